@@ -10,6 +10,7 @@
 #include "actor/actor_host.h"
 #include "actor/actor_states.h"
 #include "actor/game_object.h"
+#include "actor/mode_port.h"
 #include "actor/msg_effect.h"
 #include "math/vector3d.h"
 #include "world/actor_pick_node.h"

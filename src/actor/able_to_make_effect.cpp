@@ -3,8 +3,9 @@
 
 #include <cmath>
 
-#include "actor/actor_host.h"
 #include "actor/always_shown_effects.h"
+#include "actor/effect_maker_port.h"
+#include "actor/managed_effects_port.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "math/trig_tables.h"
@@ -48,7 +49,7 @@ CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& of
     const int degrees = WholeDegrees(angle);
     const float cos = CosDeg(degrees), sin = SinDeg(degrees);
     const Vector3d turned{offset.x * cos - offset.z * sin, offset.y, offset.x * sin + offset.z * cos};
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
     const AttachedEffect made = host ? host->MakeQelEffect(this, effectId, turned) : AttachedEffect{};
     if (!made.effect || !made.object) return nullptr;
     m_effectList.push_back(made);
@@ -113,7 +114,7 @@ void CAbleToMakeEffect::SendValue(CQelEffect* effect, intptr_t value) {
 }
 
 bool CAbleToMakeEffect::IsEffectRunning(CGameObject* sender, int32_t effectId) const {
-    const CActorHost* host = GetActorHost();
+    const CManagedEffectsPort* host = GetManagedEffects();
     if (sender && host && host->IsEffectRegistered(effectId))
         return host->IsEffectRunning(IdOf(sender), effectId);
     return HasAttachedEffect(effectId);
@@ -157,7 +158,7 @@ void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a
             SendValue(m_heldEffect, a2);
             break;
         case kRemoveEffectMsg: {
-            CActorHost* host = GetActorHost();
+            CManagedEffectsPort* host = GetManagedEffects();
             if (sender && host && host->IsEffectRegistered(id))
                 host->ReleaseEffect(IdOf(sender), id);
             else

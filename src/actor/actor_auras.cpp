@@ -2,12 +2,12 @@
 // spirit orbs and spheres and the party mark.
 #include <iterator>
 
-#include "actor/actor_host.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
+#include "actor/managed_effects_port.h"
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -34,7 +34,8 @@ bool NoAuraJob(int32_t job) {
 }
 
 void MakeManaged(CGameActor& actor, int32_t effect) {
-    if (CActorHost* host = GetActorHost()) host->CreateManagedEffect(actor.m_gid, effect, actor.m_pos, -1);
+    if (CManagedEffectsPort* host = GetManagedEffects())
+        host->CreateManagedEffect(actor.m_gid, effect, actor.m_pos, -1);
 }
 
 // The glow first (only while the aura option is on), then the aura itself.
@@ -160,7 +161,7 @@ void CGameActor::SetSphereEffect(int32_t kind, int32_t count) {
     m_orbKind = kind;
     m_orbCount = count;
     constexpr int32_t kByKind[] = {737, 738, 735, 736, kSphereType};
-    CActorHost* host = GetActorHost();
+    CManagedEffectsPort* host = GetManagedEffects();
     if (host && host->IsEffectRegistered(kSphereType)) {
         if (kind < 1 || kind > 5) return;
         host->CreateManagedEffect(m_gid, kByKind[kind - 1], m_pos, count);

@@ -4,12 +4,14 @@
 #include <climits>
 #include <span>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/hit_sound_tables.h"
@@ -61,7 +63,7 @@ void ShowMiss(CGameActor& actor, int32_t message, CGameActor* attacker) {
     }
     if (!attacker) return;
     const bool monster = IsMonsterLikeJob(attacker->GetEffectiveJob());
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CSmallQueries& queries = g_clientContext.SmallQueries();
     if (monster && host && host->GetPlayer() == &actor &&
         (queries.HasPlayerState(19) || queries.HasPlayerState(104)))
@@ -161,7 +163,7 @@ void TakeDamage(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     if (!a[0]) return;
     const DamageRecord r = *reinterpret_cast<const DamageRecord*>(a[0]);
     const int32_t message = a.message;
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
     if (r.sourceCellX == -1 || r.sourceCellY == -1 || !host) {
         actor.m_slideToX = actor.m_pos.x;
         actor.m_slideToZ = actor.m_pos.z;
@@ -202,7 +204,7 @@ void QueueDamage(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
 
 void Removal(CGameActor& actor, CGameObject*, const ActorMsgArgs&) {
     const CIdClasses& ids = g_clientContext.IdClasses();
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     const auto id = int32_t(actor.m_gid);
     if (ids.IsMyHomunId(id)) {
         CloseWindows(kHomunWindows);

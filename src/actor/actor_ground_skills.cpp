@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "actor/actor_host.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_maker_port.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/skill_effects.h"
@@ -84,7 +85,8 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
     CSkillEffects& effects = g_clientContext.SkillEffects();
     int useEffect = -1, state = 0;
     effects.GetSkillUseEffect(skill, useEffect, state);
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CEffectMakerPort* makers = GetEffectMakers();
     if (!host) return;
     Vector3d p;
     host->CellToWorld(record.cellX, record.cellY, p.x, p.z);
@@ -100,10 +102,10 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
     }
     if (effects.PlayLuaGroundSkillEffect(skill, p.x, p.y, p.z)) return;
     // The lighter storm lasts as long as the full one.
-    auto spawn = [host, &p](int32_t effectId) {
+    auto spawn = [makers, &p](int32_t effectId) {
         const int32_t shown =
             effectId == kStormEffect && UsesLightStormEffect() ? kLightStormEffect : effectId;
-        host->SpawnDummyEffectLauncher(&p, shown, host->GetEffectDuration(effectId) + 10, 0);
+        makers->SpawnDummyEffectLauncher(&p, shown, makers->GetEffectDuration(effectId) + 10, 0);
     };
     if (skill == 478) {
         PlayAt("tarvosk_attack.wav", -150);

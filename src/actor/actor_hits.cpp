@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -66,7 +66,7 @@ uint32_t CGameActor::AttackFrameDelay() const {
 
 CGameActor* CGameActor::FindHitTarget(int32_t targetId, Vector3d& aim, bool* skillObject) {
     m_targetId = targetId;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* target = FindActorOrPlayer(uint32_t(targetId));
     bool unit = false;
     if (!target && host) {
@@ -203,7 +203,7 @@ bool CGameActor::SendSkillNumber(CGameActor* target, int32_t skillId, int32_t hi
 }
 
 void CGameActor::ShowNumber(CGameObject*, int32_t value, uint32_t colour, int32_t kind) {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return;
     value = std::clamp(value, 0, 999999);
     int32_t digits[6] = {};
@@ -228,7 +228,7 @@ void CGameActor::ShowNumber(CGameObject*, int32_t value, uint32_t colour, int32_
 }
 
 void CGameActor::RemoveNumbers(int32_t kind) {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     std::vector<CGameObject*> numbers;
     for (CGameObject* child : m_children)
         if (const auto* effect = dynamic_cast<const CMsgEffect*>(child); effect && effect->m_kind == kind)

@@ -1,4 +1,4 @@
-// Where the actors find the game that runs them.
+// Where the actors find the game that runs them, port by port.
 #include "actor/actor_host.h"
 
 namespace {
@@ -10,3 +10,14 @@ CActorHost* (*g_source)() = nullptr;
 CActorHost* GetActorHost() { return g_source ? g_source() : nullptr; }
 
 void SetActorHostSource(CActorHost* (*source)()) { g_source = source; }
+
+CCameraPort* GetCameraPort() { return GetActorHost(); }
+CGroundPort* GetGroundPort() { return GetActorHost(); }
+CPathPort* GetPathPort() { return GetActorHost(); }
+CActorDirectoryPort* GetActorDirectory() { return GetActorHost(); }
+CModePort* GetModePort() { return GetActorHost(); }
+CReplayPort* GetReplayPort() { return GetActorHost(); }
+CActorWindowsPort* GetActorWindows() { return GetActorHost(); }
+CPlacedModelsPort* GetPlacedModels() { return GetActorHost(); }
+CEffectMakerPort* GetEffectMakers() { return GetActorHost(); }
+CManagedEffectsPort* GetManagedEffects() { return GetActorHost(); }

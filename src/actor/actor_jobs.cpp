@@ -2,7 +2,7 @@
 // display job.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -110,7 +110,7 @@ int32_t CGameActor::GetOverrideKind(int32_t statusId) {
 
 int32_t CGameActor::GetDisplayJob() const {
     if (m_jobOverride[3] != -1) return m_jobOverride[3];
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const bool isPlayer = host && host->GetPlayer() == this;
     for (int kind = 2; kind >= 0; --kind) {
         const int32_t job = isPlayer ? g_clientContext.IdClasses().GetViewId(kind) : m_jobOverride[kind];

@@ -2,11 +2,13 @@
 // longer steps live in their own sources.
 #include <array>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/job_rules.h"
@@ -38,7 +40,7 @@ void Die(CGameActor& actor, CGameObject*, const Args&) {
 void PlaceAtCell(CGameActor& actor, CGameObject*, const Args& a) {
     actor.m_cellX = int32_t(a[0]);
     actor.m_cellY = int32_t(a[1]);
-    if (CActorHost* host = GetActorHost())
+    if (CGroundPort* host = GetGroundPort())
         host->CellToWorld(actor.m_cellX, actor.m_cellY, actor.m_pos.x, actor.m_pos.z);
 }
 
@@ -69,7 +71,7 @@ void Revive(CGameActor& actor, CGameObject*, const Args&) {
     actor.m_state = kStateStand;
     actor.m_slopeDepth = 0;
     actor.m_collectPickRect = 1;
-    if (CActorHost* host = GetActorHost()) host->SetModeFlag(ActorModeFlag::StateSound, 0);
+    if (CModePort* host = GetModePort()) host->SetModeFlag(ActorModeFlag::StateSound, 0);
     actor.SetState(kStateStand, 1);
 }
 
@@ -133,8 +135,9 @@ void DropCastBar(CGameActor& actor, CGameObject*, const Args&) {
     if (!actor.m_castGage) return;
     g_windowMgr.RemoveWindow(actor.m_castGage);
     actor.m_castGage = nullptr;
-    CActorHost* host = GetActorHost();
-    if (!host || host->GetPlayer() != &actor) return;
+    CModePort* host = GetModePort();
+    CActorDirectoryPort* actors = GetActorDirectory();
+    if (!host || actors->GetPlayer() != &actor) return;
     if (host->GetModeFlag(ActorModeFlag::CastRequest) == 1)
         if (CQelConnection* connection = GetConnection()) {
             uint8_t packet[2] = {uint8_t(kCastRequestPacket & 0xFF), uint8_t(kCastRequestPacket >> 8)};
@@ -284,7 +287,7 @@ void CGameActor::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
 }
 
 bool CGameActor::IsVisibleToPlayer() const {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (host && host->GetPlayer() == this) return true;
     const auto state = uint32_t(m_effectState);
     return !CJobRules::IsStateBit1(state) && !CJobRules::IsStateBit2(state) && !CJobRules::IsStateBit6(state);

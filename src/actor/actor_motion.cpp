@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_maker_port.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
+#include "actor/path_port.h"
+#include "actor/replay_port.h"
 #include "context/job_id_sets.h"
 #include "res/action_res.h"
 
@@ -38,7 +41,7 @@ int32_t ScaledSpeed(int32_t msPerCell, float scale) {
 }  // namespace
 
 int32_t CGameActor::GetDirection(float angle) {
-    if (!GetActorHost()) return 0;
+    if (!GetModePort()) return 0;
     const int32_t job = GetEffectiveJob();
     const bool groupStart = m_baseAction == 0 || m_baseAction == 8 || m_baseAction == 16;
     const bool round = (IsPcJob(job) && groupStart) || (IsIdBetween(job, 46, 999) && m_baseAction == 0) ||
@@ -76,9 +79,10 @@ float CGameActor::GetAttackFrame() {
 
 bool CGameActor::RequestMove(int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
                              int32_t dstY, int32_t msPerCell) {
-    CActorHost* host = GetActorHost();
+    CPathPort* host = GetPathPort();
+    CReplayPort* replay = GetReplayPort();
     if (!host) return false;
-    const int32_t speed = ScaledSpeed(msPerCell, host->GetReplayTimeScale());
+    const int32_t speed = ScaledSpeed(msPerCell, replay->GetReplayTimeScale());
     const bool found = host->FindPath(m_moveStartTime, srcX, srcY, subX, subY, dstX, dstY, speed, m_path);
     const uint32_t now = ActorServerNow();
     if (!found || static_cast<int32_t>(m_path.GetEndTime() - now) > 0) return found;
@@ -88,7 +92,7 @@ bool CGameActor::RequestMove(int32_t srcX, int32_t srcY, int32_t subX, int32_t s
 }
 
 void CGameActor::LaunchRangedAttackEffect(uint32_t targetId, float delay) {
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
     if (!host) return;
     const int32_t job = GetEffectiveJob();
     if (InIdSet(kArrowJobs, job))

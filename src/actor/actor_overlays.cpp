@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -32,13 +32,13 @@ int ClampToScreen(int value, int screen, int size) {
 }
 
 uint32_t PlayerId() {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     return player ? player->m_gid : g_clientContext.PlayerStatus().m_accountId;
 }
 
 std::string NameOf(uint32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     std::string name = host ? host->GetActorName(id) : std::string();
     return name.empty() ? GetMsgStr(kUnnamedMsg) : name;
 }

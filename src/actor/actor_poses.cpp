@@ -2,10 +2,11 @@
 // motion-sequence setters.
 #include <iterator>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -91,14 +92,14 @@ const PoseRow* FindPose(int32_t state) {
 }
 
 float GroundHeight(float x, float z) {
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     return host ? host->GetGroundHeight(x, z) : 0;
 }
 
 }  // namespace
 
 void CGameActor::SetState(int32_t state, uint8_t force) {
-    if (CActorHost* host = GetActorHost()) host->ClearRepeatRequests();
+    if (CModePort* host = GetModePort()) host->ClearRepeatRequests();
     if (m_state == kStateDead || m_stateLocked || state == -1) return;
     if (m_state == kStateHitSlide && force == 1) {
         m_pos.x = m_slideToX;

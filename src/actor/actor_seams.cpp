@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 
 #include "context/client_context.h"
@@ -26,7 +26,7 @@ constinit ActorSeams g_actorSeams{&platform::NowMs, &PlayWaveAt, &StdRand, &Serv
 
 void PlayWaveFromPlayer(const char* name, const Vector3d& at, float height) {
     if (!name || !*name) return;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : Vector3d{};
     g_actorSeams.playWave(name, Vector3d{at.x - from.x, height, at.z - from.z}, 250, 40, 1.0f);

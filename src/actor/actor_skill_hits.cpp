@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <iterator>
 
-#include "actor/actor_host.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/skill_effects.h"
 #include "context/skill_hit_effects.h"
@@ -127,7 +127,7 @@ void CGameActor::PlayCasterMotion(int32_t skill, CGameActor* target) {
     }
     const CasterRow* row = CasterRowOf(skill);
     if (!row) return;
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     if (row->step) SetMotionStep(row->step);
     if (row->action) {
         const uint32_t duration =

@@ -3,11 +3,13 @@
 // hallucination copy.
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/actor_windows_port.h"
 #include "actor/game_actor.h"
 #include "actor/hallu_pc.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/map_properties.h"
@@ -44,13 +46,14 @@ void CGameActor::SetGuildEmblem(int32_t guildId, int32_t version) {
     m_emblemVersion = version;
     const std::string name = g_clientContext.ResourceNames().MakeEmblemFileName(guildId, version);
     if (CResourceCache::GetInstance().IsExist(name.c_str())) return;
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kEmblemWantedMsg, guildId, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(kEmblemWantedMsg, guildId, 0, 0, 0);
 }
 
 void CGameActor::AttachEmblemWnd() {
     const int mapType = g_clientContext.MapProperties().m_mapType;
     if (!g_clientContext.IdClasses().GetWorldFlagA() || mapType == 3 || mapType == 8 || mapType == 9) return;
-    if (CActorHost* host = GetActorHost()) host->AttachEmblemWnd(this, GetGuildId(), GetEmblemVersion());
+    if (CActorWindowsPort* host = GetActorWindows())
+        host->AttachEmblemWnd(this, GetGuildId(), GetEmblemVersion());
 }
 
 void CGameActor::RemoveEmblemWnd() {
@@ -60,7 +63,7 @@ void CGameActor::RemoveEmblemWnd() {
 }
 
 void CGameActor::AttachWordWnd() {
-    if (CActorHost* host = GetActorHost()) host->AttachWordDisplayWnd(this);
+    if (CActorWindowsPort* host = GetActorWindows()) host->AttachWordDisplayWnd(this);
 }
 
 void CGameActor::RemoveWordWnd() {
@@ -71,7 +74,7 @@ void CGameActor::RemoveWordWnd() {
 
 int32_t CGameActor::PickBias() {
     const int32_t job = GetEffectiveJob();
-    const CActorHost* host = GetActorHost();
+    const CModePort* host = GetModePort();
     const bool wish = host && host->GetMonsterWish();
     const bool worldFlag = g_clientContext.IdClasses().GetWorldFlagA() != 0;
     if (IsPcJob(job)) {
@@ -85,7 +88,7 @@ int32_t CGameActor::PickBias() {
 }
 
 void CGameActor::AddPickInfo(const PickRect& rect, float screenX, float screenY) {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     if (m_collectPickRect && host) {
         const int32_t job = GetEffectiveJob();
         const auto bias = float(PickBias());
@@ -125,7 +128,7 @@ void CGameActor::SetAiResMsg(const int32_t* record, int32_t kind) {
 }
 
 void CGameActor::SetJobOverride(int32_t value, int32_t kind) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (host && host->GetPlayer() == this)
         g_clientContext.IdClasses().SetViewId(value, kind);
     else if (kind >= 0 && kind <= 2)
@@ -150,7 +153,7 @@ void CGameActor::RaiseJobOverrideMax(int32_t value) {
 
 int32_t CGameActor::GetHeadOffset() const {
     const int32_t job = GetEffectiveJob();
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const bool player = host && host->GetPlayer() == this;
     if (!IsPcJob(job) && !CIdClasses::IsNpcJob(job) && !player) return 0;
     if (CIdClasses::IsBabyJob(job)) return m_altOutfit ? 10 : -20;
@@ -179,7 +182,7 @@ void CGameActor::FreezeWhenPetrified() {
 
 void CGameActor::MakeHallucinationCopy(int32_t job, int32_t sex, int32_t head, const Vector3d& position,
                                        int32_t alpha) {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return;
     CPc source;
     source.SetSex(sex);

@@ -2,10 +2,12 @@
 // field, carts, falcon and wolf, emotions and the message balloon.
 #include <array>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_states.h"
+#include "actor/effect_maker_port.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
@@ -117,7 +119,7 @@ int32_t WolfKind(int32_t job) {
 }  // namespace
 
 CGameObject* MakeSprite(CGameActor& actor, int32_t kind, uint8_t shown) {
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
     return host ? Attach(actor, host->MakeSpriteEffect(kind, actor.m_pos, actor.m_gid, shown)) : nullptr;
 }
 
@@ -168,11 +170,12 @@ void ShowWolf(CGameActor& actor, CGameObject*, const ActorMsgArgs&) {
 }
 
 void Emotion(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
+    CModePort* mode = GetModePort();
     if (!host) return;
     const auto emotion = int32_t(a[0]);
     if (emotion >= kFirstModeEmotion) {
-        host->SendMsg(kClearEmotionFlagMsg, 0, 0, 0, 0);
+        mode->SendMsg(kClearEmotionFlagMsg, 0, 0, 0, 0);
         return;
     }
     if (emotion == kEmotionKept) {
@@ -186,12 +189,12 @@ void Emotion(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
 
 void DropEmotion34(CGameActor& actor, CGameObject*, const ActorMsgArgs&) {
     // Its farewell (message 48) clears the field.
-    if (CActorHost* host = GetActorHost(); host && actor.m_emotion34Sprite)
+    if (CActorDirectoryPort* host = GetActorDirectory(); host && actor.m_emotion34Sprite)
         host->DeleteOwnedObject(actor.m_emotion34Sprite);
 }
 
 void MessageBalloon(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
     if (!host || !g_clientContext.GameOptionFlags().m_isShowMsgBalloon) return;
     Attach(actor, host->MakeMsgBalloon(actor.m_pos, uint32_t(a[0]), actor.m_gid));
 }

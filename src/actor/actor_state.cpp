@@ -2,10 +2,12 @@
 // the hit slide.
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/id_classes.h"
@@ -26,7 +28,7 @@ float StepFraction(int32_t elapsed, int32_t left) {
     return elapsed >= left ? 1.0f : static_cast<float>(elapsed) / static_cast<float>(left);
 }
 
-void TalkAsPet(CActorHost& host) {
+void TalkAsPet(CModePort& host) {
     const CCompanions& pet = g_clientContext.Companions();
     const CTalkTables& tables = g_clientContext.TalkTables();
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pet.m_petHunger));
@@ -74,7 +76,7 @@ bool CGameActor::ProcessState() {
     }
     m_lastProcessTime = now;
     m_lastServerTime = serverNow;
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     if (moved && host) m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
     return true;
 }
@@ -86,7 +88,7 @@ void CGameActor::StepStanding() {
         return;
     }
     const uint32_t now = ActorNow();
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     if (host && IsIdBetween(GetEffectiveJob(), 1000, 3998) && m_objectType == kPetObjectType &&
         static_cast<int32_t>(m_gid) == g_clientContext.Companions().m_petActorId && m_petTalkTime != 0 &&
         Since(now, m_petTalkTime) > static_cast<int32_t>(kPetTalkPauseMs)) {
@@ -97,7 +99,8 @@ void CGameActor::StepStanding() {
 }
 
 bool CGameActor::StepWalking(uint32_t serverNow) {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CModePort* mode = GetModePort();
     const float x0 = m_pos.x, z0 = m_pos.z;
     // A path that cannot be walked ends the walk where the actor stands.
     uint32_t endTime = serverNow;
@@ -130,7 +133,7 @@ bool CGameActor::StepWalking(uint32_t serverNow) {
         m_knockedDown = 0;
         SetAttackInfo(96, 2, 2, 96, 2, 1, 3000, 0);  // getting up
     }
-    if (host) host->SetFollowTimes(0, 0);
+    if (host) mode->SetFollowTimes(0, 0);
     return true;
 }
 
@@ -140,7 +143,7 @@ bool CGameActor::StepDead() {
     m_stateLatch = 0;
     ProcessMotion();
     if (!m_motionFinished || !m_delayedMsgs.empty()) return true;
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
     const int32_t job = GetEffectiveJob();
     if (!IsIdBetween(job, 30, 3999) && m_actorKind != 9 && !CIdClasses::IsHomunOrMercenaryJob(job))
         return true;
@@ -172,7 +175,7 @@ bool CGameActor::StepHitSlide(uint32_t now) {
 void CGameActor::StepFacingTarget() {
     m_stateLatch = 0;
     ProcessMotion();
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (m_targetId == 0 || !host || static_cast<int32_t>(GetMotionTicks()) % kFacingTicks != 0) return;
     if (const CGameActor* target = host->FindActor(static_cast<uint32_t>(m_targetId)))
         SetAngleTowards(target->m_pos.x, target->m_pos.z);

@@ -2,12 +2,14 @@
 // and looks that show it, one row per status id.
 #include <span>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
+#include "actor/camera_port.h"
 #include "actor/game_actor.h"
+#include "actor/managed_effects_port.h"
 #include "context/client_context.h"
 #include "context/skill_lists.h"
 #include "render/screen_effect_state.h"
@@ -59,7 +61,7 @@ void RemoveOne(const Status& s, int32_t effect) {
 void RemoveEach(const Status& s, int32_t effect) { RemoveAttachedEffects(s.actor, effect); }
 void Send(const Status& s, int32_t message) { s.actor.SendMsg(&s.actor, message, 0, 0, 0, 0); }
 bool IsPlayer(const Status& s) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     return host && host->GetPlayer() == &s.actor;
 }
 void Counted(const Status& s, int32_t effect, int32_t word, int32_t a) {
@@ -161,13 +163,13 @@ void WallKick(const Status& s) {
 }
 
 void Darkness(const Status& s) {
-    CActorHost* host = GetActorHost();
+    CCameraPort* host = GetCameraPort();
     if (host && IsPlayer(s)) host->SetScreenDarken(s.on);
     if (!s.on) RemoveEach(s, 424);
 }
 
 void PlayerDarkness(const Status& s) {
-    CActorHost* host = GetActorHost();
+    CCameraPort* host = GetCameraPort();
     if (host && IsPlayer(s)) host->SetScreenDarken(s.on);
 }
 
@@ -242,7 +244,7 @@ void Stance(const Status& s) {
 }
 
 void HitEffect(const Status& s) {
-    if (CActorHost* host = GetActorHost()) host->SetHitEffect(s.actor.m_gid, s.on, s.value);
+    if (CManagedEffectsPort* host = GetManagedEffects()) host->SetHitEffect(s.actor.m_gid, s.on, s.value);
 }
 
 void Override(const Status& s) {
@@ -254,7 +256,7 @@ void Override(const Status& s) {
 // The manager's effect released, and made again at the actor when on.
 template <int32_t Effect, bool OnlyRegistered>
 void Managed(const Status& s) {
-    CActorHost* host = GetActorHost();
+    CManagedEffectsPort* host = GetManagedEffects();
     if (!host) return;
     host->ReleaseEffect(s.actor.m_gid, Effect);
     if (s.on && (!OnlyRegistered || host->IsEffectRegistered(Effect)))
@@ -267,7 +269,7 @@ void Hallucination(const Status& s) {
 }
 
 void Spirits(const Status& s) {
-    CActorHost* host = GetActorHost();
+    CManagedEffectsPort* host = GetManagedEffects();
     if (host) host->ReleaseEffect(s.actor.m_gid, 1005);
     RemoveEach(s, 963);
     if (!s.on) return;
@@ -293,7 +295,7 @@ void Tinted(const Status& s) {
 
 void Cloud(const Status& s) {
     s.actor.SendMsg(&s.actor, ::kRemoveEffectMsg, 1056, 0, 0, 0);
-    CActorHost* host = GetActorHost();
+    CManagedEffectsPort* host = GetManagedEffects();
     if (s.on && host && host->IsEffectRegistered(1056))
         host->CreateManagedEffect(s.actor.m_gid, 1056, s.actor.m_pos, -1);
 }

@@ -1,11 +1,12 @@
 // CGameActor::SetStateWords: the body, effect and health words the server sends, turned into
 // visibility, mounts, tints, sounds and the sprites that show them.
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "actor/msg_effect.h"
 #include "actor/player.h"
 #include "actor/status_restore.h"
@@ -34,7 +35,7 @@ struct Words {
     void Send(int32_t message, intptr_t a1 = 0) const { actor.SendMsg(&actor, message, a1, 0, 0, 0); }
     void Sound(const char* name) const { PlayWaveFromPlayer(name, actor.m_pos); }
     void ClearStateSound() const {
-        if (CActorHost* host = GetActorHost()) host->SetModeFlag(ActorModeFlag::StateSound, 0);
+        if (CModePort* host = GetModePort()) host->SetModeFlag(ActorModeFlag::StateSound, 0);
     }
     void Colour(int32_t red, int32_t green, int32_t blue) const {
         actor.m_colorLocked = 1;
@@ -224,7 +225,7 @@ void Health(const Words& w, int32_t health) {
 void CountRestore() {
     if (g_statusRestoreCount > 2) return;
     if (g_statusRestoreCount == 2) {
-        CActorHost* host = GetActorHost();
+        CActorDirectoryPort* host = GetActorDirectory();
         if (host) RestoreStateEffects(host->GetPlayer());
     }
     ++g_statusRestoreCount;
@@ -239,7 +240,7 @@ void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t h
     m_bodyState = bodyState;
     m_effectState = effectState;
     m_healthState = healthState;
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Words w{*this, announce != 0, player == this};
 

@@ -2,7 +2,7 @@
 // buying-store titles.
 #include <string>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
@@ -51,7 +51,7 @@ void Say(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
         g_windowMgr.AddWindowFront(actor.m_chatBalloon);
     }
     UITransBalloonText& balloon = *actor.m_chatBalloon;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const bool player = host && host->GetPlayer() == &actor;
     balloon.m_style = player ? g_clientContext.PlayerStatus().m_fontKind : actor.m_fontKind;
     balloon.SetText(text, kBalloonWrap);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actor/actor_host.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
+#include "actor/replay_port.h"
 #include "context/job_rules.h"
 
 namespace {
@@ -69,7 +71,7 @@ void TakeWalkingRecord(CGameActor& actor, const ActorMoveInfo& r, bool enters) {
 
 // Entering actors stand; a held replay shows them in the posture it recorded (1 dead, 2 sitting).
 int32_t EntryState(const ActorAppearInfo& r) {
-    const CActorHost* host = GetActorHost();
+    const CReplayPort* host = GetReplayPort();
     if (!host || !host->IsReplayPlaybackHeld()) return kStateStand;
     return r.posture == 1 ? kStateDead : r.posture == 2 ? kStateSit : kStateStand;
 }
@@ -78,7 +80,7 @@ int32_t EntryState(const ActorAppearInfo& r) {
 
 // A cell's centre on the ground.
 void PlaceOnCell(CGameActor& actor, int32_t cellX, int32_t cellY) {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
     if (!host) return;
     host->CellToWorld(cellX, cellY, actor.m_pos.x, actor.m_pos.z);
     actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
@@ -88,13 +90,13 @@ void PlaceInCell(CGameActor& actor, int32_t cellX, int32_t cellY, int32_t subX, 
     PlaceOnCell(actor, cellX, cellY);
     actor.m_pos.x += kCellSize * float(int64_t{subX} - 8) / 16;
     actor.m_pos.z += kCellSize * float(int64_t{subY} - 8) / 16;
-    if (CActorHost* host = GetActorHost())
+    if (CGroundPort* host = GetGroundPort())
         actor.m_pos.y = host->GetGroundHeight(actor.m_pos.x, actor.m_pos.z);
 }
 
 // The cell and sixteenths of a world position, on cells of kCellSize around the host's centres.
 void FineCellOf(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX, int32_t& subY) {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
     cellX = cellY = 0;
     subX = subY = 8;
     if (!host) return;
@@ -173,7 +175,7 @@ void GoToCell(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     const auto dstX = int32_t(a[0]), dstY = int32_t(a[1]);
     const uint8_t force = a[3] == 0 ? 1 : 0;
     if (!actor.RequestMove(cellX, cellY, subX, subY, dstX, dstY, speed)) {
-        if (CActorHost* host = GetActorHost()) host->ClearRepeatRequests();
+        if (CModePort* host = GetModePort()) host->ClearRepeatRequests();
         actor.SetState(kStateStand, force);
         return;
     }

@@ -1,5 +1,4 @@
 // The character copies: made from a live character, faded each frame, drawn as their source was.
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/hallu_pc.h"
 #include "context/client_context.h"

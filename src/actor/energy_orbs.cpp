@@ -1,7 +1,7 @@
 // The energy orbs that circle an actor: the orbs of a kind shown, through the effect manager when it
 // makes orb effects, else attached to the actor.
-#include "actor/actor_host.h"
 #include "actor/game_actor.h"
+#include "actor/managed_effects_port.h"
 #include "math/vector3d.h"
 
 namespace {
@@ -19,7 +19,7 @@ void CGameActor::SetEnergyOrbs(int32_t kind, int32_t count) {
     m_orbCount = count;
     if (kind < 1 || kind > 5) return;
     const int32_t effect = kOrbEffects[kind - 1];
-    CActorHost* host = GetActorHost();
+    CManagedEffectsPort* host = GetManagedEffects();
     if (host && host->IsEffectRegistered(kSpiritOrbs)) {
         host->CreateManagedEffect(m_gid, effect, m_pos, count);
         return;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_values.h"
+#include "actor/ground_port.h"
 #include "actor/mercenary_ai.h"
+#include "actor/mode_port.h"
+#include "actor/placed_models_port.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/lua_data_files.h"
@@ -79,19 +82,20 @@ CGameActor::~CGameActor() {
 }
 
 void CGameActor::RegisterPosition() {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CModePort* mode = GetModePort();
     if (!host) return;
     int32_t cellX = 0, cellY = 0;
     host->WorldToCell(m_pos.x, m_pos.z, &cellX, &cellY);
-    host->SendMsg(kRegisterCellMsg, m_gid, cellX, cellY, 0);
+    mode->SendMsg(kRegisterCellMsg, m_gid, cellX, cellY, 0);
 }
 
 void CGameActor::UnregisterPosition() {
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
 }
 
 void CGameActor::SpawnImageCopy() {
-    CActorHost* host = GetActorHost();
+    CPlacedModelsPort* host = GetPlacedModels();
     if (!host) return;
     const char* act = GetActName();
     const char* spr = GetSpriteName();
@@ -111,7 +115,7 @@ int32_t CGameActor::GetLocationRadius() {
 }
 
 CGameActor* FindActorOrPlayer(uint32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return nullptr;
     CGameActor* player = host->GetPlayer();
     return player && player->m_gid == id ? player : host->FindActor(id);

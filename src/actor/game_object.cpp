@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 
 void CGameObject::SendMsg(CGameObject*, int32_t, intptr_t, intptr_t, intptr_t, intptr_t) {}
 void CGameObject::Render(const Matrix&) {}
@@ -19,7 +19,7 @@ float FoldDegrees(float a) {
 }
 
 float CameraLongitude() {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     return host ? host->GetCameraLongitude() : 0;
 }
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/turned_cells.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
@@ -104,7 +104,7 @@ void CGraffiSkill::BuildTextTexture() {
                                     g.width, kCellSize);
     m_penX = layout.penX;
     m_penY = layout.penY;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     m_textAngle = player ? player->m_angle : 0;
 }

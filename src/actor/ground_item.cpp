@@ -4,9 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/ground_objects.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "core/message_format.h"
@@ -25,7 +26,7 @@ constexpr float kPickDepth = 300, kMinPickPixels = 34;
 constexpr float kFovScale = 1.0f;
 
 float ItemGroundHeight(float x, float z) {
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     return host ? host->GetGroundHeight(x, z) : 0;
 }
 
@@ -61,7 +62,7 @@ void CItem::Place(const GroundItemRecord& record) {
     m_groundId = int32_t(record.groundId);
     m_gid = record.groundId;
     m_label = idText;
-    if (const CActorHost* host = GetActorHost())
+    if (const CGroundPort* host = GetGroundPort())
         host->CellFineToWorld(record.cellX, record.cellY, record.subX, record.subY, m_pos.x, m_pos.z);
     m_pos.y = ItemGroundHeight(m_pos.x, m_pos.z);
     m_isDropping = record.dropped ? 1 : 0;
@@ -109,7 +110,7 @@ void CItem::Render(const Matrix& view) {
 }
 
 void CItem::AddPickInfo(const PickRect& rect, float screenX, float screenY) {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     if (m_collectPickRect && host) {
         if (m_minPickSize < 0) m_minPickSize = int32_t(kFovScale * kMinPickPixels);
         PickInfo record;

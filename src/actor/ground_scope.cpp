@@ -5,8 +5,8 @@
 #include <cmath>
 #include <iterator>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/mode_port.h"
 #include "actor/render_object.h"
 #include "actor/turned_cells.h"
 #include "render/texture_cache.h"
@@ -58,6 +58,6 @@ void CGroundScope::Render(const Matrix& view) {
     const int32_t alpha = 128 + int32_t(40 * std::sin(m_angle * kTurnDegreesToRadians));
     DrawTurnedCells(view, m_cellX - m_size / 2, m_cellY - m_size / 2, m_size, m_angle, false,
                     WhiteWithAlpha(alpha), g_textureCache.GetTexture("effect\\magic_target.tga"));
-    const CActorHost* host = GetActorHost();
+    const CModePort* host = GetModePort();
     if (host && host->GetFrameTickCount() > 0) m_angle += m_angleStep;
 }

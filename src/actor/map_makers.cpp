@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "res/world_res.h"
@@ -63,7 +63,7 @@ void CEffectMaker::TakeRecord(const WorldEffectRecord& record) {
 }
 
 bool CEffectMaker::OnProcess() {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     // Counted as unsigned, as the emitter always has: a negative interval is never reached.
     if (player && DistanceTo(player->m_pos.x, player->m_pos.z) < map_makers::kNearSource &&
@@ -99,7 +99,7 @@ void CSoundMaker::TakeRecord(const WorldSoundRecord& record) {
 
 bool CSoundMaker::OnProcess() {
     using namespace map_makers;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player) return true;
     const Vector3d& p = player->m_pos;

@@ -9,7 +9,7 @@
 #include <ctime>
 #include <string>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/mercenary_ai.h"
@@ -37,7 +37,7 @@ int L_AiGetActors(lua_State* L) {
         lua_pushnumber(L, double(id));
         lua_rawseti(L, -2, index++);
     };
-    if (const CActorHost* host = GetActorHost()) {
+    if (const CActorDirectoryPort* host = GetActorDirectory()) {
         for (uint32_t id : host->GetActorIds()) add(id);
         if (const CGameActor* player = host->GetPlayer()) add(player->m_gid);
     }
@@ -91,7 +91,7 @@ int L_AiTraceValue(lua_State* L) {
 int DeliverOrder(lua_State* L, bool reserved) {
     const uint32_t id = ScriptId(L, 1);
     const int32_t kind = CompanionKind(id);
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* actor = host && kind >= 0 ? host->FindActor(id) : nullptr;
     if (!actor) return 0;
     const int32_t* stored = reserved ? actor->GetAiResMsg(kind) : actor->GetAiMsg(kind);

@@ -4,12 +4,15 @@
 
 #include <cstdlib>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
 #include "actor/mercenary_ai.h"
 #include "actor/mercenary_ai_natives.h"
+#include "actor/mode_port.h"
+#include "actor/path_port.h"
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/id_classes.h"
@@ -26,14 +29,14 @@ constexpr int kUseSkillMsg = 69, kCompanionGroundSkillMsg = 70, kSkillAimDoneMsg
 
 // The world's actor of an own companion's id, or null.
 CGameActor* OwnCompanion(uint32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     return host && IsOwnCompanion(id) ? host->FindActor(id) : nullptr;
 }
 
 int32_t CellOf(const CGameActor& actor, int32_t& y) {
     int32_t x = 0;
     y = 0;
-    if (CActorHost* host = GetActorHost()) host->WorldToCell(actor.m_pos.x, actor.m_pos.z, &x, &y);
+    if (CGroundPort* host = GetGroundPort()) host->WorldToCell(actor.m_pos.x, actor.m_pos.z, &x, &y);
     return x;
 }
 
@@ -48,7 +51,7 @@ bool CanAct(const CGameActor& companion) {
 }
 
 void SendMode(int message, intptr_t a1, intptr_t a2, intptr_t a3) {
-    if (CActorHost* host = GetActorHost()) host->SendMsg(message, a1, a2, a3, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(message, a1, a2, a3, 0);
 }
 
 }  // namespace
@@ -57,7 +60,7 @@ int L_Move(lua_State* L) {
     const uint32_t id = ScriptId(L, 1);
     int32_t x = ScriptInt(L, 2), y = ScriptInt(L, 3);
     CGameActor* companion = OwnCompanion(id);
-    CActorHost* host = GetActorHost();
+    CPathPort* host = GetPathPort();
     if (!companion || !host) return 0;
     if (!host->CanWalkTo(x, y) && !host->FindWalkableOnLine(x, y)) return 0;
     int32_t cy = 0;
@@ -92,7 +95,7 @@ int L_Attack(lua_State* L) {
     const int partner = kind == 0 ? companions.m_mercId : companions.m_homunId;
     const bool own = kind == 0 ? ids.IsMyHomunId(int(id)) : ids.IsMyMercenaryId(int(id));
     if (!own || (partner != -1 && int(targetId) == partner)) return 0;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* target = host ? host->FindActor(targetId) : nullptr;
     if (!host || !host->FindActor(id) || !target || IsHiddenActor(*target)) return 0;
     const uint32_t now = ActorNow();
@@ -117,7 +120,7 @@ int L_SkillObject(lua_State* L) {
         return 0;
     const CGameActor* target = FindActorOrPlayer(targetId);
     if (target && IsHiddenActor(*target)) return 0;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* companion = host ? host->FindActor(id) : nullptr;
     if (companion && target && CanAct(*companion)) SendMode(kUseSkillMsg, skill, intptr_t(targetId), level);
     SendMode(kSkillAimDoneMsg, 0, 0, 0);
@@ -131,7 +134,7 @@ int L_SkillGround(lua_State* L) {
     const int32_t level = ScriptInt(L, 2), skill = ScriptInt(L, 3);
     const int32_t x = ScriptInt(L, 4), y = ScriptInt(L, 5);
     if (!IsOwnCompanion(id) || !IsHomunOrMercSkill(skill)) return 0;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* companion = host ? host->FindActor(id) : nullptr;
     if (companion && CanAct(*companion)) {
         const int32_t record[4] = {skill, x, y, level};
@@ -142,7 +145,8 @@ int L_SkillGround(lua_State* L) {
 }
 
 int L_IsMonster(lua_State* L) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
+    const CGroundPort* ground = GetGroundPort();
     CGameActor* actor = host ? host->FindActor(ScriptId(L, 1)) : nullptr;
     int result = 0;
     if (actor) {
@@ -153,7 +157,7 @@ int L_IsMonster(lua_State* L) {
             bool enemy = false;
             if (!CGameActor::IsPcJob(job))
                 enemy = false;
-            else if (host->IsFreeFightMap())
+            else if (ground->IsFreeFightMap())
                 enemy = !g_clientContext.SmallQueries().IsPartyMember(actor->m_gid, true);
             else if (g_clientContext.IdClasses().GetWorldFlagA())
                 enemy = !(actor->GetGuildId() != 0 && player && actor->GetGuildId() == player->GetGuildId());

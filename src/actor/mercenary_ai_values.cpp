@@ -4,11 +4,14 @@
 
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
 #include "actor/mercenary_ai.h"
 #include "actor/mercenary_ai_natives.h"
+#include "actor/mode_port.h"
+#include "actor/path_port.h"
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/player_status.h"
@@ -63,7 +66,8 @@ int PushVital(lua_State* L, const AiVariant& v, uint32_t id, int code) {
 }
 
 int PushPosition(lua_State* L, const AiVariant& v, CGameActor* actor, int32_t skill, int32_t level) {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CGroundPort* ground = GetGroundPort();
     const bool player = host && actor == host->GetPlayer();
     if (!actor || !host || (!player && IsHiddenActor(*actor))) {
         lua_pushnumber(L, -1);
@@ -71,7 +75,7 @@ int PushPosition(lua_State* L, const AiVariant& v, CGameActor* actor, int32_t sk
         return 2;
     }
     int32_t x = 0, y = 0;
-    host->WorldToCell(actor->m_pos.x, actor->m_pos.z, &x, &y);
+    ground->WorldToCell(actor->m_pos.x, actor->m_pos.z, &x, &y);
     ApproachPosition(actor, skill, level, v.companionId, x, y);
     lua_pushnumber(L, x);
     lua_pushnumber(L, y);
@@ -84,7 +88,7 @@ int PushSkillRange(lua_State* L, const AiVariant& v, int32_t skill, const int32_
     if (record.m_skillId == -1 || !record.m_isValid) return PushNumber(L, 1);
     int32_t range = record.m_attackRange;
     if (level)
-        if (const CActorHost* host = GetActorHost()) range = host->QuerySkillAttackRange(skill, *level);
+        if (const CModePort* host = GetModePort()) range = host->QuerySkillAttackRange(skill, *level);
     return PushNumber(L, WidenRange(range, v.companionId));
 }
 
@@ -103,8 +107,9 @@ int L_GetV(lua_State* L) {
     const CCompanions& c = g_clientContext.Companions();
     const bool homunculus = host->m_kind == CMercenaryAI::kHomunculus;
     const AiVariant v{homunculus, uint32_t(homunculus ? c.m_homunId : c.m_mercId)};
-    CGameActor* actor = id == ScriptPlayerId() ? (GetActorHost() ? GetActorHost()->GetPlayer() : nullptr)
-                                               : (GetActorHost() ? GetActorHost()->FindActor(id) : nullptr);
+    CGameActor* actor = id == ScriptPlayerId()
+                            ? (GetActorDirectory() ? GetActorDirectory()->GetPlayer() : nullptr)
+                            : (GetActorDirectory() ? GetActorDirectory()->FindActor(id) : nullptr);
     switch (code) {
         case kVPlayerId: return PushNumber(L, double(ScriptPlayerId()));
         case kVPosition: return PushPosition(L, v, actor, 0, 0);
@@ -138,7 +143,7 @@ int L_GetV(lua_State* L) {
 }
 
 int32_t WidenRange(int32_t range, uint32_t companionId) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* companion = host ? host->FindActor(companionId) : nullptr;
     const int32_t* order = companion ? companion->GetAiMsg(CMercenaryAI::kHomunculus) : nullptr;
     CGameActor* target = order ? host->FindActor(uint32_t(order[5])) : nullptr;
@@ -149,15 +154,18 @@ int32_t WidenRange(int32_t range, uint32_t companionId) {
 
 void ApproachPosition(CGameActor* actor, int32_t skill, int32_t level, uint32_t companionId, int32_t& x,
                       int32_t& y) {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CPathPort* paths = GetPathPort();
+    CGroundPort* ground = GetGroundPort();
+    CModePort* mode = GetModePort();
     if (!actor || !host || actor == host->GetPlayer() ||
         g_clientContext.SmallQueries().IsCompanionId(int(actor->m_gid)))
         return;
     const CGameActor* companion = host->FindActor(companionId);
     if (!companion) return;
     int32_t kx = 0, ky = 0;
-    host->WorldToCell(companion->m_pos.x, companion->m_pos.z, &kx, &ky);
-    int32_t reach = skill != 0 ? host->QuerySkillAttackRange(skill, level) : 0;
+    ground->WorldToCell(companion->m_pos.x, companion->m_pos.z, &kx, &ky);
+    int32_t reach = skill != 0 ? mode->QuerySkillAttackRange(skill, level) : 0;
     reach = WidenRange(reach, uint32_t(g_clientContext.Companions().m_homunId));
     if (reach < 1) return;
     const float dx = float(kx - x), dy = float(ky - y);
@@ -165,7 +173,7 @@ void ApproachPosition(CGameActor* actor, int32_t skill, int32_t level, uint32_t 
     if (length == 0) return;
     int32_t nx = int32_t(float(x) + float(reach) * dx / length);
     int32_t ny = int32_t(float(y) + float(reach) * dy / length);
-    if (!host->CanWalkTo(nx, ny) && !host->FindWalkableOnLine(nx, ny)) {
+    if (!paths->CanWalkTo(nx, ny) && !paths->FindWalkableOnLine(nx, ny)) {
         nx = kx;
         ny = ky;
     }

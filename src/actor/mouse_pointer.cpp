@@ -1,8 +1,8 @@
 // CMousePointer: the ground marker's animation, placement and countdown.
 #include "actor/mouse_pointer.h"
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/ground_port.h"
 #include "res/action_res.h"
 
 CMousePointer::CMousePointer() {
@@ -27,7 +27,7 @@ bool CMousePointer::OnProcess() {
 void CMousePointer::SendMsg(CGameObject*, int32_t message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) {
     if (message == kPointerShowMsg) {
         const float* point = reinterpret_cast<const float*>(a1);
-        const CActorHost* host = GetActorHost();
+        const CGroundPort* host = GetGroundPort();
         m_pos = {point[0], host ? host->GetGroundHeight(point[0], point[1]) : 0, point[1]};
         m_isVisible = 1;
         m_hideCountdown = 0;

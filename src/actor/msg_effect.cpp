@@ -1,10 +1,10 @@
 // CMsgEffect's messages, its frame and its drawing.
 #include "actor/msg_effect.h"
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "math/trig_tables.h"
 #include "res/action_res.h"
 
@@ -195,7 +195,7 @@ void CMsgEffect::ShowDigit(const Vector3d& position, int32_t digit, int32_t offs
 
 bool CMsgEffect::OnProcess() {
     using namespace msg_effect;
-    const CActorHost* host = GetActorHost();
+    const CModePort* host = GetModePort();
     if (host && host->GetFrameTickCount() == 0) return true;
     // Only a bird still swooping outlives its end, and late in the swoop it stops and stays instead.
     if (m_ending) {

@@ -2,8 +2,8 @@
 // and the wolf walk or fly after it.
 #include <cmath>
 
-#include "actor/actor_host.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
 #include "actor/msg_effect.h"
 
 namespace msg_effect_follow {
@@ -11,7 +11,7 @@ namespace msg_effect_follow {
 constexpr float kCartGap = 5.0f, kBirdHeight = 25.0f, kWolfGap = 15.0f, kWolfStep = 0.7f, kWolfRest = 14.9f;
 
 float FollowGroundHeight(float x, float z) {
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     return host ? host->GetGroundHeight(x, z) : 0;
 }
 

@@ -2,9 +2,10 @@
 // bird's swoop and rest, the wolf's leap.
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "actor/msg_effect.h"
 #include "res/action_res.h"
 
@@ -123,9 +124,10 @@ bool CMsgEffect::AnimateEmotion(float ticks) {
         return true;
     }
     if (PlayOnce(ticks)) return true;
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CModePort* mode = GetModePort();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
-    if (player && m_ownerId == player->m_gid) host->SendMsg(kClearEmotionLockMsg, 0, 0, 0, 0);
+    if (player && m_ownerId == player->m_gid) mode->SendMsg(kClearEmotionLockMsg, 0, 0, 0, 0);
     return false;
 }
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/mercenary_ai.h"

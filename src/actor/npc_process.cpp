@@ -1,8 +1,9 @@
 // CNpc::OnProcess: the job's frame, the companion's script hosts, the target cursor and quest marks.
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_maker_port.h"
 #include "actor/mercenary_ai.h"
+#include "actor/mode_port.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -92,14 +93,15 @@ void CNpc::ProcessAiHosts() {
 }
 
 void CNpc::ProcessQuestMark() {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
+    CEffectMakerPort* makers = GetEffectMakers();
     if (!host) return;
     int16_t kind = kNoQuestMark, icon = 0;
     if (host->FindQuestMark(m_gid, kind, icon) && kind != kNoQuestMark) {
         if (m_markSprite && m_markValue == kind && m_markSubValue == icon) return;
         // A changed mark replaces the shown one.
         if (m_markSprite) m_markSprite->SendMsg(this, kRemoveMsg, 0, 0, 0, 0);
-        m_markSprite = host->MakeSpriteEffect(kind + kMarkSpriteBase, m_pos, m_gid, 1);
+        m_markSprite = makers->MakeSpriteEffect(kind + kMarkSpriteBase, m_pos, m_gid, 1);
         if (!m_markSprite) return;
         m_children.push_back(m_markSprite);
         m_markSprite->SendMsg(this, kAttachMsg, 0, 0, 0, 0);

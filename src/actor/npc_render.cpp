@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "actor/actor_host.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"

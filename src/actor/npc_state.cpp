@@ -1,9 +1,9 @@
 // CNpc::SetState: the portal and invisible jobs, then the actions of monsters, companions and NPCs.
 #include <cstdlib>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/mode_port.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -65,7 +65,7 @@ void CNpc::EnterStand() {
         const int32_t talkId = talk.MakePetTalkId(GetEffectiveJob(), kSituations[performance - 1], hunger);
         SetAction(kActions[performance - 1], 0, kNpcOnce);
         if (g_clientContext.IdClasses().IsMyPetId(int(m_gid)))
-            if (CActorHost* host = GetActorHost()) host->SendMsg(kNpcPetTalkMsg, talkId, 0, 0, 0);
+            if (CModePort* host = GetModePort()) host->SendMsg(kNpcPetTalkMsg, talkId, 0, 0, 0);
         m_stateValue = 0;
         m_motionFinished = 0;
     } else {

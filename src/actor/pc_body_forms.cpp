@@ -1,6 +1,6 @@
 // The other forms of a character's drawing: the robe behind or over the body, the operator's body
 // alone, and the creature a character is shown as.
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "actor/pc_draw_frame.h"
 #include "actor/pc_scripts.h"
 #include "context/client_context.h"
@@ -20,7 +20,7 @@ constexpr float kFarCameraDistance = 320;
 bool InActionRange(int32_t v, int32_t first, int32_t last) { return v >= first && v <= last; }
 
 float CameraLatitude() {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     return host ? host->GetCameraLatitude() : 0;
 }
 

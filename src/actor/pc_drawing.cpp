@@ -2,7 +2,7 @@
 // priority slots, the direction it faces and its image-frame table.
 #include <cstdio>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "actor/pc_draw_frame.h"
 #include "actor/pc_job_sets.h"
 #include "actor/render_flags.h"
@@ -54,7 +54,7 @@ const uint32_t* NamedPalette(const std::string& name, const CSprRes& sprite) {
 }  // namespace
 
 float PcCameraDistance() {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     return host ? host->GetCameraDistance() : 0;
 }
 

@@ -2,10 +2,13 @@
 // states, and entering the stand, walk, attack, sit, performance and facing states.
 #include "actor/pc_shared_states.h"
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/camera_port.h"
+#include "actor/effect_maker_port.h"
+#include "actor/mode_port.h"
 #include "actor/player_orders.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -41,13 +44,15 @@ const PerformancePlan* PerformancePlanOf(int32_t job, int32_t sex) {
 void EnterStand(CGameActor& pc, int32_t headDir, int32_t action, uint8_t force) {
     const int32_t previous = pc.m_state;
     pc.CGameActor::SetState(kStateStand, force);
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CCameraPort* camera = GetCameraPort();
+    CModePort* mode = GetModePort();
     if (host && host->GetPlayer() == &pc && pc.GetEffectiveJob() == kCameraLimitJob)
-        host->LimitCameraDistance();
+        camera->LimitCameraDistance();
     pc.m_curMotion = headDir;
     if (InList(previous, {kStateAttack, kStateHitSlide, kStateFacingPose}) || pc.m_stateValue != 0)
         pc.SetAction(action, 4, 0);
-    if (host) host->SetModeFlag(ActorModeFlag::ItemUse, 0);
+    if (host) mode->SetModeFlag(ActorModeFlag::ItemUse, 0);
 }
 
 // The attack with or without the weapon's own motion, and the arrow of a bow or gun.
@@ -68,7 +73,7 @@ void EnterAttackState(CGameActor& pc, int32_t weapon, int32_t state, uint8_t for
         arrow = InList(weapon, {13, 14});
     }
     if (!arrow) return;
-    if (CActorHost* host = GetActorHost())
+    if (CEffectMakerPort* host = GetEffectMakers())
         host->MakeAttackArrowEffect(pc.m_pos, uint32_t(pc.m_targetId), pc.m_attackFrame * pc.m_motionSpeed,
                                     0);
     pc.m_attackFrame = 8 / pc.m_motionSpeed + pc.m_attackFrame;

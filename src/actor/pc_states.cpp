@@ -1,6 +1,5 @@
 // The player character's per-frame step, the action groups of its states and its creature mark;
 // the states themselves are shared with the skeletal character.
-#include "actor/actor_host.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"

@@ -1,6 +1,7 @@
 // The marks a character leaves behind while it walks: every period-th drawn frame with a logic tick,
 // a mark turned to the way it went, left and right in turn.
-#include "actor/actor_host.h"
+#include "actor/effect_maker_port.h"
+#include "actor/mode_port.h"
 #include "actor/player.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -29,7 +30,8 @@ int32_t TrailMarkHeading(float dx, float dz) {
 void CPc::SpawnTrailMarks(uint32_t variant) {
     const int32_t period = variant == 1 ? kTrailPeriodEffectState : kTrailPeriodRenderFlag;
     // Without a host every drawn frame counts as ticked, as for the effects.
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
+    CEffectMakerPort* makers = GetEffectMakers();
     if (host && host->GetFrameTickCount() <= 0) return;
     // A fresh count starts from where the character stands, so standing still leaves no mark.
     if (m_trailStep <= 0) m_trailPos = m_pos;
@@ -49,5 +51,5 @@ void CPc::SpawnTrailMarks(uint32_t variant) {
         return;
     }
     if (host)
-        host->SpawnDummyEffectLauncher(&m_trailPos, effectId, kTrailLauncherLife, TrailMarkHeading(dx, dz));
+        makers->SpawnDummyEffectLauncher(&m_trailPos, effectId, kTrailLauncherLife, TrailMarkHeading(dx, dz));
 }

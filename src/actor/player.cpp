@@ -1,10 +1,12 @@
 // The local player: built from the client context's character, its per-frame step with the walk
 // prediction, its state changes and the deferred walk.
 #include "actor/player.h"
-#include "actor/actor_host.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_maker_port.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "actor/player_orders.h"
 #include "actor/status_restore.h"
 #include "context/client_context.h"
@@ -26,7 +28,7 @@ CPlayer::CPlayer() {
     using namespace player_orders;
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     PlaceOnCell(*this, status.GetStartX(), status.GetStartY());
-    if (CActorHost* host = GetActorHost()) host->WorldToCell(m_pos.x, m_pos.z, &m_cellX, &m_cellY);
+    if (CGroundPort* host = GetGroundPort()) host->WorldToCell(m_pos.x, m_pos.z, &m_cellX, &m_cellY);
     m_angle = float((status.GetStartDir() % 8 + 8) % 8 * 45 + 180);
     m_gid = status.m_accountId;
     m_guildId = g_clientContext.ResourceNames().m_playerGuildId;
@@ -84,9 +86,9 @@ void CPlayer::SetState(int32_t state, uint8_t force) {
     if (state != kStateWalk) m_moveReqCellX = m_moveReqCellY = -1;
     FlushDeferredWalk();
     if (state == kStateDead) {
-        if (CActorHost* host = GetActorHost()) {
+        if (CModePort* host = GetModePort()) {
             host->SendMsg(kDeathMsg, 0, 0, 0, 0);
-            host->SpawnDummyEffectLauncher(&m_pos, kDeathEffect, kDeathEffectLife, 0);
+            GetEffectMakers()->SpawnDummyEffectLauncher(&m_pos, kDeathEffect, kDeathEffectLife, 0);
             host->SetModeFlag(ActorModeFlag::Countdown, 0);
         }
     }

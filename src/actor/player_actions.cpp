@@ -4,9 +4,12 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
+#include "actor/path_port.h"
 #include "actor/player.h"
 #include "actor/player_orders.h"
 #include "context/client_context.h"
@@ -101,33 +104,38 @@ void CPlayer::ProcessPendingAction() {
 void CPlayer::PickUp() {
     using namespace player_actions;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
-    const CRenderObject* item = host ? host->FindGroundItem(uint32_t(m_actionTargetId)) : nullptr;
+    CGroundPort* host = GetGroundPort();
+    CModePort* mode = GetModePort();
+    CActorDirectoryPort* actors = GetActorDirectory();
+    CPathPort* paths = GetPathPort();
+    const CRenderObject* item = host ? actors->FindGroundItem(uint32_t(m_actionTargetId)) : nullptr;
     if (!item) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
     int32_t px = 0, py = 0, ix = 0, iy = 0;
     host->WorldToCell(m_pos.x, m_pos.z, &px, &py);
     host->WorldToCell(item->m_pos.x, item->m_pos.z, &ix, &iy);
     int32_t sx = ix, sy = iy;
-    host->StepTowardCell(px, py, sx, sy);
+    paths->StepTowardCell(px, py, sx, sy);
     if (m_state != kStateStand && m_state < 16) return;
     if (std::llabs(int64_t{px} - ix) > 1 || std::llabs(int64_t{py} - iy) > 1) return WalkToward(sx, sy);
     SendMsg(this, kTurnMsg, ix, iy, 0, 0);
-    if (host->NotePickRequest(uint32_t(m_actionTargetId)))
-        host->SendMsg(kPickUpMsg, m_actionTargetId, 0, 0, 0);
+    if (mode->NotePickRequest(uint32_t(m_actionTargetId)))
+        mode->SendMsg(kPickUpMsg, m_actionTargetId, 0, 0, 0);
     SendMsg(this, kCancelMsg, 0, 0, 0, 0);
 }
 
 void CPlayer::SkillOnActor() {
     using namespace player_actions;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CModePort* mode = GetModePort();
+    CPathPort* paths = GetPathPort();
     CGameActor* target = !host                                 ? nullptr
                          : uint32_t(m_actionTargetId) == m_gid ? this
                                                                : host->FindActor(uint32_t(m_actionTargetId));
     if (!target) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
-    const int32_t range = host->QuerySkillAttackRange(m_skillId, m_skillLevel);
+    const int32_t range = mode->QuerySkillAttackRange(m_skillId, m_skillLevel);
     int32_t ax = 0, ay = 0;
-    host->FindApproachCell(m_pos.x, m_pos.z, target->m_pos.x, target->m_pos.z, range, ax, ay);
+    paths->FindApproachCell(m_pos.x, m_pos.z, target->m_pos.x, target->m_pos.z, range, ax, ay);
     if (IsBusy()) return;
     if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) ||
         OnLastRequestedCell()) {
@@ -143,14 +151,16 @@ void CPlayer::SkillOnActor() {
 void CPlayer::SkillOnCell() {
     using namespace player_actions;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CModePort* mode = GetModePort();
+    CPathPort* paths = GetPathPort();
     if (!host) return;
     Vector3d point;
     host->CellToWorld(m_skillCellX, m_skillCellY, point.x, point.z);
     point.y = m_pos.y;
-    const int32_t range = host->QuerySkillAttackRange(m_skillId, m_skillLevel);
+    const int32_t range = mode->QuerySkillAttackRange(m_skillId, m_skillLevel);
     int32_t ax = 0, ay = 0;
-    host->FindApproachCell(m_pos.x, m_pos.z, point.x, point.z, range, ax, ay);
+    paths->FindApproachCell(m_pos.x, m_pos.z, point.x, point.z, range, ax, ay);
     if (IsBusy()) return;
     if (Distance(m_pos, point) <= Reach(range) || OnLastRequestedCell()) {
         SendMsg(this, kCastGroundMsg, 0, 0, 0, 0);
@@ -163,15 +173,17 @@ void CPlayer::SkillOnCell() {
 void CPlayer::SkillOnUnit() {
     using namespace player_actions;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
-    CGameActor* unit = host ? host->FindSkillObject(uint32_t(m_actionTargetId)) : nullptr;
+    CModePort* host = GetModePort();
+    CActorDirectoryPort* actors = GetActorDirectory();
+    CPathPort* paths = GetPathPort();
+    CGameActor* unit = host ? actors->FindSkillObject(uint32_t(m_actionTargetId)) : nullptr;
     if (!unit) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
     int32_t range = host->QuerySkillAttackRange(m_skillId, m_skillLevel);
     if (host->SendMsg(kPendingSkillMsg, 0, 0, 0, 0) == 0 && range < kMinUnitRange &&
         m_skillId != kUnitRangeExceptSkill)
         range = std::max(kMinUnitRange, host->GetAttackRange());
     int32_t ax = 0, ay = 0;
-    host->FindApproachCell(m_pos.x, m_pos.z, unit->m_pos.x, unit->m_pos.z, range, ax, ay);
+    paths->FindApproachCell(m_pos.x, m_pos.z, unit->m_pos.x, unit->m_pos.z, range, ax, ay);
     if (IsBusy()) return;
     const int32_t unitJob = unit->GetEffectiveJob();
     if (Distance(m_pos, unit->m_pos) <= Reach(range) || OnLastRequestedCell()) {
@@ -198,11 +210,14 @@ bool CPlayer::AttackAllowedInState() const {
 void CPlayer::AttackTarget() {
     using namespace player_actions;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CModePort* mode = GetModePort();
+    CGroundPort* ground = GetGroundPort();
+    CPathPort* paths = GetPathPort();
     CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
     if (!target) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
     if (target->m_state == kStateDead || !AttackAllowedInState()) return;
-    const int32_t range = host->GetAttackRange();
+    const int32_t range = mode->GetAttackRange();
     const uint32_t now = ActorNow();
     if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) ||
         OnLastRequestedCell()) {
@@ -215,9 +230,9 @@ void CPlayer::AttackTarget() {
         return;
     }
     float pointX = target->m_pos.x, pointZ = target->m_pos.z;
-    if (m_pendingAction == 1) host->CellToWorld(target->m_cellX, target->m_cellY, pointX, pointZ);
+    if (m_pendingAction == 1) ground->CellToWorld(target->m_cellX, target->m_cellY, pointX, pointZ);
     int32_t ax = 0, ay = 0;
-    host->FindApproachCell(m_pos.x, m_pos.z, pointX, pointZ, range, ax, ay);
+    paths->FindApproachCell(m_pos.x, m_pos.z, pointX, pointZ, range, ax, ay);
     OffsetCellByTargetSize(*target, pointX, pointZ, ay, ax);
     const uint32_t wait = m_pendingAction == 5 ? kThrottleMs : kChaseMs;
     if ((ax == m_moveReqCellX && ay == m_moveReqCellY) || m_state == kStateAttack || m_attackSent ||

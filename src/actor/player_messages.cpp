@@ -2,16 +2,19 @@
 // predicted move and the walk request.
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "actor/player.h"
 #include "actor/player_orders.h"
 #include "context/client_context.h"
 #include "context/job_rules.h"
 #include "context/navigation.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -25,10 +28,10 @@ constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kSto
 constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
 // The ground skills whose text a window asks for first, and those windows.
 constexpr int32_t kTrapTextSkill = 125, kGraffitiSkill = 220;
-constexpr int kTrapTextWnd = 84, kGraffitiWnd = 101, kGroundSkillWndMsg = 68;
+constexpr int kGroundSkillWndMsg = 68;
 
 intptr_t Mode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     return host ? host->SendMsg(message, a1, a2, a3, 0) : 0;
 }
 
@@ -75,7 +78,8 @@ void CPlayer::MoveByRecord(const MoveRecord& r) {
 void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
     using namespace player_messages;
     using namespace player_orders;
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CModePort* mode = GetModePort();
     if (!host) return;
     float x = 0, z = 0;
     host->CellToWorld(cellX, cellY, x, z);
@@ -105,7 +109,7 @@ void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
     }
     m_angle = body;
     m_headDir = m_curMotion = h;
-    host->SendMsg(kTurn, DirectionOfAngle(body), h, 0, 0);
+    mode->SendMsg(kTurn, DirectionOfAngle(body), h, 0, 0);
 }
 
 void CPlayer::CastGroundSkill() {
@@ -114,8 +118,8 @@ void CPlayer::CastGroundSkill() {
     // The window that takes the record keeps its own copy.
     GroundSkillOrder order{m_skillId, m_skillCellX, m_skillCellY, m_skillLevel};
     const auto record = reinterpret_cast<intptr_t>(&order);
-    const int window = m_skillId == kTrapTextSkill   ? kTrapTextWnd
-                       : m_skillId == kGraffitiSkill ? kGraffitiWnd
+    const int window = m_skillId == kTrapTextSkill   ? window_ids::kTalkboxTrapInputWnd
+                       : m_skillId == kGraffitiSkill ? window_ids::kGraffiStrboxWnd
                                                      : 0;
     if (window == 0) {
         Mode(kGroundSkill, record);
@@ -142,7 +146,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_moveReqCellY = int32_t(a2);
             return;
         case 10: {
-            const CActorHost* host = GetActorHost();
+            const CActorDirectoryPort* host = GetActorDirectory();
             const CGameActor* target = host ? host->FindActor(uint32_t(a1)) : nullptr;
             if (IgnoresOrders() || !target) return;
             m_attackSent = m_attackCount = 0;
@@ -203,7 +207,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
                 Mode(kAction, kAttackOn, a1);
                 return;
             }
-            const CActorHost* host = GetActorHost();
+            const CActorDirectoryPort* host = GetActorDirectory();
             const CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
             if (!target || target->m_objectType != kPetObjectType) Mode(kAction, kAttackOn, m_actionTargetId);
             return;
@@ -234,7 +238,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
         case 66: CastGroundSkill(); return;
         case 90: m_skillLevel = int32_t(a1); return;
         case kWalkRequestMsg: {
-            CActorHost* host = GetActorHost();
+            CModePort* host = GetModePort();
             if (host) host->SetModeFlag(ActorModeFlag::Countdown, 0);
             const uint32_t now = ActorNow();
             if (m_walkReqOutstanding && Since(now, m_lastWalkReqTime) <= int32_t(kWalkRequestMs)) return;

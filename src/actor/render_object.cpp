@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -146,7 +146,7 @@ bool CRenderObject::GetTargetPos(uint32_t id, Vector3d& out) const {
         out = target->m_pos;
         return true;
     }
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : Vector3d{};
     out = {m_pos.x - (from.x - m_pos.x), m_pos.y - (from.y - m_pos.y), m_pos.z - (from.z - m_pos.z)};

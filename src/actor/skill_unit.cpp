@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/mode_port.h"
 #include "render/scene_renderer.h"
 
 namespace {
@@ -107,7 +107,7 @@ void CSkill::Render(const Matrix& view) {
 }
 
 void CSkill::AddPickInfo(const PickRect& rect, float screenX, float screenY) {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     if (m_collectPickRect && host) {
         PickInfo record;
         record.left = std::min(rect.left, rect.right);

@@ -1,8 +1,11 @@
 // CSkill's frame: the effect each unit kind keeps up, repeats or scatters over its area.
 #include <algorithm>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/effect_maker_port.h"
+#include "actor/ground_port.h"
+#include "actor/managed_effects_port.h"
+#include "actor/mode_port.h"
 #include "actor/skill_unit.h"
 
 namespace {
@@ -158,7 +161,7 @@ const ProcessRow* ProcessRowOf(int32_t kind) {
 }
 
 int32_t DurationOf(int32_t effectId) {
-    const CActorHost* host = GetActorHost();
+    const CEffectMakerPort* host = GetEffectMakers();
     return host ? host->GetEffectDuration(effectId) : 0;
 }
 
@@ -174,13 +177,14 @@ bool CSkill::OnProcess() {
     UpdateOverlays();
     ProcessDelayedMsgs();
     const ProcessRow* row = ProcessRowOf(GetEffectiveJob());
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
+    CModePort* mode = GetModePort();
     if (row && row->behaviour == Behaviour::Sustained) {
         if (!m_effect)
             m_effect = LaunchEffect(row->effect, {}, 0);
         else if (host)
             host->KeepEffectAlive(m_effect, kSustainFrames);
-        if (row->kind == kShakeKind && host) host->SendMsg(kShakeModeMsg, 0, 0, 0, 0);
+        if (row->kind == kShakeKind && host) mode->SendMsg(kShakeModeMsg, 0, 0, 0, 0);
     } else if (row && (row->behaviour == Behaviour::Repeated || row->behaviour == Behaviour::CounterOnly)) {
         if (int64_t{m_frameCount} >= int64_t{DurationOf(row->effect)} - row->margin) {
             m_frameCount = 0;
@@ -198,7 +202,9 @@ bool CSkill::OnProcess() {
 }
 
 void CSkill::ScatterEffects(int32_t effectId, int32_t periodOverride) {
-    CActorHost* host = GetActorHost();
+    CManagedEffectsPort* host = GetManagedEffects();
+    CGroundPort* ground = GetGroundPort();
+    CEffectMakerPort* makers = GetEffectMakers();
     if (!host) return;
     if (host->IsEffectRegistered(effectId)) host->CreateManagedEffect(uint32_t(m_unitId), effectId, {}, -1);
     const int32_t period = (periodOverride > 0 ? periodOverride : DurationOf(effectId)) - 20;
@@ -210,9 +216,9 @@ void CSkill::ScatterEffects(int32_t effectId, int32_t periodOverride) {
             Vector3d at;
             at.x = m_pos.x + float(6 * i) + ScatterJitter();
             at.z = m_pos.z + float(6 * j) + ScatterJitter();
-            at.y = host->GetGroundHeight(at.x, at.z) + (IsRaisedScatter(effectId) ? 20.0f : 0.0f) -
+            at.y = ground->GetGroundHeight(at.x, at.z) + (IsRaisedScatter(effectId) ? 20.0f : 0.0f) -
                    0.4f * float(g_actorSeams.rand() % 11);
-            host->SpawnDummyEffectLauncher(&at, effectId, period + 20, 0);
+            makers->SpawnDummyEffectLauncher(&at, effectId, period + 20, 0);
         }
     }
 }

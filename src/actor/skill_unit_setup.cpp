@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_maker_port.h"
+#include "actor/ground_port.h"
+#include "actor/placed_models_port.h"
 #include "actor/player.h"
 #include "actor/skill_unit.h"
 #include "context/client_context.h"
@@ -64,7 +67,7 @@ const SetUpRow* SetUpRowOf(int32_t kind) {
 }
 
 bool IsPlayerOrPartyMember(int32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (player && player->m_gid == uint32_t(id)) return true;
     return id != 0 && g_clientContext.PartyFriends().GetPartyMember(uint32_t(id)).accountId == uint32_t(id);
@@ -84,7 +87,7 @@ void CSkill::TakeRecord(const SkillUnitRecord& record) {
     m_gid = uint32_t(record.unitId);
     SetJobId(record.kind);
     m_showBody = (record.visible & 0xFF) != 0 || IsPlayerOrPartyMember(record.creatorId) ? 1 : 0;
-    if (CActorHost* host = GetActorHost()) {
+    if (CGroundPort* host = GetGroundPort()) {
         host->CellToWorld(record.cellX, record.cellY, m_pos.x, m_pos.z);
         m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
     }
@@ -94,7 +97,7 @@ void CSkill::TakeRecord(const SkillUnitRecord& record) {
 
 void CSkill::SetUpByKind() {
     const int32_t kind = GetEffectiveJob();
-    CActorHost* host = GetActorHost();
+    CEffectMakerPort* host = GetEffectMakers();
     if (kind == kLauncherKind) {
         if (host)
             host->SpawnDummyEffectLauncher(&m_pos, kLauncherEffect,
@@ -127,7 +130,8 @@ void CSkill::ChangeKind(int32_t kind) {
             m_effectList.back().object->SendMsg(this, kPlaceMsg, reinterpret_cast<intptr_t>(&m_pos), 0, 0, 0);
     m_frameCount = 36000;
     LoadTrapModel(GetTrapModelName(GetEffectiveJob()));
-    if (CActorHost* host = GetActorHost(); host && m_trapModel) host->SetTrapModelPlayMode(m_trapModel, 1);
+    if (CPlacedModelsPort* host = GetPlacedModels(); host && m_trapModel)
+        host->SetTrapModelPlayMode(m_trapModel, 1);
 }
 
 void CSkill::BecomeShown() {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
-#include "actor/actor_host.h"
+#include "actor/placed_models_port.h"
 #include "actor/skill_unit.h"
 
 namespace {
@@ -45,11 +45,11 @@ const char* CSkill::GetTrapModelName(int32_t kind) {
 void CSkill::LoadTrapModel(const char* modelName) {
     if (!modelName || !m_showBody) return;
     ReleaseTrapModel();
-    if (CActorHost* host = GetActorHost()) m_trapModel = host->PlaceTrapModel(modelName, m_pos);
+    if (CPlacedModelsPort* host = GetPlacedModels()) m_trapModel = host->PlaceTrapModel(modelName, m_pos);
 }
 
 void CSkill::ReleaseTrapModel() {
-    CActorHost* host = GetActorHost();
+    CPlacedModelsPort* host = GetPlacedModels();
     if (m_trapModel && host) host->RemoveTrapModel(m_trapModel);
     // Told its owner is gone, it also leaves the list, which must never hold an effect that ended.
     StopFieldEffect(m_effect);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/camera_port.h"
 #include "actor/render_flags.h"
 #include "actor/render_object.h"
 #include "math/trig_tables.h"
@@ -14,7 +14,7 @@ namespace {
 
 // Effect offsets are in units of the camera's distance: 400 / distance pixels each.
 float PixelsPer() {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     const float distance = host ? host->GetCameraDistance() : 0;
     return distance > 0 ? 400 / distance : 0;
 }

@@ -2,9 +2,9 @@
 // motion sequences, the attack-frame check and the frame sounds.
 #include <cstring>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "actor/render_object.h"
 #include "core/msg_string_table.h"
 #include "data/sprite_data_info_mgr.h"
@@ -159,7 +159,7 @@ void CRenderObject::CheckAttackFrames(const CActRes& act, int32_t motionCount) c
     if (m_checkActFrames != 1) return;
     const int answer = g_windowMgr.ErrorMsg(GetMsgStr(kActFramesMsg), 0, 1, 1, 0, "메시지", 280, 120);
     if (answer == kKeepPlayingAnswer) return;
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kEndGameModeMsg, 0, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(kEndGameModeMsg, 0, 0, 0, 0);
 }
 
 void CRenderObject::PlayMotionEvents() {

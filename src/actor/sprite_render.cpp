@@ -3,7 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
+#include "actor/ground_port.h"
 #include "actor/render_object.h"
 #include "actor/sprite_layers.h"
 #include "context/client_context.h"
@@ -132,7 +133,7 @@ bool CRenderObject::RenderSprite(int32_t, int32_t depthIndex, float scale, const
     const float x1 = ax + xs * (float(layer.x) + ex + (mirrored ? 0 : w)) + 1;
     if (OffScreen(top, bottom, mirrored ? x1 : x0, mirrored ? x0 : x1)) return false;
     ApplyHopAndSquash(top, bottom);
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     const float step = host ? host->GetSpriteDepthScale() : 9e-6f;
     if (m_isScreenSpace) {
         bottomDepth = topDepth = 0.1f + step * float(depthIndex - 20 + m_depthOffset);
@@ -173,10 +174,10 @@ bool CRenderObject::RenderSprite(int32_t, int32_t depthIndex, float scale, const
 }
 
 void CRenderObject::GetLightFactors(float& r, float& g, float& b) const {
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     if (!host || !g_sceneRendererState.lightMapOn) return;
     int32_t cx = 0, cy = 0;
-    const_cast<CActorHost*>(host)->WorldToCell(m_pos.x, m_pos.z, &cx, &cy);
+    const_cast<CGroundPort*>(host)->WorldToCell(m_pos.x, m_pos.z, &cx, &cy);
     host->GetGroundLight(cx, cy, r, g, b);
 }
 
@@ -247,7 +248,7 @@ void CRenderObject::RenderShadow(const Matrix& view, float sizeFactor) {
     const CSprClip& layer = act->GetMotion(0, 0).GetClip(0);
     const SprImage* image = layer.sprIndex == -1 ? nullptr : spr->GetImage(layer.sprType, layer.sprIndex);
     if (!image) return;
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     const Vector3d ground{m_pos.x, host ? host->GetGroundHeight(m_pos.x, m_pos.z) : m_pos.y, m_pos.z};
     const float v = ToView(ground, view).z;
     float ax = 0, ay = 0, rhw = 0;

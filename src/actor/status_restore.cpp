@@ -3,9 +3,10 @@
 #include <cstring>
 #include <vector>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/camera_port.h"
+#include "actor/managed_effects_port.h"
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
@@ -40,7 +41,7 @@ public:
     void Aura(int32_t colour) { Colour(Launch(kAuraEffect), colour); }
     void Status(int32_t id, intptr_t value) { m_actor.SendMsg(nullptr, kStatusMsg, id, 1, value, 0); }
     static void Darken() {
-        if (CActorHost* host = GetActorHost()) host->SetScreenDarken(true);
+        if (CCameraPort* host = GetCameraPort()) host->SetScreenDarken(true);
     }
     void Marks() {
         const int32_t level = g_clientContext.SkillLists().GetPlayerSkill(kMarkSkill).m_level;
@@ -135,7 +136,7 @@ bool RestoreOne(Restorer& r, const ActiveStatus& entry, bool orbsShown) {
         case 717: r.Refresh(1048); break;
         case 722:
             r.m_actor.SendMsg(nullptr, kRemoveEffectMsg, 1056, 0, 0, 0);
-            if (CActorHost* host = GetActorHost(); host && host->IsEffectRegistered(1056))
+            if (CManagedEffectsPort* host = GetManagedEffects(); host && host->IsEffectRegistered(1056))
                 host->CreateManagedEffect(r.m_actor.m_gid, 1056, r.m_actor.m_pos, -1);
             break;
         case 735: r.Refresh(404); break;
@@ -151,7 +152,7 @@ bool RestoreOne(Restorer& r, const ActiveStatus& entry, bool orbsShown) {
 void RestoreStateEffects(CGameActor* actor) {
     using namespace status_restore;
     if (!actor) return;
-    if (CActorHost* host = GetActorHost()) host->SetScreenDarken(false);
+    if (CCameraPort* host = GetCameraPort()) host->SetScreenDarken(false);
     bool orbsShown = false;
     for (int32_t effect : kOrbEffects) orbsShown = orbsShown || actor->HasAttachedEffect(effect);
     Restorer restorer(*actor);

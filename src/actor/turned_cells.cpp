@@ -3,11 +3,11 @@
 
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/ground_port.h"
 
 void DrawTurnedCells(const Matrix& view, int32_t firstX, int32_t firstY, int32_t size, float angle,
                      bool mirrored, uint32_t colour, CTexture* texture) {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
     if (!host || size <= 0) return;
     const float c = std::cos(angle * kTurnDegreesToRadians), n = std::sin(angle * kTurnDegreesToRadians);
     const float s = float(size), h = s * 0.5f;

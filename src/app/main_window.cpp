@@ -11,6 +11,7 @@
 #include "app/opening_movie.h"
 #include "context/client_context.h"
 #include "context/options.h"
+#include "context/window_ids.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
 #include "platform/ime.h"
@@ -28,8 +29,6 @@ const char* const kService11HomePage = "https://www.quarnell.example/";
 
 namespace {
 
-constexpr int kCandidateWindowId = 51;
-constexpr int kKeyStrokeWindowId = 85;
 constexpr int kCandidatePage = 9;
 constexpr int kMsgCandidates = 65;
 
@@ -44,16 +43,16 @@ void RefreshImeWindows() {
         std::vector<std::string> texts;
         for (int i = 0; i < n; ++i) texts.push_back(language->GetCandidateText(pageStart + i).substr(0, 255));
         int record[4] = {selected - pageStart, (selected + 8) / 9, (count + 8) / 9, n};
-        g_windowMgr.MakeWindow(kCandidateWindowId)
+        g_windowMgr.MakeWindow(window_ids::kCandidateWnd)
             ->SendMsg(nullptr, kMsgCandidates, reinterpret_cast<intptr_t>(&texts),
                       reinterpret_cast<intptr_t>(record), 0, 0);
     } else {
-        g_windowMgr.DeleteWindow(kCandidateWindowId);
+        g_windowMgr.DeleteWindow(window_ids::kCandidateWnd);
     }
     if (language->GetCompositionLength() != 0)
-        g_windowMgr.MakeWindow(kKeyStrokeWindowId)->Invalidate();
+        g_windowMgr.MakeWindow(window_ids::kKeyStrokeWnd)->Invalidate();
     else
-        g_windowMgr.DeleteWindow(kKeyStrokeWindowId);
+        g_windowMgr.DeleteWindow(window_ids::kKeyStrokeWnd);
 }
 
 void OnActivate(LParam otherWindow) {

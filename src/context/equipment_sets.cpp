@@ -9,6 +9,7 @@
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
+#include "context/window_ids.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
 
@@ -45,7 +46,6 @@ constexpr EquipMaskSlot kEquipMaskSlots[] = {
 
 constexpr int kWearMessage = 170;
 constexpr uint32_t kWearColour = 0xC8FF00;
-constexpr int kItemParamChangeWnd = 50;
 constexpr int kItemParamRefreshMessage = 60;
 
 InventoryItem CopyOfEquipSlot(const InventoryItem (&slots)[CEquipmentSets::kEquipSlots], int slot) {
@@ -70,7 +70,8 @@ void CopyIntoLocationSlots(InventoryItem (&set)[CEquipmentSets::kEquipSlots], co
 }
 
 void RefreshItemParamChangeWnd(const CContextOwners& owners) {
-    if (owners.sendWindowMsg) owners.sendWindowMsg(kItemParamChangeWnd, kItemParamRefreshMessage);
+    if (owners.sendWindowMsg)
+        owners.sendWindowMsg(window_ids::kItemParamChangeDisplayWnd, kItemParamRefreshMessage);
 }
 
 int CEquipmentSets::GetEquipSlotsFromLocation(uint32_t location, int (&out)[3]) {

@@ -5,16 +5,16 @@
 #include "context/equipment_sets.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 
 namespace {
 
-constexpr int kExchangeWnd = 31;
 constexpr int kExchangeReloadMessage = 23;
 
 using ExchangeSet = InventoryItem[CEquipmentSets::kEquipSlots];
 
 void RefreshExchangeWnd(const CContextOwners& owners) {
-    if (owners.sendWindowMsg) owners.sendWindowMsg(kExchangeWnd, kExchangeReloadMessage);
+    if (owners.sendWindowMsg) owners.sendWindowMsg(window_ids::kExchangeWnd, kExchangeReloadMessage);
 }
 
 void ClearExchangeSet(ExchangeSet& set, int& amount) {

@@ -4,11 +4,10 @@
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/item_list_family.h"
+#include "context/window_ids.h"
 
 namespace {
 
-constexpr int kItemListsStoreWnd = 33;
-constexpr int kItemListsMerchantItemWnd = 40;
 constexpr int kItemListsReloadMessage = 23;
 
 constexpr int kCashCategoryOfIdTest = 8;
@@ -26,12 +25,12 @@ void CItemLists::RefreshItemWindows() {
 
 void CItemLists::RefreshStoreWnd() {
     if (g_clientContext.Owners().sendWindowMsg)
-        g_clientContext.Owners().sendWindowMsg(kItemListsStoreWnd, kItemListsReloadMessage);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kItemStoreWnd, kItemListsReloadMessage);
 }
 
 void CItemLists::RefreshMerchantItemWnd() {
     if (g_clientContext.Owners().sendWindowMsg)
-        g_clientContext.Owners().sendWindowMsg(kItemListsMerchantItemWnd, kItemListsReloadMessage);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kMerchantItemWnd, kItemListsReloadMessage);
 }
 
 void CItemLists::ClearShopLists() {

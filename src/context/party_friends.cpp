@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
@@ -173,7 +174,7 @@ bool CPartyFriends::IsChatBlocked(uint32_t id) const {
 }
 
 void CPartyFriends::RefreshPartyWnd() const {
-    constexpr int kGroupWnd = 34, kReloadMsg = 23;
+    constexpr int kReloadMsg = 23;
     const CContextOwners& owners = g_clientContext.Owners();
-    if (owners.sendWindowMsg) owners.sendWindowMsg(kGroupWnd, kReloadMsg);
+    if (owners.sendWindowMsg) owners.sendWindowMsg(window_ids::kMessengerGroupWnd, kReloadMsg);
 }

@@ -12,17 +12,12 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/mode_bridge.h"
 #include "platform/memory_info.h"
 
 namespace {
 
-// Window ids of the windows these values show in.
-constexpr int kBasicInfoWnd = 0;
-constexpr int kEquipWnd = 10;
-constexpr int kSkillListWnd = 37;
-constexpr int kHomunInfoWnd = 113;
-constexpr int kMercenaryInfoWnd = 125;
 constexpr int kRefreshMessage = 60;
 
 constexpr char kPlaceholderName[] = "Unnamed Player";
@@ -69,9 +64,10 @@ void CPlayerStatus::InitPlayerDefaults() {
 
 void CPlayerStatus::RefreshHpSpDisplay() {
     if (!IsGameModeRunning()) return;
-    if (g_clientContext.Owners().windowExists && g_clientContext.Owners().windowExists(kBasicInfoWnd)) {
+    if (g_clientContext.Owners().windowExists &&
+        g_clientContext.Owners().windowExists(window_ids::kBasicInfoWnd)) {
         if (m_hp > m_maxHp || m_sp > m_maxSp) return;
-        g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
+        g_clientContext.Owners().invalidateWindow(window_ids::kBasicInfoWnd);
     }
     if (g_clientContext.Owners().updateModeHpSpDisplay) g_clientContext.Owners().updateModeHpSpDisplay();
 }
@@ -101,8 +97,8 @@ void CPlayerStatus::SetMaxSp(int v) {
     if (Store(m_maxSp, v)) RefreshHpSpDisplay();
 }
 
-void CPlayerStatus::RefreshStatusWndA() { InvalidateGameWindow(kHomunInfoWnd); }
-void CPlayerStatus::RefreshStatusWndB() { InvalidateGameWindow(kMercenaryInfoWnd); }
+void CPlayerStatus::RefreshStatusWndA() { InvalidateGameWindow(window_ids::kHomunInfoWnd); }
+void CPlayerStatus::RefreshStatusWndB() { InvalidateGameWindow(window_ids::kMerInfoWnd); }
 
 void CPlayerStatus::InvalidateGameWindow(int id) {
     if (IsGameModeRunning() && g_clientContext.Owners().invalidateWindow)
@@ -112,8 +108,9 @@ void CPlayerStatus::InvalidateGameWindow(int id) {
 void CPlayerStatus::RefreshSkillTree() {
     g_clientContext.SkillLists().InitSkillTree();
     if (g_clientContext.Owners().sendWindowMsg)
-        g_clientContext.Owners().sendWindowMsg(kSkillListWnd, kRefreshMessage);
-    if (g_clientContext.Owners().invalidateWindow) g_clientContext.Owners().invalidateWindow(kBasicInfoWnd);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kSkillListWnd, kRefreshMessage);
+    if (g_clientContext.Owners().invalidateWindow)
+        g_clientContext.Owners().invalidateWindow(window_ids::kBasicInfoWnd);
 }
 
 void CPlayerStatus::SetPlayerJob(int job) {
@@ -143,7 +140,7 @@ void CPlayerStatus::SetStartPosition(int x, int y, int dir) {
 void CPlayerStatus::SetCartKind(int value) {
     m_cartKind = value;
     if (g_clientContext.Owners().sendWindowMsg)
-        g_clientContext.Owners().sendWindowMsg(kEquipWnd, kRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kEquipWnd, kRefreshMessage);
 }
 
 void CPlayerStatus::UpdateMonsterSnap(bool withSkill) {

@@ -2,28 +2,25 @@
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/player_name.h"
+#include "context/window_ids.h"
 
 namespace {
 
 constexpr int kQuestRefreshMessage = 23;
-constexpr int kQuestListWnd = 134;
-constexpr int kQuestDetailWnd = 135;
-constexpr int kQuestDisplayWnd = 204;
-constexpr int kNewQuestWnd = 205;
 
 }  // namespace
 
 // The new quest window passes the reload on to its list and inner window itself.
 void CPlayerName::RefreshQuestWnds() {
     if (g_clientContext.Owners().sendWindowMsg) {
-        g_clientContext.Owners().sendWindowMsg(kQuestListWnd, kQuestRefreshMessage);
-        g_clientContext.Owners().sendWindowMsg(kNewQuestWnd, kQuestRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kQuestWnd, kQuestRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kNewQuestWnd, kQuestRefreshMessage);
     }
     if (g_clientContext.Owners().invalidateWindow)
-        g_clientContext.Owners().invalidateWindow(kQuestDisplayWnd);
+        g_clientContext.Owners().invalidateWindow(window_ids::kQuestDisplayWnd);
 }
 
 void CPlayerName::RefreshQuestDetailWnd() {
     if (g_clientContext.Owners().sendWindowMsg)
-        g_clientContext.Owners().sendWindowMsg(kQuestDetailWnd, kQuestRefreshMessage);
+        g_clientContext.Owners().sendWindowMsg(window_ids::kQuestDetailWnd, kQuestRefreshMessage);
 }

@@ -4,11 +4,10 @@
 #include "context/context_owners.h"
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 
 namespace {
 
-constexpr int kShopMakeOwnShopWnd = 41;
-constexpr int kShopMakeOtherWnd = 174;
 constexpr int kShopMakeReloadMessage = 23;
 
 }  // namespace
@@ -54,7 +53,8 @@ namespace {
 
 void RefreshShopMakeWnd(const CContextOwners& owners, bool ownShop) {
     if (owners.sendWindowMsg)
-        owners.sendWindowMsg(ownShop ? kShopMakeOwnShopWnd : kShopMakeOtherWnd, kShopMakeReloadMessage);
+        owners.sendWindowMsg(ownShop ? window_ids::kMerchantShopMakeWnd : window_ids::kBuyingStoreMakeWnd,
+                             kShopMakeReloadMessage);
 }
 
 }  // namespace

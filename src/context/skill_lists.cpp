@@ -6,15 +6,11 @@
 #include "context/context_owners.h"
 #include "context/id_classes.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 
 namespace {
 
 constexpr int kSkillListsRefreshMessage = 23;
-constexpr int kSkillListsShortcutWnd = 36;
-constexpr int kSkillListsPlayerWnd = 37;
-constexpr int kSkillListsHomunWnd = 114;
-constexpr int kSkillListsMercenaryWnd = 126;
-constexpr int kSkillListsQuickSlotWnd = 159;
 
 PlayerSkillInfo SkillCopyById(const CSkillLists::SkillList& list, int id) {
     for (const PlayerSkillInfo& skill : list)
@@ -53,7 +49,7 @@ bool AddOrOverwriteSkill(CSkillLists::SkillList& list, const PlayerSkillInfo& sk
 // list's, else 0.
 int RefreshCompanionSkillWnds(const CContextOwners& owners, int listWnd) {
     int answer = 0;
-    for (int id : {listWnd, kSkillListsShortcutWnd})
+    for (int id : {listWnd, int(window_ids::kShortCutWnd)})
         if (owners.windowExists && owners.windowExists(id) && owners.windowAnswer)
             answer = owners.windowAnswer(id, kSkillListsRefreshMessage);
     return answer;
@@ -140,15 +136,15 @@ bool CSkillLists::AddOfferedSkill(const PlayerSkillInfo& skill) {
 }
 
 int CSkillLists::RefreshHomunSkillWnds() {
-    return RefreshCompanionSkillWnds(g_clientContext.Owners(), kSkillListsHomunWnd);
+    return RefreshCompanionSkillWnds(g_clientContext.Owners(), window_ids::kHomunSkillListWnd);
 }
 
 int CSkillLists::RefreshMercenarySkillWnds() {
-    return RefreshCompanionSkillWnds(g_clientContext.Owners(), kSkillListsMercenaryWnd);
+    return RefreshCompanionSkillWnds(g_clientContext.Owners(), window_ids::kMerSkillListWnd);
 }
 
 void CSkillLists::RefreshSkillWnds() {
     if (!g_clientContext.Owners().sendWindowMsg) return;
-    for (int id : {kSkillListsPlayerWnd, kSkillListsShortcutWnd, kSkillListsQuickSlotWnd})
+    for (int id : {window_ids::kSkillListWnd, window_ids::kShortCutWnd, window_ids::kQuickSlotWnd})
         g_clientContext.Owners().sendWindowMsg(id, kSkillListsRefreshMessage);
 }

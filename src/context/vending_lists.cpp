@@ -7,19 +7,17 @@
 #include "context/item_list_family.h"
 #include "context/item_lists.h"
 #include "context/text_tables.h"
+#include "context/window_ids.h"
 
 namespace {
 
-constexpr int kVendingMirrorWnd = 42;
-constexpr int kVendingMirrorKind1Wnd = 175;
-constexpr int kVendingMirrorKind2Wnd = 179;
 constexpr int kVendingReloadMessage = 23;
 
 // The mirror window of a kind: 0 the plain one, 1 and 2 the two others; none for other kinds.
 void RefreshMirrorWnd(const CContextOwners& owners, int kind) {
-    const int id = kind == 0   ? kVendingMirrorWnd
-                   : kind == 1 ? kVendingMirrorKind1Wnd
-                   : kind == 2 ? kVendingMirrorKind2Wnd
+    const int id = kind == 0   ? window_ids::kMerchantMirrorItemWnd
+                   : kind == 1 ? window_ids::kBuyingStoreMirrorItemWnd
+                   : kind == 2 ? window_ids::kBuyingStoreMirrorSellListWnd
                                : -1;
     if (id >= 0 && owners.sendWindowMsg) owners.sendWindowMsg(id, kVendingReloadMessage);
 }

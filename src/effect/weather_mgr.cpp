@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -47,7 +47,7 @@ void CWeatherMgr::StartMapWeather(const std::string& mapName) {
 }
 
 CGameActor* CWeatherMgr::TakePlayerAsOwner() {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* player = host ? host->GetPlayer() : nullptr;
     m_hasLaunchOwner = player != nullptr;
     m_launchOwnerId = player ? player->m_gid : 0;
@@ -55,7 +55,7 @@ CGameActor* CWeatherMgr::TakePlayerAsOwner() {
 }
 
 CGameActor* CWeatherMgr::FindLaunchOwner() const {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     if (!m_hasLaunchOwner || !host) return nullptr;
     CGameActor* player = host->GetPlayer();
     return player && player->m_gid == m_launchOwnerId ? player : host->FindActor(m_launchOwnerId);

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-using game_ids::kMenuWnd, game_ids::kStorageWnd;
-constexpr int kPetWnd = 88, kActorInfoWnd = 103, kHomunWnd = 113, kMercenaryWnd = 125;
 constexpr int kTradeMsg = 49, kPartyInviteMsg = 59, kMannerMsg = 14, kGuildInviteMsg = 115,
               kAllianceMsg = 119, kGuildRequestMsg = 125, kFriendMsg = 180, kPetMsg = 150, kHomunMsg = 185,
               kMercenaryMsg = 187;
@@ -43,8 +42,8 @@ void ToggleWindow(int id) {
 }  // namespace
 
 intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
-    if (g_windowMgr.GetWindow(kMenuWnd)) g_windowMgr.DeleteWindow(kMenuWnd);
-    if (g_windowMgr.GetWindow(kStorageWnd)) return 0;
+    if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
+    if (g_windowMgr.GetWindow(window_ids::kItemStoreWnd)) return 0;
     // The index comes from a window: one outside the menu chooses nothing.
     if (m.a1 < 0 || static_cast<size_t>(m.a1) >= mode.m_menuCommands.size()) return 0;
     const uint32_t actor = mode.m_menuActorId;
@@ -94,7 +93,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 32: mode.SendMsg(kPetMsg, 4, 0, 0, 0); break;
         case 33:
             mode.SendMsg(kPetMsg, 0, 0, 0, 0);
-            ToggleWindow(kPetWnd);
+            ToggleWindow(window_ids::kPetInfoWnd);
             break;
         case 34:
             if (CLanguage* language = GetLanguage()) {
@@ -104,16 +103,16 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             }
             break;
         case 35:
-            if (UIWindow* window = g_windowMgr.MakeWindow(kActorInfoWnd))
+            if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kProhibitListWnd))
                 window->SendMsg(nullptr, kActorInfoWndMsg, id, 0, 0, 0);
             break;
         case 37:
             mode.SendMsg(kHomunMsg, 0, 0, 0, 0);
-            ToggleWindow(kHomunWnd);
+            ToggleWindow(window_ids::kHomunInfoWnd);
             break;
         case 40:
             mode.SendMsg(kMercenaryMsg, 1, 0, 0, 0);
-            ToggleWindow(kMercenaryWnd);
+            ToggleWindow(window_ids::kMerInfoWnd);
             break;
         case 42: SendActorRequest(kReportRequest, actor); break;
         case 44:

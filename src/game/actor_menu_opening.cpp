@@ -13,6 +13,7 @@
 #include "context/player_status.h"
 #include "context/prohibition_log.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
@@ -55,7 +56,7 @@ bool MenuOpensThisFrame(const PickInfo* pick, int r) {
     if (!pick || r != 0) return false;
     const int secondary = g_mouse.m_buttonsSwapped ? g_mouse.m_leftState : g_mouse.m_rightState;
     if (secondary != MOUSE_RELEASED) return false;
-    return !g_windowMgr.GetWindow(game_ids::kStorageWnd);
+    return !g_windowMgr.GetWindow(window_ids::kItemStoreWnd);
 }
 
 bool IsCompanionPick(const PickInfo& pick) {
@@ -74,12 +75,12 @@ std::span<const CompanionRow> CompanionRowsOf(uint32_t id) {
 }
 
 UIWindow* OpenMenuWindow() {
-    if (g_windowMgr.GetWindow(game_ids::kMenuWnd)) g_windowMgr.DeleteWindow(game_ids::kMenuWnd);
-    return g_windowMgr.MakeWindow(game_ids::kMenuWnd);
+    if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
+    return g_windowMgr.MakeWindow(window_ids::kMenuWnd);
 }
 
 void ShowMenuWindow() {
-    if (UIWindow* menu = g_windowMgr.GetWindow(game_ids::kMenuWnd)) {
+    if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd)) {
         menu->SendMsg(nullptr, kMenuShowMsg, 0, 0, 0, 0);
         menu->Move(g_mouse.m_x + 1, g_mouse.m_y + 1);
     }
@@ -89,12 +90,12 @@ void ShowMenuWindow() {
 
 void CGameMode::AddMenuRow(int command, const std::string& text) {
     m_menuCommands.push_back(command);
-    if (UIWindow* menu = g_windowMgr.GetWindow(game_ids::kMenuWnd))
+    if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
         menu->SendMsg(nullptr, kMenuAddTextMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
 }
 
 void CGameMode::AddMenuSeparator() {
-    if (UIWindow* menu = g_windowMgr.GetWindow(game_ids::kMenuWnd))
+    if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
         menu->SendMsg(nullptr, kMenuSeparatorMsg, 0, 0, 0, 0);
 }
 

@@ -4,6 +4,7 @@
 #include "app/sound_system.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "game/camera_limits.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using game_ids::kLeaveTargetingMsg, game_ids::kShortcutPageMsg, game_ids::kShortcutWnd;
+using game_ids::kLeaveTargetingMsg, game_ids::kShortcutPageMsg;
 constexpr int kCancelDragMsg = 18;
 constexpr int kShortcutDragValue = 8;
 constexpr int kTurnCursor = 4;
@@ -36,13 +37,13 @@ void CGameMode::ProcessCameraDrag() {
     CameraSettings& camera = g_cameraSettingsObject.Object();
     switch (DragButtonState()) {
         case MOUSE_PRESSED:
-            if (g_windowMgr.GetWindow(game_ids::kMenuWnd)) g_windowMgr.DeleteWindow(game_ids::kMenuWnd);
+            if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
             SendMsg(kCancelDragMsg, 0, 0, 0, 0);
             SendMsg(kLeaveTargetingMsg, 0, 0, 0, 0);
             m_dragStartX = g_mouse.m_x;
             m_dragStartY = g_mouse.m_y;
             if (quickSpell == 1)
-                if (UIWindow* bar = g_windowMgr.GetWindow(kShortcutWnd))
+                if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
                     bar->SendMsg(nullptr, kShortcutPageMsg, kShortcutDragValue, 0, 0, 0);
             return;
         case MOUSE_DOUBLECLICK:

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -11,14 +12,13 @@
 
 namespace {
 
-constexpr int kChatRoomWindow = 28;
 constexpr uint32_t kJoinGapMs = 1000;
 constexpr size_t kMaxRoomPacket = 2048, kPasswordField = 8;
 
 }  // namespace
 
 intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
-    const bool roomOpen = g_windowMgr.GetWindow(kChatRoomWindow) != nullptr;
+    const bool roomOpen = g_windowMgr.GetWindow(window_ids::kChatRoomWnd) != nullptr;
     switch (m.msg) {
         case 43:
         case 44: {

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
@@ -19,19 +20,18 @@
 
 namespace {
 
-using game_ids::kAuctionWnd, game_ids::kEquipWnd, game_ids::kMailListWnd, game_ids::kMailViewWnd,
-    window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat, game_ids::kStorageWnd, game_ids::kTradeWnd;
-constexpr int kAmountWnd = 15;
+using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
 constexpr int kRepeatedChatMsg = 49;
 constexpr int kNoRepeatServer = 3, kNoRepeatService = 10, kNoPenaltyServer = 3;
 constexpr uint16_t kMannerRequest = 0x0149;
 constexpr uint8_t kPenaltyType = 2;
 constexpr uint16_t kPenaltyMinutes = 10;
-constexpr int kInputBlockingWnds[] = {kEquipWnd,    kTradeWnd,    kStorageWnd,
-                                      kMailListWnd, kMailViewWnd, kAuctionWnd};
+constexpr int kInputBlockingWnds[] = {window_ids::kEquipWnd,     window_ids::kExchangeWnd,
+                                      window_ids::kItemStoreWnd, window_ids::kMailListWnd,
+                                      window_ids::kMailViewWnd,  window_ids::kAuctionWnd};
 
 void HideAmountWindow() {
-    if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd)) amount->SetShow(0);
+    if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) amount->SetShow(0);
 }
 
 }  // namespace

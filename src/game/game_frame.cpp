@@ -8,6 +8,7 @@
 #include "app/time_scheduler.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
@@ -31,10 +32,11 @@ namespace {
 constexpr uint32_t kTexturePurgeMs = 15000;
 constexpr uint32_t kWindowRefreshMs = 1000;
 constexpr uint32_t kWalkBlockMs = 5000;
-using game_ids::kAuctionWnd, game_ids::kLeaveTargetingMsg, game_ids::kMailListWnd, game_ids::kMailViewWnd,
-    game_ids::kMenuWnd, game_ids::kStorageWnd, game_ids::kTradeWnd;
+using game_ids::kLeaveTargetingMsg;
 // The windows that own the mouse while open: no picking or walking under them.
-constexpr int kMouseOwningWnds[] = {kTradeWnd, kStorageWnd, kMailListWnd, kMailViewWnd, kAuctionWnd};
+constexpr int kMouseOwningWnds[] = {window_ids::kExchangeWnd, window_ids::kItemStoreWnd,
+                                    window_ids::kMailListWnd, window_ids::kMailViewWnd,
+                                    window_ids::kAuctionWnd};
 constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94, kReleaseItemMsg = 17;
 constexpr int kPlayerReleaseMsg = 15;
 constexpr int kOutsideWindows = 2;
@@ -64,7 +66,7 @@ void CGameMode::OnUpdate() {
     ProcessMessages();
     ProcessPackets();
     if (!GetReplayMgr()->AdvanceClock())
-        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayControlWnd))
+        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayControlWnd))
             control->SendMsg(nullptr, game_ids::kReplayEndMsg, 0, 0, 0, 0);
     if (m_loopCond) StepLogic();
     if (g_mainWindowState.needDisplayRestore) {
@@ -168,13 +170,13 @@ void CGameMode::ProcessInput() {
     if (IsPrimaryReleased()) {
         if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kPlayerReleaseMsg, 0, 0, 0, 0);
         SendMsg(kReleaseItemMsg, g_mouse.m_x, g_mouse.m_y, 0, 0);
-        if (g_windowMgr.GetWindow(kMenuWnd)) g_windowMgr.DeleteWindow(kMenuWnd);
+        if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
         m_walkRepeatAllowed = 1;
     }
     g_isShiftHeld = IsKeyDown(platform::VK_SHIFT);
     const PickInfo* pick =
         g_actorPickRootObject.Object().Pick(static_cast<float>(g_mouse.m_x), static_cast<float>(g_mouse.m_y));
-    if (!g_windowMgr.GetWindow(kTradeWnd)) ProcessActorsUnderMouse(pick, r);
+    if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(pick, r);
     UpdateTargetOffset(pick, r);
     HideModelsOverPlayer();
     // The player's casting bar also frees the mouse once the actors show it.

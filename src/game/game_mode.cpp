@@ -22,6 +22,7 @@
 #include "context/player_status.h"
 #include "context/replay_state_readers.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "effect/framework/effect_mgr.h"
 #include "game/game_frame_state.h"
@@ -46,7 +47,6 @@
 
 namespace {
 
-constexpr int kChatWindow = 1, kLoadingWindow = 7, kGuildPageWindow = 59;
 constexpr int kChatNameTalkType = 18;
 constexpr int kInstallPathService = 15;
 constexpr int kAdminListKind = 7;
@@ -151,8 +151,8 @@ void CGameMode::OnInit(const char* mapName) {
     }
     if (replay.IsPlaybackHeld()) ApplyReplayEntryChunks();
     // The guild page's making step leaves its values in place for the guild windows.
-    g_windowMgr.MakeWindow(kGuildPageWindow);
-    g_windowMgr.DeleteWindow(kGuildPageWindow);
+    g_windowMgr.MakeWindow(window_ids::kGuildWnd);
+    g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     if (status.m_clockDisplay == kCountdownClock)
         if (CGameActor* player = GetPlayer())
@@ -167,8 +167,8 @@ void CGameMode::ShowLoadingScreen() {
     g_windowMgr.InvalidateAllWindows();
     g_windowMgr.SetCenterPicture(nullptr);
     g_windowMgr.RemoveGameWindows();
-    if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, 0);
-    g_windowMgr.MakeWindow(kLoadingWindow);
+    if (g_windowMgr.GetWindow(window_ids::kChatWnd)) g_windowMgr.ShowWindow(window_ids::kChatWnd, 0);
+    g_windowMgr.MakeWindow(window_ids::kLoadingWnd);
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrLoadingText, 0, 0, 0, 0);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
@@ -201,7 +201,8 @@ void CGameMode::ApplyReplayEntryChunks() {
     UIWindowMgr::SkipReplayBlock(replay.ReadChunk(kWindowEmptyChunk));
     replay.SeekToPackets();
     m_replayPauseStart = 0;
-    if (g_windowMgr.GetWindow(kChatWindow)) g_windowMgr.ShowWindow(kChatWindow, replay.m_isChatShown);
+    if (g_windowMgr.GetWindow(window_ids::kChatWnd))
+        g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.m_isChatShown);
 }
 
 int CGameMode::Run() { return RunLoop(AfterFrame::WaitForNextFrame); }

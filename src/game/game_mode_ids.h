@@ -1,5 +1,5 @@
-// The mode messages, windows and window messages that several steps of the game mode use; the
-// window manager's own messages are in ui/window_mgr_msgs.h.
+// The mode messages and window messages that several steps of the game mode use; the window
+// manager's own messages are in ui/window_mgr_msgs.h, the window ids in context/window_ids.h.
 #pragma once
 #include <cstddef>
 
@@ -12,15 +12,10 @@ inline constexpr size_t kPacketMapNameBytes = 16;
 inline constexpr int kOnlineNoticeMsg = 140;
 // Leaving the choice of a skill's target.
 inline constexpr int kLeaveTargetingMsg = 71;
-// Windows by id.
-inline constexpr int kEquipWnd = 10, kMenuWnd = 18, kChatRoomWnd = 28, kFriendsWnd = 34, kShortcutWnd = 36,
-                     kTradeWnd = 31, kStorageWnd = 33, kMailListWnd = 117, kMailViewWnd = 118,
-                     kAuctionWnd = 120, kMemorialWnd = 137;
 // The window message that has a window read its data again and redraw.
 inline constexpr int kWndRedrawMsg = 60;
 // The shortcut bar's message that turns its page.
 inline constexpr int kShortcutPageMsg = 41;
-inline constexpr int kReplayControlWnd = 187, kReplayRecordWnd = 198;
 // The replay control window's message that playback has reached its end.
 inline constexpr int kReplayEndMsg = 35;
 

@@ -5,6 +5,7 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/options.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/request_feedback.h"
@@ -13,9 +14,6 @@
 namespace {
 
 constexpr int kInventorySource = 1, kEquipSource = 2, kShortcutSource = 7, kQuickSlotSource = 16;
-using game_ids::kShortcutWnd;
-constexpr int kQuickSlotWnd = 159, kInventoryWnd = 8, kEquipmentWnd = game_ids::kEquipWnd,
-              kDropAmountWnd = 15;
 constexpr int kAmountAskMsg = 13;
 constexpr uint32_t kDropGapMs = 2000;
 
@@ -37,8 +35,8 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.ProcessDrop(x, y, &mode.m_drag)) return;
     if (source == kShortcutSource || source == kQuickSlotSource) {
         if (mode.m_drag.m_kind == 1) {
-            if (UIWindow* bar =
-                    g_windowMgr.GetWindow(source == kShortcutSource ? kShortcutWnd : kQuickSlotWnd))
+            if (UIWindow* bar = g_windowMgr.GetWindow(source == kShortcutSource ? window_ids::kShortCutWnd
+                                                                                : window_ids::kQuickSlotWnd))
                 bar->OnDrop(x, y, &mode.m_drag);
         } else if (g_clientContext.ItemLists().HasInventoryIndex(mode.m_drag.m_id)) {
             ClearChatAndLineInRed(1696);
@@ -47,7 +45,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
         return;
     }
     if (source == kInventorySource) {
-        if (!g_windowMgr.GetWindow(kInventoryWnd)) {
+        if (!g_windowMgr.GetWindow(window_ids::kItemWnd)) {
             ChatLineInRed(690);
             mode.SendMsg(18, 0, 0, 0, 0);
             return;
@@ -59,7 +57,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
     }
     if (!mode.IsInputFree()) {
         mode.SendMsg(18, 0, 0, 0, 0);
-        if (g_windowMgr.GetWindow(kEquipmentWnd)) ClearChatAndLineInRed(189);
+        if (g_windowMgr.GetWindow(window_ids::kEquipWnd)) ClearChatAndLineInRed(189);
         return;
     }
     if (source != kInventorySource) {
@@ -68,7 +66,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
     }
     if (mode.AskConfirmPendingItem()) return;
     if (mode.m_drag.m_value != 1) {
-        if (UIWindow* amount = g_windowMgr.MakeWindow(kDropAmountWnd)) {
+        if (UIWindow* amount = g_windowMgr.MakeWindow(window_ids::kItemDropCntWnd)) {
             amount->SetShow(1);
             amount->SendMsg(nullptr, kAmountAskMsg, 0, 0, 0, 0);
         }

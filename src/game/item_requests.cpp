@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
 #include "game/mode_msg_rows.h"
@@ -25,7 +26,6 @@ void UseItem(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
-constexpr int kItemAmountWnd = 15, kEquipConfirmWnd = 138;
 constexpr int kEquipConfirmMsg = 91;
 constexpr int32_t kSeatedItems[] = {601, 602, 611, 605, 606, 22547};
 constexpr int32_t kDownedUsableItem = 12725;
@@ -111,7 +111,7 @@ void DropItem(CGameMode& mode, const ModeMsg& m) {
 void CancelDrag(CGameMode& mode) {
     if (GetReplayMgr()->IsPlayingBack() && mode.m_dropAllowed) return;
     mode.m_drag.m_source = mode.m_drag.m_id = mode.m_drag.m_value = 0;
-    if (UIWindow* amount = g_windowMgr.GetWindow(kItemAmountWnd)) amount->SetShow(0);
+    if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) amount->SetShow(0);
 }
 
 // The trade window, the 2000 ms and the busy state were the message's guards.
@@ -125,7 +125,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
     }
     mode.m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
-        if (UIWindow* confirm = g_windowMgr.MakeWindow(kEquipConfirmWnd))
+        if (UIWindow* confirm = g_windowMgr.MakeWindow(window_ids::kYourItemWnd))
             confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
         return;
     }

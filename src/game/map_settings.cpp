@@ -11,6 +11,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -33,8 +34,6 @@
 
 namespace {
 
-constexpr int kBasicInfoWnd = 0, kQuestDisplayWnd = 204, kCashShopCallWnd = 190, kMemorialDunWnd = 137,
-              kPartyQuestWnd = 159, kPartyBookingWnd = 164, kTipOfTheDayWnd = 38, kReplayRecordWnd = 198;
 constexpr int kToggleGaugeMsg = 41, kTalkTypeMsg = 42, kFriendListMsg = 162;
 constexpr int kGreetingTalkType = 14;
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
@@ -160,14 +159,15 @@ void CGameMode::ApplyMapSettings() {
 }
 
 void CGameMode::MakeStandardWindows() {
-    g_windowMgr.MakeWindow(kBasicInfoWnd);
-    g_windowMgr.MakeWindow(kQuestDisplayWnd);
+    g_windowMgr.MakeWindow(window_ids::kBasicInfoWnd);
+    g_windowMgr.MakeWindow(window_ids::kQuestDisplayWnd);
     const auto* mapName = reinterpret_cast<const char*>(SendMsg(game_ids::kMapNameMsg, 0, 0, 0, 0));
-    if (!mapName || std::strcmp(mapName, "new_event.rsw") != 0) g_windowMgr.MakeWindow(kCashShopCallWnd);
+    if (!mapName || std::strcmp(mapName, "new_event.rsw") != 0)
+        g_windowMgr.MakeWindow(window_ids::kCashShopCallWnd);
     const CWindowStates& windows = g_clientContext.WindowStates();
-    if (windows.m_memorialDunOpen) g_windowMgr.MakeWindow(kMemorialDunWnd);
-    if (!GetReplayMgr()->IsPlayingBack()) g_windowMgr.MakeWindow(kPartyQuestWnd);
-    if (windows.m_bookingWndOpen) g_windowMgr.MakeWindow(kPartyBookingWnd);
+    if (windows.m_memorialDunOpen) g_windowMgr.MakeWindow(window_ids::kMemorialDunWnd);
+    if (!GetReplayMgr()->IsPlayingBack()) g_windowMgr.MakeWindow(window_ids::kQuickSlotWnd);
+    if (windows.m_bookingWndOpen) g_windowMgr.MakeWindow(window_ids::kSeekPartyWnd);
 }
 
 // No target, no drag, no balloon, every pending request forgotten and every time stamp now.
@@ -218,7 +218,7 @@ void CGameMode::ShowTipOfTheDayOnce() {
     shown = true;
     if (!g_setupOptions.showTipsAtStartup) return;
     g_tipList.LoadTipsOfTheDay();
-    if (g_tipList.GetTipCount() > 0) g_windowMgr.MakeWindow(kTipOfTheDayWnd);
+    if (g_tipList.GetTipCount() > 0) g_windowMgr.MakeWindow(window_ids::kTipOfTheDayWnd);
 }
 
 void CGameMode::StartAmbientEffects() {
@@ -239,7 +239,7 @@ void CGameMode::StartAmbientEffects() {
 void CGameMode::ApplyReplayWindows() {
     CReplayMgr& replay = *GetReplayMgr();
     if (replay.IsPlayingBack()) {
-        UIWindow* control = g_windowMgr.MakeWindow(game_ids::kReplayControlWnd);
+        UIWindow* control = g_windowMgr.MakeWindow(window_ids::kReplayControlWnd);
         if (replay.m_mode == 8) {
             if (control) control->SendMsg(nullptr, game_ids::kReplayEndMsg, 0, 0, 0, 0);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
@@ -248,7 +248,7 @@ void CGameMode::ApplyReplayWindows() {
     }
     if (replay.m_mode == 3) {
         replay.SetMode(CReplayMgr::kRecording);
-        if (UIWindow* record = g_windowMgr.MakeWindow(kReplayRecordWnd)) {
+        if (UIWindow* record = g_windowMgr.MakeWindow(window_ids::kReplayRecControlWnd)) {
             record->Move(replay.m_recordWindowX, replay.m_recordWindowY);
             record->SendMsg(nullptr, kReplayRecordMsg, 0, 0, 0, 0);
         }

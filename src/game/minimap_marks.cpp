@@ -5,6 +5,7 @@
 
 #include "actor/game_actor.h"
 #include "app/mode_screen.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/minimap_mark_place.h"
 #include "render/display_device.h"
@@ -20,7 +21,7 @@ constexpr float kSquare = 128, kTop = 16, kBottom = 144, kLeftFromRight = 144, k
 constexpr float kMarkDepth = 0.0999f;
 constexpr uint32_t kMarkWhite = 0xFFFFFFFF, kMarkerRim = 0xAAFFFFFF, kSquareRim = 0x99FFFFFF,
                    kArrowShadow = 0x77333333;
-constexpr int kZoomWnd = 14, kZoomMarkCommand = 6, kZoomMarkNoBitmap = 411, kZoomMarkBitmap = 413;
+constexpr int kZoomMarkCommand = 6, kZoomMarkNoBitmap = 411, kZoomMarkBitmap = 413;
 
 void Quad(const platform::Rect& rect, uint32_t colour, CTexture* texture = nullptr, int angle = 0) {
     DrawTexturedQuad(rect, angle, kMarkDepth, colour, texture, 0, 0, 1, 1);
@@ -99,7 +100,7 @@ void CGameMode::DrawMiniMapMark(MiniMapMark mark) {
             break;
         }
         case 6:
-            if (UIWindow* zoom = g_windowMgr.GetWindow(kZoomWnd))
+            if (UIWindow* zoom = g_windowMgr.GetWindow(window_ids::kMinimapZoomWnd))
                 zoom->SendMsg(nullptr, kZoomMarkCommand,
                               mark.bitmap.empty() ? kZoomMarkNoBitmap : kZoomMarkBitmap, mark.colour,
                               reinterpret_cast<intptr_t>(&q), 0);

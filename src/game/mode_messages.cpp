@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "actor/game_actor.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-using game_ids::kTradeWnd;
 constexpr int kTradeOpenMsg = 1699, kOutfitMsg = 1886, kLongNameMsg = 531;
 constexpr uint32_t kItemRequestGapMs = 2000;
 constexpr size_t kMaxNameLength = 23;
@@ -72,7 +72,7 @@ intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t 
 bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     const ModeMsgTable::Entry* row = RowOf(m.msg);
     const int guards = row ? row->guards : kNoGuard;
-    if ((guards & kTradeGuard) && g_windowMgr.GetWindow(kTradeWnd)) {
+    if ((guards & kTradeGuard) && g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
         ChatLineInRed(kTradeOpenMsg, 0);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kConnectionLostMsg = 2, kBackToLoginMsg = 141;
 constexpr int kStayAnswer = 228;
-constexpr int kIllustrationWnd = 78;
 constexpr int kMenuWhisper = 11, kMenuWhisperRequest = 21;
 constexpr uint32_t kGuildMarkColour = 0xFFFFA6D2;
 constexpr int kGaugeW = 60, kGaugeH = 9;
@@ -142,7 +142,7 @@ intptr_t MsgShowIllustration(CGameMode& mode, const ModeMsg& m) {
     if (mode.m_illustName.find(".bmp") == std::string::npos &&
         mode.m_illustName.find(".BMP") == std::string::npos)
         mode.m_illustName += ".bmp";
-    g_windowMgr.MakeWindow(kIllustrationWnd);
+    g_windowMgr.MakeWindow(window_ids::kIllustWnd);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 #include "context/map_properties.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-using game_ids::kFriendsWnd;
-constexpr int kPartySetupWnd = 53, kPartyFormingWnd = 212, kPartyInviteWnd = 168, kPartyBoardWnd = 169;
 constexpr int kFriendsPageMsg = 6;
 constexpr uint32_t kPartyNotice = 0x6E96FF, kPartyCheer = 0xFFFF00;
 
@@ -49,10 +48,10 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
         case 281:
             if (!MayFormParty()) return 0;
             if (m.msg == 281) {
-                g_windowMgr.DeleteWindow(kPartyFormingWnd);
+                g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd2);
             } else {
-                g_windowMgr.DeleteWindow(kPartySetupWnd);
-                g_windowMgr.MakeWindow(kPartySetupWnd);
+                g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd);
+                g_windowMgr.MakeWindow(window_ids::kPartySettingWnd);
             }
             party.m_pendingPartyName = TextArg(m.a1);
             return 0;
@@ -66,7 +65,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
         }
         case 60: {
             if (m.a2)
-                g_windowMgr.MakeWindow(kFriendsWnd);
+                g_windowMgr.MakeWindow(window_ids::kMessengerGroupWnd);
             else
                 party.m_invitationText.clear();
             PacketBuilder packet(0x02C7, 7);
@@ -94,7 +93,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
         }
         case 176: {
             if (m.a3)
-                if (UIWindow* friends = g_windowMgr.MakeWindow(kFriendsWnd))
+                if (UIWindow* friends = g_windowMgr.MakeWindow(window_ids::kMessengerGroupWnd))
                     friends->SendMsg(nullptr, kFriendsPageMsg, 174, 1, 0, 0);
             PacketBuilder packet(0x0208, 14);
             packet.U32(2, static_cast<uint32_t>(m.a1));
@@ -119,8 +118,8 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 262: g_windowMgr.MakeWindow(kPartyInviteWnd); return 0;
-        case 265: g_windowMgr.MakeWindow(kPartyBoardWnd); return 0;
+        case 262: g_windowMgr.MakeWindow(window_ids::kSeekPartyMBWnd); return 0;
+        case 265: g_windowMgr.MakeWindow(window_ids::kSeekPartyListWnd); return 0;
         default: return 0;
     }
 }

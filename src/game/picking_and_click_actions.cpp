@@ -2,6 +2,7 @@
 // what a press does to it.
 #include "actor/game_actor.h"
 #include "actor/pick_info.h"
+#include "context/window_ids.h"
 #include "game/companion_orders.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -11,12 +12,6 @@
 #include "world/world.h"
 
 using namespace pick;
-
-namespace {
-
-constexpr int kPickBlockingWnd = 196;
-
-}  // namespace
 
 // The ALT orders and the waiting skills of both companions on the actor; true when the click ends.
 bool CGameMode::OrderCompanionsOn(uint32_t id, bool mercenarySkill) {
@@ -38,7 +33,7 @@ void CGameMode::AttackClick(uint32_t id, bool lockTarget) {
 }
 
 int CGameMode::ProcessMouseTargets(int r, const PickInfo* pick) {
-    if (g_windowMgr.GetWindow(kPickBlockingWnd) || m_targetMode == 1) return r;
+    if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) || m_targetMode == 1) return r;
     if (m_attackLock) {
         SetCursor(kAttack);
         if (m_autoAttack) {

@@ -14,6 +14,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
@@ -37,7 +38,6 @@ constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
 constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
-using game_ids::kFriendsWnd;
 constexpr int kFriendsRefreshMsg = 6;
 // The source windows whose drags point into the inventory by their second value (22: the item shop).
 constexpr int32_t kInventoryNamedSources[] = {2, 22};
@@ -133,8 +133,8 @@ bool CGameMode::HasItem(int itemId) const {
 
 void CGameMode::RefreshAfterHpSp() {
     if (m_playerGauge) m_playerGauge->Invalidate();
-    if (UIWindow* friends = g_windowMgr.GetWindow(kFriendsWnd))
-        friends->SendMsg(nullptr, kFriendsRefreshMsg, kFriendsWnd,
+    if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
+        friends->SendMsg(nullptr, kFriendsRefreshMsg, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);
 }
 

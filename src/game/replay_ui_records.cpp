@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
@@ -42,8 +43,7 @@ constexpr size_t kReplayedShopTitleKept = 79;
 // The only mode message the recorder writes: skill use 69 of the companion skill 10000.
 constexpr int kReplayedSkillUseMsg = 69, kReplayedCompanionSkill = 10000, kReplayedAfterMsg = 71;
 constexpr int kReplayedCancelHeldItemMsg = 18;
-constexpr int kReplayedAmountWnd = 15, kReplayedNaviWnd = 203, kReplayedAmountItemMsg = 29;
-constexpr int kReplayedShopMakeWnd = 41, kReplayedBuyingShopMakeWnd = 174;
+constexpr int kReplayedAmountItemMsg = 29;
 constexpr int32_t kReplayedCardItemType = 6;
 
 // Up to the first zero byte of a buffer of the field's size, the bytes past the record zero.
@@ -100,7 +100,7 @@ void CGameMode::ReplayItemDrop(std::span<const uint8_t> record) {
     if (UIWindow* window = g_windowMgr.GetWindow(drop.windowId)) window->OnDrop(drop.x, drop.y, &m_drag);
     if (drop.windowId == 36 || drop.windowId == 159) m_dropAllowed = 0;
     if (m_dropAllowed == 1)
-        if (UIWindow* amount = g_windowMgr.GetWindow(kReplayedAmountWnd)) {
+        if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) {
             const int32_t itemId = std::atoi(m_drag.m_name.c_str());
             const void* entry = m_drag.m_itemType == kReplayedCardItemType
                                     ? static_cast<const void*>(&GetCardTableEntry(itemId))
@@ -148,13 +148,13 @@ void CGameMode::ReplayWhisperTexts(std::span<const uint8_t> record) {
 void CGameMode::ReplayWindowText(std::span<const uint8_t> record) {
     UIRecordPlayback text;
     if (!g_windowMgr.ApplyUIRecord(record, &text) || text.kind != kUIRecordText) return;
-    if (text.windowId == kReplayedShopMakeWnd || text.windowId == kReplayedBuyingShopMakeWnd)
+    if (text.windowId == window_ids::kMerchantShopMakeWnd || text.windowId == window_ids::kBuyingStoreMakeWnd)
         g_clientContext.ItemLists().m_shopTitle = text.text.substr(0, kReplayedShopTitleKept);
 }
 
 void CGameMode::ReplayNavigationCommand(std::span<const uint8_t> record) {
-    if (record.size() < kReplayedNaviCommandHead || S32At(record, 6) != kReplayedNaviWnd) return;
-    UIWindow* navigation = g_windowMgr.GetWindow(kReplayedNaviWnd);
+    if (record.size() < kReplayedNaviCommandHead || S32At(record, 6) != window_ids::kNavigationWnd) return;
+    UIWindow* navigation = g_windowMgr.GetWindow(window_ids::kNavigationWnd);
     if (!navigation) return;
     std::vector<uint8_t> data(record.begin() + kReplayedNaviCommandHead, record.end());
     data.resize(data.size() + kReplayedNaviDataPadding, 0);

@@ -6,6 +6,7 @@
 #include "actor/player.h"
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
+#include "context/window_ids.h"
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
@@ -21,7 +22,6 @@ namespace screen_counters {
 
 constexpr uint32_t kCursorNumberColor = 0xFAFFFFFF, kGlyphColor = 0xFFFFFFFF, kDragIconColor = 0xFAFFFFFF;
 constexpr uint32_t kTimerShownMs = 5000, kTimeAttackMs = 3000;
-constexpr int kAmountWnd = 15, kIllustWnd = 78;
 constexpr int kIllustModeMsg = 34, kIllustPictureMsg = 78;
 constexpr float kMarkerRhw = 0.0999f;
 constexpr uint32_t kMarkerFlags = kPrimScreen | kPrimBlended;
@@ -112,7 +112,8 @@ void CGameMode::DrawTimedRank() {
 void CGameMode::DrawDragIcon() {
     using namespace screen_counters;
     if (m_drag.m_source == 0) return;
-    if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd); amount && amount->IsShow()) return;
+    if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd); amount && amount->IsShow())
+        return;
     if (m_drag.m_picture.empty()) return ResetDragRecord();
     DrawGlyphs({{g_mouse.m_x, g_mouse.m_y, 0}}, LoadFont(m_drag.m_picture), false, 1.0f, kDragIconColor);
 }
@@ -131,14 +132,14 @@ void CGameMode::ResetDragRecord() {
 void CGameMode::PlaceIllustration() {
     using namespace screen_counters;
     if (m_illustPosition == -1) {
-        if (g_windowMgr.GetWindow(kIllustWnd)) g_windowMgr.DeleteWindow(kIllustWnd);
+        if (g_windowMgr.GetWindow(window_ids::kIllustWnd)) g_windowMgr.DeleteWindow(window_ids::kIllustWnd);
         return;
     }
     if (m_illustName.empty()) return;
     GameFrameState& frame = g_gameFrameStateObject.Object();
-    UIWindow* window = g_windowMgr.GetWindow(kIllustWnd);
+    UIWindow* window = g_windowMgr.GetWindow(window_ids::kIllustWnd);
     if (window && frame.illustShownKind == m_illustPosition && frame.illustShownName == m_illustName) return;
-    if (!window && !(window = g_windowMgr.MakeWindow(kIllustWnd))) return;
+    if (!window && !(window = g_windowMgr.MakeWindow(window_ids::kIllustWnd))) return;
     frame.illustShownKind = m_illustPosition;
     frame.illustShownName = m_illustName;
     const auto name = reinterpret_cast<intptr_t>(m_illustName.c_str());

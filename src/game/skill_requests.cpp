@@ -12,6 +12,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "data/skill_queries.h"
@@ -36,8 +37,6 @@ void ShoutSkill(CGameMode& mode, const ModeMsg& m);
 namespace {
 
 using G = CGameMode;
-using game_ids::kChatRoomWnd;
-constexpr int kCompanionWnd = 91, kSkillCheckWnd = 95, kSkillAskWnd = 196, kBlockingSkillWnd = 45;
 constexpr int kCompanionIdMsg = 80;
 constexpr int kShoutActorMsg = 7;
 constexpr uint32_t kShoutColour = 0x6E96FF;
@@ -172,25 +171,25 @@ intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
 
 void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
     const auto skill = static_cast<uint32_t>(m.a1);
-    if (g_windowMgr.GetWindow(kSkillAskWnd)) return;
+    if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd)) return;
     if (GetReplayMgr()->IsRecording() && skill == 10000)
         mode.RecordSkillUse(m.msg, static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3));
     switch (skill) {
-        case 10000: return OpenCompanionWindow(kCompanionWnd, m.a2);
-        case 40000: return OpenCompanionWindow(kSkillAskWnd, m.a2);
+        case 10000: return OpenCompanionWindow(window_ids::kPetTamingDeceiveWnd, m.a2);
+        case 40000: return OpenCompanionWindow(window_ids::kCollectionSystemWnd, m.a2);
         case 20000: return SendPlainRequest({69, 0x01E5, 6, {{2, 2, 4}}}, m);
         case 20001:
             ChatLineOfText("[ (val1 == 20001) ]", kShoutColour);
             return SendPlainRequest({69, 0x01F9, 6, {{2, 2, 4}}}, m);
         default: break;
     }
-    if (g_windowMgr.GetWindow(kBlockingSkillWnd)) return;
+    if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) return;
     const int32_t level = m.a3 ? static_cast<int32_t>(m.a3) : PlayerSkillLevel(skill);
     const CGameActor* player = mode.GetPlayer();
     if (!IsCompanionSkillId(skill) && player && player->m_state == 6) return;
-    if (g_windowMgr.GetWindow(kChatRoomWnd)) return;
+    if (g_windowMgr.GetWindow(window_ids::kChatRoomWnd)) return;
     if (skill == 154) {
-        if (MayAskSkill154()) g_windowMgr.MakeWindow(kSkillCheckWnd);
+        if (MayAskSkill154()) g_windowMgr.MakeWindow(window_ids::kSelectCartWnd);
         return;
     }
     if (skill == 93) mode.m_skill93Target = static_cast<uint32_t>(m.a2);
@@ -223,7 +222,9 @@ void UseGroundSkill(const ModeMsg& m) {
 }
 
 void BeginTargetChoice(CGameMode& mode, const ModeMsg& m) {
-    if (g_windowMgr.GetWindow(kSkillAskWnd) || g_windowMgr.GetWindow(kBlockingSkillWnd)) return;
+    if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) ||
+        g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd))
+        return;
     mode.m_targetMode = static_cast<int32_t>(m.a1);
     if (!m.a2) return;
     const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a2);

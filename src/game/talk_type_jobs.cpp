@@ -14,6 +14,7 @@
 #include "context/options.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/lua_call_loop.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -36,7 +37,6 @@ constexpr uint32_t kHelpColour = 0xFFFF64, kGreetingColour = 0x1EFFFF;
 constexpr int kMaxHelpLines = 1000;
 constexpr int kSitState = 6;
 constexpr uint32_t kShakeSpanMinMs = 1500, kShakeSpanMaxMs = 3000;
-constexpr int kTipWnd = 38, kMyShopWnd = 45, kShopMakeWnd = 41, kChatRoomMakeWnd = 27;
 
 void RunSet(std::initializer_list<int> talkTypes) {
     for (int talkType : talkTypes)
@@ -179,16 +179,16 @@ void Turn(CGameMode& game, float degrees) {
 
 void ToggleWindows(CGameMode& game, int talkType) {
     if (talkType == 42) {
-        if (g_windowMgr.GetWindow(kTipWnd))
-            g_windowMgr.DeleteWindow(kTipWnd);
+        if (g_windowMgr.GetWindow(window_ids::kTipOfTheDayWnd))
+            g_windowMgr.DeleteWindow(window_ids::kTipOfTheDayWnd);
         else
-            g_windowMgr.MakeWindow(kTipWnd);
-    } else if (g_windowMgr.GetWindow(kMyShopWnd)) {
+            g_windowMgr.MakeWindow(window_ids::kTipOfTheDayWnd);
+    } else if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) {
         g_windowMgr.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
-    } else if (g_windowMgr.GetWindow(kShopMakeWnd)) {
+    } else if (g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd)) {
         game.SendMsg(82, 0, 0, 0, 0);
     } else {
-        g_windowMgr.MakeWindow(kChatRoomMakeWnd);
+        g_windowMgr.MakeWindow(window_ids::kChatRoomMakeWnd);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "context/on_off_switches.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "effect/weather_mgr.h"
@@ -24,7 +25,7 @@
 namespace {
 
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kOptionWnd = 13, kOptionRefreshMsg = 60;
+constexpr int kOptionRefreshMsg = 60;
 
 // A switch with its notice texts and what goes with the flip.
 struct SwitchNotice {
@@ -93,7 +94,7 @@ void ShowMsgNotice(int msgNumber, uint32_t colour) { ShowChatNotice(GetMsgStr(ms
 void ClearChatLine() { g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0); }
 
 void RefreshOptionWindow() {
-    if (UIWindow* options = g_windowMgr.GetWindow(kOptionWnd))
+    if (UIWindow* options = g_windowMgr.GetWindow(window_ids::kOptionWnd))
         options->SendMsg(nullptr, kOptionRefreshMsg, 0, 0, 0, 0);
 }
 
@@ -114,7 +115,7 @@ bool RunSwitchTalkType(CGameMode& game, int talkType) {
 namespace {
 
 constexpr uint32_t kPlainColour = 0xFFFF, kLoadingColour = 0x6E96FF;
-constexpr int kChatLogAdminKind = 7, kAutoMessageWnd = 116;
+constexpr int kChatLogAdminKind = 7;
 
 // Flips a plain switch; true when it is now on.
 bool FlipInt(int& value) {
@@ -193,7 +194,7 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             ClearChatLine();
             s.autoReply = s.autoReply ? 0 : 1;
             if (s.autoReply)
-                g_windowMgr.MakeWindow(kAutoMessageWnd);
+                g_windowMgr.MakeWindow(window_ids::kAutoMessageWnd);
             else
                 ShowMsgNotice(943);
             return true;

@@ -3,6 +3,7 @@
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -17,7 +18,6 @@ void OfferToTrade(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
-constexpr int kTradeAnswerWnd = 32;
 constexpr int kTradeAnswerService = 6;
 constexpr int kTradeItemLimit = 10;
 // The interface record of an offered amount: its kind, the trade window's id and its length.
@@ -59,7 +59,8 @@ intptr_t TradeRequest(CGameMode& mode, const ModeMsg& m) {
 }
 
 void AskToTrade(CGameMode& mode, const ModeMsg& m) {
-    if (g_serviceSettings.serviceType == kTradeAnswerService && g_windowMgr.GetWindow(kTradeAnswerWnd)) {
+    if (g_serviceSettings.serviceType == kTradeAnswerService &&
+        g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd)) {
         ClearChatAndLineInRed(72);
         return;
     }

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr size_t kMaxVendingPacket = 2048;
 constexpr size_t kShopTitleField = 80;
 constexpr uint32_t kShopVisitGapMs = 1000;
-constexpr int kVendingVisitWnd = 43, kBuyingVisitWnd = 177;
 
 // A list entry's fields in packet order; each is written as its width says.
 struct EntryField {
@@ -98,7 +98,8 @@ intptr_t VendingRequest(CGameMode& mode, const ModeMsg& m) {
         case 268: {
             const bool buying = m.msg == 268;
             if (static_cast<uint32_t>(m.a1) == g_clientContext.PlayerStatus().m_accountId ||
-                g_windowMgr.GetWindow(buying ? kBuyingVisitWnd : kVendingVisitWnd) ||
+                g_windowMgr.GetWindow(buying ? window_ids::kBuyingStoreShopWnd
+                                             : window_ids::kMerchantItemShopWnd) ||
                 mode.m_clock() - mode.m_shopOpenTime <= kShopVisitGapMs)
                 break;
             mode.m_shopOpenTime = mode.m_clock();

@@ -4,6 +4,7 @@
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
+#include "context/window_ids.h"
 #include "game/companion_orders.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-using game_ids::kChatRoomWnd;
 constexpr int32_t kTurnTowardMsg = 16, kWalkMsg = 17, kGroundSkillMsg = 65, kGroundSkillLevelMsg = 90;
 constexpr int32_t kSkillOnCellOrder = 8;
 constexpr uint32_t kWalkRepeatMs = 600, kWalkClickGapMs = 225;
@@ -26,11 +26,11 @@ bool IsChoosingActor(int targetMode) { return targetMode >= 2 && targetMode <= 4
 
 // A turn rather than a walk: SHIFT, the chat room or a seated player.
 bool OnlyTurns(const CGameActor& player) {
-    return g_windowMgr.GetWindow(kChatRoomWnd) || player.m_state == kStateSit;
+    return g_windowMgr.GetWindow(window_ids::kChatRoomWnd) || player.m_state == kStateSit;
 }
 
 void DeleteMenuWindow() {
-    if (g_windowMgr.GetWindow(game_ids::kMenuWnd)) g_windowMgr.DeleteWindow(game_ids::kMenuWnd);
+    if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
 }
 
 void ShowCellInfo(int32_t x, int32_t y, int32_t type) {

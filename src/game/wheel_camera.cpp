@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "game/camera_limits.h"
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-using game_ids::kShortcutPageMsg, game_ids::kShortcutWnd;
+using game_ids::kShortcutPageMsg;
 constexpr int kWheelCountSkill = 639, kLongSightSkill = 441, kLongSightBlockEffect = 334;
 constexpr int32_t kLongSightJob = 4047;
 constexpr float kZoomStep = 24.3f, kTiltStep = 5, kLongSightLatitude = -50;
@@ -56,7 +57,7 @@ void CGameMode::ProcessWheelCamera(int r) {
     if (r != 0 && !ctrl) return;
     if (g_clientContext.GameOptionFlags().m_switches.quickSpell2 == 1) {
         g_gameFrameStateObject.Object().wheelToShortcuts = 1;
-        if (UIWindow* bar = g_windowMgr.GetWindow(kShortcutWnd))
+        if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
             bar->SendMsg(nullptr, kShortcutPageMsg, delta < 1 ? 6 : 7, 0, 0, 0);
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kChangeNameWindow = 128;
-
 // clang-format off
 constexpr CodeMessage kCreateFails[] = {{0, 10}, {1, 298}, {2, 1272}, {3, 1355}, {11, 1363}, {12, 2018}};
 constexpr CodeMessage kDeleteFails[] = {{1, 1356}, {2, 1928}};
@@ -29,7 +28,7 @@ constexpr CodeMessage kListNotices[] = {{0, 1350}, {1, 1351}, {2, 1352}, {3, 135
 // clang-format on
 
 void CommandCharWindow(int command) {
-    if (UIWindow* window = g_windowMgr.GetWindow(kCharWindow))
+    if (UIWindow* window = g_windowMgr.GetWindow(window_ids::kSelectCharWnd))
         window->SendMsg(nullptr, kMsgCommand, command, 0, 0, 0);
 }
 
@@ -153,8 +152,8 @@ void CLoginMode::OnRenameResultEx(Packet p) {
         ShowMsgBox(1214, 0);
         CommandCharWindow(311);
     } else if (const int closing = LookupMessage(kClosing, code, 0)) {
-        if (ShowMsgBox(closing, 0, true) == kIdOk && g_windowMgr.GetWindow(kChangeNameWindow))
-            g_windowMgr.DeleteWindow(kChangeNameWindow);
+        if (ShowMsgBox(closing, 0, true) == kIdOk && g_windowMgr.GetWindow(window_ids::kChangeNameWnd))
+            g_windowMgr.DeleteWindow(window_ids::kChangeNameWnd);
     } else if (code == 2) {
         if (ShowMsgBox(1219, 0) == kIdOk) CommandCharWindow(144);
     } else if (const int retry = LookupMessage(kRetry, code, 0)) {

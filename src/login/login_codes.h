@@ -20,8 +20,5 @@ inline int LookupMessage(std::span<const CodeMessage> table, int code, int fallb
 // The box result after which the login leaves its state as it is.
 inline constexpr int kResultStay = 228;
 
-inline constexpr int kCharWindow = 5;
-inline constexpr int kWaitWindow = 6;
-
 // Seconds since 1970 in the 32 bits the records keep.
 inline uint32_t Time32() { return static_cast<uint32_t>(std::time(nullptr)); }

@@ -10,6 +10,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "context/text_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int kMenuWindow = 18;
 constexpr int kWinMsgMenuText = 31;
 constexpr int kWinMsgMenuItem = 30;
 constexpr int kBillingTextSize = 256;
@@ -163,7 +163,7 @@ void CLoginMode::OnMenuPick(int item) {
     if (item < 0 || item >= static_cast<int>(m_menuCommands.size())) return;
     const int command = m_menuCommands[static_cast<size_t>(item)];
     const int windowCommand = command == 45 ? 390 : command == 46 ? 391 : command == 47 ? 310 : 0;
-    UIWindow* window = g_windowMgr.GetWindow(kCharWindow);
+    UIWindow* window = g_windowMgr.GetWindow(window_ids::kSelectCharWnd);
     if (windowCommand && window) window->SendMsg(nullptr, kMsgCommand, windowCommand, 0, 0, 0);
 }
 
@@ -264,10 +264,10 @@ std::string CLoginMode::BillingText() const {
 bool CLoginMode::AddCharacterMenuItem(int command, bool append) {
     if (!append) {
         m_menuCommands.clear();
-        g_windowMgr.DeleteWindow(kMenuWindow);
-        g_windowMgr.MakeWindow(kMenuWindow);
+        g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
+        g_windowMgr.MakeWindow(window_ids::kMenuWnd);
     }
-    UIWindow* menu = g_windowMgr.GetWindow(kMenuWindow);
+    UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd);
     if (!menu) return false;
     const int text = command == 45 ? 2163 : command == 46 ? 2164 : command == 47 ? 2165 : 0;
     if (text) {

@@ -17,6 +17,7 @@
 #include "context/login_values.h"
 #include "context/resource_names.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -119,7 +120,7 @@ void CLoginMode::DropToLoginDecision() {
 
 // The wait window the state made and kept is the one that shows the text; otherwise one is made.
 void CLoginMode::ShowWaitText(int message) {
-    UIWindow* window = m_waitWindow ? m_waitWindow : g_windowMgr.MakeWindow(kWaitWindow);
+    UIWindow* window = m_waitWindow ? m_waitWindow : g_windowMgr.MakeWindow(window_ids::kWaitWnd);
     if (auto* wait = dynamic_cast<UIWaitWnd*>(window)) wait->SetText(GetMsgStr(message));
 }
 

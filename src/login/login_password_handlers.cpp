@@ -2,6 +2,7 @@
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -13,13 +14,11 @@
 
 namespace {
 
-constexpr int kInputWindow = 199;
-constexpr int kEditWindow = 200;
 constexpr int kPasswordButton = 376;
 constexpr int kAllowedFailures = 3;
 
 void SetCharWindowButton(bool shown) {
-    auto* window = dynamic_cast<UISelectCharWnd*>(g_windowMgr.GetWindow(kCharWindow));
+    auto* window = dynamic_cast<UISelectCharWnd*>(g_windowMgr.GetWindow(window_ids::kSelectCharWnd));
     if (!window) return;
     if (shown)
         window->ShowButton(kPasswordButton);
@@ -49,7 +48,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
     constexpr int kStates[] = {0, 2, 4, 3, 5};
     switch (result) {
         case 0:
-            g_windowMgr.DeleteWindow(kInputWindow);
+            g_windowMgr.DeleteWindow(window_ids::kSecondPasswordInputWnd);
             c.LoginValues().m_secondPasswordState = 0;
             break;
         case 1:
@@ -62,13 +61,13 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
             break;
         case 5:
         case 6:
-            g_windowMgr.DeleteWindow(kInputWindow);
+            g_windowMgr.DeleteWindow(window_ids::kSecondPasswordInputWnd);
             m_nextState = kStateCharList;
             ShowMsgBox(result == 5 ? 1896 : 1897, 0);
             return;
         case 7: c.LoginValues().m_secondPasswordState = 1; break;
         case 8:
-            g_windowMgr.DeleteWindow(kInputWindow);
+            g_windowMgr.DeleteWindow(window_ids::kSecondPasswordInputWnd);
             ++m_secondPasswordFailures;
             m_nextState = kStateCharList;
             if (kAllowedFailures - m_secondPasswordFailures > 0) {
@@ -86,26 +85,26 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
 void CLoginMode::OnSecondPasswordEditAnswer(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1889}, {1, 1898}, {2, 1896}, {3, 1897}, {4, 1893}};
     g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
-    AnswerPasswordWindow(*this, kEditWindow, kResults, U16At(p, 2));
+    AnswerPasswordWindow(*this, window_ids::kSecondPasswordEditWnd, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordEditAnswer2(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1890}, {1, 1894}};
     g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
-    AnswerPasswordWindow(*this, kEditWindow, kResults, U16At(p, 2));
+    AnswerPasswordWindow(*this, window_ids::kSecondPasswordEditWnd, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1891}, {1, 1895}, {2, 1896}, {3, 1897}};
     g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
-    AnswerPasswordWindow(*this, kInputWindow, kResults, U16At(p, 2));
+    AnswerPasswordWindow(*this, window_ids::kSecondPasswordInputWnd, kResults, U16At(p, 2));
 }
 
 void CLoginMode::OnSecondPasswordInputAnswer2(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1901}, {1, 1902}};
     g_clientContext.LoginValues().m_secondPasswordValue = U32At(p, 4);
     const int result = U16At(p, 2);
-    if (AnswerPasswordWindow(*this, kInputWindow, kResults, result) && result == 0) {
+    if (AnswerPasswordWindow(*this, window_ids::kSecondPasswordInputWnd, kResults, result) && result == 0) {
         SetCharWindowButton(true);
         g_clientContext.LoginValues().m_secondPasswordState = 1;
     }
@@ -114,6 +113,6 @@ void CLoginMode::OnSecondPasswordInputAnswer2(Packet p) {
 void CLoginMode::OnSecondPasswordInputAnswer3(Packet p) {
     static constexpr CodeMessage kResults[] = {{0, 1903}, {1, 1904}};
     const int result = U16At(p, 2);
-    if (AnswerPasswordWindow(*this, kInputWindow, kResults, result) && result == 0)
+    if (AnswerPasswordWindow(*this, window_ids::kSecondPasswordInputWnd, kResults, result) && result == 0)
         SetCharWindowButton(false);
 }

@@ -14,6 +14,7 @@
 #include "context/resource_names.h"
 #include "context/small_queries.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -39,13 +40,6 @@ constexpr int kWinMsgReply = 80;
 constexpr int kWinMsgAddItem = 44;  // least stand-in until the replay list window is built
 constexpr int kWinMsgSelectSaved = 40;
 constexpr int kWinMsgShowList = 89;
-constexpr int kServerWindow = 2;
-constexpr int kLoginWindow = 3;
-constexpr int kMakeWindow = 4;
-constexpr int kNoticeWindow = 20;
-constexpr int kAgreementWindow = 16;
-constexpr int kRecordingWindow = 198;
-constexpr int kReplayWindow = 186;
 constexpr int kReplayRead = 32;
 constexpr int kWinMsgButton = 85;
 constexpr int kWinMsgText = 26;
@@ -103,7 +97,7 @@ void CLoginMode::OnConnectFailed() {
 
 UISelectServerWnd* CLoginMode::ShowList(int reply, const char* savedName,
                                         const std::vector<ServerEntry>& entries) {
-    auto* window = dynamic_cast<UISelectServerWnd*>(g_windowMgr.MakeWindow(kServerWindow));
+    auto* window = dynamic_cast<UISelectServerWnd*>(g_windowMgr.MakeWindow(window_ids::kSelectServerWnd));
     if (!window) return nullptr;
     window->SendMsg(nullptr, kWinMsgReply, reply, reinterpret_cast<intptr_t>(savedName), 0, 0);
     for (const ServerEntry& entry : entries) window->AddEntry(entry.display, entry.balloon);
@@ -130,13 +124,13 @@ void CLoginMode::OnChangeState(int state) {
                                 ? "유저인터페이스\\login_interface\\warning2.bmp"
                                 : "유저인터페이스\\login_interface\\warning.bmp";
             ApplyPicture();
-            SendWindow(kNoticeWindow, kWinMsgReply, 10018);
+            SendWindow(window_ids::kNoticeConfirmWnd, kWinMsgReply, 10018);
             break;
         case kStateAgreement: {
             // The warning picture stays behind the agreement text.
             ApplyPicture();
             m_pictureName.clear();
-            UIWindow* agreement = g_windowMgr.MakeWindow(kAgreementWindow);
+            UIWindow* agreement = g_windowMgr.MakeWindow(window_ids::kSayDialogWnd);
             agreement->Resize(400, 300);
             agreement->Move((g_windowMgr.GetScreenWidth() - 640) / 2 + 120,
                             (g_windowMgr.GetScreenHeight() - 480) / 2 + 90);
@@ -168,7 +162,7 @@ void CLoginMode::OnChangeState(int state) {
                 // The login data has been used: every road back here ends the program.
                 g_modeHost.Quit();
             } else {
-                g_windowMgr.MakeWindow(kLoginWindow);
+                g_windowMgr.MakeWindow(window_ids::kLoginWnd);
             }
             break;
         case kStateAccountLogin: EnterAccountServer(); break;
@@ -192,7 +186,7 @@ void CLoginMode::OnChangeState(int state) {
             break;
         }
         case kStateCharList: EnterCharacterList(); break;
-        case kStateCharCreation: g_windowMgr.MakeWindow(kMakeWindow); break;
+        case kStateCharCreation: g_windowMgr.MakeWindow(window_ids::kMakeCharWnd); break;
         case kStateCharChosen:
             SendChooseCharacter();
             ShowWaitText(122);
@@ -229,7 +223,7 @@ void CLoginMode::OnChangeState(int state) {
             GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
             m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
             ApplyPicture();
-            SendWindow(kNoticeWindow, kWinMsgReply, 10026);
+            SendWindow(window_ids::kNoticeConfirmWnd, kWinMsgReply, 10026);
             break;
         case kStateZoneList: {
             std::vector<ServerEntry> zones;
@@ -254,7 +248,7 @@ void CLoginMode::EnterAccountServer() {
                        g_serviceSettings.serviceType == 18;
     if (g_clientInfoValues.passwordEncrypt || g_clientInfoValues.passwordEncrypt2) {
         SendPasswordEncryptRequest();
-        m_waitWindow = g_windowMgr.MakeWindow(kWaitWindow);
+        m_waitWindow = g_windowMgr.MakeWindow(window_ids::kWaitWnd);
     } else if (token && !g_startupState.loginToken.empty()) {
         SendTokenLogin();
     } else {
@@ -268,10 +262,10 @@ void CLoginMode::EnterCharacterList() {
     CClientContext& c = g_clientContext;
     c.EquipmentSets().SetArrowIndex(0);
     c.SmallQueries().ClearQuestList();
-    g_windowMgr.MakeWindow(kCharWindow);
+    g_windowMgr.MakeWindow(window_ids::kSelectCharWnd);
     c.StateResets().ResetZoneState();
     c.IdClasses().ResetViewIds();
-    g_windowMgr.DeleteWindow(kRecordingWindow);
+    g_windowMgr.DeleteWindow(window_ids::kReplayRecControlWnd);
     switch (c.LoginValues().m_secondPasswordState) {
         case 2:
             c.LoginValues().m_secondPasswordEdit = 0;
@@ -315,11 +309,12 @@ void CLoginMode::TakeReplayServers() {
 
 void CLoginMode::ShowReplayFiles() {
     CReplayFileMgr* files = GetReplayFileMgr();
-    g_windowMgr.MakeWindow(kReplayWindow);
+    g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd);
     files->ScanFolder();
     for (int i = 0; i < files->GetFileCount(); ++i)
-        SendWindow(kReplayWindow, kWinMsgAddItem, reinterpret_cast<intptr_t>(files->GetFileName(i)));
-    SendWindow(kReplayWindow, kWinMsgSelectSaved);
+        SendWindow(window_ids::kSelectReplayDataWnd, kWinMsgAddItem,
+                   reinterpret_cast<intptr_t>(files->GetFileName(i)));
+    SendWindow(window_ids::kSelectReplayDataWnd, kWinMsgSelectSaved);
     files->m_serverCount = m_serverCount;
     for (int i = 0; i < m_serverCount; ++i) WriteCharServerInfo(m_charServers[i], files->m_servers[i].data());
 }

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -40,7 +41,7 @@ void CLoginMode::OnZoneServerAddress(Packet p) {
     c.LoginValues().m_charId = U32At(p, 2);
     std::string mapName = TextAt(p, 6, 16);
     SendMsg(kMsgCharacterChosen, c.LoginValues().m_selectedSlot, 0, 0, 0);
-    g_windowMgr.DeleteWindow(kCharWindow);
+    g_windowMgr.DeleteWindow(window_ids::kSelectCharWnd);
     // The extension goes; a name of four characters or fewer has none to lose.
     if (mapName.size() > 4) mapName.resize(mapName.size() - 4);
     std::memset(c.LoginValues().m_curMapName, 0, sizeof c.LoginValues().m_curMapName);

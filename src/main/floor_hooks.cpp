@@ -13,6 +13,7 @@
 #include "context/on_off_switches.h"
 #include "context/play_wave.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/byte_reader.h"
 #include "core/chat_layout_bridge.h"
 #include "core/entry_queue_bridge.h"
@@ -164,11 +165,13 @@ void RefreshGuildWindowsNow() {
 
 UISeekPartyListWnd* SeekPartyList() {
     return g_windowMgrObject.IsBuilt()
-               ? dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(kSeekPartyListWnd))
+               ? dynamic_cast<UISeekPartyListWnd*>(g_windowMgr.GetWindow(window_ids::kSeekPartyListWnd))
                : nullptr;
 }
 
-bool SeekPartyListOpen() { return g_windowMgrObject.IsBuilt() && g_windowMgr.GetWindow(kSeekPartyListWnd); }
+bool SeekPartyListOpen() {
+    return g_windowMgrObject.IsBuilt() && g_windowMgr.GetWindow(window_ids::kSeekPartyListWnd);
+}
 
 bool SeekPartyListAccepts(const PartyBookingRecord& record) {
     const UISeekPartyListWnd* window = SeekPartyList();

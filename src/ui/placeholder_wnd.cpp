@@ -1,6 +1,7 @@
 // The placeholder frame's drawing.
 #include "ui/placeholder_wnd.h"
 
+#include "context/window_ids.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -14,10 +15,10 @@ int UIPlaceholderWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
                               intptr_t val4) {
     // Until the basic information window is built, its inventory (153) and skill (155) commands
     // toggle their windows.
-    constexpr int kInventoryCommand = 153, kInventoryWnd = 8, kSkillCommand = 155, kSkillWnd = 37;
+    constexpr int kInventoryCommand = 153, kSkillCommand = 155;
     if (m_className == "UIBasicInfoWnd" && msg == kMsgCommand &&
         (val1 == kInventoryCommand || val1 == kSkillCommand)) {
-        const int id = val1 == kInventoryCommand ? kInventoryWnd : kSkillWnd;
+        const int id = val1 == kInventoryCommand ? window_ids::kItemWnd : window_ids::kSkillListWnd;
         if (!g_windowMgr.DeleteWindow(id)) g_windowMgr.MakeWindow(id);
         return 0;
     }

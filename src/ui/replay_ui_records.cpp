@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "core/byte_reader.h"
 #include "ui/frame_wnd.h"
 #include "ui/ui_services.h"
@@ -17,7 +18,6 @@ constexpr int kUIRecordTimed = 42;
 // The header: id, sub-kind, length and window id; the body follows it.
 constexpr size_t kUIRecordTextSize = 100, kUIRecordBodyAt = 10, kUIRecordMaxSize = 4096;
 constexpr size_t kCommandSize = 26, kItemDropSize = 372, kTextSize = 114, kOpenSize = 10;
-constexpr int kShopMakeWnd = 41, kBuyingShopMakeWnd = 174;
 
 // One record in a zeroed buffer of its full size, written field by field.
 class UIRecordWriter {
@@ -146,8 +146,8 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
             int32_t command = body.I32();
             const int32_t v2 = body.I32(), v3 = body.I32(), v4 = body.I32();
             // The shop set-up windows' OK was the shop's opening, which playback must not repeat.
-            if (command == kIdOk && windowId == kShopMakeWnd) command = kIdCancel;
-            if (command == kIdOk && windowId == kBuyingShopMakeWnd) return true;
+            if (command == kIdOk && windowId == window_ids::kMerchantShopMakeWnd) command = kIdCancel;
+            if (command == kIdOk && windowId == window_ids::kBuyingStoreMakeWnd) return true;
             if (UIWindow* window = GetWindow(windowId))
                 window->SendMsg(nullptr, kMsgCommand, command, v2, v3, v4);
             return true;
@@ -166,7 +166,8 @@ bool UIWindowMgr::ApplyUIRecord(std::span<const uint8_t> bytes, UIRecordPlayback
             return true;
         case kUIRecordText:
             body.I32();
-            if (playback && (windowId == kShopMakeWnd || windowId == kBuyingShopMakeWnd))
+            if (playback &&
+                (windowId == window_ids::kMerchantShopMakeWnd || windowId == window_ids::kBuyingStoreMakeWnd))
                 playback->text = UIRecordReadText(body);
             return true;
     }

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "platform/process.h"
 #include "ui/window.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr size_t kMaxBrowsers = 5;
-constexpr int kBrowserChatWnd = 1, kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
+constexpr int kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
 constexpr uint32_t kBrowserLimitColour = 255;
 
 bool BrowserStartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -60,7 +61,7 @@ CWebBrowser* UIWindowMgr::MakeBrowser(int width, int height) {
 
 CWebBrowser* UIWindowMgr::MakePopupBrowser(int width, int height) {
     if (m_browsers.size() >= kMaxBrowsers) {
-        if (UIWindow* chat = GetWindow(kBrowserChatWnd)) {
+        if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
             chat->SetShow(1);
             chat->SendMsg(nullptr, kBrowserChatShownMsg, 0, 0, 0, 0);
         }

@@ -7,6 +7,7 @@
 #include "context/login_values.h"
 #include "context/map_properties.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -23,17 +24,6 @@
 
 namespace {
 
-constexpr int kFactoryBasicInfo = 0, kFactoryChat = 1, kFactoryItem = 8, kFactoryEquip = 10,
-              kFactoryOption = 13, kFactoryDropCount = 15, kFactoryMessenger = 34, kFactoryShortcut = 36,
-              kFactorySkillList = 37, kFactoryVending = 40, kFactoryGuildPage = 59, kFactoryGuildFirst = 60,
-              kFactoryFriends = 69, kFactoryMailList = 117, kFactoryMailView = 118, kFactoryMemorial = 137,
-              kFactoryStoreSubFirst = 146, kFactoryStoreSubLast = 152, kFactoryStoreFind = 153,
-              kFactoryEscOption = 155, kFactoryNavigation = 203, kFactoryQuest = 205,
-              kFactorySecondPasswordInput = 199, kFactorySecondPasswordEdit = 200;
-constexpr int kFactoryCandidate = 51, kFactoryParamChange = 50, kFactoryPet = 88, kFactoryHomun = 113,
-              kFactoryMerc = 125, kFactoryBooking = 164, kFactorySkillDescribe = 46, kFactoryMinimapZoom = 14,
-              kFactoryDetailLevel = 57, kFactoryPartySetting = 53, kFactoryUnifiedCharSelect = 127,
-              kFactoryBasicButtons = 182, kFactoryBookingWrite = 168;
 // Window 53 grows for the member list; window 127 widens past twelve characters.
 constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryCharsInNarrowSelect = 12;
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
@@ -90,8 +80,8 @@ void SecondPasswordPlace(int sw, int sh, int* x, int* y) {
 
 // Windows 0 and 182 show as the replay being played back had them; every other window shows.
 int FactoryShownState(int id) {
-    const bool fromReplay =
-        (id == kFactoryBasicInfo || id == kFactoryBasicButtons) && g_uiServices.IsReplayPlayback();
+    const bool fromReplay = (id == window_ids::kBasicInfoWnd || id == window_ids::kButtonsOfBasicWnd) &&
+                            g_uiServices.IsReplayPlayback();
     return fromReplay ? g_uiServices.ReplayWindowShown(id) : 1;
 }
 
@@ -117,30 +107,30 @@ void UIWindowMgr::SetRowShowFlag(const UIWindowRow& row, int value) {
 bool UIWindowMgr::RowRefused(int id) {
     const CClientContext& context = g_clientContext;
     switch (id) {
-        case kFactoryMessenger: {
+        case window_ids::kMessengerGroupWnd: {
             if (!g_uiServices.IsReplayPlayback()) return false;
             const std::vector<uint8_t> options = GetReplayOptionBlock();
             return options.size() <= 5 || options[5] == 0;
         }
-        case kFactoryParamChange: return g_serviceSettings.serviceType == 15;
-        case kFactoryPet: return context.Companions().m_petJob == -1;
-        case kFactoryHomun: return context.Companions().m_homunKind == -1;
-        case kFactoryMerc: return context.Companions().m_mercKind == -1;
-        case kFactoryMemorial: return context.WindowStates().m_memorialDungeonName.empty();
+        case window_ids::kItemParamChangeDisplayWnd: return g_serviceSettings.serviceType == 15;
+        case window_ids::kPetInfoWnd: return context.Companions().m_petJob == -1;
+        case window_ids::kHomunInfoWnd: return context.Companions().m_homunKind == -1;
+        case window_ids::kMerInfoWnd: return context.Companions().m_mercKind == -1;
+        case window_ids::kMemorialDunWnd: return context.WindowStates().m_memorialDungeonName.empty();
         // The registration waits while the own booking's window is open.
-        case kFactoryBookingWrite: return GetWindow(kFactoryBooking) != nullptr;
-        case kFactoryVending:
+        case window_ids::kSeekPartyMBWnd: return GetWindow(window_ids::kSeekPartyWnd) != nullptr;
+        case window_ids::kMerchantItemWnd:
             if (context.MapProperties().GetCurrentMapProperty(40) == 0) {
                 ShowFactoryChatLine(kFactoryMsgNoVending);
                 return true;
             }
-            if (GetWindow(kFactoryMailList) || GetWindow(kFactoryMailView)) {
+            if (GetWindow(window_ids::kMailListWnd) || GetWindow(window_ids::kMailViewWnd)) {
                 ShowFactoryChatLine(kFactoryMsgMailOpen);
                 return true;
             }
             return false;
-        case kFactoryMailList:
-            if (!GetWindow(kFactoryVending)) return false;
+        case window_ids::kMailListWnd:
+            if (!GetWindow(window_ids::kMerchantItemWnd)) return false;
             ShowFactoryChatLine(kFactoryMsgVendingOpen);
             return true;
         default: return false;
@@ -153,36 +143,36 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
     *w = row.width == kScreenSize ? sw : row.width;
     *h = row.height == kScreenSize ? sh : row.height;
     switch (row.id) {
-        case kFactoryChat: *h = m_rectInfo.m_chatWndHeight; break;
-        case kFactoryCandidate:
+        case window_ids::kChatWnd: *h = m_rectInfo.m_chatWndHeight; break;
+        case window_ids::kCandidateWnd:
             if (m_isJapanese) *w = 120, *h = 212;
             break;
-        case kFactoryPartySetting:
+        case window_ids::kPartySettingWnd:
             if (g_clientContext.PartyFriends().GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;
             break;
-        case kFactoryUnifiedCharSelect:
+        case window_ids::kSelCharForUServerWnd:
             if (g_clientContext.LoginValues().m_unifiedCharCount > kFactoryCharsInNarrowSelect)
                 *w = kFactoryWideCharSelect;
             break;
         default: break;
     }
-    *x = row.id == kFactoryCandidate ? sw - *w : PlaceX(row, *w, sw);
-    *y = row.id == kFactoryCandidate ? sh - *h : PlaceY(row, *h, sh);
+    *x = row.id == window_ids::kCandidateWnd ? sw - *w : PlaceX(row, *w, sw);
+    *y = row.id == window_ids::kCandidateWnd ? sh - *h : PlaceY(row, *h, sh);
     CClientContext& context = g_clientContext;
     switch (row.id) {
-        case kFactoryChat: *x = m_rectInfo.m_chatWndX, *y = m_rectInfo.m_chatWndY; break;
-        case kFactoryMemorial:
+        case window_ids::kChatWnd: *x = m_rectInfo.m_chatWndX, *y = m_rectInfo.m_chatWndY; break;
+        case window_ids::kMemorialDunWnd:
             if (m_rectInfo.m_memorialDunX >= 0 && m_rectInfo.m_memorialDunY >= 0)
                 *x = m_rectInfo.m_memorialDunX, *y = m_rectInfo.m_memorialDunY;
             break;
-        case kFactoryNavigation:
+        case window_ids::kNavigationWnd:
             if (context.WindowStates().m_navigationX == -1 && context.WindowStates().m_navigationY == -1)
                 context.WindowStates().m_navigationX = 360 + (sw - 640) / 2,
                 context.WindowStates().m_navigationY = 174 + (sh - 480) / 2;
             *x = context.WindowStates().m_navigationX, *y = context.WindowStates().m_navigationY;
             break;
-        case kFactorySecondPasswordInput:
-        case kFactorySecondPasswordEdit: SecondPasswordPlace(sw, sh, x, y); break;
+        case window_ids::kSecondPasswordInputWnd:
+        case window_ids::kSecondPasswordEditWnd: SecondPasswordPlace(sw, sh, x, y); break;
         default: break;
     }
 }
@@ -199,7 +189,8 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
         AddWindowFront(window);
     else
         AddWindow(window);
-    if (row.id >= kFactoryGuildFirst && row.id < kFactoryGuildFirst + kFactoryGuildPages) {
+    if (row.id >= window_ids::kGuildInfoManageWnd &&
+        row.id < window_ids::kGuildInfoManageWnd + kFactoryGuildPages) {
         window->SendMsg(nullptr, kMsgApplyLayout, reinterpret_cast<intptr_t>(m_rectInfo.Find("GUILDWNDINFO")),
                         0, 0, 0);
     } else if (row.record) {
@@ -223,17 +214,19 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     // The store windows and the game-option menu are not built yet: their placeholders carry the title.
     auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
-        case kFactoryBooking: context.WindowStates().m_bookingWndOpen = 1; break;
-        case kFactoryChat: FlushPendingChatLines(); break;
-        case kFactoryStoreFind:
+        case window_ids::kSeekPartyWnd: context.WindowStates().m_bookingWndOpen = 1; break;
+        case window_ids::kChatWnd: FlushPendingChatLines(); break;
+        case window_ids::kItemStoreFindWnd:
             if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
             break;
-        case kFactoryEscOption:
+        case window_ids::kEscOptionWnd:
             if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgEscOptionTitle);
             break;
         default:
-            if (placeholder && row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
-                placeholder->m_title = GetMsgStr(kFactoryMsgStoreTitle + row.id - kFactoryStoreSubFirst);
+            if (placeholder && row.id >= window_ids::kItemStoreSubFirstWnd &&
+                row.id <= window_ids::kItemStoreSubLastWnd)
+                placeholder->m_title =
+                    GetMsgStr(kFactoryMsgStoreTitle + row.id - window_ids::kItemStoreSubFirstWnd);
             break;
     }
 }
@@ -242,38 +235,40 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
 void UIWindowMgr::RowFollowUps(const UIWindowRow& row) {
     if (row.flags & kRowShowFlag) SetRowShowFlag(row, 1);
     // The dungeon window is wanted again however it comes back, even after its close button.
-    if (row.id == kFactoryMemorial) g_clientContext.WindowStates().m_memorialDunOpen = 1;
+    if (row.id == window_ids::kMemorialDunWnd) g_clientContext.WindowStates().m_memorialDunOpen = 1;
     if (row.deletesOnMake) DeleteWindow(row.deletesOnMake);
     for (int companion : row.makes)
         if (companion) MakeWindow(companion);
-    if (row.id == kFactoryBasicInfo) ReopenSavedWindows();
+    if (row.id == window_ids::kBasicInfoWnd) ReopenSavedWindows();
 }
 
 void UIWindowMgr::ReopenSavedWindows() {
-    for (int id : {kFactoryItem, kFactoryEquip, kFactoryOption, kFactorySkillList, kFactoryQuest}) {
+    for (int id : {window_ids::kItemWnd, window_ids::kEquipWnd, window_ids::kOptionWnd,
+                   window_ids::kSkillListWnd, window_ids::kNewQuestWnd}) {
         const UIWindowRow* row = FindWindowRow(id);
         if (IsRowShown(row->record)) MakeWindow(id);
     }
-    if (g_uiServices.IsMinimapZoomOn()) MakeWindow(kFactoryMinimapZoom);
-    if (m_rectInfo.m_chatWndShow) MakeWindow(kFactoryChat);
-    if (IsRowShown("SHORTCUTWNDINFO")) MakeWindow(kFactoryShortcut);
-    if (UIWindow* dropCount = MakeWindow(kFactoryDropCount)) dropCount->SetShow(0);
-    if (IsRowShown("MESSENGERGROUPWNDINFO")) MakeWindow(kFactoryFriends);
+    if (g_uiServices.IsMinimapZoomOn()) MakeWindow(window_ids::kMinimapZoomWnd);
+    if (m_rectInfo.m_chatWndShow) MakeWindow(window_ids::kChatWnd);
+    if (IsRowShown("SHORTCUTWNDINFO")) MakeWindow(window_ids::kShortCutWnd);
+    if (UIWindow* dropCount = MakeWindow(window_ids::kItemDropCntWnd)) dropCount->SetShow(0);
+    if (IsRowShown("MESSENGERGROUPWNDINFO")) MakeWindow(window_ids::kFriendsWnd);
     const DisplayOptions& display = g_clientContext.m_display;
     if (display.deviceCnt && display.modeCnt && display.spriteMode == 2 && display.textureMode == 2)
-        MakeWindow(kFactoryDetailLevel);
+        MakeWindow(window_ids::kDetailLevelWnd);
 }
 
 UIWindow* UIWindowMgr::MakeSpecialWindow(int id) {
     switch (id) {
-        case kFactoryGuildPage: {
+        case window_ids::kGuildWnd: {
             WndInfo* guild = m_rectInfo.Find("GUILDWNDINFO");
             if (!guild->IsValid()) guild->Reset();
             const int page = guild->extra[0];
-            return page >= 0 && page < kFactoryGuildPages ? MakeWindow(kFactoryGuildFirst + page) : nullptr;
+            return page >= 0 && page < kFactoryGuildPages ? MakeWindow(window_ids::kGuildInfoManageWnd + page)
+                                                          : nullptr;
         }
-        case kFactoryFriends: {
-            UIWindow* messenger = MakeWindow(kFactoryMessenger);
+        case window_ids::kFriendsWnd: {
+            UIWindow* messenger = MakeWindow(window_ids::kMessengerGroupWnd);
             const int32_t* radio = m_rectInfo.Find("MESSENGERGROUPWNDINFO")->Field("RADIO");
             if (messenger)
                 messenger->SendMsg(nullptr, kMsgCommand, kFactoryFriendsTabCommand, *radio ? 2 : 1, 0, 0);
@@ -294,10 +289,10 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
         if (window) window->SetShow(FactoryShownState(id));
         return window;
     }
-    if (id == kFactoryGuildPage || id == kFactoryFriends) return MakeSpecialWindow(id);
+    if (id == window_ids::kGuildWnd || id == window_ids::kFriendsWnd) return MakeSpecialWindow(id);
     const UIWindowRow* row = FindWindowRow(id);
     if (!row) return nullptr;
-    if (id == kFactoryNavigation) RecordUIValue(id);
+    if (id == window_ids::kNavigationWnd) RecordUIValue(id);
     UIWindow* window = nullptr;
     if (UIWindow* existing = GetWindow(id); existing && !(row->flags & kRowAlwaysNew)) {
         if (row->flags & kRowNullIfOpen) return nullptr;
@@ -321,7 +316,7 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
         window = MakeRowWindow(*row);
         RowFollowUps(*row);
     }
-    if (id == kFactoryBasicInfo) window->SetShow(FactoryShownState(id));
+    if (id == window_ids::kBasicInfoWnd) window->SetShow(FactoryShownState(id));
     window->m_id = id;
     m_idMap[id] = window;
     return row->flags & kRowGivesNull ? nullptr : window;
@@ -337,8 +332,9 @@ bool UIWindowMgr::DeleteWindow(int id) {
     }
     bool removed = false;
     const UIWindowRow* row = FindWindowRow(id);
-    if (id == kFactoryGuildPage) {
-        for (int page = 0; page < kFactoryGuildPages; ++page) DeleteWindow(kFactoryGuildFirst + page);
+    if (id == window_ids::kGuildWnd) {
+        for (int page = 0; page < kFactoryGuildPages; ++page)
+            DeleteWindow(window_ids::kGuildInfoManageWnd + page);
     } else if (UIWindow* window = row ? m_windowMembers[id] : nullptr) {
         if (row->flags & kRowStoreFirst) window->StoreInfo();
         if (row->flags & kRowCloseFirst) {
@@ -364,10 +360,10 @@ bool UIWindowMgr::DeleteWindow(int id) {
 void UIWindowMgr::RowDeleted(const UIWindowRow& row) {
     CClientContext& context = g_clientContext;
     switch (row.id) {
-        case kFactoryChat: m_rectInfo.m_chatWndShow = 0; break;
-        case kFactorySkillDescribe: m_skillDescribeWndShow = 0; break;
-        case kFactoryMemorial: context.WindowStates().m_memorialDunOpen = 0; break;
-        case kFactoryBooking: context.WindowStates().m_bookingWndOpen = 0; break;
+        case window_ids::kChatWnd: m_rectInfo.m_chatWndShow = 0; break;
+        case window_ids::kSkillDescribeWnd: m_skillDescribeWndShow = 0; break;
+        case window_ids::kMemorialDunWnd: context.WindowStates().m_memorialDunOpen = 0; break;
+        case window_ids::kSeekPartyWnd: context.WindowStates().m_bookingWndOpen = 0; break;
         default: break;
     }
 }

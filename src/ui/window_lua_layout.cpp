@@ -4,6 +4,7 @@
 #include "context/lua_data_files.h"
 #include "context/options.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/lua_host.h"
 #include "core/window_scripts.h"
@@ -16,16 +17,13 @@
 
 namespace {
 
-constexpr int kLuaHotKeyWnd = 156, kLuaQuickSlotWnd = 159, kLuaStoreSearchWnd = 181,
-              kLuaButtonsOfBasicWnd = 182;
-
 // The class of a Lua-placed id, or null for the ids that have none.
 const char* LuaLayoutClass(int id) {
     switch (id) {
-        case kLuaHotKeyWnd: return "UIHotKeyWnd";
-        case kLuaQuickSlotWnd: return "UIQuikSlotWnd";
-        case kLuaStoreSearchWnd: return "UISerachStoreInfoWnd";
-        case kLuaButtonsOfBasicWnd: return "UIButtonsOfBasicWnd";
+        case window_ids::kHotKeyWnd: return "UIHotKeyWnd";
+        case window_ids::kQuickSlotWnd: return "UIQuikSlotWnd";
+        case window_ids::kSearchStoreInfoWnd: return "UISerachStoreInfoWnd";
+        case window_ids::kButtonsOfBasicWnd: return "UIButtonsOfBasicWnd";
         default: return nullptr;
     }
 }
@@ -33,8 +31,8 @@ const char* LuaLayoutClass(int id) {
 // The window of a Lua-placed id: its own class where one is built, else a placeholder of the name.
 UIWindow* NewLuaLayoutWindow(int id, const char* className) {
     switch (id) {
-        case kLuaHotKeyWnd: return new UIHotKeyWnd;
-        case kLuaQuickSlotWnd: return new UIQuikSlotWnd;
+        case window_ids::kHotKeyWnd: return new UIHotKeyWnd;
+        case window_ids::kQuickSlotWnd: return new UIQuikSlotWnd;
         default: return new UIPlaceholderWnd(className, 0);
     }
 }
@@ -55,7 +53,7 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     const char* className = LuaLayoutClass(id);
     if (!className) return nullptr;
     UIWindow* window = NewLuaLayoutWindow(id, className);
-    if (id == kLuaStoreSearchWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
+    if (id == window_ids::kSearchStoreInfoWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {
         placeX = it->second->x, placeY = it->second->y;
@@ -70,7 +68,7 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     AddWindow(window);
     m_windowMembers[id] = window;
     m_idMap[id] = window;
-    if (id == kLuaQuickSlotWnd)
+    if (id == window_ids::kQuickSlotWnd)
         window->SendMsg(nullptr, kMsgApplyLayout,
                         reinterpret_cast<intptr_t>(m_rectInfo.Find("QUICKSLOTWNDINFO")), 0, 0, 0);
     return window;
@@ -81,7 +79,7 @@ void UIWindowMgr::DeleteLuaInfoWindow(int id) {
     if (!window) return;
     RemoveWindow(window);
     m_windowMembers[id] = nullptr;
-    if (id == kLuaStoreSearchWnd) g_clientContext.StateResets().ResetZoneState();
+    if (id == window_ids::kSearchStoreInfoWnd) g_clientContext.StateResets().ResetZoneState();
 }
 
 void UIWindowMgr::SaveLuaWindowRect(int id) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "render/scene_renderer.h"
 #include "render/surface.h"
 #include "ui/drag_info.h"
@@ -16,13 +17,6 @@ CStaticObject<UIWindowMgr> g_windowMgrObject;
 constinit UIWindowMgr& g_windowMgr = g_windowMgrObject.Object();
 
 namespace {
-
-constexpr int kChatWnd = 1, kCharCreateWnd = 4, kSelectCharWnd = 5, kItemCollectionWnd = 12, kSlotItemWnd = 8;
-constexpr int kShortCutWnd = 36, kCombinedCardCollectionWnd = 82, kSelectCharOtherWnd = 127,
-              kChangeNameWnd = 128;
-constexpr int kSubChatFirstPaneWnd = 130, kSubChatSecondPaneWnd = 131, kSubChatMiniWnd = 133;
-constexpr int kQuickSlotWnd = 159, kItemCollectionCompareWnd = 256;
-constexpr int kCombinedCardCompareWnd = 272;
 
 // The ids whose window member GetWindow reads rather than the id map.
 constexpr int kMemberIds[] = {1,   3,   13,  27,  28,  30,  33,  34,  37,  60,  61,  63, 88,
@@ -90,19 +84,21 @@ void UIWindowMgr::MoveToEnd(UIWindow* window) {
 }
 
 void UIWindowMgr::RaiseCompanionWindow(UIWindow* window) {
-    if (window->m_id == kItemCollectionWnd) MoveToEnd(GetWindow(kItemCollectionCompareWnd));
-    if (window->m_id == kCombinedCardCollectionWnd) MoveToEnd(GetWindow(kCombinedCardCompareWnd));
+    if (window->m_id == window_ids::kItemCollectionWnd)
+        MoveToEnd(GetWindow(window_ids::kItemCollectionCompareWnd));
+    if (window->m_id == window_ids::kCombinedCardItemCollectionWnd)
+        MoveToEnd(GetWindow(window_ids::kCombinedCardCompareWnd));
 }
 
 void UIWindowMgr::BringToFront(UIWindow* window) {
-    if (!window || GetWindow(kWorldMapWnd) || GetWindow(kCharCreateWnd)) return;
+    if (!window || GetWindow(window_ids::kWorldMapWnd) || GetWindow(window_ids::kMakeCharWnd)) return;
     // The companion goes first, so it ends directly below its window.
     RaiseCompanionWindow(window);
     MoveToEnd(window);
 }
 
 void UIWindowMgr::RemoveWindow(UIWindow* window) {
-    for (int id : {kSelectCharWnd, kSelectCharOtherWnd, kChangeNameWnd})
+    for (int id : {window_ids::kSelectCharWnd, window_ids::kSelCharForUServerWnd, window_ids::kChangeNameWnd})
         if (m_windowMembers[id] == window) m_windowMembers[id] = nullptr;
     if (m_hoverWnd == window) m_hoverWnd = nullptr;
     m_deleteQueue.push_back(window);
@@ -156,7 +152,7 @@ void UIWindowMgr::ClearWindowPointers() {
 }
 
 void UIWindowMgr::RemoveGameWindows() {
-    UIWindow* chat = GetWindow(kChatWnd);
+    UIWindow* chat = GetWindow(window_ids::kChatWnd);
     if (!chat) {
         RemoveAllWindows();
         return;
@@ -175,8 +171,8 @@ void UIWindowMgr::RemoveGameWindows() {
     std::erase_if(m_deleteQueue, [&](UIWindow* w) { return !Contains(kept, w); });
     std::erase_if(m_rectMap, [&](const auto& entry) { return !Contains(kept, entry.first); });
     const auto subChats = m_subChatWnds;
-    const std::array<int, 4> keptIds = {kChatWnd, kSubChatFirstPaneWnd, kSubChatSecondPaneWnd,
-                                        kSubChatMiniWnd};
+    const std::array<int, 4> keptIds = {window_ids::kChatWnd, window_ids::kSubChatFirstPaneWnd,
+                                        window_ids::kSubChatSecondPaneWnd, window_ids::kSubChatMiniWnd};
     std::array<UIWindow*, 4> keptMembers;
     for (size_t i = 0; i < keptIds.size(); ++i) keptMembers[i] = m_windowMembers[keptIds[i]];
     ClearWindowPointers();
@@ -251,7 +247,7 @@ int UIWindowMgr::GetWindowIds(int* out) const {
 }
 
 void UIWindowMgr::RefreshSlotWindows() {
-    for (int id : {kSlotItemWnd, kShortCutWnd, kQuickSlotWnd})
+    for (int id : {window_ids::kItemWnd, window_ids::kShortCutWnd, window_ids::kQuickSlotWnd})
         if (UIWindow* window = GetWindow(id)) window->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
 }
 

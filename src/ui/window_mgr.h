@@ -45,7 +45,6 @@ constexpr int kMaxWindowId = 272;
 constexpr int kWndFlagCount = 8;
 // The per-window flags by index.
 constexpr int kFlagActsOnClick = 3, kFlagRecordItems = 5, kFlagRecordEditTexts = 6, kFlagRecordState = 7;
-constexpr int kWorldMapWnd = 140;
 
 class UIWindowMgr {
 public:

@@ -1,5 +1,6 @@
 // The window manager's frame: per-window processing, the frame start, and composing the windows
 // over the 3D scene in draw-list order.
+#include "context/window_ids.h"
 #include "render/dc.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -10,12 +11,6 @@
 #include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/status/buttons_of_basic_wnd.h"
 #include "ui/windows/status/cooltimer_mgr.h"
-
-namespace {
-
-constexpr int kRedrawnEveryFrameWnd = 189, kNavigationWnd = 203, kButtonsOfBasicWnd = 182;
-
-}  // namespace
 
 void UIWindowMgr::ProcessWindows() {
     // Windows only queue deletions here, so the list stays intact while it is walked.
@@ -32,9 +27,9 @@ void UIWindowMgr::BeginFrame() {
 }
 
 void UIWindowMgr::DrawWindow(UIWindow* window) {
-    if (window->m_id == kRedrawnEveryFrameWnd) window->Invalidate();
-    if (window->m_id == kNavigationWnd)
-        if (auto* navigation = dynamic_cast<UINavigationWnd*>(GetWindow(kNavigationWnd)))
+    if (window->m_id == window_ids::kRedrawnEveryFrameWnd) window->Invalidate();
+    if (window->m_id == window_ids::kNavigationWnd)
+        if (auto* navigation = dynamic_cast<UINavigationWnd*>(GetWindow(window_ids::kNavigationWnd)))
             navigation->UpdateBlink();
     window->DoDraw(false);
     UIBackdrop backdrop;
@@ -42,9 +37,10 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
         DrawFilledRect(backdrop.x, backdrop.y, backdrop.w, backdrop.h, backdrop.color);
     else if (window->HasCustomBackdrop(&backdrop))
         window->DrawBackdrop();
-    if (window->m_id == kWorldMapWnd)
+    if (window->m_id == window_ids::kWorldMapWnd)
         if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawMap();
-    auto* buttons = window->m_id == kButtonsOfBasicWnd ? dynamic_cast<UIButtonsOfBasicWnd*>(window) : nullptr;
+    auto* buttons =
+        window->m_id == window_ids::kButtonsOfBasicWnd ? dynamic_cast<UIButtonsOfBasicWnd*>(window) : nullptr;
     if (buttons) {
         buttons->DrawToScreen();
     } else {
@@ -67,8 +63,9 @@ bool UIWindowMgr::WantsFrame() const {
     const UIWindow* caretWindow = m_focusEdit ? m_focusEdit->GetRoot() : nullptr;
     for (const UIWindow* window : m_drawList) {
         if (!window->m_show) continue;
-        if (window == caretWindow ? window->m_alpha != window->m_alphaTarget
-                                  : window->m_id == kRedrawnEveryFrameWnd || window->WantsRedraw())
+        if (window == caretWindow
+                ? window->m_alpha != window->m_alphaTarget
+                : window->m_id == window_ids::kRedrawnEveryFrameWnd || window->WantsRedraw())
             return true;
     }
     return false;

@@ -12,6 +12,7 @@
 #include "context/player_status.h"
 #include "context/shortcut_slots.h"
 #include "context/slash_commands.h"
+#include "context/window_ids.h"
 #include "core/lua_host.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -21,12 +22,6 @@
 
 namespace {
 
-constexpr int kHotBasicInfoWnd = 0, kHotChatWnd = 1, kHotMiniMapZoomWnd = 14, kHotItemDropCntWnd = 15,
-              kHotShortCutWnd = 36, kHotSkillDescribeWnd = 46, kHotPartySetupWnd = 53, kHotGuildWnd = 59,
-              kHotFriendsWnd = 69, kHotHomunculusWnd = 113, kHotMercenaryWnd = 125, kHotMemorialWnd = 137,
-              kHotQuickSlotWnd = 159, kHotReplayControlWnd = 187, kHotButtonsWnd = 182,
-              kHotNavigationWnd = 203, kHotGuildHelperWnd = 217;
-constexpr int kHotFixedWndA = 0, kHotFixedWndB = 182;  // the game mode's two windows hide-all keeps
 constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg = 2, kHotReplayMsg = 35;
 constexpr int kHotTalkMsg = 42, kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
@@ -75,7 +70,7 @@ bool UIWindowMgr::ProcessHotKey(int translateResult) {
     if (b == -1) return false;
     if (g_uiServices.IsReplayPlayback() && !HotKeyAllowedInPlayback(b)) return false;
     if (b >= 0 && b <= 35) {
-        if (UIWindow* bar = GetWindow(kHotShortCutWnd))
+        if (UIWindow* bar = GetWindow(window_ids::kShortCutWnd))
             bar->SendMsg(nullptr, kHotUseShortcutMsg, b % 9, b / 9, 0, 0);
         return true;
     }
@@ -92,7 +87,7 @@ bool UIWindowMgr::ProcessHotKey(int translateResult) {
 
 // The behaviours that open, close or command windows of the basic info window's family.
 bool UIWindowMgr::ProcessWindowHotKey(int b) {
-    UIWindow* basic = GetWindow(kHotBasicInfoWnd);
+    UIWindow* basic = GetWindow(window_ids::kBasicInfoWnd);
     for (const HotKeyCommand& entry : kBasicInfoCommands) {
         if (entry.behaviour != b) continue;
         if (basic) basic->SendMsg(nullptr, kMsgCommand, entry.command, 0, 0, 0);
@@ -111,29 +106,30 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             const int32_t tab = b - 104;
             const bool changed = !radio || *radio != tab;
             if (radio) *radio = tab;
-            if (GetWindow(kHotFriendsWnd) && !changed) {
-                DeleteWindow(kHotFriendsWnd);
+            if (GetWindow(window_ids::kFriendsWnd) && !changed) {
+                DeleteWindow(window_ids::kFriendsWnd);
             } else {
-                DeleteWindow(kHotFriendsWnd);
-                MakeWindow(kHotFriendsWnd);
+                DeleteWindow(window_ids::kFriendsWnd);
+                MakeWindow(window_ids::kFriendsWnd);
             }
             return true;
         }
         case 110:
-            if (basic) ToggleWindow(m_keyContext.hasGuild ? kHotGuildWnd : kHotGuildHelperWnd);
+            if (basic)
+                ToggleWindow(m_keyContext.hasGuild ? window_ids::kGuildWnd : window_ids::kGuildHelperWnd);
             return true;
         case 116: ToggleAllWindows(); return true;
         case 117:
-            if (UIWindow* bar = GetWindow(kHotShortCutWnd)) {
+            if (UIWindow* bar = GetWindow(window_ids::kShortCutWnd)) {
                 const int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW");
                 bar->SendMsg(nullptr, kHotShortcutBarMsg, 3, shown ? *shown : 0, 0, 0);
             }
             return true;
         case 118:
-            if (basic) ShowWindow(kHotChatWnd, !m_rectInfo.m_chatWndShow);
+            if (basic) ShowWindow(window_ids::kChatWnd, !m_rectInfo.m_chatWndShow);
             return true;
         case 119:
-            if (UIWindow* chat = GetWindow(kHotChatWnd)) {
+            if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
                 if (chat->m_show) {
                     chat->SendMsg(nullptr, kHotChatHideMsg, 0, 0, 0, 0);
                     if (!m_isChatInputActive) chat->SetShow(0);
@@ -143,26 +139,27 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             }
             return true;
         case 122:
-            if (UIWindow* memorial = GetWindow(kHotMemorialWnd))
+            if (UIWindow* memorial = GetWindow(window_ids::kMemorialDunWnd))
                 memorial->SetShow(!memorial->m_show);
             else
-                MakeWindow(kHotMemorialWnd);
+                MakeWindow(window_ids::kMemorialDunWnd);
             return true;
         case 124:
         case 125: {
             const bool has = b == 124 ? g_clientContext.Companions().m_homunId != -1
                                       : g_clientContext.Companions().m_mercId != -1;
-            if (basic && has) ToggleWindow(b == 124 ? kHotHomunculusWnd : kHotMercenaryWnd);
+            if (basic && has) ToggleWindow(b == 124 ? window_ids::kHomunInfoWnd : window_ids::kMerInfoWnd);
             return true;
         }
         case 129:
             if (basic && g_clientContext.PartyFriends().GetPartyMemberCount() > 0)
-                ToggleWindow(kHotPartySetupWnd);
+                ToggleWindow(window_ids::kPartySettingWnd);
             return true;
         case 131:
-            if (basic && m_bCanSetChatMode && GetWindow(kHotChatWnd) &&
+            if (basic && m_bCanSetChatMode && GetWindow(window_ids::kChatWnd) &&
                 (IsChatEditFocused() || !m_focusEdit)) {
-                if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(kHotChatWnd))) chat->ToggleChatInput();
+                if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(window_ids::kChatWnd)))
+                    chat->ToggleChatInput();
                 if (m_focusEdit) m_focusEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
             }
             return true;
@@ -173,14 +170,14 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
         case 133:
         case 134: MakeWindow(b == 133 ? 168 : 169); return true;
         case 138:
-            if (UIWindow* buttons = GetWindow(kHotButtonsWnd))
+            if (UIWindow* buttons = GetWindow(window_ids::kButtonsOfBasicWnd))
                 buttons->SendMsg(nullptr, kMsgCommand, 357, 0, 0, 0);
             return true;
         case 142:
-            if (UIWindow* navigation = GetWindow(kHotNavigationWnd))
+            if (UIWindow* navigation = GetWindow(window_ids::kNavigationWnd))
                 navigation->SendMsg(nullptr, kMsgCommand, kIdCloseButton, 0, 0, 0);
             else
-                MakeWindow(kHotNavigationWnd);
+                MakeWindow(window_ids::kNavigationWnd);
             return true;
         default: return false;
     }
@@ -191,12 +188,12 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
     switch (b) {
         case 112: g_uiServices.SendModeMsg(kHotTalkMsg, 22, 0, 0, 0); return true;
         case 113: {
-            if (GetWindow(kWorldMapWnd) || !g_uiServices.IsMiniMapShown()) return true;
+            if (GetWindow(window_ids::kWorldMapWnd) || !g_uiServices.IsMiniMapShown()) return true;
             uint32_t& colour = m_rectInfo.m_miniMapColor;
             if (colour == kMiniMapOpaque) {
                 colour = kMiniMapTranslucent;
-            } else if (!DeleteWindow(kHotMiniMapZoomWnd)) {
-                MakeWindow(kHotMiniMapZoomWnd);
+            } else if (!DeleteWindow(window_ids::kMinimapZoomWnd)) {
+                MakeWindow(window_ids::kMinimapZoomWnd);
                 colour = kMiniMapOpaque;
             }
             return true;
@@ -222,7 +219,7 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
 
 bool UIWindowMgr::ProcessReplayHotKey(int b) {
     if (b < 139 || b > 141) return false;
-    UIWindow* control = GetWindow(kHotReplayControlWnd);
+    UIWindow* control = GetWindow(window_ids::kReplayControlWnd);
     if (!g_uiServices.IsReplayPlayback() || !control) return true;
     // Least stand-in until the replay is built: the replay is never in its state 6.
     const int command = b == 139 ? 360 : b == 140 ? 363 : 364;
@@ -259,31 +256,32 @@ void UIWindowMgr::RunChatMacro(int n) {
 bool UIWindowMgr::ShowWindow(int id, int flag) {
     UIWindow* window = nullptr;
     switch (id) {
-        case kHotChatWnd:
+        case window_ids::kChatWnd:
             // Least stand-in until the replay is built: playback shows the chat and shortcut windows.
             m_rectInfo.m_chatWndShow = flag;
-            window = GetWindow(kHotChatWnd) ? GetWindow(kHotChatWnd) : MakeWindow(kHotChatWnd);
+            window = GetWindow(window_ids::kChatWnd) ? GetWindow(window_ids::kChatWnd)
+                                                     : MakeWindow(window_ids::kChatWnd);
             if (window) window->SetShow(flag);
             break;
-        case kHotItemDropCntWnd:
-            if ((window = MakeWindow(kHotItemDropCntWnd))) {
+        case window_ids::kItemDropCntWnd:
+            if ((window = MakeWindow(window_ids::kItemDropCntWnd))) {
                 if (window->m_show != flag) window->SetShow(flag);
                 if (flag == 1) BringToFront(window);
             }
             return false;
-        case kHotShortCutWnd:
+        case window_ids::kShortCutWnd:
             if (int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW")) *shown = flag;
-            window = MakeWindow(kHotShortCutWnd);
+            window = MakeWindow(window_ids::kShortCutWnd);
             if (window) window->SetShow(flag);
-            if (UIWindow* quick = MakeWindow(kHotQuickSlotWnd)) {
+            if (UIWindow* quick = MakeWindow(window_ids::kQuickSlotWnd)) {
                 quick->SetShow(flag);
                 flag == 1 ? BringToFront(quick) : quick->StoreInfo();
             }
             break;
-        case kHotSkillDescribeWnd:
+        case window_ids::kSkillDescribeWnd:
             m_skillDescribeWndShow = flag;
-            window = GetWindow(kHotSkillDescribeWnd);
-            if (!window && flag == 1) window = MakeWindow(kHotSkillDescribeWnd);
+            window = GetWindow(window_ids::kSkillDescribeWnd);
+            if (!window && flag == 1) window = MakeWindow(window_ids::kSkillDescribeWnd);
             if (window) window->SetShow(flag);
             break;
         default: return false;
@@ -293,12 +291,12 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
 }
 
 void UIWindowMgr::ToggleAllWindows() {
-    UIWindow* basic = GetWindow(kHotBasicInfoWnd);
+    UIWindow* basic = GetWindow(window_ids::kBasicInfoWnd);
     const auto announce = [basic] {
         if (basic) basic->SendMsg(nullptr, kMsgCommand, kHideAllCommand, 0, 0, 0);
     };
     const auto isFixed = [](const UIWindow* w) {
-        return w->m_id == kHotFixedWndA || w->m_id == kHotFixedWndB;
+        return w->m_id == window_ids::kBasicInfoWnd || w->m_id == window_ids::kButtonsOfBasicWnd;
     };
     const std::list<UIWindow*> windows = m_drawList;
     if (m_hideAll == 0) {
@@ -318,7 +316,7 @@ void UIWindowMgr::ToggleAllWindows() {
         if (handled) return announce();
         for (UIWindow* w : windows)
             if (!isFixed(w)) w->SetShow(0);
-        DeleteWindow(kHotMiniMapZoomWnd);
+        DeleteWindow(window_ids::kMinimapZoomWnd);
         g_uiServices.WorldAction(kWorldHideInterface);
         m_hideAll = 2;
         return;
@@ -334,7 +332,7 @@ void UIWindowMgr::ToggleAllWindows() {
     if (handled) return announce();
     for (UIWindow* w : windows)
         if (m_hideAllShown[w->m_id] == 1) w->SetShow(1);
-    MakeWindow(kHotMiniMapZoomWnd);
+    MakeWindow(window_ids::kMinimapZoomWnd);
     g_uiServices.WorldAction(kWorldShowInterface);
     m_hideAll = 1;
 }

@@ -2,6 +2,7 @@
 // hovered window gets the frame's button, move and wheel events.
 #include <initializer_list>
 
+#include "context/window_ids.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kPressed = 1, kReleased = 3, kDoubleClick = 4;
-constexpr int kDropDownWnd = 26, kGuildPositionWnd = 62;
 // Windows that animate all the time and so redraw every frame.
 constexpr int kAnimatedWnds[] = {5, 10, 184, 139, 127, 37};
 
@@ -97,9 +97,9 @@ int UIWindowMgr::ProcessInput() {
             Dispatch(hit, mx, my, mouse, false);
             hit = m_inputTarget;
         }
-        UIWindow* dropDown = GetWindow(kDropDownWnd);
+        UIWindow* dropDown = GetWindow(window_ids::kComboBoxWnd);
         if (mouse.primary == kPressed && dropDown && hit != dropDown && !(hit && hit->IsChildOf(dropDown)))
-            DeleteWindow(kDropDownWnd);
+            DeleteWindow(window_ids::kComboBoxWnd);
         for (int id : kAnimatedWnds)
             if (UIWindow* window = GetWindow(id)) window->Invalidate();
         if (hit) HandOverHover(hit, mx, my);
@@ -124,7 +124,7 @@ void UIWindowMgr::RedrawFocusEditOnChange() {
     if (!changed) return;
     m_focusEdit->Invalidate();
     UIWindow* root = m_focusEdit->GetRoot();
-    if (root != GetWindow(kGuildPositionWnd)) root->Invalidate();
+    if (root != GetWindow(window_ids::kGuildPositionManageWnd)) root->Invalidate();
 }
 
 void UIWindowMgr::BroadcastMouseLeave(int x, int y) {

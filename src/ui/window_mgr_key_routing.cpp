@@ -1,5 +1,6 @@
 // Keyboard routing: which key is a hot key, a navigation key, a dialog key or text for the focused
 // edit; the Esc cascade, Enter, and the arrow and page keys sent to the windows that answer them.
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "ui/hot_key_wnd.h"
@@ -13,11 +14,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int kRouteChatWnd = 1, kRouteSayDialog = 16, kRouteChooseWnd = 17, kRouteDropDown = 26,
-              kRouteSkillList = 37, kRouteWarpChoice = 39, kRouteQuitWnd = 48, kRouteNpcNumberInput = 56,
-              kRouteMakeList = 79, kRouteMakeProgress = 80, kRouteNpcTextInput = 100, kRouteBookWnd = 106,
-              kRouteAutoMessageWnd = 116, kRouteChangeNameWnd = 128, kRouteEscOptionWnd = 155,
-              kRouteHotKeyWnd = 156;
 // Mode messages: a window closed by Esc, quit, screenshot.
 constexpr int kModeWindowClosedByEsc = 40, kKeyRoutingModeQuit = 2, kModeScreenshot = 68;
 constexpr int kEscQuestionMsg = 17, kWorldMapAltCommand = 178, kWorldMapTabCommand = 151,
@@ -30,7 +26,7 @@ bool RouteModifierHeld() { return g_uiServices.IsKeyHeld(VK_SHIFT) || g_uiServic
 bool UIWindowMgr::OnKeyDown(uint32_t vkey, LParam keyData, int pressed) {
     m_keyPassesToEdit = 1;
     if (!g_uiServices.IsGameMode()) return ProcessKeyDown(vkey, pressed);
-    UIWindow* editor = GetWindow(kRouteHotKeyWnd);
+    UIWindow* editor = GetWindow(window_ids::kHotKeyWnd);
     if (editor || (!m_isChatInputActive && !IsEditFocusedOutsideChat())) m_keyPassesToEdit = 0;
     const int translated = TranslateImeKey(vkey, keyData);
     if (editor) {
@@ -60,11 +56,11 @@ bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
             if (g_uiServices.IsKeyHeld(VK_CONTROL)) break;
             const bool shift = g_uiServices.IsKeyHeld(VK_SHIFT);
             if (!RouteModifierHeld()) {
-                if (UIWindow* map = GetWindow(kWorldMapWnd)) {
+                if (UIWindow* map = GetWindow(window_ids::kWorldMapWnd)) {
                     map->SendMsg(nullptr, kMsgCommand, kWorldMapTabCommand, 0, 0, 0);
                     break;
                 }
-                if (UIWindow* skills = GetWindow(kRouteSkillList)) {
+                if (UIWindow* skills = GetWindow(window_ids::kSkillListWnd)) {
                     skills->SendMsg(nullptr, kMsgCommand, kSkillListTabCommand, 0, 0, 0);
                     break;
                 }
@@ -82,7 +78,7 @@ bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
             break;
         case VK_MENU:
             if (!g_uiServices.IsKeyHeld(VK_SHIFT) && !g_uiServices.IsKeyHeld(VK_CONTROL))
-                if (UIWindow* map = GetWindow(kWorldMapWnd))
+                if (UIWindow* map = GetWindow(window_ids::kWorldMapWnd))
                     map->SendMsg(nullptr, kMsgCommand, kWorldMapAltCommand, 0, 0, 0);
             break;
         case VK_ESCAPE:
@@ -106,11 +102,11 @@ bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
 }
 
 void UIWindowMgr::ProcessEsc() {
-    if (GetWindow(kRouteAutoMessageWnd)) m_keyContext.autoMessage = 0;
-    if (IsChatEditFocused() || m_lastClickedFrameId == kRouteChatWnd) {
+    if (GetWindow(window_ids::kAutoMessageWnd)) m_keyContext.autoMessage = 0;
+    if (IsChatEditFocused() || m_lastClickedFrameId == window_ids::kChatWnd) {
         if (m_isChatInputActive && m_bCanSetChatMode) {
             m_isChatInputActive = 0;
-            if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(kRouteChatWnd)))
+            if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(window_ids::kChatWnd)))
                 chat->LayoutChatInputRow();
             return;
         }
@@ -127,14 +123,14 @@ void UIWindowMgr::ProcessEsc() {
     if (SendCloseCommand(id)) return;
     if (id != -1 && DeleteWindow(id)) {
         // Least stand-in until the replay is built: playback's own message for it is not sent.
-        if (!GetWindow(kRouteSayDialog) && !playback)
+        if (!GetWindow(window_ids::kSayDialogWnd) && !playback)
             g_uiServices.SendModeMsg(kModeWindowClosedByEsc, 0, 0, 0, 0);
         return;
     }
     const bool modeRuns = g_uiServices.IsGameMode() || g_uiServices.IsLoginMode();
-    if (m_keyContext.escBlocked || !modeRuns || GetWindow(kRouteSayDialog)) return;
+    if (m_keyContext.escBlocked || !modeRuns || GetWindow(window_ids::kSayDialogWnd)) return;
     if (g_uiServices.IsGameMode()) {
-        if (!playback) ToggleWindow(kRouteEscOptionWnd);
+        if (!playback) ToggleWindow(window_ids::kEscOptionWnd);
     } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
         if (CQelConnection* connection = GetConnection()) connection->Disconnect();
         g_uiServices.SendModeMsg(kKeyRoutingModeQuit, 0, 0, 0, 0);
@@ -144,7 +140,8 @@ void UIWindowMgr::ProcessEsc() {
 bool UIWindowMgr::SendEnterToFirstOf(std::initializer_list<int> ids) {
     for (int id : ids) {
         if (UIWindow* window = GetWindow(id)) {
-            if ((id == kRouteNpcNumberInput || id == kRouteNpcTextInput) && g_uiServices.IsReplayRecording())
+            if ((id == window_ids::kNpcEditDialogWnd || id == window_ids::kNpcTextEditDialogWnd) &&
+                g_uiServices.IsReplayRecording())
                 window->RecordEditTexts();
             window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
             return true;
@@ -159,12 +156,13 @@ bool UIWindowMgr::SendEnterKey() {
         m_modalWnd->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
         return true;
     }
-    if (SendEnterToFirstOf({kRouteQuitWnd, kRouteNpcNumberInput, kRouteNpcTextInput, kRouteChooseWnd,
-                            kRouteSayDialog, kRouteDropDown, kRouteWarpChoice, kRouteMakeList,
-                            kRouteMakeProgress}))
+    if (SendEnterToFirstOf({window_ids::kQuitWnd, window_ids::kNpcEditDialogWnd,
+                            window_ids::kNpcTextEditDialogWnd, window_ids::kChooseWnd,
+                            window_ids::kSayDialogWnd, window_ids::kComboBoxWnd, window_ids::kChooseWarpWnd,
+                            window_ids::kMakeTargetListWnd, window_ids::kMakeTargetProcessWnd}))
         return true;
     if (m_focusEdit) {
-        const bool inChat = m_focusEdit->GetRoot() == GetWindow(kRouteChatWnd);
+        const bool inChat = m_focusEdit->GetRoot() == GetWindow(window_ids::kChatWnd);
         if (g_uiServices.IsReplayRecording() && !inChat) m_focusEdit->GetRoot()->RecordEditTexts();
         if (m_bCanSetChatMode && inChat) return false;
         m_focusEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
@@ -199,17 +197,25 @@ void UIWindowMgr::SendArrow(int msg, std::initializer_list<int> firstTakers, boo
 
 void UIWindowMgr::SendKeyUp() {
     SendArrow(kMsgArrowUp,
-              {kRouteChooseWnd, kRouteSayDialog, kRouteDropDown, kRouteWarpChoice, kRouteMakeList}, true);
+              {window_ids::kChooseWnd, window_ids::kSayDialogWnd, window_ids::kComboBoxWnd,
+               window_ids::kChooseWarpWnd, window_ids::kMakeTargetListWnd},
+              true);
 }
 
 void UIWindowMgr::SendKeyDown() {
     SendArrow(kMsgArrowDown,
-              {kRouteChooseWnd, kRouteSayDialog, kRouteDropDown, kRouteWarpChoice, kRouteMakeList}, true);
+              {window_ids::kChooseWnd, window_ids::kSayDialogWnd, window_ids::kComboBoxWnd,
+               window_ids::kChooseWarpWnd, window_ids::kMakeTargetListWnd},
+              true);
 }
 
-void UIWindowMgr::SendKeyLeft() { SendArrow(kMsgArrowLeft, {kRouteChangeNameWnd, kRouteBookWnd}, false); }
+void UIWindowMgr::SendKeyLeft() {
+    SendArrow(kMsgArrowLeft, {window_ids::kChangeNameWnd, window_ids::kBookWnd}, false);
+}
 
-void UIWindowMgr::SendKeyRight() { SendArrow(kMsgArrowRight, {kRouteChangeNameWnd, kRouteBookWnd}, false); }
+void UIWindowMgr::SendKeyRight() {
+    SendArrow(kMsgArrowRight, {window_ids::kChangeNameWnd, window_ids::kBookWnd}, false);
+}
 
 void UIWindowMgr::SendPageUp() { SendToFrameWindows(kMsgPageUp, false); }
 

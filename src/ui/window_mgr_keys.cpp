@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "net/connection.h"
 #include "ui/controls/edit_ctrl.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace platform;
 
-constexpr int kKeysChatWnd = 1, kKeysShortCutWnd = 36, kKeysHotKeyWnd = 156;
 constexpr int kUseShortcutMsg = 41, kServiceHotKeyMsg = 31;
 constexpr int kTranslateEsc = 0, kTranslateSwallowed = 1, kTranslateModifier = 2, kTranslateTab = 3,
               kTranslateKey = 4;
@@ -79,7 +79,7 @@ bool KeysIsEndFocusable(UIWindow* window, Iterator first, Iterator last) {
 }  // namespace
 
 int UIWindowMgr::TranslateImeKey(uint32_t vkey, LParam keyData) {
-    if (m_modalWnd && GetWindow(kKeysHotKeyWnd)) return kTranslateSwallowed;
+    if (m_modalWnd && GetWindow(window_ids::kHotKeyWnd)) return kTranslateSwallowed;
     if (vkey == VK_PROCESSKEY)
         if (const uint32_t letter = KeysLetterOfScanCode(KeysFirstPressScanCode(keyData))) vkey = letter;
     m_pendingKey = int32_t(vkey);
@@ -127,7 +127,7 @@ void UIWindowMgr::OnServiceHotKey(int hotKeyId) {
 
 bool UIWindowMgr::SendShortcutGridKey(uint32_t, LParam keyData) {
     const UIKeyContext& context = m_keyContext;
-    UIWindow* bar = GetWindow(kKeysShortCutWnd);
+    UIWindow* bar = GetWindow(window_ids::kShortCutWnd);
     if (!context.shortcutKeyMode || context.shortcutKeySuspended || !bar) return false;
     const int scan = int(KeysFirstPressScanCode(keyData));
     for (const auto& [first, row] : {std::pair{16, 1}, std::pair{30, 2}, std::pair{44, 0}})
@@ -150,17 +150,17 @@ bool UIWindowMgr::IsLastFocusable(UIWindow* window) const {
 
 // The chat window's focusable children are its two edit boxes.
 bool UIWindowMgr::IsChatEditFocused() const {
-    const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(kKeysChatWnd));
+    const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(window_ids::kChatWnd));
     return m_focusEdit && std::find(edits.begin(), edits.end(), m_focusEdit) != edits.end();
 }
 
 bool UIWindowMgr::IsEditFocusedOutsideChat() const {
     UIWindow* parent = m_focusEdit ? m_focusEdit->m_parent : nullptr;
-    return parent && parent != GetWindow(kKeysChatWnd) && parent->m_show;
+    return parent && parent != GetWindow(window_ids::kChatWnd) && parent->m_show;
 }
 
 void UIWindowMgr::ResetChatInput() {
-    const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(kKeysChatWnd));
+    const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(window_ids::kChatWnd));
     for (size_t i = 0; i < edits.size() && i < 2; ++i) {
         auto* edit = dynamic_cast<UIEditCtrl*>(edits[i]);
         if (!edit || edit != m_focusEdit) continue;
@@ -170,7 +170,7 @@ void UIWindowMgr::ResetChatInput() {
 }
 
 void UIWindowMgr::HideChatWindow() {
-    if (UIWindow* chat = GetWindow(kKeysChatWnd)) chat->SetShow(0);
+    if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) chat->SetShow(0);
 }
 
 int UIWindowMgr::RefreshGuildWindows() {
@@ -193,7 +193,7 @@ void UIWindowMgr::Send0x875Request(const std::string& name) {
 }
 
 void UIWindowMgr::FocusChatEdit() {
-    const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(kKeysChatWnd));
+    const std::vector<UIWindow*> edits = KeysChatEdits(GetWindow(window_ids::kChatWnd));
     if (!edits.empty()) SetFocusEdit(edits.front());
 }
 

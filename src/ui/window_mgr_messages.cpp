@@ -1,5 +1,6 @@
 // The window manager's messages from outside the windows: chat lines (kept while no chat window
 // exists), the loading text, the chat room, the input-method candidates and whisper windows.
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/text_wrap.h"
 #include "ui/ui_services.h"
@@ -10,7 +11,6 @@
 namespace {
 
 using enum window_mgr_msgs::UIMgrMsg;
-constexpr int kMgrChatWnd = 1, kMgrLoadingWnd = 7, kMgrChatRoomWnd = 28, kMgrCandidateWnd = 51;
 constexpr int kChatWndLineMsg = 37, kChatWndOtherKindLineMsg = 115, kChatWndNoticeMsg = 15,
               kChatWndShownMsg = 16;
 constexpr int kLoadingWndTextMsg = 17, kCandidateWndMsg = 65;
@@ -32,28 +32,30 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
         case kMgrOtherKindChatLine:
             ShowChatLine(msg == kMgrOtherKindChatLine, MgrTextOf(text), uint32_t(val1), val2, val3);
             break;
-        case kMgrChatNotice: tell(kMgrChatWnd, kChatWndNoticeMsg, text); break;
+        case kMgrChatNotice: tell(window_ids::kChatWnd, kChatWndNoticeMsg, text); break;
         case kMgrShowChat:
             // Shown in place, not made: making the chat window belongs to the key routing.
-            if (UIWindow* chat = GetWindow(kMgrChatWnd)) {
+            if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
                 chat->SetShow(1);
                 chat->SendMsg(nullptr, kChatWndShownMsg, 0, 0, 0, 0);
             }
             break;
-        case kMgrLoadingText: tell(kMgrLoadingWnd, kLoadingWndTextMsg, text); break;
-        case kMgrChatRoomLine: tell(kMgrChatRoomWnd, kChatWndLineMsg, text, val1); break;
+        case kMgrLoadingText: tell(window_ids::kLoadingWnd, kLoadingWndTextMsg, text); break;
+        case kMgrChatRoomLine: tell(window_ids::kChatRoomWnd, kChatWndLineMsg, text, val1); break;
         case kMgrSaveChatLogs:
-            if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(kMgrChatWnd))) chat->SaveChatLogs();
+            if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(window_ids::kChatWnd)))
+                chat->SaveChatLogs();
             break;
         case kMgrSaveChatRoomLog:
-            if (auto* room = dynamic_cast<UIChatRoomWnd*>(GetWindow(kMgrChatRoomWnd))) room->SaveChatLog();
+            if (auto* room = dynamic_cast<UIChatRoomWnd*>(GetWindow(window_ids::kChatRoomWnd)))
+                room->SaveChatLog();
             break;
         case kMgrCandidates:
         case kMgrCandidatesAlias:
-            if (UIWindow* candidates = MakeWindow(kMgrCandidateWnd))
+            if (UIWindow* candidates = MakeWindow(window_ids::kCandidateWnd))
                 candidates->SendMsg(nullptr, kCandidateWndMsg, text, val1, 0, 0);
             break;
-        case kMgrDeleteCandidates: DeleteWindow(kMgrCandidateWnd); break;
+        case kMgrDeleteCandidates: DeleteWindow(window_ids::kCandidateWnd); break;
         case kMgrOpenWhisper: return OpenWhisperWnd(MgrTextOf(text), MgrTextOf(val1));
         default: break;
     }
@@ -68,7 +70,7 @@ void UIWindowMgr::ShowChatLine(bool secondKind, const char* text, uint32_t colou
     // The message table's "missing" texts; other spellings are real lines.
     if (line == "No Msg" || line == "NO MSG") return;
     if (colour == 0) colour = kChatLineWhite;
-    if (UIWindow* chat = GetWindow(kMgrChatWnd)) {
+    if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
         FlushPendingChatLines();
         chat->SendMsg(nullptr, secondKind ? kChatWndOtherKindLineMsg : kChatWndLineMsg,
                       reinterpret_cast<intptr_t>(text), colour, val2, val3);
@@ -84,7 +86,7 @@ void UIWindowMgr::ShowChatLine(bool secondKind, const char* text, uint32_t colou
 }
 
 void UIWindowMgr::FlushPendingChatLines() {
-    UIWindow* chat = GetWindow(kMgrChatWnd);
+    UIWindow* chat = GetWindow(window_ids::kChatWnd);
     if (!chat) return;
     std::deque<UIPendingChatLine> lines;
     lines.swap(m_pendingChatLines);

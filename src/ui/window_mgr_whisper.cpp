@@ -8,6 +8,7 @@
 #include "context/play_wave.h"
 #include "context/player_name.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kWhisperChatWnd = 1;
 constexpr int kWhisperW = 280, kWhisperH = 120, kWhisperCascade = 17;
 constexpr int kWhisperLineMsg = 37, kWhisperNotifyMsg = 48, kNameBoxSelectMsg = 39;
 constexpr int kWhisperFriendSuffixMsg = 102, kLookalikeFriendMsg = 917, kLookalikeMemberMsg = 919;
@@ -25,7 +25,7 @@ constexpr int kSubChatW = 300, kSubChatH = 95;
 constexpr int kParkedEditX = -100;
 
 UINewChatWnd* WhisperChatWindow() {
-    return dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(kWhisperChatWnd));
+    return dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(window_ids::kChatWnd));
 }
 
 }  // namespace

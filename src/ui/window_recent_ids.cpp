@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "context/window_ids.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -16,12 +17,11 @@ constexpr int kUntrackedIds[] = {
     105, 107, 109, 111, 115, 116, 123, 124, 127, 128, 130, 131, 133, 136, 138, 142, 144, 154, 156, 158, 159,
     164, 174, 175, 176, 177, 178, 179, 182, 183, 186, 187, 190, 196, 198, 199, 200, 204, 206, 208, 209, 232};
 // clang-format on
-constexpr int kRecentDropCountWnd = 145;
 
 }  // namespace
 
 bool UIWindowMgr::IsUntrackedId(int id) const {
-    if (id == kRecentDropCountWnd) {
+    if (id == window_ids::kShownOnlyTrackedWnd) {
         UIWindow* window = GetWindow(id);
         return !(window && window->m_show);
     }

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "packet_pump.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_windows.h"
@@ -61,7 +62,7 @@ protected:
         return texts;
     }
 
-    static constexpr int kChatWnd = 1;
+    static constexpr int kChatWnd = window_ids::kChatWnd;
     RecordingChatWnd* m_chat = nullptr;
 };
 

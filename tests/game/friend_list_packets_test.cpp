@@ -10,6 +10,7 @@
 #include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/packet_id_generator.h"
 #include "net/connection.h"
@@ -21,13 +22,12 @@ namespace game_test {
 namespace {
 
 namespace cp = community_packets;
-constexpr int kFriendsWnd = 34;
 
 class FriendListPackets : public CommunityPump {
 protected:
     void SetUp() override {
         CommunityPump::SetUp();
-        m_window = Open(kFriendsWnd);
+        m_window = Open(window_ids::kMessengerGroupWnd);
         Friends().m_refuseFriendRequests = 0;
         // The shell's route for the context's chat lines.
         g_clientContext.Owners().showChatLineOfKind = [](const char* text, uint32_t colour, int kind) {

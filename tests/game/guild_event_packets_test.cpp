@@ -8,6 +8,7 @@
 #include "actor/game_actor.h"
 #include "community_fixture.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
@@ -17,7 +18,6 @@ namespace game_test {
 namespace {
 
 namespace cp = community_packets;
-constexpr int kGuildWnd = 59;
 
 class GuildEventPackets : public CommunityPump {
 protected:
@@ -42,12 +42,12 @@ protected:
 };
 
 TEST_F(GuildEventPackets, ThePlayerLeavingLosesTheGuildButExpelledKeepsItsData) {
-    Open(kGuildWnd);
+    Open(window_ids::kGuildWnd);
     Pump(Gone(0x839, kOwnName, "idle"));
     EXPECT_EQ(Guild().m_guildId, 0);
     EXPECT_EQ(Guild().m_guildName, "Ember Watch");
     EXPECT_EQ(Guild().m_members.size(), 2u);
-    EXPECT_FALSE(IsOpen(kGuildWnd));
+    EXPECT_FALSE(IsOpen(window_ids::kGuildWnd));
 
     Guild().m_guildId = 88;
     Pump(Gone(0x15a, kOwnName, "moving on"));
@@ -98,10 +98,10 @@ TEST_F(GuildEventPackets, ResultsPrintTheirRowAndOnlyTheirRow) {
     EXPECT_FALSE(IsOpen(217));
     EXPECT_EQ(Guild().m_guildId, 88) << "a refused dissolution keeps the guild";
 
-    Open(kGuildWnd);
+    Open(window_ids::kGuildWnd);
     Pump(Result(0x15e, 0));
     EXPECT_EQ(Guild().m_guildId, 0);
-    EXPECT_FALSE(IsOpen(kGuildWnd));
+    EXPECT_FALSE(IsOpen(window_ids::kGuildWnd));
 }
 
 TEST_F(GuildEventPackets, AConfirmedZobeOperationAddsThePendingAmountOnce) {

@@ -9,6 +9,7 @@
 #include "chat_fixture.h"
 #include "context/item_lists.h"
 #include "context/mail_auction_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "recording_window.h"
@@ -18,8 +19,6 @@ namespace game_test::mail {
 namespace {
 
 using chat_packets::Fixed;
-
-constexpr int kMailListWnd = 117, kAuctionWnd = 120;
 
 // A list with a count field at countAt, then records of the size each filled with its number and
 // a text run without its zero through the record's second to last byte.
@@ -58,9 +57,9 @@ TEST_F(MailAndAuction, MailListNeedsItsWindowAndIsBoundedByThePacket) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " of " << c.records);
-        g_windowMgr.DeleteWindow(kMailListWnd);
+        g_windowMgr.DeleteWindow(window_ids::kMailListWnd);
         m_sent.clear();
-        if (c.windowOpen) RecordingWindow::Open(kMailListWnd, m_sent);
+        if (c.windowOpen) RecordingWindow::Open(window_ids::kMailListWnd, m_sent);
         Mail().mails.assign(1, MailEntry{});
         Pump(CountedList(0x240, 8, c.count, c.records, MailEntry::kSize));
         ASSERT_EQ(Mail().mails.size(), c.kept);
@@ -72,7 +71,7 @@ TEST_F(MailAndAuction, MailListNeedsItsWindowAndIsBoundedByThePacket) {
 }
 
 TEST_F(MailAndAuction, BusyMailWindowIsNotRefreshed) {
-    RecordingWindow::Open(kMailListWnd, m_sent);
+    RecordingWindow::Open(window_ids::kMailListWnd, m_sent);
     Mail().mailSendBusy = 1;
     Pump(CountedList(0x240, 8, 0, 0, MailEntry::kSize));
     EXPECT_TRUE(m_sent.empty());
@@ -110,14 +109,14 @@ TEST_F(MailAndAuction, AttachmentLowersTheItemOrTheMoney) {
     Pump(Fixed(0x255, 5, {{2, 2, 0}, {4, 1, 0}}));
     EXPECT_EQ(g_clientContext.PlayerStatus().m_money, 0u) << "never below nothing";
 
-    RecordingWindow::Open(kMailListWnd, m_sent);
+    RecordingWindow::Open(window_ids::kMailListWnd, m_sent);
     Pump(Fixed(0x255, 5, {{2, 2, 9}, {4, 1, 1}}));
     EXPECT_EQ(Texts(), std::vector<std::string>{GetMsgStr(1126)});
     EXPECT_EQ(Numbers(m_sent), std::vector<int>{104});
 }
 
 TEST_F(MailAndAuction, AuctionResultsPrintByTableAndAlwaysRefresh) {
-    RecordingWindow::Open(kAuctionWnd, m_sent);
+    RecordingWindow::Open(window_ids::kAuctionWnd, m_sent);
     struct Case {
         uint8_t result;
         int message;  // 0 for none
@@ -154,7 +153,7 @@ TEST_F(MailAndAuction, WonBidRepeatsTheLastSearchFromTheKeptRecord) {
 }
 
 TEST_F(MailAndAuction, AuctionListIsBoundedByThePacketAndRefreshesWithThePages) {
-    RecordingWindow::Open(kAuctionWnd, m_sent);
+    RecordingWindow::Open(window_ids::kAuctionWnd, m_sent);
     std::string p = CountedList(0x252, 12, 5, 2, AuctionEntry::kSize);
     p[4] = 3;  // page count
     Pump(p);
@@ -176,12 +175,12 @@ TEST_F(MailAndAuction, WindowsOpenWithTheirFirstRequestAndCloseOnOne) {
     EXPECT_EQ(ModeMessages(), std::vector<int>{205});
     Pump(Fixed(0x260, 6));
     EXPECT_EQ(ModeMessages(), (std::vector<int>{205, 192}));
-    RecordingWindow::Open(kMailListWnd, m_sent);
-    RecordingWindow::Open(kAuctionWnd, m_sent);
+    RecordingWindow::Open(window_ids::kMailListWnd, m_sent);
+    RecordingWindow::Open(window_ids::kAuctionWnd, m_sent);
     Pump(Fixed(0x260, 6, {{2, 4, 1}}));
     Pump(Fixed(0x25f, 6, {{2, 4, 1}}));
-    EXPECT_EQ(g_windowMgr.GetWindow(kMailListWnd), nullptr);
-    EXPECT_EQ(g_windowMgr.GetWindow(kAuctionWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMailListWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kAuctionWnd), nullptr);
 }
 
 }  // namespace

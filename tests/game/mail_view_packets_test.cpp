@@ -7,6 +7,7 @@
 
 #include "chat_fixture.h"
 #include "context/mail_auction_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "recording_window.h"
@@ -16,8 +17,6 @@ namespace game_test::mail_view {
 namespace {
 
 using chat_packets::Field;
-
-constexpr int kMailListWnd = 117, kMailViewWnd = 118;
 
 // 0x242 with the fields and title; the text runs to the packet's end.
 std::string Content(std::initializer_list<Field> fields, const std::string& title, const std::string& text) {
@@ -32,7 +31,7 @@ class MailView : public ChatPump {
 protected:
     void SetUp() override {
         ChatPump::SetUp();
-        RecordingWindow::Open(kMailViewWnd, m_view, RecordingWindow::TextOfValue(1));
+        RecordingWindow::Open(window_ids::kMailViewWnd, m_view, RecordingWindow::TextOfValue(1));
     }
     static MailAuctionLists& Mail() { return g_clientContext.WindowStates().m_mailAuction; }
     static void ListMails(std::initializer_list<int32_t> ids) {
@@ -113,7 +112,7 @@ TEST_F(MailView, TitlesAndTextsAtTheirBounds) {
 
 TEST_F(MailView, ReadingMarksTheListedMailAndRefreshesUnlessBusy) {
     ListMails({5, 6, 7});
-    RecordingWindow::Open(kMailListWnd, m_list);
+    RecordingWindow::Open(window_ids::kMailListWnd, m_list);
     Mail().mailSendBusy = 1;
     Mail().mailListRefreshWaiting = 1;
     Pump(Content({{4, 4, 6}}, "Second", ""));
@@ -131,18 +130,18 @@ TEST_F(MailView, ReadingMarksTheListedMailAndRefreshesUnlessBusy) {
 
 TEST_F(MailView, DeletionResults) {
     ListMails({5, 6, 7});
-    RecordingWindow::Open(kMailListWnd, m_list);
+    RecordingWindow::Open(window_ids::kMailListWnd, m_list);
 
     Pump(Deleted(6, 1));
     EXPECT_EQ(Lines(), (std::vector<ShownLine>{{GetMsgStr(1039), 255, 0, "", false}}));
     EXPECT_EQ(ListedIds(), (std::vector<int32_t>{5, 6, 7}));
-    EXPECT_NE(g_windowMgr.GetWindow(kMailViewWnd), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kMailViewWnd), nullptr);
 
     Lines().clear();
     Pump(Deleted(6, 0));
     EXPECT_EQ(Lines(), (std::vector<ShownLine>{{GetMsgStr(1038), 0xFFFFFF, 0, "", false}}));
     EXPECT_EQ(ListedIds(), (std::vector<int32_t>{5, 7}));
-    EXPECT_EQ(g_windowMgr.GetWindow(kMailViewWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMailViewWnd), nullptr);
     EXPECT_EQ(Numbers(m_list), std::vector<int>{60});
 
     Pump(Deleted(40, 0));

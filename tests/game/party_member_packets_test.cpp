@@ -7,6 +7,7 @@
 
 #include "community_fixture.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
@@ -17,13 +18,12 @@ namespace {
 
 namespace cp = community_packets;
 constexpr uint32_t kMateId = 7001, kAwayId = 7002;
-constexpr int kPartyWnd = 53;
 
 class PartyMemberPackets : public CommunityPump {
 protected:
     void SetUp() override {
         CommunityPump::SetUp();
-        m_window = Open(kPartyWnd);
+        m_window = Open(window_ids::kPartySettingWnd);
         m_mate = AddActor(kMateId);
         std::snprintf(Game().m_mapName, sizeof Game().m_mapName, "%s", "harbour.rsw");
     }
@@ -105,7 +105,7 @@ TEST_F(PartyMemberPackets, ThePlayerLeavingEndsThePartyAndItsWindows) {
     EXPECT_TRUE(Party().m_partyList.empty());
     EXPECT_EQ(Party().m_partyName, "");
     EXPECT_EQ(Party().m_isPartyLeader, 0);
-    EXPECT_FALSE(IsOpen(kPartyWnd));
+    EXPECT_FALSE(IsOpen(window_ids::kPartySettingWnd));
     EXPECT_FALSE(IsOpen(137));
     EXPECT_EQ(ModeMessages(), (std::vector<int>{64, 65}));
     EXPECT_EQ(Lines(), LinesOf({{M(84), 0xFFFF00}}, 0));
@@ -126,7 +126,7 @@ TEST_F(PartyMemberPackets, OthersLeaveByReason) {
     Pump(Left(kMateId, "Corvin", 1));
     EXPECT_EQ(Names(), (std::vector<std::string>{kOwnName, "Ysolde"}));
     EXPECT_EQ(Game().m_partyMarks.count(kMateId), 0u);
-    EXPECT_TRUE(IsOpen(kPartyWnd));
+    EXPECT_TRUE(IsOpen(window_ids::kPartySettingWnd));
 }
 
 TEST_F(PartyMemberPackets, ANewLeaderOnlyFromTheList) {

@@ -5,6 +5,7 @@
 
 #include "actor/player.h"
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "net/packet_length_table.h"
 #include "ui/window.h"
@@ -12,10 +13,6 @@
 #include "world/world.h"
 
 namespace testing_support {
-
-namespace {
-constexpr int kChatWnd = 1;
-}  // namespace
 
 std::vector<ChatLine> ChatLines() {
     std::vector<ChatLine> lines;
@@ -67,7 +64,7 @@ void RequestTest::SetUp() {
     ASSERT_NO_FATAL_FAILURE(m_stage->Enter(kNow));
     m_packets.emplace();
     // Without the chat window the manager keeps the lines, where the tests read them.
-    g_windowMgr.DestroyWindowNow(g_windowMgr.GetWindow(kChatWnd));
+    g_windowMgr.DestroyWindowNow(g_windowMgr.GetWindow(window_ids::kChatWnd));
     g_windowMgr.m_pendingChatLines.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "chat_fixture.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "writers/chat_packet_writer.h"
 
@@ -15,8 +16,6 @@ namespace game_test {
 namespace {
 
 using chat_packets::Fixed;
-
-constexpr int kStorageWnd = 33, kCartWnd = 40;
 
 class StorageAndCartPackets : public ChatPump {
 protected:
@@ -61,10 +60,10 @@ TEST_F(StorageAndCartPackets, StorageFiguresAndClosing) {
     EXPECT_TRUE(Lists().m_storeList.empty()) << "emptied with no window open";
 
     Pump(Fixed(0xf2, 6, {{2, 2, 12}, {4, 2, 600}}));
-    EXPECT_NE(g_windowMgr.GetWindow(kStorageWnd), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kItemStoreWnd), nullptr);
     Lists().AddStoreItem(Entry(1, 5));
     Pump(Fixed(0xf8, 2));
-    EXPECT_EQ(g_windowMgr.GetWindow(kStorageWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemStoreWnd), nullptr);
     EXPECT_TRUE(Lists().m_storeList.empty());
 }
 
@@ -99,10 +98,10 @@ TEST_F(StorageAndCartPackets, CartFiguresAdditionsClosingAndRefusals) {
     EXPECT_EQ(item.m_slot[3], 4004);
     EXPECT_EQ(item.m_type, 0u);
 
-    g_windowMgr.MakeWindow(kCartWnd);
+    g_windowMgr.MakeWindow(window_ids::kMerchantItemWnd);
     Pump(Fixed(0x12b, 2));
     EXPECT_EQ(Lists().GetMerchantItemCount(), 0);
-    EXPECT_EQ(g_windowMgr.GetWindow(kCartWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerchantItemWnd), nullptr);
 
     Lines().clear();
     Pump(Fixed(0x12c, 3, {{2, 1, 0}}) + Fixed(0x12c, 3, {{2, 1, 1}}) + Fixed(0x12c, 3, {{2, 1, 2}}));

@@ -10,6 +10,7 @@
 #include "context/equipment_sets.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/placeholder_wnd.h"
@@ -19,8 +20,6 @@ namespace game_test {
 namespace {
 
 using chat_packets::Fixed;
-
-constexpr int kTradeWnd = 31, kAskWnd = 32;
 
 // A window that keeps the messages it is sent, with the first value read as text for message 50.
 class RecordingWnd : public UIPlaceholderWnd {
@@ -64,12 +63,12 @@ std::string Request(uint16_t id, const std::string& name) {
 TEST_F(TradePackets, RequestsAreAskedOrRefusedByTheSwitch) {
     g_clientContext.GameOptionFlags().m_switches.noTrade = 1;
     Pump(Request(0xe5, "Orvek"));
-    EXPECT_EQ(g_windowMgr.GetWindow(kAskWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd), nullptr);
     ASSERT_FALSE(Stage().m_sent.empty());
     EXPECT_EQ(Stage().m_sent[0], (std::pair<int, intptr_t>{50, 4}));
 
     g_clientContext.GameOptionFlags().m_switches.noTrade = 0;
-    RecordingWnd* ask = Record(kAskWnd);
+    RecordingWnd* ask = Record(window_ids::kExchangeAcceptWnd);
     Pump(Request(0x1f4, std::string(24, 'n')));
     EXPECT_EQ(ask->name, std::string(24, 'n')) << "a full name field has no zero";
     EXPECT_EQ(ask->values, (std::pair<intptr_t, intptr_t>{7001, 88}));
@@ -99,7 +98,7 @@ TEST_F(TradePackets, AnswersOpenTheTradeOrSayWhyNot) {
     EXPECT_EQ(Game().m_tradeOpen, 1);
     EXPECT_EQ(Sets().GetExchangeAmount(), 0);
     EXPECT_EQ(Sets().GetPartnerExchangeAmount(), 0);
-    EXPECT_NE(g_windowMgr.GetWindow(kTradeWnd), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kExchangeWnd), nullptr);
     ASSERT_FALSE(ModeMessages().empty());
     EXPECT_EQ(ModeMessages()[0], 40);
 }
@@ -137,7 +136,7 @@ TEST_F(TradePackets, OffersMoveMoneyAndItemsIntoTheExchange) {
 
 TEST_F(TradePackets, LocksReachTheOpenTradeWindowBySide) {
     Pump(Fixed(0xec, 3, {{2, 1, 0}}));  // no window: nothing to tell
-    RecordingWnd* trade = Record(kTradeWnd);
+    RecordingWnd* trade = Record(window_ids::kExchangeWnd);
     Pump(Fixed(0xec, 3, {{2, 1, 0}}) + Fixed(0xec, 3, {{2, 1, 1}}) + Fixed(0xec, 3, {{2, 1, 2}}));
     EXPECT_EQ(trade->messages, (std::vector<int>{51, 52}));
 }
@@ -146,8 +145,8 @@ TEST_F(TradePackets, CancelFailureAndCompletionEndTheTrade) {
     const auto open = [this] {
         Game().m_tradeOpen = 1;
         Game().m_tradeAddPending = 1;
-        g_windowMgr.MakeWindow(kTradeWnd);
-        g_windowMgr.MakeWindow(kAskWnd);
+        g_windowMgr.MakeWindow(window_ids::kExchangeWnd);
+        g_windowMgr.MakeWindow(window_ids::kExchangeAcceptWnd);
         Sets().SetExchangeAmount(300);
         Lines().clear();
         Stage().m_sent.clear();
@@ -157,8 +156,8 @@ TEST_F(TradePackets, CancelFailureAndCompletionEndTheTrade) {
     EXPECT_EQ(Game().m_tradeOpen, 0);
     EXPECT_EQ(Game().m_tradeAddPending, 0);
     EXPECT_EQ(Sets().GetExchangeAmount(), 0);
-    EXPECT_EQ(g_windowMgr.GetWindow(kTradeWnd), nullptr);
-    EXPECT_EQ(g_windowMgr.GetWindow(kAskWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd), nullptr);
     EXPECT_EQ(ModeMessages(), std::vector<int>{18});
     EXPECT_EQ(Lines(), std::vector<ShownLine>{Red(74)});
 
@@ -172,7 +171,7 @@ TEST_F(TradePackets, CancelFailureAndCompletionEndTheTrade) {
     Pump(Fixed(0xf0, 3, {{2, 1, 0}}));
     EXPECT_EQ(Game().m_tradeOpen, 1) << "the trade stays open until its commit";
     EXPECT_EQ(Sets().GetExchangeAmount(), 300);
-    EXPECT_EQ(g_windowMgr.GetWindow(kTradeWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeWnd), nullptr);
     EXPECT_EQ(Lines(), (std::vector<ShownLine>{{GetMsgStr(75), 0xFFFF00, 0, ""}}));
     Pump(Fixed(0xf1, 2));
     EXPECT_EQ(Game().m_tradeOpen, 0);

@@ -3,13 +3,13 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/entry_queue_bridge.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/entryqueue/entry_queue_small_wnds.h"
-#include "quest/entryqueue/entry_queue_window_ids.h"
 #include "support/display_fixture.h"
 #include "support/golden_image.h"
 #include "ui/window_mgr.h"
@@ -61,20 +61,21 @@ protected:
 };
 
 TEST_F(EntryQueueGolden, QueueStandByAndQuestion) {
-    UIWindow* queue = g_windowMgr.MakeWindow(kEntryQueueWnd);
+    UIWindow* queue = g_windowMgr.MakeWindow(window_ids::kEntryQueueWnd);
     ASSERT_NE(queue, nullptr);
     queue->Move(20, 20);
     EXPECT_TRUE(Shows("tests/quest/golden/entry_queue_wnd.png"));
     FreshWindows();
 
-    auto* standBy = dynamic_cast<UIEntryQueueStandByWnd*>(g_windowMgr.MakeWindow(kEntryQueueStandByWnd));
+    auto* standBy =
+        dynamic_cast<UIEntryQueueStandByWnd*>(g_windowMgr.MakeWindow(window_ids::kEntryQueueStandByWnd));
     ASSERT_NE(standBy, nullptr);
     standBy->SetInfo("Pond Duel", 2, 1);
     EXPECT_TRUE(Shows("tests/quest/golden/entry_queue_standby.png"));
     FreshWindows();
 
     CEntryQueueMgr::GetInstance()->m_current = g_entryQueueMap.Find(20);
-    ASSERT_NE(g_windowMgr.MakeWindow(kEntryQueueRequestWnd), nullptr);
+    ASSERT_NE(g_windowMgr.MakeWindow(window_ids::kEntryQueueRequestWnd), nullptr);
     EXPECT_TRUE(Shows("tests/quest/golden/entry_queue_question.png"));
 }
 

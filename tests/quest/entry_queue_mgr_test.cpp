@@ -4,9 +4,9 @@
 #include <map>
 #include <string>
 
+#include "context/window_ids.h"
 #include "entry_queue_fixture.h"
 #include "net/connection.h"
-#include "quest/entryqueue/entry_queue_window_ids.h"
 
 namespace {
 
@@ -102,32 +102,33 @@ TEST_F(EntryQueueTest, EveryResultByteOfTheAnswers) {
         Mgr().OnApplyResult(Packet({0xd8, 0x08, result}, name, 27));
         const bool applied = r == 1;
         EXPECT_EQ(BoxTexts(), box(applyBoxes, r)) << r;
-        EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueStandByWnd) != nullptr, applied) << r;
+        EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd) != nullptr, applied) << r;
         EXPECT_EQ(Mgr().m_applied, applied ? 1 : 0) << r;
         if (applied) {
             EXPECT_EQ(m_chatLines,
                       (std::vector<ChatLine>{{"[Ridge Clash]" + std::string(GetMsgStr(2099)), 4678655}}));
             EXPECT_EQ(std::string(Mgr().m_lastName), std::string(23, 'n')) << "23 bytes and a zero";
             Mgr().OnApplyResult(Packet({0xd8, 0x08, 1}, name, 27));
-            EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueStandByWnd), nullptr) << "a second one closes it";
+            EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd), nullptr)
+                << "a second one closes it";
         } else {
             EXPECT_TRUE(m_chatLines.empty()) << r;
         }
         // 0x8db
         m_boxes.boxes.clear();
         m_chatLines.clear();
-        g_windowMgr.MakeWindow(kEntryQueueStandByWnd);
+        g_windowMgr.MakeWindow(window_ids::kEntryQueueStandByWnd);
         Mgr().m_current = ridge;
         Mgr().m_applied = 1;
         Mgr().OnCancelResult(Packet({0xdb, 0x08, result}, name, 27));
         const bool ends = r == 1 || r == 14;
         EXPECT_EQ(BoxTexts(), box(cancelBoxes, r)) << r;
-        EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueStandByWnd) == nullptr, ends) << r;
+        EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd) == nullptr, ends) << r;
         EXPECT_EQ(Mgr().m_applied, ends ? 0 : 1) << r;
         EXPECT_EQ(m_chatLines, (std::vector<ChatLine>{{"[Ridge Clash]" + std::string(GetMsgStr(2114)), 255}}))
             << r;
         EXPECT_EQ(Mgr().m_current, nullptr) << r;
-        g_windowMgr.DeleteWindow(kEntryQueueStandByWnd);
+        g_windowMgr.DeleteWindow(window_ids::kEntryQueueStandByWnd);
         // 0x8de
         m_boxes.boxes.clear();
         Mgr().OnResult8DE(Packet({0xde, 0x08, result}, name, 27));
@@ -136,26 +137,27 @@ TEST_F(EntryQueueTest, EveryResultByteOfTheAnswers) {
 }
 
 TEST_F(EntryQueueTest, AStandByNoticeFindsItsQueueByName) {
-    g_windowMgr.MakeWindow(kEntryQueueWnd);
+    g_windowMgr.MakeWindow(window_ids::kEntryQueueWnd);
     Mgr().m_current = nullptr;
     Mgr().OnStandByInfo(Packet({0xd9, 0x08}, std::string("Dunes") + std::string(19, '\0') + "\x07", 30));
     EXPECT_EQ(Mgr().m_applied, 1);
     EXPECT_EQ(Mgr().m_current, g_entryQueueMap.Find(-2));
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueWnd), nullptr) << "the queue window closes";
-    auto* standBy = dynamic_cast<UIEntryQueueStandByWnd*>(g_windowMgr.GetWindow(kEntryQueueStandByWnd));
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueWnd), nullptr) << "the queue window closes";
+    auto* standBy =
+        dynamic_cast<UIEntryQueueStandByWnd*>(g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd));
     ASSERT_NE(standBy, nullptr);
     EXPECT_EQ(standBy->m_name, "Dunes");
     EXPECT_EQ(standBy->m_players, 20);
     EXPECT_EQ(standBy->m_count, 7);
 
     // A name no record has: applied, but nothing to show.
-    g_windowMgr.DeleteWindow(kEntryQueueStandByWnd);
+    g_windowMgr.DeleteWindow(window_ids::kEntryQueueStandByWnd);
     Mgr().m_current = nullptr;
     Mgr().m_applied = 0;
     Mgr().OnStandByInfo(Packet({0xd9, 0x08}, "Nowhere", 30));
     EXPECT_EQ(Mgr().m_applied, 1);
     EXPECT_EQ(Mgr().m_current, nullptr);
-    standBy = dynamic_cast<UIEntryQueueStandByWnd*>(g_windowMgr.GetWindow(kEntryQueueStandByWnd));
+    standBy = dynamic_cast<UIEntryQueueStandByWnd*>(g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd));
     ASSERT_NE(standBy, nullptr);
     EXPECT_EQ(standBy->m_name, "");
 }
@@ -164,13 +166,13 @@ TEST_F(EntryQueueTest, ASecondReadyNoticeClosesTheQuestionSilently) {
     Mgr().m_current = g_entryQueueMap.Find(5);
     const std::string names = std::string(24, 'a') + std::string(24, 'm');  // both unterminated
     Mgr().OnReady(Packet({0xdf, 0x08}, names, 50));
-    EXPECT_NE(g_windowMgr.GetWindow(kEntryQueueRequestWnd), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kEntryQueueRequestWnd), nullptr);
     EXPECT_EQ(std::string(Mgr().m_lastName), std::string(23, 'a'));
     EXPECT_EQ(std::string(Mgr().m_matchName), std::string(23, 'm'));
     EXPECT_EQ(m_chatLines,
               (std::vector<ChatLine>{{"[Ridge Clash]" + std::string(GetMsgStr(2115)), 4678655}}));
     Mgr().OnReady(Packet({0xdf, 0x08}, names, 50));
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueRequestWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueRequestWnd), nullptr);
     EXPECT_EQ(m_chatLines.size(), 1u) << "no second line";
 }
 

@@ -9,10 +9,10 @@
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "data/guild_info.h"
 #include "entry_queue_fixture.h"
 #include "quest/entryqueue/entry_queue_list_box.h"
-#include "quest/entryqueue/entry_queue_window_ids.h"
 #include "quest/entryqueue/entry_queue_wnd.h"
 #include "ui/controls/static_controls.h"
 #include "ui/window_messages.h"
@@ -30,7 +30,7 @@ protected:
         CGuildInfo& guild = g_guildInfoObject.Object();
         m_kept.Keep(guild.m_guildId, guild.m_isMaster, guild.m_figures);
         m_ownProperties = CMapPropertyMgr::CreateInstance();
-        m_window = dynamic_cast<UIEntryQueueWnd*>(g_windowMgr.MakeWindow(kEntryQueueWnd));
+        m_window = dynamic_cast<UIEntryQueueWnd*>(g_windowMgr.MakeWindow(window_ids::kEntryQueueWnd));
         ASSERT_NE(m_window, nullptr);
     }
     void TearDown() override {
@@ -134,11 +134,11 @@ TEST_F(EntryQueueWndTest, TheApplyButtonsAskFirst) {
     EXPECT_TRUE(m_sent.packets.empty()) << "a no sends nothing";
 
     m_window->SendMsg(nullptr, kMsgCommand, 3, 0, 0, 0);
-    EXPECT_NE(g_windowMgr.GetWindow(kEntryQueueHelpWnd), nullptr);
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kEntryQueueHelpWnd), nullptr);
     m_window->SendMsg(nullptr, kMsgCommand, 3, 0, 0, 0);
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueHelpWnd), nullptr) << "the help button toggles";
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueHelpWnd), nullptr) << "the help button toggles";
     m_window->SendMsg(nullptr, kMsgCommand, kIdCloseButton, 0, 0, 0);
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueWnd), nullptr);
 }
 
 // The question counts a second on its first frame and one more each time more than a second has
@@ -146,8 +146,9 @@ TEST_F(EntryQueueWndTest, TheApplyButtonsAskFirst) {
 TEST_F(EntryQueueWndTest, TheQuestionRefusesNearNineteenSeconds) {
     Mgr().m_current = g_entryQueueMap.Find(5);
     Mgr().m_applied = 1;
-    g_windowMgr.MakeWindow(kEntryQueueStandByWnd);
-    auto* question = dynamic_cast<UIEntryQueueRequestWnd*>(g_windowMgr.MakeWindow(kEntryQueueRequestWnd));
+    g_windowMgr.MakeWindow(window_ids::kEntryQueueStandByWnd);
+    auto* question =
+        dynamic_cast<UIEntryQueueRequestWnd*>(g_windowMgr.MakeWindow(window_ids::kEntryQueueRequestWnd));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->m_w, 300);
     const uint32_t opened = m_now;
@@ -163,19 +164,20 @@ TEST_F(EntryQueueWndTest, TheQuestionRefusesNearNineteenSeconds) {
     EXPECT_LT(refusedAfter, 20000u);
     EXPECT_EQ(m_sent.packets[0][2], 2) << "a refusal";
     EXPECT_EQ(Mgr().m_applied, 0);
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueRequestWnd), nullptr);
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueStandByWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueRequestWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd), nullptr);
 }
 
 TEST_F(EntryQueueWndTest, AcceptingAnswersAndSaysSo) {
     Mgr().m_current = g_entryQueueMap.Find(5);
-    auto* question = dynamic_cast<UIEntryQueueRequestWnd*>(g_windowMgr.MakeWindow(kEntryQueueRequestWnd));
+    auto* question =
+        dynamic_cast<UIEntryQueueRequestWnd*>(g_windowMgr.MakeWindow(window_ids::kEntryQueueRequestWnd));
     ASSERT_NE(question, nullptr);
     question->SendMsg(nullptr, kMsgCommand, 0, 0, 0, 0);
     ASSERT_EQ(m_sent.packets.size(), 1u);
     EXPECT_EQ(m_sent.packets[0][2], 1);
     EXPECT_EQ(m_chatLines, (std::vector<testing_support::ChatLine>{{GetMsgStr(2132), 6619135}}));
-    EXPECT_EQ(g_windowMgr.GetWindow(kEntryQueueRequestWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kEntryQueueRequestWnd), nullptr);
 }
 
 }  // namespace

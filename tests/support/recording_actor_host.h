@@ -10,6 +10,7 @@
 
 #include "actor/actor_host.h"
 #include "actor/game_object.h"
+#include "actor/mode_port.h"
 #include "math/vector3d.h"
 #include "support/recording_qel_effect.h"
 

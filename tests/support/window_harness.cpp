@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/item_info_mgr.h"
@@ -16,7 +17,7 @@ namespace testing_support {
 
 namespace {
 
-constexpr int kChatWnd = 1, kChatLineMsg = 37;
+constexpr int kChatLineMsg = 37;
 
 // Stands for the chat window: keeps the lines the manager hands it.
 class ChatCatcher : public UIWindow {
@@ -96,8 +97,8 @@ void UIHarness::StartDrag(int kind, const InventoryItem& item, int count, int va
 void UIHarness::CatchChatLines() {
     auto* catcher = new ChatCatcher(&m_chatLines);
     catcher->Create(1, 1);
-    catcher->m_id = kChatWnd;
-    g_windowMgr.RegisterWindow(kChatWnd, catcher);
+    catcher->m_id = window_ids::kChatWnd;
+    g_windowMgr.RegisterWindow(window_ids::kChatWnd, catcher);
 }
 
 bool UIHarness::DropAt(int x, int y) { return g_windowMgr.ProcessDrop(x, y, &m_drag); }

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "res/resource_cache.h"
 #include "support/game_folder.h"
@@ -14,8 +15,6 @@
 #include "ui_fixture.h"
 
 namespace {
-
-constexpr int kNoticeWndId = 93;
 
 std::string NumberedLines(int count, const std::string& prefix = "line ") {
     std::string text;
@@ -99,7 +98,7 @@ protected:
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    UINoticeWnd* Open() { return dynamic_cast<UINoticeWnd*>(g_windowMgr.MakeWindow(kNoticeWndId)); }
+    UINoticeWnd* Open() { return dynamic_cast<UINoticeWnd*>(g_windowMgr.MakeWindow(window_ids::kNoticeWnd)); }
     static bool Removed(UIWindow* window) {
         return std::find(g_windowMgr.m_deleteQueue.begin(), g_windowMgr.m_deleteQueue.end(), window) !=
                g_windowMgr.m_deleteQueue.end();

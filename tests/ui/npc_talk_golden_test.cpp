@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "context/window_ids.h"
 #include "panel_golden.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kTalkWnd = 16, kTalkNextPage = 25, kTalkAddText = 26, kTalkRemoveAnswer = 32,
-              kTalkClosePage = 63;
+constexpr int kTalkNextPage = 25, kTalkAddText = 26, kTalkRemoveAnswer = 32, kTalkClosePage = 63;
 constexpr char kTalkParagraph[] =
     "^0000c0Elder Brannoc^000000 leans on his staff. \"The meadow is quiet today, but ^c00000the jelly "
     "by the pond^000000 bites when it is poked.\"\r\"Keep to the path.\"";
@@ -23,7 +23,7 @@ protected:
     UIWindow* OpenTalk() {
         OpenPanel();
         g_windowMgr.DestroyWindowNow(m_panel);
-        UIWindow* say = g_windowMgr.MakeWindow(kTalkWnd);
+        UIWindow* say = g_windowMgr.MakeWindow(window_ids::kSayDialogWnd);
         say->SendMsg(nullptr, kTalkAddText, reinterpret_cast<intptr_t>(kTalkParagraph), 110001, 0, 0);
         return say;
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/file.h"
 #include "render/scene_renderer.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kSayWnd = 16;
 constexpr uint32_t kNpc = 110077;
 
 struct SentModeMsg {
@@ -45,7 +45,7 @@ protected:
             return intptr_t{0};
         };
         MountDemo(m_renderer);
-        m_say = static_cast<UISayDialogWnd*>(g_windowMgr.MakeWindow(kSayWnd));
+        m_say = static_cast<UISayDialogWnd*>(g_windowMgr.MakeWindow(window_ids::kSayDialogWnd));
         ASSERT_NE(m_say, nullptr);
     }
     void TearDown() override {
@@ -151,7 +151,7 @@ TEST_F(SayDialogWndTest, ButtonsStandRightAlignedAndGoByTheManagersQueue) {
     EXPECT_EQ(m_say->m_children.size(), children) << "deleted only when the queue runs";
     Frame(0, 0);
     EXPECT_EQ(m_say->m_children.size(), children - 1);
-    EXPECT_EQ(g_windowMgr.GetWindow(kSayWnd), m_say);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kSayDialogWnd), m_say);
 }
 
 TEST_F(SayDialogWndTest, AStoredPlaceOffTheScreenIsReset) {

@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "actor/actor_host.h"
 #include "actor/actor_states.h"
+#include "actor/camera_port.h"
+#include "actor/mode_port.h"
+#include "actor/placed_models_port.h"
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "render/scene_renderer.h"
@@ -70,7 +72,7 @@ void C3dGrannyGameActor::SetJobAndSex(int32_t job, int32_t sex, int32_t) {
         m_granny = kEmblemModel;
         const std::string emblem =
             g_clientContext.ResourceNames().MakeEmblemFileName(GetGuildId(), GetEmblemVersion());
-        CActorHost* host = GetActorHost();
+        CModePort* host = GetModePort();
         if (!CResourceCache::GetInstance().IsExist(emblem.c_str()) && host)
             host->SendMsg(kEmblemWantedModeMsg, GetGuildId(), 0, 0, 0);
     }
@@ -133,7 +135,7 @@ void C3dGrannyGameActor::TurnTowardFacing() {
 }
 
 void C3dGrannyGameActor::SpawnImageCopy() {
-    if (CActorHost* host = GetActorHost())
+    if (CPlacedModelsPort* host = GetPlacedModels())
         host->PlaceGrannyCorpse(m_pos.x, m_pos.y, m_pos.z, m_yaw, m_modelName.c_str());
 }
 
@@ -160,7 +162,7 @@ void C3dGrannyGameActor::RenderLit(const Matrix& view) {
     float sx, sy, rhw;
     renderer->ProjectVertex(m_pos, view, sx, sy, rhw);
     Vector3d heading;
-    if (CActorHost* host = GetActorHost()) host->GetLightHeading(heading);
+    if (CCameraPort* host = GetCameraPort()) host->GetLightHeading(heading);
     GrannyMeshPass pass = GrannyLitPass(model, view, heading, kLitIntensity, m_alpha);
     pass.onMesh = [this](int mesh, std::span<const GrannyPNT332Vertex> vertices, CTexture* own) {
         if (own) LaunchMeshEffect(mesh, vertices);

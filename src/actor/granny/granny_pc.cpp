@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "actor/actor_host.h"
 #include "actor/actor_states.h"
+#include "actor/camera_port.h"
+#include "actor/ground_port.h"
 #include "actor/pc_shared_messages.h"
 #include "actor/pc_shared_states.h"
 #include "actor/player_orders.h"
@@ -206,7 +207,7 @@ void CGrannyPc::Render(const Matrix& view) {
     GrannyWorldPose* basePose = deform ? AdvanceAnimation() : nullptr;
     const Matrix model = GrannyModelMatrix("90", m_yaw, {m_pos.x - 2, m_pos.y, m_pos.z - 2}, kPcScale);
     Vector3d heading;
-    if (CActorHost* host = GetActorHost()) host->GetLightHeading(heading);
+    if (CCameraPort* host = GetCameraPort()) host->GetLightHeading(heading);
     GrannyMeshPass pass;
     pass.view = &view;
     pass.deform = deform;
@@ -280,7 +281,7 @@ void CGrannyPc::UpdateShadow(const Matrix& model) {
 void CGrannyPc::DrawShadow(const Matrix& view) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer || !m_shadowTexture) return;
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     const float ground = host ? host->GetGroundHeight(m_pos.x, m_pos.z) : m_pos.y;
     const float radians = m_yaw * 3.14159265f / 180, c = std::cos(radians), s = std::sin(radians);
     constexpr float kWorldSide = kShadowSide / kPcShadowScale;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/ground_port.h"
 #include "actor/skill_unit.h"
 #include "effect/classes/effect_particles.h"
 #include "effect/classes/floor_decals.h"
@@ -126,7 +126,7 @@ void CCellRangeEffect::Init() {
 }
 
 void CCellRangeEffect::UpdateParticles() {
-    const CActorHost* world = GetActorHost();
+    const CGroundPort* world = GetGroundPort();
     const CEffectHost* camera = GetEffectHost();
     const float latitude = camera ? camera->GetCameraLatitude() * kEffectDegToRad : 0;
     for (CParticle* p : m_particles) {

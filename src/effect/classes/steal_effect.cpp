@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/ground_port.h"
 #include "effect/classes/point_turns.h"
 #include "effect/framework/effect_math.h"
 #include "effect/framework/sprite_particle.h"
@@ -48,7 +48,7 @@ void CSteal::Init() {
 }
 
 void CSteal::UpdateParticles() {
-    const CActorHost* world = GetActorHost();
+    const CGroundPort* world = GetGroundPort();
     for (CSpriteParticle* s : m_sparks.particles) {
         Vector3d& travelled = m_travelled[size_t(std::clamp(s->m_index, 0, kSparks - 1))];
         const float speed = std::max(s->m_data[2] + s->m_frameInterval, 0.0f);

@@ -3,9 +3,10 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/always_shown_effects.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "effect/framework/effect.h"
@@ -171,7 +172,7 @@ CEffect* CEffectMgr::GetEffectByKindIndex(int32_t kind, int n) const {
 }
 
 CGameActor* CEffectMgr::FindOwner(uint32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (id == 0 || !host) return nullptr;
     CGameActor* player = host->GetPlayer();
     CGameActor* found = player && player->m_gid == id ? player : host->FindActor(id);
@@ -179,9 +180,10 @@ CGameActor* CEffectMgr::FindOwner(uint32_t id) {
 }
 
 Vector3d CEffectMgr::GetPlayerPosition() {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
+    CActorDirectoryPort* actors = GetActorDirectory();
     if (!host) return {};
-    if (const CGameActor* player = host->GetPlayer()) return player->m_pos;
+    if (const CGameActor* player = actors->GetPlayer()) return player->m_pos;
     const CEffectHost* view = GetEffectHost();
     Vector3d centre;
     if (!view || !view->GetViewLookAt(centre)) return {};

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdio>
 
-#include "actor/actor_host.h"
+#include "actor/mode_port.h"
 #include "core/error_box.h"
 #include "effect/prim/prim_rows.h"
 #include "effect/qel_effect.h"
@@ -20,7 +20,7 @@ constexpr std::array<int32_t, 13> kResultTested = {0, 1, 2, 5, 6, 7, 21, 22, 32,
 bool Contains(const auto& ids, int32_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 int32_t FrameTickCount() {
-    const CActorHost* host = GetActorHost();
+    const CModePort* host = GetModePort();
     return host ? host->GetFrameTickCount() : 0;
 }
 

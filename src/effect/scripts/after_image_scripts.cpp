@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
@@ -50,7 +50,7 @@ CCharacterCopy* NewAfterImageCopy(AfterImageKind kind, CPc& source) {
 // A copy of the owner handed to the world; only a character has a look to copy.
 CCharacterCopy* MakeAfterImageCopy(CQelEffect& effect, AfterImageKind kind) {
     auto* source = dynamic_cast<CPc*>(effect.m_owner);
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     if (!source || !host) return nullptr;
     CCharacterCopy* copy = NewAfterImageCopy(kind, *source);
     host->AddOwnedObject(copy);

@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
+#include "actor/mode_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -40,7 +42,7 @@ void ScatterFollowOwner(CQelEffect& effect) {
 }
 
 void ScatterFollowPlayer(CQelEffect& effect) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (const CGameActor* player = host ? host->GetPlayer() : nullptr) effect.m_pos = player->m_pos;
 }
 
@@ -89,14 +91,14 @@ Vector3d ScatterSquareAbove(const CQelEffect& effect, float rise) {
 }
 
 bool ScatterOnWideStarMap() {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     const auto* name =
         host ? reinterpret_cast<const char*>(host->SendMsg(kScatterMapNameMsg, 0, 0, 0, 0)) : nullptr;
     return name && std::strcmp(name, kScatterWideStarMap) == 0;
 }
 
 float ScatterGroundHeight(float x, float z) {
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     return host ? host->GetGroundHeight(x, z) : 0.0f;
 }
 

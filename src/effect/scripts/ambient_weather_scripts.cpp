@@ -2,9 +2,10 @@
 // snow around the player, a festive sprite, and coins bouncing out of their clip.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/ground_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
@@ -99,7 +100,7 @@ void LaunchSnowFlake(CQelEffect& effect) {
     flake->m_duration = 320;
     flake->m_matrix.MakeYRotation(DegToRad(AmbientRand(360)));
     const int32_t away = AmbientRand(300);
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     const float ground = host ? host->GetGroundHeight(effect.m_pos.x, effect.m_pos.z) : 0.0f;
     flake->m_ownerOffset = Turned(flake->m_matrix, {0, ground - 100, float(away - 300)});
     flake->m_matrix.MakeXRotation(DegToRad(90));
@@ -225,7 +226,7 @@ bool ProcessPond(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessSnowAroundPlayer(CQelEffect& fx, const EffectRow&) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (const CGameActor* player = host ? host->GetPlayer() : nullptr) fx.m_pos = player->m_pos;
     if (fx.m_duration - fx.m_frame < kSnowLastFrames) return true;
     LaunchSnowFlake(fx);

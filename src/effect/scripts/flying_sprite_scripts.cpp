@@ -2,8 +2,8 @@
 // point, swarms of lumka spirits, summoned monsters around the owner and rings of monster sprites.
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/ground_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -252,7 +252,7 @@ void CQelEffect::LaunchSummonSprite(int8_t kind) {
     }
     prim->m_pos = Vector3d{m_pos.x + radius * SinDeg(angle), m_pos.y, m_pos.z + radius * CosDeg(angle)};
     // Each sprite stands on the ground under its own place, not at the owner's height.
-    if (const CActorHost* host = GetActorHost())
+    if (const CGroundPort* host = GetGroundPort())
         prim->m_pos.y = host->GetGroundHeight(prim->m_pos.x, prim->m_pos.z);
     prim->m_layers[0].bytes[0] = SummonLook(kind);
     prim->m_layers[0].bytes[2] = kind == 15 ? 1 : 0;

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <set>
 
-#include "actor/actor_host.h"
+#include "actor/mode_port.h"
 #include "core/error_box.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
@@ -25,7 +25,7 @@ constexpr int32_t kQelHighestLevel = 50;
 constexpr intptr_t kQelFirstPhaseId = 735, kQelLastPhaseId = 738;
 
 int32_t QelTicksThisFrame() {
-    const CActorHost* host = GetActorHost();
+    const CModePort* host = GetModePort();
     return host ? host->GetFrameTickCount() : 1;
 }
 

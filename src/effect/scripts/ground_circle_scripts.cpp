@@ -3,8 +3,8 @@
 // turning and one facing the camera.
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/camera_port.h"
 #include "actor/render_object.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
@@ -206,7 +206,7 @@ void CQelEffect::LaunchCameraFacingGlow(const char* texture, int32_t) {
     if (m_frame != 0) return;
     GroundFollowOwner(*this);
     CEffectPrim* prim = LaunchStandardPrim(kGroundFacingGlowPrim, texture);
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     const float longitude = host ? host->GetCameraLongitude() : 0.0f;
     const auto facing = int16_t(360 - TruncClamped(longitude, -kGroundLongitudeLimit, kGroundLongitudeLimit));
     PrimLayer& layer = prim->m_layers[0];

@@ -2,8 +2,8 @@
 // owner messages), and the high-id scripts made of one of them.
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/mode_port.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
@@ -28,7 +28,7 @@ void CQelEffect::PlayListenerWave(const char* name) {
 }
 
 void CQelEffect::ShakeView(intptr_t kind) {
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kHighShakeMsg, kind, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(kHighShakeMsg, kind, 0, 0, 0);
 }
 
 void CQelEffect::TintOwner(int32_t red, int32_t green, int32_t blue) {

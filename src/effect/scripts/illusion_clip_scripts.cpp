@@ -2,7 +2,7 @@
 // actor's head.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
@@ -18,7 +18,7 @@ constexpr float kHeadClipLift = -5;
 bool ProcessIllusionTrail(CQelEffect& fx, const EffectRow&) {
     // Only a character has a look to copy.
     auto* source = dynamic_cast<CPc*>(fx.m_owner);
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     if (!source || !host) return true;
     auto* copy = new CHalluPC2(*source);
     const int heading = int(source->m_angle);

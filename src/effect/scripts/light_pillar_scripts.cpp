@@ -2,7 +2,6 @@
 // shards, holy sparkles, the double blast, shaking hit sparks and the concentration auras.
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"

@@ -3,9 +3,10 @@
 // ice spikes of effect 522 with their shake.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "context/actor_id_param.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
@@ -45,7 +46,7 @@ int16_t LinkHeadingToTarget(const CQelEffect& effect) {
 // The player when the id is the player's own, else the world's actor of the id; none for an id that
 // is not positive.
 const CGameActor* LinkedActor(uint32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (int32_t(id) <= 0 || !host) return nullptr;
     if (id == g_clientContext.PlayerStatus().m_accountId) return host->GetPlayer();
     return host->FindActor(id);
@@ -121,7 +122,7 @@ constexpr LinkStreakLook kLinkStreakLooks[] = {
 }  // namespace
 
 void CQelEffect::ShakeViewForSpikes() {
-    CActorHost* host = GetActorHost();
+    CModePort* host = GetModePort();
     if (!host) return;
     host->SendMsg(kLinkShakeMsg, 1, 0, 0, 0);
     float strengths[3] = {1.0f, 0.24f, 0.2f};

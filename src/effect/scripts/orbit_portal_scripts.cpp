@@ -2,8 +2,8 @@
 // them outwards, teleport and portal rings, and the target marker lying on the ground.
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/ground_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -234,7 +234,7 @@ bool ProcessStandingPortal(CQelEffect& fx, const EffectRow&) {
 
 bool ProcessGroundMarker(CQelEffect& fx, const EffectRow&) {
     OrbitFollow(fx);
-    if (const CActorHost* host = GetActorHost())
+    if (const CGroundPort* host = GetGroundPort())
         fx.m_pos.y = host->GetGroundHeight(fx.m_pos.x, fx.m_pos.z) - 2;
     if (fx.m_frame != 0) return true;
     LaunchMarkerSquare(fx, 0);

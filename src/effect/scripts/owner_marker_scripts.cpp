@@ -2,7 +2,7 @@
 // and the curse mark turning above it.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/ground_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -38,7 +38,7 @@ CEffectPrim* LaunchOwnerMarkPlane(CQelEffect& effect, const char* texture, float
 // Follows the owner on the ground and launches the mark again each time the frame counter wraps.
 void StepGroundMarker(CQelEffect& effect, const char* texture, float turnSpeed, GroundMarkColour colour) {
     effect.FollowOwnerPosition();
-    if (const CActorHost* host = GetActorHost())
+    if (const CGroundPort* host = GetGroundPort())
         effect.m_pos.y = host->GetGroundHeight(effect.m_pos.x, effect.m_pos.z) - 2;
     if (effect.m_frame == kMarkerWrapFrame) effect.m_frame = 0;
     if (effect.m_frame != 0) return;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <new>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
@@ -15,7 +15,7 @@ CEffectPrim* CQelEffect::LaunchPrim(int32_t primId, float x, float y, float z) {
     if (!prim) std::abort();
     prim->Init(this, primId, Vector3d{x, y, z});
     m_prims.push_back(prim);
-    if (CActorHost* host = GetActorHost())
+    if (CActorDirectoryPort* host = GetActorDirectory())
         host->AddOwnedObject(prim);
     else
         m_unhostedPrims.emplace_back(prim);

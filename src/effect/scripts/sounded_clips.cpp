@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
 
@@ -127,7 +128,7 @@ static_assert(CuesInIdOrder());
 
 // The wave heard from above the effect's point.
 void PlayRareWave(const char* wave, const Vector3d& at) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : Vector3d{};
     g_actorSeams.playWave(wave, Vector3d{at.x - from.x, kRareWaveHeight, at.z - from.z}, 250, 40, 1.0f);
@@ -146,7 +147,7 @@ bool PlaySoundedClip(CQelEffect& fx, const EffectRow& row) {
         switch (cue->kind) {
             case CueKind::Wave: fx.PlayEffectWave(cue->wave); break;
             case CueKind::Shake:
-                if (CActorHost* host = GetActorHost()) host->SendMsg(kShakeMsg, 0, 0, 0, 0);
+                if (CModePort* host = GetModePort()) host->SendMsg(kShakeMsg, 0, 0, 0, 0);
                 break;
             case CueKind::RareWave:
                 if (g_actorSeams.rand() % kRareWaveOdds == 0) PlayRareWave(cue->wave, fx.m_pos);

@@ -3,9 +3,10 @@
 // player's random chat line.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -233,10 +234,11 @@ void CQelEffect::PlayMagicRodSound() {
 void CQelEffect::SayRandomLine(int8_t kind) {
     if (m_frame != 0) return;
     // The line goes out as the player's own chat: only an effect on the player's actor may send it.
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
+    CModePort* mode = GetModePort();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player || m_owner != player) return;
-    host->SendMsg(kTrailSayLineMsg, kind, 0, 0, 0);
+    mode->SendMsg(kTrailSayLineMsg, kind, 0, 0, 0);
 }
 
 namespace {

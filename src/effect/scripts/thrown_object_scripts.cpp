@@ -3,7 +3,7 @@
 // sparks, a ring of glow quads, a heal sparkle, an electric shock and confetti.
 #include <cstdint>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "effect/prim/effect_prim.h"
@@ -55,7 +55,7 @@ float HurlHeightStep(float groundStep, float d, float rise) { return d > 0 ? gro
 
 // The wave at the effect's position, heard from the player, h units up.
 void HurlPlayWaveRaised(const CQelEffect& effect, const char* name, float h) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     const Vector3d from = player ? player->m_pos : Vector3d{};
     g_actorSeams.playWave(name, {effect.m_pos.x - from.x, h, effect.m_pos.z - from.z}, 250, 40, 1.0f);

@@ -2,9 +2,9 @@
 // into the actors' records, with the class, name, pet, emblem, mark and gauge steps around them.
 #include <algorithm>
 
-#include "actor/actor_host.h"
 #include "actor/actor_records.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "actor/player.h"
 #include "app/client_info.h"
 #include "context/client_context.h"

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "actor/actor_host.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/actor_lookup.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kEmotionMsg = 21, kStateChangeMsg = 43, kSkillKindMsg = 47, kAttackTargetMsg = 60,
               kPlaceAtCellMsg = 61, kProgressMsg = 82, kProgressEndMsg = 83;
-constexpr int kCartWnd = 40;
 
 void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
     switch (type) {
@@ -97,11 +97,11 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
         status.m_bodyState = body;
         status.m_healthState = health;
         status.m_effectState = static_cast<uint32_t>(effect);
-        if (UIWindow* equipment = ctx.windows.GetWindow(game_ids::kEquipWnd))
+        if (UIWindow* equipment = ctx.windows.GetWindow(window_ids::kEquipWnd))
             equipment->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
         if (status.GetCartKind() <= 0) {
             ctx.client.ItemLists().ClearMerchantItemList();
-            ctx.windows.DeleteWindow(kCartWnd);
+            ctx.windows.DeleteWindow(window_ids::kMerchantItemWnd);
         }
         actor = mode.GetPlayer();
     } else {

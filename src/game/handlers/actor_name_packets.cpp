@@ -2,6 +2,7 @@
 // character's name by character id.
 #include "context/client_context.h"
 #include "context/companions.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr size_t kNameWidth = 24;
-constexpr int kPetInfoWnd = 88, kRedrawValuesMsg = 60;
+constexpr int kRedrawValuesMsg = 60;
 
 }  // namespace
 
@@ -26,7 +27,7 @@ void OnActorName(HandlerContext& ctx, Packet p) {
     CCompanions& companions = ctx.client.Companions();
     if (static_cast<uint32_t>(companions.m_petActorId) != id) return;
     companions.m_petName = name;
-    if (UIWindow* pet = ctx.windows.GetWindow(kPetInfoWnd))
+    if (UIWindow* pet = ctx.windows.GetWindow(window_ids::kPetInfoWnd))
         pet->SendMsg(nullptr, kRedrawValuesMsg, 0, 0, 0, 0);
 }
 

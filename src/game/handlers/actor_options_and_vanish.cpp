@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr int kRemoveEffectMsg = 109, kEffectColourMsg = 44;
 constexpr int kQuietLeaveMsg = 99, kStopMsg = 13, kDieMsg = 28;
 constexpr int kForgetCellModeMsg = 13;
-constexpr int kFriendGoneMsg = 6, kEscMenuWnd = 155;
+constexpr int kFriendGoneMsg = 6;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathMsg = 695, kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
@@ -139,8 +140,9 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
             mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
     };
     auto tellFriends = [&ctx, id] {
-        if (UIWindow* friends = ctx.windows.GetWindow(game_ids::kFriendsWnd))
-            friends->SendMsg(nullptr, kFriendGoneMsg, game_ids::kFriendsWnd, static_cast<intptr_t>(id), 0, 0);
+        if (UIWindow* friends = ctx.windows.GetWindow(window_ids::kMessengerGroupWnd))
+            friends->SendMsg(nullptr, kFriendGoneMsg, window_ids::kMessengerGroupWnd,
+                             static_cast<intptr_t>(id), 0, 0);
     };
     switch (reason) {
         case 0:
@@ -190,7 +192,8 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
         ctx.windows.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    if (!ctx.windows.DeleteWindow(kEscMenuWnd)) ctx.windows.MakeWindow(kEscMenuWnd);
+    if (!ctx.windows.DeleteWindow(window_ids::kEscOptionWnd))
+        ctx.windows.MakeWindow(window_ids::kEscOptionWnd);
 }
 
 PacketRows ActorOptionsAndVanishPacketRows() {

@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kStateRevivedMsg = 98, kStateTalkMsg = 7, kStateTriggeredMsg = 119;
 constexpr int kCastCancelMsgs[] = {84, 87, 83};
-constexpr int kNpcTextEditWnd = 100, kNpcTextEditSetNpcMsg = 28;
+constexpr int kNpcTextEditSetNpcMsg = 28;
 constexpr int kStateValueKind = 4;
 constexpr int kLinkRemoveMsg = 109, kLinkEffect = 232, kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
@@ -164,7 +165,7 @@ void OnNpcTextInput(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t npcId = U32At(p, 2);
     if (npcId != 0 && !mode.FindActor(npcId)) return;
-    if (UIWindow* window = ctx.windows.MakeWindow(kNpcTextEditWnd))
+    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kNpcTextEditDialogWnd))
         window->SendMsg(nullptr, kNpcTextEditSetNpcMsg, intptr_t(npcId), 0, 0, 0);
 }
 

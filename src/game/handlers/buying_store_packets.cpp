@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -25,9 +26,6 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kStoreMakeWnd = 174, kStoreMakeMirrorWnd = 175, kOwnStoreWnd = 176, kOtherStoreWnd = 177,
-              kSellIntoWnd = 178, kSellMirrorWnd = 179, kStoreItemWnd = 8, kStoreRoomMakingWnd = 27,
-              kStoreVendingSetUpWnd = 41;
 constexpr int kMoneyLimitMsg = 119, kSignActorMsg = 141, kSignGoneActorMsg = 142;
 constexpr int kGiveUpStoreModeMsg = 266, kCloseShopModeMsg = 40;
 constexpr int kLeastKinds = 2, kMostKinds = 5;
@@ -72,7 +70,9 @@ std::string HeldName(const InventoryItem& item) {
 }
 
 void CloseVisitedStore() {
-    for (int id : {kOtherStoreWnd, kSellIntoWnd, kSellMirrorWnd}) g_windowMgr.DeleteWindow(id);
+    for (int id : {window_ids::kBuyingStoreShopWnd, window_ids::kBuyingStoreSellWnd,
+                   window_ids::kBuyingStoreMirrorSellListWnd})
+        g_windowMgr.DeleteWindow(id);
 }
 
 }  // namespace
@@ -82,11 +82,11 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     lists.m_buyingStoreKinds = std::clamp<int>(U8At(p, 2), kLeastKinds, kMostKinds);
     lists.ClearShopMakeList();
-    const bool busy = ctx.windows.GetWindow(game_ids::kChatRoomWnd) ||
-                      ctx.windows.GetWindow(kStoreRoomMakingWnd) ||
-                      ctx.windows.GetWindow(kStoreVendingSetUpWnd);
+    const bool busy = ctx.windows.GetWindow(window_ids::kChatRoomWnd) ||
+                      ctx.windows.GetWindow(window_ids::kChatRoomMakeWnd) ||
+                      ctx.windows.GetWindow(window_ids::kMerchantShopMakeWnd);
     if (!busy) {
-        ctx.windows.MakeWindow(kStoreMakeWnd);
+        ctx.windows.MakeWindow(window_ids::kBuyingStoreMakeWnd);
         return;
     }
     StoreBox(GetMsgStr(587));
@@ -98,8 +98,8 @@ void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
         case 1:
             hc::MsgLine(1741, kStoreFailColour);
             ctx.client.ItemLists().ClearShopMakeList();
-            ctx.windows.DeleteWindow(kStoreMakeWnd);
-            ctx.windows.DeleteWindow(kStoreMakeMirrorWnd);
+            ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
+            ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
             return;
         case 2: return StoreBox(FormatMsgText(GetMsgStr(1742), {ExcessWeight(S32At(p, 4))}));
         case 8: return hc::MsgLine(1797, kStoreFailColour);
@@ -111,11 +111,11 @@ void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopMakeList();
-    ctx.windows.DeleteWindow(kStoreMakeWnd);
-    ctx.windows.DeleteWindow(kStoreMakeMirrorWnd);
+    ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
+    ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
     lists.ClearMyShopList();
     for (const InventoryItem& item : StoreRecords(p, kOwnStoreHeader)) lists.AddMyShopItem(item);
-    UIWindow* store = ctx.windows.MakeWindow(kOwnStoreWnd);
+    UIWindow* store = ctx.windows.MakeWindow(window_ids::kBuyingStoreMyShopWnd);
     nw::Send(store, nw::kRefreshMsg);
     nw::Send(store, nw::kShopModeMsg, 0);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 8));
@@ -141,14 +141,14 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
     lists.ClearMerchantShopList();
     for (const InventoryItem& item : StoreRecords(p, kOtherStoreHeader)) lists.AddMerchantShopItem(item);
     const uint32_t ownerId = U32At(p, 4);
-    UIWindow* store = ctx.windows.MakeWindow(kOtherStoreWnd);
+    UIWindow* store = ctx.windows.MakeWindow(window_ids::kBuyingStoreShopWnd);
     nw::Send(store, nw::kRefreshMsg);
     nw::Send(store, nw::kSetNpcMsg, ownerId);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 12));
-    UIWindow* sell = ctx.windows.MakeWindow(kSellIntoWnd);
+    UIWindow* sell = ctx.windows.MakeWindow(window_ids::kBuyingStoreSellWnd);
     nw::Send(sell, nw::kRefreshMsg);
     nw::Send(sell, nw::kSetNpcMsg, ownerId, U32At(p, 8));
-    nw::Send(ctx.windows.MakeWindow(kSellMirrorWnd), nw::kRefreshMsg);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), nw::kRefreshMsg);
     mode.m_uiBusyA = 1;
 }
 
@@ -158,13 +158,13 @@ void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
     if (result == 3) hc::MsgLine(1743, kStoreFailColour);
     if (result == 4) hc::MsgLine(1744, kStoreFailColour);
     mode.SendMsg(kCloseShopModeMsg, 0, 0, 0, 0);
-    ctx.windows.DeleteWindow(kOwnStoreWnd);
+    ctx.windows.DeleteWindow(window_ids::kBuyingStoreMyShopWnd);
 }
 
 void OnMyBuyingStoreBought(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().ReduceMyShopItem(U16At(p, 2), U16At(p, 4));
-    nw::Send(ctx.windows.GetWindow(kStoreItemWnd), nw::kRefreshMsg);
-    UIWindow* store = ctx.windows.GetWindow(kOwnStoreWnd);
+    nw::Send(ctx.windows.GetWindow(window_ids::kItemWnd), nw::kRefreshMsg);
+    UIWindow* store = ctx.windows.GetWindow(window_ids::kBuyingStoreMyShopWnd);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 6));
     nw::Send(store, nw::kRefreshMsg);
 }

@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -46,7 +47,7 @@ bool IsChatHidden() {
 
 bool IsGuildChatHidden() { return g_clientContext.GameOptionFlags().m_switches.noTalkMsg2 == 1; }
 
-bool IsChatRoomOpen() { return g_windowMgr.GetWindow(game_ids::kChatRoomWnd) != nullptr; }
+bool IsChatRoomOpen() { return g_windowMgr.GetWindow(window_ids::kChatRoomWnd) != nullptr; }
 
 void Log(CGameMode& game, const std::string& text) {
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) game.WriteChatLog(text.c_str());

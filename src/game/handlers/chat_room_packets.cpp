@@ -5,6 +5,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -22,8 +23,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-using game_ids::kChatRoomWnd;
-constexpr int kRoomSettingsWnd = 30;
 constexpr int kShowRoomTitleMsg = 32, kDropRoomTitleMsg = 33;
 constexpr int kRoomRecordMsg = 34, kRoomEmptyMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45,
               kRoomRoleMsg = 46;
@@ -44,11 +43,13 @@ ChatRoomRecord ShownRoom(CGameMode::Packet p) {
     return room;
 }
 
-UIChatRoomWnd* RoomWindow() { return dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(kChatRoomWnd)); }
+UIChatRoomWnd* RoomWindow() {
+    return dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(window_ids::kChatRoomWnd));
+}
 
 // Made when missing: the room window's record with the member count of the packet.
 UIChatRoomWnd* RecountRoom(int32_t count) {
-    g_windowMgr.MakeWindow(kChatRoomWnd);
+    g_windowMgr.MakeWindow(window_ids::kChatRoomWnd);
     UIChatRoomWnd* window = RoomWindow();
     if (!window) return nullptr;
     ChatRoomRecord room = window->m_room;
@@ -58,8 +59,8 @@ UIChatRoomWnd* RecountRoom(int32_t count) {
 }
 
 void CloseRoomWindows() {
-    g_windowMgr.DeleteWindow(kChatRoomWnd);
-    g_windowMgr.DeleteWindow(kRoomSettingsWnd);
+    g_windowMgr.DeleteWindow(window_ids::kChatRoomWnd);
+    g_windowMgr.DeleteWindow(window_ids::kChatRoomChangeWnd);
 }
 
 }  // namespace
@@ -79,7 +80,7 @@ void OnChatRoomChanged(HandlerContext& ctx, Packet p) {
     if (p.size() < 17) return;
     const ChatRoomRecord room = ShownRoom(p);
     mode.m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
-    if (UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd))
+    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd))
         window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
 }
 
@@ -98,7 +99,7 @@ void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0: {
             hc::MsgLine(64, kRoomNoticeColour);
-            UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd);
+            UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
             mode.m_chatRoomValues[1] = 1;
             if (!window) return;
             const ChatRoomRecord room{mode.m_chatRoomTitle,     mode.m_chatRoomPassword,
@@ -139,7 +140,7 @@ void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
     }
     owner->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
     if (!matched) return;
-    UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd);
+    UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
     if (!window) return;
     const size_t count = RecordCount(p, 8, kRoomMemberBytes);
     window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
@@ -181,7 +182,7 @@ void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
 
 void OnChatRoomRole(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kRoomNameBytes);
-    if (UIWindow* window = ctx.windows.MakeWindow(kChatRoomWnd))
+    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd))
         window->SendMsg(nullptr, kRoomRoleMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, 2)), 0, 0);
 }
 

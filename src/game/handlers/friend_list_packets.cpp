@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -22,14 +23,14 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kFriendListRefreshMsg = 23, kFriendRequestWnd = 109, kFriendRequestMsg = 95;
+constexpr int kFriendListRefreshMsg = 23, kFriendRequestMsg = 95;
 constexpr int kRefuseFriendMsg = 176;
 constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
 constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
 
 CPartyFriends& Friends() { return g_clientContext.PartyFriends(); }
 
-void RefreshFriendWnd() { hm::MsgToOpenWindow(game_ids::kFriendsWnd, kFriendListRefreshMsg); }
+void RefreshFriendWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kFriendListRefreshMsg); }
 
 using FriendRecord = CPartyFriends::PartyMemberInfo;
 
@@ -65,7 +66,7 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
         return;
     }
     const std::string name = TextAt(p, 10, kFriendNameBytes);
-    if (UIWindow* window = ctx.windows.MakeWindow(kFriendRequestWnd))
+    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kJoinFriendAcceptWnd))
         window->SendMsg(nullptr, kFriendRequestMsg, accountId, charId,
                         reinterpret_cast<intptr_t>(name.c_str()), 0);
 }

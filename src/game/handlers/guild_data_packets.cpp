@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "data/data_hooks.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -23,7 +24,7 @@ namespace hm = handler_community;
 namespace {
 
 constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
-constexpr int kGuildInfoWnd = 60, kGuildRedrawMsg = 60;
+constexpr int kGuildRedrawMsg = 60;
 constexpr int kForgetGuildMarkMsg = 172;
 constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16;
 constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
@@ -71,7 +72,7 @@ void OnGuildEmblemData(HandlerContext& ctx, Packet p) {
     if (!IsPlayersGuild(guildId)) return;
     GuildData().m_emblemId = version;
     if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, version);
-    hm::MsgToOpenWindow(kGuildInfoWnd, kGuildRedrawMsg);
+    hm::MsgToOpenWindow(window_ids::kGuildInfoManageWnd, kGuildRedrawMsg);
 }
 
 void OnGuildMemberList(HandlerContext&, Packet p) {

@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -23,8 +24,7 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kGuildWnd = 59, kGuildInfoPageWnd = 60, kCreateGuildWnd = 218, kGuildHelperWnd = 217;
-constexpr int kJoinGuildWnd = 70, kAllyGuildWnd = 72, kJoinGuildMsg = 73, kAllyGuildMsg = 74;
+constexpr int kJoinGuildMsg = 73, kAllyGuildMsg = 74;
 constexpr int kForgetGuildMarksMsg = 173;
 constexpr size_t kEventNameBytes = 24, kEventReasonBytes = 40;
 constexpr size_t kSubjectBytes = 60, kNoticeBytes = 120;
@@ -71,7 +71,7 @@ void MemberGone(CGameMode& game, CGameMode::Packet p, bool expelled) {
             guild.m_guildId = 0;
         else
             guild.Clear();
-        g_windowMgr.DeleteWindow(kGuildWnd);
+        g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
         hc::Line(GetMsgStr(expelled ? 490 : 489), kOwnLeaveColour, kEventKind);
         game.SendMsg(kForgetGuildMarksMsg, 0, 0, 0, 0);
         if (CGameActor* player = game.GetPlayer(); player && !expelled) player->SetGuildEmblem(0, 0);
@@ -105,7 +105,7 @@ void OnGuildDissolveResult(HandlerContext& ctx, Packet p) {
     const int32_t result = S32At(p, 2);
     if (result == 0) {
         GuildEvents().Clear();
-        ctx.windows.DeleteWindow(kGuildWnd);
+        ctx.windows.DeleteWindow(window_ids::kGuildWnd);
     }
     GuildResultLine(0x15e, result);
 }
@@ -114,8 +114,8 @@ void OnGuildCreateResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     GuildResultLine(0x167, result);
     if (result != 0) return;
-    ctx.windows.DeleteWindow(kCreateGuildWnd);
-    ctx.windows.DeleteWindow(kGuildHelperWnd);
+    ctx.windows.DeleteWindow(window_ids::kCreateGuildWnd);
+    ctx.windows.DeleteWindow(window_ids::kGuildHelperWnd);
 }
 
 void OnGuildJoinResult(HandlerContext&, Packet p) {
@@ -139,16 +139,20 @@ void OnGuildZobeResult(HandlerContext& ctx, Packet p) {
     const int64_t zobe = int64_t{guild.m_figures[kZobeFigure]} + guild.m_pendingZobe;
     guild.m_figures[kZobeFigure] = static_cast<int32_t>(std::clamp<int64_t>(zobe, INT32_MIN, INT32_MAX));
     guild.m_pendingZobe = 0;
-    if (UIWindow* page = ctx.windows.GetWindow(kGuildInfoPageWnd)) page->Invalidate();
+    if (UIWindow* page = ctx.windows.GetWindow(window_ids::kGuildInfoManageWnd)) page->Invalidate();
 }
 
 void OnGuildDissolved(HandlerContext&, Packet p) {
     hc::Line(hm::MsgText(367, {TextAt(p, 2, kEventReasonBytes)}), kEventColour, kEventKind);
 }
 
-void OnGuildJoinRequest(HandlerContext&, Packet p) { AskInWindow(kJoinGuildWnd, kJoinGuildMsg, p); }
+void OnGuildJoinRequest(HandlerContext&, Packet p) {
+    AskInWindow(window_ids::kJoinGuildAcceptWnd, kJoinGuildMsg, p);
+}
 
-void OnGuildAllyRequest(HandlerContext&, Packet p) { AskInWindow(kAllyGuildWnd, kAllyGuildMsg, p); }
+void OnGuildAllyRequest(HandlerContext&, Packet p) {
+    AskInWindow(window_ids::kAllyGuildAcceptWnd, kAllyGuildMsg, p);
+}
 
 void OnGuildNotice(HandlerContext& ctx, Packet p) {
     CGuildInfo& guild = GuildEvents();

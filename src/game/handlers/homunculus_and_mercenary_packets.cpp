@@ -8,6 +8,7 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kCompanionHomunInfoWnd = 113, kCompanionHomunSkillWnd = 114;
 constexpr int kCompanionRefreshListMsg = 23, kCompanionActorLooksMsg = 34;
 constexpr int kCompanionStarvingMsg = 1018;
 constexpr uint32_t kCompanionStarvingColour = 255;
@@ -30,7 +30,7 @@ void CompanionRefreshHomun() { g_clientContext.PlayerStatus().RefreshStatusWndA(
 void CompanionRefreshMercenary() { g_clientContext.PlayerStatus().RefreshStatusWndB(); }
 
 void CompanionInvalidateHomunWindow() {
-    if (UIWindow* window = g_windowMgr.GetWindow(kCompanionHomunInfoWnd)) window->Invalidate();
+    if (UIWindow* window = g_windowMgr.GetWindow(window_ids::kHomunInfoWnd)) window->Invalidate();
 }
 
 // The hungers at which the homunculus is about to run away; each is warned of once in a row.
@@ -64,7 +64,7 @@ void OnHomunInfo(HandlerContext& ctx, Packet p) {
     h.m_homunSkillPoints = S16At(p, 67);
     ctx.client.InvalidateWindows();
     h.m_homunFurther = S16At(p, 69);
-    if (UIWindow* skills = ctx.windows.GetWindow(kCompanionHomunSkillWnd))
+    if (UIWindow* skills = ctx.windows.GetWindow(window_ids::kHomunSkillListWnd))
         skills->SendMsg(nullptr, kCompanionRefreshListMsg, 0, 0, 0, 0);
     if (CompanionIsStarving(h.m_homunHunger) && h.m_homunHunger != h.m_homunWarnedHunger) {
         handler_chat::Line(GetMsgStr(kCompanionStarvingMsg), kCompanionStarvingColour, 0);

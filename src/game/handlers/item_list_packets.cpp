@@ -8,6 +8,7 @@
 #include "context/id_classes.h"
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
+#include "context/window_ids.h"
 #include "data/item_records.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kInspectionWnd = 139;
 constexpr size_t kListNameBytes = 24, kListNameAt = 4;
 
 // The records after the header; a length shorter than the header holds none.
@@ -72,10 +72,10 @@ void OnEquipmentItemList(ItemRecordLayout layout, size_t header, Packet p) {
 }
 
 void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p) {
-    if (!g_windowMgr.GetWindow(game_ids::kStorageWnd)) g_windowMgr.MakeWindow(game_ids::kStorageWnd);
+    if (!g_windowMgr.GetWindow(window_ids::kItemStoreWnd)) g_windowMgr.MakeWindow(window_ids::kItemStoreWnd);
     if (header > CGameMode::kItemListHeader && p.size() >= header) {
         const std::string name = TextAt(p, kListNameAt, kListNameBytes);
-        auto* window = dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.GetWindow(game_ids::kStorageWnd));
+        auto* window = dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.GetWindow(window_ids::kItemStoreWnd));
         if (!name.empty() && window) window->m_title = name;
     }
     CItemLists& lists = g_clientContext.ItemLists();
@@ -105,10 +105,10 @@ void OnInspectedEquipList(ItemRecordLayout layout, size_t header, Packet p) {
             equipment.SetViewedEquipItem(item);
     }
     ReadInspectedLook(p, equipment.m_inspectedLook);
-    if (g_windowMgr.GetWindow(kInspectionWnd))
-        g_windowMgr.DeleteWindow(kInspectionWnd);
+    if (g_windowMgr.GetWindow(window_ids::kYourEquipWnd))
+        g_windowMgr.DeleteWindow(window_ids::kYourEquipWnd);
     else
-        g_windowMgr.MakeWindow(kInspectionWnd);
+        g_windowMgr.MakeWindow(window_ids::kYourEquipWnd);
 }
 
 // The rows' treatments: the reader, the record layout and the header size come with the id.

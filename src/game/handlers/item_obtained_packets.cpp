@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -19,7 +20,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kObtainedNoticeWnd = 58;
 constexpr int kNoticeIdentifiedMsg = 76, kNoticeAmountMsg = 36, kNoticeRecordMsg = 34;
 constexpr int kObtainedMsg = 153;
 constexpr uint32_t kObtainedColour = 0xFFFF00, kNotTakenColour = 0xFF;
@@ -47,7 +47,7 @@ bool KeepsLocation(uint32_t type) {
 void ShowObtained(const InventoryItem& item, int amount) {
     const std::string line = FormatMsgText(GetMsgStr(kObtainedMsg), {item.GetDisplayName(), amount});
     hc::Line(line, kObtainedColour, kObtainedLineKind);
-    UIWindow* notice = g_windowMgr.MakeWindow(kObtainedNoticeWnd);
+    UIWindow* notice = g_windowMgr.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
     notice->SendMsg(nullptr, kNoticeIdentifiedMsg, item.m_isIdentified, 0, 0, 0);
     notice->SendMsg(nullptr, kNoticeAmountMsg, amount, reinterpret_cast<intptr_t>(item.m_secondText.c_str()),

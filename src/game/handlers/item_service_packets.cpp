@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
@@ -23,8 +24,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kIdentifyWnd = 73, kCompositionWnd = 74, kMakeTargetWnd = 79, kArrowListWnd = 94,
-              kSpellListWnd = 99, kRepairWnd = 107, kWeaponRefineWnd = 111;
 constexpr int kSvcClearMsg = 75, kSvcAddMsg = 31, kSvcRedrawMsg = 60, kSvcCardMsg = 77, kSvcModeMsg = 34,
               kSvcSpellModeMsg = 27;
 constexpr int kRemoveEffectActorMsg = 109;
@@ -113,11 +112,13 @@ constexpr MakeOutcome kMakeOutcomes[] = {{154, 431},  {155, 430},  {305, 431},  
 
 // Item services, equipment lists, mail and auction, point shop and buying store
 // (handlers/item_service_packets.cpp and the files beside it).
-void OnIdentifyList(HandlerContext&, Packet p) { SendCandidates(ClearedWindow(kIdentifyWnd), p); }
+void OnIdentifyList(HandlerContext&, Packet p) {
+    SendCandidates(ClearedWindow(window_ids::kItemIdentifyWnd), p);
+}
 
 void OnCardCompositionList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    UIWindow* window = ClearedWindow(kCompositionWnd);
+    UIWindow* window = ClearedWindow(window_ids::kItemCompositionWnd);
     SvcSend(window, kSvcCardMsg, mode.m_cardItemIndex);
     SendCandidates(window, p);
 }
@@ -181,7 +182,7 @@ void OnMakeTargetList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kMakeRecordSize);
     if (RefuseEmpty(count)) return;
-    UIWindow* window = FreshWindow(kMakeTargetWnd);
+    UIWindow* window = FreshWindow(window_ids::kMakeTargetListWnd);
     for (size_t i = 0; i < count; ++i)
         SvcSend(window, kSvcAddMsg, U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
 }
@@ -190,7 +191,7 @@ void OnRepairList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
     if (RefuseEmpty(count)) return;
-    UIWindow* window = FreshWindow(kRepairWnd);
+    UIWindow* window = FreshWindow(window_ids::kItemRepairWnd);
     for (size_t i = 0; i < count; ++i)
         SvcSend(window, kSvcAddMsg,
                 reinterpret_cast<intptr_t>(p.data() + mode.kItemListHeader + kSvcRecordSize * i));
@@ -200,7 +201,7 @@ void OnRefineList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
     if (RefuseEmpty(count)) return;
-    UIWindow* window = ctx.windows.MakeWindow(kWeaponRefineWnd);
+    UIWindow* window = ctx.windows.MakeWindow(window_ids::kWeaponRefineWnd);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = mode.kItemListHeader + kSvcRecordSize * i;
         SvcSend(window, kSvcAddMsg, U16At(p, at + 2), U16At(p, at));
@@ -227,7 +228,7 @@ void OnRepairResult(HandlerContext&, Packet p) {
 }
 
 void OnArrowMakeList(HandlerContext&, Packet p) {
-    UIWindow* window = ClearedWindow(kArrowListWnd);
+    UIWindow* window = ClearedWindow(window_ids::kMakingArrowListWnd);
     SendArrowIds(window, p, 0);
     SvcSend(window, kSvcModeMsg, 2);
 }
@@ -235,7 +236,7 @@ void OnArrowMakeList(HandlerContext&, Packet p) {
 void OnArrowMakeList25A(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     // The newer list's first value is the window's mode.
-    UIWindow* window = ClearedWindow(kArrowListWnd);
+    UIWindow* window = ClearedWindow(window_ids::kMakingArrowListWnd);
     if (RecordCount(p, mode.kItemListHeader, 2) > 0)
         SvcSend(window, kSvcModeMsg, U16At(p, mode.kItemListHeader));
     SendArrowIds(window, p, 1);
@@ -246,7 +247,7 @@ void OnSpellList(HandlerContext& ctx, Packet p) {
     for (size_t i = 0; i < kSpellSlots; ++i)
         if (const int32_t id = S32At(p, 2 + 4 * i)) skills.push_back(id);
     if (skills.empty()) return;
-    UIWindow* window = ctx.windows.MakeWindow(kSpellListWnd);
+    UIWindow* window = ctx.windows.MakeWindow(window_ids::kSpellListWnd);
     if (!window) return;
     for (int32_t id : skills) SvcSend(window, kSvcAddMsg, id);
 }
@@ -254,7 +255,7 @@ void OnSpellList(HandlerContext& ctx, Packet p) {
 void OnSpellList442(HandlerContext& ctx, Packet p) {
     const size_t count = RecordCount(p, kSpellHeader, 2);
     if (count == 0) return;
-    UIWindow* window = ctx.windows.MakeWindow(kSpellListWnd);
+    UIWindow* window = ctx.windows.MakeWindow(window_ids::kSpellListWnd);
     SvcSend(window, kSvcSpellModeMsg, S32At(p, 4));
     for (size_t i = 0; i < count; ++i) SvcSend(window, kSvcAddMsg, S16At(p, kSpellHeader + 2 * i));
 }

@@ -7,6 +7,7 @@
 #include "context/item_lists.h"
 #include "context/mail_auction_lists.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -52,13 +53,13 @@ void ServerOpensWindow(CGameMode& mode, int32_t open, int window, int requestMsg
 
 void OnMailList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    ServerOpensWindow(mode, S32At(p, 2), game_ids::kMailListWnd, kMailListRequestMsg, 0);
+    ServerOpensWindow(mode, S32At(p, 2), window_ids::kMailListWnd, kMailListRequestMsg, 0);
 }
 
 void OnMailListData(HandlerContext& ctx, Packet p) {
     MailAuctionLists& mail = Mail();
     mail.mails.clear();
-    const bool windowOpen = ctx.windows.GetWindow(game_ids::kMailListWnd) != nullptr;
+    const bool windowOpen = ctx.windows.GetWindow(window_ids::kMailListWnd) != nullptr;
     const int32_t count = S32At(p, 4);
     if (count != 0) {
         if (!windowOpen || p.size() == kMailListHeader) return;
@@ -80,11 +81,11 @@ void OnMailItemReceived(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(1029), kMailDoneColour);
-            return MailSend(game_ids::kMailViewWnd, kMailTakenMsg);
+            return MailSend(window_ids::kMailViewWnd, kMailTakenMsg);
         case 1: return hc::Line(GetMsgStr(1030), kMailFailColour);
         case 2:
             hc::Line(GetMsgStr(1127), kMailFailColour);
-            return MailSend(game_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
+            return MailSend(window_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
         default: return;
     }
 }
@@ -95,8 +96,8 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
         hc::Line(GetMsgStr(1031), kMailDoneColour);
-        MailSend(game_ids::kMailListWnd, kMailRefreshMsg);
-        ctx.windows.DeleteWindow(game_ids::kMailViewWnd);
+        MailSend(window_ids::kMailListWnd, kMailRefreshMsg);
+        ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
         hc::Line(GetMsgStr(1032), kMailFailColour);
     }
@@ -114,7 +115,7 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
         hc::MsgLine(1126, kMailFailColour);
-        MailSend(game_ids::kMailListWnd, kMailAttachRefusedMsg);
+        MailSend(window_ids::kMailListWnd, kMailAttachRefusedMsg);
     }
 }
 
@@ -122,14 +123,14 @@ void OnMailReturned(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(1177), kMailFailColour);
     hc::Line(GetMsgStr(1176), kMailDoneColour);
-    ctx.windows.DeleteWindow(game_ids::kMailViewWnd);
+    ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     mode.SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
 }
 
 void OnAuctionWindow(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     // The first search is the first page of everything.
-    ServerOpensWindow(mode, S32At(p, 2), game_ids::kAuctionWnd, kAuctionSearchMsg, 1);
+    ServerOpensWindow(mode, S32At(p, 2), window_ids::kAuctionWnd, kAuctionSearchMsg, 1);
 }
 
 void OnAuctionList(HandlerContext&, Packet p) {
@@ -139,7 +140,7 @@ void OnAuctionList(HandlerContext&, Packet p) {
     if (count != 0 && p.size() == kAuctionListHeader) return;
     if (p.size() > kAuctionListHeader)
         mail.FillAuctions(p.subspan(kAuctionListHeader), CountedRecords(count));
-    MailSend(game_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
+    MailSend(window_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
 }
 
 void OnAuctionResult(HandlerContext& ctx, Packet p) {
@@ -157,14 +158,14 @@ void OnAuctionResult(HandlerContext& ctx, Packet p) {
         const AuctionSearch& search = Mail().lastSearch;
         mode.SendMsg(kAuctionSearchMsg, search.kind, search.Value(), 1, 0);
     }
-    MailSend(game_ids::kAuctionWnd, kMailRefreshMsg);
+    MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
 }
 
 void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
     const uint16_t index = U16At(p, 2);
     const uint8_t result = U8At(p, 4);
     if (result == 0 && index != 0) ctx.client.ItemLists().DecreaseInventoryItem(index, 1);
-    if (result == 1) MailSend(game_ids::kAuctionWnd, kMailRefreshMsg);
+    if (result == 1) MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
 }
 
 void OnAuctionCloseResult(HandlerContext&, Packet p) {

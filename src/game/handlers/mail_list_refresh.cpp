@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/mail_auction_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "game/game_mode_ids.h"
 #include "ui/window.h"
@@ -11,7 +12,7 @@
 namespace handler_mail {
 
 void RefreshMailList() {
-    UIWindow* list = g_windowMgr.GetWindow(game_ids::kMailListWnd);
+    UIWindow* list = g_windowMgr.GetWindow(window_ids::kMailListWnd);
     MailAuctionLists& mail = g_clientContext.WindowStates().m_mailAuction;
     if (!list || mail.mailSendBusy) return;
     mail.mailListRefreshWaiting = 0;

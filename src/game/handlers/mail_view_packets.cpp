@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/mail_auction_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -51,7 +52,7 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
     mail.openMail = ReadOpenMail(p);
     // A text that would not leave room for the buffer's zero is cut.
     const std::string text = TextAt(p, kOpenMailTextAt, kOpenMailTextBuffer - 1);
-    if (UIWindow* view = ctx.windows.MakeWindow(game_ids::kMailViewWnd))
+    if (UIWindow* view = ctx.windows.MakeWindow(window_ids::kMailViewWnd))
         view->SendMsg(nullptr, game_ids::kWndRedrawMsg, static_cast<intptr_t>(text.size()),
                       reinterpret_cast<intptr_t>(text.c_str()), 0, 0);
     MailEntry* listed = mail.FindMail(mail.openMail.mailId);
@@ -63,7 +64,7 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
 void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
     if (S16At(p, 6) != 0) return handler_chat::Line(GetMsgStr(1039), kMailKeptColour);
     handler_chat::Line(GetMsgStr(1038), kMailDeletedColour);
-    ctx.windows.DeleteWindow(game_ids::kMailViewWnd);
+    ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     if (MailView().EraseMail(S32At(p, 2))) handler_mail::RefreshMailList();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -28,7 +29,7 @@ constexpr int kBackToLoginModeMsg = 141, kKeepPlayingAnswer = 228;
 CWindowStates& DungeonStates() { return g_clientContext.WindowStates(); }
 
 void RefreshDungeonWindow() {
-    if (UIWindow* window = g_windowMgr.MakeWindow(game_ids::kMemorialWnd))
+    if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kMemorialDunWnd))
         window->SendMsg(nullptr, kDungeonRefreshMsg, 0, 0, 0, 0);
 }
 
@@ -42,7 +43,8 @@ bool SetRunningState(uint32_t enterLimit) {
 
 // A new state, a running enter limit or an open window brings the window up to date.
 void RefreshRunning(bool changed, uint32_t enterLimit) {
-    if (changed || enterLimit > 0 || g_windowMgr.GetWindow(game_ids::kMemorialWnd)) RefreshDungeonWindow();
+    if (changed || enterLimit > 0 || g_windowMgr.GetWindow(window_ids::kMemorialDunWnd))
+        RefreshDungeonWindow();
 }
 
 }  // namespace
@@ -57,9 +59,9 @@ void OnMemorialDungeon2CB(HandlerContext&, Packet p) {
 void OnMemorialDungeon2CC(HandlerContext& ctx, Packet p) {
     const int16_t position = S16At(p, 2);
     DungeonStates().m_memorialQueuePosition = position;
-    ctx.windows.MakeWindow(game_ids::kMemorialWnd);
+    ctx.windows.MakeWindow(window_ids::kMemorialDunWnd);
     if (position < 0) {
-        ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
+        ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
         hc::Line(GetMsgStr(1345), kMemorialColour);
         return;
     }
@@ -82,14 +84,14 @@ void OnMemorialDungeon2CE(HandlerContext& ctx, Packet p) {
         RefreshRunning(changed, enterLimit);
         return;
     }
-    ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
+    ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     if (code >= 1 && code <= 3) hc::Line(GetMsgStr(1345 + code), kMemorialColour);
 }
 
 void OnMemorialDungeon2D5(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    if (!ctx.windows.GetWindow(game_ids::kMemorialWnd)) return;
-    ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
+    if (!ctx.windows.GetWindow(window_ids::kMemorialDunWnd)) return;
+    ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     GetConnection()->Disconnect();
     if (ctx.windows.ErrorMsg(GetMsgStr(1349), 0, 1, 0, 0, "메시지", 280, 120) != kKeepPlayingAnswer)
         mode.SendMsg(kBackToLoginModeMsg, 0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -41,7 +42,7 @@ constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameB
 constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
 constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
 constexpr int kQuitMsg = 2;
-constexpr int kBookWnd = 106, kBookOpenMsg = 94, kBookTextKind = 246;
+constexpr int kBookOpenMsg = 94, kBookTextKind = 246;
 constexpr int kActorChatMsg = 7;
 
 std::string ObtainedItemName(uint16_t id) {
@@ -244,7 +245,7 @@ void OnReadBook(HandlerContext& ctx, Packet p) {
         hc::Line("책이 없습니다", kRed);
         return;
     }
-    if (UIWindow* book = ctx.windows.MakeWindow(kBookWnd))
+    if (UIWindow* book = ctx.windows.MakeWindow(window_ids::kBookWnd))
         book->SendMsg(nullptr, kBookOpenMsg, reinterpret_cast<intptr_t>(id.c_str()), kBookTextKind,
                       S32At(p, 6), 0);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "core/charset_codes.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -22,7 +23,6 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kSayWnd = 16, kChooseWnd = 17, kChooseWarpWnd = 39, kNumberInputWnd = 56, kNpcSideWnd = 231;
 constexpr int kAddTextMsg = 26, kNextButtonMsg = 25, kCloseButtonMsg = 63, kRemoveButtonMsg = 32;
 constexpr int kAddEntryMsg = 27, kWarpSkillMsg = 59;
 constexpr int kIllustrationModeMsg = 100;
@@ -64,42 +64,44 @@ void OnNpcDialogText(HandlerContext& ctx, Packet p) {
     }
     // The prefix counts against the buffer: the text is cut after it is put in front.
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
-    nw::Send(ctx.windows.MakeWindow(kSayWnd), kAddTextMsg, NpcText(text), mode.m_talkingNpcId);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), kAddTextMsg, NpcText(text),
+             mode.m_talkingNpcId);
 }
 
 void OnNpcDialogNext(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.m_uiBusyA = 1;
     mode.m_talkingNpcId = U32At(p, 2);
-    nw::Send(ctx.windows.MakeWindow(kSayWnd), kNextButtonMsg);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), kNextButtonMsg);
 }
 
 void OnNpcDialogClose(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (UIWindow* say = ctx.windows.GetWindow(kSayWnd)) {
+    if (UIWindow* say = ctx.windows.GetWindow(window_ids::kSayDialogWnd)) {
         nw::Send(say, kRemoveButtonMsg);
         nw::Send(say, kCloseButtonMsg);
         return;
     }
     mode.m_uiBusyA = 0;
     mode.m_talkingNpcId = U32At(p, 2);
-    for (int id : {kSayWnd, kChooseWnd, kNpcSideWnd}) ctx.windows.DeleteWindow(id);
+    for (int id : {window_ids::kSayDialogWnd, window_ids::kChooseWnd, window_ids::kNpcSideWnd})
+        ctx.windows.DeleteWindow(id);
 }
 
 void OnNpcDialogMenu(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.m_uiBusyA = 1;
     const std::string menu = BufferedText(p, 8, kMenuBuffer);
-    ctx.windows.DeleteWindow(kChooseWnd);
-    UIWindow* choose = ctx.windows.MakeWindow(kChooseWnd);
+    ctx.windows.DeleteWindow(window_ids::kChooseWnd);
+    UIWindow* choose = ctx.windows.MakeWindow(window_ids::kChooseWnd);
     for (const std::string& entry : SplitMenuEntries(menu)) nw::Send(choose, kAddEntryMsg, NpcText(entry));
     nw::Send(choose, nw::kSetNpcMsg, U32At(p, 4));
-    nw::Send(ctx.windows.GetWindow(kSayWnd), kRemoveButtonMsg);
+    nw::Send(ctx.windows.GetWindow(window_ids::kSayDialogWnd), kRemoveButtonMsg);
 }
 
 void OnWarpList(HandlerContext& ctx, Packet p) {
-    ctx.windows.DeleteWindow(kChooseWarpWnd);
-    UIWindow* warp = ctx.windows.MakeWindow(kChooseWarpWnd);
+    ctx.windows.DeleteWindow(window_ids::kChooseWarpWnd);
+    UIWindow* warp = ctx.windows.MakeWindow(window_ids::kChooseWarpWnd);
     nw::Send(warp, kWarpSkillMsg, U16At(p, 2));
     for (size_t at : {4, 20, 36, 52}) {
         const std::string name = TextAt(p, at, kWarpNameBytes);
@@ -126,7 +128,7 @@ void OnNpcNumberInput(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t npcId = U32At(p, 2);
     if (!mode.FindActor(npcId)) return;
-    nw::Send(ctx.windows.MakeWindow(kNumberInputWnd), nw::kSetNpcMsg, npcId);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kNpcEditDialogWnd), nw::kSetNpcMsg, npcId);
 }
 
 // The illustration of 0x145 and 0x1b3, whose names are 16 and 64 bytes.

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -18,18 +19,17 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kShopWnd = 22, kPurchaseWnd = 23, kSellWnd = 24, kSellBuyWnd = 25;
 constexpr intptr_t kBuying = 0, kSelling = 1;
 constexpr size_t kListHeader = 4, kSellRecord = 10;
 constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
 
 // The shop's list in the mode given, and the cart beside it refreshed.
 void ShowShop(intptr_t mode, int cartWnd) {
-    UIWindow* shop = g_windowMgr.MakeWindow(kShopWnd);
+    UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kItemShopWnd);
     nw::Send(shop, nw::kShopModeMsg, mode);
     nw::Send(shop, nw::kRefreshMsg);
     UIWindow* cart = g_windowMgr.MakeWindow(cartWnd);
-    if (cartWnd == kPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
+    if (cartWnd == window_ids::kItemPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
     nw::Send(cart, nw::kRefreshMsg);
 }
 
@@ -38,14 +38,15 @@ void ShowShop(intptr_t mode, int cartWnd) {
 void OnShopChoice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.m_uiBusyA = 1;
-    nw::Send(ctx.windows.MakeWindow(kSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
-    for (int id : {kShopWnd, kPurchaseWnd, kSellWnd}) ctx.windows.DeleteWindow(id);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
+    for (int id : {window_ids::kItemShopWnd, window_ids::kItemPurchaseWnd, window_ids::kItemSellWnd})
+        ctx.windows.DeleteWindow(id);
 }
 
 void OnShopBuyList(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().ClearShopLists();
     shop_records::AddBuyRecords(p, kListHeader);
-    ShowShop(kBuying, kPurchaseWnd);
+    ShowShop(kBuying, window_ids::kItemPurchaseWnd);
 }
 
 void OnShopSellList(HandlerContext& ctx, Packet p) {
@@ -67,7 +68,7 @@ void OnShopSellList(HandlerContext& ctx, Packet p) {
         entry.m_itemName = held.m_itemName;
         lists.AddItemShopEntry(entry, true);
     }
-    ShowShop(kSelling, kSellWnd);
+    ShowShop(kSelling, window_ids::kItemSellWnd);
 }
 
 void OnShopBuyResult(HandlerContext& ctx, Packet p) {
@@ -79,8 +80,8 @@ void OnShopBuyResult(HandlerContext& ctx, Packet p) {
         case 9: hc::MsgLine(1940, kFailedColour); break;
         default: break;
     }
-    ctx.windows.DeleteWindow(kShopWnd);
-    ctx.windows.DeleteWindow(kPurchaseWnd);
+    ctx.windows.DeleteWindow(window_ids::kItemShopWnd);
+    ctx.windows.DeleteWindow(window_ids::kItemPurchaseWnd);
 }
 
 void OnShopSellResult(HandlerContext& ctx, Packet p) {
@@ -90,8 +91,8 @@ void OnShopSellResult(HandlerContext& ctx, Packet p) {
         default: break;
     }
     ctx.client.ItemLists().ClearShopLists();
-    ctx.windows.DeleteWindow(kShopWnd);
-    ctx.windows.DeleteWindow(kSellWnd);
+    ctx.windows.DeleteWindow(window_ids::kItemShopWnd);
+    ctx.windows.DeleteWindow(window_ids::kItemSellWnd);
 }
 
 PacketRows NpcShopPacketRows() {

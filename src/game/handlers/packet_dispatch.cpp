@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/actor_steps.h"
@@ -30,11 +31,11 @@ std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
 
 void TickReplayWindows(int replayMode) {
     if (replayMode == CReplayMgr::kPlaybackRunning) {
-        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayControlWnd))
+        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayControlWnd))
             control->SendMsg(nullptr, kPlaybackRefreshMsg, 0, 0, 0, 0);
     } else if (replayMode == CReplayMgr::kRecording) {
         GetReplayMgr()->WriteHeader(kHeaderRewrite);
-        if (UIWindow* control = g_windowMgr.GetWindow(game_ids::kReplayRecordWnd))
+        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayRecControlWnd))
             control->SendMsg(nullptr, kRecordRefreshMsg, 0, 0, 0, 0);
     }
 }

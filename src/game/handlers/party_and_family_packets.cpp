@@ -10,6 +10,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -26,8 +27,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kInvitationWnd = 35, kPartySettingWnd = 53, kCoupleWnd = 104, kAdoptWnd = 105,
-              kStarPlaceWnd = 119;
 constexpr int kInvitationMsg = 56, kRedrawMsg = 60, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91,
               kStarPlaceMsg = 91;
 constexpr int kMemberHpActorMsg = 34;
@@ -72,7 +71,7 @@ void OnPartyCreateResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(77), kPartyGoodColour);
-            ctx.windows.MakeWindow(game_ids::kFriendsWnd);
+            ctx.windows.MakeWindow(window_ids::kMessengerGroupWnd);
             return;
         case 1: return hc::Line(GetMsgStr(78), kPartyBadColour);
         case 2: return hc::Line(GetMsgStr(79), kPartyBadColour);
@@ -89,13 +88,14 @@ void OnPartyInviteResult(HandlerContext&, Packet p) {
 void OnPartyInvitation(HandlerContext& ctx, Packet p) {
     const std::string name = MaskedPartyName(p, 6);
     ctx.client.PartyFriends().m_partyName = name;
-    SendTo(ctx.windows.MakeWindow(kInvitationWnd), kInvitationMsg, U32At(p, 2), PartyText(name));
+    SendTo(ctx.windows.MakeWindow(window_ids::kJoinPartyAcceptWnd), kInvitationMsg, U32At(p, 2),
+           PartyText(name));
 }
 
 void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
-    SendTo(ctx.windows.GetWindow(kPartySettingWnd), kRedrawMsg, 0);
+    SendTo(ctx.windows.GetWindow(window_ids::kPartySettingWnd), kRedrawMsg, 0);
     hc::BringUp();
     std::string line;
     if (setting <= 1)
@@ -140,8 +140,8 @@ void ShowMemberHp(HandlerContext& ctx, uint32_t accountId, int32_t hp, int32_t m
         if (CGameActor* actor = mode.FindActor(accountId))
             actor->SendMsg(nullptr, kMemberHpActorMsg, hp, maxHp, 0, 0);
     if (toWindow)
-        SendTo(ctx.windows.GetWindow(game_ids::kFriendsWnd), kMemberHpWndMsg, game_ids::kFriendsWnd,
-               accountId, hp, maxHp);
+        SendTo(ctx.windows.GetWindow(window_ids::kMessengerGroupWnd), kMemberHpWndMsg,
+               window_ids::kMessengerGroupWnd, accountId, hp, maxHp);
 }
 
 void OnPartyMemberHp(HandlerContext& ctx, Packet p) {
@@ -190,12 +190,16 @@ void OnFamilyRequest(HandlerContext& ctx, Packet p, int windowId, int windowMsg)
     SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.m_proposalIds[1], PartyText(name));
 }
 
-void OnCoupleRequest(HandlerContext& ctx, Packet p) { OnFamilyRequest(ctx, p, kCoupleWnd, kCoupleMsg); }
+void OnCoupleRequest(HandlerContext& ctx, Packet p) {
+    OnFamilyRequest(ctx, p, window_ids::kCoupleAcceptWnd, kCoupleMsg);
+}
 
-void OnAdoptRequest(HandlerContext& ctx, Packet p) { OnFamilyRequest(ctx, p, kAdoptWnd, kAdoptMsg); }
+void OnAdoptRequest(HandlerContext& ctx, Packet p) {
+    OnFamilyRequest(ctx, p, window_ids::kBabyAcceptWnd, kAdoptMsg);
+}
 
 void OnStarPlaceRequest(HandlerContext& ctx, Packet p) {
-    SendTo(ctx.windows.MakeWindow(kStarPlaceWnd), kStarPlaceMsg, U8At(p, 2));
+    SendTo(ctx.windows.MakeWindow(window_ids::kOrbitPlaceAcceptWnd), kStarPlaceMsg, U8At(p, 2));
 }
 
 PacketRows PartyAndFamilyPacketRows() {

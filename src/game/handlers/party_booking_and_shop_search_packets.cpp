@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/byte_reader.h"
 #include "core/message_format.h"
@@ -26,7 +27,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kOwnPostWnd = 164, kWritingPostWnd = 168, kBookingListWnd = 169, kShopSearchWnd = 181;
 constexpr int kShopRefreshMsg = 60, kShopSearchNewPage = 346, kShopSearchPageDone = 143;
 constexpr size_t kSearchHeader = 5, kShopHeader = 7, kShopRecordSize = 106, kRecruitNameBytes = 24;
 constexpr uint32_t kRecruitColour = 0xFFFF00, kRecruitRoomColour = 0x222222;
@@ -38,11 +38,11 @@ CPartyBookingData& Booking() { return BookingStates().m_partyBookingData; }
 void Box(int message) { g_windowMgr.ErrorMsg(GetMsgStr(message), 0, 1, 0, 0, "메시지", 280, 120); }
 
 void InvalidateBookingList() {
-    if (UIWindow* list = g_windowMgr.GetWindow(kBookingListWnd)) list->Invalidate();
+    if (UIWindow* list = g_windowMgr.GetWindow(window_ids::kSeekPartyListWnd)) list->Invalidate();
 }
 
 void RefreshShopSearch(intptr_t what) {
-    if (UIWindow* search = g_windowMgr.GetWindow(kShopSearchWnd))
+    if (UIWindow* search = g_windowMgr.GetWindow(window_ids::kSearchStoreInfoWnd))
         search->SendMsg(nullptr, kShopRefreshMsg, 1, what, 0, 0);
 }
 
@@ -70,18 +70,18 @@ void OnBookingRegisterResult(HandlerContext& ctx, Packet p) {
         return;
     }
     BookingStates().m_bookingPostTime = platform::NowMs();
-    const bool writing = ctx.windows.GetWindow(kWritingPostWnd) != nullptr;
+    const bool writing = ctx.windows.GetWindow(window_ids::kSeekPartyMBWnd) != nullptr;
     // The own post's window takes the written post's jobs over once it exists beside the writing window.
-    if (ctx.windows.MakeWindow(kOwnPostWnd) && writing) {
-        if (auto* form = dynamic_cast<UISeekPartyMBWnd*>(ctx.windows.GetWindow(kWritingPostWnd)))
+    if (ctx.windows.MakeWindow(window_ids::kSeekPartyWnd) && writing) {
+        if (auto* form = dynamic_cast<UISeekPartyMBWnd*>(ctx.windows.GetWindow(window_ids::kSeekPartyMBWnd)))
             UISeekPartyWnd::SetRecruitedJobs(form->m_jobSlots);
-        ctx.windows.DeleteWindow(kWritingPostWnd);
+        ctx.windows.DeleteWindow(window_ids::kSeekPartyMBWnd);
     }
 }
 
 void OnBookingSearchResult(HandlerContext& ctx, Packet p) {
     Booking().m_searched = 1;
-    if (!ctx.windows.GetWindow(kBookingListWnd)) return;
+    if (!ctx.windows.GetWindow(window_ids::kSeekPartyListWnd)) return;
     if (p.size() == kSearchHeader) {
         Box(1827);
         Booking().m_hasMore = 0;
@@ -97,11 +97,11 @@ void OnBookingSearchResult(HandlerContext& ctx, Packet p) {
 void OnBookingDeleteResult(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 0:
-        case 1: ctx.windows.DeleteWindow(kOwnPostWnd); break;
+        case 1: ctx.windows.DeleteWindow(window_ids::kSeekPartyWnd); break;
         case 2: Box(1828); break;
         case 3:
             Box(1829);
-            ctx.windows.DeleteWindow(kOwnPostWnd);
+            ctx.windows.DeleteWindow(window_ids::kSeekPartyWnd);
             break;
         default: break;
     }
@@ -141,7 +141,7 @@ void OnBookingRecruitLine(HandlerContext& ctx, Packet p) {
 
 void OnShopSearchResult(HandlerContext& ctx, Packet p) {
     CWindowStates& states = BookingStates();
-    const bool windowOpen = ctx.windows.GetWindow(kShopSearchWnd) != nullptr;
+    const bool windowOpen = ctx.windows.GetWindow(window_ids::kSearchStoreInfoWnd) != nullptr;
     if (U8At(p, 4) != 0) {
         RefreshShopSearch(kShopSearchNewPage);
         states.m_shopSearchResults.clear();
@@ -161,7 +161,7 @@ void OnShopSearchFailed(HandlerContext&, Packet p) { RefreshShopSearch(U8At(p, 2
 void OnShopSearchOpen(HandlerContext& ctx, Packet p) {
     BookingStates().m_shopSearchKind = U16At(p, 2);
     BookingStates().m_shopSearchRemaining = U8At(p, 4);
-    ctx.windows.MakeWindow(kShopSearchWnd);
+    ctx.windows.MakeWindow(window_ids::kSearchStoreInfoWnd);
 }
 
 void OnShopSearchMark(HandlerContext& ctx, Packet p) {

@@ -6,6 +6,7 @@
 #include "context/equipment_sets.h"
 #include "context/party_friends.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -22,7 +23,6 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kPartyWnd = 53;
 constexpr int kPartyRefreshMsg = 23, kPartyRedrawMsg = 60;
 constexpr int kForgetMemberMarkMsg = 64, kForgetPartyMarksMsg = 65;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
@@ -34,7 +34,7 @@ constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
 
 CPartyFriends& PartyData() { return g_clientContext.PartyFriends(); }
 
-void RefreshPartyWnd() { hm::MsgToOpenWindow(kPartyWnd, kPartyRefreshMsg); }
+void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kPartySettingWnd, kPartyRefreshMsg); }
 
 bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
 
@@ -128,9 +128,10 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
         PartyData().m_isPartyLeader = 0;
         PartyData().ClearPartyList();
         hc::MsgLine(84, kLeftColour);
-        ctx.windows.DeleteWindow(kPartyWnd);
+        ctx.windows.DeleteWindow(window_ids::kPartySettingWnd);
         mode.SendMsg(kForgetPartyMarksMsg, 0, 0, 0, 0);
-        if (ctx.windows.GetWindow(game_ids::kMemorialWnd)) ctx.windows.DeleteWindow(game_ids::kMemorialWnd);
+        if (ctx.windows.GetWindow(window_ids::kMemorialDunWnd))
+            ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     }
     RefreshPartyWnd();
     hm::MarkActor(mode, accountId, 0);
@@ -152,7 +153,7 @@ void OnPartyOptions(HandlerContext&, Packet p) {
     PartyData().m_partyOption = share;
     PartyData().m_itemPickupRule = pickup;
     PartyData().m_itemDivisionRule = division;
-    hm::MsgToOpenWindow(kPartyWnd, kPartyRedrawMsg);
+    hm::MsgToOpenWindow(window_ids::kPartySettingWnd, kPartyRedrawMsg);
     hc::BringUp();
     if (share == 0 || share == 1) RulesLine(292, share == 0 ? kEachOwn : kEvenly);
     if (share == 2) RulesLine(292, kEachOwn, kFixed);

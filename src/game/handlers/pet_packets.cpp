@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/talk_lines.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
@@ -25,7 +26,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kPetItemCollectionWnd = 12, kPetWindowId = 88, kPetEggListWnd = 90, kPetMonsterInfoWnd = 77;
 constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 31, kPetRedrawMsg = 60,
               kPetMonsterInfoMsg = 79;
 constexpr int kPetActorLooksMsg = 34, kPetActorEmotionMsg = 21, kPetActorTalkMsg = 7;
@@ -40,7 +40,7 @@ void PetSendTo(UIWindow* window, int msg, intptr_t a = 0, intptr_t b = 0, intptr
 }
 
 void PetRefreshPetWindow() {
-    if (UIWindow* window = g_windowMgr.GetWindow(kPetWindowId)) window->Invalidate();
+    if (UIWindow* window = g_windowMgr.GetWindow(window_ids::kPetInfoWnd)) window->Invalidate();
 }
 
 bool PetIsHungerGrudgeJob(int32_t job) { return job >= 4050 && job <= 4052; }
@@ -63,7 +63,7 @@ void OnPetInfo(HandlerContext& ctx, Packet p) {
         PetDescription described{TextAt(p, 2, 24), level - kPetDescribedLevelBase,
                                  S16At(p, 29),     S16At(p, 31),
                                  U16At(p, 33),     U8At(p, 26)};
-        PetSendTo(ctx.windows.MakeWindow(kPetItemCollectionWnd), kPetDescribePetMsg,
+        PetSendTo(ctx.windows.MakeWindow(window_ids::kItemCollectionWnd), kPetDescribePetMsg,
                   reinterpret_cast<intptr_t>(&described));
         return;
     }
@@ -165,7 +165,7 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
 
 void OnPetEggList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    UIWindow* window = ctx.windows.MakeWindow(kPetEggListWnd);
+    UIWindow* window = ctx.windows.MakeWindow(window_ids::kPetEggListWnd);
     if (!window) return;
     PetSendTo(window, kPetClearListMsg);
     const size_t count = RecordCount(p, mode.kItemListHeader, 2);
@@ -202,7 +202,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
 
 void OnMonsterInfo(HandlerContext& ctx, Packet p) {
     if (PetIsHiddenMonster(U16At(p, 2))) return;
-    PetSendTo(ctx.windows.MakeWindow(kPetMonsterInfoWnd), kPetMonsterInfoMsg,
+    PetSendTo(ctx.windows.MakeWindow(window_ids::kMonsterInfoWnd), kPetMonsterInfoMsg,
               reinterpret_cast<intptr_t>(p.data()), static_cast<intptr_t>(p.size()));
 }
 

@@ -15,6 +15,7 @@
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -33,7 +34,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kStatusWnd = 11, kLevelUpWnd = 21, kJobLevelUpWnd = 49;
 constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
 constexpr int kPetReactModeMsg = 148, kLowHpSituation = 2, kLevelUpSituation = 6;
 constexpr int kBanActorMsg = 21, kBanActorValue = 34, kBanLiftedActorMsg = 118;
@@ -52,7 +52,7 @@ void Store(T& field, V value) {
 }
 
 void RefreshStatusWnd() {
-    if (UIWindow* status = g_windowMgr.GetWindow(kStatusWnd))
+    if (UIWindow* status = g_windowMgr.GetWindow(window_ids::kStatusWnd))
         status->SendMsg(nullptr, kStatusRefreshMsg, 0, 0, 0, 0);
 }
 
@@ -124,7 +124,7 @@ void OnLevelUp(CGameMode& mode, int32_t level) {
     if (player) player->m_level = static_cast<uint16_t>(level);
     g_actorSeams.playWave("levelup.wav", Vector3d{0, 0, 0}, 250, 40, 1.0f);
     LaunchOnPlayer(player, LevelUpEffect(g_clientContext.JobRules().GetEffectiveJob()));
-    if (!IsPlayingBack()) g_windowMgr.MakeWindow(kLevelUpWnd);
+    if (!IsPlayingBack()) g_windowMgr.MakeWindow(window_ids::kNotifyLevelUpWnd);
     PetReacts(mode, kLevelUpSituation);
     if (!IsPlayingBack()) ReapplyBasicInfoHeight();
     if (player) {
@@ -169,8 +169,9 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
         }
         case 6:
             Status().SetMaxHp(static_cast<uint32_t>(value));
-            if (UIWindow* group = g_windowMgr.GetWindow(game_ids::kFriendsWnd))
-                group->SendMsg(nullptr, kGroupMemberHpMsg, game_ids::kFriendsWnd, Status().m_accountId, 0, 0);
+            if (UIWindow* group = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
+                group->SendMsg(nullptr, kGroupMemberHpMsg, window_ids::kMessengerGroupWnd,
+                               Status().m_accountId, 0, 0);
             return;
         case 7: return Status().SetSp(value);
         case 8: return Status().SetMaxSp(value);
@@ -183,7 +184,7 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
             Store(Status().m_jobLevel, value);
             LaunchOnPlayer(mode.GetPlayer(), value > 50 ? 337 : 158);
             if (!IsPlayingBack()) {
-                g_windowMgr.MakeWindow(kJobLevelUpWnd);
+                g_windowMgr.MakeWindow(window_ids::kNotifyJobLevelUpWnd);
                 ReapplyBasicInfoHeight();
             }
             return;
@@ -225,7 +226,7 @@ void OnStatRaiseResult(HandlerContext& ctx, Packet p) {
         Store(*combat, value);
     } else if (code == 55) {
         Store(Status().m_jobLevel, value);
-        ctx.windows.MakeWindow(kJobLevelUpWnd);
+        ctx.windows.MakeWindow(window_ids::kNotifyJobLevelUpWnd);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/login_values.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -21,8 +22,6 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kPointShopWnd = 22, kPointCartWnd = 23, kPointCashShopWnd = 184, kExchangeShopWnd = 160,
-              kExchangeSellWnd = 161;
 constexpr size_t kPointListHeader = 12;
 constexpr uint32_t kPointDoneColour = 0xFFFF00, kPointFailColour = 255;
 // Accounts of the partner portal can no longer buy paid items.
@@ -45,7 +44,7 @@ bool Exchangeable(int32_t kind, int itemId) {
 
 void OnPointShopList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (ctx.windows.GetWindow(kPointCashShopWnd)) return;
+    if (ctx.windows.GetWindow(window_ids::kCashShopWnd)) return;
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
     if (ctx.client.LoginValues().m_isPortal == 1) {
@@ -55,10 +54,10 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
     shop_records::AddBuyRecords(p, kPointListHeader);
     StoreBalances(p, 4);
     mode.m_uiBusyA = 1;
-    UIWindow* shop = ctx.windows.MakeWindow(kPointShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
     nw::Send(shop, nw::kShopModeMsg, 0, 1);
     nw::Send(shop, nw::kRefreshMsg);
-    UIWindow* cart = ctx.windows.MakeWindow(kPointCartWnd);
+    UIWindow* cart = ctx.windows.MakeWindow(window_ids::kItemPurchaseWnd);
     nw::Send(cart, nw::kShopModeMsg, 1, 0);
     nw::Send(cart, nw::kRefreshMsg);
 }
@@ -67,7 +66,7 @@ void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 10);
     if (result == 0 || result == 8) {
         StoreBalances(p, 2);
-        if (UIWindow* shop = ctx.windows.GetWindow(kPointShopWnd)) shop->Invalidate();
+        if (UIWindow* shop = ctx.windows.GetWindow(window_ids::kItemShopWnd)) shop->Invalidate();
         hc::MsgLine(result == 0 ? 54 : 1814, result == 0 ? kPointDoneColour : kPointFailColour);
         return;
     }
@@ -92,10 +91,10 @@ void OnExchangeItemList(HandlerContext& ctx, Packet p) {
         entry.m_itemName = held.m_itemName;
         lists.AddItemShopEntry(entry, true);
     }
-    UIWindow* shop = ctx.windows.MakeWindow(kExchangeShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd2);
     nw::Send(shop, nw::kShopModeMsg, 1);
     nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(ctx.windows.MakeWindow(kExchangeSellWnd), nw::kRefreshMsg, kind);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), nw::kRefreshMsg, kind);
 }
 
 PacketRows PointShopPacketRows() {

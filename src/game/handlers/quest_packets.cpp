@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
@@ -30,7 +31,6 @@ constexpr intptr_t kQuestPacketLineKind = 18;
 constexpr int kQuestPacketAddedMsg = 1374, kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 // The texts the two formatted lines were written into; a longer line is cut to fit.
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
-constexpr int kQuestPacketNotifyWnd = 143, kQuestPacketDisplayWnd = 204, kQuestPacketNewQuestWnd = 205;
 constexpr int kQuestPacketListNumberMsg = 136;
 
 std::vector<QuestListEntry>& ListedQuests() { return g_clientContext.SmallQueries().m_questList; }
@@ -116,7 +116,7 @@ void OnQuestAdded(HandlerContext& ctx, Packet p) {
     ReadQuestHuntEntries(p, 15, quest);
     ctx.client.SmallQueries().AddQuest(quest);
     ctx.client.PlayerName().RefreshQuestWnds();
-    ctx.windows.MakeWindow(kQuestPacketNotifyWnd);
+    ctx.windows.MakeWindow(window_ids::kNotifyQuestWnd);
     handler_chat::Line(GetMsgStr(kQuestPacketAddedMsg), kQuestPacketLineColour, kQuestPacketLineKind);
 }
 
@@ -156,8 +156,8 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
 void OnQuestActive(HandlerContext& ctx, Packet p) {
     if (QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, 2))))
         quest->active = U8At(p, 6);
-    if (UIWindow* display = ctx.windows.GetWindow(kQuestPacketDisplayWnd)) display->Invalidate();
-    if (UIWindow* quests = ctx.windows.GetWindow(kQuestPacketNewQuestWnd)) {
+    if (UIWindow* display = ctx.windows.GetWindow(window_ids::kQuestDisplayWnd)) display->Invalidate();
+    if (UIWindow* quests = ctx.windows.GetWindow(window_ids::kNewQuestWnd)) {
         quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 0, 0, 0, 0);
         quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 1, 0, 0, 0);
     }

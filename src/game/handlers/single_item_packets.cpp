@@ -6,6 +6,7 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/options.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
@@ -53,7 +54,7 @@ void RentalLine(const std::string& text) {
 void ShowEquipOption(int32_t flag) {
     g_clientContext.Options().m_showEquipOption = flag;
     hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
-    if (UIWindow* equip = g_windowMgr.GetWindow(game_ids::kEquipWnd))
+    if (UIWindow* equip = g_windowMgr.GetWindow(window_ids::kEquipWnd))
         equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "data/item_records.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kSkillListGuildSkillWnd = 63, kSkillListRefreshListMsg = 23;
+constexpr int kSkillListRefreshListMsg = 23;
 constexpr size_t kSkillListListHeader = 4, kSkillListGuildListHeader = 6;
 constexpr size_t kSkillListSlotSize = 7, kSkillListSlotsAt = 2, kSkillListExtraSlotsAt = 254;
 
@@ -121,7 +122,7 @@ void OnSkillList162(HandlerContext& ctx, Packet p) {
     }
     lists.m_guildSkillPoints = U16At(p, 4);
     ctx.client.InvalidateWindows();
-    if (UIWindow* page = ctx.windows.GetWindow(kSkillListGuildSkillWnd))
+    if (UIWindow* page = ctx.windows.GetWindow(window_ids::kGuildSkillWnd))
         page->SendMsg(nullptr, kSkillListRefreshListMsg, 0, 0, 0, 0);
 }
 

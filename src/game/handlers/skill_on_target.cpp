@@ -14,6 +14,7 @@
 #include "context/player_status.h"
 #include "context/skill_effects.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -196,11 +197,10 @@ bool AimsAtCell(int32_t skill) {
 namespace {
 
 constexpr int32_t kHomunRestSkill = 244;
-constexpr int kHomunInfoWnd = 113, kHomunSkillWnd = 114;
 
 // The player's homunculus is put to rest: its windows and what the player knew of it go.
 void DropHomunculus() {
-    for (int window : {kHomunInfoWnd, kHomunSkillWnd})
+    for (int window : {window_ids::kHomunInfoWnd, window_ids::kHomunSkillListWnd})
         if (g_windowMgr.GetWindow(window)) g_windowMgr.DeleteWindow(window);
     g_clientContext.PlayerStatus().ClearHomunInfo();
     g_clientContext.Companions().m_homunId = 0;

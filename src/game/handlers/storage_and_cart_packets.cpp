@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -17,7 +18,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kCartItemWnd = 40;
 constexpr int kFillFiguresMsg = 55;
 constexpr uint32_t kCartRefusedColour = 0xFF;
 // The server counts weight in tenths.
@@ -35,7 +35,7 @@ InventoryItem RemovalRecord(CGameMode::Packet p) {
 }  // namespace
 
 void OnStorageCount(HandlerContext& ctx, Packet p) {
-    if (UIWindow* storage = ctx.windows.MakeWindow(game_ids::kStorageWnd))
+    if (UIWindow* storage = ctx.windows.MakeWindow(window_ids::kItemStoreWnd))
         storage->SendMsg(nullptr, kFillFiguresMsg, U16At(p, 2), U16At(p, 4), 0, 0);
 }
 
@@ -46,7 +46,7 @@ void OnStorageItemRemoved(HandlerContext& ctx, Packet p) {
 }
 
 void OnStorageClosed(HandlerContext& ctx, Packet) {
-    ctx.windows.DeleteWindow(game_ids::kStorageWnd);
+    ctx.windows.DeleteWindow(window_ids::kItemStoreWnd);
     ctx.client.ItemLists().ClearStoreList();
 }
 
@@ -56,7 +56,7 @@ void OnMerchantItemInfo(HandlerContext& ctx, Packet p) {
     cart.limit = S16At(p, 4);
     cart.weight = S32At(p, 6) / kWeightUnit;
     cart.weightLimit = S32At(p, 10) / kWeightUnit;
-    if (UIWindow* window = ctx.windows.GetWindow(kCartItemWnd))
+    if (UIWindow* window = ctx.windows.GetWindow(window_ids::kMerchantItemWnd))
         window->SendMsg(nullptr, kFillFiguresMsg, 0, 0, 0, 0);
 }
 
@@ -82,7 +82,7 @@ void OnMerchantItemRemoved(HandlerContext& ctx, Packet p) {
 
 void OnMerchantItemClosed(HandlerContext& ctx, Packet) {
     ctx.client.ItemLists().ClearMerchantItemList();
-    ctx.windows.DeleteWindow(kCartItemWnd);
+    ctx.windows.DeleteWindow(window_ids::kMerchantItemWnd);
 }
 
 void OnMerchantItemRefused(HandlerContext&, Packet p) {

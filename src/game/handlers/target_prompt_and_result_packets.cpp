@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kPromptTargetingMode = 2;
-constexpr int kTamingWnd = 91, kCollectionWnd = 196, kNpcTalkWnd = 16, kMergeWnd = 232;
 constexpr int kWheelStopMsg = 80, kClearTalkMsg = 75, kMergeListMsg = 34, kMergedMsg = 60;
 constexpr intptr_t kWheelWon = 7, kWheelLost = 3;
 constexpr uint32_t kRefusalColour = 255, kMergedColour = 0x64FFFF;
@@ -61,11 +61,11 @@ void OnShoutNameText(HandlerContext& ctx, Packet p) {
 }
 
 void OnPetTamingResult(HandlerContext& ctx, Packet p) {
-    StopWheel(ctx.windows.GetWindow(kTamingWnd), U8At(p, 2));
+    StopWheel(ctx.windows.GetWindow(window_ids::kPetTamingDeceiveWnd), U8At(p, 2));
 }
 
 void OnCollectionResult(HandlerContext& ctx, Packet p) {
-    StopWheel(ctx.windows.GetWindow(kCollectionWnd), U8At(p, 2));
+    StopWheel(ctx.windows.GetWindow(window_ids::kCollectionSystemWnd), U8At(p, 2));
 }
 
 void OnItemHandOverRefused(HandlerContext&, Packet) {
@@ -73,7 +73,7 @@ void OnItemHandOverRefused(HandlerContext&, Packet) {
 }
 
 void OnNpcDialogClear(HandlerContext& ctx, Packet) {
-    if (UIWindow* talk = ctx.windows.GetWindow(kNpcTalkWnd))
+    if (UIWindow* talk = ctx.windows.GetWindow(window_ids::kSayDialogWnd))
         talk->SendMsg(nullptr, kClearTalkMsg, 0, 0, 0, 0);
 }
 
@@ -87,7 +87,7 @@ void OnMergeItemList(HandlerContext& ctx, Packet p) {
     }
     std::vector<uint16_t> indexes(count);
     for (size_t i = 0; i < count; ++i) indexes[i] = U16At(p, kMergeListHeader + 2 * i);
-    if (UIWindow* merge = ctx.windows.MakeWindow(kMergeWnd))
+    if (UIWindow* merge = ctx.windows.MakeWindow(window_ids::kMergeItemWnd))
         merge->SendMsg(nullptr, kMergeListMsg, reinterpret_cast<intptr_t>(indexes.data()),
                        static_cast<intptr_t>(count), 0, 0);
 }
@@ -96,12 +96,12 @@ void OnMergeItemResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
     if (result == 0) {
         handler_chat::Line(GetMsgStr(kMergedMsgText), kMergedColour);
-        if (UIWindow* merge = ctx.windows.GetWindow(kMergeWnd))
+        if (UIWindow* merge = ctx.windows.GetWindow(window_ids::kMergeItemWnd))
             merge->SendMsg(nullptr, kMergedMsg, U16At(p, 2), U16At(p, 4), 0, 0);
     } else if (result == 1 || result == 2) {
         handler_chat::Line(GetMsgStr(result == 1 ? kMergeOneKindMsg : kMergeTooManyMsg), kRefusalColour);
     }
-    ctx.windows.DeleteWindow(kMergeWnd);
+    ctx.windows.DeleteWindow(window_ids::kMergeItemWnd);
 }
 
 PacketRows TargetPromptAndResultPacketRows() {

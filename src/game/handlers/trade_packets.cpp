@@ -8,6 +8,7 @@
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
@@ -23,7 +24,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kTradeAskWnd = 32;
 constexpr int kAnswerTradeModeMsg = 50, kRefuseAnswer = 4;
 constexpr int kCloseShopsModeMsg = 40, kTradeEndedModeMsg = 18;
 constexpr int kPartnerNameMsg = 50, kOwnLockMsg = 51, kPartnerLockMsg = 52;
@@ -47,8 +47,8 @@ void OnTradeRequest(HandlerContext& ctx, Packet p) {
     }
     const bool newer = U16At(p, 0) == 0x1f4;
     mode.m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
-    SendPartnerName(ctx.windows.MakeWindow(kTradeAskWnd), mode.m_tradePartnerName, newer ? U32At(p, 26) : 0,
-                    newer ? U16At(p, 30) : 0);
+    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.m_tradePartnerName,
+                    newer ? U32At(p, 26) : 0, newer ? U16At(p, 30) : 0);
 }
 
 void OnTradeResponse(HandlerContext& ctx, Packet p) {
@@ -62,8 +62,8 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
             CEquipmentSets& sets = ctx.client.EquipmentSets();
             sets.ClearExchangeItems();
             sets.ClearPartnerExchangeItems();
-            ctx.windows.DeleteWindow(game_ids::kTradeWnd);
-            SendPartnerName(ctx.windows.MakeWindow(game_ids::kTradeWnd), mode.m_tradePartnerName,
+            ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
+            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.m_tradePartnerName,
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
@@ -109,7 +109,7 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
 }
 
 void OnTradeLocked(HandlerContext& ctx, Packet p) {
-    UIWindow* trade = ctx.windows.GetWindow(game_ids::kTradeWnd);
+    UIWindow* trade = ctx.windows.GetWindow(window_ids::kExchangeWnd);
     const uint8_t side = U8At(p, 2);
     if (trade && side <= 1) trade->SendMsg(nullptr, side == 0 ? kOwnLockMsg : kPartnerLockMsg, 0, 0, 0, 0);
 }
@@ -118,8 +118,8 @@ void OnTradeCancelled(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
     mode.m_tradeAddPending = 0;
     mode.SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
-    ctx.windows.DeleteWindow(game_ids::kTradeWnd);
-    ctx.windows.DeleteWindow(kTradeAskWnd);
+    ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
+    ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
     mode.m_tradeOpen = 0;
     ctx.client.EquipmentSets().ApplyExchangeItems();
     hc::MsgLine(74, kTradeRed);
@@ -128,7 +128,7 @@ void OnTradeCancelled(HandlerContext& ctx, Packet) {
 void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
-    ctx.windows.DeleteWindow(game_ids::kTradeWnd);
+    ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     hc::BringUp();
     switch (U8At(p, 2)) {
         case 0: return hc::Line(GetMsgStr(75), kTradeDoneColour);

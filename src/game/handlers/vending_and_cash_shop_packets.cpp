@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_records.h"
@@ -27,8 +28,6 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kRoomMakingWnd = 27, kVendingSetUpWnd = 41, kVisitShopWnd = 43, kVisitCartWnd = 44,
-              kOwnShopWnd = 45, kMerchantCartWnd = 40, kCashShopWnd = 184;
 constexpr int kPressButtonMsg = 6, kCashOpenMsg = 120, kCashPointsMsg = 122;
 constexpr int kTitleActorMsg = 55, kTitleGoneActorMsg = 54;
 constexpr int kEndInteractionModeMsg = 40, kShopAndRoomModeMsg = 81, kPlaybackShopModeMsg = 82;
@@ -45,7 +44,7 @@ std::vector<InventoryItem> VendingRecords(CGameMode::Packet p, size_t header) {
 }
 
 void CashPoints(CGameMode::Packet p, size_t at) {
-    nw::Send(g_windowMgr.GetWindow(kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
+    nw::Send(g_windowMgr.GetWindow(window_ids::kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
 }
 
 // The purchase request's copy of the cart, for the entry with the index; false when it holds none.
@@ -65,8 +64,9 @@ void OnVendingSetup(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     lists.m_vendingSlots = std::clamp<int>(S16At(p, 2), kMinSlots, kMaxSlots);
     lists.ClearShopMakeList();
-    if (!ctx.windows.GetWindow(game_ids::kChatRoomWnd) && !ctx.windows.GetWindow(kRoomMakingWnd)) {
-        ctx.windows.MakeWindow(kVendingSetUpWnd);
+    if (!ctx.windows.GetWindow(window_ids::kChatRoomWnd) &&
+        !ctx.windows.GetWindow(window_ids::kChatRoomMakeWnd)) {
+        ctx.windows.MakeWindow(window_ids::kMerchantShopMakeWnd);
         return;
     }
     ctx.windows.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
@@ -92,10 +92,10 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
     lists.ClearMerchantShopList();
     for (const InventoryItem& item : VendingRecords(p, kVisitHeader)) lists.AddMerchantShopItem(item);
     const uint32_t vendorId = U32At(p, 4);
-    UIWindow* shop = ctx.windows.MakeWindow(kVisitShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemShopWnd);
     nw::Send(shop, nw::kRefreshMsg);
     nw::Send(shop, nw::kSetNpcMsg, vendorId);
-    UIWindow* cart = ctx.windows.MakeWindow(kVisitCartWnd);
+    UIWindow* cart = ctx.windows.MakeWindow(window_ids::kMerchantItemPurchaseWnd);
     nw::Send(cart, nw::kRefreshMsg);
     nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
     mode.m_uiBusyA = 1;
@@ -104,19 +104,19 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
 void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (GetReplayMgr()->IsPlayingBack()) mode.SendMsg(kPlaybackShopModeMsg, 0, 0, 0, 0);
-    ctx.windows.DeleteWindow(kVendingSetUpWnd);
+    ctx.windows.DeleteWindow(window_ids::kMerchantShopMakeWnd);
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearMyShopList();
     const std::vector<InventoryItem> records = VendingRecords(p, kMyShopHeader);
     if (records.empty()) {
         mode.SendMsg(kEndInteractionModeMsg, 0, 0, 0, 0);
-        ctx.windows.DeleteWindow(kVisitShopWnd);
-        ctx.windows.DeleteWindow(kVisitCartWnd);
+        ctx.windows.DeleteWindow(window_ids::kMerchantItemShopWnd);
+        ctx.windows.DeleteWindow(window_ids::kMerchantItemPurchaseWnd);
         lists.ClearMerchantPurchaseLists();
         return;
     }
     for (const InventoryItem& item : records) lists.AddMyShopItem(item);
-    UIWindow* shop = ctx.windows.MakeWindow(kOwnShopWnd);
+    UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemMyShopWnd);
     nw::Send(shop, nw::kRefreshMsg);
     nw::Send(shop, nw::kShopModeMsg, 0);
     mode.m_uiBusyA = 1;
@@ -149,8 +149,8 @@ void OnVendingSold(HandlerContext& ctx, Packet p) {
     lists.RemoveMyShopItem(sold);
     hc::BringUp();
     hc::Line(FormatMsgText(GetMsgStr(231), {sold.GetDisplayName(), sold.m_num}), kSoldColour);
-    nw::Send(ctx.windows.GetWindow(kMerchantCartWnd), nw::kRefreshMsg);
-    UIWindow* myShop = ctx.windows.GetWindow(kOwnShopWnd);
+    nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), nw::kRefreshMsg);
+    UIWindow* myShop = ctx.windows.GetWindow(window_ids::kMerchantItemMyShopWnd);
     if (lists.GetMyShopCount() == 0) {
         hc::Line(GetMsgStr(311), kSoldOutColour);
         nw::Send(myShop, nw::kRefreshMsg);
@@ -161,11 +161,11 @@ void OnVendingSold(HandlerContext& ctx, Packet p) {
 }
 
 void OnCashShopOpen(HandlerContext& ctx, Packet p) {
-    if (ctx.windows.GetWindow(kCashShopWnd)) {
-        ctx.windows.DeleteWindow(kCashShopWnd);
+    if (ctx.windows.GetWindow(window_ids::kCashShopWnd)) {
+        ctx.windows.DeleteWindow(window_ids::kCashShopWnd);
         return;
     }
-    if (UIWindow* cash = ctx.windows.MakeWindow(kCashShopWnd)) {
+    if (UIWindow* cash = ctx.windows.MakeWindow(window_ids::kCashShopWnd)) {
         nw::Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
         return;
     }

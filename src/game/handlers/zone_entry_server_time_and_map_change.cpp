@@ -11,6 +11,7 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/state_resets.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
@@ -34,7 +35,7 @@
 namespace {
 
 constexpr int kGameMode = 1;
-constexpr int kWaitWnd = 6, kWaitModalResult = 144;
+constexpr int kWaitModalResult = 144;
 constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
 constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228, kReturnToLoginModeMsg = 141;
 constexpr int kStoreRecordPlaceMsg = 87, kLeaveForServerMsg = 8;
@@ -71,9 +72,9 @@ void CarryReplayAcrossMaps() {
     CReplayMgr* replay = GetReplayMgr();
     if (replay->m_mode == CReplayMgr::kRecording) {
         replay->SetMode(kRecordingAcrossMaps);
-        if (UIWindow* record = g_windowMgr.GetWindow(game_ids::kReplayRecordWnd)) {
+        if (UIWindow* record = g_windowMgr.GetWindow(window_ids::kReplayRecControlWnd)) {
             record->SendMsg(nullptr, kStoreRecordPlaceMsg, 0, 0, 0, 0);
-            g_windowMgr.DeleteWindow(game_ids::kReplayRecordWnd);
+            g_windowMgr.DeleteWindow(window_ids::kReplayRecControlWnd);
         }
     } else if (replay->m_mode == CReplayMgr::kPlaybackRunning) {
         replay->SetMode(kPlaybackAcrossMaps);
@@ -81,7 +82,7 @@ void CarryReplayAcrossMaps() {
 }
 
 void ShowWait(int message) {
-    if (auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.MakeWindow(kWaitWnd)))
+    if (auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.MakeWindow(window_ids::kWaitWnd)))
         wait->SetText(GetMsgStr(message));
     g_windowMgr.m_modalResult = kWaitModalResult;
 }

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "context/play_wave.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "net/packet_fields.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/entryqueue/entry_queue_small_wnds.h"
-#include "quest/entryqueue/entry_queue_window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -37,7 +37,7 @@ void CEntryQueueMgr::OnApplyResult(std::span<const uint8_t> p) {
     const uint8_t result = U8At(p, 2);
     switch (result) {
         case 1:
-            Toggle(kEntryQueueStandByWnd);
+            Toggle(window_ids::kEntryQueueStandByWnd);
             CopyName(m_lastName, p, 3);
             Sound("se_btg_request.wav");
             ChatAboutQueue(2099, kQueueLineColour);
@@ -53,10 +53,10 @@ void CEntryQueueMgr::OnApplyResult(std::span<const uint8_t> p) {
 
 void CEntryQueueMgr::OnStandByInfo(std::span<const uint8_t> p) {
     m_applied = 1;
-    UIWindow* window = g_windowMgr.GetWindow(kEntryQueueStandByWnd);
+    UIWindow* window = g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd);
     if (!window) {
-        Toggle(kEntryQueueStandByWnd);
-        window = g_windowMgr.GetWindow(kEntryQueueStandByWnd);
+        Toggle(window_ids::kEntryQueueStandByWnd);
+        window = g_windowMgr.GetWindow(window_ids::kEntryQueueStandByWnd);
     }
     const std::string name = TextAt(p, 2, 24);
     if (!m_current)
@@ -69,7 +69,7 @@ void CEntryQueueMgr::OnStandByInfo(std::span<const uint8_t> p) {
         standBy->SetInfo(name.c_str(),
                          static_cast<int32_t>(m_current->m_teamSize) + m_current->m_otherTeamSize,
                          static_cast<int32_t>(U32At(p, 26)));
-    g_windowMgr.DeleteWindow(kEntryQueueWnd);
+    g_windowMgr.DeleteWindow(window_ids::kEntryQueueWnd);
 }
 
 void CEntryQueueMgr::OnCancelResult(std::span<const uint8_t> p) {
@@ -77,7 +77,7 @@ void CEntryQueueMgr::OnCancelResult(std::span<const uint8_t> p) {
         case 1:
         case 14:
             Box(U8At(p, 2) == 1 ? 2110 : 2113);
-            g_windowMgr.DeleteWindow(kEntryQueueStandByWnd);
+            g_windowMgr.DeleteWindow(window_ids::kEntryQueueStandByWnd);
             m_applied = 0;
             break;
         case 3: Box(2111); break;
@@ -99,8 +99,8 @@ void CEntryQueueMgr::OnReady(std::span<const uint8_t> p) {
     CopyName(m_lastName, p, 2);
     CopyName(m_matchName, p, 26);
     // A second notice while the question is open only takes it away.
-    if (g_windowMgr.DeleteWindow(kEntryQueueRequestWnd)) return;
-    g_windowMgr.MakeWindow(kEntryQueueRequestWnd);
+    if (g_windowMgr.DeleteWindow(window_ids::kEntryQueueRequestWnd)) return;
+    g_windowMgr.MakeWindow(window_ids::kEntryQueueRequestWnd);
     Sound("se_btg_ready.wav");
     ChatAboutQueue(2115, kQueueLineColour);
 }

@@ -3,11 +3,11 @@
 
 #include <initializer_list>
 
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
-#include "quest/entryqueue/entry_queue_window_ids.h"
 #include "quest/entryqueue/entry_queue_wnd.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/control_messages.h"
@@ -47,8 +47,8 @@ void PlaceOnDesign(UIWindow& window) {
 }
 
 void CloseReadyWindows() {
-    g_windowMgr.DeleteWindow(kEntryQueueStandByWnd);
-    g_windowMgr.DeleteWindow(kEntryQueueRequestWnd);
+    g_windowMgr.DeleteWindow(window_ids::kEntryQueueStandByWnd);
+    g_windowMgr.DeleteWindow(window_ids::kEntryQueueRequestWnd);
 }
 
 const EntryQueueInfo* CurrentQueue() {
@@ -73,7 +73,7 @@ void UIEntryQueueHelpWnd::OnDraw() {
 int UIEntryQueueHelpWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                  intptr_t val4) {
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == 0) g_windowMgr.DeleteWindow(kEntryQueueHelpWnd);
+    if (val1 == 0) g_windowMgr.DeleteWindow(window_ids::kEntryQueueHelpWnd);
     return 0;
 }
 
@@ -110,7 +110,7 @@ int UIEntryQueueStandByWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
     if (val1 == 0) {
         if (CEntryQueueMgr* mgr = CEntryQueueMgr::GetInstance()) mgr->RequestCancel();
     } else if (val1 == 1) {
-        g_windowMgr.DeleteWindow(kEntryQueueStandByWnd);
+        g_windowMgr.DeleteWindow(window_ids::kEntryQueueStandByWnd);
     }
     return 0;
 }
@@ -185,10 +185,10 @@ void InitWindow(UIWindow* window) {
 }  // namespace
 
 void RegisterEntryQueueWindows() {
-    SetWindowMaker(kEntryQueueWnd, &NewWindow<UIEntryQueueWnd>);
-    SetWindowMaker(kEntryQueueStandByWnd, &NewWindow<UIEntryQueueStandByWnd>,
+    SetWindowMaker(window_ids::kEntryQueueWnd, &NewWindow<UIEntryQueueWnd>);
+    SetWindowMaker(window_ids::kEntryQueueStandByWnd, &NewWindow<UIEntryQueueStandByWnd>,
                    &InitWindow<UIEntryQueueStandByWnd>);
-    SetWindowMaker(kEntryQueueRequestWnd, &NewWindow<UIEntryQueueRequestWnd>,
+    SetWindowMaker(window_ids::kEntryQueueRequestWnd, &NewWindow<UIEntryQueueRequestWnd>,
                    &InitWindow<UIEntryQueueRequestWnd>);
-    SetWindowMaker(kEntryQueueHelpWnd, &NewWindow<UIEntryQueueHelpWnd>);
+    SetWindowMaker(window_ids::kEntryQueueHelpWnd, &NewWindow<UIEntryQueueHelpWnd>);
 }

@@ -7,13 +7,13 @@
 #include "context/map_properties.h"
 #include "context/party_friends.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
 #include "quest/entryqueue/entry_queue_list_box.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
-#include "quest/entryqueue/entry_queue_window_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
@@ -184,10 +184,11 @@ int UIEntryQueueWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         if ((this->*apply.check)() && ConfirmApply(GetMsgStr(apply.question)) && Current())
             Mgr()->RequestApply(apply.kind, Current()->m_queueName);
     } else if (val1 == kHelpButton) {
-        if (!g_windowMgr.DeleteWindow(kEntryQueueHelpWnd)) g_windowMgr.MakeWindow(kEntryQueueHelpWnd);
+        if (!g_windowMgr.DeleteWindow(window_ids::kEntryQueueHelpWnd))
+            g_windowMgr.MakeWindow(window_ids::kEntryQueueHelpWnd);
     } else if (val1 == kIdCloseButton || val1 == kOldCloseButton) {
         RecordUIEvent(int(val1), int(val2), int(val3), int(val4));
-        g_windowMgr.DeleteWindow(kEntryQueueWnd);
+        g_windowMgr.DeleteWindow(window_ids::kEntryQueueWnd);
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -23,7 +24,6 @@ constexpr char kTitleFolder[] = "유저인터페이스\\";
 constexpr int kTitleTile = 12, kTitleArrowGap = 6;
 constexpr int kModeJoinChatRoom = 45, kModeOpenVending = 84, kModeOpenBuyingStore = 268,
               kModeLeaveShops = 246;
-constexpr int kChatPasswordWnd = 29, kVendingShopWnd = 43, kBuyingStoreWnd = 44;
 
 const CBitmapRes* TitleBitmap(const char* name) {
     return LoadUIBitmap((std::string(kTitleFolder) + name).c_str());
@@ -79,7 +79,7 @@ void UIChatRoomTitle::OnLBtnDblClk(int, int) {
         g_uiServices.SendModeMsg(kModeJoinChatRoom, m_room.roomId, 0, 0, 0);
         return;
     }
-    if (UIWindow* password = g_windowMgr.MakeWindow(kChatPasswordWnd))
+    if (UIWindow* password = g_windowMgr.MakeWindow(window_ids::kPasswordWnd))
         password->SendMsg(nullptr, kCtlJoinChatRoom, m_room.roomId, 0, 0, 0);
 }
 
@@ -114,7 +114,9 @@ int UIMerchantShopTitle::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
 
 void UIMerchantShopTitle::OnLBtnDblClk(int, int) {
     const bool vending = m_kind == 0;
-    if (g_windowMgr.GetWindow(vending ? kVendingShopWnd : kBuyingStoreWnd)) return;
+    if (g_windowMgr.GetWindow(vending ? window_ids::kMerchantItemShopWnd
+                                      : window_ids::kMerchantItemPurchaseWnd))
+        return;
     g_uiServices.SendModeMsg(vending ? kModeOpenVending : kModeOpenBuyingStore, m_ownerId, 0, 0, 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/lua_host.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
@@ -48,7 +49,8 @@ void UIButton::OnMouseMove(int x, int y) {
         m_state = state;
         Invalidate();
     }
-    if (m_parent && (m_parent->m_id == kIdBasicInfoWindow || m_parent->m_id == kIdBasicInfoStrip))
+    if (m_parent &&
+        (m_parent->m_id == window_ids::kBasicInfoWnd || m_parent->m_id == window_ids::kButtonsOfBasicWnd))
         m_parent->SendMsg(this, kMsgCommand, kIdHoverReport, m_state != kNormal ? 1 : 0, 0, 0);
 }
 
@@ -92,7 +94,7 @@ void UIButton::ReportClick() {
 
 void UIButton::RefreshScriptToolTip() {
     if (!m_parent || (m_id != kIdCloseButton && m_id != kIdMinimiseButton) ||
-        m_parent->m_id == kIdNoBehaviourTip)
+        m_parent->m_id == window_ids::kNavigationWnd)
         return;
     if (m_id == kIdMinimiseButton && m_parent->m_id != 0) {
         m_toolTip.clear();

@@ -5,6 +5,7 @@
 #include <string>
 #include <type_traits>
 
+#include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/sys_box_panel.h"
@@ -28,7 +29,8 @@ int UIComboListOf<List>::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
         case kMsgEnter:
             if (UIWindow* target = g_windowMgr.GetWindow(m_targetId))
                 target->SendMsg(nullptr, kCtlComboPick, selected, 0, 0, 0);
-            if (g_windowMgr.GetWindow(kComboPopupWndId)) g_windowMgr.DeleteWindow(kComboPopupWndId);
+            if (g_windowMgr.GetWindow(window_ids::kComboBoxWnd))
+                g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
             return 0;
         case kCtlAddRow:
             this->AddItem(val1 ? reinterpret_cast<const char*>(val1) : "");
@@ -101,7 +103,7 @@ template <class List>
 void UIComboListOf<List>::OnLBtnUp(int x, int y) {
     this->m_selected = this->GetRowAt(x, y);
     ReportPick();
-    g_windowMgr.DeleteWindow(kComboPopupWndId);
+    g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
 }
 
 template <class List>

@@ -9,7 +9,6 @@
 class UIBitmapButton;
 class UIStaticText;
 
-constexpr int kComboPopupWndId = 26;
 constexpr int kComboDropButtonId = 232;
 
 // A drop-down list over either list box: the selection follows the pointer, a release or Enter

@@ -56,10 +56,7 @@ enum UIControlDownMsg : int {
 // Ids and values with a meaning to controls.
 constexpr int kIdCheckBox = 172;
 constexpr int kIdRadioButton = 174;
-constexpr int kSlotRightPress = 185;   // val2 of a slot bitmap's right-press command
-constexpr int kIdHoverReport = 230;    // val1 of the hover report to the basic-information window
-constexpr int kIdRecordEdits = 280;    // with OK, a click that records the window's edit texts
-constexpr int kIdBasicInfoWindow = 0;  // the basic-information window and its button strip
-constexpr int kIdBasicInfoStrip = 182;
-constexpr int kIdNoBehaviourTip = 203;  // the window whose 160 and 161 buttons keep their tooltip
+constexpr int kSlotRightPress = 185;  // val2 of a slot bitmap's right-press command
+constexpr int kIdHoverReport = 230;   // val1 of the hover report to the basic-information window
+constexpr int kIdRecordEdits = 280;   // with OK, a click that records the window's edit texts
 constexpr uint32_t kKeyColour = 0xFFFF00FF;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "context/window_ids.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -18,8 +19,6 @@ namespace {
 
 constexpr int kTextLeft = 3;
 constexpr int kMaxLengthLimit = 246;
-constexpr int kCandidateWindow = 51, kKeyStrokeWindow = 85;
-constexpr int kChatWindow = 1;
 
 bool IsEvenHalfSecond() { return g_uiServices.Now() / 500 % 2 == 0; }
 
@@ -84,8 +83,8 @@ void UIEditCtrl::DrawText() {
             Highlight(x0 + pa, pb - pa);
             TextOut(x0, m_textTop, shown.c_str(), length, 0, 12, colour);
         } else if (input->GetCompositionLength() != 0) {
-            PlaceImeWindow(kCandidateWindow, pa);
-            PlaceImeWindow(kKeyStrokeWindow, pb);
+            PlaceImeWindow(window_ids::kCandidateWnd, pa);
+            PlaceImeWindow(window_ids::kKeyStrokeWnd, pb);
             if (IsEvenHalfSecond()) Highlight(x0 + pa, std::max(pb - pa, 2));
             TextOut(x0, m_textTop, shown.c_str(), length, 0, 12, colour);
         } else {
@@ -119,7 +118,7 @@ void UIEditCtrl::PlaceImeWindow(int id, int p) {
 // The chat window's edits hide their caret while the chat input is closed.
 bool UIEditCtrl::MayShowCaret() const {
     UIWindow* focus = g_windowMgr.GetFocusEdit();
-    return !(focus && focus->m_parent && focus->m_parent->m_id == kChatWindow &&
+    return !(focus && focus->m_parent && focus->m_parent->m_id == window_ids::kChatWnd &&
              !g_windowMgr.m_isChatInputActive);
 }
 

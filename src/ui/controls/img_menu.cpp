@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kImgMenuWnd = 122;
 constexpr int kImgMenuBorder = 3;
 constexpr int kImgMenuShift = 3;
 
@@ -56,7 +56,7 @@ void UIImgMenu::OnLBtnUp(int x, int y) {
     if (m_hover == -1 || IsCellDisabled(m_hover)) return;
     if (UIWindow* target = g_windowMgr.GetWindow(m_targetId))
         target->SendMsg(this, kCtlImageMenuPick, m_hover, m_id, 0, 0);
-    g_windowMgr.DeleteWindow(kImgMenuWnd);
+    g_windowMgr.DeleteWindow(window_ids::kImgMenuWnd);
 }
 
 void UIImgMenu::OnDraw() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/text_input.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int kMultiLineTextLeft = 3;
 constexpr int kMultiLineBarInset = 10;
-constexpr int kMultiLineCandidateWindow = 51, kMultiLineKeyStrokeWindow = 85;
 
 bool MultiLineCaretPhase() { return g_uiServices.Now() / 500 % 2 == 0; }
 
@@ -150,8 +150,8 @@ void UIEditCtrl3::DrawText() {
         return;
     }
     if (input && input->GetCompositionLength() > 0) {
-        PlaceImeWindow(kMultiLineCandidateWindow, kMultiLineTextLeft + m_compositionStart);
-        PlaceImeWindow(kMultiLineKeyStrokeWindow, kMultiLineTextLeft + m_compositionEnd);
+        PlaceImeWindow(window_ids::kCandidateWnd, kMultiLineTextLeft + m_compositionStart);
+        PlaceImeWindow(window_ids::kKeyStrokeWnd, kMultiLineTextLeft + m_compositionEnd);
     }
     if (input) DrawSelection(kMultiLineTextLeft);
     const int end = std::min(m_firstRow + VisibleRows(), int(m_rows.size()));

@@ -1,6 +1,7 @@
 // The pop-up combo control: its items, the shared pop-up it fills and places, and the pick.
 #include "ui/controls/new_combo_box_ctrl.h"
 
+#include "context/window_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/control_messages.h"
@@ -15,7 +16,7 @@ constexpr int kNewComboRowHeight = 16;
 
 // The pop-up while it is open, whoever opened it.
 UIComboBoxWnd* NewComboPopup() {
-    return dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(kComboPopupWndId));
+    return dynamic_cast<UIComboBoxWnd*>(g_windowMgr.GetWindow(window_ids::kComboBoxWnd));
 }
 }  // namespace
 
@@ -71,9 +72,9 @@ void UINewComboBoxCtrl::SetItemText(int index, const std::string& text) {
 
 void UINewComboBoxCtrl::Toggle() {
     m_open = !m_open;
-    if (g_windowMgr.GetWindow(kComboPopupWndId)) g_windowMgr.DeleteWindow(kComboPopupWndId);
+    if (g_windowMgr.GetWindow(window_ids::kComboBoxWnd)) g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
     if (!m_open) return;
-    UIWindow* popup = g_windowMgr.MakeWindow(kComboPopupWndId);
+    UIWindow* popup = g_windowMgr.MakeWindow(window_ids::kComboBoxWnd);
     if (!popup) return;
     for (const std::string& item : m_items)
         popup->SendMsg(this, kCtlAddRow, reinterpret_cast<intptr_t>(item.c_str()), 0, 0, 0);

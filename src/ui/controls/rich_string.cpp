@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "data/inventory_item.h"
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int kRichIconSize = 24;
 constexpr int kRichLinkCursor = 2;
-constexpr int kMonsterWnd = 201, kQuestWnd = 205, kItemDescWnd = 12;
 
 // A two-digit hexadecimal field of a colour value; missing digits read as 0.
 int32_t RichHexPair(std::string_view value, size_t at) {
@@ -123,17 +123,17 @@ void UIString::OnMouseShape(int, int) {
 
 void UIString::OnLBtnUp(int, int) {
     if (!m_linkName.empty()) {
-        UIWindow* monster = g_windowMgr.MakeWindow(kMonsterWnd);
+        UIWindow* monster = g_windowMgr.MakeWindow(window_ids::kMonsterDisplayWnd);
         if (!monster) return;
         monster->SendMsg(this, kCtlLinkClicked, intptr_t(m_linkName.c_str()), 1, 0, 0);
         // Without the quest window the monster window stays where it opened.
-        const UIWindow* quest = g_windowMgr.GetWindow(kQuestWnd);
+        const UIWindow* quest = g_windowMgr.GetWindow(window_ids::kNewQuestWnd);
         if (quest && m_parent)
             monster->Move(m_parent->m_x + m_x + quest->m_x + 100, m_parent->m_y + m_y + quest->m_y - 60);
     } else if (HasIcon()) {
         InventoryItem item;
         item.m_itemName = m_imageItem;
-        if (UIWindow* description = g_windowMgr.MakeWindow(kItemDescWnd))
+        if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
             description->SendMsg(this, kCtlShowItemInfo, intptr_t(&item), 0, 0, 0);
     }
 }

@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/resource_names.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kSlotItemInfoWnd = 12, kSlotSkillInfoWnd = 46, kSlotCountMsg = 183;
+constexpr int kSlotCountMsg = 183;
 constexpr uint32_t kSlotWhite = 0xFFFFFF, kSlotBlack = 0;
 
 bool TypeInGroup(int type, std::initializer_list<int> group) {
@@ -94,7 +95,7 @@ void UIBasicItemCtrl::OnLBtnDblClk(int, int) {
 
 void UIBasicItemCtrl::OnRBtnDown(int, int) {
     if (m_item.GetItemId() <= 0) return;
-    if (UIWindow* info = g_windowMgr.MakeWindow(kSlotItemInfoWnd))
+    if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
         info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_item), 0, 0, 0);
 }
 
@@ -150,7 +151,7 @@ void UIBasicSkillCtrl::OnLBtnDblClk(int, int) {
 
 void UIBasicSkillCtrl::OnRBtnDown(int x, int y) {
     if (m_skillId < 0) return;
-    UIWindow* info = g_windowMgr.MakeWindow(kSlotSkillInfoWnd);
+    UIWindow* info = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
     if (!info) return;
     info->SendMsg(this, kCtlSkillRight, m_skillId, 0, 0, 0);
     int sx = 0, sy = 0;

@@ -1,6 +1,7 @@
 // The text button's sizing, colours, drawing and click messages, and the second bitmap button.
 #include "ui/controls/text_button.h"
 
+#include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kTextButtonTradeWnd = 31;
 constexpr int kTextButtonEndDrag = 18;
 
 }  // namespace
@@ -108,7 +108,7 @@ void UIBitmapButton2::OnRBtnUp(int x, int y) {
 }
 
 void UIBitmapButton2::OnDrop(int x, int y, DragInfo* drag) {
-    if (g_windowMgr.GetWindow(kTextButtonTradeWnd))
+    if (g_windowMgr.GetWindow(window_ids::kExchangeWnd))
         g_uiServices.SendModeMsg(kTextButtonEndDrag, 0, 0, 0, 0);
     else if (m_parent)
         m_parent->OnDrop(x, y, drag);

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "actor/actor_host.h"
+#include "actor/ground_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/billboard_layers.h"
 #include "effect/prim/families/prim_family_helpers.h"
@@ -68,7 +68,7 @@ void BillboardRespawnMote(const CEffectPrim& prim, PrimLayer& layer, int mode) {
         dx = BillboardMoteOffset(300);
         dz = BillboardMoteOffset(300);
         if (mode == 3) {
-            const CActorHost* host = GetActorHost();
+            const CGroundPort* host = GetGroundPort();
             const float ground = host ? host->GetGroundHeight(prim.m_pos.x + dx, prim.m_pos.z + dz) : 0;
             centre.y = ground - 20 - float(EffectRand() % 5);
         }

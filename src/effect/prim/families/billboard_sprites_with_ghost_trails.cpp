@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <limits>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
+#include "actor/mode_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/billboard_layers.h"
 #include "effect/prim/families/prim_family_helpers.h"
@@ -59,7 +60,7 @@ void GhostStartFlyingStep(CEffectPrim& prim, int32_t n) {
 }
 
 void GhostSendCameraShake() {
-    if (CActorHost* host = GetActorHost()) host->SendMsg(kGhostCameraShakeMsg, 0, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(kGhostCameraShakeMsg, 0, 0, 0, 0);
 }
 
 // The falling head hangs at its offset from the owner, the offset dropping by the head's speed.
@@ -115,7 +116,7 @@ bool CEffectPrim::StepSeekerEmitting() {
     GhostStartFlyingStep(*this, n);
     GhostFlyAlongTurn(m_layers[0]);
     if (n % 4 != 0) return true;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player) return true;
     if (CQelEffect* made = player->LaunchEffect(kGhostTrailEffectId, {}, 0)) {

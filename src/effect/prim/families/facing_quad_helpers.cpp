@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "effect/framework/effect_math.h"
 #include "math/trig_tables.h"
 
 bool FacePrimToCamera(CEffectPrim& prim) {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     if (!host) return false;
     // Truncated toward zero first, as whole degrees, then folded so that a table read stays inside.
     prim.m_layers[0].angle = int16_t(FoldDegrees(360 - int(host->GetCameraLongitude())));
@@ -16,7 +16,7 @@ bool FacePrimToCamera(CEffectPrim& prim) {
     return true;
 }
 
-bool PrimGameRuns() { return GetActorHost() != nullptr; }
+bool PrimGameRuns() { return GetCameraPort() != nullptr; }
 
 void WanderDegree(float& angle, float& target) {
     if (angle < target) {

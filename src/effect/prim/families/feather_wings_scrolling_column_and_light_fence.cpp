@@ -3,7 +3,7 @@
 // around the owner that rise, stand and sink with a band of light running around them.
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/prim_family_helpers.h"
@@ -29,7 +29,7 @@ int WingFadedAlpha(int alpha, int times) {
 
 // The facing of the player the game runs, when there is one.
 bool PlayerFacing(float& facing) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player) return false;
     facing = player->m_angle;

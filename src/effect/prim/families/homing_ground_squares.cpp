@@ -2,7 +2,7 @@
 // ground to a point or homes in on an actor, and the emitter that drops effects along its way.
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
@@ -79,7 +79,7 @@ void SquareToPoint(CEffectPrim& prim, const HomingFade& fade) {
 
 // The target actor, kept by its whole id: the player's own id names the player actor.
 const CGameActor* HomingTarget(const CEffectPrim& prim) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return nullptr;
     if (prim.m_targetId == g_clientContext.PlayerStatus().m_accountId) return host->GetPlayer();
     return host->FindActor(prim.m_targetId);
@@ -254,7 +254,7 @@ void CEffectPrim::DrawUprightSquares(const Matrix& view) {
 void CEffectPrim::DrawEmitterDrops(const Matrix&) {
     const PrimLayer& head = m_layers[0];
     if (head.state != kHomingLive) return;
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player) return;
     const uint8_t kind = head.bytes[0];

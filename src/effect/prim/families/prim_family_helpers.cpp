@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
@@ -79,7 +79,7 @@ Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector
 }
 
 PrimFacing CameraFacingAngles() {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     return host ? PrimCameraFacing(host->GetCameraLongitude(), host->GetCameraLatitude())
                 : PrimCameraFacing(0, 0);
 }
@@ -141,7 +141,7 @@ PrimFacing PrimCameraFacing(float longitude, float latitude) {
 }
 
 void PrimFaceCamera(CEffectPrim& prim) {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     if (!host) return;
     const PrimFacing facing = PrimCameraFacing(host->GetCameraLongitude(), host->GetCameraLatitude());
     prim.m_layers[0].angle = facing.yaw;

@@ -2,7 +2,7 @@
 // point on a widening circle above the owner that launches an effect there on every drawn frame.
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
@@ -74,7 +74,7 @@ uint8_t MoteChannel(uint8_t percent) {
 }
 
 // The actor of the kept id: the player's own character for the player's own id.
-CGameActor* SpawnerActor(const CActorHost& host, uint32_t id) {
+CGameActor* SpawnerActor(const CActorDirectoryPort& host, uint32_t id) {
     if (id == g_clientContext.PlayerStatus().m_accountId) return host.GetPlayer();
     return host.FindActor(id);
 }
@@ -139,7 +139,7 @@ bool CEffectPrim::StepCirclingSpawner() {
 // Launches on every drawn frame, not once a step: the count follows the frame rate and stays bounded
 // only by the launched effects' own lives.
 void CEffectPrim::DrawCirclingSpawner(const Matrix&) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return;
     for (PrimLayer& layer : m_layers) {
         if (layer.state != kMoteLayerLives) continue;

@@ -1,7 +1,7 @@
 // What the prism, beam, card, shell, box and band families share.
 #include "effect/prim/families/solid_quads.h"
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "effect/qel_effect.h"
 
 void EmitFullQuad(CEffectPrim& prim, int32_t* counter, const QuadPaint& paint, const Vector3d& p0,
@@ -30,7 +30,7 @@ bool SolidArcWalkable(int32_t sweep, int32_t divisions, std::initializer_list<in
 }
 
 void SolidFaceCamera(CEffectPrim& prim) {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     const int32_t longitude = SolidWholeDegree(host ? host->GetCameraLongitude() : 0);
     const int32_t latitude = SolidWholeDegree(host ? host->GetCameraLatitude() : 0);
     prim.m_layers[0].angle = int16_t(360 - longitude);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
@@ -62,7 +62,7 @@ void SparkSquare(CEffectPrim& p, int32_t* counter, const Vector3d (&square)[4], 
 
 // The actor the trail effects land on: the player for the own account id, else the actor of the id.
 CAbleToMakeEffect* ArcTrailActor(uint32_t id) {
-    CActorHost* host = GetActorHost();
+    CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return nullptr;
     if (id == g_clientContext.PlayerStatus().m_accountId) return host->GetPlayer();
     return host->FindActor(id);

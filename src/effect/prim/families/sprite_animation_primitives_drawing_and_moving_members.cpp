@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
+#include "actor/ground_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/sprite_clip_placement.h"
 #include "effect/prim/families/sprite_flight.h"
@@ -54,7 +54,7 @@ bool CEffectPrim::StepBouncingSprite() {
     m_offset.z += m_velocity.z;
     m_pos = SpriteSum(m_anchor, m_offset);
     m_scale += m_scaleSpeed;
-    const CActorHost* host = GetActorHost();
+    const CGroundPort* host = GetGroundPort();
     if (m_riseSpeed > 0 && host && host->GetGroundHeight(m_pos.x, m_pos.z) < m_pos.y) {
         m_riseSpeed = m_riseSpeed / -1.5f;
         if (m_playSound == 1) {

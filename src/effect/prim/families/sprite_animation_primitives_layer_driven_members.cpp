@@ -2,7 +2,7 @@
 // roaming creature and the smoke puff, all moved by layer 0.
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/sprite_flight.h"
 #include "effect/prim/prim_rows.h"
@@ -78,7 +78,7 @@ bool StepFlake(CEffectPrim& p, void (*move)(CEffectPrim&, PrimLayer&)) {
 }
 
 float SpriteCameraLongitude() {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     return host ? host->GetCameraLongitude() : 0;
 }
 

@@ -1,7 +1,7 @@
 // The flight step of the flying sprites: pending values, movement, wobble, random turns, homing.
 #include "effect/prim/families/sprite_flight.h"
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
@@ -63,7 +63,7 @@ void FlightMove(CEffectPrim& p) {
 
 void FaceSpriteToCamera(CEffectPrim& prim) {
     if (!(prim.m_flags & kFlightFacesCamera)) return;
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     prim.m_angleZ = prim.m_angle - (host ? host->GetCameraLongitude() : 0);
 }
 

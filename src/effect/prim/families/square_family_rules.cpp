@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
 #include "effect/framework/effect_math.h"
 #include "effect/qel_effect.h"
 #include "math/trig_tables.h"
 
 void SquareFaceCamera(CEffectPrim& prim) {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     const int longitude = host ? int(host->GetCameraLongitude()) : 0;
     const int latitude = host ? int(host->GetCameraLatitude()) : 0;
     prim.m_layers[0].angle = int16_t(360 - longitude);

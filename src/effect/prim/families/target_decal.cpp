@@ -1,6 +1,6 @@
 // Target decal: the rows of their ids, a mark spread over the 7 x 7 ground cells around the launch
 // point, turning and breathing, laid twice through the ground's cell drawing so it follows the terrain.
-#include "actor/actor_host.h"
+#include "actor/ground_port.h"
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
 #include "render/texture_cache.h"
@@ -37,7 +37,7 @@ bool CEffectPrim::StepTargetDecal() {
 }
 
 void CEffectPrim::DrawTargetDecal(const Matrix& view) {
-    CActorHost* host = GetActorHost();
+    CGroundPort* host = GetGroundPort();
     if (!host) return;
     // One lookup a draw: asked per cell it would be 98 searches of the cache a layer and frame.
     CTexture* texture = nullptr;

@@ -1,5 +1,6 @@
 // Textured plane primitives and the screen quad: the rows of their ids and their step and draw routines.
-#include "actor/actor_host.h"
+#include "actor/camera_port.h"
+#include "actor/ground_port.h"
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
 #include "effect/qel_effect.h"
@@ -41,7 +42,7 @@ void ApplyPlaneChanges(CEffectPrim& p, bool fixed) {
 float PlaneRad(float degrees) { return DegToRad(int(degrees)); }
 
 void OrientPlane(CEffectPrim& p) {
-    const CActorHost* host = GetActorHost();
+    const CCameraPort* host = GetCameraPort();
     const float longitude = host ? host->GetCameraLongitude() : 0;
     const float latitude = host ? host->GetCameraLatitude() : 0;
     Matrix& m = p.m_matrix2;
@@ -130,7 +131,7 @@ bool PlaneStep(CEffectPrim& p, bool fixed) {
         p.m_owner->m_targetZ = p.m_ownerOffset.z + p.m_offset.z;
     }
     if (p.m_flags & kPlaneGroundHit) {
-        const CActorHost* host = GetActorHost();
+        const CGroundPort* host = GetGroundPort();
         const float ground = host ? host->GetGroundHeight(p.m_pos.x, p.m_pos.z) : 0;
         if (ground < p.m_pos.y) {
             p.m_flags &= ~kPlaneGroundHit;

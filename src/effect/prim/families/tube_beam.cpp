@@ -1,5 +1,5 @@
 // Tube beam: two coaxial tubes from the owner to a target actor, reaching out over 15 steps.
-#include "actor/actor_host.h"
+#include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
@@ -20,7 +20,7 @@ uint32_t BeamTargetId(const CEffectPrim& prim) {
 }
 
 const CGameActor* BeamTarget(uint32_t id) {
-    const CActorHost* host = GetActorHost();
+    const CActorDirectoryPort* host = GetActorDirectory();
     if (id == 0 || !host) return nullptr;
     if (id == g_clientContext.PlayerStatus().m_accountId) return host->GetPlayer();
     return host->FindActor(id);

@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "context/resource_names.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/ui_bitmaps.h"
@@ -24,7 +25,7 @@ constexpr int kUseSkillRequest = 113, kUseItemRequest = 27, kWearRequest = 19, k
 constexpr int kBoxedItemId = 12802, kBoxedItemMsg = 2373, kBannedUseMsg = 1226, kItemTipMsg = 183,
               kKeyedItemTipMsg = 184;
 constexpr int kYesNoBox = 2, kBoxNo = 147, kBoxYes = 146, kBoxWidth = 280, kBoxHeight = 120;
-constexpr int kSkillDescribeWnd = 46, kSkillDescribeMsg = 61, kItemCollectionWnd = 12, kItemDescribeMsg = 24;
+constexpr int kSkillDescribeMsg = 61, kItemDescribeMsg = 24;
 constexpr uint32_t kAmmunitionWorn = 0x8000;
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 constexpr char kBoxTitle[] = "메시지";
@@ -163,7 +164,7 @@ std::string Tooltip(const ShortcutSlot& slot, const std::string& keyText, bool w
 void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
     if (slot.id == 0) return;
     if (slot.kind == kSkillSlot) {
-        UIWindow* window = g_windowMgr.MakeWindow(kSkillDescribeWnd);
+        UIWindow* window = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
         if (!window) return;
         window->SendMsg(nullptr, kSkillDescribeMsg, slot.id, 0, 0, 0);
         window->Move(bar.m_x + x + 24, bar.m_y + y);
@@ -172,7 +173,7 @@ void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
     bool found = false;
     InventoryItem item = HeldItem(slot.id, &found);
     if (!found) return;
-    if (UIWindow* window = g_windowMgr.MakeWindow(kItemCollectionWnd))
+    if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
         window->SendMsg(nullptr, kItemDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "context/chat_layout.h"
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kFilterWindowId = 132, kFilterSelectId = 152, kFilterAllOnId = 172;
+constexpr int kFilterSelectId = 152, kFilterAllOnId = 172;
 constexpr int kLabelIds[kChatLineKinds] = {1291, 1277, 1278, 1279, 1280, 1281, 1282, 1283, 1284, 1285,
                                            1286, 1287, 1288, 1331, 1549, 1618, 1619, 1620, 1622, 1623};
 constexpr int kMsgFirstTitle = 1289, kMsgTitleSuffix = 1777;
@@ -66,7 +67,7 @@ void UIBattleMsgOptionWnd::SetAllOnShown() {
 // entry changes nothing; an entry without a name keeps what is shown.
 void UIBattleMsgOptionWnd::SelectEntry(int key, int map, int reason) {
     if (key == m_key && map == m_isTabMap && reason != 2) {
-        g_windowMgr.DeleteWindow(kFilterWindowId);
+        g_windowMgr.DeleteWindow(window_ids::kBattleMsgOptionWnd);
         return;
     }
     if (reason == 1) return;
@@ -101,7 +102,7 @@ int UIBattleMsgOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
                 return 0;
             }
             if (val1 == kIdCloseButton) {
-                g_windowMgr.DeleteWindow(kFilterWindowId);
+                g_windowMgr.DeleteWindow(window_ids::kBattleMsgOptionWnd);
                 return 0;
             }
             if (val1 == kFilterAllOnId) {

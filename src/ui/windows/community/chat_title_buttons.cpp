@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "ui/controls/button.h"
 #include "ui/window_mgr.h"
 
@@ -37,6 +38,6 @@ UIBitmapButton* MakeChatTitleButton(UIWindow* parent, int id, const std::string&
 bool ChatCanDragWnd() { return g_clientContext.LuaDataFiles().m_canDragWnd != 0; }
 
 void TellChatFilter(UIWindow* sender, int key, int map, int reason) {
-    if (UIWindow* filter = g_windowMgr.GetWindow(kChatFilterWndId))
+    if (UIWindow* filter = g_windowMgr.GetWindow(window_ids::kBattleMsgOptionWnd))
         filter->SendMsg(sender, kMsgCommand, kChatFilterCommand, key, map, reason);
 }

@@ -13,8 +13,8 @@ UIBitmapButton* MakeChatButton(UIWindow* parent, int id, const std::string& norm
 // A title button: base + "_a.bmp" at rest, base + "_b.bmp" under the pointer and pressed.
 UIBitmapButton* MakeChatTitleButton(UIWindow* parent, int id, const std::string& base);
 
-// The ids and rules that the chat windows share.
-constexpr int kChatMainWndId = 1, kChatFilterWndId = 132, kChatFilterCommand = 152;
+// The filter command and rules that the chat windows share.
+constexpr int kChatFilterCommand = 152;
 // The filter's reasons after the entry: 1 the entry went, 2 only refresh.
 constexpr int kChatFilterEntryGone = 1, kChatFilterRefresh = 2;
 constexpr int kChatFontHeight = 12;

@@ -6,6 +6,7 @@
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kEmotionWndId = 86, kEmotionListWndId = 87, kEmotionViewId = 242;
+constexpr int kEmotionViewId = 242;
 constexpr int kEmotionTitleMsg = 574, kEmotionHotKeyList = 2;
 constexpr int kEmotionFirstRowY = 23, kEmotionRowStep = 21, kEmotionTitleHeight = 16;
 constexpr int kEmotionMacroBytes = 50, kEmotionEditBack = 232, kEmotionCaretLimit = 255;
@@ -130,12 +131,12 @@ int UIEmotionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         case kMsgEnter: SaveShortCuts(); return 0;
         case kMsgCommand:
             if (val1 == kIdCloseButton) {
-                g_windowMgr.DeleteWindow(kEmotionWndId);
+                g_windowMgr.DeleteWindow(window_ids::kEmotionWnd);
             } else if (val1 == kEmotionViewId) {
-                if (g_windowMgr.GetWindow(kEmotionListWndId))
-                    g_windowMgr.DeleteWindow(kEmotionListWndId);
+                if (g_windowMgr.GetWindow(window_ids::kEmotionListWnd))
+                    g_windowMgr.DeleteWindow(window_ids::kEmotionListWnd);
                 else
-                    g_windowMgr.MakeWindow(kEmotionListWndId);
+                    g_windowMgr.MakeWindow(window_ids::kEmotionListWnd);
             }
             return 0;
         case kMsgApplyLayout: m_info = TakeLayoutRecord(*this, val1); return 0;

@@ -7,6 +7,7 @@
 #include "context/chat_layout_file.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
 #include "platform/fs.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kChatPopup = 26, kMiniChatWnd = 133, kMiniChatMoveCommand = 156;
+constexpr int kMiniChatMoveCommand = 156;
 constexpr int kChatBtnDetach = 317, kChatBtnFilter = 152, kChatBtnNewTab = 333, kChatBtnCloseTab = 161;
 constexpr int kChatBtnNameList = 184, kChatBtnLineStep = 171, kChatBtnTalkTarget = 197, kChatBtnSend = 143;
 constexpr int kChatOffScreen = -100;
@@ -162,7 +163,7 @@ void UINewChatWnd::ParkTitleButtons() {
 }
 
 void UINewChatWnd::SetLineCount(int count) {
-    if (g_windowMgr.GetWindow(kChatPopup)) g_windowMgr.DeleteWindow(kChatPopup);
+    if (g_windowMgr.GetWindow(window_ids::kComboBoxWnd)) g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
     if (g_windowMgr.GetCapture() == this) return;
     if (count > kMaxLineCount) count = 0;
     if (count < 0) count = kMaxLineCount;
@@ -256,7 +257,7 @@ void UINewChatWnd::Move(int x, int y) {
     int sx = 3, sy = kTabStripHeight;
     ClientToScreen(&sx, &sy);
     m_backdrop.x = sx, m_backdrop.y = sy;
-    if (UIWindow* mini = g_windowMgr.GetWindow(kMiniChatWnd))
+    if (UIWindow* mini = g_windowMgr.GetWindow(window_ids::kSubChatMiniWnd))
         mini->SendMsg(this, kMsgCommand, kMiniChatMoveCommand, m_x + m_w, m_y + m_h, 0);
 }
 

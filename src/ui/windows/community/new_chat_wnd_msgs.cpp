@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/slash_commands.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kPopupWnd = 26, kFilterWnd = 132, kChatWndId = 1;
 constexpr int kStepMsg = 2, kResizeMsg = 14, kSetCountMsg = 15, kShowOneLineMsg = 16, kTabMsg = 22,
               kLineMsg = 37, kPickMsg = 39, kFocusChatMsg = 54, kForgetNameMsg = 70, kIgnoredMsg = 115,
               kDetachMsg = 117, kAttachMsg = 118, kPageMsgUp = 9, kPageMsgDown = 10;
@@ -61,8 +61,8 @@ void ChatLine(int msgId) {
 }
 
 UIWindow* NewPopup(UIWindow* owner) {
-    g_windowMgr.DeleteWindow(kPopupWnd);
-    UIWindow* popup = g_windowMgr.MakeWindow(kPopupWnd);
+    g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
+    UIWindow* popup = g_windowMgr.MakeWindow(window_ids::kComboBoxWnd);
     if (auto* combo = dynamic_cast<UIComboBoxWnd*>(popup)) combo->SetOwner(owner);
     return popup;
 }
@@ -74,7 +74,7 @@ void AddPopupItem(UIWindow* popup, const char* text) {
 void ShowPopup(UIWindow* popup, int selected, int height, int x, int y) {
     popup->SendMsg(nullptr, kCtlSelectRow, selected, 0, 0, 0);
     popup->Resize(kPopupWidth, height);
-    popup->SendMsg(nullptr, kCtlSetTarget, kChatWndId, 0, 0, 0);
+    popup->SendMsg(nullptr, kCtlSetTarget, window_ids::kChatWnd, 0, 0, 0);
     popup->Move(x, y);
 }
 
@@ -125,7 +125,7 @@ int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
     switch (val1) {
         case kIdSend: SendTypedLine(); break;
         case kIdFilter:
-            if (UIWindow* filter = g_windowMgr.MakeWindow(kFilterWnd))
+            if (UIWindow* filter = g_windowMgr.MakeWindow(window_ids::kBattleMsgOptionWnd))
                 filter->SendMsg(this, kMsgCommand, kIdFilter, m_currentTab, 1, 0);
             break;
         case kIdLineStep: SendMsg(this, kStepMsg, 0, 0, 0, 0); break;
@@ -207,7 +207,7 @@ void UINewChatWnd::SendTypedLine() {
 void UINewChatWnd::OpenWhisperNames() {
     m_popupMode = 0;
     if (m_whisperNames.empty()) {
-        g_windowMgr.DeleteWindow(kPopupWnd);
+        g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
         g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
         ChatLine(kMsgNoWhisperNames);
         return;

@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -135,7 +136,7 @@ int UISeekPartyListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
             switch (val1) {
                 case kIdCloseButton:
                     BookingData().m_alarmOn = m_alarmBox->m_state ? 1 : 0;
-                    g_windowMgr.DeleteWindow(kSeekPartyListWnd);
+                    g_windowMgr.DeleteWindow(window_ids::kSeekPartyListWnd);
                     return 0;
                 case kIdMinimiseButton: ToggleMinimise(kListMinimisedHeight); return 0;
                 case kListRedrawId: Invalidate(); return 0;

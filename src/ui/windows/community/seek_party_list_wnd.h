@@ -9,8 +9,6 @@
 #include "data/party_booking_data.h"
 #include "ui/windows/community/booking_frame_wnd.h"
 
-constexpr int kSeekPartyListWnd = 169;
-
 class UICheckBox;
 class UIScrollBar;
 

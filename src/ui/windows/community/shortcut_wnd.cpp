@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/window_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/resizer.h"
 #include "ui/drag_info.h"
@@ -25,7 +26,7 @@ namespace {
 using bar_slots::kItemSlot;
 using bar_slots::kSkillSlot;
 
-constexpr int kShortcutWndId = 36, kShortcutCloseId = 160, kShortcutFromHotKey = 3, kShortcutFromGrip = 7;
+constexpr int kShortcutCloseId = 160, kShortcutFromHotKey = 3, kShortcutFromGrip = 7;
 constexpr int kShortcutResizeMsg = 14, kShortcutUseMsg = 41;
 constexpr int kShortcutDragSource = 7, kShortcutEndDrag = 18, kShortcutHotKeyList = 0;
 constexpr int kShortcutGripSize = 14, kShortcutGripDirection = 7, kShortcutIconSize = 24;
@@ -262,12 +263,12 @@ void UIShortCutWnd::FitRows() {
 
 void UIShortCutWnd::AddRow(int shownFlag) {
     if (m_shownRows >= 1 && shownFlag == 0) {
-        g_windowMgr.ShowWindow(kShortcutWndId, 1);
+        g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 1);
         return;
     }
     if (++m_shownRows > m_maxRows) {
         m_shownRows = 1;
-        g_windowMgr.ShowWindow(kShortcutWndId, 0);
+        g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 0);
     }
     FitRows();
 }
@@ -282,7 +283,7 @@ int UIShortCutWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand:
-            if (val1 == kShortcutCloseId) g_windowMgr.ShowWindow(kShortcutWndId, 0);
+            if (val1 == kShortcutCloseId) g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 0);
             return 0;
         case kShortcutResizeMsg:
             if (val1 == kShortcutFromHotKey) AddRow(int(val2));

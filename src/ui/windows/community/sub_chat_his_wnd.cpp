@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
@@ -106,7 +107,7 @@ int UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kMsgEnter:
             if (sender && sender == m_captionEdit && m_captionEdit->m_x != kCaptionParked) {
                 FinishRename();
-            } else if (UIWindow* chat = g_windowMgr.GetWindow(kChatMainWndId)) {
+            } else if (UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd)) {
                 chat->SendMsg(sender, kMsgEnter, val1, val2, val3, val4);
             }
             return 0;
@@ -118,7 +119,7 @@ int UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kMsgCommand:
             switch (val1) {
                 case kChatFilterCommand:
-                    if (UIWindow* filter = g_windowMgr.MakeWindow(kChatFilterWndId))
+                    if (UIWindow* filter = g_windowMgr.MakeWindow(window_ids::kBattleMsgOptionWnd))
                         filter->SendMsg(this, kMsgCommand, kChatFilterCommand, m_index, 0, 0);
                     return 0;
                 case kSubChatClose: Close(); return 0;
@@ -127,7 +128,7 @@ int UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
                         g_windowMgr.SelectOrAddListText(name);
                     return 0;
                 case kSubChatAttach:
-                    if (UIWindow* chat = g_windowMgr.GetWindow(kChatMainWndId))
+                    if (UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd))
                         chat->SendMsg(this, kSubChatAttachMsg, 0, 0, 0, 0);
                     return 0;
                 default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
@@ -202,7 +203,8 @@ void UISubChatHisWnd::SnapSize(int w, int h) {
 
 void UISubChatHisWnd::OnLBtnDown(int x, int y) {
     if (!ChatCanDragWnd()) return;
-    if (g_windowMgr.GetWindow(kChatFilterWndId)) TellChatFilter(this, m_index, 0, kChatFilterRefresh);
+    if (g_windowMgr.GetWindow(window_ids::kBattleMsgOptionWnd))
+        TellChatFilter(this, m_index, 0, kChatFilterRefresh);
     UIFrameWnd::OnLBtnDown(x, y);
 }
 
@@ -213,7 +215,7 @@ void UISubChatHisWnd::OnMouseMove(int x, int y) {
 // Dropping the bottom-left corner onto the main window docks this window as its last tab.
 void UISubChatHisWnd::OnLBtnUp(int x, int y) {
     UIFrameWnd::OnLBtnUp(x, y);
-    UIWindow* chat = g_windowMgr.GetWindow(kChatMainWndId);
+    UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd);
     if (!ChatCanDragWnd() || !chat) return;
     int sx = 0, sy = 0;
     ClientToScreen(&sx, &sy);

@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/control_messages.h"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int kSellBuySetNpc = 28;
-constexpr int kSellBuyWnd = 25;
 constexpr int kSellBuyShopWnds[] = {22, 23, 24};
 constexpr int kSellBuyBuyMsg = 38, kSellBuySellMsg = 37, kSellBuyEndTalkMsg = 40;
 constexpr int kSellBuyQuestionMsg = 92, kSellBuyWrap = 38;
@@ -68,7 +68,7 @@ void UIChooseSellBuyWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_
         case kIdCancel: g_uiServices.SendModeMsg(kSellBuyEndTalkMsg, 0, 0, 0, 0); break;
         default: return;
     }
-    g_windowMgr.DeleteWindow(kSellBuyWnd);
+    g_windowMgr.DeleteWindow(window_ids::kChooseSellBuyWnd);
     g_clientContext.ItemLists().ClearShopLists();
 }
 

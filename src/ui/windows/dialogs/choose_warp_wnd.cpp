@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/resource_names.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/static_controls.h"
@@ -22,7 +23,7 @@ enum WarpMsg : int {
     kWarpSetSkill = 59,
 };
 
-constexpr int kWarpWnd = 39, kWarpModeMsg = 74;
+constexpr int kWarpModeMsg = 74;
 constexpr int kWarpTitleMsg = 213, kWarpRandomMsg = 212, kWarpCancelMsg = 218;
 constexpr char kWarpRandom[] = "Random", kWarpCancel[] = "cancel";
 constexpr uint16_t kWarpStateOpen = 21950, kWarpStateClose = 21951, kWarpStateName = 21953;
@@ -75,7 +76,7 @@ void UIChooseWarpWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t v
     } else {
         return;
     }
-    g_windowMgr.DeleteWindow(kWarpWnd);
+    g_windowMgr.DeleteWindow(window_ids::kChooseWarpWnd);
 }
 
 void UIChooseWarpWnd::AddDestination(const char* name) {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -27,7 +28,6 @@ enum ChooseMsg : int {
     kChooseRemoveSayAnswer = 32,
 };
 
-constexpr int kChooseSayWnd = 16, kChooseWnd = 17;
 constexpr int kChoiceModeMsg = 23, kEndTalkModeMsg = 40;
 constexpr int kChooseHiddenText = 666;
 constexpr uint16_t kChooseStateOpen = 21900, kChooseStateClose = 21901, kChooseStateRow = 21903;
@@ -88,7 +88,7 @@ void UIChooseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4)
             const int row = m_list->m_selected;
             if (row < 0 || size_t(row) >= m_rowChoices.size()) return;
             g_uiServices.SendModeMsg(kChoiceModeMsg, m_rowChoices[size_t(row)] + 1, m_npcId, 0, 0);
-            g_windowMgr.DeleteWindow(kChooseWnd);
+            g_windowMgr.DeleteWindow(window_ids::kChooseWnd);
             return;
         }
         id = kIdCancel;
@@ -127,6 +127,6 @@ void UIChooseWnd::RestoreReplayState(const uint8_t* block, size_t size) {
                         CopyRecordText(record.payload, row);
                         SendMsg(this, kChooseAddEntry, reinterpret_cast<intptr_t>(row), 0, 0, 0);
                     });
-    if (UIWindow* say = g_windowMgr.GetWindow(kChooseSayWnd))
+    if (UIWindow* say = g_windowMgr.GetWindow(window_ids::kSayDialogWnd))
         say->SendMsg(this, kChooseRemoveSayAnswer, 0, 0, 0, 0);
 }

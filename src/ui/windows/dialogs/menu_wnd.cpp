@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
@@ -18,7 +19,6 @@ enum MenuMsg : int {
     kMenuSetOwner = 83,
 };
 
-constexpr int kMenuWnd = 18;
 constexpr int kMenuModeMsg = 24;
 constexpr char kMenuSeparator[] = "-";
 constexpr int kMenuTextLeft = 3, kMenuFontSize = 12, kMenuMinTextWidth = 20;
@@ -56,7 +56,7 @@ void UIMenuWnd::OnLBtnUp(int x, int y) {
         owner->SendMsg(this, kMenuPicked, item, 0, 0, 0);
     else if (m_ownerId == kGameModeOwner)
         g_uiServices.SendModeMsg(kMenuModeMsg, item, 0, 0, 0);
-    g_windowMgr.DeleteWindow(kMenuWnd);
+    g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
 }
 
 void UIMenuWnd::OnDraw() {

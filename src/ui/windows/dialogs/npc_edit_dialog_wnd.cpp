@@ -1,6 +1,7 @@
 // The NPC's number and text questions: the edit line, the caption and the answer.
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kInputNumberWnd = 56, kInputTextWnd = 100;
 constexpr int kInputSetNpcMsg = 28;
 constexpr int kInputNumberModeMsg = 99, kInputTextModeMsg = 165;
 constexpr int kInputOkFromBottom = 32;
@@ -55,7 +55,7 @@ int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
 void UINpcEditDialogWnd::Answer() {
     // Digits past the 32-bit range read as its end rather than wrapping.
     g_uiServices.SendModeMsg(kInputNumberModeMsg, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
-    g_windowMgr.DeleteWindow(kInputNumberWnd);
+    g_windowMgr.DeleteWindow(window_ids::kNpcEditDialogWnd);
 }
 
 void UINpcTextEditDialogWnd::OnCreate(int w, int) { MakeEdit(w, kTextMaxLength, ""); }
@@ -78,5 +78,5 @@ void UINpcTextEditDialogWnd::Answer() {
         return;
     }
     g_uiServices.SendModeText(kInputTextModeMsg, m_npcId, text, 0, 0);
-    g_windowMgr.DeleteWindow(kInputTextWnd);
+    g_windowMgr.DeleteWindow(window_ids::kNpcTextEditDialogWnd);
 }

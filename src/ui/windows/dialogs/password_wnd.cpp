@@ -1,6 +1,7 @@
 // The chat room password: a masked line under the room's question, sent with the room's id.
 #include "ui/windows/dialogs/password_wnd.h"
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kPasswordWnd = 29;
 constexpr int kPasswordSetRoom = 47;
 constexpr int kPasswordModeMsg = 45;
 constexpr int kPasswordQuestionMsg = 15;
@@ -41,7 +41,7 @@ int UIPasswordWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             if (val1 != kIdOk) return 0;
             // An empty line asks with an empty password.
             g_uiServices.SendModeText(kPasswordModeMsg, m_roomId, m_amountEdit->GetText(), 0, 0);
-            g_windowMgr.DeleteWindow(kPasswordWnd);
+            g_windowMgr.DeleteWindow(window_ids::kPasswordWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

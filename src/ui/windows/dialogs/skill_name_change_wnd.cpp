@@ -1,6 +1,7 @@
 // The skill's new name: the line starts with the current name and the answer closes the window.
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
 
+#include "context/window_ids.h"
 #include "data/skill_queries.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_services.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kSkillNameWnd = 55;
 constexpr int kSkillNameSetSkill = 68;
 constexpr int kSkillNameModeMsg = 98;
 constexpr int kSkillNameOkFromBottom = 32;
@@ -32,7 +32,7 @@ int UISkillNameChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
             if (val1 != kIdOk) return 0;
             if (m_skillId != -1 && m_edit->GetTextLength() > 0)
                 g_uiServices.SendModeText(kSkillNameModeMsg, m_skillId, m_edit->GetText(), 0, 0);
-            g_windowMgr.DeleteWindow(kSkillNameWnd);
+            g_windowMgr.DeleteWindow(window_ids::kSkillNameChangeWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

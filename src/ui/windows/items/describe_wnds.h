@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "context/window_ids.h"
 #include "ui/frame_wnd.h"
 
 class UIBitmapButton;
@@ -13,7 +14,7 @@ class UITextViewer;
 
 class UISkillDescribeWnd : public UIFrameWnd {
 public:
-    static constexpr int kWndId = 46;
+    static constexpr int kWndId = window_ids::kSkillDescribeWnd;
 
     void OnCreate(int w, int h) override;
     void OnDraw() override;
@@ -33,7 +34,7 @@ private:
 
 class UIQuestDetailWnd : public UIFrameWnd {
 public:
-    static constexpr int kWndId = 135, kMaxTargets = 3;
+    static constexpr int kWndId = window_ids::kQuestDetailWnd, kMaxTargets = 3;
 
     void OnCreate(int w, int h) override;
     void OnDraw() override;
@@ -67,7 +68,7 @@ private:
 
 class UICardItemIllustWnd : public UIFrameWnd {
 public:
-    static constexpr int kWndId = 47;
+    static constexpr int kWndId = window_ids::kCardItemIllustWnd;
 
     void OnCreate(int w, int h) override;
     void OnDraw() override;
@@ -82,7 +83,7 @@ public:
 
 class UIMonsterDisplayWnd : public UIFrameWnd {
 public:
-    static constexpr int kWndId = 201, kBoxW = 75, kBoxH = 125;
+    static constexpr int kWndId = window_ids::kMonsterDisplayWnd, kBoxW = 75, kBoxH = 125;
 
     void OnCreate(int w, int h) override;
     void OnDraw() override;

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "core/language_bridge.h"
 #include "core/message_format.h"
@@ -26,7 +27,7 @@
 
 namespace {
 
-constexpr int kParamChange = 50, kBookWnd = 106, kParamChangeMsg = 64, kOpenBookMsg = 94;
+constexpr int kParamChangeMsg = 64, kOpenBookMsg = 94;
 constexpr int kShowPlainHeight = 120, kShowCardsHeight = 149, kShowLineHeight = 18, kShownLines = 4;
 constexpr int kShowOutside = -94, kShowInside = 6;
 constexpr size_t kDateBytes = 128, kPetNameBytes = 24;
@@ -114,7 +115,7 @@ void UIItemCollectionWnd::ShowItem(const InventoryItem& item, int keep, int noCo
     Invalidate();
     g_windowMgr.BringToFront(this);
     if (keep != 0)
-        if (UIWindow* change = g_windowMgr.GetWindow(kParamChange))
+        if (UIWindow* change = g_windowMgr.GetWindow(window_ids::kItemParamChangeDisplayWnd))
             change->SendMsg(this, kParamChangeMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()),
                             m_item.m_isIdentified, 0, 0);
     if (m_wndId == kInfoWnd) {
@@ -165,7 +166,7 @@ void UIItemCollectionWnd::OpenBook(int control) {
     CFile file;
     if (IsPlainId(m_item.m_itemName) && file.Open("book\\" + m_item.m_itemName + ".txt")) {
         file.Close();
-        if (UIWindow* book = g_windowMgr.MakeWindow(kBookWnd))
+        if (UIWindow* book = g_windowMgr.MakeWindow(window_ids::kBookWnd))
             book->SendMsg(this, kOpenBookMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()), control,
                           0, 0);
         return;

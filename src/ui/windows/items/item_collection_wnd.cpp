@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/controls/resizer.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kCardIllust = 47;
 constexpr int kPictureId = 209, kReadId = 246, kReadAloudId = 247;
 constexpr int kPetLinesMsg = 29, kGripMsg = 14, kIllustMsg = 62;
 constexpr int kInfoWidth = 280, kMinPlain = 120, kMinCards = 149, kMaxHeight = 450, kInfoCardRow = 29;
@@ -154,7 +154,7 @@ int UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
             if (val1 == kIdCloseButton) {
                 g_windowMgr.DeleteWindow(m_wndId);
             } else if (val1 == kPictureId) {
-                if (UIWindow* illust = g_windowMgr.MakeWindow(kCardIllust))
+                if (UIWindow* illust = g_windowMgr.MakeWindow(window_ids::kCardItemIllustWnd))
                     illust->SendMsg(this, kIllustMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()),
                                     m_item.m_isIdentified, 0, 0);
             } else if (val1 == kReadId || val1 == kReadAloudId) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "context/window_ids.h"
 #include "data/inventory_item.h"
 #include "ui/frame_wnd.h"
 
@@ -17,7 +18,10 @@ struct WndInfo;
 class UIItemCollectionWnd : public UIFrameWnd {
 public:
     static constexpr int kCardSlots = 4;
-    static constexpr int kInfoWnd = 12, kCompareWnd = 256, kCardWnd = 82, kCardCompareWnd = 272;
+    static constexpr int kInfoWnd = window_ids::kItemCollectionWnd,
+                         kCompareWnd = window_ids::kItemCollectionCompareWnd,
+                         kCardWnd = window_ids::kCombinedCardItemCollectionWnd,
+                         kCardCompareWnd = window_ids::kCombinedCardCompareWnd;
     static constexpr int kShowItemMsg = 24;
 
     void Move(int x, int y) override;

@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/drag_info.h"
@@ -37,7 +38,6 @@ CItemLists& Lists() { return g_clientContext.ItemLists(); }
 
 constexpr int kDragInventory = 1, kDragStorage = 6, kDragCart = 9, kDragShopMake = 10, kDragMirror = 11,
               kDragMerchant = 13, kDragMail = 15, kDragBuyingWanted = 19, kDragBuyingSell = 20;
-constexpr int kVendingSetupWnd = 41;
 
 int InventoryCount(const DragInfo& d) {
     return Lists().HasInventoryIndex(d.m_id) ? Lists().GetInventoryItem(d.m_id).m_num : 0;
@@ -49,7 +49,9 @@ int IntoInventory(const DragInfo& d) {
     switch (d.m_source) {
         case kDragStorage: return Lists().GetStoreItem(d.m_id).m_num;
         case kDragCart:
-            return g_windowMgr.GetWindow(kVendingSetupWnd) ? kSkip : Lists().GetMerchantItem(d.m_id).m_num;
+            return g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd)
+                       ? kSkip
+                       : Lists().GetMerchantItem(d.m_id).m_num;
         case kDragMail: return d.m_value;
         default: return 0;
     }

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -16,7 +17,7 @@
 namespace {
 
 enum AmountWndMsg : int { kSetMode = 13, kSetName = 29 };
-constexpr int kChatWnd = 1, kChatTakeFocus = 54;
+constexpr int kChatTakeFocus = 54;
 constexpr int kCashShopMode = 20;
 constexpr int kReplayedPress = 100;
 constexpr int kEditX = 15, kEditY = 22, kEditW = 80, kEditH = 16, kEditMaxLength = 6;
@@ -79,7 +80,8 @@ void UIItemDropCntWnd::SetShow(int flag) {
         return;
     }
     if (hadFocus)
-        if (UIWindow* chat = g_windowMgr.GetWindow(kChatWnd)) chat->SendMsg(this, kChatTakeFocus, 0, 0, 0, 0);
+        if (UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd))
+            chat->SendMsg(this, kChatTakeFocus, 0, 0, 0, 0);
     g_windowMgr.RemoveWindowRect(this);
 }
 

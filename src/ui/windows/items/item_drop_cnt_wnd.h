@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "context/window_ids.h"
 #include "ui/frame_wnd.h"
 
 class UIEditCtrl;
@@ -10,7 +11,7 @@ class UIStaticText;
 
 class UIItemDropCntWnd : public UIFrameWnd {
 public:
-    static constexpr int kWindowId = 15;
+    static constexpr int kWindowId = window_ids::kItemDropCntWnd;
     static constexpr int kOkId = 143;
 
     // Shown: the pending count selected in the focused edit and the item's name; hidden: the chat

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "context/window_ids.h"
 #include "ui/windows/items/item_base_wnd.h"
 
 class UICheckBox;
@@ -11,7 +12,7 @@ struct WndInfo;
 class UIItemWnd : public UIItemBaseWnd {
 public:
     static constexpr int kTabs = 4, kPinnedTab = 3;
-    static constexpr int kWndId = 8, kMinimisedHeight = 17, kTakeDropMsg = 38;
+    static constexpr int kWndId = window_ids::kItemWnd, kMinimisedHeight = 17, kTakeDropMsg = 38;
 
     bool IsRefreshTarget() override { return true; }
     void OnDrop(int x, int y, DragInfo* drag) override;

@@ -6,6 +6,7 @@
 #include "context/player_status.h"
 #include "context/resource_names.h"
 #include "context/talk_tables.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr int kInvTitleStrip = 16;
-constexpr int kDescriptionWnd = 12, kAmountWnd = 15, kTalkWnd = 16, kChoiceWnd = 17, kStorageWnd = 33,
-              kTradeWnd = 31, kCartWnd = 40, kMakeProcessWnd = 80, kMailListWnd = 117;
 constexpr int kInvShowItemMsg = 24, kAmountPurposeMsg = 13, kAmountFromStorage = 6, kMakeTargetMsg = 75,
               kMailDropMsg = 104;
 // Drag kinds.
@@ -69,11 +68,12 @@ void UIItemWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
     if (!g_uiServices.IsKeyHeld(platform::VK_MENU)) {
-        if (UIWindow* description = g_windowMgr.MakeWindow(kDescriptionWnd))
+        if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
             description->SendMsg(this, kInvShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
         return;
     }
-    if (g_windowMgr.GetWindow(kTalkWnd) || g_windowMgr.GetWindow(kChoiceWnd)) return;
+    if (g_windowMgr.GetWindow(window_ids::kSayDialogWnd) || g_windowMgr.GetWindow(window_ids::kChooseWnd))
+        return;
     QuickMove(g_clientContext.ItemLists().GetInventoryItem(item.m_itemIndex));
 }
 
@@ -81,8 +81,9 @@ void UIItemWnd::OnRBtnDown(int x, int y) {
 void UIItemWnd::QuickMove(const InventoryItem& entry) {
     g_uiServices.BeginDragItem(kFromInventory, entry, entry.m_num, -1);
     if (g_uiServices.AskConfirmPendingItem()) return;
-    for (const auto& [window, msg] :
-         {std::pair{kStorageWnd, kStorageIn}, {kTradeWnd, kTradeIn}, {kCartWnd, kCartIn}}) {
+    for (const auto& [window, msg] : {std::pair{window_ids::kItemStoreWnd, kStorageIn},
+                                      {window_ids::kExchangeWnd, kTradeIn},
+                                      {window_ids::kMerchantItemWnd, kCartIn}}) {
         if (!g_windowMgr.GetWindow(window)) continue;
         if (g_uiServices.TakeItemMoveReady()) InvModeMsg(msg, entry.m_itemIndex, entry.m_num);
         return;
@@ -130,7 +131,7 @@ void UIItemWnd::UseItem(const InventoryItem& item) {
 }
 
 void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
-    if (!drag || g_windowMgr.GetWindow(kTradeWnd)) {
+    if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
         InvModeMsg(kEndDrag);
         return;
     }
@@ -146,13 +147,13 @@ void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
         case kFromCart:
             if (drag->m_value == 1) {
                 TakeDrop();
-            } else if (g_windowMgr.ShowWindow(kAmountWnd, 1)) {
-                if (UIWindow* amount = g_windowMgr.GetWindow(kAmountWnd))
+            } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
+                if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
                     amount->SendMsg(this, kAmountPurposeMsg, kAmountFromStorage, 0, 0, 0);
             }
             return;
         case kFromMakeList:
-            if (UIWindow* process = g_windowMgr.GetWindow(kMakeProcessWnd))
+            if (UIWindow* process = g_windowMgr.GetWindow(window_ids::kMakeTargetProcessWnd))
                 process->SendMsg(this, kMakeTargetMsg, reinterpret_cast<intptr_t>(drag->m_name.c_str()), 0, 0,
                                  0);
             InvModeMsg(kEndDrag);
@@ -169,7 +170,7 @@ void UIItemWnd::TakeDrop() {
         case kFromStorage: InvModeMsg(kStorageOut, drag->m_id, drag->m_value); break;
         case kFromCart: InvModeMsg(kCartOut, drag->m_id, drag->m_value); break;
         case kFromMail:
-            if (UIWindow* mail = g_windowMgr.GetWindow(kMailListWnd))
+            if (UIWindow* mail = g_windowMgr.GetWindow(window_ids::kMailListWnd))
                 mail->SendMsg(this, kMailDropMsg, drag->m_id, drag->m_value, 0, 0);
             break;
         case kFromEquipmentSecond: InvModeMsg(kTakeOff, drag->m_value2, 1); break;

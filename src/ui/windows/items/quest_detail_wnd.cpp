@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/item_tables.h"
 #include "ui/controls/button.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kQuestMsg = 61, kQuestComboWnd = 26, kTargetListId = 188, kQuestLineBytes = 50;
+constexpr int kQuestMsg = 61, kTargetListId = 188, kQuestLineBytes = 50;
 constexpr int kComboAddMsg = 31, kComboSelectMsg = 40, kComboWidth = 140, kComboRow = 16, kComboMax = 48;
 constexpr uint32_t kQuestShadow = 0x969696, kQuestInk = 0;
 constexpr char kQuestBasic[] = "유저인터페이스\\basic_interface\\";
@@ -119,8 +120,8 @@ void UIQuestDetailWnd::SelectTarget(int index) {
 }
 
 void UIQuestDetailWnd::OpenTargetList() {
-    if (g_windowMgr.GetWindow(kQuestComboWnd)) g_windowMgr.DeleteWindow(kQuestComboWnd);
-    auto* combo = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(kQuestComboWnd));
+    if (g_windowMgr.GetWindow(window_ids::kComboBoxWnd)) g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
+    auto* combo = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(window_ids::kComboBoxWnd));
     if (!combo) return;
     for (const std::string& name : m_names)
         combo->SendMsg(this, kComboAddMsg, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);

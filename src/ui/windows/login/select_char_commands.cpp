@@ -10,6 +10,7 @@
 #include "context/play_wave.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
@@ -55,7 +56,8 @@ size_t SelectCharPacketLength(uint16_t id, size_t fields) {
 
 int UISelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                              intptr_t val4) {
-    for (int id : {kPasswordInputWindow, kPasswordEditWindow, kMakeCharWindow})
+    for (int id :
+         {window_ids::kSecondPasswordInputWnd, window_ids::kSecondPasswordEditWnd, window_ids::kMakeCharWnd})
         if (g_windowMgr.GetWindow(id)) return 0;
     switch (msg) {
         case kMsgCommand:
@@ -126,7 +128,7 @@ void UISelectCharWnd::BuildContextMenu() {
 }
 
 void UISelectCharWnd::OnStep(bool forward) {
-    g_windowMgr.DeleteWindow(kMenuWindow);
+    g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (g_windowMgr.m_modalWnd || m_busy) return;
     if (forward) {
         if (++m_position > 2) {
@@ -216,7 +218,7 @@ void UISelectCharWnd::OnCommand(int id) {
         case kOkButton: OnEnter(); break;
         case kMakeButton:
             if (IsShown(kMakeButton) && !record && BelowPlayable(SelectedSlot()))
-                g_windowMgr.MakeWindow(kMakeCharWindow);
+                g_windowMgr.MakeWindow(window_ids::kMakeCharWnd);
             break;
         case kIdCancel:
             if (AskSelectCharQuestion(GetMsgStr(kQuitQuestionMsg), true) == kIdAnswerA) {
@@ -238,8 +240,8 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         }
         case kRenameCommand:
-            g_windowMgr.DeleteWindow(kRenameWindow);
-            if (UIWindow* rename = g_windowMgr.MakeWindow(kRenameWindow))
+            g_windowMgr.DeleteWindow(window_ids::kChangeNameWnd);
+            if (UIWindow* rename = g_windowMgr.MakeWindow(window_ids::kChangeNameWnd))
                 rename->SendMsg(this, kSelectCharRenameRecordMsg, reinterpret_cast<intptr_t>(record), 0, 0,
                                 0);
             break;
@@ -254,12 +256,12 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         }
         case kPasswordMakeButton:
-            if (UIWindow* edit = g_windowMgr.MakeWindow(kPasswordEditWindow)) {
+            if (UIWindow* edit = g_windowMgr.MakeWindow(window_ids::kSecondPasswordEditWnd)) {
                 edit->SendMsg(this, kMsgCommand, kSelectCharPasswordEditCommand, 0, 0, 0);
                 edit->SendMsg(this, kMsgCommand, kIdOk, 1, 0, 0);
             }
             break;
-        case kPasswordChangeButton: g_windowMgr.MakeWindow(kPasswordEditWindow); break;
+        case kPasswordChangeButton: g_windowMgr.MakeWindow(window_ids::kSecondPasswordEditWnd); break;
         case kPasswordRequestButton:
             SendCharIdPacket(kSelectCharPasswordPacket, g_clientContext.PlayerStatus().m_accountId);
             break;
@@ -277,6 +279,6 @@ void UISelectCharWnd::OnCommand(int id) {
 
 void UISelectCharWnd::OnProcess() {
     const UIMouseInput mouse = g_uiServices.ReadMouse();
-    if (mouse.primary == 3) g_windowMgr.DeleteWindow(kMenuWindow);
+    if (mouse.primary == 3) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (mouse.primary != 0) Invalidate();
 }

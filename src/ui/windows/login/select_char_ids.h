@@ -27,9 +27,6 @@ constexpr int kOtherSexJobCode = 40001;
 // Login-mode messages and the requests of message 0.
 constexpr int kModeCommand = 0, kModeQuit = 2, kModeBillingText = 10020, kModeSelect = 10002,
               kModeDelete = 10010;
-// Windows whose presence makes this one deaf, and the ones it opens.
-constexpr int kMakeCharWindow = 4, kPasswordInputWindow = 199, kPasswordEditWindow = 200,
-              kRenameWindow = 128, kMenuWindow = 18;
 // clang-format on
 constexpr int kButtonRowY = 334;
 constexpr int kDeletionAction = 16;

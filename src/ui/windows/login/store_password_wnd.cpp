@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kStoreWndId = 115;
 constexpr int kStoreFirstDigitId = 252, kStoreLastDigitId = 261, kStoreChangeId = 251;
 constexpr int kStoreMinDigits = 4, kStoreMaxDigits = 8;
 constexpr int kStoreMsgLength = 1011, kStoreMsgMismatch = 1016, kStoreMsgFirstRow = 1012,
@@ -90,7 +90,7 @@ int UIStorePasswordInputWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, i
     } else if (id == kIdOk) {
         StoreConfirm();
     } else if (id == kIdCancel) {
-        g_windowMgr.DeleteWindow(kStoreWndId);
+        g_windowMgr.DeleteWindow(window_ids::kStorePasswordInputWnd);
     } else if (id == kStoreChangeId) {
         StoreChange();
     }
@@ -144,5 +144,5 @@ void UIStorePasswordInputWnd::StoreChange() {
 void UIStorePasswordInputWnd::StoreComplete() {
     // At most 8 digits, so each code fits the message's values; a row left empty is 0.
     g_uiServices.SendModeMsg(kStoreModeCodes, std::atoi(m_firstCode), std::atoi(m_secondCode), 0, 0);
-    g_windowMgr.DeleteWindow(kStoreWndId);
+    g_windowMgr.DeleteWindow(window_ids::kStorePasswordInputWnd);
 }

@@ -1,6 +1,7 @@
 // The notifiers' buttons and what their clicks open or request.
 #include "ui/windows/notify/notifier_wnds.h"
 
+#include "context/window_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "ui/controls/button.h"
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr char kNotifierFolder[] = "유저인터페이스\\basic_interface\\";
-constexpr int kNotifierEquipWnd = 10, kNotifierSkillWnd = 37, kNotifierItemShopWnd = 22,
-              kNotifierCashShopWnd = 184, kNotifierQuestWnd = 205;
 // A minimised frame keeps only its title bar.
 constexpr int kNotifierMinimisedHeight = 17;
 constexpr uint16_t kNotifierCashShopRequest = 0x0844;
@@ -52,20 +51,20 @@ void UINotifyLevelUpWnd::OnCreate(int, int) {
 }
 
 void UINotifyLevelUpWnd::OnNotifierClick() {
-    UIWindow* equip = g_windowMgr.MakeWindow(kNotifierEquipWnd);
+    UIWindow* equip = g_windowMgr.MakeWindow(window_ids::kEquipWnd);
     if (!equip) return;
     if (equip->m_h == kNotifierMinimisedHeight)
         equip->SendMsg(nullptr, kMsgCommand, kIdMinimiseButton, 0, 0, 0);
     g_windowMgr.BringToFront(equip);
 }
 
-void UINotifyJobLevelUpWnd::OnNotifierClick() { NotifierOpenAtFront(kNotifierSkillWnd); }
+void UINotifyJobLevelUpWnd::OnNotifierClick() { NotifierOpenAtFront(window_ids::kSkillListWnd); }
 
 void UINotifyQuestWnd::OnCreate(int, int) {
     AddNotifierButton(NotifierPicture("quest", "_off"), NotifierPicture("quest", "_on"));
 }
 
-void UINotifyQuestWnd::OnNotifierClick() { NotifierOpenAtFront(kNotifierQuestWnd); }
+void UINotifyQuestWnd::OnNotifierClick() { NotifierOpenAtFront(window_ids::kNewQuestWnd); }
 
 void UInCash_CallWnd::OnCreate(int, int) {
     const std::string picture = NotifierPicture("NC_CashShop", "");
@@ -73,7 +72,8 @@ void UInCash_CallWnd::OnCreate(int, int) {
 }
 
 void UInCash_CallWnd::OnNotifierClick() {
-    if (g_windowMgr.GetWindow(kNotifierItemShopWnd) || g_windowMgr.GetWindow(kNotifierCashShopWnd)) return;
+    if (g_windowMgr.GetWindow(window_ids::kItemShopWnd) || g_windowMgr.GetWindow(window_ids::kCashShopWnd))
+        return;
     CQelConnection* connection = GetConnection();
     if (!connection) return;
     PacketBuilder packet(kNotifierCashShopRequest,
@@ -88,5 +88,5 @@ void UInQuest_CallWnd::OnCreate(int, int) {
 }
 
 void UInQuest_CallWnd::OnNotifierClick() {
-    if (!g_windowMgr.GetWindow(kNotifierQuestWnd)) g_windowMgr.MakeWindow(kNotifierQuestWnd);
+    if (!g_windowMgr.GetWindow(window_ids::kNewQuestWnd)) g_windowMgr.MakeWindow(window_ids::kNewQuestWnd);
 }

@@ -1,0 +1,16 @@
+// CReplayPort: what actors read of a replay being played back.
+#pragma once
+
+class CReplayPort {
+public:
+    // The factor a replay being played back puts on walking speeds; 1 otherwise.
+    virtual float GetReplayTimeScale() const = 0;
+    // True while a replay being played back is held; standing actors then enter in their recorded postures.
+    virtual bool IsReplayPlaybackHeld() const = 0;
+
+protected:
+    ~CReplayPort() = default;
+};
+
+// The running game's replay state, or null while no game runs.
+CReplayPort* GetReplayPort();
