@@ -6,6 +6,7 @@
 #include "context/chat_macros.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/window_scripts.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kHotKeyWndId = 156, kHotKeyChatWnd = 1;
 constexpr int kResetId = 322, kChatModeCheckId = 172, kPrevPageId = 275, kNextPageId = 276;
 constexpr int kPromptMsg = 1486, kAloneMsg = 1487, kRefusedMsg = 1488, kConflictMsg = 1489,
               kFirstTabMsg = 1491, kChatModeMsg = 1775, kPrevMsg = 1053, kNextMsg = 1054, kSavedMsg = 1707;
@@ -127,9 +127,9 @@ int UIHotKeyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
     switch (val1) {
         case kIdOk:
             SaveHotKeys();
-            g_windowMgr.DeleteWindow(kHotKeyWndId);
+            g_windowMgr.DeleteWindow(window_ids::kHotKeyWnd);
             break;
-        case kIdCloseButton: g_windowMgr.DeleteWindow(kHotKeyWndId); break;
+        case kIdCloseButton: g_windowMgr.DeleteWindow(window_ids::kHotKeyWnd); break;
         case kIdCancel:
             DropSelection();
             for (auto& pending : m_pending) pending.clear();
@@ -152,7 +152,7 @@ int UIHotKeyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
 
 void UIHotKeyWnd::OnChatModeChecked(int state) {
     g_windowMgr.m_bCanSetChatMode = uint8_t(state != 0);
-    auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(kHotKeyChatWnd));
+    auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(window_ids::kChatWnd));
     if (!chat) return;
     if (state)
         chat->Invalidate();

@@ -3,16 +3,16 @@
 
 #include <algorithm>
 
+#include "context/window_ids.h"
 #include "ui/window_mgr.h"
 
 namespace {
-constexpr int kContextMenuMenuWnd = 18;
 constexpr int kContextMenuMenuFitMsg = 30, kContextMenuMenuAddMsg = 31, kContextMenuMenuOwnerMsg = 83;
 }  // namespace
 
 void OpenMenuWindow(const std::vector<MenuEntry>& entries, int ownerId, int x, int y) {
     if (entries.empty()) return;
-    UIWindow* menu = g_windowMgr.MakeWindow(kContextMenuMenuWnd);
+    UIWindow* menu = g_windowMgr.MakeWindow(window_ids::kMenuWnd);
     if (!menu) return;
     for (const MenuEntry& entry : entries)
         menu->SendMsg(nullptr, kContextMenuMenuAddMsg, reinterpret_cast<intptr_t>(entry.text.c_str()), 0, 0,

@@ -22,8 +22,6 @@ inline constexpr BookingJobGroup kBookingJobGroups[8] = {{1755, 1, 4},   {1756, 
 inline constexpr int kBookingJobGroupCount = 8;
 inline constexpr int kBookingJobSlots = 6;
 inline constexpr int kBookingNoJob = -1;
-inline constexpr int kBookingRecruitWnd = 164, kBookingRegisterWnd = 168, kBookingJobListWnd = 170,
-                     kBookingHelpWnd = 173;
 inline constexpr int kBookingHighestLevel = 150, kBookingLevelRangeMsg = 1771;
 inline constexpr char kBookingUi[] = "유저인터페이스\\";
 

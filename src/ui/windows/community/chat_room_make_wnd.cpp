@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -30,7 +31,7 @@ constexpr int kRoomFormMakeCaptionMsg = 125, kRoomFormChangeCaptionMsg = 126, kR
 constexpr int kRoomFormNoTitleMsg = 13, kRoomFormBadWordMsg = 14, kRoomFormNoPasswordMsg = 15,
               kRoomFormShortPasswordMsg = 16, kRoomFormEnglishOnlyMsg = 190;
 constexpr int kRoomFormNoRoomState = 29;
-constexpr int kRoomFormPopupWnd = 26, kRoomFormIdLimitList = 187, kRoomFormIdTypeList = 188;
+constexpr int kRoomFormIdLimitList = 187, kRoomFormIdTypeList = 188;
 constexpr int kRoomFormRoomRecordMsg = 34;
 constexpr int kRoomFormTitleBytes = 36, kRoomFormPasswordBytes = 8, kRoomFormShortPassword = 3;
 constexpr int kRoomFormPopupWidth = 74, kRoomFormPopupRow = 16, kRoomFormPopupMaxHeight = 48;
@@ -191,8 +192,8 @@ void UIChatRoomMakeWnd::Submit() {
 }
 
 void UIChatRoomMakeWnd::OpenDropDown(int list) {
-    g_windowMgr.DeleteWindow(kRoomFormPopupWnd);
-    UIWindow* popup = g_windowMgr.MakeWindow(kRoomFormPopupWnd);
+    g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
+    UIWindow* popup = g_windowMgr.MakeWindow(window_ids::kComboBoxWnd);
     if (!popup) return;
     if (auto* combo = dynamic_cast<UIComboBoxWnd*>(popup)) combo->SetOwner(this);
     m_openList = list;

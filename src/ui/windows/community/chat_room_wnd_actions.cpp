@@ -6,6 +6,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/slash_commands.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kRoomActChatRoomWnd = 28, kRoomActSettingsWnd = 30, kRoomActMenuWnd = 18;
 constexpr int kRoomActWhisperModeMsg = 11, kRoomActTalkModeMsg = 42, kRoomActHandOverModeMsg = 46,
               kRoomActExpelModeMsg = 47;
 constexpr int kRoomActRoomTalkType = 50, kRoomActRoomLogTalkType = 52, kRoomActPlainTalkType = 0,
@@ -72,7 +72,7 @@ void UIChatRoomWnd::SendTypedLine() {
 
 void UIChatRoomWnd::OpenMenu() {
     m_menu.clear();
-    g_windowMgr.DeleteWindow(kRoomActMenuWnd);
+    g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     const std::string player = g_clientContext.PlayerName().GetPlayerName();
     const auto self = m_members.find(player);
     if (self == m_members.end() || self->second == -1) return;
@@ -101,7 +101,7 @@ void UIChatRoomWnd::OpenMenu() {
         }
     }
     const UIMouseInput mouse = g_uiServices.ReadMouse();
-    OpenMenuWindow(m_menu, kRoomActChatRoomWnd, mouse.x, mouse.y);
+    OpenMenuWindow(m_menu, window_ids::kChatRoomWnd, mouse.x, mouse.y);
 }
 
 void UIChatRoomWnd::PickMenu(int position) {
@@ -116,7 +116,7 @@ void UIChatRoomWnd::PickMenu(int position) {
             if (!selected.empty()) g_uiServices.SendModeMsg(kRoomActHandOverModeMsg, name, 0, 0, 0);
             break;
         case kRoomActPickSettings:
-            if (UIWindow* settings = g_windowMgr.MakeWindow(kRoomActSettingsWnd)) {
+            if (UIWindow* settings = g_windowMgr.MakeWindow(window_ids::kChatRoomChangeWnd)) {
                 ChatRoomRecord room;
                 if (g_uiServices.readGameChatRoom) g_uiServices.readGameChatRoom(room);
                 settings->SendMsg(this, kRoomActRoomRecordMsg, reinterpret_cast<intptr_t>(&room), 0, 0, 0);

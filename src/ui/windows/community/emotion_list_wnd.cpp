@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/window_scripts.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kEmotionListId = 87, kMacroWndId = 86, kListChatWnd = 1, kListButtonId = 242;
+constexpr int kListButtonId = 242;
 constexpr int kPrevId = 275, kNextId = 276, kPrevMsg = 1053, kNextMsg = 1054, kEmotionListTitleMsg = 542;
 constexpr int kFirstX = 11, kFirstY = 28, kStep = 47, kIconSize = 40, kFrameIndex = 5, kParked = -100;
 constexpr int kTitleGrab = 16, kHitTop = 20;
@@ -148,11 +149,11 @@ void UIEmotionListWnd::OnLBtnDown(int x, int y) {
                           &command) ||
         !command)
         command = "";
-    if (auto* macros = dynamic_cast<UIEmotionWnd*>(g_windowMgr.GetWindow(kMacroWndId))) {
+    if (auto* macros = dynamic_cast<UIEmotionWnd*>(g_windowMgr.GetWindow(window_ids::kEmotionWnd))) {
         macros->SetShortCutText(command, -1);
         return;
     }
-    auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(kListChatWnd));
+    auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(window_ids::kChatWnd));
     if (!chat || !chat->m_chatEdit) return;
     chat->m_chatEdit->SetText(command);
     chat->m_chatEdit->Invalidate();
@@ -187,7 +188,7 @@ int UIEmotionListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
                               intptr_t val4) {
     switch (msg) {
         case kMsgCommand:
-            if (val1 == kIdCloseButton) g_windowMgr.DeleteWindow(kEmotionListId);
+            if (val1 == kIdCloseButton) g_windowMgr.DeleteWindow(window_ids::kEmotionListWnd);
             return 0;
         case kMsgApplyLayout: m_info = TakeLayoutRecord(*this, val1); return 0;
         case kCtlTreeClick:

@@ -5,6 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "core/language_bridge.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
@@ -14,7 +15,7 @@
 #include "ui/window_mgr.h"
 
 namespace {
-constexpr int kBookingHelpTitleMsg = 1716, kBookingHelpWndId = 173;
+constexpr int kBookingHelpTitleMsg = 1716;
 }  // namespace
 
 void UIPartyBookingHelpWnd::OnCreate(int w, int h) {
@@ -40,7 +41,7 @@ void UIPartyBookingHelpWnd::OnDraw() {
 int UIPartyBookingHelpWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
     if (msg == kMsgCommand && val1 == kIdCloseButton) {
-        g_windowMgr.DeleteWindow(kBookingHelpWndId);
+        g_windowMgr.DeleteWindow(window_ids::kPartyBookingHelpWnd);
         return 0;
     }
     return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

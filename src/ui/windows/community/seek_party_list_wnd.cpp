@@ -140,7 +140,7 @@ int UISeekPartyListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
                     return 0;
                 case kIdMinimiseButton: ToggleMinimise(kListMinimisedHeight); return 0;
                 case kListRedrawId: Invalidate(); return 0;
-                case kListHelpId: g_windowMgr.MakeWindow(kBookingHelpWnd); return 0;
+                case kListHelpId: g_windowMgr.MakeWindow(window_ids::kPartyBookingHelpWnd); return 0;
                 case kListFindId: Search(false); return 0;
                 case kListMoreId: Search(true); return 0;
                 case kListWhisperId: ActOnEntry(); return 0;
@@ -154,7 +154,8 @@ int UISeekPartyListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
         case kCtlComboPick: OnComboPick(sender, int(val1)); return 0;
         case kCtlTreeClick:
             if (val1 != kListRecruitId) break;
-            if (!g_windowMgr.DeleteWindow(kBookingRegisterWnd)) g_windowMgr.MakeWindow(kBookingRegisterWnd);
+            if (!g_windowMgr.DeleteWindow(window_ids::kSeekPartyMBWnd))
+                g_windowMgr.MakeWindow(window_ids::kSeekPartyMBWnd);
             return 0;
         default: break;
     }

@@ -3,6 +3,7 @@
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -124,7 +125,7 @@ void UISeekPartyMBWnd::Register() {
         return;
     }
     // A registration while the own booking's window is open only closes that window.
-    if (g_windowMgr.DeleteWindow(kBookingRecruitWnd)) return;
+    if (g_windowMgr.DeleteWindow(window_ids::kSeekPartyWnd)) return;
     PacketBuilder packet(kFormPacket, kFormPacketSize);
     packet.U16(2, uint16_t(level));
     packet.U16(4, uint16_t((m_regionIndex + 1) * 256 + m_mapIndex));
@@ -149,8 +150,8 @@ int UISeekPartyMBWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
                 case kIdOk: Register(); return 0;
                 case kIdCancel:
                 case kIdCloseButton:
-                    g_windowMgr.DeleteWindow(kBookingRegisterWnd);
-                    g_windowMgr.DeleteWindow(kBookingJobListWnd);
+                    g_windowMgr.DeleteWindow(window_ids::kSeekPartyMBWnd);
+                    g_windowMgr.DeleteWindow(window_ids::kJobListWnd);
                     return 0;
                 case kIdMinimiseButton: ToggleMinimise(kFormMinimisedHeight); return 0;
                 default: break;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "context/client_context.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -95,7 +96,7 @@ int UISeekPartyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
             // Only asks: the window goes when the server's answer comes.
             PacketBuilder packet(kRecruitCancelPacket, kRecruitCancelPacketSize);
             SendBookingPacket(packet.Take());
-            g_windowMgr.DeleteWindow(kBookingJobListWnd);
+            g_windowMgr.DeleteWindow(window_ids::kJobListWnd);
             return 0;
         }
         case kIdMinimiseButton:
@@ -104,7 +105,7 @@ int UISeekPartyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
             m_rewriteButton->Move(m_w - 92, m_h - 24);
             return 0;
         case kRecruitRewriteId:
-            if (auto* list = dynamic_cast<UIJobListWnd*>(g_windowMgr.MakeWindow(kBookingJobListWnd)))
+            if (auto* list = dynamic_cast<UIJobListWnd*>(g_windowMgr.MakeWindow(window_ids::kJobListWnd)))
                 list->RebuildJobChecks();
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
@@ -162,7 +163,7 @@ void UIJobListWnd::Confirm() {
     for (auto& [job, recruiting] : recruited)
         if (i < flags.size()) recruiting = flags[i++];
     SendBookingPacket(packet.Take());
-    g_windowMgr.DeleteWindow(kBookingJobListWnd);
+    g_windowMgr.DeleteWindow(window_ids::kJobListWnd);
 }
 
 void UIJobListWnd::OnDraw() {
@@ -182,7 +183,7 @@ int UIJobListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         return 0;
     }
     if (msg == kMsgCommand && val1 == kIdCloseButton) {
-        g_windowMgr.DeleteWindow(kBookingJobListWnd);
+        g_windowMgr.DeleteWindow(window_ids::kJobListWnd);
         return 0;
     }
     return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/options.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kSkillWndId = 37, kSkillWndUseSkillRequest = 113, kSkillWndUseSkillMsg = 58;
+constexpr int kSkillWndUseSkillRequest = 113, kSkillWndUseSkillMsg = 58;
 constexpr int kSkillWndCloseId = 160, kSkillWndMiniId = 161, kSkillWndDescriptId = 172,
               kSkillWndNextTabId = 175, kSkillWndFirstRaiseId = 198, kSkillWndApplyId = 230,
               kSkillWndResetId = 322;
@@ -193,7 +194,7 @@ void UINewSkillListWnd::OnCommand(int id) {
         return;
     }
     switch (id) {
-        case kSkillWndCloseId: g_windowMgr.DeleteWindow(kSkillWndId); return;
+        case kSkillWndCloseId: g_windowMgr.DeleteWindow(window_ids::kSkillListWnd); return;
         case kSkillWndMiniId: ToggleView(); return;
         case kSkillWndDescriptId: {
             int& shown = SkillWndOptions().m_bShowSkillDescript;

@@ -5,20 +5,20 @@
 #include "context/client_context.h"
 #include "context/options.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/skill_list_wnd.h"
 
 namespace {
 
-constexpr int kSkillWndSkillDragSource = 8, kSkillWndMouseUseMsg = 58, kSkillWndDescribeWnd = 46,
-              kSkillWndDescribeMsg = 61;
+constexpr int kSkillWndSkillDragSource = 8, kSkillWndMouseUseMsg = 58, kSkillWndDescribeMsg = 61;
 constexpr int kSkillWndCellW = 68, kSkillWndCellH = 56, kSkillWndGridLeft = 76, kSkillWndGridTop = 44,
               kSkillWndListTop = 34;
 
 void SkillWndHideDescription() {
-    UIWindow* description = g_windowMgr.GetWindow(kSkillWndDescribeWnd);
-    if (description && description->m_show) g_windowMgr.ShowWindow(kSkillWndDescribeWnd, 0);
+    UIWindow* description = g_windowMgr.GetWindow(window_ids::kSkillDescribeWnd);
+    if (description && description->m_show) g_windowMgr.ShowWindow(window_ids::kSkillDescribeWnd, 0);
 }
 
 }  // namespace
@@ -118,12 +118,12 @@ void UINewSkillListWnd::OnMouseHover(int x, int y) {
 void UINewSkillListWnd::UpdateDescription(int x, int y) {
     const PlayerSkillInfo skill = GetRecordAt(m_hoveredCell);
     if (!skill.m_isValid) return SkillWndHideDescription();
-    UIWindow* description = g_windowMgr.MakeWindow(kSkillWndDescribeWnd);
+    UIWindow* description = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
     if (!description) return;
     description->SendMsg(this, kSkillWndDescribeMsg, skill.m_skillId, skill.m_isUpgradable, skill.m_level, 1);
     int left = m_x + x + 24, top = m_y + y;
     if (left + description->m_w > g_windowMgr.GetScreenWidth()) left -= 48 + description->m_w;
     if (top + description->m_h > g_windowMgr.GetScreenHeight()) top -= description->m_h;
     description->Move(left, std::max(top, 0));
-    g_windowMgr.ShowWindow(kSkillWndDescribeWnd, 1);
+    g_windowMgr.ShowWindow(window_ids::kSkillDescribeWnd, 1);
 }
