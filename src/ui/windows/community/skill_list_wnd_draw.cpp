@@ -6,6 +6,7 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "context/skill_lists.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
