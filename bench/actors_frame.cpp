@@ -1,13 +1,16 @@
-// A frame of 500 actors of four layers each (plain, mirrored, translucent, turned; every fourth
-// object additive) with their shadows and pick records: of every ten, six player characters whose
-// layers all show that body, three standing monsters and one monster walking a server-timed path.
-// Every monster shows a three-digit number and keeps a stun sprite over it, every third character a
-// sleep sprite. Each frame runs every actor's and owned object's OnProcess, their drawing and
-// picking and the frame on the software renderer, against the same quads put straight through the
-// page lookup and the renderer's lists.
-// Both sides of the pair draw the same quads with the same textures into a frame presented once
-// before timing (so the device joins textures into layers, as on the game's path), and finish the
-// GPU's work each iteration.
+// A frame of 500 actors with their shadows and pick records: of every ten, six player characters
+// whose layers all show a body of four layers per motion (plain, mirrored, translucent, turned), three
+// standing monsters and one monster walking a server-timed path; every fourth actor additive. Every
+// monster shows a three-digit number and keeps a stun sprite over it, every third character a sleep
+// sprite (which, as the game's side measures it, draws almost nothing).
+// The game's side runs every actor's and owned object's OnProcess, their drawing and picking, and the
+// frame on the software renderer. The textbook side draws the same actors from the same decoded
+// sprites, at the same positions and actions: each projected through the same camera matrix, its
+// motion chosen from the clock, a quad per layer the game draws (a character's layers one clip each,
+// a monster's every clip), the shadow, the number's digits and the stun marks, into one vertex array drawn
+// in one upload and a call per blend (support/textbook_sprites.h). Both present a frame once before
+// timing (so the device joins textures into layers, as on the game's path) and finish the GPU's work
+// each iteration; each reports the quads it drew.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -29,12 +32,12 @@
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
-#include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/common/temp_dir.h"
 #include "support/counted_allocations.h"
 #include "support/offscreen_display.h"
+#include "support/textbook_sprites.h"
 #include "world/actor_pick_node.h"
 #include "world/path_finder.h"
 #include "writers/action_writer.h"
@@ -199,6 +202,38 @@ public:
     }
 
     bool Ok() const { return m_ok; }
+    const Matrix& View() const { return m_view; }
+
+    // The same actors as the textbook draws them, where the last Queue left them.
+    std::vector<TextbookActor> TextbookActors() const {
+        auto& cache = CResourceCache::GetInstance();
+        const auto* body = dynamic_cast<const CSprRes*>(cache.Get("bench_body.spr"));
+        const auto* bodyAct = dynamic_cast<const CActRes*>(cache.Get("bench_body.act"));
+        const auto* digits = dynamic_cast<const CSprRes*>(cache.Get(kDigitSprite));
+        const auto* digitAct = dynamic_cast<const CActRes*>(cache.Get(kDigitAct));
+        const auto* mark = dynamic_cast<const CSprRes*>(cache.Get("bench_mark.spr"));
+        const auto* markAct = dynamic_cast<const CActRes*>(cache.Get("bench_mark.act"));
+        std::vector<TextbookActor> actors;
+        for (size_t i = 0; i < m_objects.size(); ++i) {
+            const CGameActor& object = *m_objects[i];
+            TextbookActor& actor = actors.emplace_back(
+                TextbookActor{object.m_pos, true, (object.m_renderFlags & kAdditiveRenderFlag) != 0, {}});
+            if (dynamic_cast<const CPc*>(&object)) {
+                // Standing: the weapon, glow and shield layers stay hidden. The sleep message shows no
+                // sprite on the game's side either (all but a dozen of its objects draw nothing).
+                for (int layer = CPc::kBody; layer < CPc::kWeaponLayer; ++layer)
+                    actor.parts.push_back(
+                        {body, bodyAct, object.m_curAction, -1, layer == CPc::kHead ? 1 : 0});
+                continue;
+            }
+            actor.parts.push_back({body, bodyAct, object.m_curAction});
+            const int number = 100 + int(i) % 900;
+            for (int d = 0, value = number; d < 3; ++d, value /= 10)
+                actor.parts.push_back({digits, digitAct, 0, value % 10, -1, float(8 - 8 * d), -70});
+            actor.parts.push_back({mark, markAct, 0, -1, -1, 0, -60});
+        }
+        return actors;
+    }
 
     // The objects' frame, drawing and pick records queued, not yet drawn.
     void Queue() {
@@ -258,22 +293,30 @@ void BM_ActorsFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ActorsFrame)->Arg(500)->Unit(benchmark::kMillisecond);
 
-void BM_BareSpriteBlit(benchmark::State& state) {
+void BM_TextbookActorsFrame(benchmark::State& state) {
     ActorsScene scene(int(state.range(0)));
     if (!scene.Ok()) return state.SkipWithError("no display device or sprites");
     CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     scene.Queue();
-    const std::vector<BareQuad> quads =
-        MatchImages(CaptureQueued(renderer, kSpriteLists),
-                    {"bench_body.spr", "shadow.spr", kDigitSprite, "bench_mark.spr"});
-    DrawBareQuads(quads);
+    const size_t gameQuads = CaptureQueued(renderer, kSpriteLists).size();
+    auto& cache = CResourceCache::GetInstance();
+    const std::vector<TextbookActor> actors = scene.TextbookActors();
+    const CSprRes* const sprites[] = {dynamic_cast<const CSprRes*>(cache.Get("bench_body.spr")),
+                                      dynamic_cast<const CSprRes*>(cache.Get("shadow.spr")),
+                                      dynamic_cast<const CSprRes*>(cache.Get(kDigitSprite)),
+                                      dynamic_cast<const CSprRes*>(cache.Get("bench_mark.spr"))};
+    const TextbookPart shadow{sprites[1], dynamic_cast<const CActRes*>(cache.Get("shadow.act")), 0, 0};
+    TextbookSprites textbook(renderer, scene.View(), sprites, shadow);
+    const float tick = float(kHeldNow - kNumberStart) / 24;
+    size_t quads = textbook.Frame(actors, tick);
     PresentOnce();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawBareQuads(quads));
+        benchmark::DoNotOptimize(quads = textbook.Frame(actors, tick));
         FinishGpuWork();
     }
-    state.counters["quads"] = double(quads.size());
+    state.counters["quads"] = double(quads);
+    state.counters["game_quads"] = double(gameQuads);
 }
-BENCHMARK(BM_BareSpriteBlit)->Arg(500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookActorsFrame)->Arg(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,9 +1,13 @@
 // A frame of 300 player characters of eight layers in the ready stance, a third of them robed (the
-// robe asks the scripts where it goes and what it is called), against the same quads put straight
-// through the page lookup and the renderer's lists, and the frame's script questions alone.
-// Both sides of the pair draw the same quads with the same textures into a frame presented once
-// before timing (so the device joins textures into layers, as on the game's path), and finish the
-// GPU's work each iteration.
+// robe asks the scripts where it goes and what it is called), and the frame's script questions alone.
+// The game's side runs each character's motion step and drawing, and the frame on the software
+// renderer. The textbook side draws the same characters from the same decoded sprites, at the same
+// positions and actions: each projected through the same camera matrix, its motion chosen from the
+// clock, one quad per layer (the head its second clip) and the robe's before or after the body by the
+// direction (a fixed rule in place of the script), into one vertex array drawn in one upload and a
+// call per blend (support/textbook_sprites.h). Neither draws shadows (the characters have none). Both
+// present a frame once before timing (so the device joins textures into layers, as on the game's
+// path) and finish the GPU's work each iteration; each reports the quads it drew.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -22,11 +26,11 @@
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
-#include "support/bare_blit.h"
 #include "support/bench_actor_host.h"
 #include "support/captured_frame.h"
 #include "support/common/temp_dir.h"
 #include "support/offscreen_display.h"
+#include "support/textbook_sprites.h"
 #include "writers/action_writer.h"
 #include "writers/file_output.h"
 #include "writers/palette_writer.h"
@@ -116,6 +120,41 @@ public:
     }
 
     bool Ok() const { return m_ok; }
+    const Matrix& View() const { return m_view; }
+
+    // The layers' sprites and the robe's, decoded by the game's loading.
+    static std::vector<const CSprRes*> Sprites() {
+        std::vector<const CSprRes*> sprites;
+        for (int layer = 0; layer < CPc::kLayerCount; ++layer)
+            sprites.push_back(dynamic_cast<const CSprRes*>(
+                CResourceCache::GetInstance().Get((LayerName(layer) + ".spr").c_str())));
+        sprites.push_back(dynamic_cast<const CSprRes*>(CResourceCache::GetInstance().Get(
+            g_clientContext.ResourceNames().GetRobeSprPath(0, 1, kRobe, 0).c_str())));
+        return sprites;
+    }
+
+    // The same characters as the textbook draws them.
+    std::vector<TextbookActor> TextbookActors() const {
+        auto& cache = CResourceCache::GetInstance();
+        const std::vector<const CSprRes*> sprites = Sprites();
+        const auto* robeAct = dynamic_cast<const CActRes*>(
+            cache.Get(g_clientContext.ResourceNames().GetRobeActPath(0, 1, kRobe, 0).c_str()));
+        std::vector<TextbookActor> actors;
+        for (const auto& pc : m_characters) {
+            TextbookActor& actor = actors.emplace_back(TextbookActor{pc->m_pos, false, false, {}});
+            const int action = pc->m_curAction;
+            const TextbookPart robe{sprites[CPc::kLayerCount], robeAct, action, -1, 0};
+            const bool robeOnTop = action % 8 < 2 || action % 8 > 5;
+            if (pc->m_robe > 0 && !robeOnTop) actor.parts.push_back(robe);
+            for (int layer = 0; layer < CPc::kLayerCount; ++layer)
+                actor.parts.push_back(
+                    {sprites[size_t(layer)],
+                     dynamic_cast<const CActRes*>(cache.Get((LayerName(layer) + ".act").c_str())), action, -1,
+                     layer == CPc::kHead ? 1 : 0});
+            if (pc->m_robe > 0 && robeOnTop) actor.parts.push_back(robe);
+        }
+        return actors;
+    }
 
     void Queue() {
         g_sceneRendererState.renderer->ClearFrame(true);
@@ -175,25 +214,27 @@ void BM_PcDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_PcDraw)->Arg(300)->Unit(benchmark::kMillisecond);
 
-void BM_BareSpriteBlit(benchmark::State& state) {
+void BM_TextbookPcDraw(benchmark::State& state) {
     PcScene scene(int(state.range(0)));
     if (!scene.Ok()) return state.SkipWithError("no display device, scripts or sprites");
     CSceneRenderer& renderer = *g_sceneRendererState.renderer;
     scene.Queue();
-    const std::string robe = g_clientContext.ResourceNames().GetRobeSprPath(0, 1, kRobe, 0);
-    const std::vector<BareQuad> quads =
-        MatchImages(CaptureQueued(renderer, kSpriteLists),
-                    {"bench_pc0.spr", "bench_pc1.spr", "bench_pc2.spr", "bench_pc3.spr", "bench_pc4.spr",
-                     "bench_pc5.spr", "bench_pc6.spr", "bench_pc7.spr", robe.c_str()});
-    DrawBareQuads(quads);
+    const size_t gameQuads = CaptureQueued(renderer, kSpriteLists).size();
+    const std::vector<TextbookActor> actors = scene.TextbookActors();
+    const std::vector<const CSprRes*> sprites = PcScene::Sprites();
+    TextbookSprites textbook(renderer, scene.View(), sprites, actors.front().parts.front());
+    // The clock held at the stance's start: every character in its first motion.
+    const float tick = 0;
+    size_t quads = textbook.Frame(actors, tick);
+    if (quads != gameQuads) return state.SkipWithError("the textbook draws other quads than the game");
     PresentOnce();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(DrawBareQuads(quads));
+        benchmark::DoNotOptimize(quads = textbook.Frame(actors, tick));
         FinishGpuWork();
     }
-    state.counters["quads"] = double(quads.size());
+    state.counters["quads"] = double(quads);
 }
-BENCHMARK(BM_BareSpriteBlit)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextbookPcDraw)->Arg(300)->Unit(benchmark::kMillisecond);
 
 void BM_PcScripts(benchmark::State& state) {
     PcScene scene(int(state.range(0)));

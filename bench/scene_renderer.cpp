@@ -16,6 +16,7 @@
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
+#include "support/bare_gl.h"
 #include "support/offscreen_display.h"
 
 namespace {
@@ -140,44 +141,7 @@ void BM_DirectDeviceFrame(benchmark::State& state) {
 BENCHMARK(BM_DirectDeviceFrame)->Unit(benchmark::kMillisecond);
 
 // The floor of the device: bare GL on the same context with a shader that does only what the lists
-// ask (texture times colour, the alpha test), the primitives in the renderer's order.
-const char* kBareVertex = R"(#version 330 core
-layout(location = 0) in vec4 a_position;
-layout(location = 1) in vec4 a_diffuse;
-layout(location = 2) in vec2 a_uv;
-uniform vec2 u_target;
-out vec4 v_diffuse;
-out vec2 v_uv;
-void main() {
-    gl_Position = vec4((a_position.xy + 0.5) / u_target * 2.0 - 1.0, a_position.z * 2.0 - 1.0, 1.0);
-    v_diffuse = a_diffuse.zyxw;
-    v_uv = a_uv;
-})";
-
-const char* kBareFragment = R"(#version 330 core
-in vec4 v_diffuse;
-in vec2 v_uv;
-uniform sampler2D u_texture;
-uniform float u_alphaRef;
-out vec4 o_color;
-void main() {
-    o_color = texture(u_texture, v_uv) * v_diffuse;
-    if (o_color.a < u_alphaRef) discard;
-})";
-
-GLuint BareProgram() {
-    const GLuint program = glCreateProgram();
-    for (auto [kind, text] :
-         {std::pair{GL_VERTEX_SHADER, kBareVertex}, {GL_FRAGMENT_SHADER, kBareFragment}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &text, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glLinkProgram(program);
-    return program;
-}
-
+// ask (texture times colour, the alpha test; support/bare_gl.h), the primitives in the renderer's order.
 // The renderer's lists in its drawing order, with their states: which flags go there, the blend, the
 // depth test and writes, the alpha-test reference, and how the list is ordered.
 enum class Order { kTexture, kFirstKey, kMidKey, kQueued };
@@ -223,7 +187,7 @@ std::vector<std::vector<const Item*>> BareDrawOrder(const Scene& s) {
 // The bare GL objects: the scene's textures (the same pixels), a vertex array and the program.
 class BareGl {
 public:
-    explicit BareGl(const Scene& s) : m_program(BareProgram()), m_lists(BareDrawOrder(s)) {
+    explicit BareGl(const Scene& s) : m_program(BareGlProgram()), m_lists(BareDrawOrder(s)) {
         glGenTextures(kTextures, m_textures);
         for (int t = 0; t < kTextures; ++t) {
             glBindTexture(GL_TEXTURE_2D, m_textures[t]);
@@ -231,16 +195,7 @@ public:
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                          s.pixels[size_t(t)].data());
         }
-        glGenVertexArrays(1, &m_vao);
-        glBindVertexArray(m_vao);
-        glGenBuffers(1, &m_vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(TLVertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(TLVertex), reinterpret_cast<void*>(16));
-        glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(TLVertex), reinterpret_cast<void*>(24));
+        BareTlVertexArray(m_vao, m_vbo);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWidth, kHeight);
         glUseProgram(m_program);

@@ -14,6 +14,7 @@
 
 #include "res/sprite_res.h"
 #include "res/zero_runs.h"
+#include "support/textbook_zero_runs.h"
 #include "writers/sprite_writer.h"
 
 namespace {
@@ -169,22 +170,6 @@ void BM_SpriteDecodeIntoPage(benchmark::State& state) {
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(set.outputTexelBytes));
 }
 BENCHMARK(BM_SpriteDecodeIntoPage)->Unit(benchmark::kMillisecond);
-
-// The textbook zero-run decoder: a 0 byte and a count stand for that many transparent pixels (a
-// count of 0 for one), any other byte for itself.
-template <typename Put>
-void TextbookZeroRuns(std::span<const uint8_t> encoded, size_t count, Put put) {
-    size_t at = 0;
-    for (size_t i = 0; i < encoded.size() && at < count; ++i) {
-        if (encoded[i] != 0) {
-            put(at++, encoded[i]);
-            continue;
-        }
-        const size_t run = i + 1 < encoded.size() && encoded[i + 1] ? encoded[i + 1] : 1;
-        for (size_t k = 0; k < run && at < count; ++k) put(at++, 0);
-        ++i;
-    }
-}
 
 // The pair: index bytes of every palette image, a fresh zeroed image each.
 void BM_TextbookExpand(benchmark::State& state) {
