@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/window_ids.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "ui/text_markup.h"
 #include "ui/text_wrap.h"
 #include "ui/ui_bitmaps.h"
+#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
 namespace {
