@@ -213,6 +213,8 @@ void UIHotKeyWnd::OnKeyCaptured(int keyClass) {
     if (m_selected < 0) return;
     ShowBalloon(kPromptMsg, kPromptColour);
     Invalidate();
+    // Keys while a box is open are the box's: none of them may ask another.
+    if (keyClass == kClassIgnored) return;
     keyClass = ClassifyChatModeKey(keyClass);
     if (keyClass == kClassKey) keyClass = ResolveConflict() == 0 ? kClassClear : kClassIgnored;
     switch (keyClass) {
