@@ -35,7 +35,7 @@ constexpr char kKeyFileExtension[] = ".lua";
 constexpr char kHotKeyUi[] = "유저인터페이스\\";
 // Key classes as the manager sorts the keys.
 enum : int { kClassClear = 0, kClassIgnored = 1, kClassAlone = 2, kClassRefused = 3, kClassKey = 4 };
-constexpr uint32_t kVkTab = 9, kVkShift = 16, kVkControl = 17, kVkAlt = 18, kVkEscape = 27, kVkSpace = 32,
+constexpr uint32_t kVkShift = 16, kVkControl = 17, kVkAlt = 18, kVkEscape = 27, kVkSpace = 32,
                    kVkNumLock = 144;
 
 CLuaHost* HotKeyLua() { return g_clientContext.LuaDataFiles().m_luaHost.get(); }

@@ -15,6 +15,7 @@
 #include "platform/fs.h"
 #include "support/game_folder.h"
 #include "ui/controls/button.h"
+#include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/hot_key_wnd.h"
