@@ -27,8 +27,8 @@ constexpr int kFactoryBasicInfo = 0, kFactoryChat = 1, kFactoryItem = 8, kFactor
               kFactorySkillList = 37, kFactoryVending = 40, kFactoryGuildPage = 59, kFactoryGuildFirst = 60,
               kFactoryFriends = 69, kFactoryMailList = 117, kFactoryMailView = 118, kFactoryMemorial = 137,
               kFactoryStoreSubFirst = 146, kFactoryStoreSubLast = 152, kFactoryStoreFind = 153,
-              kFactoryEscOption = 155, kFactoryNavigation = 203, kFactoryQuest = 205,
-              kFactorySecondPasswordInput = 199, kFactorySecondPasswordEdit = 200;
+              kFactoryNavigation = 203, kFactoryQuest = 205, kFactorySecondPasswordInput = 199,
+              kFactorySecondPasswordEdit = 200;
 constexpr int kFactoryCandidate = 51, kFactoryParamChange = 50, kFactoryPet = 88, kFactoryHomun = 113,
               kFactoryMerc = 125, kFactoryBooking = 164, kFactorySkillDescribe = 46, kFactoryMinimapZoom = 14,
               kFactoryDetailLevel = 57, kFactoryPartySetting = 53, kFactoryUnifiedCharSelect = 127,
@@ -38,7 +38,7 @@ constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryC
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
 constexpr int kFactoryChatLineColour = 255;
 constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173,
-              kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095, kFactoryMsgEscOptionTitle = 1483;
+              kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095;
 
 bool FactoryHasLuaLayout(int id) {
     for (int lua : {156, 158, 159, 165, 166, 167, 181, 182, 183, 191})
@@ -218,7 +218,7 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
 // What a made row does beyond its table entry.
 void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     CClientContext& context = g_clientContext;
-    // The store windows and the game-option menu are not built yet: their placeholders carry the title.
+    // The store windows are not built yet: their placeholders carry the title.
     auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
         case kFactoryMemorial: context.WindowStates().m_memorialDunOpen = 1; break;
@@ -226,9 +226,6 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
         case kFactoryChat: FlushPendingChatLines(); break;
         case kFactoryStoreFind:
             if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
-            break;
-        case kFactoryEscOption:
-            if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgEscOptionTitle);
             break;
         default:
             if (placeholder && row.id >= kFactoryStoreSubFirst && row.id <= kFactoryStoreSubLast)
