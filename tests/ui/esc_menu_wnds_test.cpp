@@ -13,6 +13,7 @@
 #include "context/map_properties.h"
 #include "context/state_timers.h"
 #include "core/lua_host.h"
+#include "res/action_res.h"
 #include "ui/controls/button.h"
 #include "ui/hot_key_wnd.h"
 #include "ui/window_messages.h"
@@ -20,6 +21,7 @@
 #include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui_fixture.h"
+#include "writers/action_writer.h"
 
 namespace {
 
@@ -221,6 +223,39 @@ TEST_F(EscMenuTest, CollectionSendsOnTheFirstClickAndClosesAfterItStopped) {
     m_now += 1;
     draw->OnProcess();
     EXPECT_EQ(g_windowMgr.GetWindow(196), nullptr);
+}
+
+// Action 0 of three frames, action 1 of four: the frame steps once its interval has passed and
+// wraps after the action's last; the result slows action 1 to 200 ms a frame from frame 0.
+TEST_F(EscMenuTest, CollectionAnimationStepsWrapsAndSlowsForTheResult) {
+    ActionFile file;
+    file.actions = {std::vector<ActMotion>(3), std::vector<ActMotion>(4)};
+    const std::string bytes = WriteAction(file);
+    CActRes action;
+    ASSERT_TRUE(action.Decode(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), "slot.act"));
+    auto* draw = dynamic_cast<CUICollectionSystemWnd*>(g_windowMgr.MakeWindow(196));
+    ASSERT_NE(draw, nullptr);
+    draw->m_actRes = &action;
+    draw->m_stamp = m_now;
+    auto frameAfter = [&](uint32_t ms) {
+        m_now += ms;
+        draw->OnDraw();
+        return draw->m_frame;
+    };
+    EXPECT_EQ(frameAfter(15), 0) << "not more than the interval yet";
+    EXPECT_EQ(frameAfter(1), 1);
+    EXPECT_EQ(frameAfter(16), 2);
+    EXPECT_EQ(frameAfter(16), 0) << "wraps after the third frame";
+    draw->OnLBtnDown(0, 0);
+    draw->SendMsg(nullptr, CUICollectionSystemWnd::kResultMsg, 1, 3, 0, 0);
+    for (int frame : {1, 2, 3}) {
+        EXPECT_EQ(frameAfter(200), frame - 1);
+        EXPECT_EQ(frameAfter(1), frame);
+    }
+    draw->OnProcess();
+    EXPECT_EQ(draw->m_stopped, 1);
+    EXPECT_EQ(frameAfter(1000), 3) << "a stopped draw keeps its frame";
+    draw->m_actRes = nullptr;
 }
 
 }  // namespace
