@@ -94,6 +94,10 @@ void RegisterUIModeQueries() {
     g_uiServices.isMiniMapShown = [] {
         return CurrentGameMode() && g_gameFrameStateObject.Object().miniMapShown != 0;
     };
+    g_uiServices.isOwnCharacterDown = [] {
+        const CGameMode* game = CurrentGameMode();
+        return game && game->m_uiBusyB != 0;
+    };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();
         return login && login->AddCharacterMenuItem(command, append);

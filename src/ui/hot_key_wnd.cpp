@@ -35,7 +35,7 @@ constexpr char kKeyFileExtension[] = ".lua";
 constexpr char kHotKeyUi[] = "유저인터페이스\\";
 // Key classes as the manager sorts the keys.
 enum : int { kClassClear = 0, kClassIgnored = 1, kClassAlone = 2, kClassRefused = 3, kClassKey = 4 };
-constexpr uint32_t kVkTab = 9, kVkShift = 16, kVkControl = 17, kVkAlt = 18, kVkEscape = 27, kVkSpace = 32,
+constexpr uint32_t kVkShift = 16, kVkControl = 17, kVkAlt = 18, kVkEscape = 27, kVkSpace = 32,
                    kVkNumLock = 144;
 
 CLuaHost* HotKeyLua() { return g_clientContext.LuaDataFiles().m_luaHost.get(); }
@@ -213,6 +213,8 @@ void UIHotKeyWnd::OnKeyCaptured(int keyClass) {
     if (m_selected < 0) return;
     ShowBalloon(kPromptMsg, kPromptColour);
     Invalidate();
+    // Keys while a box is open are the box's: none of them may ask another.
+    if (keyClass == kClassIgnored) return;
     keyClass = ClassifyChatModeKey(keyClass);
     if (keyClass == kClassKey) keyClass = ResolveConflict() == 0 ? kClassClear : kClassIgnored;
     switch (keyClass) {

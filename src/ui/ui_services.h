@@ -95,6 +95,8 @@ struct UIServices {
     std::function<bool(uint32_t vkey)> isKeyHeld;
     // The game mode shows its minimap.
     std::function<bool()> isMiniMapShown;
+    // The player's own character went down (the game mode's flag, cleared with the next map).
+    std::function<bool()> isOwnCharacterDown;
     // What the interface keys ask of the world's actors (UIWorldAction).
     std::function<void(int action)> worldAction;
     // The word filter passes the text; every text passes when unregistered.
@@ -174,6 +176,7 @@ struct UIServices {
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;
     bool IsMiniMapShown() const { return isMiniMapShown && isMiniMapShown(); }
+    bool IsOwnCharacterDown() const { return isOwnCharacterDown && isOwnCharacterDown(); }
     void WorldAction(int action) const {
         if (worldAction) worldAction(action);
     }

@@ -29,7 +29,7 @@ constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryC
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
 constexpr int kFactoryChatLineColour = 255;
 constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173,
-              kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095, kFactoryMsgEscOptionTitle = 1483;
+              kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095;
 
 bool FactoryHasLuaLayout(int id) {
     for (int lua : {156, 158, 159, 165, 166, 167, 181, 182, 183, 191})
@@ -211,16 +211,13 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
 // What a made row does beyond its table entry.
 void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     CClientContext& context = g_clientContext;
-    // The store windows and the game-option menu are not built yet: their placeholders carry the title.
+    // The store windows are not built yet: their placeholders carry the title.
     auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
         case window_ids::kSeekPartyWnd: context.WindowStates().m_bookingWndOpen = 1; break;
         case window_ids::kChatWnd: FlushPendingChatLines(); break;
         case window_ids::kItemStoreFindWnd:
             if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
-            break;
-        case window_ids::kEscOptionWnd:
-            if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgEscOptionTitle);
             break;
         default:
             if (placeholder && row.id >= window_ids::kItemStoreSubFirstWnd &&

@@ -23,7 +23,9 @@
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
+#include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -202,7 +204,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),
     Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew),
     Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180),
-    Row(129, "UIRebirthWnd", 280, 143, kCx, 185, kSy, 300),
+    Row(129, "UIRebirthWnd", 280, 143, kCx, 185, kSy, 300).MadeBy(&New<UIRebirthWnd>),
     Row(130, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDST")
         .F(kRowHidden | kRowStoreFirst)
         .MadeBy(&New<UISubChatHisWnd>),
@@ -226,7 +228,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(151, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_5"),
     Row(152, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_6"),
     Row(153, "UIItemStoreFindWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREFINDWNDINFO"),
-    Row(155, "UIEscOptionWnd", 280, 143, kCx, 185, kSy, 300),
+    Row(155, "UIEscOptionWnd", 280, 143, kCx, 185, kSy, 300).MadeBy(&New<UIEscOptionWnd>),
     Row(157, "UIEntryQueueWnd", 350, 350, kLeft, 0, kTop, 0, 0, "BATTLEFIELDWNDINFO"),
     Row(160, "UIItemShopWnd2", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
     Row(161, "UIItemSellWnd2", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
@@ -251,7 +253,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(186, "UISelectReplayDataWnd", 280, 311, kCx, 180, kCy, 80).F(kNew),
     Row(187, "UIReplayControlWnd", 197, 138, kRight, 197, kBottom, 138).F(kNullOpen),
     Row(190, "UInCash_CallWnd", 43, 43, kRight, 187, kTop, 16).MadeBy(&New<UInCash_CallWnd>),
-    Row(196, "CUICollectionSystemWnd", 196, 256, kMidX, -98, kMidY, -128),
+    Row(196, "CUICollectionSystemWnd", 196, 256, kMidX, -98, kMidY, -128).MadeBy(&New<CUICollectionSystemWnd>),
     Row(198, "UIReplayRECControlWnd", 194, 34, kCx, 259, kCy, 230, 0, "REPLAYRECCONTROLWNDINFO").F(kNullOpen),
     Row(199, "UISecondPasswordInputWnd", 540, 365, kLeft, 0, kTop, 0)
         .MadeBy(&New<UISecondPasswordInputWnd>, &DealKeypad),

@@ -233,6 +233,18 @@ TEST_F(HotKeyWndTest, TheChatModeEntryTakesOnlyReservedKeysAlone) {
         }
     }
     EXPECT_EQ(m_boxes, 0);
+
+    // While a box is open every key is the box's, even one this entry would refuse or take.
+    m_wnd->m_pending[1].clear();
+    ProbeWnd box("box", &m_log);
+    g_windowMgr.m_modalWnd = &box;
+    for (uint32_t vkey : {uint32_t(VK_SPACE), uint32_t('E')}) {
+        Press(vkey, {VK_MENU});
+        EXPECT_EQ(BalloonText(), GetMsgStr(1486));
+    }
+    g_windowMgr.m_modalWnd = nullptr;
+    EXPECT_TRUE(m_wnd->m_pending[1].empty());
+    EXPECT_EQ(m_boxes, 0);
 }
 
 TEST_F(HotKeyWndTest, AKeyOfAnotherEntryAsksBeforeTakingIt) {

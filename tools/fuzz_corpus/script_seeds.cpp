@@ -57,7 +57,7 @@ void AddScriptSeeds(SeedSet& seeds) {
                             "OptionInfoList[\"SkinName\"] = \"My \\\"skin\\\" \\\\ \\013\"\r\n"};
     // The key lists and their behaviours, which the key file's lines change.
     seeds["user_keys"] = {Joined(Ending(scripts, "HotKey.lua")) + Joined(Ending(scripts, "wndInfo.lua")) +
-                          "HotKeyLists[1][3] = 65\r\n"};
+                          "ChangeUserHotKey(1, 3, \"Shortcut 4\", 65, 0)\r\n"};
     // The demo's layouts, then one the screen cannot hold and one placed off it.
     seeds["window_lua_layout"] = {Joined(Ending(scripts, "wndInfo.lua")),
                                   "function GetWindowInfo(id) return 5000, 30, -99999, 2147483647 end\n",
