@@ -1,6 +1,7 @@
 // The collection draw's animation, its click request and its timed close.
 #include "ui/windows/dialogs/collection_system_wnd.h"
 
+#include "context/window_ids.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kCsCollectionId = 196, kCsCollectionRequest = 278;
+constexpr int kCsCollectionRequest = 278;
 constexpr int kCsResultInterval = 200;
 constexpr uint32_t kCsCloseDelayMs = 2000;
 constexpr char kCsAction[] = "collection_slotmachine.act", kCsSprite[] = "collection_slotmachine.spr";
@@ -45,7 +46,8 @@ void CUICollectionSystemWnd::OnProcess() {
         m_stamp = now;
         m_stopped = 1;
     }
-    if (m_stopped && now - m_stamp > kCsCloseDelayMs) g_windowMgr.DeleteWindow(kCsCollectionId);
+    if (m_stopped && now - m_stamp > kCsCloseDelayMs)
+        g_windowMgr.DeleteWindow(window_ids::kCollectionSystemWnd);
 }
 
 void CUICollectionSystemWnd::OnDraw() {

@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "context/map_properties.h"
 #include "context/state_timers.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int kEmEscMenuId = 155, kEmRebirthId = 129, kEmBookingId = 164, kEmDetailLevelId = 57,
-              kEmOptionId = 13, kEmHotKeyId = 156, kEmMapListId = 258;
+// The window manager makes no window for this id; the command toggles it all the same.
+constexpr int kEmMapListId = 258;
 constexpr int kEmRestartRequest = 25, kEmRespawnRequest = 88, kEmReturnItemRequest = 251;
 constexpr int kEmReturnItem = 7621, kEmReturnState = 580;
 constexpr int kEmMsgTitle = 1483, kEmMsgMoveQuestion = 1548;
@@ -111,26 +112,26 @@ void UIEscOptionWnd::RunButton(int id) {
     switch (id) {
         case 330:
             EmRequest(kEmRestartRequest, 1);
-            g_windowMgr.DeleteWindow(kEmEscMenuId);
-            g_windowMgr.DeleteWindow(kEmBookingId);
+            g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
+            g_windowMgr.DeleteWindow(window_ids::kSeekPartyWnd);
             break;
-        case 327: EmToggle(kEmDetailLevelId); break;
-        case 328: EmToggle(kEmOptionId); break;
-        case 329: EmToggle(kEmHotKeyId); break;
+        case 327: EmToggle(window_ids::kDetailLevelWnd); break;
+        case 328: EmToggle(window_ids::kOptionWnd); break;
+        case 329: EmToggle(window_ids::kHotKeyWnd); break;
         case 210:
-            g_windowMgr.DeleteWindow(kEmEscMenuId);
+            g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             EmRequest(kEmRespawnRequest);
             break;
-        case 144: g_windowMgr.DeleteWindow(kEmEscMenuId); break;
+        case 144: g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd); break;
         case 312:
             EmRequest(kEmReturnItemRequest);
-            g_windowMgr.DeleteWindow(kEmEscMenuId);
+            g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             break;
         case 331:
             if (g_windowMgr.ErrorMsg(GetMsgStr(kEmMsgMoveQuestion), 2, 1, 0, 0, "메시지", 280, 120) ==
                 kIdAnswerA) {
                 EmRequest(kEmRestartRequest, 0);
-                g_windowMgr.DeleteWindow(kEmEscMenuId);
+                g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             }
             break;
         case kEmMapListCommand: EmToggle(kEmMapListId); break;
@@ -177,12 +178,12 @@ int UIRebirthWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
         case 179: EmRequest(kEmRestartRequest, 0); break;
         case 211: EmRequest(kEmRestartRequest, 1); break;
         case 210:
-            g_windowMgr.DeleteWindow(kEmRebirthId);
+            g_windowMgr.DeleteWindow(window_ids::kRebirthWnd);
             EmRequest(kEmRespawnRequest);
             return 0;
         case 144: break;
         default: return 0;
     }
-    g_windowMgr.DeleteWindow(kEmRebirthId);
+    g_windowMgr.DeleteWindow(window_ids::kRebirthWnd);
     return 0;
 }
