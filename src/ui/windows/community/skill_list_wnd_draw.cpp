@@ -85,7 +85,9 @@ void UINewSkillListWnd::DrawFrame() {
         const CBitmapRes* left = LoadUIBitmap((stem + "left.bmp").c_str());
         const CBitmapRes* right = LoadUIBitmap((stem + "right.bmp").c_str());
         const CBitmapRes* mid = LoadUIBitmap((stem + "mid.bmp").c_str());
-        const auto top = [&](const CBitmapRes* picture) { return y < 0 ? m_h - BitmapHeight(picture) : 0; };
+        const auto top = [&, bottom = y < 0](const CBitmapRes* picture) {
+            return bottom ? m_h - BitmapHeight(picture) : 0;
+        };
         if (left) DrawBitmap(b, top(left), left, 0);
         if (right) DrawBitmap(m_w - BitmapWidth(right), top(right), right, 0);
         // The top bar's middle steps 5 pixels whatever its width; the bottom one by its width.

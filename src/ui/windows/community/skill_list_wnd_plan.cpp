@@ -217,8 +217,9 @@ bool UINewSkillListWnd::TryRaise(int skillId) {
             ++level;
         }
         SetWorkingLevel(id, level);
-        const auto planned = std::find_if(m_raises.begin(), m_raises.end(),
-                                          [id](const SkillPrerequisite& p) { return p.first == id; });
+        const auto planned =
+            std::find_if(m_raises.begin(), m_raises.end(),
+                         [skillId = id](const SkillPrerequisite& p) { return p.first == skillId; });
         if (planned != m_raises.end())
             planned->second = std::max(planned->second, level);
         else
@@ -279,8 +280,9 @@ void UINewSkillListWnd::BuildPrerequisiteHighlight() {
             m_tabControl->Invalidate();
         }
         int needed = level;
-        const auto held = std::find_if(m_highlight.begin(), m_highlight.end(),
-                                       [id](const SkillPrerequisite& p) { return p.first == id; });
+        const auto held =
+            std::find_if(m_highlight.begin(), m_highlight.end(),
+                         [skillId = id](const SkillPrerequisite& p) { return p.first == skillId; });
         if (held != m_highlight.end()) {
             needed = std::max(needed, held->second);
             m_highlight.erase(held);
