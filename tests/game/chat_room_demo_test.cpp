@@ -2,11 +2,13 @@
 // map server answers 0xd6, and the game mode opens the room window on the room asked for.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "context/client_context.h"
 #include "context/player_name.h"
+#include "context/slash_commands.h"
 #include "core/packet_id_generator.h"
 #include "net/net_settings.h"
 #include "packet_pump.h"
@@ -56,6 +58,20 @@ TEST_F(ChatRoomDemo, ARoomMadeInTheFormOpensTheRoomWindow) {
     EXPECT_EQ(room->m_members.count("Demo"), 1u);
     EXPECT_NE(room->m_titleLine->GetText().find("Tea (1/20)"), std::string::npos);
     g_clientContext.PlayerName().SetPlayerName("");
+}
+
+TEST_F(ChatRoomDemo, TalkTypeFiftyTwoSavesTheRoomsLog) {
+    auto* room = dynamic_cast<UIChatRoomWnd*>(g_windowMgr.MakeWindow(28));
+    ASSERT_NE(room, nullptr);
+    const std::filesystem::path folder = std::filesystem::current_path() / "room_log_talk";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    room->m_logFolder = folder.string();
+    room->m_room.title = "Den";
+    const TalkArgs args;
+    Game().SendMsg(42, 52, reinterpret_cast<intptr_t>(&args), 0, 0);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Chat" / "Den.txt"));
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "context/client_context.h"
+#include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
@@ -181,8 +182,7 @@ void UIChatRoomMakeWnd::Submit() {
     const std::string password = m_passwordEdit->GetText();
     if (title.empty()) return RoomFormShowBox(kRoomFormNoTitleMsg);
     if (!g_uiServices.IsTextClean(title)) return RoomFormShowBox(kRoomFormBadWordMsg);
-    if (g_serviceSettings.serviceType == 1 &&
-        std::any_of(title.begin(), title.end(), [](char c) { return uint8_t(c) >= 0x80; }))
+    if (g_serviceSettings.serviceType == 1 && !CPartyFriends::IsAsciiOnly(title.c_str()))
         return RoomFormShowBox(kRoomFormEnglishOnlyMsg);
     if (m_privacy == 1 && password.size() <= size_t(kRoomFormShortPassword))
         return RoomFormShowBox(password.empty() ? kRoomFormNoPasswordMsg : kRoomFormShortPasswordMsg);

@@ -32,10 +32,6 @@ constexpr int kRoomActRoomRecordMsg = 34;
 constexpr size_t kRoomActLineBytes = 70;
 constexpr uint32_t kRoomActRedLineColour = 0x0000FF;
 
-bool RoomActIsPlainAscii(const std::string& text) {
-    return std::none_of(text.begin(), text.end(), [](char c) { return uint8_t(c) >= 0x80; });
-}
-
 }  // namespace
 
 void UIChatRoomWnd::SendTypedLine() {
@@ -43,7 +39,7 @@ void UIChatRoomWnd::SendTypedLine() {
     const std::string line(ShortenText(m_edit->GetText(), kRoomActLineBytes));
     if (line.empty()) return;
     UIWindowMgr& mgr = g_windowMgr;
-    if (g_serviceSettings.serviceType == 1 && !RoomActIsPlainAscii(line)) {
+    if (g_serviceSettings.serviceType == 1 && !CPartyFriends::IsAsciiOnly(line.c_str())) {
         mgr.SendMsg(window_mgr_msgs::kMgrChatLine,
                     reinterpret_cast<intptr_t>(GetMsgStr(kRoomActMsgEnglishOnly)), kRoomActRedLineColour, 0,
                     0);
