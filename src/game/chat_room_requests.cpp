@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "game/chat_room_state.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -24,12 +25,7 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
         case 44: {
             if (!m.a1) return 0;
             const auto& room = *reinterpret_cast<const ChatRoomRecord*>(m.a1);
-            mode.m_chatRoomTitle = room.title;
-            mode.m_chatRoomPassword = room.secondText;
-            mode.m_chatRoomValues[0] = room.kind;
-            mode.m_chatRoomValues[1] = room.current;
-            mode.m_chatRoomValues[2] = room.maximum;
-            mode.m_chatRoomValues[3] = room.roomId;
+            StoreChatRoom(mode, room);
             mode.RecordServerWindowAnswer();
             const size_t length = mode.m_chatRoomTitle.size() + 15;
             if ((m.msg == 44 && !roomOpen) || length > kMaxRoomPacket) return 0;

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "actor/actor_host.h"
-#include "actor/mode_port.h"
 #include "app/mode.h"
 #include "game/game_mode_records.h"
 #include "ui/drag_info.h"

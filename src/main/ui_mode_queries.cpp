@@ -2,12 +2,10 @@
 // is part of the program's composition root.
 #include "main/ui_mode_queries.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "game/chat_room_state.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "login/login_mode.h"
@@ -77,18 +75,10 @@ void RegisterUIModeQueries() {
         return game && game->m_isMinimapZoomOn != 0;
     };
     g_uiServices.readGameChatRoom = [](ChatRoomRecord& room) {
-        const CGameMode* game = CurrentGameMode();
-        if (!game) return;
-        const int32_t* values = game->m_chatRoomValues;
-        room = {game->m_chatRoomTitle, game->m_chatRoomPassword, values[0], values[1], values[2], values[3]};
+        if (const CGameMode* game = CurrentGameMode()) room = ReadChatRoom(*game);
     };
     g_uiServices.writeGameChatRoom = [](const ChatRoomRecord& room) {
-        CGameMode* game = CurrentGameMode();
-        if (!game) return;
-        game->m_chatRoomTitle = room.title;
-        game->m_chatRoomPassword = room.secondText;
-        const int32_t values[4] = {room.kind, room.current, room.maximum, room.roomId};
-        std::copy(std::begin(values), std::end(values), game->m_chatRoomValues);
+        if (CGameMode* game = CurrentGameMode()) StoreChatRoom(*game, room);
     };
     g_uiServices.worldAction = &ActOnWorldForInterface;
     g_uiServices.isMiniMapShown = [] {

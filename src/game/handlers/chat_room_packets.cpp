@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/chat_room_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -151,12 +152,7 @@ void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
         const std::string name = TextAt(p, at + 4, kRoomNameBytes);
         window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, at)), 0, 0);
     }
-    mode.m_chatRoomTitle = room.title;
-    mode.m_chatRoomPassword = room.secondText;
-    mode.m_chatRoomValues[0] = room.kind;
-    mode.m_chatRoomValues[1] = room.current;
-    mode.m_chatRoomValues[2] = room.maximum;
-    mode.m_chatRoomValues[3] = room.roomId;
+    StoreChatRoom(mode, room);
 }
 
 void OnChatRoomJoined(HandlerContext&, Packet p) {
