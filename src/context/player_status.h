@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "context/replay_carried_values.h"
 #include "data/player_skill_info.h"
 #include "platform/clock.h"
 
@@ -84,6 +85,12 @@ public:
     int GetStartDir() const { return m_startDir; }
     int GetCartKind() const { return m_cartKind; }
     uint32_t GetServerTickBase() const { return m_serverTickBase; }
+    // The estimate forgotten, as before the first server tick.
+    void ResetServerClock() { m_serverTickBase = 0, m_serverTickDrift = 0; }
+    // HP and SP stored with no refresh: a replay's restore redraws every window once instead.
+    void RestoreHpSp(uint32_t hp, uint32_t maxHp, int sp, int maxSp) {
+        m_hp = hp, m_maxHp = maxHp, m_sp = sp, m_maxSp = maxSp;
+    }
     int GetServerTickDrift() const { return m_serverTickDrift; }
 
     // Skill values; ids outside a table are ignored, read as 0. The tables are sized at start, every
@@ -131,6 +138,10 @@ public:
     int32_t m_bodyState = 0, m_healthState = 0;
     // The player's side on a battlefield, as 0x2dd tells it.
     int32_t m_battleSide = 0;
+    // The two sides' scores of 0x2de; -1 each on a new map, until they come.
+    int32_t m_battleScores[2] = {-1, -1};
+    // The player's attack range (0x13a).
+    int32_t m_attackRange = 20;
     // The tick at which the player last became rank 1 on a ranked map; 0 while not rank 1.
     uint32_t m_firstRankTime = 0;
     int m_statusDisplayValues[2] = {};
@@ -161,6 +172,7 @@ public:
     std::map<int, std::pair<int, int>> m_skillLevelRises;
     std::map<int, uint8_t> m_skillLevelRiseFlags;
     std::vector<int> m_skillLevelRiseDone;
+    ReplayCarriedValues m_replayCarried;
 
 private:
     // Skill values by skill id: the player's (1-5300), the mercenary's (from 8200) and the

@@ -1,6 +1,28 @@
-// The client context's state chunks of a recording.
+// The client context's state chunks of a recording, by chunk id.
 #include "context/replay_state_readers.h"
 
-// Least stand-ins until the context's replay states are built: nothing is written or read.
-int32_t ReadContextReplayChunk(int, std::span<const uint8_t>) { return -1; }
-std::vector<uint8_t> WriteContextReplayChunk(int) { return {}; }
+#include "context/client_context.h"
+#include "context/replay_state_chunks.h"
+
+int32_t ReadContextReplayChunk(int chunk, std::span<const uint8_t> bytes) {
+    switch (chunk) {
+        case 3: return ReadReplayPlayer(g_clientContext, bytes);
+        case 4: return ReadReplayCharacter(g_clientContext, bytes);
+        case 6: return ReadReplayQuests(g_clientContext, bytes);
+        case 11: return ReadReplayReserved(bytes);
+        // Least stand-in until the party, item, companion, dungeon, queue and shortcut chunks are built.
+        default: return -1;
+    }
+}
+
+std::vector<uint8_t> WriteContextReplayChunk(int chunk) {
+    std::vector<uint8_t> out;
+    switch (chunk) {
+        case 3: return WriteReplayPlayer(g_clientContext, out);
+        case 4: return WriteReplayCharacter(g_clientContext, out);
+        case 6: return WriteReplayQuests(g_clientContext, out);
+        case 11: return WriteReplayReserved();
+        // Least stand-in until the party, item, companion, dungeon, queue and shortcut chunks are built.
+        default: return out;
+    }
+}

@@ -111,7 +111,7 @@ void CGameMode::OnInit(const char* mapName) {
     m_view = std::make_unique<CView>();
     m_view->m_world = m_world.get();
     // A new world hides the battleground scores (they sit above the world's floor).
-    g_overlayState.battleScoreA = g_overlayState.battleScoreB = -1;
+    for (int32_t& score : g_clientContext.PlayerStatus().m_battleScores) score = -1;
     const std::string_view name = mapName ? mapName : "";
     CopyBounded(m_mapName, name);
     CopyBounded(m_miniMapPath, MiniMapPathOf(m_mapName));
@@ -174,6 +174,8 @@ void CGameMode::ShowLoadingScreen() {
     g_windowMgr.OnDraw();
     if (renderer && renderer->DrawFrame()) renderer->Flip(false);
 }
+
+int32_t CGameMode::GetAttackRange() const { return g_clientContext.PlayerStatus().m_attackRange; }
 
 // The map's music (played when the music switch is on), the sound room, the frame's background
 // colour and the fog.

@@ -377,7 +377,7 @@ public:
     std::vector<uint32_t> GetActorIds() const override;
     bool IsFreeFightMap() const override;
     bool NotePickRequest(uint32_t itemId) override;
-    int32_t GetAttackRange() const override { return m_attackRange; }
+    int32_t GetAttackRange() const override;
     void LimitCameraDistance() override;
     CRenderObject* FindGroundItem(uint32_t id) const override;
     // The grid over the world's attribute map around (x, z), seen through the camera.
@@ -506,11 +506,10 @@ public:
     // The flags the actors read and clear, by ActorModeFlag.
     int32_t m_actorFlags[kActorModeFlagCount] = {};
     // The dispatch's values: the time answers counted since the mode began, the result of the last
-    // connect to a map server, the player's attack range in cells, the guild window's permission
-    // mask (-1 until the server tells it) and the shop-search marker's cell (-1 for none).
+    // connect to a map server, the guild window's permission mask (-1 until the server tells it) and the
+    // shop-search marker's cell (-1 for none).
     int32_t m_tickCount = 0;
     int32_t m_mapServerConnected = 0;
-    int32_t m_attackRange = 0;
     int32_t m_guildPermissionMask = -1;
     int32_t m_shopSearchX = -1, m_shopSearchY = -1;
     // Chat rooms by room id to their owner's actor id; a lookup of an unknown room enters owner 0.

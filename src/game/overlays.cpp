@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
+#include "context/player_status.h"
 #include "render/display_device.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
@@ -77,10 +78,10 @@ void DistortRows(uint8_t* pixels, int pitch, int height, int (*nextShift)()) {
 
 void DrawBattleScoreDigits(int width, const CActRes* act, const CSprRes* spr) {
     // Hundreds are not shown.
-    const bool wide = g_overlayState.battleScoreA > 9 || g_overlayState.battleScoreB > 9;
+    const int32_t(&scores)[2] = g_clientContext.PlayerStatus().m_battleScores;
+    const bool wide = scores[0] > 9 || scores[1] > 9;
     const int onesX = width - (wide ? 175 : 207);
-    for (const auto& [score, y] :
-         {std::pair{g_overlayState.battleScoreA, 50}, std::pair{g_overlayState.battleScoreB, 108}}) {
+    for (const auto& [score, y] : {std::pair{scores[0], 50}, std::pair{scores[1], 108}}) {
         DrawActSprite(onesX, y, act, spr, score % 10, 0, 1.0f, 0, kDigitColor);
         if (score > 9) DrawActSprite(onesX - 32, y, act, spr, score / 10 % 10, 0, 1.0f, 0, kDigitColor);
     }
@@ -98,7 +99,9 @@ void DrawGameGradeNotice(CSceneRenderer& renderer) {
 }
 
 void DrawBattleScore(const CSceneRenderer& renderer) {
-    if (g_overlayState.battleScoreA < 0 || g_overlayState.battleScoreB < 0) return;
+    // A negative score hides the display.
+    const int32_t(&scores)[2] = g_clientContext.PlayerStatus().m_battleScores;
+    if (scores[0] < 0 || scores[1] < 0) return;
     const int width = renderer.GetWidth();
     DrawTexturedQuad({width - 280, 26, width - 232, 74}, 0, kOverlayRhw, kTeamColor,
                      g_textureCache.GetTexture("effect\\사자(A).bmp"), 0, 0, 1, 1);

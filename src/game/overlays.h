@@ -17,8 +17,6 @@ struct OverlayState {
     int32_t distortionCycles = 0;
     uint8_t distortionMode = 0;
     int16_t distortionStep = 2;
-    // Battleground scores, written by the game mode's handlers; a negative one hides the display.
-    int32_t battleScoreA = 0, battleScoreB = 0;
 };
 
 // Built and destroyed by the static-object list.

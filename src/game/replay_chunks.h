@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "ui/replay_block.h"
+#include "core/tagged_records.h"
 
 enum ReplayStateTag : uint16_t {
     kReplayChatRoomImage = 201,
@@ -36,9 +36,6 @@ enum ReplayStateTag : uint16_t {
     kReplayIconsEnd = 19001,
     kReplayIconEntry = 19011,
 };
-
-// A record whose payload is one little-endian 32-bit value.
-void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value);
 
 // True when the bytes are one whole packet of the id by the packet-length table: the length that a
 // handler of that id may read.

@@ -12,11 +12,12 @@
 #include "context/map_properties.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/replay_start_packets.h"
 #include "context/replay_state_readers.h"
-#include "context/skill_lists.h"
 #include "core/date_time.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "core/tagged_records.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "platform/fs.h"
@@ -24,7 +25,6 @@
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
-#include "ui/replay_block.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "world/world.h"
@@ -41,10 +41,8 @@ constexpr int kReplayNameTakenText = 1989, kReplayRecordStartText = 1990, kRepla
 constexpr uint32_t kReplayChatColour = 0x62B0FF;
 constexpr int kReplayLoginStateOpen = 25, kReplayLoginStateList = 26;
 constexpr size_t kReplayNameBuffer = 64, kReplayStopLine = 260;
-constexpr uint16_t kReplayMapKindPacket = 0x01D6;
-constexpr uint16_t kReplayPlayerSkillsPacket = 0x010F, kReplayHomunSkillsPacket = 0x0235,
-                   kReplayMercenarySkillsPacket = 0x029D;
-constexpr size_t kReplaySkillNameField = 24;
+// The player's, the homunculus' and the mercenary's skill lists.
+constexpr uint16_t kReplaySkillListPackets[] = {0x010F, 0x0235, 0x029D};
 constexpr int kReplayContextChunkIds[] = {3, 4, 6, 7, 8, 9, 10, 11, 12, 13};
 
 ReplayDate LocalReplayDate() {
@@ -61,24 +59,6 @@ ReplayDate LocalReplayDate() {
 }
 
 // A skill-list packet as its handler reads it: id, length 4 + 37 * n, then 37 bytes per skill.
-std::vector<uint8_t> ReplaySkillListImage(uint16_t packetId, const CSkillLists::SkillList& skills) {
-    std::vector<uint8_t> out;
-    AppendU16(out, packetId);
-    AppendU16(out, static_cast<uint16_t>(4 + 37 * skills.size()));
-    for (const PlayerSkillInfo& skill : skills) {
-        AppendU16(out, static_cast<uint16_t>(skill.m_skillId));
-        AppendU32(out, skill.m_type);
-        AppendU16(out, static_cast<uint16_t>(skill.m_level));
-        AppendU16(out, static_cast<uint16_t>(skill.m_spCost));
-        AppendU16(out, static_cast<uint16_t>(skill.m_attackRange));
-        char name[kReplaySkillNameField] = {};
-        std::memcpy(name, skill.m_skillName.data(), std::min(skill.m_skillName.size(), sizeof name - 1));
-        out.insert(out.end(), name, name + sizeof name);
-        out.push_back(static_cast<uint8_t>(skill.m_isUpgradable));
-    }
-    return out;
-}
-
 }  // namespace
 
 intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
@@ -180,17 +160,13 @@ void StartReplayRecording(CGameMode& mode) {
     replay.WriteHeader(CReplayMgr::kHeaderStart);
     replay.BeginPacketChunk();
 
-    std::vector<uint8_t> mapKind;
-    AppendU16(mapKind, kReplayMapKindPacket);
-    AppendU16(mapKind, static_cast<uint16_t>(mapType));
-    replay.RecordBuffer(mapKind, CReplayMgr::kNoStamp, 0);
-    const CSkillLists& skills = g_clientContext.SkillLists();
-    replay.RecordBuffer(ReplaySkillListImage(kReplayPlayerSkillsPacket, skills.m_playerSkills),
-                        CReplayMgr::kNoStamp, 0);
-    replay.RecordBuffer(ReplaySkillListImage(kReplayHomunSkillsPacket, skills.m_homunSkills),
-                        CReplayMgr::kNoStamp, 0);
-    replay.RecordBuffer(ReplaySkillListImage(kReplayMercenarySkillsPacket, skills.m_mercSkills),
-                        CReplayMgr::kNoStamp, 0);
+    std::vector<uint8_t> packet;
+    MakeReplayMapPropertyPacket(packet);
+    replay.RecordBuffer(packet, CReplayMgr::kNoStamp, 0);
+    for (uint16_t id : kReplaySkillListPackets) {
+        MakeReplaySkillListPacket(packet, id);
+        replay.RecordBuffer(packet, CReplayMgr::kNoStamp, 0);
+    }
     replay.StartClock();
 }
 

@@ -64,12 +64,6 @@ int32_t AmountOfShownName(const std::string& name) {
 
 }  // namespace
 
-void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
-    std::vector<uint8_t> payload;
-    AppendU32(payload, value);
-    AppendTagged(out, tag, payload);
-}
-
 bool IsWholePacketOf(std::span<const uint8_t> bytes, uint16_t id) {
     if (bytes.size() < 2 || GetPacketId(bytes.data()) != id || bytes.size() > INT32_MAX) return false;
     const Frame frame = FramePacket(bytes.data(), static_cast<int>(bytes.size()));

@@ -11,6 +11,8 @@
 #include "context/id_classes.h"
 #include "context/login_values.h"
 #include "context/player_name.h"
+#include "context/replay_state_chunks.h"
+#include "context/replay_state_readers.h"
 #include "context/resource_names.h"
 #include "context/small_queries.h"
 #include "context/state_resets.h"
@@ -322,12 +324,15 @@ void CLoginMode::ShowReplayFiles() {
 void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
+    ResetForReplay(g_clientContext);
     const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
     g_clientContext.PlayerName().SetPlayerName(name.c_str());
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
-    std::memset(g_clientContext.LoginValues().m_curMapName, 0,
-                sizeof g_clientContext.LoginValues().m_curMapName);
-    std::memcpy(g_clientContext.LoginValues().m_curMapName, map.data(), map.size());
+    char(&current)[16] = g_clientContext.LoginValues().m_curMapName;
+    // The file's name field is longer than the context's: a long name is cut, never overrun.
+    std::memset(current, 0, sizeof current);
+    std::memcpy(current, map.data(), std::min(map.size(), sizeof current - 1));
+    ReadContextReplayChunk(3, replay->ReadChunk(3));
     g_modeHost.Switch(1, (map + ".rsw").c_str());
 }
 

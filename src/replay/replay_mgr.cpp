@@ -8,10 +8,10 @@
 
 #include "context/state_timers.h"
 #include "core/byte_reader.h"
+#include "core/tagged_records.h"
 #include "net/packet_framing.h"
 #include "net/packet_length_table.h"
 #include "platform/clock.h"
-#include "ui/replay_block.h"
 
 CStaticObject<CReplayMgr> g_replayMgrObject;
 
@@ -33,16 +33,6 @@ struct ReplaySpeedRow {
 constexpr ReplaySpeedRow kReplaySpeeds[] = {
     {0.25f, 4.0f, 1.4f}, {0.5f, 2.0f, 1.2f}, {1.0f, 1.0f, 1.0f}, {2.0f, 0.5f, 0.8f}, {4.0f, 0.25f, 0.6f},
 };
-
-void ReplayPutU32(uint8_t* at, uint32_t value) {
-    for (int i = 0; i < 4; ++i) at[i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-void AppendReplayTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
-    uint8_t bytes[4];
-    ReplayPutU32(bytes, value);
-    AppendTagged(out, tag, bytes);
-}
 
 // The head's text: the version line and the warning, zero-padded, CR LF at 95.
 std::array<uint8_t, kReplayHeaderTextSize> BuildReplayHeaderText() {
@@ -264,8 +254,8 @@ bool CReplayMgr::WriteRecord(std::span<const uint8_t> packet, int timing, int ex
         if (timing == kStampNowPlus) ms += static_cast<uint32_t>(extra);
     }
     std::vector<uint8_t> record(kRecordHeaderSize + packet.size());
-    ReplayPutU32(&record[0], frames);
-    ReplayPutU32(&record[4], ms);
+    PutU32At(&record[0], frames);
+    PutU32At(&record[4], ms);
     record[8] = static_cast<uint8_t>(packet.size());
     record[9] = static_cast<uint8_t>(packet.size() >> 8);
     std::copy(packet.begin(), packet.end(), record.begin() + kRecordHeaderSize);
@@ -360,20 +350,20 @@ bool CReplayMgr::WriteChunkVector(int id, const std::vector<uint8_t>& bytes, int
 std::vector<uint8_t> CReplayMgr::BuildHeaderChunk() const {
     std::vector<uint8_t> out;
     AppendTagged(out, kReplayHeaderBegin);
-    AppendReplayTaggedU32(out, 961, m_serviceType);
-    AppendReplayTaggedU32(out, 962, m_serverType);
-    AppendReplayTaggedU32(out, 963, static_cast<uint32_t>(m_sex));
+    AppendTaggedU32(out, 961, m_serviceType);
+    AppendTaggedU32(out, 962, m_serverType);
+    AppendTaggedU32(out, 963, static_cast<uint32_t>(m_sex));
     AppendTagged(out, 964, ReplayFieldBytes(m_playerName));
     AppendTagged(out, 965, ReplayFieldBytes(m_mapName));
-    AppendReplayTaggedU32(out, 966, m_mapType);
-    AppendReplayTaggedU32(out, 967, m_cellX);
-    AppendReplayTaggedU32(out, 968, m_cellY);
-    AppendReplayTaggedU32(out, 969, m_startDirection);
-    AppendReplayTaggedU32(out, 970, m_totalTime);
-    AppendReplayTaggedU32(out, 971, m_packetTotal);
-    AppendReplayTaggedU32(out, 972, m_dataEnd);
+    AppendTaggedU32(out, 966, m_mapType);
+    AppendTaggedU32(out, 967, m_cellX);
+    AppendTaggedU32(out, 968, m_cellY);
+    AppendTaggedU32(out, 969, m_startDirection);
+    AppendTaggedU32(out, 970, m_totalTime);
+    AppendTaggedU32(out, 971, m_packetTotal);
+    AppendTaggedU32(out, 972, m_dataEnd);
     AppendTagged(out, 973, m_optionBlock);
-    AppendReplayTaggedU32(out, kReplayHeaderMagicTag, m_magicCopy);
+    AppendTaggedU32(out, kReplayHeaderMagicTag, m_magicCopy);
     AppendTagged(out, kReplayHeaderEnd);
     return out;
 }
@@ -389,8 +379,8 @@ bool CReplayMgr::WriteHeader(int kind) {
             uint8_t* at = directory + 10 * i;
             at[0] = static_cast<uint8_t>(m_directory[i].id);
             at[1] = static_cast<uint8_t>(m_directory[i].id >> 8);
-            ReplayPutU32(at + 2, m_directory[i].length);
-            ReplayPutU32(at + 6, m_directory[i].offset);
+            PutU32At(at + 2, m_directory[i].length);
+            PutU32At(at + 6, m_directory[i].offset);
         }
         return m_store->WriteAt(kDirectoryOffset, directory);
     };
@@ -400,9 +390,9 @@ bool CReplayMgr::WriteHeader(int kind) {
         std::array<uint8_t, kReplayHeaderTextSize + 12> head{};
         const auto text = BuildReplayHeaderText();
         std::copy(text.begin(), text.end(), head.begin());
-        ReplayPutU32(&head[kHeaderRecordOffset], m_magic);
-        ReplayPutU32(&head[kHeaderRecordOffset + 4], m_recordDate);
-        ReplayPutU32(&head[kHeaderRecordOffset + 8], m_recordTime);
+        PutU32At(&head[kHeaderRecordOffset], m_magic);
+        PutU32At(&head[kHeaderRecordOffset + 4], m_recordDate);
+        PutU32At(&head[kHeaderRecordOffset + 8], m_recordTime);
         return m_store->WriteAt(0, head);
     }
     if (kind == kHeaderPeriodic) {

@@ -1,7 +1,7 @@
 // The window manager's three replay blocks: the window states, the interface options and the empty
 // block, each a run of tagged records between an opening and a closing tag.
 
-#include "ui/replay_block.h"
+#include "core/tagged_records.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -51,7 +51,7 @@ int UIWindowMgr::ApplyReplayOptionBlock(std::span<const uint8_t> bytes) {
     return WalkTaggedBlock(bytes, kOptionOpen, kOptionClose, [this](const TaggedRecord& record) {
         if (record.tag != kOptionItemShop) return;
         // The option holds 4 bytes, whatever length the record claims.
-        m_itemShopOption = int32_t(OverlayU32(record.payload, uint32_t(m_itemShopOption)));
+        m_itemShopOption = int32_t(TaggedU32(record.payload, uint32_t(m_itemShopOption)));
     });
 }
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/byte_reader.h"
+#include "core/tagged_records.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/replay_block.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"

@@ -112,7 +112,7 @@ TEST_F(LookAndState, StateChangesReachTheActorAsOneRecord) {
 
 TEST_F(LookAndState, AnAttackOutOfRangePlacesBothAndAimsAgain) {
     Pump(game_packets::AttackOutOfRange(kActorId, 20, 21, 15, 16, 3));
-    EXPECT_EQ(Game().m_attackRange, 3);
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_attackRange, 3);
     ASSERT_EQ(m_actor->messages.size(), 1u);
     EXPECT_EQ(m_actor->messages[0].number, 61);
     EXPECT_EQ(m_actor->messages[0].values, (std::array<intptr_t, 4>{20, 21, 0, 0}));

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
+#include "context/player_status.h"
 #include "game/overlays.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
@@ -174,7 +175,8 @@ TEST_F(OverlayDrawingTest, ScoreDigitsMoveLeftWhenEitherScoreHasTwo) {
         {123, 0, {{kWidth - 175, 50}, {kWidth - 207, 50}, {kWidth - 175, 108}}},
     };
     for (const auto& c : cases) {
-        g_overlayState.battleScoreA = c.a, g_overlayState.battleScoreB = c.b;
+        g_clientContext.PlayerStatus().m_battleScores[0] = c.a,
+        g_clientContext.PlayerStatus().m_battleScores[1] = c.b;
         DrawBattleScoreDigits(kWidth, &act, &spr);
         const auto quads = Queued(int(c.corners.size()));
         for (size_t i = 0; i < c.corners.size(); ++i) {
@@ -212,7 +214,8 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
     } cases[] = {{1, 0, 3, true}, {1, -1, 3, false}, {1, 2, -1, false}, {0, 2, 3, false}};
     for (const auto& c : cases) {
         g_clientContext.IdClasses().m_worldFlagB = c.flagB;
-        g_overlayState.battleScoreA = c.a, g_overlayState.battleScoreB = c.b;
+        g_clientContext.PlayerStatus().m_battleScores[0] = c.a,
+        g_clientContext.PlayerStatus().m_battleScores[1] = c.b;
         g_sceneRendererState.renderer->ClearFrame(true);
         DrawOverlays(*g_sceneRendererState.renderer);
         ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());

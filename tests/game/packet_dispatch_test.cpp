@@ -8,6 +8,7 @@
 
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "context/player_status.h"
 #include "core/packet_id_generator.h"
 #include "game/handlers/packet_rows.h"
 #include "game/overlays.h"
@@ -152,14 +153,14 @@ TEST_F(PacketDispatch, EachBareAnswerReachesTheServerByteForByte) {
 
 TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {
     Game().m_walkBlocked = 1;
-    g_overlayState.battleScoreA = g_overlayState.battleScoreB = -1;
+    g_clientContext.PlayerStatus().m_battleScores[0] = g_clientContext.PlayerStatus().m_battleScores[1] = -1;
     Pump(Bare(0x93) + std::string("\x3a\x01\xfe\xff", 4) + std::string("\x4e\x01\x05\x00\x00\x80", 6) +
          std::string("\xde\x02\x03\x00\x0c\x00", 6) + std::string("\x3d\x08\x07\x00\xff\xff", 6));
     EXPECT_EQ(Game().m_walkBlocked, 0);
-    EXPECT_EQ(Game().m_attackRange, -2);
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_attackRange, -2);
     EXPECT_EQ(Game().m_guildPermissionMask, static_cast<int32_t>(0x80000005));
-    EXPECT_EQ(g_overlayState.battleScoreA, 3);
-    EXPECT_EQ(g_overlayState.battleScoreB, 12);
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_battleScores[0], 3);
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_battleScores[1], 12);
     EXPECT_EQ(Game().m_shopSearchX, 7);
     EXPECT_EQ(Game().m_shopSearchY, -1);
 }

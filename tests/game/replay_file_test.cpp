@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "core/tagged_records.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "support/fresh_state.h"
 #include "support/replay_memory.h"
 #include "support/test_env.h"
-#include "ui/replay_block.h"
 
 namespace {
 

@@ -138,13 +138,13 @@ TEST_F(ReplayStateTest, ActorChunkReadsWholeImagesOnly) {
     EXPECT_EQ(Game().ReadReplayActors(chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(Game().m_world->m_actors.size(), actors + 1);
 
-    // A record whose length runs past the chunk stops the reading at the offset reached.
+    // A record whose length runs past the chunk ends the reading: the whole chunk is taken.
     StateBytes damaged;
     AppendTagged(damaged, kReplayActorsStart);
     AppendU16(damaged, kReplayStandingImage);
     AppendU32(damaged, 5000);
     damaged.resize(damaged.size() + 10, 0);
-    EXPECT_EQ(Game().ReadReplayActors(damaged), 6);
+    EXPECT_EQ(Game().ReadReplayActors(damaged), static_cast<int32_t>(damaged.size()));
     EXPECT_EQ(Game().ReadReplayActors({}), -1);
     EXPECT_EQ(Game().ReadReplayActors(StateChunk(kReplayItemsStart, kReplayItemsEnd, {})), -1);
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "core/tagged_records.h"
 #include "packet_pump.h"
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "replay_memory.h"
 #include "support/game_stage.h"
-#include "ui/replay_block.h"
 #include "ui/shop_check_flag.h"
 #include "ui/window_mgr.h"
 

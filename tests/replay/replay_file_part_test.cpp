@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "core/tagged_records.h"
 #include "platform/le_bytes.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "support/fresh_state.h"
 #include "support/game_folder.h"
-#include "ui/replay_block.h"
 
 namespace replay_test {
 namespace {

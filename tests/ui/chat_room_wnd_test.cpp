@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "core/tagged_records.h"
 #include "platform/fs.h"
 #include "support/log_capture.h"
 #include "ui/check_file_name.h"
@@ -24,7 +25,6 @@
 #include "ui/controls/resizer.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/windows/community/chat_room_make_wnd.h"
 #include "ui/windows/community/chat_room_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -421,7 +421,7 @@ TEST_F(ChatRoomTest, ARestoreCopiesNoMoreThanEachFieldAndStopsAtADamagedRecord) 
     room->SendMsg(nullptr, 123, reinterpret_cast<intptr_t>(damaged.data()), intptr_t(damaged.size()), 0, 0);
     EXPECT_EQ(room->m_room.title, std::string(259, 'T'));
     EXPECT_EQ(room->m_room.maximum, 9);
-    EXPECT_EQ(m_gameRoom.roomId, 0x01020305) << "a short number replaces only its own bytes";
+    EXPECT_EQ(m_gameRoom.roomId, 0x01020300) << "a number shorter than its field leaves it";
     EXPECT_EQ(room->m_info->x, 0x01010101);
     EXPECT_EQ(room->m_info->h, 0x01010101);
     EXPECT_EQ(room->m_members, (std::map<std::string, int32_t, ChatRoomNameOrder>{{"Zoe", 1}}));

@@ -2,8 +2,8 @@
 // damaged input that must end the walk cleanly.
 #include <gtest/gtest.h>
 
+#include "core/tagged_records.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/replay_block.h"
 #include "ui_fixture.h"
 
 using ReplayBlocksTest = UITest;
@@ -75,8 +75,8 @@ TEST_F(ReplayBlocksTest, DamagedBlocksEndTheWalkInsideTheBytes) {
         {"wrong opening tag", Bytes({0x21, 0x4E, 0, 0, 0, 0}), -1},
         {"cut header", Bytes({0x20, 0x4E, 0, 0}), -1},
         {"no closing tag", open, 6},
-        {"payload past the end", pastEnd, 6},
-        {"length near 4 GB", hugeLength, 6},
+        {"payload past the end", pastEnd, int(pastEnd.size())},
+        {"length near 4 GB", hugeLength, int(hugeLength.size())},
     };
     for (const Case& c : cases) EXPECT_EQ(g_windowMgr.ApplyReplayState(c.bytes), c.result) << c.what;
     EXPECT_TRUE(g_windowMgr.m_drawList.empty());

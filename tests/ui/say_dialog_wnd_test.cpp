@@ -10,11 +10,11 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/file.h"
+#include "core/tagged_records.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/button.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
@@ -200,11 +200,12 @@ TEST_F(SayDialogWndTest, ThePageComesBackFromItsReplayState) {
 }
 
 TEST_F(SayDialogWndTest, ReplayStatesAreReadWithinTheirBuffers) {
-    // A 300-byte line is cut to the 259 bytes its buffer holds; a short flag sets what it holds.
+    // A 300-byte line is cut to the 259 bytes its buffer holds; a flag longer than its field gives
+    // its first four bytes.
     std::vector<uint8_t> block;
     AppendTagged(block, 22500);
     AppendTagged(block, 22503, std::vector<uint8_t>(300, 'w'));
-    AppendTagged(block, 22504, std::vector<uint8_t>{1});
+    AppendTagged(block, 22504, std::vector<uint8_t>{1, 0, 0, 0, 7});
     AppendTagged(block, 22777, std::vector<uint8_t>{9, 9});
     AppendTagged(block, 22501);
     AppendTagged(block, 22503, std::vector<uint8_t>{'x'});  // after the close: not read

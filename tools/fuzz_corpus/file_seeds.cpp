@@ -4,10 +4,10 @@
 
 #include "context/prohibition_log_file.h"
 #include "core/lua_chunk.h"
+#include "core/tagged_records.h"
 #include "net/connection.h"
 #include "replay/replay_mgr.h"
 #include "seeds.h"
-#include "ui/replay_block.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_room_wnd.h"
 #include "writers/archive_writer.h"

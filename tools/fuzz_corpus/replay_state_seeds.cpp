@@ -4,6 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/player_status.h"
+#include "context/replay_state_chunks.h"
+#include "context/small_queries.h"
 #include "game/replay_chunks.h"
 #include "seeds.h"
 #include "writers/actor_appearance_writer.h"
@@ -38,9 +43,29 @@ std::string WindowEvent(uint16_t kind, const Bytes& body) {
     return std::string(out.begin(), out.end());
 }
 
+// The context's chunks as its writers make them, from a context with a player, a shop title and
+// two quests.
+void AddContextChunkSeeds(std::vector<std::string>& out) {
+    CClientContext context;
+    context.PlayerStatus().m_baseLevel = 42;
+    context.PlayerStatus().RestoreHpSp(700, 900, 50, 80);
+    context.ItemLists().m_shopTitle = "Pebble stall";
+    QuestListEntry quest;
+    quest.questId = 7100;
+    quest.huntCount = 1;
+    quest.huntNames[0] = "Pebblet";
+    context.SmallQueries().m_questList = {quest, quest};
+    Bytes bytes;
+    const auto keep = [&out](const Bytes& chunk) { out.emplace_back(chunk.begin(), chunk.end()); };
+    keep(WriteReplayPlayer(context, bytes));
+    keep(WriteReplayCharacter(context, bytes));
+    keep(WriteReplayQuests(context, bytes));
+}
+
 }  // namespace
 
 void AddReplayStateSeeds(SeedSet& seeds) {
+    AddContextChunkSeeds(seeds["replay_chunks"]);
     std::vector<std::string>& out = seeds["replay_state"];
     game_packets::Appearance v;
     v.actorId = 7001;

@@ -114,7 +114,7 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
 void OnAttackOutOfRange(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t target = U32At(p, 2);
-    mode.m_attackRange = S16At(p, 14);
+    ctx.client.PlayerStatus().m_attackRange = S16At(p, 14);
     if (CGameActor* actor = mode.FindActor(target))
         actor->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 6), S16At(p, 8), 0, 0);
     if (CGameActor* player = mode.GetPlayer()) {

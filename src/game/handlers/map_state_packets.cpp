@@ -182,9 +182,9 @@ void OnChangeBgm(HandlerContext& ctx, Packet p) {
     mode.m_bgmChangePending = 1;
 }
 
-void OnBattleScores(HandlerContext&, Packet p) {
-    g_overlayState.battleScoreA = S16At(p, 2);
-    g_overlayState.battleScoreB = S16At(p, 4);
+void OnBattleScores(HandlerContext& ctx, Packet p) {
+    ctx.client.PlayerStatus().m_battleScores[0] = S16At(p, 2);
+    ctx.client.PlayerStatus().m_battleScores[1] = S16At(p, 4);
 }
 
 PacketRows MapStatePacketRows() {

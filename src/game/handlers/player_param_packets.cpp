@@ -279,7 +279,7 @@ void OnCharStatsDump(HandlerContext&, Packet p) {
     hc::Line(line, kDumpColour);
 }
 
-void OnAttackRange(HandlerContext& ctx, Packet p) { ctx.mode.m_attackRange = S16At(p, 2); }
+void OnAttackRange(HandlerContext& ctx, Packet p) { ctx.client.PlayerStatus().m_attackRange = S16At(p, 2); }
 
 PacketRows PlayerParamPacketRows() {
     static constexpr PacketRow kRows[] = {

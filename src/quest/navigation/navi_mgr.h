@@ -11,10 +11,10 @@
 
 #include "context/navigation.h"
 #include "core/static_object.h"
+#include "core/tagged_records.h"
 #include "quest/navigation/navi_map.h"
 #include "quest/navigation/navi_node.h"
 #include "quest/navigation/navi_records.h"
-#include "ui/replay_block.h"
 #include "world/path_finder.h"
 
 class C3dAttr;

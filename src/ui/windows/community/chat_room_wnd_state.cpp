@@ -5,12 +5,12 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/tagged_records.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
 #include "ui/check_file_name.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -113,7 +113,7 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
     };
     const auto number = [&](int32_t ChatRoomRecord::*field) {
         both([&](ChatRoomRecord& room) {
-            room.*field = int32_t(OverlayU32(record.payload, uint32_t(room.*field)));
+            room.*field = int32_t(TaggedU32(record.payload, uint32_t(room.*field)));
         });
     };
     while (reader.Next(record) && record.tag != kRoomStateTagClose) {
@@ -123,7 +123,7 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
                 if (m_info) {
                     int32_t* fields[4] = {&m_info->x, &m_info->y, &m_info->w, &m_info->h};
                     for (size_t i = 0; i < 4 && 4 * i < record.payload.size(); ++i)
-                        *fields[i] = int32_t(OverlayU32(record.payload.subspan(4 * i), uint32_t(*fields[i])));
+                        *fields[i] = int32_t(TaggedU32(record.payload.subspan(4 * i), uint32_t(*fields[i])));
                 }
                 break;
             case kRoomStateTagTitle: both([&](ChatRoomRecord& room) { room.title = text; }); break;

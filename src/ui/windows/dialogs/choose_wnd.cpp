@@ -8,11 +8,11 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/tagged_records.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/list_box.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <string>
 
+#include "core/tagged_records.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
@@ -159,7 +159,7 @@ void UISayDialogWnd::RestoreReplayState(const uint8_t* block, size_t size) {
             CopyRecordText(record.payload, line);
             SendMsg(this, kSayAddText, reinterpret_cast<intptr_t>(line), 0, 0, 0);
         } else if (record.tag == kSayNewPage) {
-            m_newPage = int32_t(OverlayU32(record.payload, 0));
+            m_newPage = int32_t(TaggedU32(record.payload, 0));
         }
     });
 }

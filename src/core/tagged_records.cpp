@@ -1,5 +1,5 @@
-// Little-endian appends and the tagged-record reader of the replay blocks.
-#include "ui/replay_block.h"
+// Tagged records: appending one, reading a run of them and reading a fixed-width field.
+#include "core/tagged_records.h"
 
 #include <algorithm>
 
@@ -11,7 +11,14 @@ void AppendTagged(std::vector<uint8_t>& out, uint16_t tag, std::span<const uint8
     out.insert(out.end(), payload.begin(), payload.end());
 }
 
+void AppendTaggedU32(std::vector<uint8_t>& out, uint16_t tag, uint32_t value) {
+    AppendU16(out, tag);
+    AppendU32(out, 4);
+    AppendU32(out, value);
+}
+
 bool TaggedRecordReader::Next(TaggedRecord& out) {
+    if (m_pos >= m_bytes.size()) return false;
     ByteReader reader(m_bytes.data() + m_pos, m_bytes.size() - m_pos);
     const uint16_t tag = reader.U16();
     const uint32_t length = reader.U32();
@@ -24,12 +31,12 @@ bool TaggedRecordReader::Next(TaggedRecord& out) {
 }
 
 void ReadTaggedField(std::span<const uint8_t> payload, std::span<uint8_t> field) {
-    std::copy_n(payload.begin(), std::min(payload.size(), field.size()), field.begin());
+    if (payload.size() < field.size()) return;
+    std::copy_n(payload.begin(), field.size(), field.begin());
 }
 
-uint32_t OverlayU32(std::span<const uint8_t> payload, uint32_t old) {
-    uint8_t bytes[4];
-    for (size_t i = 0; i < 4; ++i) bytes[i] = uint8_t(old >> (8 * i));
-    ReadTaggedField(payload, bytes);
-    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 | uint32_t(bytes[3]) << 24;
+uint32_t TaggedU32(std::span<const uint8_t> payload, uint32_t old) {
+    if (payload.size() < 4) return old;
+    ByteReader reader(payload.data(), 4);
+    return reader.U32();
 }

@@ -1,0 +1,28 @@
+// The client context's state chunks of a recording, each written when recording starts and read
+// when a playback starts: the player (chunk 3), the character (4), the quests (6) and the empty
+// chunk (11). A reader gives -1 and changes nothing unless the chunk opens with its begin tag;
+// otherwise the offset past its end record, or the chunk's size when it runs out first.
+#pragma once
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class CClientContext;
+
+// Chunk 3; the writers empty out first and give it back.
+std::vector<uint8_t>& WriteReplayPlayer(CClientContext& context, std::vector<uint8_t>& out);
+int32_t ReadReplayPlayer(CClientContext& context, std::span<const uint8_t> bytes);
+// What a playback starts from before chunk 3 is read.
+void ResetForReplay(CClientContext& context);
+
+// Chunk 4: on its end, or when it runs out, every shown window redraws.
+std::vector<uint8_t>& WriteReplayCharacter(CClientContext& context, std::vector<uint8_t>& out);
+int32_t ReadReplayCharacter(CClientContext& context, std::span<const uint8_t> bytes);
+
+// Chunk 6: one 204-byte record per quest, in list order.
+std::vector<uint8_t>& WriteReplayQuests(CClientContext& context, std::vector<uint8_t>& out);
+int32_t ReadReplayQuests(CClientContext& context, std::span<const uint8_t> bytes);
+
+// Chunk 11 carries nothing: written empty, read as 0 whatever it holds.
+std::vector<uint8_t> WriteReplayReserved();
+int32_t ReadReplayReserved(std::span<const uint8_t> bytes);
