@@ -114,16 +114,17 @@ bool CKeyScript::Perform(const Step& step) {
     }
 }
 
-// A click's press and release each come a frame after the step before, so the mouse, read once a
-// frame, sees the pointer arrive, the button go down and come up. The press aims again: a camera
-// still following the player has moved since the pointer arrived.
+// A click's press and release come together, a frame after the pointer arrived: the mouse keeps each
+// button change for a read of its own, so the game sees the button go down and come up on its next two
+// reads. Held across a frame instead, a click on a slow frame would last long enough to count as a
+// held button (a walk repeated toward the pointer). The press aims again: a camera still following
+// the player has moved since the pointer arrived.
 void CKeyScript::ContinueClick(const Step& step) {
     const auto button =
         step.secondary ? platform::PointerButton::Secondary : platform::PointerButton::Primary;
-    const bool press = m_clickPhase == 1;
-    if (press && IsReached(step) && !platform::InjectPointerMove(m_aimX, m_aimY)) return Fail("cannot click");
-    if (!platform::InjectPointerButton(button, press)) return Fail("cannot click");
-    if (m_clickPhase++ == 1) return;
+    if (IsReached(step) && !platform::InjectPointerMove(m_aimX, m_aimY)) return Fail("cannot click");
+    if (!platform::InjectPointerButton(button, true) || !platform::InjectPointerButton(button, false))
+        return Fail("cannot click");
     m_clickPhase = 0;
     m_waiting = false;
     ++m_next;

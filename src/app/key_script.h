@@ -24,7 +24,7 @@
 //   move actor ID         the pointer to the middle of the actor as last drawn
 //   click cell X Y [right], click actor ID [right]
 //                         moves there, then presses and releases the primary (or secondary) button
-//                         on the next two frames
+//                         on the next frame
 //   wheel N               N notches of the wheel, positive away from the user
 //   close                 the request to quit that closing the window makes
 // A wait that runs past its time limit (kDefaultLimitMs unless given) ends the run, as a bad line
@@ -86,7 +86,7 @@ private:
     uint32_t m_waitStart = 0;
     int m_framesWaited = 0;
     int m_aimX = 0, m_aimY = 0;  // where a move or click points
-    int m_clickPhase = 0;        // 1: the button goes down next, 2: up next
+    int m_clickPhase = 0;        // 1: the button goes down and up next
 };
 
 // Reads one line without its comment into the step; false when it is none.

@@ -30,6 +30,10 @@ CellRect CellsUnder(const CQuadTreeNode& leaf, const C3dAttr& attr) {
 bool PickGroundCellOnRay(const C3dAttr& attr, CQuadTreeNode& root, const Ray& ray, int32_t& x, int32_t& y) {
     if (attr.m_width <= 0 || attr.m_height <= 0) return false;
     CQuadTreeRayQuery query;
+    // The pointer on the screen's centre column with the camera facing along an axis casts a ray
+    // parallel to the boxes' sides; with the scene's seven tenths it would meet no box off the
+    // middle of the map, and the click would find no ground.
+    query.m_parallelReach = kWholeSlabReach;
     query.FromRay(ray, &root);
     float nearest = kNoHit;
     for (const CQuadTreeNode* leaf : query.m_leaves) {

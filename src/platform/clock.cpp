@@ -33,6 +33,12 @@ void SleepMs(uint32_t ms) {
     }
 }
 
+void SleepMsUnlessSignalled(uint32_t ms) {
+    if (g_manual.load(std::memory_order_relaxed)) return SleepMs(ms);
+    const timespec ts{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000L};
+    nanosleep(&ts, nullptr);
+}
+
 void UseManualClock(bool on, uint32_t startMs) {
     g_manualNowMs = startMs;
     g_manual = on;

@@ -300,9 +300,10 @@ bool WaitMessage(uint32_t timeoutMs) {
     FillQueue();
     if (!g_state.queue.empty()) return true;
     // The library's stand-in for a driver's event wait wakes every millisecond, which costs more than
-    // the idle loop it serves; nobody types at a driver without a display, so the loop sleeps.
+    // the idle loop it serves; nobody types at a driver without a display, so the loop sleeps. A signal
+    // ends the sleep: the library turns SIGTERM into its quit event at the next pump, seen at once.
     if (UsesManualClock() || !g_state.videoStarted || !DriverHasDisplay()) {
-        SleepMs(timeoutMs);
+        SleepMsUnlessSignalled(timeoutMs);
         FillQueue();
         return !g_state.queue.empty();
     }

@@ -42,7 +42,7 @@ bool BoxOverlapsOrientedBox(const Vector3d& low, const Vector3d& high, const Ori
 }
 
 bool RayHitsBox(const Vector3d& origin, const Vector3d& direction, float maxLength, const Vector3d& low,
-                const Vector3d& high) {
+                const Vector3d& high, float parallelReach) {
     float tNear = -kOpen, tFar = kOpen;
     for (int i = 0; i < 3; ++i) {
         const float lo = Component(low, i), hi = Component(high, i);
@@ -53,7 +53,7 @@ bool RayHitsBox(const Vector3d& origin, const Vector3d& direction, float maxLeng
             tNear = std::max(tNear, std::min(t1, t2));
             tFar = std::min(tFar, std::max(t1, t2));
             if (tFar < tNear || tFar < 0) return false;
-        } else if (g < -0.7f * e || g > 0.7f * e) {
+        } else if (g < -parallelReach * e || g > parallelReach * e) {
             return false;
         }
     }
@@ -61,7 +61,8 @@ bool RayHitsBox(const Vector3d& origin, const Vector3d& direction, float maxLeng
 }
 
 bool RayHitsBox(const CQuadTreeRayQuery& query, const CQuadTreeNode& node) {
-    return RayHitsBox(query.m_origin, query.m_direction, query.m_maxLength, node.m_min, node.m_max);
+    return RayHitsBox(query.m_origin, query.m_direction, query.m_maxLength, node.m_min, node.m_max,
+                      query.m_parallelReach);
 }
 
 void CQuadTreeRayQuery::FromRay(const Ray& ray, CQuadTreeNode* start) {

@@ -11,10 +11,12 @@ struct Ray;
 
 // Separating-axis test of the axis-aligned box (low, high) against box.
 bool BoxOverlapsOrientedBox(const Vector3d& low, const Vector3d& high, const OrientedBox& box);
-// The slab test of a ray that reaches maxLength along its direction; a ray parallel to a slab must
-// start within seven tenths of the box's half extent of its centre.
+// How far from a box's centre, in shares of its half extent, a ray parallel to a slab must start to
+// meet the box: the scene's own tests take seven tenths, the whole slab is the geometric answer.
+inline constexpr float kSceneParallelReach = 0.7f, kWholeSlabReach = 1.0f;
+// The slab test of a ray that reaches maxLength along its direction.
 bool RayHitsBox(const Vector3d& origin, const Vector3d& direction, float maxLength, const Vector3d& low,
-                const Vector3d& high);
+                const Vector3d& high, float parallelReach = kSceneParallelReach);
 
 class CQuadTreeRayQuery {
 public:
@@ -29,6 +31,7 @@ public:
     Vector3d m_origin;
     Vector3d m_direction;
     float m_maxLength = 999999.0f;
+    float m_parallelReach = kSceneParallelReach;
 };
 
 bool RayHitsBox(const CQuadTreeRayQuery& query, const CQuadTreeNode& node);

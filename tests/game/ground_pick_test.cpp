@@ -40,4 +40,33 @@ TEST_F(GroundPick, TheScreenCentreHitsTheCellTheCameraLooksAtAndTheSkyMisses) {
     EXPECT_FALSE(game.PickGroundCell(x, y));
 }
 
+// The camera facing along an axis and the pointer on the centre column cast a ray parallel to the
+// scene boxes' sides, through the map's middle where each box's edge lies: the click still finds
+// the cell the camera looks at.
+TEST_F(GroundPick, ARayAlongAnAxisThroughTheMapsMiddleHitsTheCellTheCameraLooksAt) {
+    ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+    GameStage stage;
+    stage.Enter();
+    CGameMode& game = stage.game;
+    struct Case {
+        Vector3d lookAt;
+        float longitude;
+    };
+    const Case cases[] = {{{1.2f, 0, 7.6f}, 0}, {{12.2f, 0, -1.2f}, 90}, {{-1.2f, 0, 7.6f}, 180}};
+    for (const Case& c : cases) {
+        game.m_view->m_lookAt = c.lookAt;
+        game.m_view->m_longitude = c.longitude;
+        game.m_view->m_latitude = -45;
+        game.m_view->BuildViewMatrix();
+        int32_t lookX = -1, lookY = -1;
+        game.WorldToCell(c.lookAt.x, c.lookAt.z, &lookX, &lookY);
+        g_mouse.m_x = g_sceneRendererState.renderer->GetWidth() / 2;
+        g_mouse.m_y = g_sceneRendererState.renderer->GetHeight() / 2;
+        int32_t x = -1, y = -1;
+        ASSERT_TRUE(game.PickGroundCell(x, y)) << "longitude " << c.longitude;
+        EXPECT_EQ(x, lookX) << "longitude " << c.longitude;
+        EXPECT_EQ(y, lookY) << "longitude " << c.longitude;
+    }
+}
+
 }  // namespace
