@@ -1,5 +1,6 @@
 // The store search window's drawing and its mouse over the result rows.
 #include <string>
+#include <vector>
 
 #include "context/client_context.h"
 #include "context/resource_names.h"

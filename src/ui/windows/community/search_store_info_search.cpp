@@ -1,6 +1,8 @@
 // The store search window's Find: the names turned into item ids, the price range checked and the
 // search request built.
 #include <charconv>
+#include <string>
+#include <vector>
 
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
