@@ -13,6 +13,8 @@ int LanguageTextInput::GetTextLength() const { return int(GetLanguage()->GetText
 
 int LanguageTextInput::GetCompositionLength() const { return GetLanguage()->GetCompositionLength(); }
 
+std::string LanguageTextInput::GetCompositionText() const { return GetLanguage()->GetCompositionText(); }
+
 void LanguageTextInput::GetSelection(int& anchor, int& caret) const {
     GetLanguage()->GetSelection(anchor, caret);
 }

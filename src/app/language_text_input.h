@@ -10,6 +10,7 @@ public:
     std::string GetTextWithComposition() const override;
     int GetTextLength() const override;
     int GetCompositionLength() const override;
+    std::string GetCompositionText() const override;
     void GetSelection(int& anchor, int& caret) const override;
     void SetSelection(int anchor, int caret) override;
     void ResetInput() override;

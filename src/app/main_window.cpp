@@ -20,6 +20,7 @@
 #include "ui/web_browser.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/ime_wnds.h"
 
 using namespace platform;
 
@@ -29,8 +30,7 @@ const char* const kService11HomePage = "https://www.quarnell.example/";
 
 namespace {
 
-constexpr int kCandidatePage = 9;
-constexpr int kMsgCandidates = 65;
+constexpr int kCandidatePage = UICandidateWnd::kPageSize;
 
 // The input method's candidate list and key-stroke windows follow the language object.
 void RefreshImeWindows() {
@@ -42,17 +42,19 @@ void RefreshImeWindows() {
         const int n = std::min(pageStart + kCandidatePage, count) - pageStart;
         std::vector<std::string> texts;
         for (int i = 0; i < n; ++i) texts.push_back(language->GetCandidateText(pageStart + i).substr(0, 255));
-        int record[4] = {selected - pageStart, (selected + 8) / 9, (count + 8) / 9, n};
-        g_windowMgr.MakeWindow(window_ids::kCandidateWnd)
-            ->SendMsg(nullptr, kMsgCandidates, reinterpret_cast<intptr_t>(&texts),
-                      reinterpret_cast<intptr_t>(record), 0, 0);
+        const int32_t record[4] = {selected - pageStart, selected / kCandidatePage,
+                                   (count - 1) / kCandidatePage, n};
+        if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kCandidateWnd))
+            window->SendMsg(nullptr, UICandidateWnd::kMsgCandidates, reinterpret_cast<intptr_t>(&texts),
+                            reinterpret_cast<intptr_t>(record), 0, 0);
     } else {
         g_windowMgr.DeleteWindow(window_ids::kCandidateWnd);
     }
-    if (language->GetCompositionLength() != 0)
-        g_windowMgr.MakeWindow(window_ids::kKeyStrokeWnd)->Invalidate();
-    else
+    if (language->GetCompositionLength() != 0) {
+        if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kKeyStrokeWnd)) window->Invalidate();
+    } else {
         g_windowMgr.DeleteWindow(window_ids::kKeyStrokeWnd);
+    }
 }
 
 void OnActivate(LParam otherWindow) {

@@ -72,7 +72,14 @@ void CStateResets::ResetCharacterState() {
 }
 
 void CStateResets::ResetZoneState() {
-    g_clientContext.WindowStates().m_searchStore = CWindowStates::SearchStoreState();
+    CWindowStates& states = g_clientContext.WindowStates();
+    states.m_shopSearchResults.clear();
+    states.m_shopSearchRemaining = 0;
+    states.m_storeSearchOpen = 0;
+    states.m_shopSearchMorePages = 0;
+    states.m_shopSearchKind = 0;
+    states.m_storeSearchMarkX = states.m_storeSearchMarkY = -1;
+    states.m_storeSearchChosenOwner = -1;
 }
 
 // In the order of the lists; the random slots and the crafting list are not kept yet.

@@ -22,15 +22,6 @@ struct ShopSearchResult {
 
 class CWindowStates {
 public:
-    // The store-search window's results and the search it answers.
-    struct SearchStoreState {
-        std::vector<InventoryItem> results;
-        int32_t value = 0;
-        uint8_t bytes[2] = {};
-        int16_t shortValue = 0;
-        int32_t ids[3] = {-1, -1, -1};
-    };
-
     int m_questWndFlag = 1;
     int m_questSelectFlag = 1;
     int m_mailState = 0, m_auctionState = 0, m_renameState = 0;
@@ -41,10 +32,11 @@ public:
     int m_memorialDunOpen = 0;
     int m_navigationX = -1, m_navigationY = -1;
     int m_storeSearchOpen = 0;
-    // The owner id of the shop last chosen in the store-search window.
-    int m_storeSearchChosenOwner = 0;
+    // The owner id of the shop last opened from the store-search window, and the map cell the server
+    // marked for it (-1 for none).
+    int m_storeSearchChosenOwner = -1;
+    int32_t m_storeSearchMarkX = -1, m_storeSearchMarkY = -1;
     int m_bookingWndOpen = 0;
-    SearchStoreState m_searchStore;
     CPartyBookingData m_partyBookingData;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
     MailAuctionLists m_mailAuction;

@@ -23,3 +23,6 @@ QuestDisplayInfo& LookupQuestDisplay(int32_t questId);
 // Item ids in ascending order whose identified name (or, for a card, its prefix or postfix)
 // equals the needle or, with substring, contains it.
 std::vector<int32_t> SearchItemsByName(std::string_view needle, bool cardsOnly, bool substring);
+// The same search as the 16-bit ids a search request carries; ids past 16 bits cannot be asked for
+// and are left out.
+std::vector<uint16_t> FindItemIdsByName(std::string_view text, bool cards, bool contains);

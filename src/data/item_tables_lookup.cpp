@@ -1,4 +1,5 @@
 // The item tables' lookups and the search of items by name.
+#include <cstdint>
 #include <cstring>
 
 #include "data/item_tables.h"
@@ -63,4 +64,11 @@ std::vector<int32_t> SearchItemsByName(std::string_view needle, bool cardsOnly, 
         if (match) found.push_back(id);
     }
     return found;
+}
+
+std::vector<uint16_t> FindItemIdsByName(std::string_view text, bool cards, bool contains) {
+    std::vector<uint16_t> ids;
+    for (int32_t id : SearchItemsByName(text, cards, contains))
+        if (id >= 0 && id <= UINT16_MAX) ids.push_back(uint16_t(id));
+    return ids;
 }

@@ -12,6 +12,8 @@ public:
     virtual std::string GetTextWithComposition() const = 0;
     virtual int GetTextLength() const = 0;
     virtual int GetCompositionLength() const = 0;
+    // The input method's composition alone; an input without one answers empty.
+    virtual std::string GetCompositionText() const { return {}; }
     virtual void GetSelection(int& anchor, int& caret) const = 0;
     // Both clamped to the text.
     virtual void SetSelection(int anchor, int caret) = 0;

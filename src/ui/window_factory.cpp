@@ -28,6 +28,7 @@ namespace {
 constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryCharsInNarrowSelect = 12;
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
 constexpr int kFactoryChatLineColour = 255;
+constexpr int kJapaneseLanguage = 2;
 constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173,
               kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095;
 
@@ -145,7 +146,7 @@ void UIWindowMgr::RowGeometry(const UIWindowRow& row, int* w, int* h, int* x, in
     switch (row.id) {
         case window_ids::kChatWnd: *h = m_rectInfo.m_chatWndHeight; break;
         case window_ids::kCandidateWnd:
-            if (m_isJapanese) *w = 120, *h = 212;
+            if (g_serviceSettings.languageType == kJapaneseLanguage) *w = 120, *h = 212;
             break;
         case window_ids::kPartySettingWnd:
             if (g_clientContext.PartyFriends().GetPartyMemberCount() > 0) *h = kFactoryPartyHeight;

@@ -13,6 +13,7 @@
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
+#include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
@@ -139,8 +140,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
     Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
     Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO"),
-    Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34),
-    Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0),
+    Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34).MadeBy(&New<UICandidateWnd>),
+    Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0).MadeBy(&New<UICompositionWnd>),
     Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UISkillNameChangeWnd>),
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
@@ -168,7 +169,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO")
         .Deletes(272).MadeBy(&New<UICombinedCardItemCollectionWnd>),
     Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
-    Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
+    Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIKeyStrokeWnd>),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
     Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO").MadeBy(&New<UIEmotionListWnd>),
     Row(88, "UIPetInfoWnd", 280, 160, kCx, 185, kSy, 400, -60, "PETINFOWNDINFO"),

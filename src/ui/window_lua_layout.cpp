@@ -14,6 +14,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/quick_slot_wnd.h"
+#include "ui/windows/community/search_store_info_wnd.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ UIWindow* NewLuaLayoutWindow(int id, const char* className) {
     switch (id) {
         case window_ids::kHotKeyWnd: return new UIHotKeyWnd;
         case window_ids::kQuickSlotWnd: return new UIQuikSlotWnd;
+        case window_ids::kSearchStoreInfoWnd: return new UISerachStoreInfoWnd;
         default: return new UIPlaceholderWnd(className, 0);
     }
 }

@@ -269,7 +269,6 @@ public:
     uint8_t m_byteOption = 1;
     int32_t m_option = 1;
     int32_t m_itemShopOption = 0;
-    int32_t m_isJapanese = 0;
     int32_t m_isSecondLanguage = 0;  // service type 19's second language, chosen on the connection list
     // The second language reads right to left.
     bool IsRightToLeft() const { return m_isSecondLanguage != 0; }

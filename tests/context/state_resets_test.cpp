@@ -59,13 +59,21 @@ TEST_F(StateResets, ResetsEmptyTheCharacterAndZoneState) {
                 c.PartyFriends().m_partyName.empty());
     EXPECT_EQ(c.PartyFriends().m_partyOption, 0);
 
-    c.WindowStates().m_searchStore.results = {item};
-    c.WindowStates().m_searchStore.value = 5;
-    c.WindowStates().m_searchStore.ids[1] = 8;
+    CWindowStates& search = c.WindowStates();
+    search.m_shopSearchResults.resize(2);
+    search.m_shopSearchRemaining = 5;
+    search.m_storeSearchOpen = search.m_shopSearchMorePages = 1;
+    search.m_shopSearchKind = 1;
+    search.m_storeSearchMarkX = search.m_storeSearchMarkY = 8;
+    search.m_storeSearchChosenOwner = 1001;
     c.StateResets().ResetZoneState();
-    EXPECT_TRUE(c.WindowStates().m_searchStore.results.empty());
-    EXPECT_EQ(c.WindowStates().m_searchStore.value, 0);
-    EXPECT_EQ(c.WindowStates().m_searchStore.ids[1], -1);
+    EXPECT_TRUE(search.m_shopSearchResults.empty());
+    EXPECT_EQ(search.m_shopSearchRemaining + search.m_storeSearchOpen + search.m_shopSearchMorePages +
+                  search.m_shopSearchKind,
+              0);
+    EXPECT_EQ(search.m_storeSearchMarkX, -1);
+    EXPECT_EQ(search.m_storeSearchMarkY, -1);
+    EXPECT_EQ(search.m_storeSearchChosenOwner, -1);
 }
 
 }  // namespace

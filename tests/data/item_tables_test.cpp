@@ -196,12 +196,15 @@ TEST_F(ItemTables, SearchByNameAndCardParts) {
     info.SetIdentifiedNames(4001, "Pebblet Card", "");
     info.SetIdentifiedNames(4002, "Wolf Card", "");
     info.SetIdentifiedNames(4003, "", "");
+    info.SetIdentifiedNames(70000, "Potion Crate", "");
     WriteTable("CardPrefixNameTable.txt",
                TableLines({{"4001", "Lucky"}, {"4002", "Potion-like"}, {"4003", "Potion"}}));
     WriteTable("CardPostfixNameTable.txt", TableLines({{"4002"}}));
     LoadItemTables();
     EXPECT_EQ(SearchItemsByName("Potion", false, false), (std::vector<int32_t>{502}));
-    EXPECT_EQ(SearchItemsByName("Potion", false, true), (std::vector<int32_t>{501, 502, 4002}));
+    EXPECT_EQ(SearchItemsByName("Potion", false, true), (std::vector<int32_t>{501, 502, 4002, 70000}));
+    // A search request carries 16-bit ids: an id past them cannot be asked for.
+    EXPECT_EQ(FindItemIdsByName("Potion", false, true), (std::vector<uint16_t>{501, 502, 4002}));
     EXPECT_EQ(SearchItemsByName("Potion", true, true), (std::vector<int32_t>{4002}));  // by its postfix
     EXPECT_EQ(SearchItemsByName("Lucky", true, false), (std::vector<int32_t>{4001}));
     EXPECT_TRUE(SearchItemsByName("Unknown Item", false, false).empty());  // fallbacks are not entries

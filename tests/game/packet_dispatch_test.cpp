@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/player_status.h"
+#include "context/window_states.h"
 #include "core/packet_id_generator.h"
 #include "game/handlers/packet_rows.h"
 #include "game/overlays.h"
@@ -161,8 +162,8 @@ TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {
     EXPECT_EQ(Game().m_guildPermissionMask, static_cast<int32_t>(0x80000005));
     EXPECT_EQ(g_clientContext.PlayerStatus().m_battleScores[0], 3);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_battleScores[1], 12);
-    EXPECT_EQ(Game().m_shopSearchX, 7);
-    EXPECT_EQ(Game().m_shopSearchY, -1);
+    EXPECT_EQ(g_clientContext.WindowStates().m_storeSearchMarkX, 7);
+    EXPECT_EQ(g_clientContext.WindowStates().m_storeSearchMarkY, -1);
 }
 
 TEST_F(PacketDispatch, TheEntryQueuePacketsReachTheQueueManager) {

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
 #include "context/options.h"
+#include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/ui_resource_mgr.h"
 #include "core/msg_string_table.h"
 #include "panel_golden.h"
 #include "ui/ui_services.h"
@@ -47,15 +50,25 @@ protected:
         g_clientContext.PlayerStatus().m_skillPoints = 5;
         g_clientContext.PlayerStatus().InitSkillValueTables();
         LoadMsgStringTable();
+        // The player's figure: the demo data's novice body and hair, found through the names the
+        // start-up tables and the path builder give in the game.
+        CJobNameTables& names = g_clientContext.JobNameTables();
+        names.m_sexNames = {"여", "남"};
+        names.m_jobSpriteNames = {"초보자"};
+        names.m_maleHeadNames = NameTable(30, "2");
+        g_clientContext.PlayerName().SetSex(1);
+        m_madeResourceMgr = CUIResourceMgr::CreateInstance();
         g_clientContext.SkillLists().m_skillTreePages[0] = {
             GoldenSkill(1, "DEMO_BASICS", 0, 9, 5, 0), GoldenSkill(2, "DEMO_SLASH", 1, 10, 3, 1, 1, 7),
             GoldenSkill(3, "DEMO_MEND", 7, 10, 2, 4), GoldenSkill(4, "DEMO_GUARD", 9, 5, 0, 4, 2, 5)};
     }
     void TearDown() override {
+        if (m_madeResourceMgr) DestroyUIResourceMgr();
         ResetMsgStringTable();
         g_uiServices.now = nullptr;
         PanelGoldenTest::TearDown();
     }
+    bool m_madeResourceMgr = false;
     UINewSkillListWnd* Open() {
         auto* wnd = dynamic_cast<UINewSkillListWnd*>(g_windowMgr.MakeWindow(37));
         EXPECT_NE(wnd, nullptr);

@@ -164,9 +164,9 @@ void OnShopSearchOpen(HandlerContext& ctx, Packet p) {
     ctx.windows.MakeWindow(window_ids::kSearchStoreInfoWnd);
 }
 
-void OnShopSearchMark(HandlerContext& ctx, Packet p) {
-    ctx.mode.m_shopSearchX = S16At(p, 2);
-    ctx.mode.m_shopSearchY = S16At(p, 4);
+void OnShopSearchMark(HandlerContext&, Packet p) {
+    BookingStates().m_storeSearchMarkX = S16At(p, 2);
+    BookingStates().m_storeSearchMarkY = S16At(p, 4);
 }
 
 PacketRows PartyBookingAndShopSearchPacketRows() {
