@@ -128,8 +128,10 @@ public:
     InventoryItem GetShopMakeItemAt(int position) const;
     InventoryItem GetShopMakeItem(int index) const;
     int GetShopMakeItemCount(int index) const;
-    bool AddShopMakeItem(const InventoryItem& record, bool ownShop);
-    bool RemoveShopMakeItem(const InventoryItem& record, bool ownShop);
+    // A buying store refuses an item already offered and drops it whole; a vending offer merges
+    // counts and lowers them. The set-up window of the kind hears of the change.
+    bool AddShopMakeItem(const InventoryItem& record, bool buying);
+    bool RemoveShopMakeItem(const InventoryItem& record, bool buying);
     void ClearShopMakeList() { m_shopMakeList.clear(); }
     void SetShopMakeValueAt(int position, int price);
     void SetShopMakeCountAt(int position, int count);

@@ -51,36 +51,36 @@ void CItemLists::AddItemShopEntry(const ItemShopEntry& shop, bool fromInventory)
 
 namespace {
 
-void RefreshShopMakeWnd(const CContextOwners& owners, bool ownShop) {
+void RefreshShopMakeWnd(const CContextOwners& owners, bool buying) {
     if (owners.sendWindowMsg)
-        owners.sendWindowMsg(ownShop ? window_ids::kMerchantShopMakeWnd : window_ids::kBuyingStoreMakeWnd,
+        owners.sendWindowMsg(buying ? window_ids::kBuyingStoreMakeWnd : window_ids::kMerchantShopMakeWnd,
                              kShopMakeReloadMessage);
 }
 
 }  // namespace
 
-bool CItemLists::AddShopMakeItem(const InventoryItem& record, bool ownShop) {
+bool CItemLists::AddShopMakeItem(const InventoryItem& record, bool buying) {
     if (InventoryItem* entry = item_list::FindByIndex(m_shopMakeList, record.m_itemIndex)) {
-        if (!ownShop) {
+        if (!buying) {
             entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
             RefreshShopMakeWnd(g_clientContext.Owners(), false);
         }
         return false;
     }
     m_shopMakeList.push_back(record);
-    RefreshShopMakeWnd(g_clientContext.Owners(), ownShop);
+    RefreshShopMakeWnd(g_clientContext.Owners(), buying);
     return true;
 }
 
-bool CItemLists::RemoveShopMakeItem(const InventoryItem& record, bool ownShop) {
+bool CItemLists::RemoveShopMakeItem(const InventoryItem& record, bool buying) {
     InventoryItem* entry = item_list::FindByIndex(m_shopMakeList, record.m_itemIndex);
     if (entry) {
-        if (ownShop)
+        if (buying)
             item_list::Erase(m_shopMakeList, entry);
         else
             item_list::Lower(m_shopMakeList, entry, record.m_num);
     }
-    RefreshShopMakeWnd(g_clientContext.Owners(), ownShop);
+    RefreshShopMakeWnd(g_clientContext.Owners(), buying);
     return entry != nullptr;
 }
 

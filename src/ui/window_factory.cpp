@@ -11,7 +11,6 @@
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
-#include "ui/placeholder_wnd.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -20,6 +19,7 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
+#include "ui/windows/items/item_store_wnds.h"
 #include "ui/windows/items/item_wnd.h"
 
 namespace {
@@ -212,19 +212,16 @@ UIWindow* UIWindowMgr::MakeRowWindow(const UIWindowRow& row) {
 // What a made row does beyond its table entry.
 void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
     CClientContext& context = g_clientContext;
-    // The store windows are not built yet: their placeholders carry the title.
-    auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window);
     switch (row.id) {
         case window_ids::kSeekPartyWnd: context.WindowStates().m_bookingWndOpen = 1; break;
         case window_ids::kChatWnd: FlushPendingChatLines(); break;
         case window_ids::kItemStoreFindWnd:
-            if (placeholder) placeholder->m_title = GetMsgStr(kFactoryMsgFindTitle);
+            if (auto* find = dynamic_cast<UIItemStoreFindWnd*>(window))
+                find->SetTitle(GetMsgStr(kFactoryMsgFindTitle));
             break;
         default:
-            if (placeholder && row.id >= window_ids::kItemStoreSubFirstWnd &&
-                row.id <= window_ids::kItemStoreSubLastWnd)
-                placeholder->m_title =
-                    GetMsgStr(kFactoryMsgStoreTitle + row.id - window_ids::kItemStoreSubFirstWnd);
+            if (auto* sub = dynamic_cast<UIItemStoreSubWnd*>(window))
+                sub->SetTitle(GetMsgStr(kFactoryMsgStoreTitle + row.id - window_ids::kItemStoreSubFirstWnd));
             break;
     }
 }
@@ -362,6 +359,11 @@ void UIWindowMgr::RowDeleted(const UIWindowRow& row) {
         case window_ids::kSkillDescribeWnd: m_skillDescribeWndShow = 0; break;
         case window_ids::kMemorialDunWnd: context.WindowStates().m_memorialDunOpen = 0; break;
         case window_ids::kSeekPartyWnd: context.WindowStates().m_bookingWndOpen = 0; break;
-        default: break;
+        default:
+            // The storage window's box of a category whose window went by any path is cleared.
+            if (row.id >= window_ids::kItemStoreSubFirstWnd && row.id <= window_ids::kItemStoreSubLastWnd)
+                if (auto* store = dynamic_cast<UIItemStoreWnd*>(GetWindow(window_ids::kItemStoreWnd)))
+                    store->SetCategoryCheck(row.id - window_ids::kItemStoreSubFirstWnd, 0);
+            break;
     }
 }

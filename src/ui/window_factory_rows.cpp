@@ -37,7 +37,10 @@
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
+#include "ui/windows/items/item_store_wnds.h"
 #include "ui/windows/items/item_wnd.h"
+#include "ui/windows/items/merchant_shop_make_wnd.h"
+#include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -119,7 +122,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChatRoomChangeWnd>),
     Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100),
     Row(32, "UIExchangeAcceptWnd", 280, 120, kCx, 200, kSy, 200, 0, "EXCHANGEACCEPTWNDINFO"),
-    Row(33, "UIItemStoreWnd", 280, 330, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO"),
+    Row(33, "UIItemStoreWnd", 280, 330, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO").MadeBy(&New<UIItemStoreWnd>),
     Row(34, "UIMessengerGroupWnd", 140, 155, kCx, 200, kSy, 200, 0, "MESSENGERGROUPWNDINFO")
         .F(kShow).DeletesOnMake(69).Deletes(53, 68),
     Row(35, "UIJoinPartyAcceptWnd", 280, 120, kCx, 200, kSy, 200),
@@ -128,13 +131,13 @@ constexpr UIWindowRow kFactoryRows[] = {
         .Deletes(46).MadeBy(&New<UINewSkillListWnd>),
     Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),
     Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300).MadeBy(&New<UIChooseWarpWnd>),
-    Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow),
+    Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow).MadeBy(&New<UIMerchantItemWnd>),
     Row(41, "UIMerchantShopMakeWnd", 280, 220, kCx, 185, kSy, 200, 0, "MERCHANTSHOPMAKEWNDINFO").Makes(42)
-        .Deletes(42),
-    Row(42, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "MERCHANTMIRRORITEMWNDINFO"),
+        .Deletes(42).MadeBy(&NewMerchantShopMakeWnd),
+    Row(42, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "MERCHANTMIRRORITEMWNDINFO").MadeBy(&NewMerchantMirrorItemWnd),
     Row(43, "UIMerchantItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMSHOPWNDINFO"),
     Row(44, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "MERCHANTITEMPURCHASEWNDINFO"),
-    Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO"),
+    Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO").MadeBy(&NewMerchantItemMyShopWnd),
     Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120).MadeBy(&New<UISkillDescribeWnd>),
     Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
     Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
@@ -221,14 +224,14 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
     Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
     Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
-    Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0"),
-    Row(147, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_1"),
-    Row(148, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_2"),
-    Row(149, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_3"),
-    Row(150, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_4"),
-    Row(151, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_5"),
-    Row(152, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_6"),
-    Row(153, "UIItemStoreFindWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREFINDWNDINFO"),
+    Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0").MadeBy(&NewItemStoreSubWnd),
+    Row(147, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_1").MadeBy(&NewItemStoreSubWnd),
+    Row(148, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_2").MadeBy(&NewItemStoreSubWnd),
+    Row(149, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_3").MadeBy(&NewItemStoreSubWnd),
+    Row(150, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_4").MadeBy(&NewItemStoreSubWnd),
+    Row(151, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_5").MadeBy(&NewItemStoreSubWnd),
+    Row(152, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_6").MadeBy(&NewItemStoreSubWnd),
+    Row(153, "UIItemStoreFindWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREFINDWNDINFO").MadeBy(&New<UIItemStoreFindWnd>),
     Row(155, "UIEscOptionWnd", 280, 143, kCx, 185, kSy, 300).MadeBy(&New<UIEscOptionWnd>),
     Row(157, "UIEntryQueueWnd", 350, 350, kLeft, 0, kTop, 0, 0, "BATTLEFIELDWNDINFO"),
     Row(160, "UIItemShopWnd2", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
@@ -244,9 +247,9 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(173, "UIPartyBookingHelpWnd", 320, 199, kCx, 200, kSy, 200).F(kNullOpen)
         .MadeBy(&New<UIPartyBookingHelpWnd>),
     Row(174, "UIMerchantShopMakeWnd", 330, 249, kCx, 185, kSy, 200, 0, "BUYINGSTOREMAKEWNDINFO").K(1).Makes(175)
-        .Deletes(175),
-    Row(175, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "BUYINGSTOREMIRRORITEMWNDINFO").K(1),
-    Row(176, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMMYSHOPWNDINFO").K(1),
+        .Deletes(175).MadeBy(&NewMerchantShopMakeWnd),
+    Row(175, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "BUYINGSTOREMIRRORITEMWNDINFO").K(1).MadeBy(&NewMerchantMirrorItemWnd),
+    Row(176, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMMYSHOPWNDINFO").K(1).MadeBy(&NewMerchantItemMyShopWnd),
     Row(177, "UIMerchantItemShopWnd", 350, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMSHOPWNDINFO").K(1),
     Row(178, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "BUYINGSTOREITEMSELLWNDINFO").K(1),
     Row(179, "UIMerchantMirrorItemWnd", 280, 120, kLeft, 300, kTop, 0, 0, "BUYINGSTOREMIRRORSELLLISTWNDINFO").K(2),

@@ -267,18 +267,18 @@ TEST_F(ItemLists, ShopEntriesRewriteTheirIdText) {
 TEST_F(ItemLists, ShopMakeListRefreshesItsOwnWindow) {
     CClientContext& c = g_clientContext;
     EXPECT_TRUE(c.ItemLists().AddShopMakeItem(MakeItem(1, 2), true));
-    EXPECT_FALSE(c.ItemLists().AddShopMakeItem(MakeItem(1, 2), true));  // own shop: no change, no refresh
+    EXPECT_FALSE(c.ItemLists().AddShopMakeItem(MakeItem(1, 2), true));  // buying: no change, no refresh
     EXPECT_EQ(c.ItemLists().GetShopMakeItemCount(1), 2);
     EXPECT_TRUE(c.ItemLists().AddShopMakeItem(MakeItem(2, 2), false));
     EXPECT_FALSE(c.ItemLists().AddShopMakeItem(MakeItem(2, 1), false));
     EXPECT_EQ(c.ItemLists().GetShopMakeItemCount(2), 3);
-    EXPECT_EQ(s_calls, (std::vector<int>{4123, 17423, 17423}));
+    EXPECT_EQ(s_calls, (std::vector<int>{17423, 4123, 4123}));
 
     s_calls.clear();
-    EXPECT_TRUE(c.ItemLists().RemoveShopMakeItem(MakeItem(1, 1), true));  // own shop: gone whatever the count
+    EXPECT_TRUE(c.ItemLists().RemoveShopMakeItem(MakeItem(1, 1), true));  // buying: gone whatever the count
     EXPECT_EQ(c.ItemLists().GetShopMakeItem(1).m_itemIndex, 0);
     EXPECT_FALSE(c.ItemLists().RemoveShopMakeItem(MakeItem(1, 1), false));
-    EXPECT_EQ(s_calls, (std::vector<int>{4123, 17423}));
+    EXPECT_EQ(s_calls, (std::vector<int>{17423, 4123}));
 
     c.ItemLists().SetShopMakeValueAt(0, 500);
     c.ItemLists().SetShopMakeCountAt(0, 9);

@@ -115,6 +115,19 @@ TEST_F(BuyingStore, OwnStoreListsItsRecordsInOrderAndSalesReduceThem) {
     EXPECT_EQ(m_sent[2].values[0], 89340);
 }
 
+TEST_F(BuyingStore, TheOpenedStorePrintsTheOfferBeforeTheSetUpGoes) {
+    InventoryItem wanted = HoldOre(5);
+    wanted.m_price = wanted.m_realPrice = 300;
+    Lists().AddShopMakeItem(wanted, true);
+    Pump(StoreList(0x813, 90000, {{300, 5, 7020}}));
+    const std::vector<std::string> texts = Texts();
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[0], "======================  BUY LIST  ======================");
+    EXPECT_NE(texts[1].find("300  Zobe => 5 EA"), std::string::npos) << texts[1];
+    EXPECT_EQ(texts[3], "============================ ============================");
+    EXPECT_EQ(Lists().GetShopMakeCount(), 0);
+}
+
 TEST_F(BuyingStore, VisitedStoreFillsItsThreeWindows) {
     std::vector<WindowMessage> store, sell, mirror;
     RecordingWindow::Open(177, store);

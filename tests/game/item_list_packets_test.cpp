@@ -11,8 +11,9 @@
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
 #include "packet_pump.h"
-#include "ui/placeholder_wnd.h"
+#include "ui/controls/static_controls.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_store_wnds.h"
 #include "writers/item_list_packet_writer.h"
 
 namespace game_test {
@@ -181,11 +182,11 @@ TEST_F(ItemListPackets, StorageAndCartListsAddUpAndTheStorageTakesItsName) {
     }
     EXPECT_EQ(Lists().GetStoreItemCountOf(1), 10);
     EXPECT_EQ(Lists().GetMerchantItemCountOf(4), 6);
-    auto* storage = dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.GetWindow(33));
+    auto* storage = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.GetWindow(33));
     ASSERT_NE(storage, nullptr);
-    EXPECT_EQ(storage->m_title, "Guild Vault");
+    EXPECT_EQ(storage->m_titleText->GetText(), "Guild Vault");
     Pump(ItemList(0x975, item_packets::StorageName(""), L::StackNewest, {}));
-    EXPECT_EQ(storage->m_title, "Guild Vault") << "an empty name keeps the title";
+    EXPECT_EQ(storage->m_titleText->GetText(), "Guild Vault") << "an empty name keeps the title";
     Pump("\x75\x09\x0a\x00" + std::string(6, '\0'));
     EXPECT_EQ(Lists().GetStoreCount(), 1) << "a length short of the header holds no records";
 }

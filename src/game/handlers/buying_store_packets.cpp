@@ -19,7 +19,9 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
+#include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/merchant_shop_make_wnd.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
@@ -110,6 +112,7 @@ void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
 void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     CItemLists& lists = ctx.client.ItemLists();
+    if (!GetReplayMgr()->IsPlayingBack()) UIMerchantShopMakeWnd::PrintBuyList();
     lists.ClearShopMakeList();
     ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
     ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);

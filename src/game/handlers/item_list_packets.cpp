@@ -15,8 +15,8 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "ui/placeholder_wnd.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_store_wnds.h"
 
 namespace {
 
@@ -75,8 +75,8 @@ void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p) {
     if (!g_windowMgr.GetWindow(window_ids::kItemStoreWnd)) g_windowMgr.MakeWindow(window_ids::kItemStoreWnd);
     if (header > CGameMode::kItemListHeader && p.size() >= header) {
         const std::string name = TextAt(p, kListNameAt, kListNameBytes);
-        auto* window = dynamic_cast<UIPlaceholderWnd*>(g_windowMgr.GetWindow(window_ids::kItemStoreWnd));
-        if (!name.empty() && window) window->m_title = name;
+        auto* window = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.GetWindow(window_ids::kItemStoreWnd));
+        if (!name.empty() && window) window->SetTitle(name);
     }
     CItemLists& lists = g_clientContext.ItemLists();
     for (const InventoryItem& item : ListRecords(layout, header, p)) lists.AddStoreItem(item);
