@@ -47,7 +47,7 @@ void UIItemPurchaseWnd::OnSized() {
     PlaceGripAndBar(m_h - kPcCartMargin);
 }
 
-void UIItemPurchaseWnd::PlaceControls() {
+void UIItemPurchaseWnd::OnResizeAsked() {
     PlaceCartControls(m_totalText);
     if (!m_pointEdit) return;
     if (m_pointMode)
@@ -70,16 +70,11 @@ int UIItemPurchaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
                                intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
-        case kCtlResizing:
-            if (val1 == kBottomGrip) ResizeShop(int(val2), int(val3));
-            PlaceControls();
-            g_windowMgr.UpdateWindowRect(this);
-            return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
         case kFormMsg:
             m_pointMode = int32_t(val1);
-            PlaceControls();
+            OnResizeAsked();
             ShowTotal(0);
             return 0;
         case kTakeMsg: AddDragged(); return 0;

@@ -33,11 +33,11 @@ protected:
     std::string EntryBalloon(const InventoryItem& item) const override;
     std::string EntryPrice(const InventoryItem& item) const override;
     void OnSized() override;
+    void OnResizeAsked() override;
 
 private:
     void Refill();
     void ShowTotal(int64_t total);
-    void PlaceControls();
     void OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4);
     void AddDragged();
     void BuyForPoints();

@@ -43,7 +43,7 @@ void UIItemSellWnd::OnSized() {
 }
 
 // The exchange cart's empty line stays where it was made.
-void UIItemSellWnd::PlaceControls() { PlaceCartControls(m_isExchange ? nullptr : m_totalText); }
+void UIItemSellWnd::OnResizeAsked() { PlaceCartControls(m_isExchange ? nullptr : m_totalText); }
 
 void UIItemSellWnd::Refill() {
     RefillFrom(g_clientContext.ItemLists().m_sellList);
@@ -55,11 +55,6 @@ int UIItemSellWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
-        case kCtlResizing:
-            if (val1 == kBottomGrip) ResizeShop(int(val2), int(val3));
-            PlaceControls();
-            g_windowMgr.UpdateWindowRect(this);
-            return 0;
         case kMsgReloadData:
             if (m_isExchange && val1 != 0) m_exchangeMode = int32_t(val1);
             Refill();

@@ -29,11 +29,11 @@ protected:
     std::string EntryBalloon(const InventoryItem& item) const override;
     std::string EntryPrice(const InventoryItem& item) const override;
     void OnSized() override;
+    void OnResizeAsked() override;
 
 private:
     int ShopId() const;
     void Refill();
-    void PlaceControls();
     void OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4);
     void Close(bool exchanged);
     void TakeDragged();

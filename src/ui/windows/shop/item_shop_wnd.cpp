@@ -95,10 +95,6 @@ int UIItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             if (val1 == kQuickId) OnQuickCheck(int(val2));
             return 0;
-        case kCtlResizing:
-            if (val1 == kCornerGrip) ResizeShop(int(val2), int(val3));
-            g_windowMgr.UpdateWindowRect(this);
-            return 0;
         case kMsgReloadData: RefillFrom(g_clientContext.ItemLists().m_itemShopList); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kCornerGrip); return 0;
         case kFormMsg:

@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
@@ -82,6 +83,7 @@ void UIShopGridWnd::AddResizer(int w, int h, int grip) {
     m_resizer->Create(16, 16);
     m_resizer->Move(w - kSgShopGripInset, h - kSgShopGripInset);
     m_resizer->SetDirection(grip);
+    m_grip = grip;
     m_resizer->SetBitmap(kSgShopResizer);
     m_resizer->SetColors(0xFFFF00FF, 0xFFFF00FF);
     AddChild(m_resizer);
@@ -111,6 +113,15 @@ void UIShopGridWnd::ResizeShop(int w, int h) {
         UpdateScrollBar();
         Invalidate();
     }
+}
+
+int UIShopGridWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                           intptr_t val4) {
+    if (msg != kCtlResizing) return UIItemBaseWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (val1 == m_grip) ResizeShop(int(val2), int(val3));
+    OnResizeAsked();
+    g_windowMgr.UpdateWindowRect(this);
+    return 0;
 }
 
 void UIShopGridWnd::ApplyLayout(WndInfo* layout, int grip) {

@@ -24,10 +24,14 @@ public:
     void OnLBtnDown(int x, int y) override;
     void OnMouseHover(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
+    // 14: a resize from the window's own grip; others as the grid's.
+    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                intptr_t val4) override;
 
     WndInfo* m_layout = nullptr;
     int32_t m_selected = -1;
     UIStaticText* m_titleText = nullptr;
+    int32_t m_grip = kCornerGrip;  // the resizer's direction, set by AddResizer
 
 protected:
     // The drag a press on the entry starts.
@@ -37,6 +41,8 @@ protected:
     virtual std::string EntryPrice(const InventoryItem&) const { return {}; }
     // After a change of size: rows, grip, scroll bar and the window's own controls.
     virtual void OnSized() = 0;
+    // After every resize request, changed or not: the controls that follow the bottom edge.
+    virtual void OnResizeAsked() {}
 
     // The body below the title bar over the height given and the rows' entries.
     void DrawShopBody(int body, int rows);
