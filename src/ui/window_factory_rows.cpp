@@ -52,8 +52,13 @@
 #include "ui/windows/login/store_password_input_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
 #include "ui/windows/map/minimap_zoom_wnd.h"
+#include "ui/windows/notify/item_obtain_wnd.h"
 #include "ui/windows/notify/notifier_wnds.h"
+#include "ui/windows/notify/param_change_wnd.h"
 #include "ui/windows/notify/quest_display_wnd.h"
+#include "ui/windows/shop/item_purchase_wnd.h"
+#include "ui/windows/shop/item_sell_wnd.h"
+#include "ui/windows/shop/item_shop_wnd.h"
 
 namespace {
 
@@ -96,7 +101,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(7, "UILoadingWnd", 240, 15, kMidX, -100, kMidY, 160).MadeBy(&New<UILoadingWnd>),
     Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst)
         .MadeBy(&New<UIItemWnd>),
-    Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew),
+    Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIToolTipWnd>),
     Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11),
     Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21),
     Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO").Deletes(256)
@@ -110,9 +115,10 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),
     Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UINoticeConfirmWnd>),
     Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyLevelUpWnd>),
-    Row(22, "UIItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
-    Row(23, "UIItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMPURCHASEWNDINFO").Makes(50),
-    Row(24, "UIItemSellWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
+    Row(22, "UIItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO").MadeBy(&New<UIItemShopWnd>),
+    Row(23, "UIItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMPURCHASEWNDINFO").Makes(50)
+        .MadeBy(&New<UIItemPurchaseWnd>),
+    Row(24, "UIItemSellWnd", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO").MadeBy(&New<UIItemSellWnd>),
     Row(25, "UIChooseSellBuyWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChooseSellBuyWnd>),
     Row(26, "UIComboBoxWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIComboBoxWnd>),
     Row(27, "UIChatRoomMakeWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChatRoomMakeWnd>),
@@ -142,14 +148,15 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
     Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
     Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
-    Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO"),
+    Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO")
+        .MadeBy(&New<UIItemParamChangeDisplayWnd>),
     Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34).MadeBy(&New<UICandidateWnd>),
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0).MadeBy(&New<UICompositionWnd>),
     Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UISkillNameChangeWnd>),
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO"),
-    Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51),
+    Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51).MadeBy(&New<UINotifyItemObtainWnd>),
     Row(60, "UIGuildInfoManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(61, "UIGuildMemberManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
@@ -234,8 +241,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(153, "UIItemStoreFindWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREFINDWNDINFO").MadeBy(&New<UIItemStoreFindWnd>),
     Row(155, "UIEscOptionWnd", 280, 143, kCx, 185, kSy, 300).MadeBy(&New<UIEscOptionWnd>),
     Row(157, "UIEntryQueueWnd", 350, 350, kLeft, 0, kTop, 0, 0, "BATTLEFIELDWNDINFO"),
-    Row(160, "UIItemShopWnd2", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO"),
-    Row(161, "UIItemSellWnd2", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO"),
+    Row(160, "UIItemShopWnd2", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO").MadeBy(&New<UIItemShopWnd2>),
+    Row(161, "UIItemSellWnd2", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO").MadeBy(&New<UIItemSellWnd2>),
     Row(163, "UIMixAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(164, "UISeekPartyWnd", 152, 199, kCx, 200, kSy, 200, 0, "BOOKINGWNDINFO").MadeBy(&New<UISeekPartyWnd>),
     Row(168, "UISeekPartyMBWnd", 360, 350, kCx, 200, kSy, 200, 0, "BOOKINGMBWNDINFO").F(kRowToggle)

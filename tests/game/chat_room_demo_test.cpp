@@ -9,8 +9,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/slash_commands.h"
-#include "core/packet_id_generator.h"
-#include "net/net_settings.h"
+#include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
@@ -18,22 +17,9 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_room_make_wnd.h"
 #include "ui/windows/community/chat_room_wnd.h"
-#include "writers/login_server_script.h"
 
 namespace game_test::chat_room_demo {
 namespace {
-
-// The map leg's answer to a packet the client sent, its id scrambled as the client sends it.
-std::string MapLegAnswerTo(std::vector<uint8_t> bytes) {
-    CPacketIdGenerator ids;
-    const PacketIdSeed seed = GetMapServerSeed();
-    ids.Init(seed.state, seed.multiplier, seed.increment);
-    const uint16_t id = static_cast<uint16_t>((bytes[0] | bytes[1] << 8) ^ ids.Next());
-    bytes[0] = static_cast<uint8_t>(id);
-    bytes[1] = static_cast<uint8_t>(id >> 8);
-    LoginServerScript script(LoginServerScript::Leg::Map, {});
-    return script.Feed(std::string(bytes.begin(), bytes.end()));
-}
 
 class ChatRoomDemo : public PacketPump {};
 
@@ -50,7 +36,7 @@ TEST_F(ChatRoomDemo, ARoomMadeInTheFormOpensTheRoomWindow) {
     EXPECT_EQ(g_windowMgr.GetWindow(27), nullptr);
     ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0x00D5});
 
-    Pump(MapLegAnswerTo(m_packets->packets[0]));
+    Pump(MapLegAnswer(m_packets->packets[0]));
     auto* room = dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(28));
     ASSERT_NE(room, nullptr);
     EXPECT_EQ(room->m_room.title, "Tea");

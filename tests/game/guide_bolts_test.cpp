@@ -7,12 +7,10 @@
 
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
-#include "core/packet_id_generator.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "game/skill_effect_services.h"
-#include "net/net_settings.h"
-#include "net/packet_builder.h"
+#include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "world/frame_markers.h"
@@ -20,22 +18,6 @@
 
 namespace game_test::guide_bolts {
 namespace {
-
-// The map leg's answer to the chat line, the line's id scrambled as the client sends it.
-std::string MapLegAnswerTo(std::string_view line) {
-    PacketBuilder say(0xf3, 5 + line.size());
-    say.U16(2, static_cast<uint16_t>(5 + line.size()));
-    say.Text(4, line, line.size());
-    std::vector<uint8_t> bytes = say.Take();
-    CPacketIdGenerator ids;
-    const PacketIdSeed seed = GetMapServerSeed();
-    ids.Init(seed.state, seed.multiplier, seed.increment);
-    const uint16_t id = static_cast<uint16_t>((bytes[0] | bytes[1] << 8) ^ ids.Next());
-    bytes[0] = static_cast<uint8_t>(id);
-    bytes[1] = static_cast<uint8_t>(id >> 8);
-    LoginServerScript script(LoginServerScript::Leg::Map, {});
-    return script.Feed(std::string(bytes.begin(), bytes.end()));
-}
 
 class GuideBolts : public PacketPump {};
 
@@ -48,7 +30,7 @@ TEST_F(GuideBolts, TheBoltsLineRainsThreeBoltsOnTheJelly) {
     guide->forward = jelly->forward = true;
     guide->m_pos = {15, 0, 0};
     jelly->m_pos = {-20, 0, 0};
-    Pump(MapLegAnswerTo("Demo : bolts"));
+    Pump(MapLegAnswerToLine("Demo : bolts"));
 
     CQelEffect* volley = nullptr;
     for (const AttachedEffect& e : jelly->m_effectList)

@@ -87,6 +87,8 @@ void UIHarness::StartDrag(int kind, const InventoryItem& item, int count, int va
     m_drag.m_id = item.m_itemIndex;
     m_drag.m_value = count;
     m_drag.m_value2 = value;
+    m_drag.m_itemWords[0] = item.m_price;
+    m_drag.m_itemWords[1] = item.m_realPrice;
     m_drag.m_itemType = int32_t(item.m_type);
     m_drag.m_refine = item.m_refiningLevel;
     m_drag.m_isIdentified = item.m_isIdentified;

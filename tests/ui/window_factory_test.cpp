@@ -103,7 +103,9 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(64, 32));
                 continue;
             }
-            if (id == 8) continue;    // sized by its saved layout and its tab strip
+            if (id == 8) continue;  // sized by its saved layout and its tab strip
+            // The shop's lists and carts take their saved layouts' sizes.
+            if (id == 22 || id == 23 || id == 24 || id == 160 || id == 161) continue;
             if (id == 155) continue;  // the Esc menu sizes itself to its buttons
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.

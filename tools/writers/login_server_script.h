@@ -61,6 +61,14 @@ public:
     static constexpr uint16_t kGuideWhirlSkill = 9001, kGuideSpinSkill = 9002;
     // The item the player is told it used on a " : potion" line, which shows the potion's sparkle.
     static constexpr uint16_t kDemoPotionItem = 501;
+    // A line ending " : shop" makes the guide a shop: the buy-or-sell question, then its goods
+    // (item id, type, price) on a buy, and a bought cart is always sold.
+    struct DemoGoods {
+        uint16_t id;
+        uint8_t type;
+        int32_t price;
+    };
+    static constexpr DemoGoods kDemoGoods[] = {{501, 0, 50}, {1201, 4, 500}};
     static constexpr int32_t kWhirlEffect = 435, kSpinEffect = 986;
     // The low mist of demoWeather.
     static constexpr int32_t kMistEffect = 229;

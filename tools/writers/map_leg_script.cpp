@@ -8,6 +8,7 @@
 #include "game/packed_cells.h"
 #include "writers/actor_appearance_writer.h"
 #include "writers/actor_state_packet_writer.h"
+#include "writers/byte_writer.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/companion_packet_writer.h"
 #include "writers/game_packet_writer.h"
@@ -50,6 +51,20 @@ std::string GuildFlag() {
     values.level = 1;
     PackCellDir(Script::kFlagX, Script::kFlagY, 4, values.cells);
     return game_packets::ActorAppearance(0x857, values);
+}
+
+// The guide's goods when it is a shop (0xc6): 11-byte records of both prices, type and item id.
+std::string GuideGoods() {
+    ByteWriter out;
+    out.U16(0xc6);
+    out.U16(uint16_t(4 + 11 * std::size(LoginServerScript::kDemoGoods)));
+    for (const auto& goods : LoginServerScript::kDemoGoods) {
+        out.I32(goods.price);
+        out.I32(goods.price);
+        out.U8(goods.type);
+        out.U16(goods.id);
+    }
+    return out.Str();
 }
 
 // The player's made-up statuses, whose icons the demo's scripts name (one only in their third pass).
@@ -258,6 +273,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
                                    : EndsWith(line, " : spin") ? kGuideSpinSkill
                                                                : 0;
             if (EndsWith(line, " : bolts")) return echo + GuideBolts(m_tick);
+            if (EndsWith(line, " : shop")) return echo + chat_packets::Fixed(0xc4, 6, {{2, 4, kGuideId}});
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
@@ -266,6 +282,9 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             return echo + game_packets::SkillDamage(skill, kGuideId, kGuideId, m_tick, 0, kWithoutUseEffect,
                                                     1, kSkillHitAction);
         }
+        // Only buying: the guide buys nothing of the player's.
+        case 0xc5: return length > 6 && packet[6] == 0 ? GuideGoods() : std::string();
+        case 0xc8: return chat_packets::Fixed(0xca, 3, {{2, 1, 0}});
         case 0x888:
         case 0x368: {
             const uint32_t actorId = MapLegU32(packet + 2);

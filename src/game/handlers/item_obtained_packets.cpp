@@ -50,8 +50,9 @@ void ShowObtained(const InventoryItem& item, int amount) {
     UIWindow* notice = g_windowMgr.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
     notice->SendMsg(nullptr, kNoticeIdentifiedMsg, item.m_isIdentified, 0, 0, 0);
-    notice->SendMsg(nullptr, kNoticeAmountMsg, amount, reinterpret_cast<intptr_t>(item.m_secondText.c_str()),
-                    0, 0);
+    // Not money: the count, then the item id text.
+    notice->SendMsg(nullptr, kNoticeAmountMsg, 0, amount, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
+                    0);
     notice->SendMsg(nullptr, kNoticeRecordMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
 }
 

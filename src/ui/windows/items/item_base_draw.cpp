@@ -20,8 +20,8 @@ void UIItemBaseWnd::OnDraw() {
     DrawEntries(false);
 }
 
-void UIItemBaseWnd::DrawGridBody(bool leftBorder) {
-    const int body = m_h - kFrameHeight;
+void UIItemBaseWnd::DrawGridBody(bool leftBorder, int body) {
+    if (body < 0) body = m_h - kFrameHeight;
     const CBitmapRes* left = leftBorder ? LoadUIBitmap(kLeftBorder) : nullptr;
     const CBitmapRes* right = LoadUIBitmap(kRightBorder);
     for (int i = 0; i < (body + kBorderStep - 1) / kBorderStep; ++i) {

@@ -58,8 +58,9 @@ protected:
     int EntryInCell(int cell) const;
     // A grip's width on the grid: 248, 280 or 312.
     static int SnapGridWidth(int w);
-    // Side borders (the left one when asked), colour-chip fills, the button bar and the cells.
-    void DrawGridBody(bool leftBorder);
+    // Side borders (the left one when asked), colour-chip fills, the button bar and the cells over
+    // the body's height (below the title bar; by default all but the frame's).
+    void DrawGridBody(bool leftBorder, int body = -1);
     // Each visible entry's icon (and count), after its new-item mark when asked.
     void DrawEntries(bool newMarks);
 

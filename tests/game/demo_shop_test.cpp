@@ -1,0 +1,64 @@
+// The demo guide as a shop end to end: the scripted map server's answers to the shop line, the buy
+// choice and a bought cart, taken by the game mode, open the question, the list and the cart, and
+// an item put in the cart leaves as one purchase.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/player_status.h"
+#include "context/window_ids.h"
+#include "map_leg_answer.h"
+#include "packet_pump.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "writers/login_server_script.h"
+
+namespace game_test::demo_shop {
+namespace {
+
+class DemoShop : public PacketPump {
+protected:
+    // The last packet the client sent, answered by the map leg.
+    std::string AnswerToLastSent() {
+        EXPECT_FALSE(m_packets->packets.empty());
+        return m_packets->packets.empty() ? std::string() : MapLegAnswer(m_packets->packets.back());
+    }
+};
+
+TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurchase) {
+    // The windows reach the game mode as the client's start-up lets them.
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return Game().SendMsg(msg, v1, v2, v3, v4);
+    };
+    g_uiServices.pendingItem = [this] { return &Game().m_drag; };
+    Pump(MapLegAnswerToLine("Demo : shop"));
+    ASSERT_NE(g_windowMgr.GetWindow(window_ids::kChooseSellBuyWnd), nullptr);
+    // The question's buy button.
+    Game().SendMsg(38, LoginServerScript::kGuideId, 0, 0, 0);
+    Pump(AnswerToLastSent());
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kItemShopWnd), nullptr);
+    UIWindow* cart = g_windowMgr.GetWindow(window_ids::kItemPurchaseWnd);
+    ASSERT_NE(cart, nullptr);
+    CItemLists& lists = g_clientContext.ItemLists();
+    ASSERT_EQ(lists.GetItemShopCount(), int(std::size(LoginServerScript::kDemoGoods)));
+
+    g_clientContext.PlayerStatus().m_money = 1000;
+    Game().BeginDragItem(3, lists.GetItemShopItemAt(0), 1, -1);
+    cart->SendMsg(nullptr, 38, 0, 0, 0, 0);
+    ASSERT_EQ(lists.GetPurchaseCount(), 1);
+    m_packets->Clear();
+    cart->SendMsg(nullptr, 6, 143, 0, 0, 0);
+    ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0xc8});
+    const std::vector<uint8_t>& bought = m_packets->packets[0];
+    EXPECT_EQ(bought, (std::vector<uint8_t>{0xc8, 0, 8, 0, 1, 0, 501 & 0xFF, 501 >> 8}));
+    Pump(AnswerToLastSent());
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemShopWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemPurchaseWnd), nullptr);
+    g_clientContext.PlayerStatus().m_money = 0;
+}
+
+}  // namespace
+}  // namespace game_test::demo_shop
