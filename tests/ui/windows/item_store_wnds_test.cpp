@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/tagged_records.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/button.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/ui_fixture.h"
 
 namespace item_store_wnds_test {

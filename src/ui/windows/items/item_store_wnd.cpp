@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/msg_string_table.h"
+#include "core/tagged_records.h"
 #include "core/text_utils.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -13,7 +14,6 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"

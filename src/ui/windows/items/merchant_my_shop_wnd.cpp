@@ -4,13 +4,13 @@
 #include "context/item_lists.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/tagged_records.h"
 #include "core/text_utils.h"
 #include "platform/le_bytes.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/replay_block.h"
 #include "ui/ui_services.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
@@ -110,7 +110,7 @@ void UIMerchantItemMyShopWnd::RestoreReplay(const uint8_t* block, size_t size) {
             return;
         }
         if (record.tag == kShopReplayLimit && record.payload.size() == 4)
-            SendMsg(this, kShopLimitMsg, int32_t(OverlayU32(record.payload, 0)), 0, 0, 0);
+            SendMsg(this, kShopLimitMsg, int32_t(TaggedU32(record.payload, 0)), 0, 0, 0);
     }
 }
 

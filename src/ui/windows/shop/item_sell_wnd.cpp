@@ -6,10 +6,10 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
-#include "ui/replay_block.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -175,7 +175,7 @@ void UIItemSellWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     if (m_isExchange) reopenShop();
     while (reader.Next(record) && record.tag != close) {
         if (!m_isExchange || record.tag != kScExchangeModeTag) continue;
-        m_exchangeMode = int32_t(OverlayU32(record.payload, uint32_t(m_exchangeMode)));
+        m_exchangeMode = int32_t(TaggedU32(record.payload, uint32_t(m_exchangeMode)));
         SendMsg(this, kMsgReloadData, m_exchangeMode, 0, 0, 0);
     }
     if (m_isExchange || record.tag != close) return;
