@@ -7,6 +7,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/windows/items/item_base_wnd.h"
+#include "ui/windows/items/item_name_parts.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
 
