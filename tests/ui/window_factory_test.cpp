@@ -103,7 +103,11 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(64, 32));
                 continue;
             }
-            if (id == 8) continue;    // sized by its saved layout and its tab strip
+            if (id == 8) continue;  // sized by its saved layout and its tab strip
+            if (id == 0) {          // a first start's layout shows the full panel
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(220, 134));
+                continue;
+            }
             if (id == 155) continue;  // the Esc menu sizes itself to its buttons
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.

@@ -13,6 +13,7 @@
 #include "demo_character.h"
 #include "demo_chat_files.h"
 #include "demo_controls.h"
+#include "demo_status_pictures.h"
 #include "demo_effect_clips.h"
 #include "demo_effect_sprites.h"
 #include "demo_effect_textures.h"
@@ -118,6 +119,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoEffectToolFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoStatusPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
