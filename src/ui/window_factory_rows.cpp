@@ -51,6 +51,7 @@
 #include "ui/windows/notify/notifier_wnds.h"
 #include "ui/windows/notify/quest_display_wnd.h"
 #include "ui/windows/status/basic_info_wnd.h"
+#include "ui/windows/status/equip_wnd.h"
 #include "ui/windows/status/settings_wnds.h"
 #include "ui/windows/status/status_wnd.h"
 
@@ -97,7 +98,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst)
         .MadeBy(&New<UIItemWnd>),
     Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew),
-    Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11),
+    Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11)
+        .MadeBy(&New<UIEquipWnd>),
     Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21)
         .MadeBy(&New<UIStatusWnd>),
     Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO").Deletes(256)
@@ -222,7 +224,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
+    Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1).MadeBy(&New<UIEquipWnd>),
     Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
     Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
     Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0"),
