@@ -109,6 +109,10 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 continue;
             }
             if (id == 155) continue;  // the Esc menu sizes itself to its buttons
+            if (id == 10) {           // the own equipment adds its bottom bar
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(280, 187));
+                continue;
+            }
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.
             const int chatHeight = 24 + 14 * g_windowMgr.m_rectInfo.m_chatWndStatus + 16 + 42;

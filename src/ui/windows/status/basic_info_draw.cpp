@@ -25,12 +25,11 @@ std::string PlayerJobName(int job) {
     return found == names.end() ? std::string() : found->second;
 }
 
-// Below a quarter of the maximum the value turns red.
-uint32_t PointsColour(int64_t value, int64_t maximum) {
+}  // namespace
+
+uint32_t UIBasicInfoWnd::PointsColour(int64_t value, int64_t maximum) {
     return static_cast<float>(value) * 100.0f / static_cast<float>(maximum) < 25.0f ? kBasicRed : kBasicBlack;
 }
-
-}  // namespace
 
 void UIBasicInfoWnd::OnDraw() {
     if (m_h == kCompactHeight)

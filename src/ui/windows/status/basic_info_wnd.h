@@ -35,6 +35,8 @@ public:
     static float ExperiencePercent(int32_t exp, int32_t next, bool atHighestLevel);
     // The current player's percentage, from the client context.
     static float PlayerExperiencePercent();
+    // The colour of an HP or SP text: red below a quarter of the maximum (not 0), else black.
+    static uint32_t PointsColour(int64_t value, int64_t maximum);
 
     UIStaticText* m_nameText = nullptr;
     bool m_buttonsShown = false;
