@@ -38,7 +38,8 @@ TEST_F(BasicInfoWnd, AnInvalidSavedLayoutShowsTheFullPanelAtTheTopLeft) {
     const struct {
         WndInfo given;
         int x, y, h;
-    } cases[] = {{{30, 40, 221, 55}, 0, 0, 134}, {{30, 40, 220, 100}, 0, 0, 134}, {{30, 40, 220, 55}, 30, 40, 55}};
+    } cases[] = {
+        {{30, 40, 221, 55}, 0, 0, 134}, {{30, 40, 220, 100}, 0, 0, 134}, {{30, 40, 220, 55}, 30, 40, 55}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given.w * 1000 + c.given.h);
         ApplyLayout(c.given);
@@ -51,8 +52,8 @@ TEST_F(BasicInfoWnd, AnInvalidSavedLayoutShowsTheFullPanelAtTheTopLeft) {
 TEST_F(BasicInfoWnd, LevelLimitsGoByTheJobGroup) {
     const struct {
         int job, base, jobLevel;
-    } cases[] = {{7, 99, 50},    {4060, 175, 60}, {23, 99, 99},  {4190, 160, 50}, {4212, 160, 50},
-                 {4010, 99, 70}, {24, 99, 70},    {0, 99, 10},   {4001, 99, 10},  {4023, 99, 10}};
+    } cases[] = {{7, 99, 50},    {4060, 175, 60}, {23, 99, 99}, {4190, 160, 50}, {4212, 160, 50},
+                 {4010, 99, 70}, {24, 99, 70},    {0, 99, 10},  {4001, 99, 10},  {4023, 99, 10}};
     for (const auto& c : cases) {
         EXPECT_EQ(UIBasicInfoWnd::HighestBaseLevel(c.job), c.base) << c.job;
         EXPECT_EQ(UIBasicInfoWnd::HighestJobLevel(c.job), c.jobLevel) << c.job;
@@ -64,12 +65,13 @@ TEST_F(BasicInfoWnd, TheExperiencePercentageNeverDividesByZero) {
         int32_t exp, next;
         bool atLimit;
         float percent;
-    } cases[] = {{999, 0, false, 99.9f}, {0, 0, false, 0.0f},  {-40, 80, false, 0.0f},
-                 {40, 80, false, 50.0f}, {79, 80, false, 98.7f}, {5, 80, true, 100.0f},
+    } cases[] = {{999, 0, false, 99.9f},        {0, 0, false, 0.0f},    {-40, 80, false, 0.0f},
+                 {40, 80, false, 50.0f},        {79, 80, false, 98.7f}, {5, 80, true, 100.0f},
                  {2147483647, -1, false, 99.9f}};
     for (const auto& c : cases) {
         char text[16];
-        std::snprintf(text, sizeof text, "%.1f", double(UIBasicInfoWnd::ExperiencePercent(c.exp, c.next, c.atLimit)));
+        std::snprintf(text, sizeof text, "%.1f",
+                      double(UIBasicInfoWnd::ExperiencePercent(c.exp, c.next, c.atLimit)));
         char want[16];
         std::snprintf(want, sizeof want, "%.1f", double(c.percent));
         EXPECT_STREQ(text, want) << c.exp << " of " << c.next;

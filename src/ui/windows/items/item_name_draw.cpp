@@ -63,7 +63,8 @@ int UIItemBaseWnd::DrawItemNameBox(int x, int y, int boxWidth, const InventoryIt
     return DrawItemNameInBox(*this, x, y, boxWidth, item, rowHeight);
 }
 
-int DrawItemNameInBox(UIWindow& window, int x, int y, int boxWidth, const InventoryItem& item, int rowHeight) {
+int DrawItemNameInBox(UIWindow& window, int x, int y, int boxWidth, const InventoryItem& item,
+                      int rowHeight) {
     ItemNameParts parts;
     BuildItemNameParts(&window, item, parts, false);
     return DrawTextPartsInBox(window, x, y, boxWidth, parts, ItemGradeColourRef(item), 0, rowHeight);

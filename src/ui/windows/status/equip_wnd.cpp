@@ -62,8 +62,8 @@ void UIEquipWnd::OnCreate(int w, int h) {
     if (!IsViewed()) {
         m_publicCheck = new UICheckBox;
         m_publicCheck->Create(80, 12);
-        m_publicCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp", "유저인터페이스\\checkbox_0.bmp",
-                                            GetMsgStr(kPublicCaptionMsg));
+        m_publicCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp",
+                                            "유저인터페이스\\checkbox_0.bmp", GetMsgStr(kPublicCaptionMsg));
         m_publicCheck->m_id = kPublicSwitchId;
         m_publicCheck->m_state = g_clientContext.Options().m_showEquipOption;
         m_publicCheck->Move(m_w - 80, m_h - 15);
@@ -161,7 +161,8 @@ void UIEquipWnd::OnTakeOff() {
         g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kCloseShopMsg), 255, 0, 0);
         return;
     }
-    if (const TakeOff rule = GetTakeOffRule(); rule.modeMsg) g_uiServices.SendModeMsg(rule.modeMsg, 0, 0, 0, 0);
+    if (const TakeOff rule = GetTakeOffRule(); rule.modeMsg)
+        g_uiServices.SendModeMsg(rule.modeMsg, 0, 0, 0, 0);
     PlaceButtons();
     Invalidate();
 }

@@ -102,7 +102,8 @@ void UIEquipWnd::OnLBtnDblClk(int x, int y) {
     if (IsViewed() || m_h == kMinimised) return;
     const int slot = SlotAt(x, y);
     const InventoryItem item = SlotItem(slot);
-    if (CanMove(item)) g_uiServices.SendModeMsg(kTakeOffModeMsg, WornSlot(item, slot), m_page == 1 ? 1 : 0, 0, 0);
+    if (CanMove(item))
+        g_uiServices.SendModeMsg(kTakeOffModeMsg, WornSlot(item, slot), m_page == 1 ? 1 : 0, 0, 0);
 }
 
 void UIEquipWnd::OnLBtnUp(int x, int y) {
