@@ -35,6 +35,7 @@ void SetButtonBitmaps(UIBitmapButton* button, const char* normal, const char* li
     button->SetBitmapName(folder + normal + ".bmp", UIBitmapButton::kNormalBitmap);
     button->SetBitmapName(folder + lit + ".bmp", UIBitmapButton::kHoverBitmap);
     button->SetBitmapName(folder + lit + ".bmp", UIBitmapButton::kPressedBitmap);
+    button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ void UIStatusWnd::OnCreate(int, int h) {
     for (int i = 0; i < kStats; ++i) {
         auto* button = new UIBitmapButton;
         for (int kind = 0; kind < 3; ++kind) button->SetBitmapName(kRaiseBitmap, kind);
+        button->Create(button->m_bitmapWidth, button->m_bitmapHeight);
         button->m_id = kFirstRaiseCommand + i;
         button->Move(kRaiseButtonX - kButtonXOffset, RowY(i));
         AddChild(button);
