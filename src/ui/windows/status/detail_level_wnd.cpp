@@ -169,12 +169,7 @@ int UIDetailLevelWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
         case kCtlPageRight: {
             if (sender != m_spriteBar && sender != m_textureBar) return 0;
             int32_t& level = sender == m_spriteBar ? m_spriteLevel : m_textureLevel;
-            const int change = StepLevel(level, msg, val1, 1, kDetailTop);
-            auto* bar = static_cast<UIScrollBar*>(sender);
-            bar->SetPos(level);
-            bar->Invalidate();
-            Invalidate();
-            return change;
+            return StepLevel(*this, *static_cast<UIScrollBar*>(sender), level, msg, val1, 1, kDetailTop);
         }
         case kMsgApplyLayout: m_layout = ApplySettingsLayout(this, val1); return 0;
         case kCtlComboPick: PickSkin(static_cast<int>(val1)); return 0;

@@ -13,10 +13,10 @@
 #include "ui/controls/tab_control.h"
 #include "ui/controls/text_button.h"
 #include "ui/rect_info.h"
-#include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/status/status_wnd.h"
 
 namespace {
 
@@ -143,16 +143,7 @@ void UIEquipWnd::FadeStatusWindow(uint32_t alpha) {
 }
 
 void UIEquipWnd::ToggleMinimised() {
-    const int old = m_h;
-    if (m_h == kMinimised) {
-        Resize(m_w, m_fullHeight);
-    } else {
-        m_fullHeight = m_h;
-        Resize(m_w, kMinimised);
-    }
-    g_windowMgr.UpdateWindowRect(this);
-    g_windowMgr.BringToFront(this);
-    if (m_h != old) g_snapMgr.UpdateWindow(this, 0, m_h - old, 3);
+    ToggleFrameRolledUp(*this, m_fullHeight);
     DockStatusWindow();
 }
 

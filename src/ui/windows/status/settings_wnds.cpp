@@ -30,10 +30,14 @@ void RedrawCommandList() {
 
 }  // namespace
 
-int StepLevel(int32_t& level, int msg, intptr_t delta, int page, int top) {
+int StepLevel(UIWindow& window, UIScrollBar& bar, int32_t& level, int msg, intptr_t delta, int page,
+              int top) {
     const int64_t step = msg == kCtlPageLeft ? -page : msg == kCtlPageRight ? page : delta;
     const int32_t old = level;
     level = static_cast<int32_t>(std::clamp<int64_t>(int64_t{level} + step, 0, top));
+    bar.SetPos(level);
+    bar.Invalidate();
+    window.Invalidate();
     return level - old;
 }
 
@@ -134,11 +138,8 @@ int UIOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
             if (sender != m_bgmBar && sender != m_effectBar) return 0;
             const bool bgm = sender == m_bgmBar;
             int32_t& volume = bgm ? m_bgmVolume : m_effectVolume;
-            const int change = StepLevel(volume, msg, val1, kVolumePage, kMaxVolume);
-            auto* bar = static_cast<UIScrollBar*>(sender);
-            bar->SetPos(volume);
-            bar->Invalidate();
-            Invalidate();
+            const int change = StepLevel(*this, *static_cast<UIScrollBar*>(sender), volume, msg, val1,
+                                         kVolumePage, kMaxVolume);
             if (bgm) {
                 if (g_uiSoundVolumes.setBgmVolume) g_uiSoundVolumes.setBgmVolume(volume);
                 g_clientContext.Options().m_bgmVolume = volume;

@@ -20,9 +20,9 @@ struct UISoundVolumes {
 };
 extern UISoundVolumes g_uiSoundVolumes;
 
-// Moves a level by a bar's message (8: by val1, 11: down a page, 12: up a page), clamped to 0-top;
-// the change applied.
-int StepLevel(int32_t& level, int msg, intptr_t delta, int page, int top);
+// Moves a level by a bar's message (8: by val1, 11: down a page, 12: up a page), clamped to 0-top,
+// puts the bar's thumb there and redraws the bar and the window; the change applied.
+int StepLevel(UIWindow& window, UIScrollBar& bar, int32_t& level, int msg, intptr_t delta, int page, int top);
 
 class UIOptionWnd : public UIFrameWnd {
 public:

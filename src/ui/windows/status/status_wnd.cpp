@@ -62,17 +62,17 @@ void UIStatusWnd::PlaceRaiseButtons() {
     Invalidate();
 }
 
-void UIStatusWnd::ToggleMinimised() {
-    const int old = m_h;
-    if (m_h == kStatusMinimised) {
-        Resize(m_w, m_fullHeight);
+void ToggleFrameRolledUp(UIWindow& window, int32_t& fullHeight) {
+    const int old = window.m_h;
+    if (window.m_h == kStatusMinimised) {
+        window.Resize(window.m_w, fullHeight);
     } else {
-        m_fullHeight = m_h;
-        Resize(m_w, kStatusMinimised);
+        fullHeight = window.m_h;
+        window.Resize(window.m_w, kStatusMinimised);
     }
-    g_windowMgr.UpdateWindowRect(this);
-    g_windowMgr.BringToFront(this);
-    if (m_h != old) g_snapMgr.UpdateWindow(this, 0, m_h - old, 3);
+    g_windowMgr.UpdateWindowRect(&window);
+    g_windowMgr.BringToFront(&window);
+    if (window.m_h != old) g_snapMgr.UpdateWindow(&window, 0, window.m_h - old, 3);
 }
 
 void UIStatusWnd::OnMouseHover(int x, int y) {
@@ -93,7 +93,7 @@ int UIStatusWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
             if (val1 == kIdCloseButton) {
                 g_windowMgr.DeleteWindow(window_ids::kStatusWnd);
             } else if (val1 == kIdMinimiseButton) {
-                ToggleMinimised();
+                ToggleFrameRolledUp(*this, m_fullHeight);
             } else if (val1 >= kFirstRaiseCommand && val1 < kFirstRaiseCommand + kStats) {
                 const int stat = static_cast<int>(val1) - kFirstRaiseCommand;
                 if (!CanRaise(stat)) return 0;

@@ -8,6 +8,10 @@
 class UIBitmapButton;
 struct WndInfo;
 
+// Rolls a frame up to its title bar or back down to fullHeight (kept while rolled up), records its
+// rectangle, brings it to the front and lets the docked windows follow.
+void ToggleFrameRolledUp(UIWindow& window, int32_t& fullHeight);
+
 class UIStatusWnd : public UIFrameWnd {
 public:
     static constexpr int kStats = 6, kFirstRaiseCommand = 164, kPlaceButtonsMsg = 35, kRaiseModeMsg = 30;
@@ -34,7 +38,6 @@ public:
     WndInfo* m_layout = nullptr;
 
 private:
-    void ToggleMinimised();
     void PlaceRaiseButtons();
     void DrawStatRows();
 };
