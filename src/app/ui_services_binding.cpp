@@ -9,6 +9,7 @@
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
+#include "app/sound_system.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
@@ -19,6 +20,7 @@
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/ui_services.h"
+#include "ui/windows/status/settings_wnds.h"
 
 namespace {
 
@@ -40,6 +42,7 @@ UIMouseInput ReadMouse() {
 }  // namespace
 
 void RegisterUIServices() {
+    g_uiSoundVolumes = {&GetEffectVolume, &SetBgmVolume, &SetEffectVolume, &Set3dEffectVolume};
     g_uiServices.readMouse = &ReadMouse;
     g_uiServices.setCursor = [](int type) {
         if (g_modeHost.m_curMode) g_modeHost.m_curMode->SetCursor(type);

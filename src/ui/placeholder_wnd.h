@@ -12,10 +12,6 @@ public:
     // Placed where asked: whether the class snaps is the class's own choice.
     void Move(int x, int y) override { UIWindow::Move(x, y); }
     void OnDraw() override;
-    // Least stand-in for the basic information window's inventory command (153), which toggles window
-    // 8, until that class is built; every other message is the frame's.
-    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
-                intptr_t val4) override;
 
     std::string m_className;
     std::string m_title;  // drawn in the title bar

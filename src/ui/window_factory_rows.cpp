@@ -59,6 +59,10 @@
 #include "ui/windows/shop/item_purchase_wnd.h"
 #include "ui/windows/shop/item_sell_wnd.h"
 #include "ui/windows/shop/item_shop_wnd.h"
+#include "ui/windows/status/basic_info_wnd.h"
+#include "ui/windows/status/equip_wnd.h"
+#include "ui/windows/status/settings_wnds.h"
+#include "ui/windows/status/status_wnd.h"
 
 namespace {
 
@@ -91,7 +95,8 @@ constexpr int16_t kFull = kScreenSize;
 
 // clang-format off
 constexpr UIWindowRow kFactoryRows[] = {
-    Row(0, "UIBasicInfoWnd", 220, 55, kLeft, 0, kTop, 0, 0, "BASICINFOWNDINFO").F(kRowSnapAnchor),
+    Row(0, "UIBasicInfoWnd", 220, 55, kLeft, 0, kTop, 0, 0, "BASICINFOWNDINFO").F(kRowSnapAnchor)
+        .MadeBy(&New<UIBasicInfoWnd>),
     Row(1, "UINewChatWnd", 600, 98, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord).Deletes(26).MadeBy(&New<UINewChatWnd>),
     Row(2, "UISelectServerWnd", 280, 200, kCx, 185, kSy, 300, -80).F(kNew).MadeBy(&New<UISelectServerWnd>),
     Row(3, "UILoginWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UILoginWnd>),
@@ -102,11 +107,13 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst)
         .MadeBy(&New<UIItemWnd>),
     Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIToolTipWnd>),
-    Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11),
-    Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21),
+    Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11)
+        .MadeBy(&New<UIEquipWnd>),
+    Row(11, "UIStatusWnd", 280, 103, kLeft, 0, kTop, 0, 0, "STATUSWNDINFO").F(kSnap | kShow).DeletesOnMake(21)
+        .MadeBy(&New<UIStatusWnd>),
     Row(12, "UIItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "ITEMCOLLECTIONWNDINFO").Deletes(256)
         .MadeBy(&New<UIItemCollectionWnd>),
-    Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow),
+    Row(13, "UIOptionWnd", 250, 60, kCx, 185, kSy, 300, 0, "OPTIONWNDINFO").F(kSnap | kShow).MadeBy(&New<UIOptionWnd>),
     Row(14, "UIMinimapZoomWnd", 145, 128, kRight, 145, kTop, 17).MadeBy(&New<UIMinimapZoomWnd>),
     Row(15, "UIItemDropCntWnd", 182, 46, kCx, 200, kSy, 200).F(kRowReturnAsIs).MadeBy(&New<UIItemDropCntWnd>),
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
@@ -155,7 +162,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UISkillNameChangeWnd>),
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
-    Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO"),
+    Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO").MadeBy(&New<UIDetailLevelWnd>),
     Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51).MadeBy(&New<UINotifyItemObtainWnd>),
     Row(60, "UIGuildInfoManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(61, "UIGuildMemberManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
@@ -228,7 +235,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
+    Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1).MadeBy(&New<UIEquipWnd>),
     Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
     Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
     Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0").MadeBy(&NewItemStoreSubWnd),

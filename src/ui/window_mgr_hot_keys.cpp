@@ -19,6 +19,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/new_chat_wnd.h"
+#include "ui/windows/status/basic_info_wnd.h"
 
 namespace {
 
@@ -164,8 +165,10 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             }
             return true;
         case 132:
-            // Least stand-in until the basic info window is built: its compact flag is its own.
-            if (basic) basic->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
+            if (auto* info = dynamic_cast<UIBasicInfoWnd*>(basic)) {
+                info->m_buttonsShown = !info->m_buttonsShown;
+                info->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
+            }
             return true;
         case 133:
         case 134: MakeWindow(b == 133 ? 168 : 169); return true;

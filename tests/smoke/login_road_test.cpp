@@ -138,8 +138,9 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
     ASSERT_FALSE(screen.empty());
     ASSERT_EQ(screen.size(), size_t(width) * height);
     int grass = 0, samples = 0, darkTone = 0, lightTone = 0;
+    // The basic information window's full panel and the button strip under it cover the band's left.
     for (int y = height / 6; y < height * 5 / 12; y += 2)
-        for (int x = width / 5; x < width * 4 / 5; x += 2) {
+        for (int x = std::max(width / 5, 240); x < width * 4 / 5; x += 2) {
             const uint32_t c = screen[size_t(y) * width + x];
             const int r = int(c >> 16), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
             ++samples;

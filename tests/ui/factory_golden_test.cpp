@@ -31,7 +31,8 @@ TEST_F(FactoryGoldenTest, BasicInfoItemEquipmentAndStatusWindowsSitWhereTheTable
     // on top.
     for (int id : {10, 11, 8, 0}) ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr) << id;
     const UIWindow* equipment = g_windowMgr.GetWindow(10);
-    EXPECT_EQ(equipment->m_x, 377);  // cx(185)
-    EXPECT_EQ(equipment->m_y, 480);  // sy(300)
+    // Placed by the table, then moved by its saved layout's first place.
+    EXPECT_EQ(equipment->m_x, 185);
+    EXPECT_EQ(equipment->m_y, 300);
     ExpectFrameMatches("tests/ui/golden/factory_1024.png");
 }

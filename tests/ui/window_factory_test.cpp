@@ -106,7 +106,15 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
             if (id == 8) continue;  // sized by its saved layout and its tab strip
             // The shop's lists and carts take their saved layouts' sizes.
             if (id == 22 || id == 23 || id == 24 || id == 160 || id == 161) continue;
+            if (id == 0) {          // a first start's layout shows the full panel
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(220, 134));
+                continue;
+            }
             if (id == 155) continue;  // the Esc menu sizes itself to its buttons
+            if (id == 10) {           // the own equipment adds its bottom bar
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(280, 187));
+                continue;
+            }
             EXPECT_EQ(window->m_w, row->width == kScreenSize ? sw : row->width);
             // The chat window then takes the height of its saved line count.
             const int chatHeight = 24 + 14 * g_windowMgr.m_rectInfo.m_chatWndStatus + 16 + 42;

@@ -45,6 +45,7 @@
 #include "demo_skill_units.h"
 #include "demo_skins.h"
 #include "demo_sprites.h"
+#include "demo_status_pictures.h"
 #include "demo_tables.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
@@ -118,6 +119,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoEffectToolFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoStatusPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));

@@ -29,6 +29,7 @@
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/status/basic_info_wnd.h"
 
 namespace hc = handler_chat;
 
@@ -90,8 +91,11 @@ int32_t LevelUpEffect(int job) {
     return 371;
 }
 
-// Stand-in until the basic information window is built: it re-applies its height on a level-up.
-void ReapplyBasicInfoHeight() {}
+// The experience bars appear or vanish at the level limits.
+void ReapplyBasicInfoHeight() {
+    if (auto* basic = dynamic_cast<UIBasicInfoWnd*>(g_windowMgr.GetWindow(window_ids::kBasicInfoWnd)))
+        basic->ApplyHeight(basic->m_h);
+}
 
 void BanLine(CGameActor* player, int32_t minutes) {
     if (minutes < 0) {

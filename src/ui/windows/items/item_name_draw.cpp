@@ -60,9 +60,14 @@ int DrawItemName(UIWindow& window, int x, int y, const InventoryItem& item, uint
 
 int UIItemBaseWnd::DrawItemNameBox(int x, int y, int boxWidth, const InventoryItem& item, int, int,
                                    int rowHeight) {
+    return DrawItemNameInBox(*this, x, y, boxWidth, item, rowHeight);
+}
+
+int DrawItemNameInBox(UIWindow& window, int x, int y, int boxWidth, const InventoryItem& item,
+                      int rowHeight) {
     ItemNameParts parts;
-    BuildItemNameParts(this, item, parts, false);
-    return DrawTextPartsInBox(*this, x, y, boxWidth, parts, ItemGradeColourRef(item), 0, rowHeight);
+    BuildItemNameParts(&window, item, parts, false);
+    return DrawTextPartsInBox(window, x, y, boxWidth, parts, ItemGradeColourRef(item), 0, rowHeight);
 }
 
 int DrawItemNameCountBox(UIWindow& window, int x, int y, int boxWidth, const InventoryItem& item,

@@ -40,6 +40,8 @@ uint32_t ItemGradeColourRef(const InventoryItem& item);
 // The parts on one line from (x, y); the total width. colour is used for a damaged item's parts.
 int DrawItemName(UIWindow& window, int x, int y, const InventoryItem& item, uint32_t colour, int, int,
                  bool withSlotCount);
+// The name in its grade colour in a box (the item windows' name box); x is returned.
+int DrawItemNameInBox(UIWindow& window, int x, int y, int boxWidth, const InventoryItem& item, int rowHeight);
 // The name and the item's count ("  %d 개 획득") in a box, in colour; x is returned.
 int DrawItemNameCountBox(UIWindow& window, int x, int y, int boxWidth, const InventoryItem& item,
                          uint32_t colour, int, int rowHeight);

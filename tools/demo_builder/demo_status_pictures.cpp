@@ -1,0 +1,27 @@
+// The character windows' pictures as flat plates in the interface's light tones, so that a screen
+// shows where each one sits.
+#include "demo_status_pictures.h"
+
+#include <cstdint>
+
+#include "demo_button_labels.h"
+#include "demo_controls.h"
+
+std::vector<std::pair<std::string, std::string>> DemoStatusPictureFiles() {
+    const std::string basic = "data\\texture\\유저인터페이스\\basic_interface\\";
+    return {
+        {basic + "basewin_bg2.bmp", Plate(220, 134, 0xE4E8F0)},
+        {basic + "viewon.bmp", LabelledPlate(12, 12, 0xA0B0D0, "+")},
+        {basic + "viewoff.bmp", LabelledPlate(12, 12, 0xA0B0D0, "-")},
+        {basic + "statwin_bg.bmp", Plate(280, 103, 0xECECE4)},
+        {basic + "titlebar_fix.bmp", Plate(280, 17, 0x7890C0)},
+        {basic + "equipwin_bg.bmp", Plate(280, 130, 0xECECE4)},
+        {basic + "equipwin_bg2.bmp", Plate(280, 130, 0xE8ECF4)},
+        {basic + "equipwin_bg3.bmp", Plate(280, 20, 0xD8DCE4)},
+        {basic + "equipwin_special.bmp", Plate(280, 134, 0xF0E8DC)},
+        {basic + "item_invert.bmp", Plate(28, 24, 0xF0D080)},
+        {basic + "btn_off.bmp", LabelledPlate(36, 16, 0xC0A080, "Off")},
+        {basic + "btn_items_off.bmp", LabelledPlate(28, 16, 0xA0C0A0, "Cart")},
+        {basic + "btn_items_on.bmp", LabelledPlate(28, 16, 0xC0E0C0, "Cart")},
+    };
+}
