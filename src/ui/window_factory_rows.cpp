@@ -20,6 +20,7 @@
 #include "ui/windows/community/seek_party_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/community/skill_list_wnd.h"
+#include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -218,7 +219,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1),
-    Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
+    Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront).MadeBy(&New<UIQlMapWnd>),
     Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
     Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0"),
     Row(147, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_1"),

@@ -38,7 +38,7 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
     else if (window->HasCustomBackdrop(&backdrop))
         window->DrawBackdrop();
     if (window->m_id == window_ids::kWorldMapWnd)
-        if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawMap();
+        if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawTextured();
     auto* buttons =
         window->m_id == window_ids::kButtonsOfBasicWnd ? dynamic_cast<UIButtonsOfBasicWnd*>(window) : nullptr;
     if (buttons) {
