@@ -45,7 +45,8 @@ public:
         auto recorded = g_uiServices.sendModeMsg;
         g_uiServices.sendModeMsg = [recorded, map](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
                                                    intptr_t v4) {
-            return msg == 9 ? reinterpret_cast<intptr_t>(map) : recorded(msg, v1, v2, v3, v4);
+            if (msg == 9) return reinterpret_cast<intptr_t>(map);
+            return recorded ? recorded(msg, v1, v2, v3, v4) : 0;
         };
     }
     static void AddMember(const std::string& name, const std::string& map, uint32_t accountId = 1,

@@ -2,6 +2,10 @@
 // preview boxes near the screen edges, the exclusive view flags and the warp-service routes' state.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "context/lua_data_files.h"
+#include "core/lua_host.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/world_map_wnd.h"
 #include "ui_fixture.h"
@@ -166,6 +170,39 @@ TEST_F(WorldMapTest, RoutesFollowTheHoveredOriginAndRestartOnReturn) {
     m_now += 250;
     map->DrawTextured();
     EXPECT_FLOAT_EQ(map->RouteOverlay().Growth(), 0.25f) << "coming back starts again";
+}
+
+TEST_F(WorldMapTest, EveryOpeningReadsTheWarpScriptsAgainThroughTheirCheckedNatives) {
+    static constexpr char kScripts[] =
+        "function ReadDavudMoveMapServiceInfo() AddItmeTodavudServiceMapList('meadow.rsw', 'harbor.rsw') "
+        "end\n"
+        "function ReadDavudMiniMapPosInfo()\n"
+        "  AddItmeToExceptionMiniMapPosList('meadow.rsw', 1.5, -2)\n"
+        "  AddItmeToExceptionMiniMapPosList('meadow.rsw', 2, 4)\n"
+        "  AddItmeToExceptionMiniMapPosList('harbor.rsw', 'east', 3)\n"
+        "end\n";
+    std::unique_ptr<CLuaHost>& host = g_clientContext.LuaDataFiles().m_luaHost;
+    std::unique_ptr<CLuaHost> kept = std::move(host);
+    host = std::make_unique<CLuaHost>();
+    host->Open();
+    ASSERT_TRUE(host->RunChunk("warp", reinterpret_cast<const uint8_t*>(kScripts), sizeof kScripts - 1));
+    auto& lists = g_communityLoadObjectsObject.Get();
+    testing_support::KeptValues keptExceptions;
+    keptExceptions.Keep(lists.m_miniMapExceptionPosList);
+    lists.m_miniMapExceptionPosList.clear();
+
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_TRUE(g_windowMgr.DeleteWindow(140));
+    ASSERT_NE(Open(), nullptr);
+    EXPECT_EQ(lists.m_warpServiceMapList["meadow.rsw"],
+              (std::vector<std::string>{"harbor.rsw", "harbor.rsw"}));
+    EXPECT_TRUE(IsWarpServiceMap("meadow.rsw"));
+    EXPECT_FALSE(IsWarpServiceMap("harbor.rsw"));
+    EXPECT_EQ(lists.m_miniMapExceptionPosList,
+              (std::map<std::string, std::pair<float, float>>{{"meadow.rsw", {2.0f, 4.0f}}}))
+        << "the latest pair kept; a text for a number is the script's error and adds nothing";
+    g_windowMgr.RemoveAllWindows();
+    host = std::move(kept);
 }
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "demo_skins.h"
 #include "demo_sprites.h"
 #include "demo_tables.h"
+#include "demo_world_map_pictures.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
@@ -132,6 +133,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMiniMapPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoWorldMapPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));

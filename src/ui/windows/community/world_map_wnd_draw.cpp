@@ -9,6 +9,7 @@
 #include "platform/display.h"
 #include "render/dc.h"
 #include "render/primitives_2d.h"
+#include "render/texture.h"
 #include "render/texture_cache.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
@@ -33,8 +34,9 @@ std::string ShortMapName(const std::string& name) {
     return name.size() > 4 ? name.substr(0, name.size() - 4) : name;
 }
 
-void DrawTexturedBox(int left, int top, int right, int bottom, CTexture* texture) {
-    DrawTexturedRect(left, top, right - left, bottom - top, 0xFFFFFFFF, texture);
+// The whole picture stretched over the box.
+void DrawTexturedBox(int x, int y, int w, int h, CTexture* texture) {
+    if (texture) texture->DrawSurfaceStretch(x, y, w, h);
 }
 
 }  // namespace
@@ -146,7 +148,7 @@ void UIQlMapWnd::DrawTextured() {
         const MapPosRect& p = *m_previewBox;
         if (m_previewTexture) {
             DrawFilledRect(p.left, p.top, kPreviewSize, kPreviewSize, kPreviewBack);
-            DrawTexturedRect(p.left, p.top, kPreviewSize, kPreviewSize, 0xFFFFFFFF, m_previewTexture);
+            DrawTexturedBox(p.left, p.top, kPreviewSize, kPreviewSize, m_previewTexture);
         }
         const MapPosRect& r = m_hoveredArea->m_rect;
         if (!m_monsterFlag) DrawFilledRect(r.left, r.top, r.right - r.left, r.bottom - r.top, kShade);
