@@ -14,6 +14,7 @@
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
+#include "ui/windows/community/navigation_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "ui/windows/community/seek_party_mb_wnd.h"
@@ -261,7 +262,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(200, "UISecondPasswordEditWnd", 540, 365, kLeft, 0, kTop, 0)
         .MadeBy(&New<UISecondPasswordEditWnd>, &DealKeypad),
     Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0).MadeBy(&New<UIMonsterDisplayWnd>),
-    Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen),
+    Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen).MadeBy(&New<UINavigationWnd>),
     Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull)
         .MadeBy(&New<UIQuestDisplay>),
     Row(205, "UINewQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
@@ -276,7 +277,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(219, "UIGuildTipWnd", 330, 230, kLeft, 0, kTop, 0),
     Row(220, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).K(1),
     Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
-    Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen),
+    Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen).MadeBy(&New<UINavigationHelpWnd>),
     Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace),
     Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord)
         .MadeBy(&New<UIItemCollection_CoparisonWnd>),

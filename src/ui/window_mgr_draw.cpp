@@ -30,7 +30,7 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
     if (window->m_id == window_ids::kRedrawnEveryFrameWnd) window->Invalidate();
     if (window->m_id == window_ids::kNavigationWnd)
         if (auto* navigation = dynamic_cast<UINavigationWnd*>(GetWindow(window_ids::kNavigationWnd)))
-            navigation->UpdateBlink();
+            navigation->BlinkTick();
     window->DoDraw(false);
     UIBackdrop backdrop;
     if (window->GetBackdrop(&backdrop))
