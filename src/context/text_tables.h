@@ -19,6 +19,8 @@ struct TextPair {
 struct MapPosRect {
     int32_t left = 0, top = 0, right = 0, bottom = 0, valid = 0;
     bool operator==(const MapPosRect&) const = default;
+    // Edges are outside.
+    bool Contains(int32_t x, int32_t y) const { return left < x && x < right && top < y && y < bottom; }
 };
 
 class CTextTables {

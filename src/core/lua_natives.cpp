@@ -12,6 +12,7 @@
 #include "core/msg_string_table.h"
 #include "core/on_off_bridge.h"
 #include "core/text_utils.h"
+#include "core/warp_service_bridge.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
 
@@ -115,6 +116,6 @@ void RegisterClientNatives(lua_State* L) {
         {"SetOtherEffectInfo", L_SetOtherEffectInfo},
     };
     for (const luaL_Reg& native : kNatives) lua_register(L, native.name, native.func);
-    RegisterMapListFunctions(L);
+    RegisterWarpServiceLuaFunctions(L);
     lua_register(L, "AddEntryQueue", L_AddEntryQueue);
 }

@@ -23,7 +23,6 @@ int L_SetSubChatWndList(lua_State* L);
 int L_SetSubChatWndOption(lua_State* L);
 // The entry-queue native (entry_queue_natives.cpp).
 int L_AddEntryQueue(lua_State* L);
-// Natives of subsystems still to come (lua_native_stand_ins.cpp).
+// The command on-off natives.
 int L_SetCmdOnOffList(lua_State* L);
 int L_GetCmdOnOffValue(lua_State* L);
-void RegisterMapListFunctions(lua_State* L);

@@ -23,6 +23,7 @@
 #include "core/msg_string_table.h"
 #include "core/on_off_bridge.h"
 #include "core/skill_tree_bridge.h"
+#include "core/warp_service_bridge.h"
 #include "data/data_hooks.h"
 #include "effect/framework/effect_host.h"
 #include "effect/framework/effect_mgr.h"
@@ -42,6 +43,7 @@
 #include "ui/skin_mgr.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "world/quad_tree.h"
 
@@ -209,6 +211,7 @@ void RegisterFloorHooks() {
     SetSkillTreeHooks(ClientSkillTreeHooks());
     SetChatLayoutHooks(ClientChatLayoutHooks());
     SetEntryQueueHook(&CEntryQueueMgr::AddEntryQueue);
+    SetWarpServiceHooks(CommunityWarpServiceHooks());
     RegisterEntryQueueWindows();
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,

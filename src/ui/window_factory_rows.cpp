@@ -15,12 +15,14 @@
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
+#include "ui/windows/community/navigation_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "ui/windows/community/seek_party_mb_wnd.h"
 #include "ui/windows/community/seek_party_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/community/skill_list_wnd.h"
+#include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -236,7 +238,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1).MadeBy(&New<UIEquipWnd>),
-    Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront),
+    Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront).MadeBy(&New<UIQlMapWnd>),
     Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
     Row(146, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_0").MadeBy(&NewItemStoreSubWnd),
     Row(147, "UIItemStoreSubWnd", 140, 145, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO_1").MadeBy(&NewItemStoreSubWnd),
@@ -278,7 +280,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(200, "UISecondPasswordEditWnd", 540, 365, kLeft, 0, kTop, 0)
         .MadeBy(&New<UISecondPasswordEditWnd>, &DealKeypad),
     Row(201, "UIMonsterDisplayWnd", 100, 150, kCx, 0, kSy, 0).MadeBy(&New<UIMonsterDisplayWnd>),
-    Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen),
+    Row(203, "UINavigationWnd", 360, 174, kLeft, 0, kTop, 0).F(kNullOpen).MadeBy(&New<UINavigationWnd>),
     Row(204, "UIQuestDisplay", 250, 400, kRight, 320, kTop, 150, 0, "QUESTDISPWNDINFO").F(kNullOpen | kRowGivesNull)
         .MadeBy(&New<UIQuestDisplay>),
     Row(205, "UINewQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
@@ -293,7 +295,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(219, "UIGuildTipWnd", 330, 230, kLeft, 0, kTop, 0),
     Row(220, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).K(1),
     Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
-    Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen),
+    Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen).MadeBy(&New<UINavigationHelpWnd>),
     Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace),
     Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord)
         .MadeBy(&New<UIItemCollection_CoparisonWnd>),

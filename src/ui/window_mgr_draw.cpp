@@ -30,7 +30,7 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
     if (window->m_id == window_ids::kRedrawnEveryFrameWnd) window->Invalidate();
     if (window->m_id == window_ids::kNavigationWnd)
         if (auto* navigation = dynamic_cast<UINavigationWnd*>(GetWindow(window_ids::kNavigationWnd)))
-            navigation->UpdateBlink();
+            navigation->BlinkTick();
     window->DoDraw(false);
     UIBackdrop backdrop;
     if (window->GetBackdrop(&backdrop))
@@ -38,7 +38,7 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
     else if (window->HasCustomBackdrop(&backdrop))
         window->DrawBackdrop();
     if (window->m_id == window_ids::kWorldMapWnd)
-        if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawMap();
+        if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawTextured();
     auto* buttons =
         window->m_id == window_ids::kButtonsOfBasicWnd ? dynamic_cast<UIButtonsOfBasicWnd*>(window) : nullptr;
     if (buttons) {

@@ -16,16 +16,6 @@
 
 namespace {
 
-void ExpectCorners(const RenderPrim& p, std::initializer_list<std::pair<float, float>> corners,
-                   const char* what) {
-    int i = 0;
-    for (auto [x, y] : corners) {
-        EXPECT_NEAR(p.quad[i].x, x, 1e-4) << what << " corner " << i;
-        EXPECT_NEAR(p.quad[i].y, y, 1e-4) << what << " corner " << i;
-        ++i;
-    }
-}
-
 class ScreenDrawingTest : public DisplayTest {
 protected:
     void SetUp() override {

@@ -82,6 +82,16 @@ bool Near(uint32_t a, uint32_t b, int tolerance) {
     return true;
 }
 
+void ExpectCorners(const RenderPrim& p, std::initializer_list<std::pair<float, float>> corners,
+                   const char* what, float tolerance) {
+    int i = 0;
+    for (auto [x, y] : corners) {
+        EXPECT_NEAR(p.quad[i].x, x, tolerance) << what << " corner " << i;
+        EXPECT_NEAR(p.quad[i].y, y, tolerance) << what << " corner " << i;
+        ++i;
+    }
+}
+
 std::vector<const RenderPrim*> Queued(int count) {
     g_sceneRendererState.renderer->ClearLists();
     std::vector<const RenderPrim*> out;

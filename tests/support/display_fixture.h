@@ -2,6 +2,8 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/display.h"
@@ -16,6 +18,10 @@ bool Near(uint32_t a, uint32_t b, int tolerance);
 // The renderer hands its pooled quads out in the same order every frame: after the lists are cleared,
 // the next AllocPrim calls give back the quads just queued, as they were filled.
 std::vector<const RenderPrim*> Queued(int count);
+
+// Each corner of a queued quad at its point, within tolerance; what names the quad in a failure.
+void ExpectCorners(const RenderPrim& p, std::initializer_list<std::pair<float, float>> corners,
+                   const char* what, float tolerance = 1e-4f);
 
 // Draws one frame of the window manager's windows over a clear colour; false when the renderer
 // could not draw it.

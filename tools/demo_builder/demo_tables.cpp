@@ -32,7 +32,8 @@ std::vector<std::pair<std::string, std::string>> DemoTableFiles() {
         {"data\\mp3NameTable.txt", "// map file name#music file#\r\nlogin.rsw#bgm\\01.mp3#\r\n"},
         {"data\\indoorRswTable.txt", "// maps under a roof\r\n"},
         {"data\\BuyingStoreItemList.txt", "// items a buying store may buy\r\n501#502#\r\n"},
-        {"data\\mapPosTable.txt", "1@\r\n0#login.rsw#600#450#680#530#\r\n"},
+        {"data\\mapPosTable.txt",
+         "1@\r\n0#login.rsw#600#450#680#530#\r\n0#demo_field.rsw#760#380#880#470#\r\n"},
         {"data\\MapInfoTable.scp", DemoMapInfoTable()},
         {"data\\ViewPointTable.txt",
          "// map, least distance, distance span, start distance, longitudes least, most, "

@@ -33,6 +33,7 @@
 #include "demo_models.h"
 #include "demo_monster_picture.h"
 #include "demo_navigation.h"
+#include "demo_navigation_pictures.h"
 #include "demo_notifier_pictures.h"
 #include "demo_particle_sprites.h"
 #include "demo_party_booking.h"
@@ -47,6 +48,7 @@
 #include "demo_sprites.h"
 #include "demo_status_pictures.h"
 #include "demo_tables.h"
+#include "demo_world_map_pictures.h"
 #include "writers/altitude_writer.h"
 #include "writers/archive_writer.h"
 #include "writers/file_output.h"
@@ -134,6 +136,8 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMiniMapPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoWorldMapPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoNavigationPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));

@@ -57,6 +57,42 @@ public:
     // Back to idle: no targets, route, guidance, search or view; the graph and the goal stay.
     void ResetRoute();
 
+    // The navigation window's side of the port (navi_window_port.cpp).
+    uint8_t& FoldFlag() override { return m_noWindow; }
+    uint8_t& WindowFlag() override { return m_windowFlag; }
+    int& ListView() override { return m_showRouteList; }
+    int& SearchType() override { return m_searchKind; }
+    std::string& SearchText() override { return m_searchText; }
+    uint8_t& RouteOption(int option) override;
+    int& PictureMode() override { return m_viewKind; }
+    int GetNaviState() override { return m_windowTab; }
+    int GetSearchResultCount() override { return static_cast<int>(m_results.size()); }
+    NaviTargetView GetSearchResult(int index) override;
+    void Search() override;
+    bool SelectSearchResult(int index) override;
+    bool SelectRouteStep(int step) override;
+    bool PrepareTargetImage() override;
+    NaviTargetView GetTargetInfo() override { return ViewOf(m_pendingTarget); }
+    NaviTargetView GetNaviTarget() override { return ViewOf(m_naviTarget); }
+    int PrepareStart() override;
+    int PlanRoute(int x, int y) override;
+    bool SetNaviState(int state) override;
+    void ResetNavigation() override { ResetRoute(); }
+    bool GetTargetText(std::string& out, size_t size) override;
+    bool IsTargetOnMap(const std::string& mapName) override;
+    std::pair<int, int> MapToImage(const std::string& mapName, int x, int y, int size) override;
+    int GetRouteLength() override { return static_cast<int>(m_route.size()); }
+    bool GetRouteNode(int index, NaviNodeInfo& out) override;
+    int GetRouteTotal() override { return m_routeCost; }
+    int GetRouteStep() override { return m_legIndex; }
+    bool IsOnFinalMap() override { return m_watchArrival != 0; }
+    bool GetPlayerCell(int& x, int& y) override;
+    std::pair<int, int> GetDestCell() override { return {m_goalX, m_goalY}; }
+    std::string GetDestMapName() override;
+    NaviTargetPicture GetTargetPicture() override;
+    // A target as the window reads it.
+    static NaviTargetView ViewOf(const NaviTargetInfo& target);
+
     std::vector<std::unique_ptr<CNavi_Map>> m_maps;  // a map's m_index is its position
     std::vector<std::unique_ptr<CNavi_Link>> m_scrollLinks;
     CNavi_Map* m_goalMap = nullptr;
@@ -122,7 +158,7 @@ public:
         f1 = f2 = f3 = false;
         return false;
     }
-    void ShowNaviMessage(int message, int kind) { m_shownMessages.emplace_back(message, kind); }
+    void ShowNaviMessage(int message, int kind) override { m_shownMessages.emplace_back(message, kind); }
     std::vector<std::pair<int, int>> m_shownMessages;
     // Draws the current route with the view matrix; there is none yet.
     void RenderRoute(const Matrix&) override {}

@@ -1,0 +1,29 @@
+// The navigation window's pictures: labelled plates in three looks for its five command buttons, a
+// help button and the ticked and empty check boxes.
+#include "demo_navigation_pictures.h"
+
+#include "demo_button_labels.h"
+#include "demo_controls.h"
+
+std::vector<std::pair<std::string, std::string>> DemoNavigationPictureFiles() {
+    const std::string folder = "data\\texture\\유저인터페이스\\navigation_interface\\";
+    struct Button {
+        const char* name;
+        int width;
+        const char* label;
+    };
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const Button& b :
+         {Button{"NaviSearch", 34, "Find"}, Button{"NaviStart", 70, "Guide"}, Button{"NaviRoute", 34, "Way"},
+          Button{"NaviList", 34, "List"}, Button{"Navisyschange", 30, "Pic"}}) {
+        const std::string base = folder + b.name;
+        files.push_back({base + "_A.bmp", LabelledPlate(b.width, 16, 0x7080A0, b.label)});
+        files.push_back({base + "_B.bmp", LabelledPlate(b.width, 16, 0x90A0C8, b.label)});
+        files.push_back({base + "_C.bmp", LabelledPlate(b.width, 16, 0x506080, b.label)});
+    }
+    files.push_back({folder + "NaviHelp_off.bmp", LabelledPlate(11, 11, 0x7080A0, "?")});
+    files.push_back({folder + "NaviHelp_on.bmp", LabelledPlate(11, 11, 0x90A0C8, "?")});
+    files.push_back({folder + "checkbox_1.bmp", LabelledPlate(11, 11, 0xF0F0F0, "v")});
+    files.push_back({folder + "checkbox_0.bmp", Plate(11, 11, 0xF0F0F0)});
+    return files;
+}
