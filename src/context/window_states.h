@@ -44,6 +44,8 @@ public:
     // The owner id of the shop last chosen in the store-search window.
     int m_storeSearchChosenOwner = 0;
     int m_bookingWndOpen = 0;
+    // The character the guild leave form (75) names; the member page sets it before opening it.
+    int32_t m_guildLeaveCharId = 0;
     SearchStoreState m_searchStore;
     CPartyBookingData m_partyBookingData;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};

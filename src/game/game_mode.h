@@ -506,12 +506,11 @@ public:
     // The flags the actors read and clear, by ActorModeFlag.
     int32_t m_actorFlags[kActorModeFlagCount] = {};
     // The dispatch's values: the time answers counted since the mode began, the result of the last
-    // connect to a map server, the player's attack range in cells, the guild window's permission
-    // mask (-1 until the server tells it) and the shop-search marker's cell (-1 for none).
+    // connect to a map server, the player's attack range in cells and the shop-search marker's cell
+    // (-1 for none).
     int32_t m_tickCount = 0;
     int32_t m_mapServerConnected = 0;
     int32_t m_attackRange = 0;
-    int32_t m_guildPermissionMask = -1;
     int32_t m_shopSearchX = -1, m_shopSearchY = -1;
     // Chat rooms by room id to their owner's actor id; a lookup of an unknown room enters owner 0.
     std::map<uint32_t, uint32_t> m_chatRoomOwners;

@@ -153,7 +153,7 @@ constexpr char kHotKeys[] =
     "    {'Shortcut 7', 118, 0, 6}, {'Shortcut 8', 119, 0, 7}, {'Shortcut 9', 120, 0, 8} },\n"
     "  [2] = { {'Inventory', 69, 18, 109}, {'Status', 83, 18, 102}, {'Equipment', 81, 18, 101},\n"
     "    {'Hide interface', 72, 17, 116}, {'Chat line', 13, 0, 131}, {'Emotion list', 76, 18, 111},\n"
-    "    {'Chat macros', 77, 18, 114}, {'Party booking', 80, 18, 134} },\n"
+    "    {'Chat macros', 77, 18, 114}, {'Party booking', 80, 18, 134}, {'Guild', 71, 18, 110} },\n"
     "  [3] = { {'Chat macro 1', 49, 18, 200}, {'Chat macro 2', 50, 18, 201}, {'Chat macro 3', 51, 18, 202},\n"
     "    {'Chat macro 4', 52, 18, 203}, {'Chat macro 5', 53, 18, 204}, {'Chat macro 6', 54, 18, 205},\n"
     "    {'Chat macro 7', 55, 18, 206}, {'Chat macro 8', 56, 18, 207}, {'Chat macro 9', 57, 18, 208},\n"

@@ -1,6 +1,6 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
 // carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
-// a guild's flag stands near.
+// a guild's flag stands near, and the player belongs to that guild.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "writers/actor_state_packet_writer.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/companion_packet_writer.h"
+#include "writers/demo_guild_packets.h"
 #include "writers/game_packet_writer.h"
 #include "writers/item_list_packet_writer.h"
 #include "writers/login_packet_writer.h"
@@ -228,7 +229,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0x7d: {
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
+                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() +
+                                demo_guild::Membership(kFlagGuild, kFlagEmblemVersion) + DemoInventory() +
                                 DemoShortcuts() + DemoSkillList();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
@@ -242,6 +244,9 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             m_playerY = y;
             return move;
         }
+        // The player belongs to the guild of the flag: its window's pages ask for its lists.
+        case 0x14d: return demo_guild::PageRights();
+        case 0x14f: return demo_guild::Lists(MapLegU32(packet + 2), kFlagGuild, kFlagEmblemVersion);
         // A room asked for is always made: the player's client opens its window.
         case 0xd5: return chat_packets::Fixed(0xd6, 3, {{2, 1, 0}});
         case 0x112: return RaiseSkill(uint16_t(packet[2] | packet[3] << 8));
