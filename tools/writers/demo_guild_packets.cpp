@@ -98,10 +98,6 @@ std::string Members() {
 
 }  // namespace
 
-std::string Membership(uint32_t guildId, uint32_t emblemVersion) {
-    return chat_packets::Fixed(0x16c, 43, {{2, 4, guildId}, {6, 4, emblemVersion}, {10, 4, 0x11}});
-}
-
 std::string PageRights() { return chat_packets::Fixed(0x14e, 6, {{2, 4, 0x93}}); }
 
 std::string Lists(uint32_t kind, uint32_t guildId, uint32_t emblemVersion) {

@@ -1,5 +1,5 @@
-// The demo guild as the map leg's server tells it: the player's membership, the page rights, the
-// guild's information with its relations, and its positions with the member list.
+// The demo guild as the map leg's server tells it: the page rights, the guild's information with its
+// relations, and its positions with the member list.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,8 +9,6 @@ namespace demo_guild {
 // The guild's master: the demo's first character.
 inline constexpr const char* kMasterName = "Demo";
 
-// 0x16c: the player belongs to the guild, whose emblem is of that version.
-std::string Membership(uint32_t guildId, uint32_t emblemVersion);
 // 0x14e: every page of the guild window is open to the player.
 std::string PageRights();
 // The answer to 0x14f of the kind: 0 the information (0x1b6) and relations (0x14c), 1 the

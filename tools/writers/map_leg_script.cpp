@@ -229,8 +229,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0x7d: {
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() +
-                                demo_guild::Membership(kFlagGuild, kFlagEmblemVersion) + DemoInventory() +
+                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
                                 DemoShortcuts() + DemoSkillList();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
@@ -244,7 +243,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             m_playerY = y;
             return move;
         }
-        // The player belongs to the guild of the flag: its window's pages ask for its lists.
+        // The player belongs to the guild of the flag: the information answer tells so, and the guild
+        // window's pages ask for the lists when the game mode starts.
         case 0x14d: return demo_guild::PageRights();
         case 0x14f: return demo_guild::Lists(MapLegU32(packet + 2), kFlagGuild, kFlagEmblemVersion);
         // A room asked for is always made: the player's client opens its window.
