@@ -66,6 +66,16 @@ TEST_F(GuildWndTest, ASwitchedPageOpensAtTheSamePlaceAndTheRecordKeepsItsTab) {
     EXPECT_EQ(OpenTab(), 1);
 }
 
+// The guild hot key toggles the window as a whole: deleting it reports whether a page was open.
+TEST_F(GuildWndTest, DeletingTheWholeWindowReportsWhetherAPageWasOpen) {
+    ASSERT_NE(OpenPage(), nullptr);
+    g_windowMgr.GetWindow(window_ids::kGuildInfoManageWnd)->SendMsg(nullptr, 69, 1, 0, 0, 0);
+    ASSERT_EQ(OpenTab(), 1);
+    EXPECT_TRUE(g_windowMgr.DeleteWindow(window_ids::kGuildWnd));
+    EXPECT_EQ(OpenTab(), -1);
+    EXPECT_FALSE(g_windowMgr.DeleteWindow(window_ids::kGuildWnd)) << "nothing left to close";
+}
+
 TEST_F(GuildWndTest, EveryPageMadeBeforeTheRightsAreKnownAsksForThem) {
     Guild().m_pageAccessMask = -1;
     UIGuildWnd* page = OpenPage();
