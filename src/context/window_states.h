@@ -37,6 +37,8 @@ public:
     int m_storeSearchChosenOwner = -1;
     int32_t m_storeSearchMarkX = -1, m_storeSearchMarkY = -1;
     int m_bookingWndOpen = 0;
+    // The character the guild leave form (75) names; the member page sets it before opening it.
+    int32_t m_guildLeaveCharId = 0;
     CPartyBookingData m_partyBookingData;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
     MailAuctionLists m_mailAuction;

@@ -506,10 +506,9 @@ public:
     // The flags the actors read and clear, by ActorModeFlag.
     int32_t m_actorFlags[kActorModeFlagCount] = {};
     // The dispatch's values: the time answers counted since the mode began, the result of the last
-    // connect to a map server and the guild window's permission mask (-1 until the server tells it).
+    // connect to a map server.
     int32_t m_tickCount = 0;
     int32_t m_mapServerConnected = 0;
-    int32_t m_guildPermissionMask = -1;
     // Chat rooms by room id to their owner's actor id; a lookup of an unknown room enters owner 0.
     std::map<uint32_t, uint32_t> m_chatRoomOwners;
     // How the mode reaches a new map server; tests give a peer of their own, fuzzing none.

@@ -52,7 +52,8 @@ bool WndInfo::IsValid(int arg) const {
     if (!kind) return false;
     const int cw = kind->checkW, ch = kind->checkH;
     switch (kind->check) {
-        case WndCheck::kFixed: return w == cw && h == ch && RectOnScreen(x, y, cw, ch);
+        case WndCheck::kFixed:
+            return w == cw && h == ch && RectOnScreen(x, y, cw, ch) && ExtrasInRange(*this);
         case WndCheck::kAtLeast: {
             // The vendor shop's buying-store form is wider.
             const int minW = arg && std::strcmp(kind->prefix, "MERCHANTITEMSHOPWNDINFO") == 0 ? 350 : cw;

@@ -125,7 +125,7 @@ constexpr WndInfoKind kRectKinds[] = {
     Kind("BUYINGSTOREMIRRORSELLLISTWNDINFO").Check(kAtLeast, 280, 120).Start({0, 120, 280, 120}).k,
     Kind("REPLAYRECCONTROLWNDINFO").Check(kPositive).Start({259, 230, 194, 34}).k,
     // Kept only while the process runs.
-    Kind("GUILDWNDINFO").Extras("PAGE").Unsaved().Check(kPositive).Max(6).Start({0, 34, 400, 317, 0}).k,
+    Kind("GUILDWNDINFO").Extras("PAGE").Unsaved().Check(kFixed, 400, 317).Max(6).Start({0, 34, 400, 317, 0}).k,
     Kind("EMOTIONWNDINFO").Unsaved().Check(kPositive).Start({200, 150, 375, 280}).k,
     Kind("EMOTIONLISTWNDINFO").Unsaved().Check(kPositive).Start({200, 200, 246, 330}).k,
     Kind("PETINFOWNDINFO").Unsaved().Check(kPositive).Start({150, 100, 280, 200}).k,

@@ -329,7 +329,7 @@ bool UIWindowMgr::DeleteWindow(int id) {
     const UIWindowRow* row = FindWindowRow(id);
     if (id == window_ids::kGuildWnd) {
         for (int page = 0; page < kFactoryGuildPages; ++page)
-            DeleteWindow(window_ids::kGuildInfoManageWnd + page);
+            removed = DeleteWindow(window_ids::kGuildInfoManageWnd + page) || removed;
     } else if (UIWindow* window = row ? m_windowMembers[id] : nullptr) {
         if (row->flags & kRowStoreFirst) window->StoreInfo();
         if (row->flags & kRowCloseFirst) {

@@ -14,6 +14,8 @@
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/ime_wnds.h"
+#include "ui/windows/community/guild_info_manage_wnd.h"
+#include "ui/windows/community/guild_member_manage_wnd.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/navigation_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
@@ -166,8 +168,10 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO").MadeBy(&New<UIDetailLevelWnd>),
     Row(58, "UINotifyItemObtainWnd", 180, 32, kCx, 220, kTop, 51).MadeBy(&New<UINotifyItemObtainWnd>),
-    Row(60, "UIGuildInfoManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
-    Row(61, "UIGuildMemberManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
+    Row(60, "UIGuildInfoManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildInfoManageWnd>),
+    Row(61, "UIGuildMemberManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildMemberManageWnd>),
     Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(63, "UIGuildSkillWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(64, "UIGuildBanishedMemberWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),

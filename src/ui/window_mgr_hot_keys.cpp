@@ -14,6 +14,7 @@
 #include "context/slash_commands.h"
 #include "context/window_ids.h"
 #include "core/lua_host.h"
+#include "data/guild_info.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -27,6 +28,8 @@ constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg 
 constexpr int kHotTalkMsg = 42, kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
 constexpr int kHideAllCommand = 181;
+
+bool PlayerHasGuild() { return g_guildInfoObject.Object().m_guildId != 0; }
 
 // clang-format off
 struct HotKeyCommand { int behaviour, command; };
@@ -116,8 +119,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             return true;
         }
         case 110:
-            if (basic)
-                ToggleWindow(m_keyContext.hasGuild ? window_ids::kGuildWnd : window_ids::kGuildHelperWnd);
+            if (basic) ToggleWindow(PlayerHasGuild() ? window_ids::kGuildWnd : window_ids::kGuildHelperWnd);
             return true;
         case 116: ToggleAllWindows(); return true;
         case 117:
@@ -249,7 +251,7 @@ void UIWindowMgr::RunChatMacro(int n) {
     }
     m_chatText = text;
     const UIKeyContext& context = m_keyContext;
-    const int msg = context.chatTarget == 2 && context.hasGuild ? kHotGuildChatMsg
+    const int msg = context.chatTarget == 2 && PlayerHasGuild() ? kHotGuildChatMsg
                     : context.chatTarget == 1 && g_clientContext.PartyFriends().GetPartyMemberCount() > 0
                         ? kHotPartyChatMsg
                         : kHotChatMsg;

@@ -23,6 +23,9 @@ class GuildEventPackets : public CommunityPump {
 protected:
     void SetUp() override {
         CommunityPump::SetUp();
+        // The game mode's start made the guild information page, which asked for the lists: these
+        // tests begin before any ask.
+        Guild().m_memberListAsked = Guild().m_relationListAsked = Guild().m_positionListAsked = 0;
         Guild().Clear();
         Guild().m_guildId = 88;
         Guild().m_guildName = "Ember Watch";

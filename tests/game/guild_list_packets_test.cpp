@@ -25,6 +25,9 @@ class GuildListPackets : public CommunityPump {
 protected:
     void SetUp() override {
         CommunityPump::SetUp();
+        // The game mode's start made the guild information page, which asked for the lists: these
+        // tests begin before any ask.
+        Guild().m_memberListAsked = Guild().m_relationListAsked = Guild().m_positionListAsked = 0;
         m_keptHooks = GetDataHooks();
         DataHooks hooks = m_keptHooks;
         hooks.refreshGuildWindows = [] { ++g_guildListRefreshes; };

@@ -222,6 +222,27 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     EXPECT_EQ(U32At(world[11], 6), uint32_t(LoginServerScript::kMistEffect));
 }
 
+// The demo guild: every page right, then by the kind asked the information with the relations, or
+// the position names with the members; another kind gets nothing.
+TEST_F(MapLegAnswers, TheGuildRequestsGetTheDemoGuild) {
+    const std::vector<std::string> rights = Send(PacketBuilder(0x14d, 2));
+    ASSERT_EQ(rights.size(), 1u);
+    EXPECT_EQ(GetPacketId(rights[0].data()), 0x14e);
+    EXPECT_EQ(U32At(rights[0], 2), 0x93u);
+    const std::vector<std::string> information = Send(WithId(0x14f, 6, 0));
+    ASSERT_EQ(information.size(), 2u);
+    EXPECT_EQ(GetPacketId(information[0].data()), 0x1b6);
+    EXPECT_EQ(U32At(information[0], 2), LoginServerScript::kFlagGuild);
+    EXPECT_EQ(information[0].substr(70, 5), std::string("Demo", 5)) << "the demo character is the master";
+    EXPECT_EQ(GetPacketId(information[1].data()), 0x14c);
+    const std::vector<std::string> members = Send(WithId(0x14f, 6, 1));
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(GetPacketId(members[0].data()), 0x166);
+    EXPECT_EQ(GetPacketId(members[1].data()), 0x154);
+    EXPECT_EQ((members[1].size() - 4) % 104, 0u);
+    EXPECT_TRUE(Send(WithId(0x14f, 6, 2)).empty());
+}
+
 // A raise the client applies comes back as the skill a level up and a point less, until the skill's
 // highest level; a skill the player does not have gets no answer.
 TEST_F(MapLegAnswers, ARaiseComesBackAsTheSkillALevelUpAndAPointLess) {

@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "context/window_states.h"
 #include "core/packet_id_generator.h"
+#include "data/guild_info.h"
 #include "game/handlers/packet_rows.h"
 #include "game/overlays.h"
 #include "net/bare_answers.h"
@@ -159,7 +160,8 @@ TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {
          std::string("\xde\x02\x03\x00\x0c\x00", 6) + std::string("\x3d\x08\x07\x00\xff\xff", 6));
     EXPECT_EQ(Game().m_walkBlocked, 0);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_attackRange, -2);
-    EXPECT_EQ(Game().m_guildPermissionMask, static_cast<int32_t>(0x80000005));
+    EXPECT_EQ(g_guildInfoObject.Object().m_pageAccessMask, static_cast<int32_t>(0x80000005));
+    g_guildInfoObject.Object().Clear();
     EXPECT_EQ(g_clientContext.PlayerStatus().m_battleScores[0], 3);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_battleScores[1], 12);
     EXPECT_EQ(g_clientContext.WindowStates().m_storeSearchMarkX, 7);

@@ -91,9 +91,10 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
         }
     // The typo's login, then the account's; the map leg: the zone entry, the friends' list the first
     // entry asks for, then the map's readiness with the keep-alive the map settings force, and the
-    // cash-shop categories the client does not have yet.
-    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x1db, 0x1dd, 0x65,  0x9a1,
-                                               0x66,  0x87c, 0x1c0, 0x7d,  0x35f, 0x8c9};
+    // cash-shop categories the client does not have yet; then the guild window's first page, made as
+    // the game begins, asks for the rights, the information (twice, no master known yet) and members.
+    const std::vector<uint16_t> expectedIds = {0x1db, 0x1dd, 0x1db, 0x1dd, 0x65,  0x9a1, 0x66,  0x87c,
+                                               0x1c0, 0x7d,  0x35f, 0x8c9, 0x14d, 0x14f, 0x14f, 0x14f};
     ASSERT_EQ(taken.size(), expectedIds.size());
     for (size_t i = 0; i < taken.size(); ++i) EXPECT_EQ(IdOf(taken[i]), expectedIds[i]) << i;
     taken.erase(taken.begin(), taken.begin() + 2);  // the typo's

@@ -97,7 +97,7 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
     int guideNames = 0;
     for (const std::string& packet : road.map.script->Packets()) {
         const uint16_t id = IdOf(packet);
-        if (id == 0x35f || id == 0x1c0 || id == 0x8c9 || id == 0x87c) continue;
+        if (id == 0x35f || id == 0x1c0 || id == 0x8c9 || id == 0x87c || id == 0x14d || id == 0x14f) continue;
         if (id == 0x888 || id == 0x368) {
             if (id == 0x888 && U32At(packet, 2) == LoginServerScript::kGuideId) ++guideNames;
             continue;

@@ -365,7 +365,8 @@ protected:
 TEST_F(DemoKeyFileTest, AChangedBindingIsRestoredWhenTheFileRunsAgain) {
     EXPECT_EQ(Behaviour('L', VK_MENU), 111);
     EXPECT_EQ(Behaviour('W', VK_CONTROL), 108) << "the world map";
-    EXPECT_EQ(UIHotKeyWnd::EntryCount(1), 9);
+    EXPECT_EQ(Behaviour('G', VK_MENU), 110) << "the guild window";
+    EXPECT_EQ(UIHotKeyWnd::EntryCount(1), 10);
     m_wnd->SetPending(1, 5, HotKeyInfo{'P', int(VK_CONTROL), "", "Emotion list"});
     m_wnd->SaveHotKeys();
     EXPECT_EQ(g_windowMgr.m_pendingChatLines.size(), 1u);

@@ -70,6 +70,8 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     AddButtonPlates(files, folder + "btn_buy", 42, 20, 0x6080B0, "Buy");
     AddButtonPlates(files, folder + "btn_sell", 42, 20, 0xB09050, "Sell");
     AddButtonPlates(files, folder + "btn_reset", 42, 20, 0x8070B0, "Reset");
+    AddButtonPlates(files, folder + "btn_edit", 42, 20, 0x70A0A0, "Edit");
+    AddButtonPlates(files, folder + "btn_disBand", 56, 20, 0xA07070, "Disband");
     files.push_back({folder + "basic_interface\\arw_left.bmp", LabelledPlate(13, 13, 0x9098B0, "<")});
     files.push_back({folder + "basic_interface\\arw_right.bmp", LabelledPlate(13, 13, 0x9098B0, ">")});
     const std::pair<const char*, uint32_t> styles[] = {

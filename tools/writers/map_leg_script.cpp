@@ -1,6 +1,6 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
 // carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
-// a guild's flag stands near.
+// a guild's flag stands near, and the player belongs to that guild.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +11,7 @@
 #include "writers/byte_writer.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/companion_packet_writer.h"
+#include "writers/demo_guild_packets.h"
 #include "writers/game_packet_writer.h"
 #include "writers/item_list_packet_writer.h"
 #include "writers/login_packet_writer.h"
@@ -257,6 +258,10 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             m_playerY = y;
             return move;
         }
+        // The player belongs to the guild of the flag: the information answer tells so, and the guild
+        // window's pages ask for the lists when the game mode starts.
+        case 0x14d: return demo_guild::PageRights();
+        case 0x14f: return demo_guild::Lists(MapLegU32(packet + 2), kFlagGuild, kFlagEmblemVersion);
         // A room asked for is always made: the player's client opens its window.
         case 0xd5: return chat_packets::Fixed(0xd6, 3, {{2, 1, 0}});
         case 0x112: return RaiseSkill(uint16_t(packet[2] | packet[3] << 8));

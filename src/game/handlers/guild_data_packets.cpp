@@ -134,7 +134,8 @@ void OnGuildMemberMap(HandlerContext& ctx, Packet p) {
     hm::MarkActor(mode, accountId, away ? 0 : 1);
 }
 
-void OnGuildPermission(HandlerContext& ctx, Packet p) { ctx.mode.m_guildPermissionMask = S32At(p, 2); }
+// The guild window reads the rights word from the guild data, its one owner.
+void OnGuildPermission(HandlerContext&, Packet p) { GuildData().m_pageAccessMask = S32At(p, 2); }
 
 PacketRows GuildDataPacketRows() {
     static constexpr PacketRow kRows[] = {

@@ -1,0 +1,152 @@
+// The guild member page: its controls, scrolling, row hits and messages.
+#include "ui/windows/community/guild_member_manage_wnd.h"
+
+#include <algorithm>
+
+#include "context/window_ids.h"
+#include "ui/controls/bitmap_button_set.h"
+#include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
+#include "ui/controls/scroll_bar.h"
+#include "ui/controls/static_controls.h"
+#include "ui/ui_services.h"
+#include "ui/window_messages.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kMemberAskGuildMsg = 107, kMemberPositionButtonId = 232;
+constexpr int kMemberMenuPickMsg = 48, kMemberOpenMenuMsg = 49;
+
+UIStaticText* AddMemberText(UIWindow* page, int w, int x, int y) {
+    auto* text = new UIStaticText;
+    text->Create(w, 15);
+    text->Move(x, y);
+    page->AddChild(text);
+    return text;
+}
+
+}  // namespace
+
+void UIGuildMemberManageWnd::OnCreate(int w, int h) {
+    MakeTabs();
+    CGuildInfo& guild = Guild();
+    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(kMemberAskGuildMsg, 0, 0, 0, 0);
+    guild.m_memberListAsked = 1;
+    g_uiServices.SendModeMsg(kMemberAskGuildMsg, 1, 0, 0, 0);
+    m_members = guild.m_members;
+    m_top = 0, m_selected = 10, m_perRow = 1, m_visibleRows = kRows, m_scrollable = false;
+    for (int r = 0; r < kRows; ++r) {
+        const int y = 63 + kRowHeight * r;
+        m_nameTexts[r] = AddMemberText(this, 85 / 2 + 2, 8, y);
+        m_positionTexts[r] = AddMemberText(this, 68 - 16, 8, y);
+        m_jobTexts[r] = AddMemberText(this, 39, 58, y);
+        m_memoTexts[r] = AddMemberText(this, 39, 101, y);
+    }
+    if (guild.m_isMaster) {
+        const std::string folder = "유저인터페이스\\basic_interface\\";
+        for (int r = 0; r < kRows; ++r)
+            m_positionButtons[r] = AddButtonWithLooks(
+                this,
+                {folder + "txtbox_btn_a.bmp", folder + "txtbox_btn_b.bmp", folder + "txtbox_btn_c.bmp", ""},
+                kMemberPositionButtonId, 142, kFirstRowTop + kRowHeight * r);
+    }
+    m_scrollBar = new UIScrollBar;
+    AddChild(m_scrollBar);
+    m_scrollBar->Setup(w - 15, 63, UIScrollBar::kVertical, h - 87);
+    m_okButton = AddBitmapButton(this, "유저인터페이스\\btn_ok", kIdOk, -200, -200);
+    m_okId = kIdOk;
+    PlaceOkButton();
+    UpdateScrollBar();
+}
+
+void UIGuildMemberManageWnd::PlaceOkButton() {
+    if (!m_okButton) return;
+    if (Guild().m_isMaster && !m_pending.empty())
+        m_okButton->Move(m_w - 61, m_h - 23);
+    else
+        m_okButton->Move(-200, -200);
+}
+
+void UIGuildMemberManageWnd::UpdateScrollBar() {
+    const int count = int(m_members.size());
+    const int rows = count / m_perRow + (count % m_perRow ? 1 : 0);
+    const int extra = rows - m_visibleRows;
+    m_scrollable = extra > 0;
+    if (!m_scrollBar) return;
+    if (m_scrollable) {
+        m_scrollBar->SetRange(extra, m_visibleRows, rows);
+        m_top = std::clamp(m_top, 0, extra);
+        m_scrollBar->SetPos(m_top);
+    } else {
+        m_top = 0;
+        m_scrollBar->SetRange(0, m_visibleRows, rows);
+    }
+    m_scrollBar->Invalidate();
+}
+
+int UIGuildMemberManageWnd::ScrollTo(int top) {
+    const int old = m_top;
+    m_top = top;
+    UpdateScrollBar();
+    if (m_top != old) Invalidate();
+    return m_top - old;
+}
+
+void UIGuildMemberManageWnd::OnWheel(int delta) {
+    if (!m_scrollable) return;
+    const int step = std::min(m_visibleRows - 1, 3);
+    SendMsg(this, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
+}
+
+int UIGuildMemberManageWnd::HitTestRow(int x, int y) const {
+    if (x <= 3 || x > m_w - 14 || y <= kFirstRowTop - 1 || y >= kFirstRowTop + kRowHeight * m_visibleRows)
+        return -1;
+    const int index = m_top * m_perRow + (y - kFirstRowTop) / kRowHeight * m_perRow;
+    return index < int(m_members.size()) ? index : -1;
+}
+
+void UIGuildMemberManageWnd::OnLBtnDown(int x, int y) {
+    if (ClickFrame(x, y)) return;  // the page went with a tab switch
+    const int hit = HitTestRow(x, y);
+    if (hit != m_selected) Invalidate();
+    m_selected = hit;
+}
+
+void UIGuildMemberManageWnd::OnRBtnDown(int x, int y) {
+    const int hit = HitTestRow(x, y);
+    if (hit != m_selected) Invalidate();
+    m_selected = hit;
+}
+
+void UIGuildMemberManageWnd::OnRBtnUp(int, int) { SendMsg(this, kMemberOpenMenuMsg, 0, 0, 0, 0); }
+
+void UIGuildMemberManageWnd::Refresh() {
+    m_pending.clear();
+    m_members = Guild().m_members;
+    InvalidateAll();
+    PlaceOkButton();
+    UpdateScrollBar();
+}
+
+int UIGuildMemberManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                                    intptr_t val4) {
+    switch (msg) {
+        case kMsgCommand:
+            if (val1 == kIdOk)
+                SendChanges();
+            else if (val1 == kIdCloseButton)
+                g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
+            else if (val1 == kMemberPositionButtonId)
+                OpenPositionPopup(sender);
+            return 0;
+        case kCtlScrollV: return ScrollTo(m_top + int(val1));
+        case kCtlPageUpV: return ScrollTo(m_top - m_visibleRows + 1);
+        case kCtlPageDownV: return ScrollTo(m_top + m_visibleRows - 1);
+        case kCtlComboPick: PickPosition(int32_t(val1)); return 0;
+        case kMemberMenuPickMsg: PickMenu(int(val1)); return 0;
+        case kMemberOpenMenuMsg: OpenMenu(); return 0;
+        case kMsgRefresh: Refresh(); return 0;
+        default: return UIGuildWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
+}
