@@ -17,6 +17,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
@@ -146,7 +147,7 @@ void CLoginMode::OnChangeState(int state) {
             const bool listed = state == kStateConnectionList ? ReadConnectionList()
                                                               : ReadSubConnectionList(m_chosenConnection);
             if (!listed) {
-                SendMsg(28, 0, 0, 0, 0);
+                SendMsg(mode_msgs::kLoginRefused, 0, 0, 0, 0);
                 break;
             }
             if (UIWindow* window = ShowList(state == kStateConnectionList ? 10019 : 10022, "NUMACCOUNT",
@@ -211,7 +212,7 @@ void CLoginMode::OnChangeState(int state) {
             break;
         case kStateReplayServerList:
             TakeReplayServers();
-            SendMsg(10026, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kLoginReplayFiles, 0, 0, 0, 0);
             ShowReplayFiles();
             break;
         case kStateReplayFileList: ShowReplayFiles(); break;
@@ -338,7 +339,7 @@ void CLoginMode::CheckStateTimeout(int state) {
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
     if (state == kStateAccountLogin) {
         if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u))
-            SendMsg(10021, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kLoginGiveUpWaiting, 0, 0, 0, 0);
         else if (g_serviceSettings.serviceType == 5 && elapsed > 15000 && m_waitWindow) {
             m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
             m_waitWindow->Invalidate();

@@ -14,6 +14,7 @@
 #include "context/slash_commands.h"
 #include "context/window_ids.h"
 #include "core/lua_host.h"
+#include "core/mode_msgs.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg = 2, kHotReplayMsg = 35;
-constexpr int kHotTalkMsg = 42, kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
+constexpr int kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
 constexpr int kHideAllCommand = 181;
 
@@ -186,7 +187,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
 // The behaviours that ask the mode, the world or the client context.
 bool UIWindowMgr::ProcessModeHotKey(int b) {
     switch (b) {
-        case 112: g_uiServices.SendModeMsg(kHotTalkMsg, 22, 0, 0, 0); return true;
+        case 112: g_uiServices.SendModeMsg(mode_msgs::kTalkType, 22, 0, 0, 0); return true;
         case 113: {
             if (GetWindow(window_ids::kWorldMapWnd) || !g_uiServices.IsMiniMapShown()) return true;
             uint32_t& colour = m_rectInfo.m_miniMapColor;
@@ -198,8 +199,8 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
             }
             return true;
         }
-        case 120: g_uiServices.SendModeMsg(41, 0, 0, 0, 0); return true;
-        case 121: g_uiServices.SendModeMsg(68, 0, 0, 0, 0); return true;
+        case 120: g_uiServices.SendModeMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0); return true;
+        case 121: g_uiServices.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0); return true;
         case 126:
             if (g_clientContext.Companions().m_homunId != -1) {
                 g_clientContext.PlayerStatus().ClearHomunInfo();
@@ -239,7 +240,8 @@ void UIWindowMgr::RunChatMacro(int n) {
                 g_clientContext.SlashCommands().ParseSlashCommand(text.c_str(), talkType, args.text);
             if (talkType != 3) {
                 m_chatText = text.substr(std::min(text.size(), size_t(std::max(offset, 0))));
-                g_uiServices.SendModeMsg(kHotTalkMsg, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0,
+                                         0);
                 return;
             }
         }
