@@ -119,6 +119,14 @@ enum ModeMsgId : int {
     kBattleChat = 255,
     kGiveUpBuyingStore = 266,
     kOpenBuyingStore = 268,
+    kReplayRecordStart = 270,
+    kReplayRecordStop = 271,
+    kReplayPlay = 272,
+    kReplayHold = 273,
+    kReplayStop = 274,
+    kReplaySpeedUp = 275,
+    kReplaySpeedDown = 276,
+    kReplayEnd = 277,
     kCollectionRequest = 278,
 
     // The login mode's.

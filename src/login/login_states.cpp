@@ -150,8 +150,10 @@ void CLoginMode::OnChangeState(int state) {
                 SendMsg(mode_msgs::kLoginRefused, 0, 0, 0, 0);
                 break;
             }
-            if (UIWindow* window = ShowList(state == kStateConnectionList ? 10019 : 10022, "NUMACCOUNT",
-                                            state == kStateConnectionList ? m_connections : m_subConnections))
+            if (UIWindow* window =
+                    ShowList(state == kStateConnectionList ? mode_msgs::kLoginChooseConnection
+                                                           : mode_msgs::kLoginChooseSubConnection,
+                             "NUMACCOUNT", state == kStateConnectionList ? m_connections : m_subConnections))
                 window->SendMsg(nullptr, kWinMsgShowList, 0, 0, 0, 0);
             break;
         }
@@ -183,7 +185,7 @@ void CLoginMode::OnChangeState(int state) {
             std::vector<ServerEntry> servers;
             for (int i = 0; i < m_serverCount; ++i)
                 servers.push_back({ServerLabel(m_charServers[i]), "", ""});
-            ShowList(10003, "NUMSERVER", servers);
+            ShowList(mode_msgs::kLoginChooseCharServer, "NUMSERVER", servers);
             break;
         }
         case kStateCharList: EnterCharacterList(); break;
@@ -232,7 +234,7 @@ void CLoginMode::OnChangeState(int state) {
                 const std::string rsw = CResourceNames::MakeRswName(zone.mapName);
                 zones.push_back({g_clientContext.ResourceNames().GetMapDisplayName(rsw.c_str()), "", ""});
             }
-            ShowList(10028, "NUMZONE", zones);
+            ShowList(mode_msgs::kLoginChooseZone, "NUMZONE", zones);
             break;
         }
         case kStateZoneRequest: SendZoneChoice(); break;

@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg = 2, kHotReplayMsg = 35;
-constexpr int kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
 constexpr int kHideAllCommand = 181;
 
@@ -248,10 +247,10 @@ void UIWindowMgr::RunChatMacro(int n) {
     }
     m_chatText = text;
     const UIKeyContext& context = m_keyContext;
-    const int msg = context.chatTarget == 2 && context.hasGuild ? kHotGuildChatMsg
+    const int msg = context.chatTarget == 2 && context.hasGuild ? mode_msgs::kGuildChat
                     : context.chatTarget == 1 && g_clientContext.PartyFriends().GetPartyMemberCount() > 0
-                        ? kHotPartyChatMsg
-                        : kHotChatMsg;
+                        ? mode_msgs::kPartyChat
+                        : mode_msgs::kPublicChat;
     g_uiServices.SendModeMsg(msg, 0, 0, 0, 0);
 }
 

@@ -22,7 +22,6 @@ constexpr int kServerExitId = 180, kServerReplayId = 358;
 constexpr int kServerMsgRequest = 80, kServerMsgShowExit = 89;
 constexpr int kServerMsgQuit = 17, kServerCaption = 2082, kServerZoneCaption = 2083;
 // The zone list is the only one answered with this request.
-constexpr int kServerZoneRequest = 10028;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void UISelectServerWnd::OnCreate(int w, int h) {
 }
 
 void UISelectServerWnd::OnDraw() {
-    const int caption = m_request == kServerZoneRequest ? kServerZoneCaption : kServerCaption;
+    const int caption = m_request == mode_msgs::kLoginChooseZone ? kServerZoneCaption : kServerCaption;
     const int top = DrawTitleBar(1, GetMsgStr(caption), 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(0, 0, 1);
