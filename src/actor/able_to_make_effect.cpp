@@ -1,5 +1,6 @@
 // CAbleToMakeEffect: launching scripted effects, the effect list and its messages.
 #include "actor/able_to_make_effect.h"
+#include "actor/actor_msgs.h"
 
 #include <cmath>
 
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr int32_t kEffectEndedMsg = 23, kStopKeyedMsg = 84, kKeyedEffectMsg = 85, kHeldEffectMsg = 86,
-                  kStopHeldMsg = 87, kRemoveEffectMsg = 109, kIsEffectRunningMsg = 120, kPassValueMsg = 143;
+                  kStopHeldMsg = 87, kIsEffectRunningMsg = 120, kPassValueMsg = 143;
 // Messages to an effect: its owner is gone; a value.
 constexpr int32_t kEffectOwnerGoneMsg = 24, kEffectValueMsg = 80;
 constexpr int32_t kHighestEffectId = 60000;
@@ -148,7 +149,7 @@ void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a
         case kKeyedEffectMsg:
             if (!m_keyedEffect) m_keyedEffect = LaunchEffect(id, {}, 0);
             if (m_keyedEffect && id > 0) {
-                SendMsg(this, kRemoveEffectMsg, id, 0, 0, 0);
+                SendMsg(this, actor_msgs::kRemoveEffect, id, 0, 0, 0);
                 m_keyedEffect = LaunchEffect(id, {}, 0);
             }
             SendValue(m_keyedEffect, a2);
@@ -157,7 +158,7 @@ void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a
             if (!m_heldEffect) m_heldEffect = LaunchEffect(id, {}, 0);
             SendValue(m_heldEffect, a2);
             break;
-        case kRemoveEffectMsg: {
+        case actor_msgs::kRemoveEffect: {
             CManagedEffectsPort* host = GetManagedEffects();
             if (sender && host && host->IsEffectRegistered(id))
                 host->ReleaseEffect(IdOf(sender), id);

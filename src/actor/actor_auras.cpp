@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
@@ -60,7 +61,7 @@ LevelAuraEffects LevelAuraOf(int32_t job) {
 
 void SendSightEffect(CGameActor& actor, int32_t effect) {
     CGameObject* made = actor.LaunchEffectObject(effect);
-    if (made) made->SendMsg(nullptr, kEffectCountMsg, intptr_t(ActorNow() / 16 % 10 + 1), 0, 0, 0);
+    if (made) made->SendMsg(nullptr, actor_msgs::kEffectCount, intptr_t(ActorNow() / 16 % 10 + 1), 0, 0, 0);
 }
 
 }  // namespace auras
@@ -106,9 +107,9 @@ void CGameActor::ClearBuffEffects() {
     using namespace auras;
     m_auraState = 0;
     for (int32_t effect : {kAuraGlow, 976, 977, 978, 979, 1022, 1023})
-        SendMsg(this, ::kRemoveEffectMsg, effect, 0, 0, 0);
+        SendMsg(this, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
     for (int32_t effect : {757, 880, 881, 200, 397, 398, 362, 362, 201, 202, 202})
-        SendMsg(nullptr, ::kRemoveEffectMsg, effect, 0, 0, 0);
+        SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
 }
 
 void CGameActor::ProcessAmbientEffects() {
@@ -137,26 +138,27 @@ void CGameActor::SetOrbEffect(int32_t index, int32_t on, int32_t value) {
     if (index < 0 || index >= int32_t(std::size(m_orbValue))) return;
     if (!on) {
         for (int32_t effect : kOrbEffects)
-            if (HasAttachedEffect(effect)) return SendMsg(nullptr, ::kRemoveEffectMsg, effect, 0, 0, 0);
+            if (HasAttachedEffect(effect))
+                return SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
         return;
     }
     if (value == 0 || value == m_orbValue[index]) return;
     const Vector3d step{1.0f, 0, 0};
     if (CGameObject* made = LaunchEffectObject(kOrbEffects[0] + (value & 3)))
-        made->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&step), 0, 0, 0);
+        made->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&step), 0, 0, 0);
     m_orbValue[index] = value;
 }
 
 void CGameActor::ReleaseSphere(int32_t kind) {
     constexpr int32_t kByKind[] = {735, 737, 736, 738};
-    if (kind >= 970 && kind <= 973) SendMsg(nullptr, ::kRemoveEffectMsg, kByKind[kind - 970], 0, 0, 0);
+    if (kind >= 970 && kind <= 973) SendMsg(nullptr, actor_msgs::kRemoveEffect, kByKind[kind - 970], 0, 0, 0);
     for (int32_t& value : m_orbValue) value = 0;
 }
 
 void CGameActor::SetSphereEffect(int32_t kind, int32_t count) {
     using namespace auras;
     for (int32_t effect : {kSphereType, 737, 738, 735, 736})
-        SendMsg(this, ::kRemoveEffectMsg, effect, 0, 0, 0);
+        SendMsg(this, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
     if (count < 1 || (uint32_t(m_effectState) & (1u << 1 | 1u << 2))) return;
     m_orbKind = kind;
     m_orbCount = count;
@@ -170,7 +172,7 @@ void CGameActor::SetSphereEffect(int32_t kind, int32_t count) {
     const int32_t effect = kind >= 1 && kind <= 4 ? kByKind[kind - 1] : kSphereType;
     const Vector3d amount{float(count), 0, 0};
     if (CGameObject* made = LaunchEffectObject(effect))
-        made->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&amount), 0, 0, 0);
+        made->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&amount), 0, 0, 0);
 }
 
 void CGameActor::MarkPartyMember(uint32_t accountId) {

@@ -6,6 +6,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -82,7 +83,7 @@ void PlayHit(CGameActor& actor, const DamageRecord& r, int32_t message, CGameAct
         PlayWaveFromPlayer(HitSound(actor, message, attacker, weapon), actor.m_pos);
     }
     if (CGameObject* hit = actor.LaunchEffectObject(r.hitEffectId))
-        hit->SendMsg(&actor, kEffectCountMsg, 1, 0, 0, 0);
+        hit->SendMsg(&actor, actor_msgs::kEffectCount, 1, 0, 0, 0);
     if (r.secondEffectId == kTurnSecond) {
         actor.m_angle += 90;
         if (actor.m_angle > 360) actor.m_angle -= 360;
@@ -90,9 +91,10 @@ void PlayHit(CGameActor& actor, const DamageRecord& r, int32_t message, CGameAct
     }
     CGameObject* second = actor.LaunchEffectObject(r.secondEffectId);
     if (!second) return;
-    second->SendMsg(&actor, kEffectCountMsg, 1, 0, 0, 0);
+    second->SendMsg(&actor, actor_msgs::kEffectCount, 1, 0, 0, 0);
     if ((r.secondEffectId == 216 || r.secondEffectId == 217) && attacker)
-        second->SendMsg(&actor, kPlaceMsg, reinterpret_cast<intptr_t>(&attacker->m_pos), 0, 0, 0);
+        second->SendMsg(&actor, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&attacker->m_pos), 0, 0,
+                        0);
 }
 
 // Step 8: the floating number and the sprite that follows it.

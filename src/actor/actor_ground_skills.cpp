@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -114,7 +115,7 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
     }
     if (skill == 2260) {
         if (CGameObject* effect = LaunchEffectObject(791))
-            effect->SendMsg(this, kPlaceMsg, reinterpret_cast<intptr_t>(&p), 0, 0, 0);
+            effect->SendMsg(this, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&p), 0, 0, 0);
         return;
     }
     if (skill == 2447) {
@@ -124,7 +125,7 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
             at.x += float(g_actorSeams.rand() % 21 - 10);
             at.z += float(g_actorSeams.rand() % 21 - 10);
             if (CGameObject* effect = LaunchEffectObject(928))
-                effect->SendMsg(this, kPlaceMsg, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
+                effect->SendMsg(this, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&at), 0, 0, 0);
         }
         return;
     }
@@ -135,5 +136,5 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
         if (id) spawn(id);
     if (row->selfEffect) LaunchEffectObject(row->selfEffect);
     if (skill == 130 && m_falconSprite)
-        m_falconSprite->SendMsg(this, kAimMsg, reinterpret_cast<intptr_t>(&p), 0, 0, 0);
+        m_falconSprite->SendMsg(this, actor_msgs::kAimAtPoint, reinterpret_cast<intptr_t>(&p), 0, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "actor/actor_directory_port.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -108,7 +109,7 @@ void CGameActor::OnAttack(CGameObject*, const AttackRecord& record) {
     }
     if (m_stateLatch) {
         if (CGameObject* effect = LaunchEffectObject(kLatchEffect))
-            effect->SendMsg(this, kAttachMsg, 0, 0, 0, 0);
+            effect->SendMsg(this, actor_msgs::kAttach, 0, 0, 0, 0);
         m_stateLatch = 0;
     }
     SetAttackMotion(record.attackSpeed);
@@ -132,20 +133,21 @@ void CGameActor::OnAttack(CGameObject*, const AttackRecord& record) {
     hit.secondValue = 1;
     hit.hitMotionSpeed = float(record.hitMotionTime) / 288.0f;
     hit.critical = record.critical;
-    target->SendMsg(this, kQueueMsg, reinterpret_cast<intptr_t>(&hit), n == 1 ? 0 : d, 0, 0);
+    target->SendMsg(this, actor_msgs::kQueueDamage, reinterpret_cast<intptr_t>(&hit), n == 1 ? 0 : d, 0, 0);
     int32_t total = d;
     const bool twoHanded = record.secondDamage != 0 && IsTwoHandedAttacker(job);
     for (int32_t k = 2; k <= n; ++k) {
         hit.time = t + (twoHanded ? kHitInterval / 2 : kHitInterval * uint32_t(k - 1));
         total = AddSaturated(total, d);
-        target->SendMsg(this, kQueueMsg, reinterpret_cast<intptr_t>(&hit), total, 0, 0);
+        target->SendMsg(this, actor_msgs::kQueueDamage, reinterpret_cast<intptr_t>(&hit), total, 0, 0);
     }
     if (!twoHanded) return;
     // The second hand lands a hit interval and a half and a quarter after the first.
     hit.time = t + kHitInterval + kHitInterval / 2 + kHitInterval / 4;
     hit.damage = record.secondDamage;
     total = AddSaturated(total, record.secondDamage);
-    target->SendMsg(this, kQueueMsg, reinterpret_cast<intptr_t>(&hit), n == 1 ? 0 : total, 0, 0);
+    target->SendMsg(this, actor_msgs::kQueueDamage, reinterpret_cast<intptr_t>(&hit), n == 1 ? 0 : total, 0,
+                    0);
 }
 
 bool CGameActor::IsSkillWithoutNumber(int32_t skillId) {
@@ -198,7 +200,7 @@ bool CGameActor::SendSkillNumber(CGameActor* target, int32_t skillId, int32_t hi
     hit.secondEffectId = -1;
     hit.secondValue = level;
     hit.hitMotionSpeed = float(hitMotionTime) / 288.0f;
-    target->SendMsg(this, kQueueMsg, reinterpret_cast<intptr_t>(&hit), 0, 0, 0);
+    target->SendMsg(this, actor_msgs::kQueueDamage, reinterpret_cast<intptr_t>(&hit), 0, 0, 0);
     return true;
 }
 
@@ -216,10 +218,10 @@ void CGameActor::ShowNumber(CGameObject*, int32_t value, uint32_t colour, int32_
     for (int32_t i = 0; i < count; ++i) {
         auto* number = new CMsgEffect;
         number->m_color = colour;
-        number->SendMsg(this, kSetKindMsg, intptr_t(m_gid), kind, 0, 0);
-        number->SendMsg(this, kPlaceDigitMsg, reinterpret_cast<intptr_t>(&m_pos), digits[i],
+        number->SendMsg(this, actor_msgs::kSetKind, intptr_t(m_gid), kind, 0, 0);
+        number->SendMsg(this, actor_msgs::kPlaceDigit, reinterpret_cast<intptr_t>(&m_pos), digits[i],
                         4 * count - 4 - 8 * i, 0);
-        number->SendMsg(this, kAttachMsg, 0, 0, 0, 0);
+        number->SendMsg(this, actor_msgs::kAttach, 0, 0, 0, 0);
         if (kind == kHalfNumberKind) number->m_scale = 0.5f;
         // Listed first: a world that cannot take it deletes it, and its farewell unlists it.
         m_children.push_back(number);
@@ -235,7 +237,7 @@ void CGameActor::RemoveNumbers(int32_t kind) {
             numbers.push_back(child);
     for (CGameObject* number : numbers) {
         ForgetChild(number);
-        number->SendMsg(this, kNumberOverMsg, 0, 0, 0, 0);
+        number->SendMsg(this, actor_msgs::kNumberOver, 0, 0, 0, 0);
         std::erase(m_children, number);
         if (host) host->DeleteOwnedObject(number);
     }

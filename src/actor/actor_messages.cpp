@@ -4,6 +4,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -23,7 +24,6 @@ using Args = ActorMsgArgs;
 using Handler = void (*)(CGameActor& actor, CGameObject* sender, const Args& a);
 
 constexpr int32_t kMessageCount = 148;
-constexpr int32_t kDieMsg = 12, kGoToCellMsg = 19;
 constexpr uint16_t kCastRequestPacket = 0x02F1;
 
 template <typename Record>
@@ -101,18 +101,19 @@ void Effect(CGameActor& actor, CGameObject*, const Args&) {
 }
 
 void AttachedEffect68(CGameActor& actor, CGameObject*, const Args&) {
-    if (CGameObject* effect = actor.LaunchEffectObject(68)) effect->SendMsg(&actor, kAttachMsg, 0, 0, 0, 0);
+    if (CGameObject* effect = actor.LaunchEffectObject(68))
+        effect->SendMsg(&actor, actor_msgs::kAttach, 0, 0, 0, 0);
 }
 
 void Stop790(CGameActor& actor, CGameObject*, const Args&) {
-    actor.SendMsg(&actor, kRemoveEffectMsg, 790, 0, 0, 0);
+    actor.SendMsg(&actor, actor_msgs::kRemoveEffect, 790, 0, 0, 0);
 }
 
 void KnockedAway(CGameActor& actor, CGameObject*, const Args& a) {
     if (CGameActor::IsPcJob(actor.GetEffectiveJob()))
         if (CGameObject* effect = actor.LaunchEffectObject(166))
-            effect->SendMsg(nullptr, kEffectCountMsg, 0xFFFF, 243, 100, 0);
-    actor.SendMsg(&actor, kGoToCellMsg, a[0], a[1], 15, 0);
+            effect->SendMsg(nullptr, actor_msgs::kEffectCount, 0xFFFF, 243, 100, 0);
+    actor.SendMsg(&actor, actor_msgs::kGoToCell, a[0], a[1], 15, 0);
     actor.SetAction(actor.m_baseAction + 80, 1, 0);
     actor.m_curMotion = 7;
     actor.m_motionFrozen = 1;
@@ -179,37 +180,37 @@ struct Row {
 };
 
 constexpr Row kRows[] = {
-    {0, &WalkByRecord},
-    {3, &RefreshStanding},
-    {4, &StandingEnters},
-    {5, &RefreshWalking},
-    {6, &WalkingEnters},
-    {7, &Say},
-    {11, &Attack},
-    {12, &Die},
-    {19, &GoToCell},
+    {actor_msgs::kWalkByRecord, &WalkByRecord},
+    {actor_msgs::kRefreshStanding, &RefreshStanding},
+    {actor_msgs::kStandingEnters, &StandingEnters},
+    {actor_msgs::kRefreshWalking, &RefreshWalking},
+    {actor_msgs::kWalkingEnters, &WalkingEnters},
+    {actor_msgs::kSay, &Say},
+    {actor_msgs::kAttack, &Attack},
+    {actor_msgs::kDie, &Die},
+    {actor_msgs::kGoToCell, &GoToCell},
     {20, &Effect<7>},
-    {21, &Emotion},
+    {actor_msgs::kEmotion, &Emotion},
     {26, &TakeDamage},
-    {27, &QueueDamage},
-    {28, &Removal},
-    {32, &ChatRoomTitle},
-    {33, &DropChatRoomTitle},
+    {actor_msgs::kQueueDamage, &QueueDamage},
+    {actor_msgs::kRemoval, &Removal},
+    {actor_msgs::kChatRoomTitle, &ChatRoomTitle},
+    {actor_msgs::kDropChatRoomTitle, &DropChatRoomTitle},
     {36, &AttachedEffect68},
-    {37, &SkillDamage},
-    {38, &GroundSkill},
+    {actor_msgs::kSkillDamage, &SkillDamage},
+    {actor_msgs::kGroundSkill, &GroundSkill},
     {39, &TakeDamage},
-    {43, &StateChange},
-    {48, &ChildGone},
-    {51, &ShowCart},
-    {52, &DropCart},
-    {54, &DropShopTitle},
-    {55, &ShopTitle},
+    {actor_msgs::kStateChange, &StateChange},
+    {actor_msgs::kChildGone, &ChildGone},
+    {actor_msgs::kShowCart, &ShowCart},
+    {actor_msgs::kDropCart, &DropCart},
+    {actor_msgs::kDropShopTitle, &DropShopTitle},
+    {actor_msgs::kShopTitle, &ShopTitle},
     {56, &KeptSpriteRow},
     {57, &KeptSpriteRow},
     {58, &KeptSpriteRow},
     {59, &KeptSpriteRow},
-    {61, &PlaceAtCell},
+    {actor_msgs::kPlaceAtCell, &PlaceAtCell},
     {62, &ChildSpriteRow},
     {63, &ChildSpriteRow},
     {67, &KeptSpriteRow},
@@ -224,32 +225,32 @@ constexpr Row kRows[] = {
     {76, &KeptSpriteRow},
     {78, &KeptSpriteRow},
     {79, &KeptSpriteRow},
-    {81, &SetTarget},
-    {82, &CastBar},
-    {83, &DropCastBar},
-    {88, &Number},
-    {89, &MessageBalloon},
+    {actor_msgs::kSetTarget, &SetTarget},
+    {actor_msgs::kCastBar, &CastBar},
+    {actor_msgs::kDropCastBar, &DropCastBar},
+    {actor_msgs::kNumber, &Number},
+    {actor_msgs::kMessageBalloon, &MessageBalloon},
     {92, &ChildSpriteRow},
     {93, &TakeDamage},
     {94, &TakeDamage},
     {95, &ChildSpriteRow},
     {96, &TakeColouredDamage},
     {97, &TakeColouredDamage},
-    {98, &Revive},
-    {99, &FadeOut},
-    {101, &ShowFalcon},
+    {actor_msgs::kRevive, &Revive},
+    {actor_msgs::kFadeOut, &FadeOut},
+    {actor_msgs::kShowFalcon, &ShowFalcon},
     {102, &KeptSpriteRow},
     {107, &KeptSpriteRow},
-    {108, &AttackAgain},
-    {110, &StatusOnOff},
+    {actor_msgs::kAttackAgain, &AttackAgain},
+    {actor_msgs::kStatusOnOff, &StatusOnOff},
     {111, &TakeDamage},
-    {118, &DropEmotion34},
+    {actor_msgs::kDropEmotion34, &DropEmotion34},
     {122, &WalkingEnters},
     {123, &RefreshWalking},
-    {125, &LevelAura},
+    {actor_msgs::kLevelAura, &LevelAura},
     {126, &Effect<336>},
-    {127, &Tint},
-    {128, &EndTint},
+    {actor_msgs::kTint, &Tint},
+    {actor_msgs::kEndTint, &EndTint},
     {129, &TakeDamage},
     {130, &QueueDamage},
     {131, &ChildSpriteRow},
@@ -257,14 +258,14 @@ constexpr Row kRows[] = {
     {133, &QueueDamage},
     {134, &KeptSpriteRow},
     {135, &KeptSpriteRow},
-    {137, &ShowWolf},
+    {actor_msgs::kShowWolf, &ShowWolf},
     {138, &DropCart},
     {139, &Effect<790>},
     {140, &Stop790},
-    {141, &BuyingTitle},
-    {142, &DropBuyingTitle},
-    {144, &KnockedAway},
-    {145, &MonsterGauge},
+    {actor_msgs::kBuyingTitle, &BuyingTitle},
+    {actor_msgs::kDropBuyingTitle, &DropBuyingTitle},
+    {actor_msgs::kKnockedAway, &KnockedAway},
+    {actor_msgs::kMonsterGauge, &MonsterGauge},
     {146, &LevelAura},
     {147, &LevelAura},
 };
@@ -299,5 +300,5 @@ CGameObject* CGameActor::LaunchEffectObject(int32_t effectId) {
 }
 
 void CGameActor::CheckDeferredDeath() {
-    if (m_deathDeferred && m_delayedMsgs.size() <= 1) SendMsg(this, kDieMsg, 0, 0, 0, 0);
+    if (m_deathDeferred && m_delayedMsgs.size() <= 1) SendMsg(this, actor_msgs::kDie, 0, 0, 0, 0);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actor/actor_directory_port.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -63,7 +64,7 @@ void CGameActor::UpdateOverlays() {
     if (m_buyingTitle) m_buyingTitle->Move(m_screenX - kTitleHalfWidth, m_screenY - lift - 34);
     if (!m_castGage) return;
     if (Since(now, m_castEndTime) > 0) {
-        SendMsg(this, kRemoveCastBarMsg, 0, 0, 0, 0);
+        SendMsg(this, actor_msgs::kDropCastBar, 0, 0, 0, 0);
         if (m_state == kStateFacingPose) SetState(kStateStand, 1);
         return;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -12,12 +13,12 @@
 #include "context/skill_effects.h"
 #include "context/skill_hit_effects.h"
 #include "context/small_queries.h"
+#include "core/mode_msgs.h"
 #include "data/skill_queries.h"
 
 namespace {
 
-constexpr int32_t kQueueTimedMsg = 130, kQueueSeriesMsg = 133, kAttackAgainMsg = 108,
-                  kCasterPoseModeMsg = 122;
+constexpr int32_t kQueueTimedMsg = 130, kQueueSeriesMsg = 133, kAttackAgainMsg = 108;
 constexpr int32_t kDurationOfDelay = -1;  // a caster row's duration taken from the actor's delay
 
 // The caster motion of a skill: the step ticks (0 keeps them), the range sequence (action 0 for
@@ -104,7 +105,8 @@ void PlaySkillSound(const char* name) { g_actorSeams.playWave(name, Vector3d{0, 
 
 void Launch(CGameActor& on, int32_t effectId, const Vector3d* place) {
     CGameObject* effect = on.LaunchEffectObject(effectId);
-    if (effect && place) effect->SendMsg(&on, kPlaceMsg, reinterpret_cast<intptr_t>(place), 0, 0, 0);
+    if (effect && place)
+        effect->SendMsg(&on, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(place), 0, 0, 0);
 }
 
 const CasterRow* CasterRowOf(int32_t skill) {
@@ -137,7 +139,7 @@ void CGameActor::PlayCasterMotion(int32_t skill, CGameActor* target) {
     if (skill == 271) m_knockedDown = 1;
     // The quake plays its sound and effects once while its effect lasts.
     if (skill == 2328 && HasAttachedEffect(888)) return;
-    if (row->modeMessage && host) host->SendMsg(kCasterPoseModeMsg, 0, 0, 0, 0);
+    if (row->modeMessage && host) host->SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
     if (row->sound) PlaySkillSound(row->sound);
     for (int32_t id : row->targetEffects)
         if (id && target) Launch(*target, id, nullptr);
@@ -162,7 +164,9 @@ void CGameActor::OnSkillDamage(CGameObject*, const SkillDamageRecord& record) {
         CGameObject* aimer = skill == 129 || skill == 381     ? m_falconSprite
                              : skill == 2243 || skill == 2244 ? m_cartSprite
                                                               : nullptr;
-        if (aimer) aimer->SendMsg(this, kAimMsg, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0, 0);
+        if (aimer)
+            aimer->SendMsg(this, actor_msgs::kAimAtPoint, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0,
+                           0);
     }
     int32_t type = record.attackType;
     if (type != 8 && type != 9) n = 1;
@@ -177,7 +181,7 @@ void CGameActor::OnSkillDamage(CGameObject*, const SkillDamageRecord& record) {
     if (!IsSkillWithoutTurn(skill)) SetState(state, 1);
     if (IsSkillWithUseEffect(skill) && level != -2)
         if (CGameObject* effect = LaunchEffectObject(useEffect))
-            effect->SendMsg(this, kEffectCountMsg, n, 0, 0, 0);
+            effect->SendMsg(this, actor_msgs::kEffectCount, n, 0, 0, 0);
     effects.PlaySkillUseEffects(skill, n, this, target);
     if (target && target != this) SetAngleTowards(target->m_pos.x, target->m_pos.z);
     const int32_t job = GetEffectiveJob();
@@ -187,8 +191,8 @@ void CGameActor::OnSkillDamage(CGameObject*, const SkillDamageRecord& record) {
     int32_t second = hitEffects.GetSkillTargetHitValue(skill);
     if (second == 186 && level >= 2 && level <= 5) second = 185 + level;
     if (CGameObject* effect = LaunchEffectObject(hitEffects.GetSkillUserHitEffect(skill))) {
-        effect->SendMsg(this, kEffectCountMsg, n, 0, 0, 0);
-        effect->SendMsg(this, kPlaceMsg, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0, 0);
+        effect->SendMsg(this, actor_msgs::kEffectCount, n, 0, 0, 0);
+        effect->SendMsg(this, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&target->m_pos), 0, 0, 0);
     }
     const int32_t hitValue = SkillHitValue(skill, record.damage);
     if (skill == 54 && record.damage != 0) second = -1;
@@ -218,9 +222,9 @@ void CGameActor::DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_
         if (skill == 415 || skill == 417) hit.time += 300;
         send(*target, kQueueTimedMsg, hit, d);
     } else if (IsOneOf(skill, {273, 371, 2218, 2219, 2220, 2221, 2328, 2329, 2330})) {
-        send(*target, kQueueMsg, hit, d);
+        send(*target, actor_msgs::kQueueDamage, hit, d);
     } else {
-        send(*target, kQueueMsg, hit, n == 1 ? 0 : d);
+        send(*target, actor_msgs::kQueueDamage, hit, n == 1 ? 0 : d);
     }
     if (!IsOneOf(type, {6, 8, 9}) || n <= 1) return;
     int32_t total = d;
@@ -234,13 +238,13 @@ void CGameActor::DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_
             DamageRecord again = hit;
             again.messageId = kAttackAgainMsg;
             again.secondEffectId = kTurnSecond;
-            send(*this, kQueueMsg, again, total);
+            send(*this, actor_msgs::kQueueDamage, again, total);
             if (k == 8) {
                 // The last blow of the series lands with its own hit effect.
                 DamageRecord last = again;
                 last.messageId = hit.messageId;
                 last.hitEffectId = 1;
-                send(*target, kQueueMsg, last, total);
+                send(*target, actor_msgs::kQueueDamage, last, total);
                 continue;
             }
         }
@@ -248,8 +252,8 @@ void CGameActor::DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_
         if (skill == 372 || skill == 394) {
             DamageRecord again = hit;
             again.messageId = kAttackAgainMsg;
-            send(*this, kQueueMsg, again, total);
+            send(*this, actor_msgs::kQueueDamage, again, total);
         }
-        send(*target, IsTimedSeriesSkill(skill) ? kQueueSeriesMsg : kQueueMsg, hit, total);
+        send(*target, IsTimedSeriesSkill(skill) ? kQueueSeriesMsg : actor_msgs::kQueueDamage, hit, total);
     }
 }

@@ -14,13 +14,13 @@
 #include "context/id_classes.h"
 #include "context/map_properties.h"
 #include "context/resource_names.h"
+#include "core/mode_msgs.h"
 #include "core/truncate_to_int.h"
 #include "res/resource_cache.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kEmblemWantedMsg = 126;
 constexpr uint32_t kFadeOutMs = 510;
 // The smallest pick rectangle: 40 times the renderer's projection scale, 1.0 until it keeps one.
 constexpr int32_t kMinPickSize = 40;
@@ -46,7 +46,7 @@ void CGameActor::SetGuildEmblem(int32_t guildId, int32_t version) {
     m_emblemVersion = version;
     const std::string name = g_clientContext.ResourceNames().MakeEmblemFileName(guildId, version);
     if (CResourceCache::GetInstance().IsExist(name.c_str())) return;
-    if (CModePort* host = GetModePort()) host->SendMsg(kEmblemWantedMsg, guildId, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kRememberEmblemRequest, guildId, 0, 0, 0);
 }
 
 void CGameActor::AttachEmblemWnd() {

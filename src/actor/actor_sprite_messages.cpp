@@ -4,6 +4,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/effect_maker_port.h"
 #include "actor/game_actor.h"
@@ -13,12 +14,12 @@
 #include "context/id_classes.h"
 #include "context/job_rules.h"
 #include "context/small_queries.h"
+#include "core/mode_msgs.h"
 
 namespace {
 
 using SpriteField = CGameObject* CGameActor::*;
 
-constexpr int32_t kClearEmotionFlagMsg = 33;
 constexpr int32_t kStateSleep = 10, kEmotionKept = 34, kFirstModeEmotion = 88;
 constexpr float kFalconMotionSpeed = 6.0f;
 
@@ -66,7 +67,7 @@ constexpr int32_t kCartKinds[13][2] = {{21, 30}, {1, 25},  {16, 26}, {17, 27}, {
 CGameObject* Attach(CGameActor& actor, CGameObject* made) {
     if (!made) return nullptr;
     actor.m_children.push_back(made);
-    made->SendMsg(&actor, kAttachMsg, 0, 0, 0, 0);
+    made->SendMsg(&actor, actor_msgs::kAttach, 0, 0, 0, 0);
     return made;
 }
 
@@ -86,7 +87,7 @@ bool Drop(CGameActor& actor, SpriteField field) {
     CGameObject* kept = actor.*field;
     if (!kept) return false;
     actor.*field = nullptr;
-    kept->SendMsg(&actor, kRemoveMsg, 0, 0, 0, 0);
+    kept->SendMsg(&actor, actor_msgs::kRemove, 0, 0, 0, 0);
     return true;
 }
 
@@ -175,7 +176,7 @@ void Emotion(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     if (!host) return;
     const auto emotion = int32_t(a[0]);
     if (emotion >= kFirstModeEmotion) {
-        mode->SendMsg(kClearEmotionFlagMsg, 0, 0, 0, 0);
+        mode->SendMsg(mode_msgs::kEmotionUnlock, 0, 0, 0, 0);
         return;
     }
     if (emotion == kEmotionKept) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/actor_directory_port.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -13,10 +14,10 @@
 #include "context/id_classes.h"
 #include "context/job_rules.h"
 #include "context/talk_tables.h"
+#include "core/mode_msgs.h"
 
 namespace {
 
-constexpr int kPetTalkMsg = 148;
 constexpr uint32_t kSlideMs = 200, kPetTalkPauseMs = 3000;
 constexpr int32_t kPetSituation = 4;
 // The facing pose turns to its target on every 34th animation tick.
@@ -34,8 +35,8 @@ void TalkAsPet(CModePort& host) {
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pet.m_petHunger));
     const int intimacy = CTalkTables::GetPetIntimacyLevel(pet.m_petIntimacy);
     const int emotion = tables.GetPetEmotion(hunger, intimacy, kPetSituation);
-    host.SendMsg(kPetTalkMsg, tables.MakePetTalkId(pet.m_petJob, kPetSituation, hunger), 0, 0, 0);
-    host.SendMsg(kPetTalkMsg, emotion, 0, 0, 0);
+    host.SendMsg(mode_msgs::kPetTalk, tables.MakePetTalkId(pet.m_petJob, kPetSituation, hunger), 0, 0, 0);
+    host.SendMsg(mode_msgs::kPetTalk, emotion, 0, 0, 0);
 }
 
 }  // namespace
@@ -143,7 +144,7 @@ bool CGameActor::StepDead() {
     m_stateLatch = 0;
     ProcessMotion();
     if (!m_motionFinished || !m_delayedMsgs.empty()) return true;
-    if (CModePort* host = GetModePort()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kRemoveActorCell, m_gid, 0, 0, 0);
     const int32_t job = GetEffectiveJob();
     if (!IsIdBetween(job, 30, 3999) && m_actorKind != 9 && !CIdClasses::IsHomunOrMercenaryJob(job))
         return true;
@@ -195,7 +196,7 @@ void CGameActor::StepCasting(uint32_t now) {
         m_stateLatch = 0;
         m_motionFrozen = 0;
         SetState(kStateStand, 1);
-        SendMsg(this, kRemoveCastBarMsg, 0, 0, 0, 0);
+        SendMsg(this, actor_msgs::kDropCastBar, 0, 0, 0, 0);
     }
     ProcessMotion();
 }

@@ -1,5 +1,5 @@
-// The actor states by their use, the messages the actor operations send, and the id-range test
-// their rules share.
+// The actor states by their use and the id-range test their rules share; the actor messages are
+// in actor_msgs.h.
 #pragma once
 #include <cstdint>
 
@@ -7,16 +7,6 @@
 inline constexpr int32_t kStateStand = 0, kStateWalk = 1, kStateAttack = 2, kStateDead = 3,
                          kStateHitSlide = 4, kStateSit = 6, kStateFacingPose = 8, kStateCasting = 13;
 
-// Mode messages: the actor's cell taken and given up.
-inline constexpr int kRegisterCellMsg = 12, kUnregisterCellMsg = 13;
-// Actor messages: to itself, the casting bar goes; to a child, its owner is gone.
-inline constexpr int32_t kRemoveCastBarMsg = 83, kChildOwnerGoneMsg = 49;
-// Actor messages between actors, their attached objects and their effects: place at a point, set
-// kind, a number is over, aim at a point, queue a hit, a count or value, attach to the sender,
-// remove, place a digit, stop an effect by id.
-inline constexpr int32_t kPlaceMsg = 14, kSetKindMsg = 22, kNumberOverMsg = 24, kAimMsg = 29, kQueueMsg = 27,
-                         kEffectCountMsg = 44, kAttachMsg = 50, kRemoveMsg = 53, kPlaceDigitMsg = 64,
-                         kRemoveEffectMsg = 109;
 // A hit record's second effect that turns the struck actor by 90 degrees.
 inline constexpr int32_t kTurnSecond = 122;
 // The object type of a pet, and the job of a guild flag.

@@ -4,6 +4,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
@@ -56,7 +57,7 @@ constexpr int32_t kPcOnlyStatus = 445;
 
 CGameObject* Launch(const Status& s, int32_t effect) { return s.actor.LaunchEffectObject(effect); }
 void RemoveOne(const Status& s, int32_t effect) {
-    s.actor.SendMsg(nullptr, ::kRemoveEffectMsg, effect, 0, 0, 0);
+    s.actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
 }
 void RemoveEach(const Status& s, int32_t effect) { RemoveAttachedEffects(s.actor, effect); }
 void Send(const Status& s, int32_t message) { s.actor.SendMsg(&s.actor, message, 0, 0, 0, 0); }
@@ -66,7 +67,7 @@ bool IsPlayer(const Status& s) {
 }
 void Counted(const Status& s, int32_t effect, int32_t word, int32_t a) {
     if (CGameObject* made = ShowStandardStatus(s.actor, effect, s.on))
-        made->SendMsg(nullptr, kEffectCountMsg, word, a, 0, 0);
+        made->SendMsg(nullptr, actor_msgs::kEffectCount, word, a, 0, 0);
 }
 
 void Stand(const Status& s) {
@@ -197,7 +198,7 @@ void Marks(const Status& s) {
 void Pushed(const Status& s) {
     CGameObject* made = ShowStandardStatus(s.actor, 833, s.on);
     const Vector3d push{2.0f, 0, 0};
-    if (made) made->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&push), 0, 0, 0);
+    if (made) made->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&push), 0, 0, 0);
 }
 
 void Gauge(const Status& s) {
@@ -294,7 +295,7 @@ void Tinted(const Status& s) {
 }
 
 void Cloud(const Status& s) {
-    s.actor.SendMsg(&s.actor, ::kRemoveEffectMsg, 1056, 0, 0, 0);
+    s.actor.SendMsg(&s.actor, actor_msgs::kRemoveEffect, 1056, 0, 0, 0);
     CManagedEffectsPort* host = GetManagedEffects();
     if (s.on && host && host->IsEffectRegistered(1056))
         host->CreateManagedEffect(s.actor.m_gid, 1056, s.actor.m_pos, -1);
@@ -385,7 +386,7 @@ int32_t RemoveAttachedEffects(CGameActor& actor, int32_t effectId) {
     for (const AttachedEffect& entry : actor.m_effectList) copies += entry.effectId == effectId;
     int32_t sent = 0;
     for (; sent < copies && actor.HasAttachedEffect(effectId); ++sent)
-        actor.SendMsg(nullptr, ::kRemoveEffectMsg, effectId, 0, 0, 0);
+        actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effectId, 0, 0, 0);
     return sent;
 }
 

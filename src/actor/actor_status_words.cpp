@@ -2,6 +2,7 @@
 // visibility, mounts, tints, sounds and the sprites that show them.
 #include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
@@ -59,7 +60,7 @@ struct Words {
     void Vanish() const {
         if (!isPlayer && !IsListedSelfForType7(7)) {
             actor.m_hasShadow = 0;
-            Send(::kRemoveEffectMsg, kHiddenSpriteEffect);
+            Send(actor_msgs::kRemoveEffect, kHiddenSpriteEffect);
             Send(kHiddenMarkMsg);
         }
         Companions(false);
@@ -117,7 +118,7 @@ void Bit6(const Words& w, bool set) {
     if (set) {
         a.m_hasShadow = 0;
         a.m_isVisible = 0;
-        w.Send(::kRemoveEffectMsg, kHiddenSpriteEffect);
+        w.Send(actor_msgs::kRemoveEffect, kHiddenSpriteEffect);
         SetChildrenShown(a, w.isPlayer ? 1 : 0);
         w.Companions(false);
         w.DropWindows();
@@ -188,7 +189,7 @@ void PlayerMark(const Words& w, bool on, uint8_t& remembered, int32_t effect) {
         return;
     }
     if (w.isPlayer && remembered) {
-        w.Send(::kRemoveEffectMsg, effect);
+        w.Send(actor_msgs::kRemoveEffect, effect);
         remembered = 0;
     }
 }

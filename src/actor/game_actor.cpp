@@ -1,6 +1,8 @@
 // CGameActor: construction, the six steps of its end, its cell in the mode's table, its corpse and
 // the script's radius.
 #include "actor/game_actor.h"
+#include "actor/actor_msgs.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 
@@ -76,7 +78,7 @@ CGameActor::~CGameActor() {
     // A child may answer by asking to leave the list: it hears from a list already taken.
     std::vector<CGameObject*> children;
     children.swap(m_children);
-    for (CGameObject* child : children) child->SendMsg(this, kChildOwnerGoneMsg, 0, 0, 0, 0);
+    for (CGameObject* child : children) child->SendMsg(this, actor_msgs::kChildOwnerGone, 0, 0, 0, 0);
     if (g_clientContext.IdClasses().GetWorldFlagA()) RemoveWindow(m_emblemWnd);
     RemoveWindow(m_wordWnd);
 }
@@ -87,11 +89,11 @@ void CGameActor::RegisterPosition() {
     if (!host) return;
     int32_t cellX = 0, cellY = 0;
     host->WorldToCell(m_pos.x, m_pos.z, &cellX, &cellY);
-    mode->SendMsg(kRegisterCellMsg, m_gid, cellX, cellY, 0);
+    mode->SendMsg(mode_msgs::kSetActorCell, m_gid, cellX, cellY, 0);
 }
 
 void CGameActor::UnregisterPosition() {
-    if (CModePort* host = GetModePort()) host->SendMsg(kUnregisterCellMsg, m_gid, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kRemoveActorCell, m_gid, 0, 0, 0);
 }
 
 void CGameActor::SpawnImageCopy() {

@@ -1,5 +1,6 @@
 // CMsgEffect's messages, its frame and its drawing.
 #include "actor/msg_effect.h"
+#include "actor/actor_msgs.h"
 
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -45,20 +46,20 @@ void CMsgEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
                          intptr_t a4) {
     using namespace msg_effect;
     switch (message) {
-        case kPlaceMsg:
+        case actor_msgs::kPlaceAtPoint:
             return Start(reinterpret_cast<const Vector3d*>(a1), reinterpret_cast<const SpriteFilePair*>(a2),
                          int32_t(a3));
-        case kSetKindMsg: return SetKind(uint32_t(a1), int32_t(a2));
-        case kAimMsg:
+        case actor_msgs::kSetKind: return SetKind(uint32_t(a1), int32_t(a2));
+        case actor_msgs::kAimAtPoint:
             if (!IsCompanion(m_kind) || m_kind == 3 || !a1) break;
             return Aim(*reinterpret_cast<const Vector3d*>(a1));
-        case kChildOwnerGoneMsg:
+        case actor_msgs::kChildOwnerGone:
             m_owner = nullptr;
             if (!OutlivesOwner(m_kind)) m_ending = 1;
             return;
-        case kAttachMsg: return Attach(sender);
-        case kRemoveMsg: m_ending = 1; return;
-        case kPlaceDigitMsg:
+        case actor_msgs::kAttach: return Attach(sender);
+        case actor_msgs::kRemove: m_ending = 1; return;
+        case actor_msgs::kPlaceDigit:
             if (!a1) return;
             return ShowDigit(*reinterpret_cast<const Vector3d*>(a1), int32_t(a2), int32_t(a3));
         default: break;

@@ -7,12 +7,12 @@
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "actor/msg_effect.h"
+#include "core/mode_msgs.h"
 #include "res/action_res.h"
 
 namespace msg_effect_kinds {
 
 constexpr int32_t kHeldEmotionMotion = 15;
-constexpr int kClearEmotionLockMsg = 33;
 constexpr int32_t kNudgeOwnerMsg = 77, kNudgeTicks = 34;
 
 // Whole steps of a non-negative clock value; a value past any frame count holds 0.
@@ -127,7 +127,7 @@ bool CMsgEffect::AnimateEmotion(float ticks) {
     CActorDirectoryPort* host = GetActorDirectory();
     CModePort* mode = GetModePort();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
-    if (player && m_ownerId == player->m_gid) mode->SendMsg(kClearEmotionLockMsg, 0, 0, 0, 0);
+    if (player && m_ownerId == player->m_gid) mode->SendMsg(mode_msgs::kEmotionUnlock, 0, 0, 0, 0);
     return false;
 }
 

@@ -1,4 +1,5 @@
 // CNpc::OnProcess: the job's frame, the companion's script hosts, the target cursor and quest marks.
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/effect_maker_port.h"
@@ -100,17 +101,17 @@ void CNpc::ProcessQuestMark() {
     if (host->FindQuestMark(m_gid, kind, icon) && kind != kNoQuestMark) {
         if (m_markSprite && m_markValue == kind && m_markSubValue == icon) return;
         // A changed mark replaces the shown one.
-        if (m_markSprite) m_markSprite->SendMsg(this, kRemoveMsg, 0, 0, 0, 0);
+        if (m_markSprite) m_markSprite->SendMsg(this, actor_msgs::kRemove, 0, 0, 0, 0);
         m_markSprite = makers->MakeSpriteEffect(kind + kMarkSpriteBase, m_pos, m_gid, 1);
         if (!m_markSprite) return;
         m_children.push_back(m_markSprite);
-        m_markSprite->SendMsg(this, kAttachMsg, 0, 0, 0, 0);
+        m_markSprite->SendMsg(this, actor_msgs::kAttach, 0, 0, 0, 0);
         m_markValue = kind;
         m_markSubValue = icon;
         return;
     }
     if (!m_markSprite) return;
-    m_markSprite->SendMsg(this, kRemoveMsg, 0, 0, 0, 0);
+    m_markSprite->SendMsg(this, actor_msgs::kRemove, 0, 0, 0, 0);
     m_markSprite = nullptr;
     m_markValue = kNoQuestMark;
     m_markSubValue = 0;

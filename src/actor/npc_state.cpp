@@ -9,11 +9,12 @@
 #include "context/companions.h"
 #include "context/id_classes.h"
 #include "context/talk_tables.h"
+#include "core/mode_msgs.h"
 
 namespace {
 
 constexpr int32_t kNpcLoop = 0, kNpcOnce = 1;
-constexpr int32_t kPortalEffect = 321, kNpcPetTalkMsg = 148;
+constexpr int32_t kPortalEffect = 321;
 // Actor messages a frozen body sends itself as it dies or is thrown: thaw, freeze over.
 constexpr int32_t kNpcThawMsg = 59, kNpcFreezeOverMsg = 62;
 constexpr int32_t kNpcFrozenBody = 2;
@@ -65,7 +66,7 @@ void CNpc::EnterStand() {
         const int32_t talkId = talk.MakePetTalkId(GetEffectiveJob(), kSituations[performance - 1], hunger);
         SetAction(kActions[performance - 1], 0, kNpcOnce);
         if (g_clientContext.IdClasses().IsMyPetId(int(m_gid)))
-            if (CModePort* host = GetModePort()) host->SendMsg(kNpcPetTalkMsg, talkId, 0, 0, 0);
+            if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kPetTalk, talkId, 0, 0, 0);
         m_stateValue = 0;
         m_motionFinished = 0;
     } else {

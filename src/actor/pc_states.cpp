@@ -1,6 +1,7 @@
 // The player character's per-frame step, the action groups of its states and its creature mark;
 // the states themselves are shared with the skeletal character.
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/pc_shared_states.h"
@@ -82,7 +83,7 @@ void CPc::UpdateStateSprite(bool shownAsCreature) {
     if (!m_stateSprite) return;
     CGameObject* sprite = m_stateSprite;
     m_stateSprite = nullptr;
-    sprite->SendMsg(this, kRemoveMsg, 0, 0, 0, 0);
+    sprite->SendMsg(this, actor_msgs::kRemove, 0, 0, 0, 0);
 }
 
 bool CPc::ProcessState() { return ProcessPcState(*this); }

@@ -2,6 +2,7 @@
 // prediction, its state changes and the deferred walk.
 #include "actor/player.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/effect_maker_port.h"
@@ -14,12 +15,12 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "core/mode_msgs.h"
 
 namespace player_steps {
 
 constexpr int32_t kMarkerEffect = 164;
 constexpr int32_t kDeathEffect = 372, kDeathEffectLife = 300;
-constexpr int kDeathMsg = 5;
 
 }  // namespace player_steps
 
@@ -52,7 +53,7 @@ CPlayer::CPlayer() {
     m_effectState = 0;
     SetExtraState(int32_t(status.m_extraLook), 0);
     SetStateWords(0, effectState, 0, 0);
-    SendMsg(this, ::kRemoveEffectMsg, kMarkerEffect, 0, 0, 0);
+    SendMsg(this, actor_msgs::kRemoveEffect, kMarkerEffect, 0, 0, 0);
     m_markerEffect = LaunchEffectObject(kMarkerEffect);
     if (g_statusRestoreCount >= 2) RestoreStateEffects(this);
     m_stateSprite = nullptr;
@@ -87,7 +88,7 @@ void CPlayer::SetState(int32_t state, uint8_t force) {
     FlushDeferredWalk();
     if (state == kStateDead) {
         if (CModePort* host = GetModePort()) {
-            host->SendMsg(kDeathMsg, 0, 0, 0, 0);
+            host->SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
             GetEffectMakers()->SpawnDummyEffectLauncher(&m_pos, kDeathEffect, kDeathEffectLife, 0);
             host->SetModeFlag(ActorModeFlag::Countdown, 0);
         }

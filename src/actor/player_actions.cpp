@@ -14,11 +14,11 @@
 #include "actor/player_orders.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 
 namespace player_actions {
 
 constexpr uint32_t kChaseMs = 450;
-constexpr int kPickUpMsg = 136, kPendingSkillMsg = 95;
 constexpr int32_t kLargeTargetRadius = 5, kLargeTargetReach = 20;
 constexpr int32_t kMinUnitRange = 5, kUnitRangeExceptSkill = 124;
 
@@ -119,7 +119,7 @@ void CPlayer::PickUp() {
     if (std::llabs(int64_t{px} - ix) > 1 || std::llabs(int64_t{py} - iy) > 1) return WalkToward(sx, sy);
     SendMsg(this, kTurnMsg, ix, iy, 0, 0);
     if (mode->NotePickRequest(uint32_t(m_actionTargetId)))
-        mode->SendMsg(kPickUpMsg, m_actionTargetId, 0, 0, 0);
+        mode->SendMsg(mode_msgs::kPickUpItem, m_actionTargetId, 0, 0, 0);
     SendMsg(this, kCancelMsg, 0, 0, 0, 0);
 }
 
@@ -179,7 +179,7 @@ void CPlayer::SkillOnUnit() {
     CGameActor* unit = host ? actors->FindSkillObject(uint32_t(m_actionTargetId)) : nullptr;
     if (!unit) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
     int32_t range = host->QuerySkillAttackRange(m_skillId, m_skillLevel);
-    if (host->SendMsg(kPendingSkillMsg, 0, 0, 0, 0) == 0 && range < kMinUnitRange &&
+    if (host->SendMsg(mode_msgs::kPendingSkillKind, 0, 0, 0, 0) == 0 && range < kMinUnitRange &&
         m_skillId != kUnitRangeExceptSkill)
         range = std::max(kMinUnitRange, host->GetAttackRange());
     int32_t ax = 0, ay = 0;

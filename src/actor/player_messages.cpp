@@ -15,15 +15,13 @@
 #include "context/navigation.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace player_messages {
 
 constexpr uint32_t kWalkRequestMs = 1000;
-// Mode messages.
-constexpr int kClearAttackLock = 26, kSkillOnActor = 69, kGroundSkill = 70, kStopAttack = 73, kAction = 137,
-              kWalk = 138, kTurn = 139;
 // Action kinds of mode message 137.
 constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
 // The ground skills whose text a window asks for first, and those windows.
@@ -109,7 +107,7 @@ void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {
     }
     m_angle = body;
     m_headDir = m_curMotion = h;
-    mode->SendMsg(kTurn, DirectionOfAngle(body), h, 0, 0);
+    mode->SendMsg(mode_msgs::kTurnRequest, DirectionOfAngle(body), h, 0, 0);
 }
 
 void CPlayer::CastGroundSkill() {
@@ -122,7 +120,7 @@ void CPlayer::CastGroundSkill() {
                        : m_skillId == kGraffitiSkill ? window_ids::kGraffiStrboxWnd
                                                      : 0;
     if (window == 0) {
-        Mode(kGroundSkill, record);
+        Mode(mode_msgs::kUseGroundSkill, record);
         return;
     }
     if (UIWindow* wnd = g_windowMgr.MakeWindow(window))
@@ -159,17 +157,17 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
         case kCancelMsg:
             m_attackSent = 0;
             m_pendingAction = 0;
-            Mode(kClearAttackLock);
+            Mode(mode_msgs::kAttackLock);
             return;
         case 15:
             if ((m_pendingAction == 1 || m_pendingAction == 5) && m_attackMode != 0) {
                 m_attackMode = 2;
                 if (m_attackCount != 0) {
                     SendMsg(this, kCancelMsg, 0, 0, 0, 0);
-                    Mode(kStopAttack);
+                    Mode(mode_msgs::kStopAttack);
                 }
             } else if (m_pendingAction == 3) {
-                Mode(kClearAttackLock);
+                Mode(mode_msgs::kAttackLock);
             }
             return;
         case 16:
@@ -194,22 +192,24 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_actionTargetId = int32_t(a1);
             return;
         case 29:
-            Mode(kAction, kAttackOnce, IsAttackableUnitKind(int32_t(a2)) ? a1 : m_actionTargetId);
+            Mode(mode_msgs::kPlayerAction, kAttackOnce,
+                 IsAttackableUnitKind(int32_t(a2)) ? a1 : m_actionTargetId);
             return;
         case 30:
         case 31:
             if (hidden) return;
-            if (m_state == kStateStand) Mode(kAction, kSitDown, m_actionTargetId);
-            if (m_state == kStateSit) Mode(kAction, kStandUp, m_actionTargetId);
+            if (m_state == kStateStand) Mode(mode_msgs::kPlayerAction, kSitDown, m_actionTargetId);
+            if (m_state == kStateSit) Mode(mode_msgs::kPlayerAction, kStandUp, m_actionTargetId);
             return;
         case 40: {
             if (IsAttackableUnitKind(int32_t(a2))) {
-                Mode(kAction, kAttackOn, a1);
+                Mode(mode_msgs::kPlayerAction, kAttackOn, a1);
                 return;
             }
             const CActorDirectoryPort* host = GetActorDirectory();
             const CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
-            if (!target || target->m_objectType != kPetObjectType) Mode(kAction, kAttackOn, m_actionTargetId);
+            if (!target || target->m_objectType != kPetObjectType)
+                Mode(mode_msgs::kPlayerAction, kAttackOn, m_actionTargetId);
             return;
         }
         case 41:
@@ -218,7 +218,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_actionTargetId = int32_t(a1);
             m_skillId = int32_t(a2);
             return;
-        case 42: Mode(kSkillOnActor, m_skillId, m_actionTargetId, m_skillLevel); return;
+        case 42: Mode(mode_msgs::kUseSkillOnActor, m_skillId, m_actionTargetId, m_skillLevel); return;
         case 60:
             if (IgnoresOrders()) return;
             m_pendingAction = m_pendingAction == 1 ? 5 : 1;
@@ -244,7 +244,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             if (m_walkReqOutstanding && Since(now, m_lastWalkReqTime) <= int32_t(kWalkRequestMs)) return;
             m_walkReqOutstanding = 1;
             m_lastWalkReqTime = now;
-            Mode(kWalk, a1, a2);
+            Mode(mode_msgs::kWalkRequest, a1, a2);
             return;
         }
         case 103: {

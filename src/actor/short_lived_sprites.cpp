@@ -1,5 +1,6 @@
 // CBlowEffect, CCorpse and CNumEffect: placed by message 14, ended by their own clock.
 #include "actor/short_lived_sprites.h"
+#include "actor/actor_msgs.h"
 
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
@@ -28,7 +29,7 @@ CBlowEffect::CBlowEffect() {
 }
 
 void CBlowEffect::SendMsg(CGameObject*, int32_t message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) {
-    if (message != kPlaceMsg) return;
+    if (message != actor_msgs::kPlaceAtPoint) return;
     if (a1) m_pos = *reinterpret_cast<const Vector3d*>(a1);
     m_isVisible = 1;
     m_color = a2 ? 0xFFFF0000 : 0xFFFFFFFF;
@@ -71,7 +72,7 @@ void CNumEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
                          intptr_t a4) {
     using namespace short_lived_sprites;
     if (message == kIgnoredKindMsg) return;
-    if (message != kPlaceMsg) return CRenderObject::SendMsg(sender, message, a1, a2, a3, a4);
+    if (message != actor_msgs::kPlaceAtPoint) return CRenderObject::SendMsg(sender, message, a1, a2, a3, a4);
     if (a1) m_pos = *reinterpret_cast<const Vector3d*>(a1);
     m_pos.y -= 12;
     m_isVisible = 1;

@@ -1,5 +1,6 @@
 // CSkill: construction, its messages, the hits it queues on actors and its pick record.
 #include "actor/skill_unit.h"
+#include "actor/actor_msgs.h"
 
 #include <algorithm>
 #include <climits>
@@ -89,7 +90,7 @@ void CSkill::QueueHits(const SkillDamageRecord& record) {
     hit.hitMotionSpeed = float(record.hitMotionTime) / 288.0f;
     int64_t total = d;
     for (int32_t k = 1; k <= n; ++k) {
-        target->SendMsg(this, kQueueMsg, reinterpret_cast<intptr_t>(&hit),
+        target->SendMsg(this, actor_msgs::kQueueDamage, reinterpret_cast<intptr_t>(&hit),
                         intptr_t(std::clamp<int64_t>(total, INT32_MIN, INT32_MAX)), 0, 0);
         hit.time += kHitIntervalMs;
         total += d;

@@ -7,6 +7,7 @@
 #include "actor/managed_effects_port.h"
 #include "actor/mode_port.h"
 #include "actor/skill_unit.h"
+#include "core/mode_msgs.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ struct ProcessRow {
 
 // Kept up as long as the unit lives: the effect is kept running this many frames past each one.
 constexpr int32_t kSustainFrames = 21;
-constexpr int32_t kShakeKind = 203, kShakeModeMsg = 122;
+constexpr int32_t kShakeKind = 203;
 
 constexpr ProcessRow SustainedRow(int32_t kind, int32_t effect) {
     return {kind, Behaviour::Sustained, effect, 0, nullptr, {-1, -1, -1}};
@@ -184,7 +185,7 @@ bool CSkill::OnProcess() {
             m_effect = LaunchEffect(row->effect, {}, 0);
         else if (host)
             host->KeepEffectAlive(m_effect, kSustainFrames);
-        if (row->kind == kShakeKind && host) mode->SendMsg(kShakeModeMsg, 0, 0, 0, 0);
+        if (row->kind == kShakeKind && host) mode->SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
     } else if (row && (row->behaviour == Behaviour::Repeated || row->behaviour == Behaviour::CounterOnly)) {
         if (int64_t{m_frameCount} >= int64_t{DurationOf(row->effect)} - row->margin) {
             m_frameCount = 0;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "actor/actor_directory_port.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/effect_maker_port.h"
@@ -127,7 +128,8 @@ void CSkill::ChangeKind(int32_t kind) {
     if (kind == kPortalKind) PlayUnitSound("effect\\EF_Portal.wav");
     if (kind == kSetOffKind && m_triggerEffect != -1)
         if (LaunchEffect(m_triggerEffect, {}, 0))
-            m_effectList.back().object->SendMsg(this, kPlaceMsg, reinterpret_cast<intptr_t>(&m_pos), 0, 0, 0);
+            m_effectList.back().object->SendMsg(this, actor_msgs::kPlaceAtPoint,
+                                                reinterpret_cast<intptr_t>(&m_pos), 0, 0, 0);
     m_frameCount = 36000;
     LoadTrapModel(GetTrapModelName(GetEffectiveJob()));
     if (CPlacedModelsPort* host = GetPlacedModels(); host && m_trapModel)

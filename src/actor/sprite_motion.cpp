@@ -6,6 +6,7 @@
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "actor/render_object.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/sprite_data_info_mgr.h"
 #include "res/action_res.h"
@@ -16,7 +17,7 @@ namespace {
 // The state that shows a fixed act in place of the object's own.
 constexpr int32_t kFixedActState = 45;
 constexpr int32_t kAttackState = 2;
-constexpr int kActFramesMsg = 2372, kKeepPlayingAnswer = 228, kEndGameModeMsg = 2;
+constexpr int kActFramesMsg = 2372, kKeepPlayingAnswer = 228;
 
 }  // namespace
 
@@ -159,7 +160,7 @@ void CRenderObject::CheckAttackFrames(const CActRes& act, int32_t motionCount) c
     if (m_checkActFrames != 1) return;
     const int answer = g_windowMgr.ErrorMsg(GetMsgStr(kActFramesMsg), 0, 1, 1, 0, "메시지", 280, 120);
     if (answer == kKeepPlayingAnswer) return;
-    if (CModePort* host = GetModePort()) host->SendMsg(kEndGameModeMsg, 0, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
 }
 
 void CRenderObject::PlayMotionEvents() {

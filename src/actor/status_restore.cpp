@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/camera_port.h"
@@ -28,15 +29,17 @@ public:
 
     CGameObject* Launch(int32_t effect) { return m_actor.LaunchEffectObject(effect); }
     CGameObject* Refresh(int32_t effect) {
-        while (m_actor.HasAttachedEffect(effect)) m_actor.SendMsg(nullptr, kRemoveEffectMsg, effect, 0, 0, 0);
+        while (m_actor.HasAttachedEffect(effect))
+            m_actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
         return Launch(effect);
     }
     static void Colour(CGameObject* effect, int32_t colour) {
-        if (effect) effect->SendMsg(nullptr, kEffectCountMsg, kAllCounts, colour, 0, 0);
+        if (effect) effect->SendMsg(nullptr, actor_msgs::kEffectCount, kAllCounts, colour, 0, 0);
     }
     static void Push(CGameObject* effect, float x) {
         Vector3d v{x, 0, 0};
-        if (effect) effect->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&v), 0, 0, 0);
+        if (effect)
+            effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&v), 0, 0, 0);
     }
     void Aura(int32_t colour) { Colour(Launch(kAuraEffect), colour); }
     void Status(int32_t id, intptr_t value) { m_actor.SendMsg(nullptr, kStatusMsg, id, 1, value, 0); }
@@ -135,7 +138,7 @@ bool RestoreOne(Restorer& r, const ActiveStatus& entry, bool orbsShown) {
         case 716: r.Refresh(1057); break;
         case 717: r.Refresh(1048); break;
         case 722:
-            r.m_actor.SendMsg(nullptr, kRemoveEffectMsg, 1056, 0, 0, 0);
+            r.m_actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, 1056, 0, 0, 0);
             if (CManagedEffectsPort* host = GetManagedEffects(); host && host->IsEffectRegistered(1056))
                 host->CreateManagedEffect(r.m_actor.m_gid, 1056, r.m_actor.m_pos, -1);
             break;

@@ -1,5 +1,6 @@
 // The mode base: state changes, base messages, the mouse balloon, the cursor type and the fades.
 #include "app/mode.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 
@@ -31,8 +32,6 @@ constexpr uint32_t kBalloonLifeMs = 100;
 // anything moves it wakes at the display's rate anyway, so this only delays the packets that end a
 // still second (a twentieth of a second at most), and it keeps idling at a few per cent of a core.
 constexpr uint32_t kPacedLoopPollMs = 50;
-constexpr int kMsgQuit = 2;
-constexpr int kMsgScreenShot = 68;
 
 // A fade steps on while it is the only one and the sound system is not going down.
 bool IsNewestFade() { return g_bgmFadeThreads.Running() == 1 && !g_bgmFadeThreads.IsStopping(); }
@@ -61,8 +60,8 @@ void CMode::OnChangeState(int) {}
 
 intptr_t CMode::SendMsg(int message, intptr_t arg1, intptr_t, intptr_t, intptr_t) {
     switch (message) {
-        case kMsgQuit: g_modeHost.Quit(); break;
-        case kMsgScreenShot:
+        case mode_msgs::kQuit: g_modeHost.Quit(); break;
+        case mode_msgs::kScreenShot:
             m_screenShotRequest = 1;
             if (arg1) m_screenShotCaption = reinterpret_cast<const char*>(arg1);
             break;

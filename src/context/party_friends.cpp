@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/mode_bridge.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 
 namespace {
@@ -28,7 +29,6 @@ constexpr int kFriendLoginMessage = 1041;
 constexpr int kFriendLogoutMessage = 1042;
 constexpr uint32_t kFriendLineColour = 0xFFFF00;
 constexpr int kFriendLineKind = 0;
-constexpr int kWhisperModeMessage = 11;
 constexpr uint8_t kMostPendingWhispers = 40;
 
 using Member = CPartyFriends::PartyMemberInfo;
@@ -148,7 +148,7 @@ void CPartyFriends::SendHiToFriends(const char* text) {
     const std::string message = std::string("(Hi) ") + (text ? text : "*^_^*");
     for (const Member& m : m_friendList) {
         if (g_clientContext.Owners().setChatText) g_clientContext.Owners().setChatText(message);
-        SendTextToCurrentMode(kWhisperModeMessage, m.name.c_str());
+        SendTextToCurrentMode(mode_msgs::kWhisper, m.name.c_str());
         if (uint8_t* pending = g_clientContext.Owners().pendingWhispers)
             *pending = std::min<uint8_t>(static_cast<uint8_t>(*pending + 1), kMostPendingWhispers);
     }

@@ -5,12 +5,12 @@
 
 #include "context/shortcut_slots.h"
 #include "core/mode_bridge.h"
+#include "core/mode_msgs.h"
 #include "data/skill_queries.h"
 
 namespace {
 
 constexpr int kShortcutSlotsPerBar = 9;
-constexpr int kShortcutChangeMessage = 253;
 constexpr char kNamedSlotEmptyText[] = "nothing";
 
 using ShortcutSlot = CShortcutSlots::ShortcutSlot;
@@ -25,7 +25,7 @@ bool ShortcutSlotYields(const ShortcutSlot& slot, const ShortcutSlot& placed) {
 }
 
 int AnnounceShortcutSlot(int number) {
-    return static_cast<int>(SendMsgToCurrentMode(kShortcutChangeMessage, number, 0, 0, 0));
+    return static_cast<int>(SendMsgToCurrentMode(mode_msgs::kShortcutChange, number, 0, 0, 0));
 }
 
 // Empties the slots of the bar (the scanned part of slots) that yield and announces them, then fills

@@ -4,12 +4,12 @@
 #include "context/skill_effects.h"
 #include "context/skill_use_effect_rows.h"
 #include "core/mode_bridge.h"
+#include "core/mode_msgs.h"
 #include "res/altitude_res.h"
 
 namespace {
 
 constexpr float kArrowValue = 18.0f;
-constexpr int kCameraShakeMessage = 122;
 // The cells around the target's that the volley covers, in the order the arrows fly.
 constexpr int kArrowNeighbourCells[8][2] = {{1, 0},  {1, 1},   {1, -1}, {-1, 0},
                                             {-1, 1}, {-1, -1}, {0, 1},  {0, -1}};
@@ -84,7 +84,7 @@ struct SkillUse {
                 break;
             case UseStepOp::Sound: hooks.PlaySound(step.wave); break;
             case UseStepOp::Shake:
-                if (IsGameModeRunning()) SendMsgToCurrentMode(kCameraShakeMessage, 0, 0, 0, 0);
+                if (IsGameModeRunning()) SendMsgToCurrentMode(mode_msgs::kShakeCamera, 0, 0, 0, 0);
                 break;
             case UseStepOp::LaunchAt:
                 lastLaunched = hooks.launchSkillEffectAt(step.value, caster, target, -1);

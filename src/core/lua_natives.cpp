@@ -1,5 +1,6 @@
 // The native functions of the client's Lua state whose subsystems exist.
 #include "core/lua_natives.h"
+#include "core/mode_msgs.h"
 
 #include <climits>
 #include <cmath>
@@ -17,8 +18,6 @@
 #include "platform/fs.h"
 
 namespace {
-
-constexpr int kEmotionMessage = 31;
 
 std::string TextArg(lua_State* L, int index) {
     const char* text = lua_tostring(L, index);
@@ -47,7 +46,7 @@ int L_ReqEmotion(lua_State* L) {
             emotion = 58 + std::rand() % 6;
         else if (emotion == 81)
             emotion = 81 + std::rand() % 7;
-        SendMsgToCurrentMode(kEmotionMessage, emotion, 0, 0, 0);
+        SendMsgToCurrentMode(mode_msgs::kEmotion, emotion, 0, 0, 0);
     }
     lua_pushnumber(L, emotion);
     return 1;

@@ -1,4 +1,5 @@
 // The pending skill's answers, the walk to a cell and the turn of the mode message operation.
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/packed_cells.h"
@@ -32,9 +33,10 @@ intptr_t MsgTurnRequest(CGameMode&, const ModeMsg& m) {
 }
 
 ModeMsgRows ActionRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{95, 95, &MsgPendingSkillKind},
-                                           {97, 97, &MsgPendingSkillLevel},
-                                           {138, 138, &MsgWalkRequest},
-                                           {139, 139, &MsgTurnRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kPendingSkillKind, mode_msgs::kPendingSkillKind, &MsgPendingSkillKind},
+        {mode_msgs::kPendingSkillLevel, mode_msgs::kPendingSkillLevel, &MsgPendingSkillLevel},
+        {mode_msgs::kWalkRequest, mode_msgs::kWalkRequest, &MsgWalkRequest},
+        {mode_msgs::kTurnRequest, mode_msgs::kTurnRequest, &MsgTurnRequest}};
     return kRows;
 }

@@ -7,6 +7,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -17,11 +18,8 @@
 
 namespace {
 
-constexpr int kTradeMsg = 49, kPartyInviteMsg = 59, kMannerMsg = 14, kGuildInviteMsg = 115,
-              kAllianceMsg = 119, kGuildRequestMsg = 125, kFriendMsg = 180, kPetMsg = 150, kHomunMsg = 185,
-              kMercenaryMsg = 187;
 constexpr int kBlockTalkType = 18, kUnblockTalkType = 19;
-constexpr int kWhisperWndMsg = 48, kActorInfoWndMsg = 34, kMgrOpenWhisper = 14;
+constexpr int kWhisperWndMsg = 48, kActorInfoWndMsg = 34;
 constexpr int kFriendKindText = 102;
 constexpr uint16_t kReportRequest = 0x02D6, kAdminRequest = 0x07F5;
 
@@ -51,9 +49,10 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
     const std::string name = mode.GetActorName(actor);
     switch (mode.m_menuCommands[static_cast<size_t>(m.a1)]) {
         case 4:
-            if (g_clientContext.PlayerStatus().m_effectState != 2) mode.SendMsg(kTradeMsg, id, 0, 0, 0);
+            if (g_clientContext.PlayerStatus().m_effectState != 2)
+                mode.SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
             break;
-        case 5: mode.SendText(kPartyInviteMsg, name.c_str(), 0, 0, 0); break;
+        case 5: mode.SendText(mode_msgs::kPartyInvite, name.c_str(), 0, 0, 0); break;
         case 10: UIWindowMgr::Send0x875Request(name); break;
         case 11:
             if (const auto found = g_windowMgr.m_whisperWnds.find(mode.m_menuText);
@@ -84,15 +83,15 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case 21: UIWindowMgr::Send0x875Request(mode.m_menuText); break;
-        case 22: mode.SendMsg(kGuildInviteMsg, id, 0, 0, 0); break;
-        case 25: mode.SendMsg(kAllianceMsg, id, 0, 0, 0); break;
-        case 26: mode.SendMsg(kGuildRequestMsg, id, 0, 0, 0); break;
-        case 36: mode.SendMsg(kFriendMsg, id, 0, 0, 0); break;
-        case 28: mode.SendMsg(kMannerMsg, id, 0, 0, 0); break;
-        case 30: mode.SendMsg(kPetMsg, 2, 0, 0, 0); break;
-        case 32: mode.SendMsg(kPetMsg, 4, 0, 0, 0); break;
+        case 22: mode.SendMsg(mode_msgs::kGuildInvite, id, 0, 0, 0); break;
+        case 25: mode.SendMsg(mode_msgs::kAllianceInvite, id, 0, 0, 0); break;
+        case 26: mode.SendMsg(mode_msgs::kGuildJoinRequest, id, 0, 0, 0); break;
+        case 36: mode.SendMsg(mode_msgs::kFriendRequest, id, 0, 0, 0); break;
+        case 28: mode.SendMsg(mode_msgs::kAdminKickActor, id, 0, 0, 0); break;
+        case 30: mode.SendMsg(mode_msgs::kPetCommand, 2, 0, 0, 0); break;
+        case 32: mode.SendMsg(mode_msgs::kPetCommand, 4, 0, 0, 0); break;
         case 33:
-            mode.SendMsg(kPetMsg, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kPetCommand, 0, 0, 0, 0);
             ToggleWindow(window_ids::kPetInfoWnd);
             break;
         case 34:
@@ -107,11 +106,11 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
                 window->SendMsg(nullptr, kActorInfoWndMsg, id, 0, 0, 0);
             break;
         case 37:
-            mode.SendMsg(kHomunMsg, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kHomunculusCommand, 0, 0, 0, 0);
             ToggleWindow(window_ids::kHomunInfoWnd);
             break;
         case 40:
-            mode.SendMsg(kMercenaryMsg, 1, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kMercenaryCommand, 1, 0, 0, 0);
             ToggleWindow(window_ids::kMerInfoWnd);
             break;
         case 42: SendActorRequest(kReportRequest, actor); break;
@@ -125,6 +124,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows ActorContextMenuModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{24, 24, &MsgContextMenu}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kContextMenu, mode_msgs::kContextMenu, &MsgContextMenu}};
     return kRows;
 }

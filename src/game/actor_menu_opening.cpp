@@ -91,7 +91,7 @@ void ShowMenuWindow() {
 void CGameMode::AddMenuRow(int command, const std::string& text) {
     m_menuCommands.push_back(command);
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
-        menu->SendMsg(nullptr, kMenuAddTextMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+        menu->SendText(nullptr, kMenuAddTextMsg, text.c_str(), 0, 0, 0);
 }
 
 void CGameMode::AddMenuSeparator() {

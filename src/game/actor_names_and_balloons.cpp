@@ -8,6 +8,7 @@
 #include "context/id_classes.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr uint32_t kNameRequestGapMs = 2500;
 constexpr uint16_t kActorNameRequest = 0x0888, kMemberNameRequest = 0x0368;
 constexpr int32_t kPortalJob = 45;
-constexpr int kTargetMarkerMsg = 4, kHideTargetMarkerMsg = 5;
 constexpr uint32_t kGroundItemNameColour = 0x95EFFF, kStrongMonsterColour = 0x0000FF,
                    kWeakMonsterColour = 0x9B9B9B, kEventNpcBackground = 0x646464;
 
@@ -165,7 +165,7 @@ void CGameMode::UpdateTargetDisplay() {
     uint32_t id = g_gameInputStateObject.Object().follow.actorId;
     if (id == 0) {
         if (m_attackLock == 0) {
-            SendMsg(kHideTargetMarkerMsg, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
             return;
         }
         id = m_lastClickedActorId;
@@ -175,8 +175,8 @@ void CGameMode::UpdateTargetDisplay() {
     m_targetBalloonPlaced = 0;
     UpdateTargetNameBalloon(actor);
     if (actor->m_job == kPortalJob)
-        SendMsg(kHideTargetMarkerMsg, 0, 0, 0, 0);
+        SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
     else
-        SendMsg(kTargetMarkerMsg, static_cast<intptr_t>(actor->m_pos.x),
+        SendMsg(mode_msgs::kMoveMousePointer, static_cast<intptr_t>(actor->m_pos.x),
                 static_cast<intptr_t>(actor->m_pos.z), 0, 0);
 }

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/camera_limits.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-using game_ids::kLeaveTargetingMsg, game_ids::kShortcutPageMsg;
-constexpr int kCancelDragMsg = 18;
+using game_ids::kShortcutPageMsg;
 constexpr int kShortcutDragValue = 8;
 constexpr int kTurnCursor = 4;
 constexpr float kIndoorTurn = 20, kResetDistance = 300, kResetLatitude = -50;
@@ -38,8 +38,8 @@ void CGameMode::ProcessCameraDrag() {
     switch (DragButtonState()) {
         case MOUSE_PRESSED:
             if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-            SendMsg(kCancelDragMsg, 0, 0, 0, 0);
-            SendMsg(kLeaveTargetingMsg, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
             m_dragStartX = g_mouse.m_x;
             m_dragStartY = g_mouse.m_y;
             if (quickSpell == 1)

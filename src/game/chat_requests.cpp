@@ -12,6 +12,7 @@
 #include "context/prohibition_log.h"
 #include "core/file.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
@@ -121,12 +122,12 @@ void SendRandomLine(int which) {
 
 intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 6: SendPublicChat(*&mode); break;
-        case 7: SendBroadcast(static_cast<int>(m.a1)); break;
-        case 11: SendWhisper(*&mode, Text(m.a1)); break;
-        case 14: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
+        case mode_msgs::kPublicChat: SendPublicChat(*&mode); break;
+        case mode_msgs::kBroadcast: SendBroadcast(static_cast<int>(m.a1)); break;
+        case mode_msgs::kWhisper: SendWhisper(*&mode, Text(m.a1)); break;
+        case mode_msgs::kAdminKickActor: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
         case 15: SendBare(0x00CE); break;
-        case 31:
+        case mode_msgs::kEmotion:
             if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.m_emotionLock &&
                 mode.m_clock() - mode.m_lastEmotionTime > kEmotionGapMs) {
                 mode.m_lastEmotionTime = mode.m_clock();
@@ -141,9 +142,9 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
                           g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
                 SendBare(0x00C1);
             break;
-        case 33: mode.m_emotionLock = 0; break;
-        case 66: SendGroupChat(*&mode, kPartyChat); break;
-        case 91:
+        case mode_msgs::kEmotionUnlock: mode.m_emotionLock = 0; break;
+        case mode_msgs::kPartyChat: SendGroupChat(*&mode, kPartyChat); break;
+        case mode_msgs::kAdminSummon:
             if (m.a1) SendName(0x013F, Text(m.a1));
             break;
         case 92: {
@@ -160,9 +161,11 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             break;
         }
-        case 117: SendManner(static_cast<uint32_t>(m.a1), static_cast<uint8_t>(m.a2), m.a3); break;
-        case 129: SendGroupChat(*&mode, kGuildChat); break;
-        case 140:
+        case mode_msgs::kMannerReport:
+            SendManner(static_cast<uint32_t>(m.a1), static_cast<uint8_t>(m.a2), m.a3);
+            break;
+        case mode_msgs::kGuildChat: SendGroupChat(*&mode, kGuildChat); break;
+        case mode_msgs::kOnlineNotice:
             if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
                 const std::string line =
                     FormatCheckedMsg(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), {m.a1 ? Text(m.a1) : ""});
@@ -186,7 +189,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
         case 144: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
         case 151:
         case 152:
-            mode.SendMsg(117, mode.m_menuActorId, m.msg == 151 ? 0 : 1, m.a1, 0);
+            mode.SendMsg(mode_msgs::kMannerReport, mode.m_menuActorId, m.msg == 151 ? 0 : 1, m.a1, 0);
             g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.m_menuActorId,
                                                                 static_cast<uint32_t>(m.a1));
             break;
@@ -194,13 +197,13 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
         case 158: SendU32(0x0842, DecimalArg(m.a1)); break;
         case 157: SendName(0x01BB, NameField(m.a1)); break;
         case 159: SendName(0x01BD, NameField(m.a1)); break;
-        case 162: SendBare(0x01C0); break;
-        case 170: SendBare(0x01E7); break;
+        case mode_msgs::kFriendList: SendBare(0x01C0); break;
+        case mode_msgs::kHeadShake: SendBare(0x01E7); break;
         case 181: SendBare(0x0217); break;
         case 182: SendBare(0x0218); break;
         case 184: SendBare(0x0225); break;
         case 188: SendBare(0x0237); break;
-        case 166: SendRandomLine(static_cast<int>(m.a1)); break;
+        case mode_msgs::kRandomLine: SendRandomLine(static_cast<int>(m.a1)); break;
         case 178: {
             const std::string name = NameField(m.a1);
             SendName(0x0213, name);
@@ -209,23 +212,34 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case 179: SendName(0x0212, NameField(m.a1)); break;
-        case 255: SendGroupChat(*&mode, kBattleChat); break;
+        case mode_msgs::kBattleChat: SendGroupChat(*&mode, kBattleChat); break;
         default: break;
     }
     return 0;
 }
 
 ModeMsgRows ChatRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{6, 7, &ChatRequest},     {11, 11, &ChatRequest},
-                                           {14, 15, &ChatRequest},   {31, 33, &ChatRequest},
-                                           {66, 66, &ChatRequest},   {91, 92, &ChatRequest},
-                                           {116, 116, &ChatRequest}, {117, 117, &ChatRequest, kMannerGuard},
-                                           {129, 129, &ChatRequest}, {140, 140, &ChatRequest},
-                                           {142, 144, &ChatRequest}, {151, 152, &ChatRequest},
-                                           {156, 159, &ChatRequest}, {162, 162, &ChatRequest},
-                                           {166, 166, &ChatRequest}, {170, 170, &ChatRequest},
-                                           {178, 179, &ChatRequest}, {181, 182, &ChatRequest},
-                                           {184, 184, &ChatRequest}, {188, 188, &ChatRequest},
-                                           {255, 255, &ChatRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kPublicChat, mode_msgs::kBroadcast, &ChatRequest},
+        {mode_msgs::kWhisper, mode_msgs::kWhisper, &ChatRequest},
+        {14, 15, &ChatRequest},
+        {mode_msgs::kEmotion, mode_msgs::kEmotionUnlock, &ChatRequest},
+        {mode_msgs::kPartyChat, mode_msgs::kPartyChat, &ChatRequest},
+        {91, 92, &ChatRequest},
+        {116, 116, &ChatRequest},
+        {mode_msgs::kMannerReport, mode_msgs::kMannerReport, &ChatRequest, kMannerGuard},
+        {mode_msgs::kGuildChat, mode_msgs::kGuildChat, &ChatRequest},
+        {mode_msgs::kOnlineNotice, mode_msgs::kOnlineNotice, &ChatRequest},
+        {142, 144, &ChatRequest},
+        {151, 152, &ChatRequest},
+        {156, 159, &ChatRequest},
+        {mode_msgs::kFriendList, mode_msgs::kFriendList, &ChatRequest},
+        {mode_msgs::kRandomLine, mode_msgs::kRandomLine, &ChatRequest},
+        {mode_msgs::kHeadShake, mode_msgs::kHeadShake, &ChatRequest},
+        {178, 179, &ChatRequest},
+        {181, 182, &ChatRequest},
+        {184, 184, &ChatRequest},
+        {188, 188, &ChatRequest},
+        {mode_msgs::kBattleChat, mode_msgs::kBattleChat, &ChatRequest}};
     return kRows;
 }

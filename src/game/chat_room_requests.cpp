@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/chat_room_state.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -21,15 +22,15 @@ constexpr size_t kMaxRoomPacket = 2048, kPasswordField = 8;
 intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
     const bool roomOpen = g_windowMgr.GetWindow(window_ids::kChatRoomWnd) != nullptr;
     switch (m.msg) {
-        case 43:
-        case 44: {
+        case mode_msgs::kMakeChatRoom:
+        case mode_msgs::kChangeChatRoom: {
             if (!m.a1) return 0;
             const auto& room = *reinterpret_cast<const ChatRoomRecord*>(m.a1);
             StoreChatRoom(mode, room);
             mode.RecordServerWindowAnswer();
             const size_t length = mode.m_chatRoomTitle.size() + 15;
-            if ((m.msg == 44 && !roomOpen) || length > kMaxRoomPacket) return 0;
-            PacketBuilder packet(m.msg == 43 ? 0x00D5 : 0x00DE, length);
+            if ((m.msg == mode_msgs::kChangeChatRoom && !roomOpen) || length > kMaxRoomPacket) return 0;
+            PacketBuilder packet(m.msg == mode_msgs::kMakeChatRoom ? 0x00D5 : 0x00DE, length);
             packet.U16(2, static_cast<uint16_t>(length));
             packet.U16(4, static_cast<uint16_t>(room.maximum));
             packet.U8(6, static_cast<uint8_t>(room.kind));
@@ -38,7 +39,7 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 45: {
+        case mode_msgs::kJoinChatRoom: {
             if (mode.m_clock() - mode.m_lastChatJoinTime > kJoinGapMs) mode.m_chatJoinPending = 0;
             if (roomOpen || mode.m_chatJoinPending) return 0;
             mode.m_chatJoinPending = 1;
@@ -49,16 +50,16 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 46:
-        case 47: {
-            const bool handOver = m.msg == 46;
+        case mode_msgs::kHandOverChatRoom:
+        case mode_msgs::kExpelFromChatRoom: {
+            const bool handOver = m.msg == mode_msgs::kHandOverChatRoom;
             PacketBuilder packet(handOver ? 0x00E0 : 0x00E2, handOver ? 30 : 26);
             if (handOver) packet.U32(2, static_cast<uint32_t>(m.a2));
             if (m.a1) packet.Text(handOver ? 6 : 2, reinterpret_cast<const char*>(m.a1), kRequestNameField);
             SendRequest(packet);
             return 0;
         }
-        case 48:
+        case mode_msgs::kLeaveChatRoom:
             if (roomOpen) {
                 PacketBuilder packet(0x00E3, 2);
                 SendRequest(packet);
@@ -69,6 +70,7 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows ChatRoomRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{43, 48, &ChatRoomRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kMakeChatRoom, mode_msgs::kLeaveChatRoom, &ChatRoomRequest}};
     return kRows;
 }

@@ -1,5 +1,6 @@
 // The party, guild, friend, chat-room, mail, auction and companion requests of the mode message
 // operation that only place their arguments, one row each.
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
@@ -52,7 +53,7 @@ constexpr PlainRequest kCommunityRows[] = {
 }  // namespace
 
 intptr_t CommunityRequest(CGameMode& mode, const ModeMsg& m) {
-    if (m.msg == 88) return mode.SendMsg(128, 0, 0, 0, 0);
+    if (m.msg == mode_msgs::kDisconnectAsked) return mode.SendMsg(mode_msgs::kDisconnectRequest, 0, 0, 0, 0);
     // 190 tells the homunculus's window through the actor's message 9: a least stand-in until the
     // homunculus window is built.
     if (m.msg == 190) return 0;
@@ -62,14 +63,30 @@ intptr_t CommunityRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows CommunityRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {61, 61, &CommunityRequest},   {88, 88, &CommunityRequest},   {96, 96, &CommunityRequest},
-        {105, 105, &CommunityRequest}, {107, 107, &CommunityRequest}, {109, 109, &CommunityRequest},
-        {114, 114, &CommunityRequest}, {120, 120, &CommunityRequest}, {125, 125, &CommunityRequest},
-        {127, 128, &CommunityRequest}, {146, 147, &CommunityRequest}, {149, 150, &CommunityRequest},
-        {177, 177, &CommunityRequest}, {180, 180, &CommunityRequest}, {185, 185, &CommunityRequest},
-        {187, 187, &CommunityRequest}, {190, 192, &CommunityRequest}, {194, 195, &CommunityRequest},
-        {197, 197, &CommunityRequest}, {199, 204, &CommunityRequest}, {206, 207, &CommunityRequest},
-        {247, 247, &CommunityRequest}, {251, 251, &CommunityRequest}, {254, 254, &CommunityRequest},
+        {61, 61, &CommunityRequest},
+        {mode_msgs::kDisconnectAsked, mode_msgs::kDisconnectAsked, &CommunityRequest},
+        {96, 96, &CommunityRequest},
+        {105, 105, &CommunityRequest},
+        {107, 107, &CommunityRequest},
+        {109, 109, &CommunityRequest},
+        {114, 114, &CommunityRequest},
+        {120, 120, &CommunityRequest},
+        {mode_msgs::kGuildJoinRequest, mode_msgs::kGuildJoinRequest, &CommunityRequest},
+        {127, 128, &CommunityRequest},
+        {146, 147, &CommunityRequest},
+        {149, 150, &CommunityRequest},
+        {177, 177, &CommunityRequest},
+        {mode_msgs::kFriendRequest, mode_msgs::kFriendRequest, &CommunityRequest},
+        {mode_msgs::kHomunculusCommand, mode_msgs::kHomunculusCommand, &CommunityRequest},
+        {mode_msgs::kMercenaryCommand, mode_msgs::kMercenaryCommand, &CommunityRequest},
+        {190, 192, &CommunityRequest},
+        {194, 195, &CommunityRequest},
+        {197, 197, &CommunityRequest},
+        {199, 204, &CommunityRequest},
+        {206, 207, &CommunityRequest},
+        {247, 247, &CommunityRequest},
+        {mode_msgs::kReturnItem, mode_msgs::kReturnItem, &CommunityRequest},
+        {254, 254, &CommunityRequest},
         {260, 261, &CommunityRequest}};
     return kRows;
 }

@@ -2,6 +2,7 @@
 // it with its placing message.
 #include <new>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/dummy_effect_launcher.h"
 #include "actor/granny/granny_corpse3d.h"
@@ -37,7 +38,7 @@ T* NewOwned(CGameMode& mode) {
 void PlaceSprite(CGameObject* object, const Vector3d& position, const char* sprite, const char* act,
                  int32_t action) {
     const SpriteFilePair files{sprite, act};
-    object->SendMsg(nullptr, kPlaceMsg, Value(&position), Value(&files), action, 0);
+    object->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&position), Value(&files), action, 0);
 }
 
 }  // namespace effect_makers
@@ -48,7 +49,7 @@ CGameObject* CGameMode::MakeSpriteEffect(int32_t kind, const Vector3d& position,
     auto* effect = NewOwned<CMsgEffect>(*this);
     if (!effect) return nullptr;
     const SpriteEffectRow row = GetSpriteEffectRow(kind);
-    effect->SendMsg(nullptr, kSetKindMsg, ownerId, row.kind, 0, 0);
+    effect->SendMsg(nullptr, actor_msgs::kSetKind, ownerId, row.kind, 0, 0);
     effect->m_shown = shown;
     PlaceSprite(effect, position, row.sprite.c_str(), row.act.c_str(), row.action);
     return effect;
@@ -58,7 +59,7 @@ CGameObject* CGameMode::MakeMsgBalloon(const Vector3d& position, uint32_t colour
     using namespace effect_makers;
     auto* effect = NewOwned<CMsgEffect>(*this);
     if (!effect) return nullptr;
-    effect->SendMsg(nullptr, kSetKindMsg, ownerId, kBalloonKind, 0, 0);
+    effect->SendMsg(nullptr, actor_msgs::kSetKind, ownerId, kBalloonKind, 0, 0);
     PlaceSprite(effect, position, "이팩트\\msg.spr", "이팩트\\msg.act", 0);
     effect->m_color = colour;
     return effect;
@@ -74,7 +75,7 @@ CGameObject* CGameMode::MakeEmotionEffect(const Vector3d& position, int emotion,
         action = 0;
     auto* effect = NewOwned<CMsgEffect>(*this);
     if (!effect) return nullptr;
-    effect->SendMsg(nullptr, kSetKindMsg, ownerId, kEmotionKind, 0, 0);
+    effect->SendMsg(nullptr, actor_msgs::kSetKind, ownerId, kEmotionKind, 0, 0);
     PlaceSprite(effect, position, "이팩트\\emotion.spr", "이팩트\\emotion.act", action);
     return effect;
 }
@@ -84,7 +85,7 @@ void CGameMode::SpawnDummyEffectLauncher(const Vector3d* position, int effectId,
     if (!m_world) return;
     auto* launcher = new (std::nothrow) CDummyEffectLauncher;
     if (!launcher) return;
-    launcher->SendMsg(nullptr, kPlaceMsg, Value(position), effectId, lifetime, extra);
+    launcher->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(position), effectId, lifetime, extra);
     AddOwnedObject(launcher);
 }
 
@@ -101,14 +102,14 @@ void CGameMode::MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, 
     if (targetId == 0) return;
     auto* arrow = NewOwned<CArrowEffect>(*this);
     if (!arrow) return;
-    arrow->SendMsg(nullptr, kPlaceMsg, Value(&start), targetId, Value(&delay), shooterJob);
+    arrow->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&start), targetId, Value(&delay), shooterJob);
 }
 
 void CGameMode::MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob, float delay) {
     using namespace effect_makers;
     auto* attack = NewOwned<CRootmaulAttackEffect>(*this);
     if (!attack) return;
-    attack->SendMsg(nullptr, kPlaceMsg, targetId, Value(&delay), attackerJob, 0);
+    attack->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, targetId, Value(&delay), attackerJob, 0);
 }
 
 void CGameMode::PlaceCorpse(float x, float y, float z, const char* actName, const char* sprName,
@@ -141,9 +142,9 @@ void CGameMode::MakeNumberEffect(const Vector3d& position, int value, uint32_t c
     for (int i = 0; i < digits; ++i, value /= 10, offset -= kDigitStep) {
         auto* digit = NewOwned<CNumEffect>(*this);
         if (!digit) return;
-        digit->SendMsg(nullptr, kPlaceMsg, Value(&position), value % 10, offset, 0);
+        digit->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&position), value % 10, offset, 0);
         digit->m_color = colour;
-        digit->SendMsg(nullptr, kSetKindMsg, fourth, 0, 0, 0);
+        digit->SendMsg(nullptr, actor_msgs::kSetKind, fourth, 0, 0, 0);
     }
 }
 
@@ -152,7 +153,7 @@ void CGameMode::MakeBlowEffect(float x, float y, float z) {
     auto* blow = NewOwned<CBlowEffect>(*this);
     if (!blow) return;
     const Vector3d at{x, y, z};
-    blow->SendMsg(nullptr, kPlaceMsg, Value(&at), 0, 0, 0);
+    blow->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&at), 0, 0, 0);
 }
 
 void CGameMode::AddOwnedObject(CGameObject* object) {

@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
@@ -32,12 +33,11 @@ namespace {
 constexpr uint32_t kTexturePurgeMs = 15000;
 constexpr uint32_t kWindowRefreshMs = 1000;
 constexpr uint32_t kWalkBlockMs = 5000;
-using game_ids::kLeaveTargetingMsg;
 // The windows that own the mouse while open: no picking or walking under them.
 constexpr int kMouseOwningWnds[] = {window_ids::kExchangeWnd, window_ids::kItemStoreWnd,
                                     window_ids::kMailListWnd, window_ids::kMailViewWnd,
                                     window_ids::kAuctionWnd};
-constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94, kReleaseItemMsg = 17;
+constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94;
 constexpr int kPlayerReleaseMsg = 15;
 constexpr int kOutsideWindows = 2;
 constexpr int kNormalCursor = 0, kTargetingCursor = 10;
@@ -169,7 +169,7 @@ void CGameMode::ProcessInput() {
     }
     if (IsPrimaryReleased()) {
         if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kPlayerReleaseMsg, 0, 0, 0, 0);
-        SendMsg(kReleaseItemMsg, g_mouse.m_x, g_mouse.m_y, 0, 0);
+        SendMsg(mode_msgs::kReleaseDraggedItem, g_mouse.m_x, g_mouse.m_y, 0, 0);
         if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
         m_walkRepeatAllowed = 1;
     }
@@ -188,7 +188,7 @@ void CGameMode::ProcessInput() {
         ShowHoverName(pick->id);
     }
     if (IsPrimaryPressed()) {
-        SendMsg(kLeaveTargetingMsg, 0, 0, 0, 0);
+        SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
         if (now - m_walkBlockTime > kWalkBlockMs) m_walkBlocked = 0;
         m_lastWalkClickTime = now;
     }

@@ -9,6 +9,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "core/language_bridge.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -132,7 +133,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 108: {
+        case mode_msgs::kRequestEmblem: {
             if (m.a1 == 0) return 0;
             mode.m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
             if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
@@ -168,9 +169,9 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 115:
-        case 119: {
-            PacketBuilder packet(m.msg == 115 ? 0x0168 : 0x0170, 14);
+        case mode_msgs::kGuildInvite:
+        case mode_msgs::kAllianceInvite: {
+            PacketBuilder packet(m.msg == mode_msgs::kGuildInvite ? 0x0168 : 0x0170, 14);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             packet.U32(6, account);
             packet.U32(10, character);
@@ -199,13 +200,14 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows GuildRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{102, 104, &GuildRequest},
-                                           {106, 106, &GuildRequest},
-                                           {108, 108, &GuildRequest},
-                                           {110, 111, &GuildRequest},
-                                           {112, 112, &GuildRequest, kNameGuard},
-                                           {115, 115, &GuildRequest},
-                                           {118, 119, &GuildRequest},
-                                           {282, 282, &GuildRequest, kNameGuard}};
+    static constexpr ModeMsgRow kRows[] = {
+        {102, 104, &GuildRequest},
+        {106, 106, &GuildRequest},
+        {mode_msgs::kRequestEmblem, mode_msgs::kRequestEmblem, &GuildRequest},
+        {110, 111, &GuildRequest},
+        {112, 112, &GuildRequest, kNameGuard},
+        {mode_msgs::kGuildInvite, mode_msgs::kGuildInvite, &GuildRequest},
+        {118, 119, &GuildRequest},
+        {282, 282, &GuildRequest, kNameGuard}};
     return kRows;
 }

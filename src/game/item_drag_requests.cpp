@@ -6,6 +6,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/request_feedback.h"
@@ -41,13 +42,13 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
         } else if (g_clientContext.ItemLists().HasInventoryIndex(mode.m_drag.m_id)) {
             ClearChatAndLineInRed(1696);
         }
-        mode.SendMsg(18, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         return;
     }
     if (source == kInventorySource) {
         if (!g_windowMgr.GetWindow(window_ids::kItemWnd)) {
             ChatLineInRed(690);
-            mode.SendMsg(18, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
             return;
         }
         if (g_clientContext.Options().m_isLockItemDrop) {
@@ -56,12 +57,12 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
         }
     }
     if (!mode.IsInputFree()) {
-        mode.SendMsg(18, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         if (g_windowMgr.GetWindow(window_ids::kEquipWnd)) ClearChatAndLineInRed(189);
         return;
     }
     if (source != kInventorySource) {
-        mode.SendMsg(18, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         return;
     }
     if (mode.AskConfirmPendingItem()) return;
@@ -72,5 +73,5 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
         }
         return;
     }
-    mode.SendMsg(21, 1, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kDropDraggedItem, 1, 0, 0, 0);
 }

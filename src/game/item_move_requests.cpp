@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
@@ -62,6 +63,8 @@ intptr_t ItemMoveRequest(CGameMode&, const ModeMsg& m) {
 
 ModeMsgRows ItemMoveRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {55, 57, &ItemMoveRequest}, {76, 81, &ItemMoveRequest}, {132, 133, &ItemMoveRequest}};
+        {55, 57, &ItemMoveRequest},
+        {mode_msgs::kPutInCart, mode_msgs::kCloseOwnShop, &ItemMoveRequest},
+        {132, 133, &ItemMoveRequest}};
     return kRows;
 }

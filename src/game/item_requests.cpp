@@ -9,6 +9,7 @@
 #include "context/player_status.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
 #include "game/mode_msg_rows.h"
@@ -45,17 +46,19 @@ uint16_t MaterialId(const InventoryItem& item) { return static_cast<uint16_t>(it
 
 intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 16: DropItem(mode, m); break;
-        case 17: ReleaseDraggedItem(mode, m); break;
-        case 18: CancelDrag(mode); break;
-        case 19: EquipItem(mode, m); break;
-        case 21: mode.SendMsg(16, mode.m_drag.m_id, m.a1, 0, 0); break;
-        case 27: UseItem(mode, m); break;
-        case 87:
+        case mode_msgs::kDropItem: DropItem(mode, m); break;
+        case mode_msgs::kReleaseDraggedItem: ReleaseDraggedItem(mode, m); break;
+        case mode_msgs::kEndDrag: CancelDrag(mode); break;
+        case mode_msgs::kEquipItem: EquipItem(mode, m); break;
+        case mode_msgs::kDropDraggedItem:
+            mode.SendMsg(mode_msgs::kDropItem, mode.m_drag.m_id, m.a1, 0, 0);
+            break;
+        case mode_msgs::kUseItem: UseItem(mode, m); break;
+        case mode_msgs::kWearAmmunition:
             mode.m_lastItemActionTime = mode.m_clock();
             SendPlainRow(kItemRows, m);
             break;
-        case 123:
+        case mode_msgs::kUseItemOnOther:
             mode.m_cardItemIndex = static_cast<int32_t>(m.a1);
             SendPlainRow(kItemRows, m);
             break;
@@ -105,7 +108,7 @@ void DropItem(CGameMode& mode, const ModeMsg& m) {
         packet.U16(4, static_cast<uint16_t>(m.a2));
         SendRequest(packet);
     }
-    mode.SendMsg(18, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void CancelDrag(CGameMode& mode) {
@@ -168,21 +171,22 @@ intptr_t MsgTakeOffItem(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows ItemRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{16, 16, &ItemRequest, kItemTimeGuard},
-                                           {17, 18, &ItemRequest},
-                                           {19, 19, &ItemRequest, kTradeGuard | kItemTimeGuard},
-                                           {20, 20, &MsgTakeOffItem, kTradeGuard | kItemTimeGuard},
-                                           {21, 21, &ItemRequest},
-                                           {27, 27, &ItemRequest, kTradeGuard | kItemTimeGuard},
-                                           {87, 87, &ItemRequest, kItemTimeGuard},
-                                           {121, 121, &ItemRequest},
-                                           {123, 124, &ItemRequest},
-                                           {130, 130, &ItemRequest},
-                                           {134, 134, &ItemRequest},
-                                           {153, 154, &ItemRequest},
-                                           {175, 175, &ItemRequest},
-                                           {183, 183, &ItemRequest},
-                                           {208, 208, &ItemRequest},
-                                           {278, 278, &ItemRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kDropItem, mode_msgs::kDropItem, &ItemRequest, kItemTimeGuard},
+        {mode_msgs::kReleaseDraggedItem, mode_msgs::kEndDrag, &ItemRequest},
+        {mode_msgs::kEquipItem, mode_msgs::kEquipItem, &ItemRequest, kTradeGuard | kItemTimeGuard},
+        {mode_msgs::kTakeOffItem, mode_msgs::kTakeOffItem, &MsgTakeOffItem, kTradeGuard | kItemTimeGuard},
+        {mode_msgs::kDropDraggedItem, mode_msgs::kDropDraggedItem, &ItemRequest},
+        {mode_msgs::kUseItem, mode_msgs::kUseItem, &ItemRequest, kTradeGuard | kItemTimeGuard},
+        {mode_msgs::kWearAmmunition, mode_msgs::kWearAmmunition, &ItemRequest, kItemTimeGuard},
+        {121, 121, &ItemRequest},
+        {123, 124, &ItemRequest},
+        {130, 130, &ItemRequest},
+        {134, 134, &ItemRequest},
+        {153, 154, &ItemRequest},
+        {175, 175, &ItemRequest},
+        {183, 183, &ItemRequest},
+        {208, 208, &ItemRequest},
+        {mode_msgs::kCollectionRequest, mode_msgs::kCollectionRequest, &ItemRequest}};
     return kRows;
 }

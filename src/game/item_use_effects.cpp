@@ -1,4 +1,5 @@
 // The effects and sounds of an item an actor used, by the item-use table.
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -32,7 +33,7 @@ void ShowSealLine(const CGameActor& player) {
 void RemoveRunning(CGameActor& actor, int32_t effectId) {
     while (actor.HasAttachedEffect(effectId)) {
         const size_t before = actor.m_effectList.size();
-        actor.SendMsg(nullptr, kRemoveEffectMsg, effectId, 0, 0, 0);
+        actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effectId, 0, 0, 0);
         if (actor.m_effectList.size() >= before) return;
     }
 }

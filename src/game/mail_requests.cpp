@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -51,7 +52,7 @@ intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 205: {
+        case mode_msgs::kAuctionSearch: {
             g_clientContext.WindowStates().m_mailAuction.lastSearch.Remember(m.a1, m.a2);
             PacketBuilder packet(0x0251, 34);
             packet.U16(2, static_cast<uint16_t>(m.a1));
@@ -66,9 +67,10 @@ intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
 }
 
 ModeMsgRows MailRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{193, 193, &MailRequest},
-                                           {196, 196, &MailRequest},
-                                           {198, 198, &MailRequest},
-                                           {205, 205, &MailRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {193, 193, &MailRequest},
+        {196, 196, &MailRequest},
+        {198, 198, &MailRequest},
+        {mode_msgs::kAuctionSearch, mode_msgs::kAuctionSearch, &MailRequest}};
     return kRows;
 }

@@ -13,6 +13,7 @@
 #include "context/state_resets.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-constexpr int kToggleGaugeMsg = 41, kTalkTypeMsg = 42, kFriendListMsg = 162;
 constexpr int kGreetingTalkType = 14;
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
 constexpr int kWelcomeMsg = 22;
@@ -132,14 +132,14 @@ void CGameMode::ApplyMapSettings() {
 
     ResetMapMembers();
     SetListenerOrientation(m_view->m_longitude);
-    SendMsg(kToggleGaugeMsg, 0, 0, 0, 0);
+    SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
     CLoginValues& login = g_clientContext.LoginValues();
     if (login.m_isLoginEntered) {
         login.m_isLoginEntered = 0;
         g_guildInfoObject.Object().Clear();
         if (g_serviceSettings.serviceType == 0) {
-            SendMsg(kTalkTypeMsg, kGreetingTalkType, 0, 0, 0);
-            SendMsg(kFriendListMsg, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kTalkType, kGreetingTalkType, 0, 0, 0);
+            SendMsg(mode_msgs::kFriendList, 0, 0, 0, 0);
         }
         g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
         g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kWelcomeMsg), kWelcomeColour, 0, 0);
@@ -161,7 +161,7 @@ void CGameMode::ApplyMapSettings() {
 void CGameMode::MakeStandardWindows() {
     g_windowMgr.MakeWindow(window_ids::kBasicInfoWnd);
     g_windowMgr.MakeWindow(window_ids::kQuestDisplayWnd);
-    const auto* mapName = reinterpret_cast<const char*>(SendMsg(game_ids::kMapNameMsg, 0, 0, 0, 0));
+    const auto* mapName = reinterpret_cast<const char*>(SendMsg(mode_msgs::kMapName, 0, 0, 0, 0));
     if (!mapName || std::strcmp(mapName, "new_event.rsw") != 0)
         g_windowMgr.MakeWindow(window_ids::kCashShopCallWnd);
     const CWindowStates& windows = g_clientContext.WindowStates();

@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/resource_names.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "platform/registry.h"
 #include "world/view.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr uint32_t kEmblemRetryMs = 5000;
-constexpr int kRequestEmblemMsg = 108;
 constexpr int32_t kSoundFar = 250, kSoundNear = 40;
 
 }  // namespace
@@ -49,7 +49,7 @@ void CGameMode::PlayRepeatingSounds() {
 void CGameMode::RepeatEmblemRequests() {
     const uint32_t now = m_clock();
     if (m_pendingEmblemGuilds.empty() || now - m_lastEmblemRequestTime <= kEmblemRetryMs) return;
-    SendMsg(kRequestEmblemMsg, m_pendingEmblemGuilds.front(), 0, 0, 0);
+    SendMsg(mode_msgs::kRequestEmblem, m_pendingEmblemGuilds.front(), 0, 0, 0);
     m_lastEmblemRequestTime = now;
 }
 

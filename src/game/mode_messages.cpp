@@ -6,6 +6,7 @@
 
 #include "actor/game_actor.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
@@ -26,11 +27,12 @@ intptr_t ModeMsgNothing(CGameMode&, const ModeMsg&) { return 0; }
 
 // The messages the mode takes and does nothing with.
 ModeMsgRows SilentModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{36, 36, &ModeMsgNothing},
-                                           {85, 85, &ModeMsgNothing},
-                                           {98, 98, &ModeMsgNothing},
-                                           {160, 161, &ModeMsgNothing},
-                                           {167, 167, &ModeMsgNothing}};
+    static constexpr ModeMsgRow kRows[] = {
+        {36, 36, &ModeMsgNothing},
+        {mode_msgs::kChatOnOff, mode_msgs::kChatOnOff, &ModeMsgNothing},
+        {mode_msgs::kSkillNameChanged, mode_msgs::kSkillNameChanged, &ModeMsgNothing},
+        {160, 161, &ModeMsgNothing},
+        {167, 167, &ModeMsgNothing}};
     return kRows;
 }
 
@@ -44,12 +46,14 @@ bool IsCompanionSkill(uint32_t skill) {
 // The skill a message asks for and whether it waives the outfit test; false without a skill.
 bool OutfitTestedSkill(const ModeMsg& m, uint32_t& skill, int& chatKind) {
     switch (m.msg) {
-        case 69: skill = static_cast<uint32_t>(m.a1), chatKind = 10; return m.a4 == 0;
-        case 70:
+        case mode_msgs::kUseSkillOnActor:
+            skill = static_cast<uint32_t>(m.a1), chatKind = 10;
+            return m.a4 == 0;
+        case mode_msgs::kUseGroundSkill:
             if (!m.a1) return false;
             skill = reinterpret_cast<const SkillUseRecord*>(m.a1)->skillId, chatKind = 0;
             return true;
-        case 113:
+        case mode_msgs::kUseListedSkill:
             if (!m.a1) return false;
             skill = static_cast<uint32_t>(reinterpret_cast<const PlayerSkillInfo*>(m.a1)->m_skillId),
             chatKind = 0;
@@ -78,7 +82,7 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     }
     if (guards & kItemTimeGuard) {
         // Taking off keeps a clock of its own.
-        const uint32_t last = m.msg == 20 ? m_lastTakeOffTime : m_lastItemActionTime;
+        const uint32_t last = m.msg == mode_msgs::kTakeOffItem ? m_lastTakeOffTime : m_lastItemActionTime;
         if (m_clock() - last < kItemRequestGapMs || m_uiBusyB) return false;
     }
     uint32_t skill = 0;

@@ -12,6 +12,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kConnectionLostMsg = 2, kBackToLoginMsg = 141;
+constexpr int kConnectionLostMsg = 2;
 constexpr int kStayAnswer = 228;
 constexpr int kMenuWhisper = 11, kMenuWhisperRequest = 21;
 constexpr uint32_t kGuildMarkColour = 0xFFFFA6D2;
@@ -39,7 +40,7 @@ intptr_t MsgConnectionLost(CGameMode& mode, const ModeMsg&) {
     mode.m_walkBlockTime = mode.m_clock();
     GetConnection()->Disconnect();
     if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) != kStayAnswer)
-        mode.SendMsg(kBackToLoginMsg, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
     return 0;
 }
 
@@ -182,16 +183,26 @@ void CGameMode::ReturnToLoginMode() {
 
 ModeMsgRows ModeStateMessagesModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {1, 1, &MsgConnectionLost},       {4, 4, &MsgMoveMousePointer},
-        {5, 5, &MsgHideMousePointer},     {9, 9, &MsgMapName},
-        {12, 12, &MsgSetActorCell},       {13, 13, &MsgRemoveActorCell},
-        {26, 26, &MsgAttackLock},         {41, 41, &MsgTogglePlayerGauge},
-        {63, 63, &MsgSetPartyMark},       {64, 64, &MsgRemovePartyMark},
-        {65, 65, &MsgClearPartyMarks},    {90, 90, &MsgBgmSwitch},
-        {100, 100, &MsgShowIllustration}, {101, 101, &MsgWhisperMenu},
-        {122, 122, &MsgShakeCamera},      {126, 126, &MsgRememberEmblemRequest},
-        {135, 135, &MsgShakeAmplitude},   {141, 141, &MsgBackToLogin},
-        {171, 171, &MsgSetGuildMark},     {172, 172, &MsgRemoveGuildMark},
-        {173, 173, &MsgClearGuildMarks}};
+        {mode_msgs::kConnectionLost, mode_msgs::kConnectionLost, &MsgConnectionLost},
+        {mode_msgs::kMoveMousePointer, mode_msgs::kMoveMousePointer, &MsgMoveMousePointer},
+        {mode_msgs::kHideMousePointer, mode_msgs::kHideMousePointer, &MsgHideMousePointer},
+        {mode_msgs::kMapName, mode_msgs::kMapName, &MsgMapName},
+        {mode_msgs::kSetActorCell, mode_msgs::kSetActorCell, &MsgSetActorCell},
+        {mode_msgs::kRemoveActorCell, mode_msgs::kRemoveActorCell, &MsgRemoveActorCell},
+        {mode_msgs::kAttackLock, mode_msgs::kAttackLock, &MsgAttackLock},
+        {mode_msgs::kTogglePlayerGauge, mode_msgs::kTogglePlayerGauge, &MsgTogglePlayerGauge},
+        {mode_msgs::kSetPartyMark, mode_msgs::kSetPartyMark, &MsgSetPartyMark},
+        {mode_msgs::kRemovePartyMark, mode_msgs::kRemovePartyMark, &MsgRemovePartyMark},
+        {mode_msgs::kClearPartyMarks, mode_msgs::kClearPartyMarks, &MsgClearPartyMarks},
+        {mode_msgs::kBgmSwitch, mode_msgs::kBgmSwitch, &MsgBgmSwitch},
+        {mode_msgs::kShowIllustration, mode_msgs::kShowIllustration, &MsgShowIllustration},
+        {mode_msgs::kWhisperMenu, mode_msgs::kWhisperMenu, &MsgWhisperMenu},
+        {mode_msgs::kShakeCamera, mode_msgs::kShakeCamera, &MsgShakeCamera},
+        {mode_msgs::kRememberEmblemRequest, mode_msgs::kRememberEmblemRequest, &MsgRememberEmblemRequest},
+        {mode_msgs::kShakeAmplitude, mode_msgs::kShakeAmplitude, &MsgShakeAmplitude},
+        {mode_msgs::kBackToLogin, mode_msgs::kBackToLogin, &MsgBackToLogin},
+        {mode_msgs::kSetGuildMark, mode_msgs::kSetGuildMark, &MsgSetGuildMark},
+        {mode_msgs::kRemoveGuildMark, mode_msgs::kRemoveGuildMark, &MsgRemoveGuildMark},
+        {mode_msgs::kClearGuildMarks, mode_msgs::kClearGuildMarks, &MsgClearGuildMarks}};
     return kRows;
 }

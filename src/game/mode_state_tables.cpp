@@ -7,6 +7,7 @@
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/ground_pick.h"
@@ -86,7 +87,7 @@ void CGameMode::ShowPendingOnlineNotice(uint32_t characterId, const std::string&
     if (found == m_pendingOnlineNotices.end()) return;
     const int32_t online = found->second;
     m_pendingOnlineNotices.erase(found);
-    SendText(game_ids::kOnlineNoticeMsg, name.c_str(), online, 0, 0);
+    SendText(mode_msgs::kOnlineNotice, name.c_str(), online, 0, 0);
 }
 
 uint32_t CGameMode::FindActorIdByName(const std::string& name) const {

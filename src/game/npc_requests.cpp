@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "actor/game_actor.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
@@ -54,10 +55,10 @@ intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
             g_windowMgr.DeleteWindow(16);
             g_windowMgr.DeleteWindow(17);
             break;
-        case 99:
+        case mode_msgs::kNpcNumberInput:
             if (!mode.FindActor(static_cast<uint32_t>(m.a1))) return 0;
             break;
-        case 165: {
+        case mode_msgs::kNpcTextInput: {
             if (m.a1 != 0 && !mode.FindActor(static_cast<uint32_t>(m.a1))) return 0;
             const char* text = m.a2 ? reinterpret_cast<const char*>(m.a2) : "";
             const size_t length = std::strlen(text) + 9;
@@ -77,7 +78,12 @@ intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows NpcRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {10, 10, &NpcRequest}, {22, 23, &NpcRequest}, {25, 25, &NpcRequest},  {29, 30, &NpcRequest},
-        {89, 89, &NpcRequest}, {99, 99, &NpcRequest}, {165, 165, &NpcRequest}};
+        {10, 10, &NpcRequest},
+        {22, 23, &NpcRequest},
+        {mode_msgs::kRestart, mode_msgs::kRestart, &NpcRequest},
+        {29, 30, &NpcRequest},
+        {89, 89, &NpcRequest},
+        {mode_msgs::kNpcNumberInput, mode_msgs::kNpcNumberInput, &NpcRequest},
+        {mode_msgs::kNpcTextInput, mode_msgs::kNpcTextInput, &NpcRequest}};
     return kRows;
 }

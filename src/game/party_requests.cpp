@@ -9,6 +9,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
@@ -55,7 +56,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             }
             party.m_pendingPartyName = TextArg(m.a1);
             return 0;
-        case 59: {
+        case mode_msgs::kPartyInvite: {
             const char* name = TextArg(m.a1);
             PacketBuilder packet(0x0870, 26);
             packet.Text(2, name, kRequestNameField);
@@ -91,7 +92,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 176: {
+        case mode_msgs::kRefuseFriend: {
             if (m.a3)
                 if (UIWindow* friends = g_windowMgr.MakeWindow(window_ids::kMessengerGroupWnd))
                     friends->SendMsg(nullptr, kFriendsPageMsg, 174, 1, 0, 0);
@@ -126,9 +127,16 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows PartyRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {58, 59, &PartyRequest, kNameGuard}, {60, 60, &PartyRequest},   {62, 62, &PartyRequest},
-        {145, 145, &PartyRequest},           {168, 169, &PartyRequest}, {174, 174, &PartyRequest},
-        {176, 176, &PartyRequest},           {186, 186, &PartyRequest}, {262, 262, &PartyRequest},
-        {265, 265, &PartyRequest},           {281, 281, &PartyRequest}};
+        {58, 59, &PartyRequest, kNameGuard},
+        {60, 60, &PartyRequest},
+        {62, 62, &PartyRequest},
+        {145, 145, &PartyRequest},
+        {168, 169, &PartyRequest},
+        {174, 174, &PartyRequest},
+        {mode_msgs::kRefuseFriend, mode_msgs::kRefuseFriend, &PartyRequest},
+        {186, 186, &PartyRequest},
+        {262, 262, &PartyRequest},
+        {265, 265, &PartyRequest},
+        {281, 281, &PartyRequest}};
     return kRows;
 }

@@ -20,7 +20,6 @@ enum Cursor : int {
     kNoTarget = 10,
     kTarget = 11
 };
-inline constexpr int kAttackRequestMsg = 26;
 inline constexpr int32_t kPetActorType = 100;
 inline constexpr int kPetKind = 3, kCompanionKind = 4;
 

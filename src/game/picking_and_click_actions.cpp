@@ -3,6 +3,7 @@
 #include "actor/game_actor.h"
 #include "actor/pick_info.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/companion_orders.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -22,7 +23,7 @@ bool CGameMode::OrderCompanionsOn(uint32_t id, bool mercenarySkill) {
 }
 
 void CGameMode::AttackClick(uint32_t id, bool lockTarget) {
-    SendMsg(kAttackRequestMsg, 1, 0, 0, 0);
+    SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
     m_lastClickedActorId = id;
     if (lockTarget) m_targetActorId = id;
     m_walkRepeatAllowed = 0;
@@ -38,7 +39,7 @@ int CGameMode::ProcessMouseTargets(int r, const PickInfo* pick) {
         SetCursor(kAttack);
         if (m_autoAttack) {
             if (IsPrimaryPressedNow()) {
-                SendMsg(kAttackRequestMsg, 0, 0, 0, 0);
+                SendMsg(mode_msgs::kAttackLock, 0, 0, 0, 0);
             } else {
                 SetCursor(kNormal);
                 if (!pick) return r;
@@ -104,7 +105,7 @@ void CGameMode::ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* act
     if (IsPrimaryPressedNow() && test && !IsAltDown()) AttackClick(id, false);
     const bool weightRefuses = m_targetSkillId != 10000 && m_targetSkillId != 40000 && CheckOverweight();
     if (IsSecondaryPressedNow() && IsGameKeyDown(platform::VK_SHIFT) && !weightRefuses) {
-        SendMsg(kAttackRequestMsg, 1, 0, 0, 0);
+        SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
         g_gameInputStateObject.Object().follow.actorId = id;
         m_walkRepeatAllowed = 0;
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/mouse_pointer.h"
 #include "actor/pick_info.h"
@@ -158,7 +159,7 @@ bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int
     }
     CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);
     if (!effect) return false;
-    effect->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&place->m_pos), 0, 0, 0);
+    effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&place->m_pos), 0, 0, 0);
     if (value != -1) effect->SendMsg(nullptr, kValueMsg, value, 0, 0, 0);
     return true;
 }

@@ -15,6 +15,7 @@
 #include "context/replay_start_packets.h"
 #include "context/replay_state_readers.h"
 #include "core/date_time.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
@@ -34,9 +35,6 @@ void StartReplayRecording(CGameMode& mode);
 
 namespace {
 
-constexpr int kReplayRecordStartMsg = 270, kReplayRecordStopMsg = 271, kReplayPlayMsg = 272,
-              kReplayHoldMsg = 273, kReplayStopMsg = 274, kReplaySpeedUpMsg = 275, kReplaySpeedDownMsg = 276,
-              kReplayEndMsg = 277;
 constexpr int kReplayNameTakenText = 1989, kReplayRecordStartText = 1990, kReplayRecordSavedText = 1991;
 constexpr uint32_t kReplayChatColour = 0x62B0FF;
 constexpr int kReplayLoginStateOpen = 25, kReplayLoginStateList = 26;
@@ -64,8 +62,8 @@ ReplayDate LocalReplayDate() {
 intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
     CReplayMgr& replay = *GetReplayMgr();
     switch (m.msg) {
-        case kReplayRecordStartMsg: StartReplayRecording(mode); break;
-        case kReplayRecordStopMsg: {
+        case mode_msgs::kReplayRecordStart: StartReplayRecording(mode); break;
+        case mode_msgs::kReplayRecordStop: {
             mode.StopReplayRecording();
             // The file's full path, shown with the host's separators; a line longer than its buffer
             // is cut at the end.
@@ -77,24 +75,24 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
             g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
             break;
         }
-        case kReplayPlayMsg:
+        case mode_msgs::kReplayPlay:
             mode.SetReplayPaused(1);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
             break;
-        case kReplayHoldMsg:
+        case mode_msgs::kReplayHold:
             mode.SetReplayPaused(0);
             replay.SetMode(CReplayMgr::kPlaybackHeld);
             break;
-        case kReplayStopMsg:
-        case kReplayEndMsg:
+        case mode_msgs::kReplayStop:
+        case mode_msgs::kReplayEnd:
             g_startupState.firstLoginState =
-                m.msg == kReplayStopMsg ? kReplayLoginStateOpen : kReplayLoginStateList;
-            replay.SetMode(m.msg == kReplayStopMsg ? CReplayMgr::kPlaybackHeld : CReplayMgr::kIdle);
+                m.msg == mode_msgs::kReplayStop ? kReplayLoginStateOpen : kReplayLoginStateList;
+            replay.SetMode(m.msg == mode_msgs::kReplayStop ? CReplayMgr::kPlaybackHeld : CReplayMgr::kIdle);
             g_modeHost.Switch(0, "login.rsw");
             break;
-        case kReplaySpeedUpMsg:
-        case kReplaySpeedDownMsg:
-            if (m.msg == kReplaySpeedUpMsg)
+        case mode_msgs::kReplaySpeedUp:
+        case mode_msgs::kReplaySpeedDown:
+            if (m.msg == mode_msgs::kReplaySpeedUp)
                 replay.SpeedUp();
             else
                 replay.SpeedDown();
@@ -171,6 +169,7 @@ void StartReplayRecording(CGameMode& mode) {
 }
 
 ModeMsgRows ReplayControlModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{270, 277, &ReplayControl}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kReplayRecordStart, mode_msgs::kReplayEnd, &ReplayControl}};
     return kRows;
 }

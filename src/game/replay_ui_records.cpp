@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
@@ -40,9 +41,8 @@ constexpr size_t kReplayedNaviTargetField = 30;
 constexpr size_t kReplayedNaviDataPadding = 256;
 constexpr size_t kReplayedShopTitleKept = 79;
 
-// The only mode message the recorder writes: skill use 69 of the companion skill 10000.
-constexpr int kReplayedSkillUseMsg = 69, kReplayedCompanionSkill = 10000, kReplayedAfterMsg = 71;
-constexpr int kReplayedCancelHeldItemMsg = 18;
+// The only mode message the recorder writes: skill use of the companion skill 10000.
+constexpr int kReplayedCompanionSkill = 10000;
 constexpr int kReplayedAmountItemMsg = 29;
 constexpr int32_t kReplayedCardItemType = 6;
 
@@ -107,7 +107,7 @@ void CGameMode::ReplayItemDrop(std::span<const uint8_t> record) {
                                     : static_cast<const void*>(&LookupItemTableEntry(itemId));
             amount->SendMsg(nullptr, kReplayedAmountItemMsg, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
         }
-    SendMsg(kReplayedCancelHeldItemMsg, 0, 0, 0, 0);
+    SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void CGameMode::ReplayWindowCommand(std::span<const uint8_t> record) {
@@ -132,11 +132,11 @@ void CGameMode::StoreServerWindowTexts(std::span<const uint8_t> record) {
 
 void CGameMode::ReplayModeMessage(std::span<const uint8_t> record) {
     // A file could name any message, many of which take pointers: only the recorder's one runs.
-    if (record.size() < kReplayedModeMsgSize || S32At(record, 6) != kReplayedSkillUseMsg ||
+    if (record.size() < kReplayedModeMsgSize || S32At(record, 6) != mode_msgs::kUseSkillOnActor ||
         S32At(record, 10) != kReplayedCompanionSkill)
         return;
-    SendMsg(kReplayedSkillUseMsg, kReplayedCompanionSkill, S32At(record, 14), S32At(record, 18), 0);
-    SendMsg(kReplayedAfterMsg, 0, 0, 0, 0);
+    SendMsg(mode_msgs::kUseSkillOnActor, kReplayedCompanionSkill, S32At(record, 14), S32At(record, 18), 0);
+    SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
 }
 
 void CGameMode::ReplayWhisperTexts(std::span<const uint8_t> record) {

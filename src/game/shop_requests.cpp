@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -59,21 +60,22 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             lists.ClearShopLists();
             return 0;
         }
-        case 37:
-        case 38: {
+        case mode_msgs::kChooseSell:
+        case mode_msgs::kChooseBuy: {
             if (mode.m_uiBusyB) return 0;
             PacketBuilder packet(0x00C5, 7);
             packet.U32(2, static_cast<uint32_t>(m.a1));
-            packet.U8(6, m.msg == 37 ? 1 : 0);
+            packet.U8(6, m.msg == mode_msgs::kChooseSell ? 1 : 0);
             SendRequest(packet);
             return 0;
         }
-        case 40:
-        case 246:
+        case mode_msgs::kLeaveShops:
+        case mode_msgs::kLeaveVendingShops:
             mode.m_uiBusyA = 0;
-            for (int id : m.msg == 40 ? std::span<const int>(kShopWnds) : std::span<const int>(kVendingWnds))
+            for (int id : m.msg == mode_msgs::kLeaveShops ? std::span<const int>(kShopWnds)
+                                                          : std::span<const int>(kVendingWnds))
                 g_windowMgr.DeleteWindow(id);
-            if (m.msg == 40) mode.SendText(100, "", -1, 0, 0);
+            if (m.msg == mode_msgs::kLeaveShops) mode.SendText(mode_msgs::kShowIllustration, "", -1, 0, 0);
             return 0;
         case 250: {
             const std::vector<InventoryItem>& list = lists.m_purchaseList;
@@ -111,7 +113,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 266: {
+        case mode_msgs::kGiveUpBuyingStore: {
             PacketBuilder packet(0x0817, 2);
             SendRequest(packet);
             return 0;
@@ -122,7 +124,12 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows ShopRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {34, 35, &ShopRequest},   {37, 38, &ShopRequest},   {40, 40, &ShopRequest},  {246, 246, &ShopRequest},
-        {250, 250, &ShopRequest}, {263, 264, &ShopRequest}, {266, 266, &ShopRequest}};
+        {34, 35, &ShopRequest},
+        {mode_msgs::kChooseSell, mode_msgs::kChooseBuy, &ShopRequest},
+        {mode_msgs::kLeaveShops, mode_msgs::kLeaveShops, &ShopRequest},
+        {mode_msgs::kLeaveVendingShops, mode_msgs::kLeaveVendingShops, &ShopRequest},
+        {250, 250, &ShopRequest},
+        {263, 264, &ShopRequest},
+        {mode_msgs::kGiveUpBuyingStore, mode_msgs::kGiveUpBuyingStore, &ShopRequest}};
     return kRows;
 }

@@ -13,6 +13,7 @@
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "data/skill_queries.h"
@@ -114,30 +115,30 @@ void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std:
 
 intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
     if (SendPlainRow(kSkillRows, m)) {
-        if (m.msg == 67) mode.m_skillUpPending = 1;
+        if (m.msg == mode_msgs::kRaiseSkill) mode.m_skillUpPending = 1;
         return 0;
     }
     switch (m.msg) {
-        case 69: UseSkillOnActor(mode, m); break;
-        case 70:
+        case mode_msgs::kUseSkillOnActor: UseSkillOnActor(mode, m); break;
+        case mode_msgs::kUseGroundSkill:
         case 131: UseGroundSkill(m); break;
-        case 71:
+        case mode_msgs::kLeaveTargeting:
             mode.m_targetMode = 0, mode.m_targetSkillId = 0, mode.m_targetSkillLevel = 0;
             mode.m_specialTarget = 0;
             break;
-        case 72: BeginTargetChoice(mode, m); break;
-        case 74: {
+        case mode_msgs::kBeginTargetChoice: BeginTargetChoice(mode, m); break;
+        case mode_msgs::kChooseWarp: {
             PacketBuilder packet(0x011B, 20);
             packet.U16(2, static_cast<uint16_t>(m.a2));
             if (m.a1) packet.Text(4, reinterpret_cast<const char*>(m.a1), 16);
             SendRequest(packet);
             break;
         }
-        case 86: ShoutSkill(mode, m); break;
+        case mode_msgs::kShoutSkill: ShoutSkill(mode, m); break;
         case 93:
         case 94: StepTargetSkillLevel(mode, m); break;
-        case 113: UseListedSkill(mode, m); break;
-        case 137:
+        case mode_msgs::kUseListedSkill: UseListedSkill(mode, m); break;
+        case mode_msgs::kPlayerAction:
             if (const CGameActor* player = mode.GetPlayer();
                 player && player->m_altOutfit && (m.a1 == 0 || m.a1 == 7)) {
                 ChatLineInRed(1885);
@@ -148,12 +149,12 @@ intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
                 SendRequest(packet);
             }
             break;
-        case 148:
+        case mode_msgs::kPetTalk:
             if (m.a1 == -1 || (m.a1 % 10 < 2 && g_clientContext.SmallQueries().m_companionValue / 10 < 90))
                 break;
             SendPlainRequest({148, 0x01A9, 6, {{1, 2, 4}}}, m);
             break;
-        case 253: {
+        case mode_msgs::kShortcutChange: {
             const int slot = static_cast<int>(m.a1);
             const ShortcutSlot record = ShortcutSlotAt(slot);
             PacketBuilder packet(0x02BA, 11);
@@ -250,8 +251,8 @@ void UseListedSkill(CGameMode& mode, const ModeMsg& m) {
     if (GetReplayMgr()->IsPlayingBack() || !m.a1) return;
     const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a1);
     switch (record.m_type) {
-        case 1: mode.SendMsg(72, 2, m.a1, m.a2, 0); break;
-        case 2: mode.SendMsg(72, 1, 0, 0, 0); break;
+        case 1: mode.SendMsg(mode_msgs::kBeginTargetChoice, 2, m.a1, m.a2, 0); break;
+        case 2: mode.SendMsg(mode_msgs::kBeginTargetChoice, 1, 0, 0, 0); break;
         case 4: {
             const CCompanions& companions = g_clientContext.Companions();
             intptr_t target = g_clientContext.PlayerStatus().m_accountId;
@@ -259,13 +260,13 @@ void UseListedSkill(CGameMode& mode, const ModeMsg& m) {
                 target = companions.m_homunId;
             else if (CIdClasses::IsMercenarySkill(record.m_skillId))
                 target = companions.m_mercId;
-            mode.SendMsg(69, record.m_skillId, target, m.a2, m.a3);
-            mode.SendMsg(72, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kUseSkillOnActor, record.m_skillId, target, m.a2, m.a3);
+            mode.SendMsg(mode_msgs::kBeginTargetChoice, 0, 0, 0, 0);
             break;
         }
-        case 8: mode.SendMsg(72, 3, 0, 0, 0); break;
-        case 16: mode.SendMsg(72, 4, 0, 0, 0); break;
-        case 32: mode.SendMsg(72, 5, 0, 0, 0); break;
+        case 8: mode.SendMsg(mode_msgs::kBeginTargetChoice, 3, 0, 0, 0); break;
+        case 16: mode.SendMsg(mode_msgs::kBeginTargetChoice, 4, 0, 0, 0); break;
+        case 32: mode.SendMsg(mode_msgs::kBeginTargetChoice, 5, 0, 0, 0); break;
         default: break;
     }
 }
@@ -281,11 +282,18 @@ void ShoutSkill(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows SkillRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{67, 67, &SkillRequest},   {69, 70, &SkillRequest, kOutfitGuard},
-                                           {71, 75, &SkillRequest},   {86, 86, &SkillRequest},
-                                           {93, 94, &SkillRequest},   {113, 113, &SkillRequest, kOutfitGuard},
-                                           {131, 131, &SkillRequest}, {136, 137, &SkillRequest},
-                                           {148, 148, &SkillRequest}, {164, 164, &SkillRequest},
-                                           {253, 253, &SkillRequest}, {257, 257, &SkillRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kRaiseSkill, mode_msgs::kRaiseSkill, &SkillRequest},
+        {mode_msgs::kUseSkillOnActor, mode_msgs::kUseGroundSkill, &SkillRequest, kOutfitGuard},
+        {71, 75, &SkillRequest},
+        {mode_msgs::kShoutSkill, mode_msgs::kShoutSkill, &SkillRequest},
+        {93, 94, &SkillRequest},
+        {mode_msgs::kUseListedSkill, mode_msgs::kUseListedSkill, &SkillRequest, kOutfitGuard},
+        {131, 131, &SkillRequest},
+        {mode_msgs::kPickUpItem, mode_msgs::kPlayerAction, &SkillRequest},
+        {mode_msgs::kPetTalk, mode_msgs::kPetTalk, &SkillRequest},
+        {164, 164, &SkillRequest},
+        {mode_msgs::kShortcutChange, mode_msgs::kShortcutChange, &SkillRequest},
+        {257, 257, &SkillRequest}};
     return kRows;
 }

@@ -16,6 +16,7 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/lua_call_loop.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kSetStepMsg = 42, kHeadMsg = 139, kHeadShakeMsg = 170;
 constexpr size_t kIgnoreNameField = 24;
 constexpr uint32_t kHelpColour = 0xFFFF64, kGreetingColour = 0x1EFFFF;
 constexpr int kMaxHelpLines = 1000;
@@ -40,7 +40,7 @@ constexpr uint32_t kShakeSpanMinMs = 1500, kShakeSpanMaxMs = 3000;
 
 void RunSet(std::initializer_list<int> talkTypes) {
     for (int talkType : talkTypes)
-        if (g_modeHost.m_curMode) g_modeHost.m_curMode->SendMsg(kSetStepMsg, talkType, 0, 0, 0);
+        if (g_modeHost.m_curMode) g_modeHost.m_curMode->SendMsg(mode_msgs::kTalkType, talkType, 0, 0, 0);
 }
 
 bool RunIgnore(CGameMode& game, int talkType, const std::string& name) {
@@ -156,14 +156,14 @@ void ShakeHead(CGameMode& game) {
     CGameActor* player = game.GetPlayer();
     if (!player) return;
     player->m_curMotion = player->m_curMotion == 2 ? 1 : 2;
-    game.SendMsg(kHeadMsg, AngleToDirection(player->m_angle), player->m_curMotion, 0, 0);
+    game.SendMsg(mode_msgs::kTurnRequest, AngleToDirection(player->m_angle), player->m_curMotion, 0, 0);
     if (player->m_state != kSitState) return;
     uint32_t* times = game.m_headShakeTimes;
     std::move(times + 1, times + 6, times);
     times[5] = game.m_clock();
     const uint32_t span = times[5] - times[0];
     if (span > kShakeSpanMinMs && span < kShakeSpanMaxMs) {
-        game.SendMsg(kHeadShakeMsg, 0, 0, 0, 0);
+        game.SendMsg(mode_msgs::kHeadShake, 0, 0, 0, 0);
         std::fill(times, times + 6, 0u);
     }
 }
@@ -174,7 +174,7 @@ void Turn(CGameMode& game, float degrees) {
     player->m_angle += degrees;
     if (player->m_angle >= 360) player->m_angle -= 360;
     if (player->m_angle < 0) player->m_angle += 360;
-    game.SendMsg(kHeadMsg, AngleToDirection(player->m_angle), 0, 0, 0);
+    game.SendMsg(mode_msgs::kTurnRequest, AngleToDirection(player->m_angle), 0, 0, 0);
 }
 
 void ToggleWindows(CGameMode& game, int talkType) {
@@ -186,7 +186,7 @@ void ToggleWindows(CGameMode& game, int talkType) {
     } else if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) {
         g_windowMgr.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
     } else if (g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd)) {
-        game.SendMsg(82, 0, 0, 0, 0);
+        game.SendMsg(mode_msgs::kOpenOwnShop, 0, 0, 0, 0);
     } else {
         g_windowMgr.MakeWindow(window_ids::kChatRoomMakeWnd);
     }

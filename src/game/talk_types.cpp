@@ -10,6 +10,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/game_mode.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int kLastTalkType = 212;
-constexpr int kPublicMsg = 6, kPartyMsg = 66, kGuildMsg = 129, kBattleMsg = 255, kEmotionMsg = 31;
 
 // How a forwarding command fills the message's arguments.
 enum class Fill { None, Value, Text, TextN2N3, N1N2N3, N1, MinusN1 };
@@ -130,25 +130,27 @@ void SendTypedLine(CGameMode& game, int talkType) {
     }
     party = party || g_uiServices.IsKeyHeld(platform::VK_CONTROL);
     guild = guild || g_uiServices.IsKeyHeld(platform::VK_MENU);
-    int message = kPublicMsg;
+    int message = mode_msgs::kPublicChat;
     const bool hasMembers = g_clientContext.PartyFriends().GetPartyMemberCount() > 0;
     const int target = g_windowMgr.m_keyContext.chatTarget;
     if (talkType == 50)
-        message = kPublicMsg;
+        message = mode_msgs::kPublicChat;
     else if (g_clientContext.GameOptionFlags().m_switches.battleChat)
-        message = kBattleMsg;
+        message = mode_msgs::kBattleChat;
     else if (target == 2 && PlayerHasGuild(game))
-        message = guild ? kPublicMsg : kGuildMsg;
+        message = guild ? mode_msgs::kPublicChat : mode_msgs::kGuildChat;
     else if (target == 1)
-        message = party || !hasMembers ? kPublicMsg : kPartyMsg;
+        message = party || !hasMembers ? mode_msgs::kPublicChat : mode_msgs::kPartyChat;
     else
-        message = party && hasMembers ? kPartyMsg : guild ? kGuildMsg : kPublicMsg;
+        message = party && hasMembers ? mode_msgs::kPartyChat
+                  : guild             ? mode_msgs::kGuildChat
+                                      : mode_msgs::kPublicChat;
     game.SendMsg(message, 0, 0, 0, 0);
 }
 
 void RunRepeated(CGameMode& game, std::initializer_list<const char*> words, int times) {
     for (int i = 0; i < times; ++i)
-        for (const char* word : words) game.SendText(91, word, 0, 0, 0);
+        for (const char* word : words) game.SendText(mode_msgs::kAdminSummon, word, 0, 0, 0);
 }
 
 // The table's talk types; false for the others.
@@ -160,7 +162,7 @@ bool RunTableTalkType(CGameMode& game, int talkType, const TalkArgs& args) {
         return true;
     }
     if (const int emotion = EmotionOf(talkType); emotion >= 0) {
-        game.SendMsg(kEmotionMsg, emotion, 0, 0, 0);
+        game.SendMsg(mode_msgs::kEmotion, emotion, 0, 0, 0);
         return true;
     }
     return false;
@@ -183,17 +185,18 @@ void CGameMode::ProcessTalkType(int talkType, const TalkArgs* given) {
         case 52: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatRoomLog, 0, 0, 0, 0); break;
         case 3: ShowMsgNotice(95, 0xFFFF); break;
         case 25:
-            if (const uint32_t id = FindActorIdByName(args.text[0])) SendMsg(49, id, 0, 0, 0);
+            if (const uint32_t id = FindActorIdByName(args.text[0]))
+                SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
             break;
         case 44: {
             std::string word = args.text[0];
             MakeLowerAscii(word);
-            if (word == "off" || word == "on") SendMsg(85, word == "on", 0, 0, 0);
+            if (word == "off" || word == "on") SendMsg(mode_msgs::kChatOnOff, word == "on", 0, 0, 0);
             break;
         }
         case 57:
             g_windowMgr.m_chatText = args.text[0];
-            SendMsg(kGuildMsg, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kGuildChat, 0, 0, 0, 0);
             break;
         case 148: RunRepeated(*this, {"LEVEL"}, 32); break;
         case 149: RunRepeated(*this, {"SPPOINT", "JOBLEVEL"}, 5); break;
@@ -208,6 +211,6 @@ intptr_t MsgTalkType(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows TalkTypesModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{42, 42, &MsgTalkType}};
+    static constexpr ModeMsgRow kRows[] = {{mode_msgs::kTalkType, mode_msgs::kTalkType, &MsgTalkType}};
     return kRows;
 }

@@ -4,6 +4,7 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -46,13 +47,13 @@ void RecordTradeAmount(uint32_t amount) {
 
 intptr_t TradeRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 49: AskToTrade(mode, m); break;
-        case 50:
-            mode.SendMsg(40, 0, 0, 0, 0);
+        case mode_msgs::kAskToTrade: AskToTrade(mode, m); break;
+        case mode_msgs::kAnswerTrade:
+            mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
             g_clientContext.ItemLists().ClearShopLists();
             SendPlainRow(kTradeRows, m);
             break;
-        case 51: OfferToTrade(mode, m); break;
+        case mode_msgs::kOfferToTrade: OfferToTrade(mode, m); break;
         default: SendPlainRow(kTradeRows, m); break;
     }
     return 0;
@@ -64,7 +65,7 @@ void AskToTrade(CGameMode& mode, const ModeMsg& m) {
         ClearChatAndLineInRed(72);
         return;
     }
-    mode.SendMsg(40, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearShopLists();
     const std::string name = mode.GetActorName(static_cast<uint32_t>(m.a1));
     if (name.empty()) return;

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -90,13 +91,13 @@ std::vector<InventoryItem> ShopMakeEntries() {
 
 intptr_t VendingRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 82:
+        case mode_msgs::kOpenOwnShop:
         case 267: OpenOwnShop(m); break;
         case 83:
         case 269: TradeWithPlayerShop(m); break;
-        case 84:
-        case 268: {
-            const bool buying = m.msg == 268;
+        case mode_msgs::kOpenVendorShop:
+        case mode_msgs::kOpenBuyingStore: {
+            const bool buying = m.msg == mode_msgs::kOpenBuyingStore;
             if (static_cast<uint32_t>(m.a1) == g_clientContext.PlayerStatus().m_accountId ||
                 g_windowMgr.GetWindow(buying ? window_ids::kBuyingStoreShopWnd
                                              : window_ids::kMerchantItemShopWnd) ||
@@ -156,6 +157,7 @@ void TradeWithPlayerShop(const ModeMsg& m) {
 }
 
 ModeMsgRows VendingRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{82, 84, &VendingRequest}, {267, 269, &VendingRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        {mode_msgs::kOpenOwnShop, mode_msgs::kOpenVendorShop, &VendingRequest}, {267, 269, &VendingRequest}};
     return kRows;
 }

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "core/date_time.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -21,8 +22,6 @@
 #include "ui/window_messages.h"
 
 namespace {
-
-constexpr int kMsgQuit = 2;
 
 // clang-format off
 constexpr CodeMessage kRefusals[] = {
@@ -88,7 +87,7 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
         OpenPasswordChangePage();
     } else if (code == 17) {
         if (ShowBox(FormatCheckedMsg(GetMsgStr(1380), {text.c_str()}), 2) == kIdAnswerA)
-            SendMsg(kMsgQuit, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     } else if (code == 110) {
         ShowMsgBox(2345, 0);
         OpenWithShell(GetMsgStr(2346));
@@ -103,7 +102,7 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
         m_nextState = kStateLoginDecision;
         return;
     }
-    if (code == 5 || code == 99) SendMsg(kMsgQuit, 0, 0, 0, 0);
+    if (code == 5 || code == 99) SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     g_modeHost.Quit();
 }
 
@@ -156,7 +155,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
     std::string message;
     if (code == 6) {
         if (ShowMsgBox(438, 2) == kIdAnswerA) {
-            SendMsg(kMsgQuit, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             OpenServiceWebPage();
         }
     } else if (code == 107) {
@@ -165,7 +164,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
         message = GetMsgStr(LookupMessage(kDisconnectNotices, code, 3));
     }
     if (!message.empty()) ShowBox(FormatStr("%s(%d)", message.c_str(), code), 0);
-    SendMsg(kMsgQuit, 0, 0, 0, 0);
+    SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
 }
 
 void CLoginMode::OnConnectRefuse(Packet) {

@@ -12,6 +12,7 @@
 #include "context/text_tables.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -50,91 +51,93 @@ std::string HoursMinutesSeconds(int message, uint32_t seconds) {
 
 intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
     switch (message) {
-        case 0: OnControlCommand(static_cast<int>(arg1)); return 0;
-        case 1:
+        case mode_msgs::kLoginCommand: OnControlCommand(static_cast<int>(arg1)); return 0;
+        case mode_msgs::kLoginConnectionLost:
             GetConnection()->Disconnect();
             if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
             m_isAwaitingAccountId = false;
             m_nextState = kStateLoginDecision;
             return 0;
-        case 8: return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
-        case 24: OnMenuPick(static_cast<int>(arg1)); return 0;
-        case 28:
+        case mode_msgs::kLoginCharacterBySlot:
+            return reinterpret_cast<intptr_t>(FindCharacterBySlot(static_cast<int>(arg1)));
+        case mode_msgs::kLoginMenuPick: OnMenuPick(static_cast<int>(arg1)); return 0;
+        case mode_msgs::kLoginRefused:
             m_isAwaitingAccountId = false;
             m_nextState = kStateLoginDecision;
             return 0;
-        case 259: return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
-        case 10000: m_nextState = kStateAccountLogin; return 0;
-        case 10003: ChooseCharServer(static_cast<int>(arg1)); return 0;
-        case 10005: m_nextState = kStateMakeRequest; return 0;
-        case 10006:
+        case mode_msgs::kLoginLastCharacter:
+            return m_charCount > 0 ? reinterpret_cast<intptr_t>(&m_characters[m_charCount - 1]) : 0;
+        case mode_msgs::kLoginStart: m_nextState = kStateAccountLogin; return 0;
+        case mode_msgs::kLoginChooseCharServer: ChooseCharServer(static_cast<int>(arg1)); return 0;
+        case mode_msgs::kLoginMakeCharacter: m_nextState = kStateMakeRequest; return 0;
+        case mode_msgs::kLoginCancel:
             if (m_curState == kStateCharServerList || m_curState == kStateReplayFileList)
                 DropToLoginDecision();
             else if (m_curState == kStateZoneList)
                 m_nextState = kStateCharList;
             return 0;
-        case 10007: CopyField(m_password, arg1); return 0;
-        case 10008:
+        case mode_msgs::kLoginPassword: CopyField(m_password, arg1); return 0;
+        case mode_msgs::kLoginAccountName:
             CopyField(m_accountName, arg1);
             CopyField(g_clientContext.LoginValues().m_accountName, arg1);
             return 0;
-        case 10009: CopyChosenCharacter(); return 0;
-        case 10011: DropToLoginDecision(); return 0;
-        case 10012:
+        case mode_msgs::kLoginCopyChosenCharacter: CopyChosenCharacter(); return 0;
+        case mode_msgs::kLoginDropToDecision: DropToLoginDecision(); return 0;
+        case mode_msgs::kLoginDeleteAnswer:
             g_windowMgr.InvalidateAllWindows();
             CopyField(m_deleteAnswer, arg1);
             return 0;
-        case 10013: return reinterpret_cast<intptr_t>(m_deleteAnswer);
-        case 10014: return reinterpret_cast<intptr_t>(m_shortText);
-        case 10015: CopyField(m_shortText, arg1); return 0;
-        case 10016: return reinterpret_cast<intptr_t>(m_makingParams);
-        case 10017:
+        case mode_msgs::kLoginGetDeleteAnswer: return reinterpret_cast<intptr_t>(m_deleteAnswer);
+        case mode_msgs::kLoginGetShortText: return reinterpret_cast<intptr_t>(m_shortText);
+        case mode_msgs::kLoginShortText: CopyField(m_shortText, arg1); return 0;
+        case mode_msgs::kLoginGetMakingParams: return reinterpret_cast<intptr_t>(m_makingParams);
+        case mode_msgs::kLoginSetMakingParams:
             if (arg1)
                 std::memcpy(m_makingParams, reinterpret_cast<const int32_t*>(arg1), sizeof m_makingParams);
             return 0;
-        case 10018:
-            if (arg2 == 160) return SendMsg(2, 0, 0, 0, 0);
+        case mode_msgs::kLoginBackToList:
+            if (arg2 == 160) return SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             m_nextState = kStateConnectionList;
             return 0;
-        case 10019:
+        case mode_msgs::kLoginChooseConnection:
             m_chosenConnection = static_cast<int>(arg1);
             g_clientContext.LoginValues().m_chosenConnection = m_chosenConnection;
             SelectConnection(m_chosenConnection);
             if (g_serviceSettings.serviceType == 19) SwitchLanguage(m_chosenConnection == 1);
             m_nextState = g_serviceSettings.serviceType == 5 ? kStateSubConnectionList : kStateLoginDecision;
             return 0;
-        case 10020:
+        case mode_msgs::kLoginBillingText:
             if (arg1)
                 std::snprintf(reinterpret_cast<char*>(arg1), kBillingTextSize, "%s", BillingText().c_str());
             return 0;
-        case 10021:
+        case mode_msgs::kLoginGiveUpWaiting:
             GetConnection()->Disconnect();
             if (ShowMsgBox(1, 0) == kResultStay) return 0;
             m_stateEntryTime = m_clock();
             m_isAwaitingAccountId = false;
             m_nextState = kStateLoginDecision;
             return 0;
-        case 10022:
+        case mode_msgs::kLoginChooseSubConnection:
             m_chosenSubConnection = static_cast<int>(arg1);
             m_subConnections.clear();
             SelectSubConnection(m_chosenConnection, m_chosenSubConnection);
             m_nextState = kStateLoginDecision;
             return 0;
-        case 10025:
+        case mode_msgs::kLoginReplayAccount:
             g_clientContext.PlayerStatus().m_accountId = GetReplayFileMgr()->m_accountId;
             SetSexAndJobNames(GetReplayFileMgr()->m_sex);
             GetConnection()->m_sendingDisabled = false;
             m_nextState = kStateCharServerList;
             return 0;
-        case 10026:
+        case mode_msgs::kLoginReplayFiles:
             GetConnection()->m_sendingDisabled = true;
             m_nextState = kStateReplayFileList;
             return 0;
-        case 10027:
+        case mode_msgs::kLoginReplayStart:
             SetSexAndJobNames(GetReplayMgr()->m_sex);
             m_nextState = kStateReplayStart;
             return 0;
-        case 10028:
+        case mode_msgs::kLoginChooseZone:
             if (arg1 < 0 || arg1 >= static_cast<intptr_t>(m_zones.size())) return 0;
             m_zones = {m_zones[static_cast<size_t>(arg1)]};
             m_nextState = kStateZoneRequest;
@@ -271,7 +274,7 @@ bool CLoginMode::AddCharacterMenuItem(int command, bool append) {
     if (!menu) return false;
     const int text = command == 45 ? 2163 : command == 46 ? 2164 : command == 47 ? 2165 : 0;
     if (text) {
-        menu->SendMsg(nullptr, kWinMsgMenuText, reinterpret_cast<intptr_t>(GetMsgStr(text)), 0, 0, 0);
+        menu->SendText(nullptr, kWinMsgMenuText, GetMsgStr(text), 0, 0, 0);
         menu->SendMsg(nullptr, kWinMsgMenuItem, 0, 0, 0, 0);
         m_menuCommands.push_back(command);
     }

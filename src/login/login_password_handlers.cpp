@@ -4,6 +4,7 @@
 #include "context/login_values.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -74,7 +75,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
                 ShowBox(FormatCheckedMsg(GetMsgStr(1892), {kAllowedFailures - m_secondPasswordFailures}), 0);
             } else {
                 ShowMsgBox(1907, 0);
-                SendMsg(2, 0, 0, 0, 0);
+                SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             }
             return;
         default: return;

@@ -4,6 +4,7 @@
 
 #include "app/startup_state.h"
 #include "core/error_box.h"
+#include "core/mode_msgs.h"
 #include "login/login_mode.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
@@ -122,7 +123,7 @@ void CLoginMode::PollNetwork() {
         if (connection->m_connectFailed)
             OnConnectFailed();
         else
-            SendMsg(1, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kLoginConnectionLost, 0, 0, 0, 0);
     }
     if (m_isAwaitingAccountId) {
         uint8_t accountId[4];

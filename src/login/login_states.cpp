@@ -19,6 +19,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
@@ -148,11 +149,13 @@ void CLoginMode::OnChangeState(int state) {
             const bool listed = state == kStateConnectionList ? ReadConnectionList()
                                                               : ReadSubConnectionList(m_chosenConnection);
             if (!listed) {
-                SendMsg(28, 0, 0, 0, 0);
+                SendMsg(mode_msgs::kLoginRefused, 0, 0, 0, 0);
                 break;
             }
-            if (UIWindow* window = ShowList(state == kStateConnectionList ? 10019 : 10022, "NUMACCOUNT",
-                                            state == kStateConnectionList ? m_connections : m_subConnections))
+            if (UIWindow* window =
+                    ShowList(state == kStateConnectionList ? mode_msgs::kLoginChooseConnection
+                                                           : mode_msgs::kLoginChooseSubConnection,
+                             "NUMACCOUNT", state == kStateConnectionList ? m_connections : m_subConnections))
                 window->SendMsg(nullptr, kWinMsgShowList, 0, 0, 0, 0);
             break;
         }
@@ -184,7 +187,7 @@ void CLoginMode::OnChangeState(int state) {
             std::vector<ServerEntry> servers;
             for (int i = 0; i < m_serverCount; ++i)
                 servers.push_back({ServerLabel(m_charServers[i]), "", ""});
-            ShowList(10003, "NUMSERVER", servers);
+            ShowList(mode_msgs::kLoginChooseCharServer, "NUMSERVER", servers);
             break;
         }
         case kStateCharList: EnterCharacterList(); break;
@@ -213,7 +216,7 @@ void CLoginMode::OnChangeState(int state) {
             break;
         case kStateReplayServerList:
             TakeReplayServers();
-            SendMsg(10026, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kLoginReplayFiles, 0, 0, 0, 0);
             ShowReplayFiles();
             break;
         case kStateReplayFileList: ShowReplayFiles(); break;
@@ -233,7 +236,7 @@ void CLoginMode::OnChangeState(int state) {
                 const std::string rsw = CResourceNames::MakeRswName(zone.mapName);
                 zones.push_back({g_clientContext.ResourceNames().GetMapDisplayName(rsw.c_str()), "", ""});
             }
-            ShowList(10028, "NUMZONE", zones);
+            ShowList(mode_msgs::kLoginChooseZone, "NUMZONE", zones);
             break;
         }
         case kStateZoneRequest: SendZoneChoice(); break;
@@ -343,7 +346,7 @@ void CLoginMode::CheckStateTimeout(int state) {
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
     if (state == kStateAccountLogin) {
         if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u))
-            SendMsg(10021, 0, 0, 0, 0);
+            SendMsg(mode_msgs::kLoginGiveUpWaiting, 0, 0, 0, 0);
         else if (g_serviceSettings.serviceType == 5 && elapsed > 15000 && m_waitWindow) {
             m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
             m_waitWindow->Invalidate();

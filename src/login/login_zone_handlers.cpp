@@ -8,6 +8,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -17,8 +18,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-
-constexpr int kMsgCharacterChosen = 10009;
 
 void AppendPingLog() {
     const CClientContext& c = g_clientContext;
@@ -40,7 +39,7 @@ void CLoginMode::OnZoneServerAddress(Packet p) {
     CClientContext& c = g_clientContext;
     c.LoginValues().m_charId = U32At(p, 2);
     std::string mapName = TextAt(p, 6, 16);
-    SendMsg(kMsgCharacterChosen, c.LoginValues().m_selectedSlot, 0, 0, 0);
+    SendMsg(mode_msgs::kLoginCopyChosenCharacter, c.LoginValues().m_selectedSlot, 0, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kSelectCharWnd);
     // The extension goes; a name of four characters or fewer has none to lose.
     if (mapName.size() > 4) mapName.resize(mapName.size() - 4);

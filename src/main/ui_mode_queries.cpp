@@ -1,6 +1,7 @@
 // The window framework's questions and requests to the modes: they sit above the shell, so this file
 // is part of the program's composition root.
 #include "main/ui_mode_queries.h"
+#include "actor/actor_msgs.h"
 
 #include "actor/player.h"
 #include "context/client_context.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int32_t kRemoveEffectMsg = 109, kMarkerEffectId = 164;
+constexpr int32_t kMarkerEffectId = 164;
 // Drags out of the equipment: the record's value names the slot whose item is meant.
 constexpr int32_t kEquipDragKinds[] = {2, 22};
 
@@ -25,7 +26,7 @@ void ActOnWorldForInterface(int action) {
     CPlayer* player = game && game->m_world ? game->m_world->m_player : nullptr;
     if (!player) return;
     if (action == kWorldHideInterface)
-        player->SendMsg(nullptr, kRemoveEffectMsg, kMarkerEffectId, 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kRemoveEffect, kMarkerEffectId, 0, 0, 0);
     else if (action == kWorldShowInterface)
         player->AttachMarkerEffect();
 }

@@ -50,7 +50,7 @@ UITextViewEX* MakeView(UIWindow* page, int x, int y, int w, int h) {
 }
 
 void Append(UITextViewEX* view, const std::string& text) {
-    view->SendMsg(nullptr, kCtlAppendText, reinterpret_cast<intptr_t>(text.c_str()), kLineWidth, 0, 0);
+    view->SendText(nullptr, kCtlAppendText, text.c_str(), kLineWidth, 0, 0);
 }
 
 std::string Heading(int msg) { return std::string(" \n[") + GetMsgStr(msg) + "] \n"; }

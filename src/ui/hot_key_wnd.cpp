@@ -1,5 +1,6 @@
 // The key-binding editor: its controls, messages, row choice and what a captured key does.
 #include "ui/hot_key_wnd.h"
+#include "ui/window_mgr_msgs.h"
 
 #include <string>
 
@@ -285,7 +286,7 @@ void UIHotKeyWnd::SaveHotKeys() {
     if (!CallWindowScript(HotKeyLua(), &window_scripts::kSaveUserHotKeys, file.c_str())) return;
     const std::string folder = platform::fs::CurrentDirectory().substr(0, kCurrentDirLimit);
     const std::string line = FormatMsgText(GetMsgStr(kSavedMsg), {folder, file});
-    g_windowMgr.SendMsg(1, reinterpret_cast<intptr_t>(line.c_str()), kSavedLineColour, kSavedLineKind, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedLineColour, kSavedLineKind, 0);
 }
 
 void UIHotKeyWnd::ResetToDefaults() {

@@ -16,8 +16,7 @@ void OpenMenuWindow(const std::vector<MenuEntry>& entries, int ownerId, int x, i
     UIWindow* menu = g_windowMgr.MakeWindow(window_ids::kMenuWnd);
     if (!menu) return;
     for (const MenuEntry& entry : entries)
-        menu->SendMsg(nullptr, kContextMenuMenuAddMsg, reinterpret_cast<intptr_t>(entry.text.c_str()), 0, 0,
-                      0);
+        menu->SendText(nullptr, kContextMenuMenuAddMsg, entry.text.c_str(), 0, 0, 0);
     menu->SendMsg(nullptr, kContextMenuMenuOwnerMsg, ownerId, 0, 0, 0);
     menu->SendMsg(nullptr, kContextMenuMenuFitMsg, 0, 0, 0, 0);
     const int right = std::max(1, g_windowMgr.GetScreenWidth() - menu->m_w);

@@ -1,5 +1,6 @@
 // The web browser: pages open in the desktop's browser, and the manager's registry of browsers.
 #include "ui/web_browser.h"
+#include "ui/window_mgr_msgs.h"
 
 #include <cctype>
 
@@ -65,7 +66,7 @@ CWebBrowser* UIWindowMgr::MakePopupBrowser(int width, int height) {
             chat->SetShow(1);
             chat->SendMsg(nullptr, kBrowserChatShownMsg, 0, 0, 0, 0);
         }
-        SendText(1, GetMsgStr(kBrowserLimitMsg), kBrowserLimitColour, 0, 0);
+        SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kBrowserLimitMsg), kBrowserLimitColour, 0, 0);
         return nullptr;
     }
     return MakeBrowser(width, height);

@@ -1,5 +1,6 @@
 // The window tree: construction, destruction, children, coordinates, hit tests and focus order.
 #include "ui/window.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 
@@ -8,11 +9,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
-namespace {
-
-constexpr int kModeMsgEndDrag = 18;
-
-}  // namespace
+namespace {}  // namespace
 
 UIWindow::UIWindow() : m_fadeStartTime(g_uiServices.Now()) {}
 
@@ -46,7 +43,7 @@ void UIWindow::Move(int x, int y) {
     m_y = y;
 }
 
-void UIWindow::OnDrop(int, int, DragInfo*) { g_uiServices.SendModeMsg(kModeMsgEndDrag, 0, 0, 0, 0); }
+void UIWindow::OnDrop(int, int, DragInfo*) { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void UIWindow::OnMouseShape(int, int) { g_uiServices.SetCursor(0); }
 

@@ -70,6 +70,11 @@ public:
     virtual void ClampToScreen() {}
     virtual int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                         intptr_t val4);
+    // A message whose first value is a text, so no caller turns the text's address into a number.
+    int SendText(UIWindow* sender, int msg, const char* text, intptr_t val2 = 0, intptr_t val3 = 0,
+                 intptr_t val4 = 0) {
+        return SendMsg(sender, msg, reinterpret_cast<intptr_t>(text), val2, val3, val4);
+    }
     virtual void Invalidate() { m_isDirty = 1; }
     virtual void OnRefresh() {}
     virtual uint32_t GetColor();

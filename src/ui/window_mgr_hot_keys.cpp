@@ -14,6 +14,7 @@
 #include "context/slash_commands.h"
 #include "context/window_ids.h"
 #include "core/lua_host.h"
+#include "core/mode_msgs.h"
 #include "data/guild_info.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg = 2, kHotReplayMsg = 35;
-constexpr int kHotTalkMsg = 42, kHotChatMsg = 6, kHotPartyChatMsg = 66, kHotGuildChatMsg = 129;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
 constexpr int kHideAllCommand = 181;
 
@@ -191,7 +191,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
 // The behaviours that ask the mode, the world or the client context.
 bool UIWindowMgr::ProcessModeHotKey(int b) {
     switch (b) {
-        case 112: g_uiServices.SendModeMsg(kHotTalkMsg, 22, 0, 0, 0); return true;
+        case 112: g_uiServices.SendModeMsg(mode_msgs::kTalkType, 22, 0, 0, 0); return true;
         case 113: {
             if (GetWindow(window_ids::kWorldMapWnd) || !g_uiServices.IsMiniMapShown()) return true;
             uint32_t& colour = m_rectInfo.m_miniMapColor;
@@ -203,8 +203,8 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
             }
             return true;
         }
-        case 120: g_uiServices.SendModeMsg(41, 0, 0, 0, 0); return true;
-        case 121: g_uiServices.SendModeMsg(68, 0, 0, 0, 0); return true;
+        case 120: g_uiServices.SendModeMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0); return true;
+        case 121: g_uiServices.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0); return true;
         case 126:
             if (g_clientContext.Companions().m_homunId != -1) {
                 g_clientContext.PlayerStatus().ClearHomunInfo();
@@ -244,17 +244,18 @@ void UIWindowMgr::RunChatMacro(int n) {
                 g_clientContext.SlashCommands().ParseSlashCommand(text.c_str(), talkType, args.text);
             if (talkType != 3) {
                 m_chatText = text.substr(std::min(text.size(), size_t(std::max(offset, 0))));
-                g_uiServices.SendModeMsg(kHotTalkMsg, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0,
+                                         0);
                 return;
             }
         }
     }
     m_chatText = text;
     const UIKeyContext& context = m_keyContext;
-    const int msg = context.chatTarget == 2 && PlayerHasGuild() ? kHotGuildChatMsg
+    const int msg = context.chatTarget == 2 && PlayerHasGuild() ? mode_msgs::kGuildChat
                     : context.chatTarget == 1 && g_clientContext.PartyFriends().GetPartyMemberCount() > 0
-                        ? kHotPartyChatMsg
-                        : kHotChatMsg;
+                        ? mode_msgs::kPartyChat
+                        : mode_msgs::kPublicChat;
     g_uiServices.SendModeMsg(msg, 0, 0, 0, 0);
 }
 

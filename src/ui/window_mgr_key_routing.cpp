@@ -1,6 +1,7 @@
 // Keyboard routing: which key is a hot key, a navigation key, a dialog key or text for the focused
 // edit; the Esc cascade, Enter, and the arrow and page keys sent to the windows that answer them.
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "ui/hot_key_wnd.h"
@@ -14,8 +15,6 @@ namespace {
 
 using namespace platform;
 
-// Mode messages: a window closed by Esc, quit, screenshot.
-constexpr int kModeWindowClosedByEsc = 40, kKeyRoutingModeQuit = 2, kModeScreenshot = 68;
 constexpr int kEscQuestionMsg = 17, kWorldMapAltCommand = 178, kWorldMapTabCommand = 151,
               kSkillListTabCommand = 175;
 
@@ -94,7 +93,7 @@ bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
         case VK_DOWN: SendKeyDown(); break;
         case VK_SNAPSHOT:
         case VK_SCROLL:
-            if (pressed) g_uiServices.SendModeMsg(kModeScreenshot, 0, 0, 0, 0);
+            if (pressed) g_uiServices.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0);
             break;
         default: break;
     }
@@ -124,7 +123,7 @@ void UIWindowMgr::ProcessEsc() {
     if (id != -1 && DeleteWindow(id)) {
         // Least stand-in until the replay is built: playback's own message for it is not sent.
         if (!GetWindow(window_ids::kSayDialogWnd) && !playback)
-            g_uiServices.SendModeMsg(kModeWindowClosedByEsc, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
         return;
     }
     const bool modeRuns = g_uiServices.IsGameMode() || g_uiServices.IsLoginMode();
@@ -133,7 +132,7 @@ void UIWindowMgr::ProcessEsc() {
         if (!playback) ToggleWindow(window_ids::kEscOptionWnd);
     } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
         if (CQelConnection* connection = GetConnection()) connection->Disconnect();
-        g_uiServices.SendModeMsg(kKeyRoutingModeQuit, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     }
 }
 

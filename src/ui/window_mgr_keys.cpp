@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/party_friends.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "net/connection.h"
 #include "ui/controls/edit_ctrl.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace platform;
 
-constexpr int kUseShortcutMsg = 41, kServiceHotKeyMsg = 31;
+constexpr int kUseShortcutMsg = 41;
 constexpr int kTranslateEsc = 0, kTranslateSwallowed = 1, kTranslateModifier = 2, kTranslateTab = 3,
               kTranslateKey = 4;
 
@@ -122,7 +123,7 @@ bool UIWindowMgr::IsReservedKey(uint32_t vkey) {
 void UIWindowMgr::OnServiceHotKey(int hotKeyId) {
     for (const KeysServiceHotKey& entry : kServiceHotKeys)
         if (entry.hotKey == hotKeyId && entry.serviceType == g_serviceSettings.serviceType)
-            g_uiServices.SendModeMsg(kServiceHotKeyMsg, entry.number, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kEmotion, entry.number, 0, 0, 0);
 }
 
 bool UIWindowMgr::SendShortcutGridKey(uint32_t, LParam keyData) {

@@ -63,7 +63,7 @@ int UIWindowMgr::RunModalWindow(UIWindow* window, const std::function<int()>& fa
 int UIWindowMgr::ErrorMsg(const char* text, int kind, int enterIsYes, int forward, int timeMs,
                           const char* caption, int width, int height) {
     if (m_modalWnd) {
-        if (forward) m_modalWnd->SendMsg(nullptr, kMsgForwardText, reinterpret_cast<intptr_t>(text), 0, 0, 0);
+        if (forward) m_modalWnd->SendText(nullptr, kMsgForwardText, text, 0, 0, 0);
         return kIdCancel;
     }
     auto* box = new UIMessageBox;

@@ -13,6 +13,7 @@
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_windows.h"
 
 namespace {
@@ -73,7 +74,8 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
             const int warning = context.PartyFriends().IsLookalikeFriendName(sender)  ? kLookalikeFriendMsg
                                 : context.StateResets().IsLookalikeMemberName(sender) ? kLookalikeMemberMsg
                                                                                       : 0;
-            if (warning) SendText(1, GetMsgStr(warning), kWhisperWarningColour, 0, 0);
+            if (warning)
+                SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(warning), kWhisperWarningColour, 0, 0);
         }
         opened = OpenWhisperWnd(name, suffix) == 1;
     }
@@ -88,7 +90,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     if (context.Options().m_isShowWhisperWnd && opened) AddWhisperName(sender);
     auto it = m_whisperWnds.find(sender);
     if (it != m_whisperWnds.end()) {
-        it->second->SendMsg(nullptr, kWhisperLineMsg, reinterpret_cast<intptr_t>(text), colour, 2, 0);
+        it->second->SendText(nullptr, kWhisperLineMsg, text, colour, 2, 0);
         BringToFront(it->second);
     }
     return true;

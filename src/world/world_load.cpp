@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/error_box.h"
+#include "core/mode_msgs.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
 #include "render/scene_renderer.h"
@@ -28,12 +29,11 @@ namespace {
 
 // Placements farther than this from the player's start are left to the loading thread.
 constexpr float kNearModelDistance = 200.0f;
-constexpr int kMapNameMsg = 9;
 
 // The world file the owner names, or null.
 C3dWorldRes* OwnersWorldFile(CWorldOwner* owner) {
     const auto* name =
-        owner ? reinterpret_cast<const char*>(owner->SendMsg(kMapNameMsg, 0, 0, 0, 0)) : nullptr;
+        owner ? reinterpret_cast<const char*>(owner->SendMsg(mode_msgs::kMapName, 0, 0, 0, 0)) : nullptr;
     return name ? dynamic_cast<C3dWorldRes*>(CResourceCache::GetInstance().Get(name)) : nullptr;
 }
 

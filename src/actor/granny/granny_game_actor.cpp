@@ -1,5 +1,6 @@
 // C3dGrannyGameActor: model setup, motions, the turn toward the facing and both drawing variants.
 #include "actor/granny/granny_game_actor.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t kLargeJobA = 1181, kLargeJobB = 1284;
 constexpr float kLargePickSize = 30.0f;
-constexpr int kEmblemWantedModeMsg = 108;
 constexpr int kEmblemMesh = 1, kEmblemSide = 24;
 constexpr int kMeshEffectMesh = 28, kMeshEffectVertex = 64, kMeshEffectId = 373;
 constexpr int32_t kAttackMotion = 2, kStandMotion = 0, kAttackState = 2;
@@ -74,7 +74,7 @@ void C3dGrannyGameActor::SetJobAndSex(int32_t job, int32_t sex, int32_t) {
             g_clientContext.ResourceNames().MakeEmblemFileName(GetGuildId(), GetEmblemVersion());
         CModePort* host = GetModePort();
         if (!CResourceCache::GetInstance().IsExist(emblem.c_str()) && host)
-            host->SendMsg(kEmblemWantedModeMsg, GetGuildId(), 0, 0, 0);
+            host->SendMsg(mode_msgs::kRequestEmblem, GetGuildId(), 0, 0, 0);
     }
 }
 

@@ -1,5 +1,6 @@
 // CHealEffect: the schedule of each kind, the two ring lists' builders and the sparks.
 #include "effect/classes/heal_effect.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,8 +16,6 @@
 #include "render/texture_cache.h"
 
 namespace {
-
-constexpr int kHealMapNameMessage = 9;
 
 // What a kind builds: ring variants at steps 0 and 1 (-1: none), sparks of one variant at steps
 // up to a limit that are multiples of 6, and of another at steps up to 50 with step mod 9 = 2.
@@ -91,7 +90,7 @@ CParticle* TakeHealRingSegment(CEffect& effect, int32_t index, int32_t half, con
 }
 
 bool OnDimmedHealMap() {
-    const auto* name = reinterpret_cast<const char*>(SendMsgToCurrentMode(kHealMapNameMessage, 0, 0, 0, 0));
+    const auto* name = reinterpret_cast<const char*>(SendMsgToCurrentMode(mode_msgs::kMapName, 0, 0, 0, 0));
     return name && std::strcmp(name, "lum_vale01.rsw") == 0;
 }
 

@@ -1,5 +1,6 @@
 // The map's effect-tool script: names, loading and the reader calls of each version.
 #include "effect/framework/effect_tool_script.h"
+#include "core/mode_msgs.h"
 
 #include <cstdint>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kMapNameMessage = 9;
 constexpr const char* kScriptFolder = "Lua Files\\EffectTool\\";
 
 std::string WithoutFirstAt(std::string name) {
@@ -31,7 +31,7 @@ std::string ScriptNameOfMap(std::string_view mapName) {
 }
 
 std::string MapScriptName() {
-    const auto* name = reinterpret_cast<const char*>(SendMsgToCurrentMode(kMapNameMessage, 0, 0, 0, 0));
+    const auto* name = reinterpret_cast<const char*>(SendMsgToCurrentMode(mode_msgs::kMapName, 0, 0, 0, 0));
     return name ? ScriptNameOfMap(name) : std::string();
 }
 

@@ -10,6 +10,7 @@
 #include "actor/game_actor.h"
 #include "actor/ground_port.h"
 #include "actor/mode_port.h"
+#include "core/mode_msgs.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -23,7 +24,6 @@ constexpr int32_t kScatterFallingSpritePrim = 40, kScatterPetalBurstPrim = 124, 
                   kScatterItemPrim = 123, kScatterFireworkPrim = 52;
 constexpr int32_t kScatterRestartFrame = 99999998, kScatterEndlessDuration = 99999999;
 constexpr int32_t kScatterOwnColours = 0x200;
-constexpr int kScatterMapNameMsg = 9;
 constexpr const char* kScatterWideStarMap = "lum_vale01.rsw";
 constexpr const char* kScatterPetalSpr = "이팩트\\sakura01.spr";
 constexpr const char* kScatterPetalAct = "이팩트\\sakura01.act";
@@ -93,7 +93,7 @@ Vector3d ScatterSquareAbove(const CQelEffect& effect, float rise) {
 bool ScatterOnWideStarMap() {
     CModePort* host = GetModePort();
     const auto* name =
-        host ? reinterpret_cast<const char*>(host->SendMsg(kScatterMapNameMsg, 0, 0, 0, 0)) : nullptr;
+        host ? reinterpret_cast<const char*>(host->SendMsg(mode_msgs::kMapName, 0, 0, 0, 0)) : nullptr;
     return name && std::strcmp(name, kScatterWideStarMap) == 0;
 }
 

@@ -5,13 +5,13 @@
 #include "actor/actor_seams.h"
 #include "actor/mode_port.h"
 #include "actor/render_flags.h"
+#include "core/mode_msgs.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
 
 namespace {
 
-constexpr int32_t kHighShakeMsg = 122;
 // The reach of an effect's wave: heard up to 250 units, at full volume within 40.
 constexpr int32_t kHighWaveFar = 250, kHighWaveNear = 40;
 constexpr float kHighClipAboveY = -80;
@@ -28,7 +28,7 @@ void CQelEffect::PlayListenerWave(const char* name) {
 }
 
 void CQelEffect::ShakeView(intptr_t kind) {
-    if (CModePort* host = GetModePort()) host->SendMsg(kHighShakeMsg, kind, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kShakeCamera, kind, 0, 0, 0);
 }
 
 void CQelEffect::TintOwner(int32_t red, int32_t green, int32_t blue) {

@@ -10,6 +10,7 @@
 #include "context/actor_id_param.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int32_t kLinkBandPrim = 38, kLinkShockwavePrim = 54, kLinkSlashPrim = 55, kLinkStreakPrim = 56,
                   kLinkFloorGlowPrim = 64, kLinkPrisonPrim = 90, kLinkSpikePrim = 117;
-constexpr int32_t kLinkShakeMsg = 122, kLinkShakeStrengthMsg = 135;
 // Alpha blending that keeps the texture's own colours.
 constexpr int32_t kLinkBlendOwnColours = 1 | 0x200;
 constexpr int32_t kLinkSlashFrame = 40;
@@ -124,9 +124,9 @@ constexpr LinkStreakLook kLinkStreakLooks[] = {
 void CQelEffect::ShakeViewForSpikes() {
     CModePort* host = GetModePort();
     if (!host) return;
-    host->SendMsg(kLinkShakeMsg, 1, 0, 0, 0);
+    host->SendMsg(mode_msgs::kShakeCamera, 1, 0, 0, 0);
     float strengths[3] = {1.0f, 0.24f, 0.2f};
-    host->SendMsg(kLinkShakeStrengthMsg, reinterpret_cast<intptr_t>(&strengths[0]),
+    host->SendMsg(mode_msgs::kShakeAmplitude, reinterpret_cast<intptr_t>(&strengths[0]),
                   reinterpret_cast<intptr_t>(&strengths[1]), reinterpret_cast<intptr_t>(&strengths[2]), 0);
 }
 

@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
+#include "core/mode_msgs.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
 
@@ -26,7 +27,7 @@ struct SoundCue {
     const char* wave;
 };
 
-constexpr int32_t kShakeMsg = 122, kRareWaveOdds = 12, kLastingDuration = 9999;
+constexpr int32_t kRareWaveOdds = 12, kLastingDuration = 9999;
 constexpr float kRareWaveHeight = -100;
 
 constexpr const char* kMeteoWave = "effect\\vizrel_meteo.wav";
@@ -147,7 +148,7 @@ bool PlaySoundedClip(CQelEffect& fx, const EffectRow& row) {
         switch (cue->kind) {
             case CueKind::Wave: fx.PlayEffectWave(cue->wave); break;
             case CueKind::Shake:
-                if (CModePort* host = GetModePort()) host->SendMsg(kShakeMsg, 0, 0, 0, 0);
+                if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
                 break;
             case CueKind::RareWave:
                 if (g_actorSeams.rand() % kRareWaveOdds == 0) PlayRareWave(cue->wave, fx.m_pos);

@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
+#include "core/mode_msgs.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int32_t kTrailIvyPrim = 42, kTrailSeekingIvyPrim = 97, kTrailCloudPrim = 69, kTrailFacingPrim = 46,
                   kTrailStandingPrim = 51;
 constexpr int32_t kTrailOwnColours = 0x200, kTrailHoldLastFrame = 0x800;
-constexpr int32_t kTrailSayLineMsg = 166;
 constexpr const char* kTrailLightTexture = "effect\\alpha_center.tga";
 
 int32_t TrailRand(int32_t n) { return g_actorSeams.rand() % n; }
@@ -238,7 +238,7 @@ void CQelEffect::SayRandomLine(int8_t kind) {
     CModePort* mode = GetModePort();
     const CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player || m_owner != player) return;
-    mode->SendMsg(kTrailSayLineMsg, kind, 0, 0, 0);
+    mode->SendMsg(mode_msgs::kRandomLine, kind, 0, 0, 0);
 }
 
 namespace {

@@ -13,6 +13,7 @@
 #include "context/player_status.h"
 #include "context/talk_lines.h"
 #include "context/talk_tables.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -27,7 +28,6 @@ namespace combat_hits {
 namespace {
 
 constexpr int kActMsg = 11, kTalkMsg = 7, kSkillHitMsg = 37;
-constexpr int kSkillShoutModeMsg = 86, kPetTalkModeMsg = 148;
 constexpr int32_t kNoActionDamage = -30000, kDefaultMotionMs = 1440;
 constexpr int kAttackSituation = 0, kPetAttackSituation = 1;
 constexpr uint32_t kMonsterTalkColour = 0xFAFAFA;
@@ -192,9 +192,9 @@ void RemarkOnAttack(CGameMode& mode, CGameActor& actor, uint32_t sourceId) {
     CTalkTables& tables = g_clientContext.TalkTables();
     const int emotion = tables.GetPetEmotion(hungerLevel, intimacyLevel, cbt::kPetAttackSituation);
     if (std::rand() % 100 >= 25) return;
-    mode.SendMsg(cbt::kPetTalkModeMsg,
+    mode.SendMsg(mode_msgs::kPetTalk,
                  tables.MakePetTalkId(pet.m_petJob, cbt::kPetAttackSituation, hungerLevel), 0, 0, 0);
-    mode.SendMsg(cbt::kPetTalkModeMsg, emotion, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kPetTalk, emotion, 0, 0, 0);
 }
 
 void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
@@ -227,7 +227,7 @@ void FinishSkillHit(CGameMode& mode, CGameActor* user, int32_t skill, int32_t le
         if (monsterMotion && user != mode.GetPlayer()) SetMonsterSkillAction(*user, skill);
         return;
     }
-    mode.SendMsg(cbt::kSkillShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
+    mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(user), level, 0);
 }
 
 void OnSkillDamage(HandlerContext& ctx, Packet p) {

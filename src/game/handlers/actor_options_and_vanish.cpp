@@ -2,12 +2,14 @@
 // out of view (0x80), with the player's own death.
 #include <span>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
@@ -24,9 +26,8 @@
 
 namespace {
 
-constexpr int kRemoveEffectMsg = 109, kEffectColourMsg = 44;
-constexpr int kQuietLeaveMsg = 99, kStopMsg = 13, kDieMsg = 28;
-constexpr int kForgetCellModeMsg = 13;
+constexpr int kEffectColourMsg = 44;
+constexpr int kQuietLeaveMsg = 99, kStopMsg = 13;
 constexpr int kFriendGoneMsg = 6;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathMsg = 695, kDeathSituation = 3;
@@ -54,7 +55,7 @@ bool LaunchIfAbsent(CGameActor& actor, int32_t effect) {
 }
 
 void RemoveOnce(CGameActor& actor, std::span<const int32_t> effects) {
-    for (int32_t effect : effects) actor.SendMsg(nullptr, kRemoveEffectMsg, effect, 0, 0, 0);
+    for (int32_t effect : effects) actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
 }
 
 void Darken(CGameActor& actor) {
@@ -137,7 +138,7 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
     CGameActor* actor = mode.m_world ? mode.m_world->FindActor(id) : nullptr;
     auto leave = [&mode, id] {
         if (mode.m_world && mode.m_world->RemoveActor(id))
-            mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+            mode.SendMsg(mode_msgs::kRemoveActorCell, static_cast<intptr_t>(id), 0, 0, 0);
     };
     auto tellFriends = [&ctx, id] {
         if (UIWindow* friends = ctx.windows.GetWindow(window_ids::kMessengerGroupWnd))
@@ -148,7 +149,7 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
         case 0:
             if (actor) {
                 actor->SendMsg(nullptr, kQuietLeaveMsg, 0, 0, 0, 0);
-                mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+                mode.SendMsg(mode_msgs::kRemoveActorCell, static_cast<intptr_t>(id), 0, 0, 0);
             }
             leave();
             tellFriends();
@@ -174,16 +175,16 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
 void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     CGameMode& mode = ctx.mode;
     if (actor) {
-        actor->SendMsg(nullptr, kDieMsg, 0, 0, 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
         const int32_t job = actor->GetEffectiveJob();
         if ((job >= 1001 && job <= 3998) || actor->m_actorKind == 9 ||
             (actor->m_job >= 6001 && actor->m_job <= 6052) || actor->m_job == 565)
-            mode.SendMsg(kForgetCellModeMsg, static_cast<intptr_t>(id), 0, 0, 0);
+            mode.SendMsg(mode_msgs::kRemoveActorCell, static_cast<intptr_t>(id), 0, 0, 0);
     }
     if (id != ctx.client.PlayerStatus().m_accountId) return;
     if (CGameActor* player = mode.GetPlayer()) {
         player->SendMsg(nullptr, kStopMsg, 0, 0, 0, 0);
-        player->SendMsg(nullptr, kDieMsg, 0, 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     }
     mode.m_uiBusyA = mode.m_uiBusyB = 1;
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);

@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -29,7 +30,6 @@ namespace nw = npc_windows;
 namespace {
 
 constexpr int kMoneyLimitMsg = 119, kSignActorMsg = 141, kSignGoneActorMsg = 142;
-constexpr int kGiveUpStoreModeMsg = 266, kCloseShopModeMsg = 40;
 constexpr int kLeastKinds = 2, kMostKinds = 5;
 constexpr size_t kStoreRecordSize = 9, kOwnStoreHeader = 12, kOtherStoreHeader = 16, kSignTitleBytes = 80;
 constexpr uint32_t kStoreFailColour = 255, kStoreSoldColour = 0xFFFF64;
@@ -92,7 +92,7 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
         return;
     }
     StoreBox(GetMsgStr(587));
-    mode.SendMsg(kGiveUpStoreModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kGiveUpBuyingStore, 0, 0, 0, 0);
 }
 
 void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
@@ -160,7 +160,7 @@ void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 2);
     if (result == 3) hc::MsgLine(1743, kStoreFailColour);
     if (result == 4) hc::MsgLine(1744, kStoreFailColour);
-    mode.SendMsg(kCloseShopModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kBuyingStoreMyShopWnd);
 }
 

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
@@ -23,7 +24,7 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kQuitModeMsg = 2, kCharServerLoginState = 5, kLoginMode = 0;
+constexpr int kCharServerLoginState = 5, kLoginMode = 0;
 constexpr int kUnknownErrorMsg = 1816;
 constexpr uint32_t kDisconnectResultColour = 0x32FF, kUserCountColour = 0xFFFF;
 
@@ -63,7 +64,7 @@ void OnDisconnectNotice(HandlerContext& ctx, Packet p) {
     const std::string text = message ? std::string(GetMsgStr(message)) + "(" + std::to_string(reason) + ")"
                                      : GetMsgStr(kUnknownErrorMsg);
     g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
-    mode.SendMsg(kQuitModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
 }
 
 void OnRestartAnswer(HandlerContext&, Packet p) {

@@ -7,6 +7,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -24,7 +25,6 @@ namespace hm = handler_community;
 namespace {
 
 constexpr int kFriendListRefreshMsg = 23, kFriendRequestMsg = 95;
-constexpr int kRefuseFriendMsg = 176;
 constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
 constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
 
@@ -62,7 +62,7 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t accountId = U32At(p, 2), charId = U32At(p, 6);
     if (IsYellowAid(ctx.client.PlayerStatus().m_accountId) || Friends().m_refuseFriendRequests) {
-        mode.SendMsg(kRefuseFriendMsg, accountId, charId, 0, 0);
+        mode.SendMsg(mode_msgs::kRefuseFriend, accountId, charId, 0, 0);
         return;
     }
     const std::string name = TextAt(p, 10, kFriendNameBytes);

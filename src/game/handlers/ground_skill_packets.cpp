@@ -1,11 +1,13 @@
 // A skill that lands on a map cell (0x117): the cell handed to the user, the shout and what each
 // skill shows on the ground.
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/ground_cell_points.h"
@@ -16,7 +18,7 @@
 
 namespace ground_skills {
 
-constexpr int kGroundSkillMsg = 38, kAimMsg = 14, kShoutModeMsg = 86, kShakeModeMsg = 122;
+constexpr int kGroundSkillMsg = 38;
 constexpr int32_t kCasterMark = 886;
 
 struct Landing {
@@ -33,7 +35,8 @@ CGameObject* OnUser(const Landing& l, int32_t effectId) {
 }
 
 void AimAtCell(const Landing& l, CGameObject* effect) {
-    if (effect) effect->SendMsg(nullptr, kAimMsg, reinterpret_cast<intptr_t>(&l.point), 0, 0, 0);
+    if (effect)
+        effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&l.point), 0, 0, 0);
 }
 
 void Launcher(const Landing& l, int32_t effectId, int lifetime, const Vector3d& offset = {}) {
@@ -79,7 +82,7 @@ void ShowLanding(const Landing& l, int32_t skill) {
         case 2417:
             if (CGameObject* effect = OnUser(l, 863)) {
                 AimAtCell(l, effect);
-                l.mode.SendMsg(kShakeModeMsg, 0, 0, 0, 0);
+                l.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
                 Sound("effect\\invisibility.wav");
             }
             return;
@@ -130,7 +133,7 @@ void OnGroundSkill(HandlerContext& ctx, Packet p) {
         if (skill == kMonsterQuake) user->LaunchEffect(409, Vector3d{}, 0);
         return;
     }
-    mode.SendMsg(ground_skills::kShoutModeMsg, skill, reinterpret_cast<intptr_t>(user), level, 0);
+    mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(user), level, 0);
     ground_skills::ShowLanding(ground_skills::Landing{mode, user, x, y, CellPoint(mode, x, y)}, skill);
 }
 

@@ -8,6 +8,7 @@
 #include "context/login_values.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "data/data_hooks.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
 constexpr int kGuildRedrawMsg = 60;
-constexpr int kForgetGuildMarkMsg = 172;
 constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16;
 constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
                  kGuildEmblemHeader = 12;
@@ -113,8 +113,8 @@ void OnMemberOnline(HandlerContext& ctx, Packet p) {
     else
         GuildData().SetMemberState(accountId, online, charId, S16At(p, 14), S16At(p, 16), S16At(p, 18));
     const std::string name = mode.GetMemberName(static_cast<uint32_t>(charId));
-    if (!name.empty()) mode.SendText(game_ids::kOnlineNoticeMsg, name.c_str(), online, 0, 0);
-    if (online == 0) mode.SendMsg(kForgetGuildMarkMsg, static_cast<uint32_t>(accountId), 0, 0, 0);
+    if (!name.empty()) mode.SendText(mode_msgs::kOnlineNotice, name.c_str(), online, 0, 0);
+    if (online == 0) mode.SendMsg(mode_msgs::kRemoveGuildMark, static_cast<uint32_t>(accountId), 0, 0, 0);
 }
 
 void OnMemberOnline1F2(HandlerContext& ctx, Packet p) { OnMemberOnline(ctx, p); }
@@ -130,7 +130,7 @@ void OnGuildMemberMap(HandlerContext& ctx, Packet p) {
     const char* current = ctx.client.LoginValues().m_curMapName;
     const std::string here(current, strnlen(current, sizeof ctx.client.LoginValues().m_curMapName));
     const bool away = TextAt(p, 10, kGuildMapBytes) != here;
-    if (away) mode.SendMsg(kForgetGuildMarkMsg, accountId, 0, 0, 0);
+    if (away) mode.SendMsg(mode_msgs::kRemoveGuildMark, accountId, 0, 0, 0);
     hm::MarkActor(mode, accountId, away ? 0 : 1);
 }
 

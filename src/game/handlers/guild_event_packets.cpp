@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -25,7 +26,6 @@ namespace hm = handler_community;
 namespace {
 
 constexpr int kJoinGuildMsg = 73, kAllyGuildMsg = 74;
-constexpr int kForgetGuildMarksMsg = 173;
 constexpr size_t kEventNameBytes = 24, kEventReasonBytes = 40;
 constexpr size_t kSubjectBytes = 60, kNoticeBytes = 120;
 constexpr uint32_t kEventColour = 0xFFFF, kOwnLeaveColour = 255, kNoticeColour = 0x80FFFF;
@@ -73,7 +73,7 @@ void MemberGone(CGameMode& game, CGameMode::Packet p, bool expelled) {
             guild.Clear();
         g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
         hc::Line(GetMsgStr(expelled ? 490 : 489), kOwnLeaveColour, kEventKind);
-        game.SendMsg(kForgetGuildMarksMsg, 0, 0, 0, 0);
+        game.SendMsg(mode_msgs::kClearGuildMarks, 0, 0, 0, 0);
         if (CGameActor* player = game.GetPlayer(); player && !expelled) player->SetGuildEmblem(0, 0);
         return;
     }

@@ -9,6 +9,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -24,7 +25,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kMailListRequestMsg = 192, kAuctionSearchMsg = 205;
 constexpr int kMailRefreshMsg = 60, kMailTakenMsg = 23, kMailPressMsg = 6, kMailAttachRefusedMsg = 104;
 constexpr intptr_t kMailKeepButton = 144;
 constexpr uint32_t kMailDoneColour = 0xFFFFFF, kMailFailColour = 255, kNewMailColour = 0x4FC6FE;
@@ -53,7 +53,7 @@ void ServerOpensWindow(CGameMode& mode, int32_t open, int window, int requestMsg
 
 void OnMailList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    ServerOpensWindow(mode, S32At(p, 2), window_ids::kMailListWnd, kMailListRequestMsg, 0);
+    ServerOpensWindow(mode, S32At(p, 2), window_ids::kMailListWnd, mode_msgs::kMailListRequest, 0);
 }
 
 void OnMailListData(HandlerContext& ctx, Packet p) {
@@ -74,7 +74,7 @@ void OnNewMail(HandlerContext& ctx, Packet p) {
     if (mailId == 0) return;
     Mail().newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
     hc::Line(GetMsgStr(1101), kNewMailColour);
-    mode.SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
 
 void OnMailItemReceived(HandlerContext&, Packet p) {
@@ -124,13 +124,13 @@ void OnMailReturned(HandlerContext& ctx, Packet p) {
     if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(1177), kMailFailColour);
     hc::Line(GetMsgStr(1176), kMailDoneColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
-    mode.SendMsg(kMailListRequestMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
 
 void OnAuctionWindow(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     // The first search is the first page of everything.
-    ServerOpensWindow(mode, S32At(p, 2), window_ids::kAuctionWnd, kAuctionSearchMsg, 1);
+    ServerOpensWindow(mode, S32At(p, 2), window_ids::kAuctionWnd, mode_msgs::kAuctionSearch, 1);
 }
 
 void OnAuctionList(HandlerContext&, Packet p) {
@@ -156,7 +156,7 @@ void OnAuctionResult(HandlerContext& ctx, Packet p) {
     if (result < std::size(kShown)) hc::Line(GetMsgStr(kShown[result].message), kShown[result].colour);
     if (result == 6) {
         const AuctionSearch& search = Mail().lastSearch;
-        mode.SendMsg(kAuctionSearchMsg, search.kind, search.Value(), 1, 0);
+        mode.SendMsg(mode_msgs::kAuctionSearch, search.kind, search.Value(), 1, 0);
     }
     MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
 }

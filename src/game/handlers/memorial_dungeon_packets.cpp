@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -24,7 +25,7 @@ constexpr int kDungeonRefreshMsg = 60;
 constexpr int kQueued = 0, kWithEnterLimit = 1, kWithoutEnterLimit = 2;
 constexpr size_t kDungeonNameBytes = 61;
 constexpr uint32_t kMemorialColour = 0x64FFFF;
-constexpr int kBackToLoginModeMsg = 141, kKeepPlayingAnswer = 228;
+constexpr int kKeepPlayingAnswer = 228;
 
 CWindowStates& DungeonStates() { return g_clientContext.WindowStates(); }
 
@@ -94,7 +95,7 @@ void OnMemorialDungeon2D5(HandlerContext& ctx, Packet) {
     ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     GetConnection()->Disconnect();
     if (ctx.windows.ErrorMsg(GetMsgStr(1349), 0, 1, 0, 0, "메시지", 280, 120) != kKeepPlayingAnswer)
-        mode.SendMsg(kBackToLoginModeMsg, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
 }
 
 PacketRows MemorialDungeonPacketRows() {

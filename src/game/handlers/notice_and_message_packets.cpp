@@ -15,6 +15,7 @@
 #include "context/window_ids.h"
 #include "core/file.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
@@ -41,7 +42,6 @@ constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameB
 // Announcement font heights the balloon can lay out; a server's value is held within them.
 constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
 constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
-constexpr int kQuitMsg = 2;
 constexpr int kBookOpenMsg = 94, kBookTextKind = 246;
 constexpr int kActorChatMsg = 7;
 
@@ -205,7 +205,7 @@ void OnQuitResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 2);
     if (result == 0) {
         GetConnection()->Disconnect();
-        mode.SendMsg(kQuitMsg, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     } else if (result == 1) {
         hc::Line(GetMsgStr(502), kRed);
     }
@@ -246,8 +246,7 @@ void OnReadBook(HandlerContext& ctx, Packet p) {
         return;
     }
     if (UIWindow* book = ctx.windows.MakeWindow(window_ids::kBookWnd))
-        book->SendMsg(nullptr, kBookOpenMsg, reinterpret_cast<intptr_t>(id.c_str()), kBookTextKind,
-                      S32At(p, 6), 0);
+        book->SendText(nullptr, kBookOpenMsg, id.c_str(), kBookTextKind, S32At(p, 6), 0);
 }
 
 PacketRows NoticeAndMessagePacketRows() {

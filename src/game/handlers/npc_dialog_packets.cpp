@@ -7,6 +7,7 @@
 
 #include "context/window_ids.h"
 #include "core/charset_codes.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kAddTextMsg = 26, kNextButtonMsg = 25, kCloseButtonMsg = 63, kRemoveButtonMsg = 32;
 constexpr int kAddEntryMsg = 27, kWarpSkillMsg = 59;
-constexpr int kIllustrationModeMsg = 100;
 constexpr size_t kTextBuffer = 2052, kMenuBuffer = 2048, kWarpNameBytes = 16;
 constexpr int kPrefixService = 10;
 constexpr uint16_t kPrefixLanguage = 31;
@@ -137,7 +137,7 @@ void ShowNpcImage(HandlerContext& ctx, Packet p, size_t nameBytes) {
     // The name only names a picture for the mode to look up among the data files.
     const std::string name = TextAt(p, 2, nameBytes);
     const uint8_t position = U8At(p, 2 + nameBytes);
-    mode.SendText(kIllustrationModeMsg, name.c_str(), position == 255 ? -1 : position, 0, 0);
+    mode.SendText(mode_msgs::kShowIllustration, name.c_str(), position == 255 ? -1 : position, 0, 0);
 }
 
 void OnShowImage(HandlerContext& ctx, Packet p) { ShowNpcImage(ctx, p, 16); }

@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/actor_steps.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr size_t kReceiveBufferSize = 20480;
-constexpr int kLostConnectionModeMsg = 1;
 constexpr int kPlaybackRefreshMsg = 60, kRecordRefreshMsg = 116;
 constexpr int kHeaderRewrite = 12, kTimeSinceStart = 1;
 
@@ -138,7 +138,7 @@ void CGameMode::ProcessPackets() {
             if (connection->m_connectFailed)
                 OnMapServerConnectFailed(*this);
             else
-                SendMsg(kLostConnectionModeMsg, 0, 0, 0, 0);
+                SendMsg(mode_msgs::kConnectionLost, 0, 0, 0, 0);
         }
         if (g_isAwaitingAccountId) {
             uint8_t greeting[4];

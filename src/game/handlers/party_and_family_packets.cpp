@@ -12,6 +12,7 @@
 #include "context/small_queries.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -30,7 +31,6 @@ namespace {
 constexpr int kInvitationMsg = 56, kRedrawMsg = 60, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91,
               kStarPlaceMsg = 91;
 constexpr int kMemberHpActorMsg = 34;
-constexpr int kPartyMarkModeMsg = 63, kPartyMarkGoneModeMsg = 64, kFixedMarkModeMsg = 171;
 constexpr size_t kNameBytes = 24;
 constexpr uint32_t kPartyGoodColour = 0xFFFF00, kPartyBadColour = 255, kSettingColour = 0xFFFF;
 constexpr int kSettingLineKind = 11;
@@ -124,7 +124,7 @@ void OnPartyMemberInfo104(HandlerContext& ctx, Packet p) {
     if (accountId != ctx.client.PlayerStatus().m_accountId) {
         if (offline == 1 ||
             handler_community::MapStem(member.mapName) != handler_community::MapStem(mode.m_mapName))
-            mode.SendMsg(kPartyMarkGoneModeMsg, accountId, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kRemovePartyMark, accountId, 0, 0, 0);
     } else if (role == 0) {
         party.m_isPartyLeader = 1;
     }
@@ -164,21 +164,21 @@ void OnMemberHp2E0(HandlerContext& ctx, Packet p) {
 
 void OnMapMarkPosition(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.SendMsg(kPartyMarkModeMsg, U32At(p, 2), S16At(p, 6), S16At(p, 8), 0);
+    mode.SendMsg(mode_msgs::kSetPartyMark, U32At(p, 2), S16At(p, 6), S16At(p, 8), 0);
 }
 
 void OnMapMarkPosition2DF(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (id != ctx.client.PlayerStatus().m_accountId)
-        mode.SendMsg(kPartyMarkModeMsg, id, S16At(p, 32), S16At(p, 34), 0);
+        mode.SendMsg(mode_msgs::kSetPartyMark, id, S16At(p, 32), S16At(p, 34), 0);
 }
 
 void OnMapMarkPosition1EB(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (id != ctx.client.PlayerStatus().m_accountId)
-        mode.SendMsg(kFixedMarkModeMsg, id, S16At(p, 6), S16At(p, 8), 0);
+        mode.SendMsg(mode_msgs::kSetGuildMark, id, S16At(p, 6), S16At(p, 8), 0);
 }
 
 // A couple or adoption request: its ids kept, the answer window made and sent the message.

@@ -7,6 +7,7 @@
 #include "context/party_friends.h"
 #include "context/small_queries.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -24,7 +25,6 @@ namespace hm = handler_community;
 namespace {
 
 constexpr int kPartyRefreshMsg = 23, kPartyRedrawMsg = 60;
-constexpr int kForgetMemberMarkMsg = 64, kForgetPartyMarksMsg = 65;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
 constexpr size_t kPartyListHeader = 28, kPartyListRecord = 46;
 constexpr uint32_t kLeftColour = 0xFFFF00, kPartyRefusedColour = 255, kRulesColour = 0xFFFF;
@@ -99,7 +99,7 @@ void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
     PartyData().m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
     if (!hm::IsPlayerAccount(member.accountId)) {
         const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(mode.m_mapName);
-        if (away) mode.SendMsg(kForgetMemberMarkMsg, member.accountId, 0, 0, 0);
+        if (away) mode.SendMsg(mode_msgs::kRemovePartyMark, member.accountId, 0, 0, 0);
         hm::MarkActor(mode, member.accountId, away ? 0 : 1);
     } else if (member.role == 0) {
         PartyData().m_isPartyLeader = 1;
@@ -121,7 +121,7 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
         return;
     }
     if (reason == 0 || reason == 1) {
-        mode.SendMsg(kForgetMemberMarkMsg, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
+        mode.SendMsg(mode_msgs::kRemovePartyMark, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
         PartyData().RemovePartyMemberByName(name);
     }
     if (hm::IsPlayerName(name)) {
@@ -129,7 +129,7 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
         PartyData().ClearPartyList();
         hc::MsgLine(84, kLeftColour);
         ctx.windows.DeleteWindow(window_ids::kPartySettingWnd);
-        mode.SendMsg(kForgetPartyMarksMsg, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
         if (ctx.windows.GetWindow(window_ids::kMemorialDunWnd))
             ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     }

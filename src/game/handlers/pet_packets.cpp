@@ -11,6 +11,7 @@
 #include "context/talk_tables.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 31, kPetRedrawMsg = 60,
               kPetMonsterInfoMsg = 79;
 constexpr int kPetActorLooksMsg = 34, kPetActorEmotionMsg = 21, kPetActorTalkMsg = 7;
-constexpr int kPetTalkRequestMsg = 148;
 constexpr int kPetDescribedLevelBase = 10000;
 constexpr uint32_t kPetHungryColour = 0x3232FF, kPetNoFoodColour = 0x1E1EF5, kPetTalkColour = 0xFAFAFA;
 constexpr int kPetHungryMsg = 1188, kPetNoFoodMsg = 591;
@@ -156,9 +156,10 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
     }
     CTalkTables& tables = ctx.client.TalkTables();
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pets.m_petPrevHunger));
-    mode.SendMsg(kPetTalkRequestMsg, tables.MakePetTalkId(pets.m_petJob, kPetFeedSituation, hunger), 0, 0, 0);
+    mode.SendMsg(mode_msgs::kPetTalk, tables.MakePetTalkId(pets.m_petJob, kPetFeedSituation, hunger), 0, 0,
+                 0);
     mode.SendMsg(
-        kPetTalkRequestMsg,
+        mode_msgs::kPetTalk,
         tables.GetPetEmotion(hunger, CTalkTables::GetPetIntimacyLevel(pets.m_petIntimacy), kPetFeedSituation),
         0, 0, 0);
 }

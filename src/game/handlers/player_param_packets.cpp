@@ -17,6 +17,7 @@
 #include "context/talk_tables.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -36,7 +37,7 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
-constexpr int kPetReactModeMsg = 148, kLowHpSituation = 2, kLevelUpSituation = 6;
+constexpr int kLowHpSituation = 2, kLevelUpSituation = 6;
 constexpr int kBanActorMsg = 21, kBanActorValue = 34, kBanLiftedActorMsg = 118;
 constexpr uint32_t kBanColour = 0xFFFF, kHeavyColour = 255, kLighterColour = 0xFFFF00, kDumpColour = 0xFFFF,
                    kDumpColour2 = 0xFF37;
@@ -118,8 +119,8 @@ void PetReacts(CGameMode& mode, int situation) {
     const CTalkTables& talk = g_clientContext.TalkTables();
     const int hunger = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(companions.m_petHunger));
     const int intimacy = CTalkTables::GetPetIntimacyLevel(companions.m_petIntimacy);
-    mode.SendMsg(kPetReactModeMsg, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
-    mode.SendMsg(kPetReactModeMsg, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
+    mode.SendMsg(mode_msgs::kPetTalk, talk.MakePetTalkId(companions.m_petJob, situation, hunger), 0, 0, 0);
+    mode.SendMsg(mode_msgs::kPetTalk, talk.GetPetEmotion(hunger, intimacy, situation), 0, 0, 0);
 }
 
 void OnLevelUp(CGameMode& mode, int32_t level) {

@@ -8,6 +8,7 @@
 #include "context/options.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
@@ -24,7 +25,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr uint32_t kRentalColour = 0xFFFF, kShowEquipColour = 0x64FFFF;
-constexpr int kPartnerCancelModeMsg = 53;
 
 // The storage and cart additions share one record: index, count, id, type, flags, refine, cards.
 // A count below 1 is not added: it would hold nothing, or lower an entry that is held.
@@ -71,7 +71,7 @@ void OnCartItemAdded(HandlerContext& ctx, Packet p) {
 void OnTradeItemAdded(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t count = S32At(p, 5);
-    if (count < 0) mode.SendMsg(kPartnerCancelModeMsg, 0, 0, 0, 0);
+    if (count < 0) mode.SendMsg(mode_msgs::kCancelTrade, 0, 0, 0, 0);
     CEquipmentSets& sets = ctx.client.EquipmentSets();
     const uint16_t itemId = U16At(p, 2);
     if (itemId == 0) return sets.SetPartnerExchangeAmount(count);

@@ -7,6 +7,7 @@
 #include "context/player_status.h"
 #include "context/skill_lists.h"
 #include "context/state_resets.h"
+#include "core/mode_msgs.h"
 #include "data/item_records.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr size_t kSingleSkillRecordAt = 2;
-constexpr int kUseListedSkillMsg = 113;
 
 // The one skill record after the packet id; an empty record for a packet too short to hold it.
 PlayerSkillInfo SingleSkillRecord(CGameMode::Packet p) {
@@ -70,7 +70,7 @@ void OnSkillOffer(HandlerContext& ctx, Packet p) {
     const PlayerSkillInfo skill = SingleSkillRecord(p);
     if (!skill.m_isValid) return;
     ctx.client.SkillLists().AddOfferedSkill(skill);
-    mode.SendMsg(kUseListedSkillMsg, reinterpret_cast<intptr_t>(&skill), skill.m_level, 1, 0);
+    mode.SendMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(&skill), skill.m_level, 1, 0);
 }
 
 PacketRows SingleSkillPacketRows() {

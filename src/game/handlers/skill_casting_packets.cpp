@@ -3,6 +3,7 @@
 // and the timed motions a few skills close with. Times are the actors' clock, which the circle ends by.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/ground_scope.h"
@@ -13,6 +14,7 @@
 #include "context/skill_effects.h"
 #include "context/small_queries.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/skill_queries.h"
 #include "effect/qel_effect.h"
@@ -27,8 +29,8 @@
 
 namespace skill_casting {
 
-constexpr int kAimMsg = 14, kTargetMsg = 81, kCastBarMsg = 82, kHeldEffectMsg = 85, kTargetedMarkMsg = 86;
-constexpr int kEffectValueMsg = 143, kShoutModeMsg = 86;
+constexpr int kTargetMsg = 81, kCastBarMsg = 82, kHeldEffectMsg = 85, kTargetedMarkMsg = 86;
+constexpr int kEffectValueMsg = 143;
 constexpr int kMemberCastMsg = 1612, kTargetNameMsg = 1624, kSkillNameMsg = 1625, kSomeoneMsg = 1604;
 constexpr uint32_t kNoticeColour = 0xFFFF;
 constexpr int kOwnLineKind = 15, kMemberLineKind = 16;
@@ -64,7 +66,8 @@ void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
 }
 
 void AimAt(CGameObject* effect, const Vector3d& point) {
-    if (effect) effect->SendMsg(nullptr, kAimMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+    if (effect)
+        effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
 }
 
 // The casting effect (through the effect manager when it knows it, else held by the caster), the
@@ -132,7 +135,7 @@ void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
         skill_casting::ShowCasting(mode, *caster, c, effect);
         if (!g_clientContext.IdClasses().IsMonsterActor(caster)) {
             const bool fieldShout = c.skill == 334 || c.skill == 335;
-            mode.SendMsg(skill_casting::kShoutModeMsg, c.skill, reinterpret_cast<intptr_t>(caster),
+            mode.SendMsg(mode_msgs::kShoutSkill, c.skill, reinterpret_cast<intptr_t>(caster),
                          fieldShout ? c.targetId : 0, 0);
         } else if (SetMonsterSkillAction(*caster, c.skill) && c.skill == 193) {
             caster->SetMotionSpeed(static_cast<float>(c.castTime) / 300);

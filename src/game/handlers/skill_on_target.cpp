@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -15,6 +16,7 @@
 #include "context/skill_effects.h"
 #include "context/talk_tables.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -33,7 +35,7 @@ using skill_rows::Needs, skill_rows::Op, skill_rows::Row, skill_rows::Step, skil
 
 namespace {
 
-constexpr int kAimMsg = 14, kNumberMsg = 88, kRemoveEffectMsg = 109, kShakeModeMsg = 122;
+constexpr int kNumberMsg = 88;
 constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
 constexpr int kNumberKind = 114;
 
@@ -48,12 +50,13 @@ CGameObject* Launch(CGameActor* on, int32_t effectId) {
 }
 
 void AimAt(CGameObject* effect, const Vector3d& point) {
-    if (effect) effect->SendMsg(nullptr, kAimMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+    if (effect)
+        effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
 }
 
 void Renew(CGameActor* on, int32_t effectId) {
     if (!on) return;
-    on->SendMsg(nullptr, kRemoveEffectMsg, effectId, 0, 0, 0);
+    on->SendMsg(nullptr, actor_msgs::kRemoveEffect, effectId, 0, 0, 0);
     Launch(on, effectId);
 }
 
@@ -84,7 +87,7 @@ void RunStep(const Use& u, const Step& s) {
                 AimAt(Launch(on, s.id), Vector3d{0, static_cast<float>(to->m_gid), 0});
             break;
         case Op::Sound: Sound(s.text); break;
-        case Op::Shake: u.mode.SendMsg(kShakeModeMsg, 0, 0, 0, 0); break;
+        case Op::Shake: u.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0); break;
         case Op::Motion: {
             const auto& v = s.values;
             if (on)
@@ -168,8 +171,8 @@ void Motion(CGameMode& mode, CGameActor& user, int32_t skill, int32_t value, uin
         if (SetMonsterSkillAction(user, skill)) return;
     } else {
         const bool fieldShout = skill == 334 || skill == 335;
-        mode.SendMsg(86, skill, reinterpret_cast<intptr_t>(&user), fieldShout ? int32_t(targetField) : value,
-                     0);
+        mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(&user),
+                     fieldShout ? int32_t(targetField) : value, 0);
     }
     if (KeepsState(skill)) return;
     int effect = -1, state = 0;

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "effect/qel_effect.h"
@@ -69,7 +70,7 @@ bool RunUserRow(const Use& u, CGameActor& user) {
             return true;
         case 175: AimAt(Launch(u.mode.GetPlayer(), 185), user.m_pos); return true;
         case 270:
-            u.mode.SendMsg(122, 0, 0, 0, 0);
+            u.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
             Sound("effect\\mon_폭기.wav");
             Renew(&user, 203);
             Launch(&user, 261);

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -24,17 +25,14 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kAnswerTradeModeMsg = 50, kRefuseAnswer = 4;
-constexpr int kCloseShopsModeMsg = 40, kTradeEndedModeMsg = 18;
+constexpr int kRefuseAnswer = 4;
 constexpr int kPartnerNameMsg = 50, kOwnLockMsg = 51, kPartnerLockMsg = 52;
 constexpr size_t kTradeNameBytes = 24;
 constexpr uint8_t kAccepted = 3, kNotNowAnswer = 5;
 constexpr uint32_t kTradeRed = 0xFF, kTradeDoneColour = 0xFFFF00;
 
 void SendPartnerName(UIWindow* window, const std::string& name, uint32_t value, uint16_t level) {
-    if (window)
-        window->SendMsg(nullptr, kPartnerNameMsg, reinterpret_cast<intptr_t>(name.c_str()), intptr_t(value),
-                        level, 0);
+    if (window) window->SendText(nullptr, kPartnerNameMsg, name.c_str(), intptr_t(value), level, 0);
 }
 
 }  // namespace
@@ -42,7 +40,7 @@ void SendPartnerName(UIWindow* window, const std::string& name, uint32_t value, 
 void OnTradeRequest(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (ctx.client.GameOptionFlags().m_switches.noTrade) {
-        mode.SendMsg(kAnswerTradeModeMsg, kRefuseAnswer, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kAnswerTrade, kRefuseAnswer, 0, 0, 0);
         return;
     }
     const bool newer = U16At(p, 0) == 0x1f4;
@@ -57,7 +55,7 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
     const uint8_t answer = U8At(p, 2);
     switch (answer) {
         case kAccepted: {
-            mode.SendMsg(kCloseShopsModeMsg, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
             mode.m_tradeOpen = 1;
             CEquipmentSets& sets = ctx.client.EquipmentSets();
             sets.ClearExchangeItems();
@@ -117,7 +115,7 @@ void OnTradeLocked(HandlerContext& ctx, Packet p) {
 void OnTradeCancelled(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
     mode.m_tradeAddPending = 0;
-    mode.SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
     mode.m_tradeOpen = 0;
@@ -127,7 +125,7 @@ void OnTradeCancelled(HandlerContext& ctx, Packet) {
 
 void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.SendMsg(kTradeEndedModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     hc::BringUp();
     switch (U8At(p, 2)) {

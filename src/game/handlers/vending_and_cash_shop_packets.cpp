@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_records.h"
 #include "game/game_mode.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kPressButtonMsg = 6, kCashOpenMsg = 120, kCashPointsMsg = 122;
 constexpr int kTitleActorMsg = 55, kTitleGoneActorMsg = 54;
-constexpr int kEndInteractionModeMsg = 40, kShopAndRoomModeMsg = 81, kPlaybackShopModeMsg = 82;
 constexpr intptr_t kCloseButton = 160;
 constexpr int kMinSlots = 3, kMaxSlots = 13;
 constexpr size_t kTitleBytes = 80, kVisitHeader = 12, kMyShopHeader = 8;
@@ -70,7 +70,7 @@ void OnVendingSetup(HandlerContext& ctx, Packet p) {
         return;
     }
     ctx.windows.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
-    mode.SendMsg(kShopAndRoomModeMsg, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kCloseOwnShop, 0, 0, 0, 0);
 }
 
 void OnVendingTitle(HandlerContext& ctx, Packet p) {
@@ -103,13 +103,13 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
 
 void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (GetReplayMgr()->IsPlayingBack()) mode.SendMsg(kPlaybackShopModeMsg, 0, 0, 0, 0);
+    if (GetReplayMgr()->IsPlayingBack()) mode.SendMsg(mode_msgs::kOpenOwnShop, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kMerchantShopMakeWnd);
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearMyShopList();
     const std::vector<InventoryItem> records = VendingRecords(p, kMyShopHeader);
     if (records.empty()) {
-        mode.SendMsg(kEndInteractionModeMsg, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
         ctx.windows.DeleteWindow(window_ids::kMerchantItemShopWnd);
         ctx.windows.DeleteWindow(window_ids::kMerchantItemPurchaseWnd);
         lists.ClearMerchantPurchaseLists();

@@ -12,6 +12,7 @@
 #include "context/player_status.h"
 #include "context/state_resets.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
@@ -37,7 +38,7 @@ namespace {
 constexpr int kGameMode = 1;
 constexpr int kWaitModalResult = 144;
 constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
-constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228, kReturnToLoginModeMsg = 141;
+constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228;
 constexpr int kStoreRecordPlaceMsg = 87, kLeaveForServerMsg = 8;
 constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
 constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
@@ -192,7 +193,7 @@ void OnMapServerConnectFailed(CGameMode& mode) {
     GetConnection()->Disconnect();
     if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
         kStayOnServerAnswer)
-        mode.SendMsg(kReturnToLoginModeMsg, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
 }
 
 PacketRows ZoneEntryServerTimeAndMapChangePacketRows() {

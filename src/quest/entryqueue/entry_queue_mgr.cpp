@@ -1,5 +1,6 @@
 // CEntryQueueMgr: its list from the script, its state and its four requests.
 #include "quest/entryqueue/entry_queue_mgr.h"
+#include "ui/window_mgr_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -118,5 +119,5 @@ void CEntryQueueMgr::ChatAboutQueue(int message, uint32_t colour) const {
     if (m_current) line += m_current->m_displayName;
     line += "]";
     line += GetMsgStr(message);
-    g_windowMgr.SendText(1, line.c_str(), colour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), colour, 0, 0);
 }

@@ -1,5 +1,6 @@
 // The queue's help, stand-by and ready-question windows.
 #include "quest/entryqueue/entry_queue_small_wnds.h"
+#include "ui/window_mgr_msgs.h"
 
 #include <initializer_list>
 
@@ -37,7 +38,7 @@ UITextViewer* AddTextViewer(UIWindow* parent, int x, int y, int w, int h) {
 }
 
 void AddLine(UITextViewer* viewer, const std::string& text) {
-    viewer->SendMsg(nullptr, kCtlAppendText, reinterpret_cast<intptr_t>(text.c_str()), kWrap, 0, 0);
+    viewer->SendText(nullptr, kCtlAppendText, text.c_str(), kWrap, 0, 0);
 }
 
 // Where the stand-by and question windows sit on a 640 x 480 design.
@@ -162,7 +163,7 @@ int UIEntryQueueRequestWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
     if (val1 == 0) {
         if (mgr) mgr->SendReadyAnswer(1);
         CloseReadyWindows();
-        g_windowMgr.SendText(1, GetMsgStr(kAcceptedMsg), kAcceptLineColour, 0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kAcceptedMsg), kAcceptLineColour, 0, 0);
     } else if (val1 == 1) {
         if (mgr) mgr->SendReadyAnswer(2);
         CloseReadyWindows();

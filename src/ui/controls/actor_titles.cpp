@@ -1,6 +1,7 @@
 // The chat-room and shop titles: their texts, the box drawn from tiles or fills, and the requests
 // a click sends.
 #include "ui/controls/actor_titles.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -22,8 +23,6 @@ namespace {
 
 constexpr char kTitleFolder[] = "유저인터페이스\\";
 constexpr int kTitleTile = 12, kTitleArrowGap = 6;
-constexpr int kModeJoinChatRoom = 45, kModeOpenVending = 84, kModeOpenBuyingStore = 268,
-              kModeLeaveShops = 246;
 
 const CBitmapRes* TitleBitmap(const char* name) {
     return LoadUIBitmap((std::string(kTitleFolder) + name).c_str());
@@ -76,7 +75,7 @@ int UIChatRoomTitle::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
 void UIChatRoomTitle::OnLBtnDblClk(int, int) {
     if (m_room.kind == 3) return;
     if (m_room.kind != 0) {
-        g_uiServices.SendModeMsg(kModeJoinChatRoom, m_room.roomId, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kJoinChatRoom, m_room.roomId, 0, 0, 0);
         return;
     }
     if (UIWindow* password = g_windowMgr.MakeWindow(window_ids::kPasswordWnd))
@@ -117,7 +116,8 @@ void UIMerchantShopTitle::OnLBtnDblClk(int, int) {
     if (g_windowMgr.GetWindow(vending ? window_ids::kMerchantItemShopWnd
                                       : window_ids::kMerchantItemPurchaseWnd))
         return;
-    g_uiServices.SendModeMsg(vending ? kModeOpenVending : kModeOpenBuyingStore, m_ownerId, 0, 0, 0);
+    g_uiServices.SendModeMsg(vending ? mode_msgs::kOpenVendorShop : mode_msgs::kOpenBuyingStore, m_ownerId, 0,
+                             0, 0);
 }
 
 void UIMerchantShopTitle::OnLBtnDown(int x, int y) {
@@ -126,7 +126,7 @@ void UIMerchantShopTitle::OnLBtnDown(int x, int y) {
 
 void UIMerchantShopTitle::OnRBtnDown(int, int) {
     if (!g_clientContext.GameOptionFlags().m_isOneClickShop) return;
-    g_uiServices.SendModeMsg(kModeLeaveShops, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLeaveVendingShops, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearMerchantPurchaseLists();
 }
 

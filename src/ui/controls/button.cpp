@@ -1,5 +1,6 @@
 // Push buttons: states follow the mouse, a press and a release inside report the command.
 #include "ui/controls/button.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 
@@ -83,7 +84,7 @@ void UIButton::OnLBtnUp(int x, int y) {
 
 void UIButton::ReportClick() {
     if (!m_parent) {
-        g_uiServices.SendModeMsg(0, m_id, m_valueWord, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, m_id, m_valueWord, 0, 0);
         return;
     }
     // Cleared while a replay plays back: the click is swallowed.

@@ -96,7 +96,7 @@ int UIComboBoxDefWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
 }
 
 void UIComboBoxDefWnd::AddItem(const std::string& text, uint32_t colour) {
-    if (m_list) m_list->SendMsg(this, kCtlAddRow, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+    if (m_list) m_list->SendText(this, kCtlAddRow, text.c_str(), colour, 0, 0);
 }
 
 void UIComboBoxDefWnd::ClearItems() {

@@ -76,8 +76,7 @@ void UINewComboBoxCtrl::Toggle() {
     if (!m_open) return;
     UIWindow* popup = g_windowMgr.MakeWindow(window_ids::kComboBoxWnd);
     if (!popup) return;
-    for (const std::string& item : m_items)
-        popup->SendMsg(this, kCtlAddRow, reinterpret_cast<intptr_t>(item.c_str()), 0, 0, 0);
+    for (const std::string& item : m_items) popup->SendText(this, kCtlAddRow, item.c_str(), 0, 0, 0);
     popup->SendMsg(this, kCtlSelectRow, m_selected, 0, 0, 0);
     popup->Resize(m_w, kNewComboRowHeight * int(m_items.size()));
     if (auto* comboWnd = dynamic_cast<UIComboBoxWnd*>(popup)) comboWnd->SetOwner(this);

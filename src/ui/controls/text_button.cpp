@@ -1,5 +1,6 @@
 // The text button's sizing, colours, drawing and click messages, and the second bitmap button.
 #include "ui/controls/text_button.h"
+#include "core/mode_msgs.h"
 
 #include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
@@ -7,11 +8,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
-namespace {
-
-constexpr int kTextButtonEndDrag = 18;
-
-}  // namespace
+namespace {}  // namespace
 
 void ReleaseReportingButton(UIButton& button, int x, int y, int msg, intptr_t value1, intptr_t value2) {
     if (button.m_isDisabled || g_windowMgr.GetCapture() != &button) return;
@@ -109,7 +106,7 @@ void UIBitmapButton2::OnRBtnUp(int x, int y) {
 
 void UIBitmapButton2::OnDrop(int x, int y, DragInfo* drag) {
     if (g_windowMgr.GetWindow(window_ids::kExchangeWnd))
-        g_uiServices.SendModeMsg(kTextButtonEndDrag, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     else if (m_parent)
         m_parent->OnDrop(x, y, drag);
 }

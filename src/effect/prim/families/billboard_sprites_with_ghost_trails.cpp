@@ -6,6 +6,7 @@
 #include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
+#include "core/mode_msgs.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/billboard_layers.h"
 #include "effect/prim/families/prim_family_helpers.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kGhostHeadLossFlying = 150, kGhostHeadLossFalling = 100, kGhostTrailLoss = 25;
-constexpr int kGhostCameraShakeMsg = 122, kGhostTrailEffectId = 416, kGhostTrailTargetMsg = 14;
+constexpr int kGhostTrailEffectId = 416, kGhostTrailTargetMsg = 14;
 constexpr uint8_t kGhostEveryStepScheme = 1;
 
 // The copies move one place down the chain, the oldest first, once the head has counted far enough.
@@ -60,7 +61,7 @@ void GhostStartFlyingStep(CEffectPrim& prim, int32_t n) {
 }
 
 void GhostSendCameraShake() {
-    if (CModePort* host = GetModePort()) host->SendMsg(kGhostCameraShakeMsg, 0, 0, 0, 0);
+    if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
 }
 
 // The falling head hangs at its offset from the owner, the offset dropping by the head's speed.

@@ -1,5 +1,6 @@
 // The bars' share of what a slot shows and does.
 #include "ui/windows/community/bar_slots.h"
+#include "core/mode_msgs.h"
 
 #include <cstdio>
 
@@ -20,8 +21,6 @@ namespace bar_slots {
 
 namespace {
 
-constexpr int kUseSkillRequest = 113, kUseItemRequest = 27, kWearRequest = 19, kTakeOffRequest = 20,
-              kWearAmmunitionRequest = 87;
 constexpr int kBoxedItemId = 12802, kBoxedItemMsg = 2373, kBannedUseMsg = 1226, kItemTipMsg = 183,
               kKeyedItemTipMsg = 184;
 constexpr int kYesNoBox = 2, kBoxNo = 147, kBoxYes = 146, kBoxWidth = 280, kBoxHeight = 120;
@@ -44,26 +43,26 @@ void UseBarItem(const InventoryItem& item, bool askFirst) {
             if (askFirst && item.GetItemId() == kBoxedItemId &&
                 AskBarQuestion(GetMsgStr(kBoxedItemMsg)) == kBoxNo)
                 return;
-            g_uiServices.SendModeMsg(kUseItemRequest, index, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
         case 10:
         case 16:
         case 17:
         case 19:
             if (item.m_wearState != kAmmunitionWorn) return;
-            g_uiServices.SendModeMsg(kTakeOffRequest, 15, 0, 0, 0);
-            g_uiServices.SendModeMsg(kWearAmmunitionRequest, index, location, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kTakeOffItem, 15, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kWearAmmunition, index, location, 0, 0);
             return;
         case 18:
             // The ban's minutes left run as a negative number.
             if (g_clientContext.PlayerStatus().m_param4 < 0) return;
             if (AskBarQuestion(FormatCheckedMsg(GetMsgStr(kBannedUseMsg), {item.GetDisplayName()})) ==
                 kBoxYes)
-                g_uiServices.SendModeMsg(kUseItemRequest, index, 0, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
         default:
             if (item.m_location != 0 && item.m_wearState == 0 && item.m_isIdentified)
-                g_uiServices.SendModeMsg(kWearRequest, index, location, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kEquipItem, index, location, 0, 0);
     }
 }
 
@@ -129,7 +128,8 @@ void UseSlot(const ShortcutSlot& slot, bool askFirst) {
     if (slot.kind == kSkillSlot) {
         const PlayerSkillInfo skill = g_clientContext.SkillLists().GetSkill(slot.id);
         if (skill.m_isValid && skill.m_level != 0)
-            g_uiServices.SendModeMsg(kUseSkillRequest, reinterpret_cast<intptr_t>(&skill), slot.value, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(&skill),
+                                     slot.value, 0, 0);
         return;
     }
     bool found = false;

@@ -198,8 +198,7 @@ void UIChatRoomMakeWnd::OpenDropDown(int list) {
     if (auto* combo = dynamic_cast<UIComboBoxWnd*>(popup)) combo->SetOwner(this);
     m_openList = list;
     const std::vector<std::string>& texts = list == 0 ? m_limitLabels : m_typeLabels;
-    for (const std::string& text : texts)
-        popup->SendMsg(nullptr, kCtlAddRow, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+    for (const std::string& text : texts) popup->SendText(nullptr, kCtlAddRow, text.c_str(), 0, 0, 0);
     popup->SendMsg(nullptr, kCtlSelectRow, 0, 0, 0, 0);
     popup->Resize(kRoomFormPopupWidth,
                   std::min(kRoomFormPopupRow * int(texts.size()), kRoomFormPopupMaxHeight));

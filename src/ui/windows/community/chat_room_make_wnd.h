@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mode_msgs.h"
 #include "ui/frame_wnd.h"
 
 class UIBitmapButton;
@@ -41,7 +42,7 @@ public:
 protected:
     // The window's own id and the request its OK sends.
     virtual int OwnId() const { return kMakeId; }
-    virtual int Request() const { return 43; }
+    virtual int Request() const { return mode_msgs::kMakeChatRoom; }
     void SelectRadio(int position);
     void Fill(const ChatRoomRecord& room);
 
@@ -61,5 +62,5 @@ public:
 
 protected:
     int OwnId() const override { return kChangeId; }
-    int Request() const override { return 44; }
+    int Request() const override { return mode_msgs::kChangeChatRoom; }
 };

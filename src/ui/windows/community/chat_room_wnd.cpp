@@ -1,5 +1,6 @@
 // The chat room window's layout, drawing, room record, lines, members and size.
 #include "ui/windows/community/chat_room_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,7 +31,6 @@ namespace {
 constexpr int kRoomLineMsg = 37, kRoomClearMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45, kRoomRoleMsg = 46,
               kRoomPickMsg = 48, kRoomLayoutMsg = 53, kRoomPageUpMsg = 9, kRoomPageDownMsg = 10;
 constexpr int kRoomIdLeave = 160, kRoomIdSelectName = 306;
-constexpr int kRoomLeaveModeMsg = 48;
 constexpr int kRoomPrivateRoomMsg = 89, kRoomPublicRoomMsg = 90;
 constexpr int kRoomGripEdge = 7, kRoomGripSize = 16, kRoomInputBytes = 70, kRoomInputHeight = 16,
               kRoomTitleLineHeight = 15;
@@ -138,7 +138,7 @@ int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             switch (val1) {
                 case kIdOk: SendTypedLine(); return 0;
-                case kRoomIdLeave: g_uiServices.SendModeMsg(kRoomLeaveModeMsg, 0, 0, 0, 0); return 0;
+                case kRoomIdLeave: g_uiServices.SendModeMsg(mode_msgs::kLeaveChatRoom, 0, 0, 0, 0); return 0;
                 case kRoomIdSelectName: g_windowMgr.SelectOrAddListText(RoomTextArg(val2)); return 0;
                 default: return 0;
             }

@@ -7,6 +7,7 @@
 #include "context/player_name.h"
 #include "context/slash_commands.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kRoomActWhisperModeMsg = 11, kRoomActTalkModeMsg = 42, kRoomActHandOverModeMsg = 46,
-              kRoomActExpelModeMsg = 47;
 constexpr int kRoomActRoomTalkType = 50, kRoomActRoomLogTalkType = 52, kRoomActPlainTalkType = 0,
               kRoomActLogTalkType = 51;
 constexpr int kRoomActMsgEnglishOnly = 190, kRoomActMsgNotSupported = 191;
@@ -49,8 +48,7 @@ void UIChatRoomWnd::SendTypedLine() {
     if (!selected.empty() && line.front() != '/' &&
         selected != g_clientContext.PlayerName().GetPlayerName()) {
         mgr.m_chatText = line;
-        g_uiServices.SendModeMsg(kRoomActWhisperModeMsg, reinterpret_cast<intptr_t>(selected.c_str()), 0, 0,
-                                 0);
+        g_uiServices.SendModeMsg(mode_msgs::kWhisper, reinterpret_cast<intptr_t>(selected.c_str()), 0, 0, 0);
     } else if (!g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) {
         int talkType = 0;
         TalkArgs args;
@@ -59,7 +57,7 @@ void UIChatRoomWnd::SendTypedLine() {
         if (index != -1) mgr.m_chatText = line.substr(std::min(line.size(), size_t(std::max(index, 0))));
         if (talkType == kRoomActPlainTalkType) talkType = kRoomActRoomTalkType;
         if (talkType == kRoomActLogTalkType) talkType = kRoomActRoomLogTalkType;
-        g_uiServices.SendModeMsg(kRoomActTalkModeMsg, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
     }
     m_edit->PushHistory();
     m_edit->SetText("");
@@ -106,10 +104,10 @@ void UIChatRoomWnd::PickMenu(int position) {
     const auto name = reinterpret_cast<intptr_t>(selected.c_str());
     switch (m_menu[size_t(position)].value) {
         case kRoomActPickExpel:
-            if (!selected.empty()) g_uiServices.SendModeMsg(kRoomActExpelModeMsg, name, 0, 0, 0);
+            if (!selected.empty()) g_uiServices.SendModeMsg(mode_msgs::kExpelFromChatRoom, name, 0, 0, 0);
             break;
         case kRoomActPickHandOver:
-            if (!selected.empty()) g_uiServices.SendModeMsg(kRoomActHandOverModeMsg, name, 0, 0, 0);
+            if (!selected.empty()) g_uiServices.SendModeMsg(mode_msgs::kHandOverChatRoom, name, 0, 0, 0);
             break;
         case kRoomActPickSettings:
             if (UIWindow* settings = g_windowMgr.MakeWindow(window_ids::kChatRoomChangeWnd)) {

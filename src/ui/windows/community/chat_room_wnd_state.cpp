@@ -137,11 +137,9 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
                 break;
             case kRoomStateTagOwner:
                 SendMsg(nullptr, kRoomStateClearMsg, 0, 0, 0, 0);
-                SendMsg(nullptr, kRoomStateAddMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+                SendText(nullptr, kRoomStateAddMsg, text.c_str(), 0, 0, 0);
                 break;
-            case kRoomStateTagMember:
-                SendMsg(nullptr, kRoomStateAddMsg, reinterpret_cast<intptr_t>(text.c_str()), 1, 0, 0);
-                break;
+            case kRoomStateTagMember: SendText(nullptr, kRoomStateAddMsg, text.c_str(), 1, 0, 0); break;
             default: break;
         }
     }

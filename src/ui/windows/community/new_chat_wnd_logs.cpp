@@ -8,12 +8,12 @@
 #include "ui/check_file_name.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/new_chat_wnd.h"
 #include "ui/windows/community/sub_chat_his_wnd.h"
 
 namespace {
 
-constexpr int kLogShowChatMsg = 3, kLogChatLineMsg = 1;
 constexpr uint32_t kSavedColour = 0x00FF00;
 
 // "Chat_<name>.txt", or the first "Chat_<name>_<nnn>.txt" not there yet. The name cannot leave the
@@ -34,8 +34,8 @@ void SaveLog(const std::string& folder, const std::string& name, const UIChatHis
     const std::string path = FreeLogName(folder, name);
     if (!box.SaveToFile(path.c_str())) return;
     const std::string line = path + " is Saved.";
-    g_windowMgr.SendMsg(kLogShowChatMsg, 0, 0, 0, 0);
-    g_windowMgr.SendText(kLogChatLineMsg, line.c_str(), kSavedColour, 0, 0);
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedColour, 0, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "context/player_name.h"
 #include "context/slash_commands.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -28,7 +29,6 @@ constexpr int kStepMsg = 2, kResizeMsg = 14, kSetCountMsg = 15, kShowOneLineMsg 
               kDetachMsg = 117, kAttachMsg = 118, kPageMsgUp = 9, kPageMsgDown = 10;
 constexpr int kIdSend = 143, kIdFilter = 152, kIdLineStep = 171, kIdNameList = 184, kIdTalkTarget = 197,
               kIdSelectName = 306, kIdOpenHistory = 316, kIdDetach = 317, kIdCloseTab = 161, kIdNewTab = 333;
-constexpr int kWhisperModeMsg = 11, kTalkModeMsg = 42;
 constexpr int kMsgEnglishOnly = 190, kMsgNoWhisperNames = 192, kMsgToAll = 85, kMsgToParty = 86,
               kMsgToGuild = 437;
 constexpr uint32_t kRedLineColour = 0x0000FF;
@@ -67,9 +67,7 @@ UIWindow* NewPopup(UIWindow* owner) {
     return popup;
 }
 
-void AddPopupItem(UIWindow* popup, const char* text) {
-    popup->SendMsg(nullptr, kCtlAddRow, reinterpret_cast<intptr_t>(text), 0, 0, 0);
-}
+void AddPopupItem(UIWindow* popup, const char* text) { popup->SendText(nullptr, kCtlAddRow, text, 0, 0, 0); }
 
 void ShowPopup(UIWindow* popup, int selected, int height, int x, int y) {
     popup->SendMsg(nullptr, kCtlSelectRow, selected, 0, 0, 0);
@@ -171,8 +169,7 @@ void UINewChatWnd::AddChatLine(const char* raw, uint32_t colour, int kind, const
         if (!(everyTab || sub.Shows(kind))) continue;
         const auto it = g_windowMgr.m_subChatWnds.find(key);
         if (it != g_windowMgr.m_subChatWnds.end())
-            it->second->SendMsg(this, kLineMsg, reinterpret_cast<intptr_t>(raw), colour,
-                                reinterpret_cast<intptr_t>(name.c_str()), 0);
+            it->second->SendText(this, kLineMsg, raw, colour, reinterpret_cast<intptr_t>(name.c_str()), 0);
     }
 }
 
@@ -193,7 +190,7 @@ void UINewChatWnd::SendTypedLine() {
     const std::string name = m_nameEdit ? m_nameEdit->GetText() : std::string();
     if (!name.empty() && line.front() != '/') {
         mgr.m_chatText = line;
-        g_uiServices.SendModeText(kWhisperModeMsg, name.c_str(), 0, 0, 0);
+        g_uiServices.SendModeText(mode_msgs::kWhisper, name.c_str(), 0, 0, 0);
         return;
     }
     if (g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) return;
@@ -201,7 +198,7 @@ void UINewChatWnd::SendTypedLine() {
     TalkArgs args;
     const int index = g_clientContext.SlashCommands().ParseSlashCommand(line.c_str(), talkType, args.text);
     if (index != -1) mgr.m_chatText = line.substr(std::min(line.size(), size_t(std::max(index, 0))));
-    g_uiServices.SendModeMsg(kTalkModeMsg, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
 }
 
 void UINewChatWnd::OpenWhisperNames() {

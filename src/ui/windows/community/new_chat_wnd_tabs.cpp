@@ -12,13 +12,14 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/tab_control.h"
 #include "ui/window_mgr.h"
+#include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_title_buttons.h"
 #include "ui/windows/community/new_chat_wnd.h"
 #include "ui/windows/community/sub_chat_his_wnd.h"
 
 namespace {
 
-constexpr int kLayoutFullMsg = 1578, kTabTooWideMsg = 1776, kTabsShowChatMsg = 3;
+constexpr int kLayoutFullMsg = 1578, kTabTooWideMsg = 1776;
 constexpr int kTabRoom = 90;
 constexpr uint32_t kTabRefusedColour = 0x0000FF;
 
@@ -177,8 +178,9 @@ void UINewChatWnd::AttachSubWnd(UIWindow* sender) {
     if (!entry) return;
     const int tabs = int(layout.m_tabs.size());
     if (GetTextWidth(entry->name.c_str(), 0, 0, kChatFontHeight, 0) * (tabs + 1) > m_w - kTabRoom) {
-        g_windowMgr.SendMsg(kTabsShowChatMsg, 0, 0, 0, 0);
-        g_windowMgr.SendText(1, GetMsgStr(kTabTooWideMsg), kTabRefusedColour, 0, 0);
+        g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kTabTooWideMsg), kTabRefusedColour, 0,
+                             0);
         g_windowMgr.BringToFront(sub);
         return;
     }

@@ -30,7 +30,7 @@ void UIPartyBookingHelpWnd::OnCreate(int w, int h) {
         !text || !*text)
         return;
     const std::string tagged = UserCharsetTag() + text;
-    viewer->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(tagged.c_str()), 0, 0, 1);
+    viewer->SendText(this, kCtlAppendText, tagged.c_str(), 0, 0, 1);
 }
 
 void UIPartyBookingHelpWnd::OnDraw() {

@@ -1,5 +1,6 @@
 // The quick-slot bar: its two slots, drags, uses and drawing.
 #include "ui/windows/community/quick_slot_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -20,7 +21,7 @@ namespace {
 using bar_slots::kItemSlot;
 using bar_slots::kSkillSlot;
 
-constexpr int kQuickSlotUseMsg = 41, kQuickSlotDragSource = 16, kQuickSlotEndDrag = 18;
+constexpr int kQuickSlotUseMsg = 41, kQuickSlotDragSource = 16;
 constexpr int kQuickSlotIconY = 5, kQuickSlotIconSize = 24;
 constexpr uint32_t kQuickSlotHoverColour = 0xFFB4FFB4;
 constexpr char kQuickSlotBody[] = "유저인터페이스\\basic_interface\\quickslot.bmp";
@@ -97,7 +98,7 @@ void UIQuikSlotWnd::OnDrop(int x, int y, DragInfo* drag) {
         else
             DropItem(column, *drag);
     }
-    g_uiServices.SendModeMsg(kQuickSlotEndDrag, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIQuikSlotWnd::DropSkill(int column, const DragInfo& drag) {

@@ -1,5 +1,6 @@
 // The short-cut bar: its slots, rows, drags, uses and drawing.
 #include "ui/windows/community/shortcut_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -28,7 +29,7 @@ using bar_slots::kSkillSlot;
 
 constexpr int kShortcutCloseId = 160, kShortcutFromHotKey = 3, kShortcutFromGrip = 7;
 constexpr int kShortcutResizeMsg = 14, kShortcutUseMsg = 41;
-constexpr int kShortcutDragSource = 7, kShortcutEndDrag = 18, kShortcutHotKeyList = 0;
+constexpr int kShortcutDragSource = 7, kShortcutHotKeyList = 0;
 constexpr int kShortcutGripSize = 14, kShortcutGripDirection = 7, kShortcutIconSize = 24;
 constexpr uint32_t kShortcutGripColour = 0xFFFF00FF, kShortcutHoverColour = 0xFFB4FFB4;
 constexpr char kShortcutRowPicture[] = "유저인터페이스\\basic_interface\\shortitem_bg.bmp";
@@ -170,7 +171,7 @@ void UIShortCutWnd::OnDrop(int x, int y, DragInfo* drag) {
         else
             DropItem(column, row, *drag);
     }
-    g_uiServices.SendModeMsg(kShortcutEndDrag, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIShortCutWnd::DropSkill(int column, int row, const DragInfo& drag) {

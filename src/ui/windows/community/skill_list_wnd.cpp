@@ -1,5 +1,6 @@
 // The skill window: its controls, messages, commands, views and resizing.
 #include "ui/windows/community/skill_list_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,7 @@
 
 namespace {
 
-constexpr int kSkillWndUseSkillRequest = 113, kSkillWndUseSkillMsg = 58;
+constexpr int kSkillWndUseSkillMsg = 58;
 constexpr int kSkillWndCloseId = 160, kSkillWndMiniId = 161, kSkillWndDescriptId = 172,
               kSkillWndNextTabId = 175, kSkillWndFirstRaiseId = 198, kSkillWndApplyId = 230,
               kSkillWndResetId = 322;
@@ -274,8 +275,8 @@ int UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             const auto* skill = reinterpret_cast<const PlayerSkillInfo*>(val1);
             if (!skill || skill->m_level == 0) return 0;
             const int stored = g_clientContext.PlayerStatus().GetSkillValue(skill->m_skillId);
-            g_uiServices.SendModeMsg(kSkillWndUseSkillRequest, val1, stored > 0 ? stored : skill->m_level, 0,
-                                     0);
+            g_uiServices.SendModeMsg(mode_msgs::kUseListedSkill, val1, stored > 0 ? stored : skill->m_level,
+                                     0, 0);
             return 0;
         }
         case kMsgRefresh: RebuildTabs(); return 0;

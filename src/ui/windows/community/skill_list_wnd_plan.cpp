@@ -5,6 +5,7 @@
 #include "context/player_status.h"
 #include "context/skill_lists.h"
 #include "context/state_resets.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/skill_queries.h"
 #include "ui/controls/button.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kSkillWndRaiseRequest = 67, kSkillWndOthersCaptionMsg = 1093;
+constexpr int kSkillWndOthersCaptionMsg = 1093;
 constexpr int kSkillWndPageCaptionMsgs[UINewSkillListWnd::kPages] = {1378, 1379, 1395};
 constexpr int32_t kSkillWndOtherPageTint = 0xE1E7FC;
 constexpr int kSkillWndParked = -200;
@@ -231,7 +232,7 @@ bool UINewSkillListWnd::TryRaise(int skillId) {
 
 void UINewSkillListWnd::ApplyRaises() {
     const auto request = [](int id, int times) {
-        for (int i = 0; i < times; ++i) g_uiServices.SendModeMsg(kSkillWndRaiseRequest, id, 0, 0, 0);
+        for (int i = 0; i < times; ++i) g_uiServices.SendModeMsg(mode_msgs::kRaiseSkill, id, 0, 0, 0);
     };
     if (IsListView()) {
         const int page = PageOfTab(m_curTab);

@@ -1,6 +1,7 @@
 // The buy-or-sell question: its three answers, the shop lists emptied after any of them, and the
 // replay state that brings the question back.
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <string>
 
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kSellBuySetNpc = 28;
 constexpr int kSellBuyShopWnds[] = {22, 23, 24};
-constexpr int kSellBuyBuyMsg = 38, kSellBuySellMsg = 37, kSellBuyEndTalkMsg = 40;
 constexpr int kSellBuyQuestionMsg = 92, kSellBuyWrap = 38;
 constexpr int kSellBuyTextX = 10, kSellBuyTextY = 22, kSellBuyTextMarginW = 20, kSellBuyTextMarginH = 55;
 constexpr int kSellBuyButtonY = 96;
@@ -40,8 +40,7 @@ void UIChooseSellBuyWnd::OnCreate(int w, int h) {
     m_textView->Setup(kSellBuyTextX, kSellBuyTextY, w - kSellBuyTextMarginW, h - kSellBuyTextMarginH, 0);
     GetColorChip(2, 2, &m_textView->m_bgRed, &m_textView->m_bgGreen, &m_textView->m_bgBlue);
     AddChild(m_textView);
-    m_textView->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(GetMsgStr(kSellBuyQuestionMsg)),
-                        kSellBuyWrap, 0, 0);
+    m_textView->SendText(this, kCtlAppendText, GetMsgStr(kSellBuyQuestionMsg), kSellBuyWrap, 0, 0);
 }
 
 void UIChooseSellBuyWnd::OnDraw() {
@@ -63,9 +62,9 @@ int UIChooseSellBuyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
 void UIChooseSellBuyWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4) {
     RecordUIEvent(id, int(val2), int(val3), int(val4));
     switch (id) {
-        case kBuyId: g_uiServices.SendModeMsg(kSellBuyBuyMsg, m_npcId, 0, 0, 0); break;
-        case kSellId: g_uiServices.SendModeMsg(kSellBuySellMsg, m_npcId, 0, 0, 0); break;
-        case kIdCancel: g_uiServices.SendModeMsg(kSellBuyEndTalkMsg, 0, 0, 0, 0); break;
+        case kBuyId: g_uiServices.SendModeMsg(mode_msgs::kChooseBuy, m_npcId, 0, 0, 0); break;
+        case kSellId: g_uiServices.SendModeMsg(mode_msgs::kChooseSell, m_npcId, 0, 0, 0); break;
+        case kIdCancel: g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0); break;
         default: return;
     }
     g_windowMgr.DeleteWindow(window_ids::kChooseSellBuyWnd);

@@ -1,5 +1,6 @@
 // The warp destinations: rows by the maps' display names, the answer by the raw name.
 #include "ui/windows/dialogs/choose_warp_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <string>
 
@@ -23,7 +24,6 @@ enum WarpMsg : int {
     kWarpSetSkill = 59,
 };
 
-constexpr int kWarpModeMsg = 74;
 constexpr int kWarpTitleMsg = 213, kWarpRandomMsg = 212, kWarpCancelMsg = 218;
 constexpr char kWarpRandom[] = "Random", kWarpCancel[] = "cancel";
 constexpr uint16_t kWarpStateOpen = 21950, kWarpStateClose = 21951, kWarpStateName = 21953;
@@ -70,9 +70,9 @@ void UIChooseWarpWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t v
     if (id == kIdOk) {
         const int row = m_list->m_selected;
         if (row < 0 || size_t(row) >= m_names.size()) return;
-        g_uiServices.SendModeText(kWarpModeMsg, m_names[size_t(row)].c_str(), m_skillId, 0, 0);
+        g_uiServices.SendModeText(mode_msgs::kChooseWarp, m_names[size_t(row)].c_str(), m_skillId, 0, 0);
     } else if (id == kIdCancel) {
-        g_uiServices.SendModeText(kWarpModeMsg, kWarpCancel, m_skillId, 0, 0);
+        g_uiServices.SendModeText(mode_msgs::kChooseWarp, kWarpCancel, m_skillId, 0, 0);
     } else {
         return;
     }

@@ -1,6 +1,7 @@
 // The NPC's menu: its rows and their choice numbers, the guarded answer, the saved place and the
 // replay state of its rows.
 #include "ui/windows/dialogs/choose_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,7 +29,6 @@ enum ChooseMsg : int {
     kChooseRemoveSayAnswer = 32,
 };
 
-constexpr int kChoiceModeMsg = 23, kEndTalkModeMsg = 40;
 constexpr int kChooseHiddenText = 666;
 constexpr uint16_t kChooseStateOpen = 21900, kChooseStateClose = 21901, kChooseStateRow = 21903;
 constexpr char kChooseButtonFolder[] = "유저인터페이스\\";
@@ -87,15 +87,15 @@ void UIChooseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4)
         if (!m_rowChoices.empty()) {
             const int row = m_list->m_selected;
             if (row < 0 || size_t(row) >= m_rowChoices.size()) return;
-            g_uiServices.SendModeMsg(kChoiceModeMsg, m_rowChoices[size_t(row)] + 1, m_npcId, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kNpcChoice, m_rowChoices[size_t(row)] + 1, m_npcId, 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kChooseWnd);
             return;
         }
         id = kIdCancel;
     }
     if (id != kIdCancel) return;
-    g_uiServices.SendModeMsg(kChoiceModeMsg, -1, m_npcId, 0, 0);
-    g_uiServices.SendModeMsg(kEndTalkModeMsg, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kNpcChoice, -1, m_npcId, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
 }
 
 void UIChooseWnd::AddEntry(const char* text) {

@@ -1,5 +1,6 @@
 // The collection draw's animation, its click request and its timed close.
 #include "ui/windows/dialogs/collection_system_wnd.h"
+#include "core/mode_msgs.h"
 
 #include "context/window_ids.h"
 #include "res/action_res.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kCsCollectionRequest = 278;
 constexpr int kCsResultInterval = 200;
 constexpr uint32_t kCsCloseDelayMs = 2000;
 constexpr char kCsAction[] = "collection_slotmachine.act", kCsSprite[] = "collection_slotmachine.spr";
@@ -36,7 +36,7 @@ int CUICollectionSystemWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t 
 void CUICollectionSystemWnd::OnLBtnDown(int, int) {
     if (m_action) return;
     m_action = 1;
-    g_uiServices.SendModeMsg(kCsCollectionRequest, m_value, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kCollectionRequest, m_value, 0, 0, 0);
 }
 
 void CUICollectionSystemWnd::OnProcess() {

@@ -1,5 +1,6 @@
 // The e-mail prompt: a masked line, its caption by service, and the answer that ends the modal loop.
 #include "ui/windows/dialogs/email_address_wnd.h"
+#include "core/mode_msgs.h"
 
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kEmailLoginMsg = 10012;
 constexpr int kEmailCaptionMsg = 299, kEmailBirthDateCaptionMsg = 1815;
 constexpr int kEmailOkFromBottom = 28;
 
@@ -30,7 +30,7 @@ void UIEmailAddressWnd::OnDraw() {
 int UIEmailAddressWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                intptr_t val4) {
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == kIdOk) g_uiServices.SendModeText(kEmailLoginMsg, m_edit->GetText(), 0, 0, 0);
+    if (val1 == kIdOk) g_uiServices.SendModeText(mode_msgs::kLoginDeleteAnswer, m_edit->GetText(), 0, 0, 0);
     g_windowMgr.m_modalResult = int(val1);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The Esc menu and the restart choice box: their buttons, modes and the requests they send.
 #include "ui/windows/dialogs/esc_menu_wnds.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -22,7 +23,6 @@ namespace {
 
 // The window manager makes no window for this id; the command toggles it all the same.
 constexpr int kEmMapListId = 258;
-constexpr int kEmRestartRequest = 25, kEmRespawnRequest = 88, kEmReturnItemRequest = 251;
 constexpr int kEmReturnItem = 7621, kEmReturnState = 580;
 constexpr int kEmMsgTitle = 1483, kEmMsgMoveQuestion = 1548;
 constexpr int kEmMapListCommand = 415;
@@ -111,7 +111,7 @@ void UIEscOptionWnd::OnDraw() {
 void UIEscOptionWnd::RunButton(int id) {
     switch (id) {
         case 330:
-            EmRequest(kEmRestartRequest, 1);
+            EmRequest(mode_msgs::kRestart, 1);
             g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             g_windowMgr.DeleteWindow(window_ids::kSeekPartyWnd);
             break;
@@ -120,17 +120,17 @@ void UIEscOptionWnd::RunButton(int id) {
         case 329: EmToggle(window_ids::kHotKeyWnd); break;
         case 210:
             g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
-            EmRequest(kEmRespawnRequest);
+            EmRequest(mode_msgs::kDisconnectAsked);
             break;
         case 144: g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd); break;
         case 312:
-            EmRequest(kEmReturnItemRequest);
+            EmRequest(mode_msgs::kReturnItem);
             g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             break;
         case 331:
             if (g_windowMgr.ErrorMsg(GetMsgStr(kEmMsgMoveQuestion), 2, 1, 0, 0, "메시지", 280, 120) ==
                 kIdAnswerA) {
-                EmRequest(kEmRestartRequest, 0);
+                EmRequest(mode_msgs::kRestart, 0);
                 g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             }
             break;
@@ -174,12 +174,12 @@ int UIRebirthWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
                           intptr_t val4) {
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     switch (val1) {
-        case 312: EmRequest(kEmReturnItemRequest); break;
-        case 179: EmRequest(kEmRestartRequest, 0); break;
-        case 211: EmRequest(kEmRestartRequest, 1); break;
+        case 312: EmRequest(mode_msgs::kReturnItem); break;
+        case 179: EmRequest(mode_msgs::kRestart, 0); break;
+        case 211: EmRequest(mode_msgs::kRestart, 1); break;
         case 210:
             g_windowMgr.DeleteWindow(window_ids::kRebirthWnd);
-            EmRequest(kEmRespawnRequest);
+            EmRequest(mode_msgs::kDisconnectAsked);
             return 0;
         case 144: break;
         default: return 0;

@@ -1,5 +1,6 @@
 // The NPC's picture: where it is looked up, the window sized to it, its title bar and close button.
 #include "ui/windows/dialogs/illust_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <string_view>
 
@@ -17,7 +18,6 @@ namespace {
 enum IllustMsg : int { kIllustPicture = 78 };
 
 constexpr intptr_t kIllustBare = -1, kIllustTitleBar = -2;
-constexpr int kIllustModeMsg = 100;
 constexpr int kIllustCloseFromRight = 16, kIllustCloseTop = 3;
 constexpr char kIllustFolder[] = "유저인터페이스\\Illust\\";
 constexpr char kIllustCardFolder[] = "유저인터페이스\\cardbmp\\";
@@ -65,7 +65,7 @@ int UIIllustWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                          intptr_t val4) {
     switch (msg) {
         case kMsgCommand:
-            if (val1 == kIdCloseButton) g_uiServices.SendModeText(kIllustModeMsg, "", -1, 0, 0);
+            if (val1 == kIdCloseButton) g_uiServices.SendModeText(mode_msgs::kShowIllustration, "", -1, 0, 0);
             return 0;
         case kMsgApplyLayout: SetMode(val1); return 0;
         case kIllustPicture: SetPicture(reinterpret_cast<const char*>(val1)); return 0;

@@ -1,5 +1,6 @@
 // The pop-up menu: its half rows, hover, pick and placement by the screen's edges.
 #include "ui/windows/dialogs/menu_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 
@@ -19,7 +20,6 @@ enum MenuMsg : int {
     kMenuSetOwner = 83,
 };
 
-constexpr int kMenuModeMsg = 24;
 constexpr char kMenuSeparator[] = "-";
 constexpr int kMenuTextLeft = 3, kMenuFontSize = 12, kMenuMinTextWidth = 20;
 
@@ -55,7 +55,7 @@ void UIMenuWnd::OnLBtnUp(int x, int y) {
     if (UIWindow* owner = g_windowMgr.GetWindow(m_ownerId))
         owner->SendMsg(this, kMenuPicked, item, 0, 0, 0);
     else if (m_ownerId == kGameModeOwner)
-        g_uiServices.SendModeMsg(kMenuModeMsg, item, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kContextMenu, item, 0, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
 }
 

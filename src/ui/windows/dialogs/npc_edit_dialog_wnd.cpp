@@ -1,5 +1,6 @@
 // The NPC's number and text questions: the edit line, the caption and the answer.
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
+#include "core/mode_msgs.h"
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kInputSetNpcMsg = 28;
-constexpr int kInputNumberModeMsg = 99, kInputTextModeMsg = 165;
 constexpr int kInputOkFromBottom = 32;
 constexpr int kInputRefusedWordMsg = 14, kInputRedChatLine = 255;
 // What playback types in place of the recorded text.
@@ -54,7 +54,7 @@ int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
 
 void UINpcEditDialogWnd::Answer() {
     // Digits past the 32-bit range read as its end rather than wrapping.
-    g_uiServices.SendModeMsg(kInputNumberModeMsg, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kNpcNumberInput, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kNpcEditDialogWnd);
 }
 
@@ -77,6 +77,6 @@ void UINpcTextEditDialogWnd::Answer() {
                              kInputRedChatLine, 0, 0);
         return;
     }
-    g_uiServices.SendModeText(kInputTextModeMsg, m_npcId, text, 0, 0);
+    g_uiServices.SendModeText(mode_msgs::kNpcTextInput, m_npcId, text, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kNpcTextEditDialogWnd);
 }

@@ -1,5 +1,6 @@
 // The chat room password: a masked line under the room's question, sent with the room's id.
 #include "ui/windows/dialogs/password_wnd.h"
+#include "core/mode_msgs.h"
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int kPasswordSetRoom = 47;
-constexpr int kPasswordModeMsg = 45;
 constexpr int kPasswordQuestionMsg = 15;
 constexpr int kPasswordLineW = 90, kPasswordOkFromBottom = 32;
 constexpr int kPasswordQuestionX = 15, kPasswordQuestionY = 6, kPasswordQuestionH = 15,
@@ -40,7 +40,7 @@ int UIPasswordWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             if (val1 != kIdOk) return 0;
             // An empty line asks with an empty password.
-            g_uiServices.SendModeText(kPasswordModeMsg, m_roomId, m_amountEdit->GetText(), 0, 0);
+            g_uiServices.SendModeText(mode_msgs::kJoinChatRoom, m_roomId, m_amountEdit->GetText(), 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kPasswordWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

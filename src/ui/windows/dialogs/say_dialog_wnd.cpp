@@ -105,7 +105,7 @@ void UISayDialogWnd::AddText(const char* text, uint32_t npcId, int lineWidth) {
             m_newPage = 0;
         }
         // Flag 1: a carriage return in the text starts a new line.
-        m_textView->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(text), lineWidth, 1, 0);
+        m_textView->SendText(this, kCtlAppendText, text, lineWidth, 1, 0);
     }
     m_npcId = npcId;
 }
@@ -157,7 +157,7 @@ void UISayDialogWnd::RestoreReplayState(const uint8_t* block, size_t size) {
         if (record.tag == kSayLine) {
             char line[kRestoredTextBuffer];
             CopyRecordText(record.payload, line);
-            SendMsg(this, kSayAddText, reinterpret_cast<intptr_t>(line), 0, 0, 0);
+            SendText(this, kSayAddText, line, 0, 0, 0);
         } else if (record.tag == kSayNewPage) {
             m_newPage = int32_t(TaggedU32(record.payload, 0));
         }

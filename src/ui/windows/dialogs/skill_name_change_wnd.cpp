@@ -1,5 +1,6 @@
 // The skill's new name: the line starts with the current name and the answer closes the window.
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
+#include "core/mode_msgs.h"
 
 #include "context/window_ids.h"
 #include "data/skill_queries.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kSkillNameSetSkill = 68;
-constexpr int kSkillNameModeMsg = 98;
 constexpr int kSkillNameOkFromBottom = 32;
 
 }  // namespace
@@ -31,7 +31,7 @@ int UISkillNameChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
         case kMsgCommand:
             if (val1 != kIdOk) return 0;
             if (m_skillId != -1 && m_edit->GetTextLength() > 0)
-                g_uiServices.SendModeText(kSkillNameModeMsg, m_skillId, m_edit->GetText(), 0, 0);
+                g_uiServices.SendModeText(mode_msgs::kSkillNameChanged, m_skillId, m_edit->GetText(), 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kSkillNameChangeWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

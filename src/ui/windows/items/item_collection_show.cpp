@@ -40,7 +40,7 @@ int LineBytes(int usual) {
 }
 
 void AddLine(UITextViewer* view, const std::string& text, int bytes) {
-    view->SendMsg(nullptr, kCtlAppendText, reinterpret_cast<intptr_t>(text.c_str()), bytes, 0, 0);
+    view->SendText(nullptr, kCtlAppendText, text.c_str(), bytes, 0, 0);
 }
 
 bool CarriesItem(const InventoryItem& item) {
@@ -116,8 +116,7 @@ void UIItemCollectionWnd::ShowItem(const InventoryItem& item, int keep, int noCo
     g_windowMgr.BringToFront(this);
     if (keep != 0)
         if (UIWindow* change = g_windowMgr.GetWindow(window_ids::kItemParamChangeDisplayWnd))
-            change->SendMsg(this, kParamChangeMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()),
-                            m_item.m_isIdentified, 0, 0);
+            change->SendText(this, kParamChangeMsg, m_item.m_itemName.c_str(), m_item.m_isIdentified, 0, 0);
     if (m_wndId == kInfoWnd) {
         const InventoryItem* worn = g_clientContext.EquipmentSets().FindEquippedRecordForItem(m_item);
         UIWindow* compare = worn && g_clientContext.Options().m_isItemCompare && noComparison == 0
@@ -167,8 +166,7 @@ void UIItemCollectionWnd::OpenBook(int control) {
     if (IsPlainId(m_item.m_itemName) && file.Open("book\\" + m_item.m_itemName + ".txt")) {
         file.Close();
         if (UIWindow* book = g_windowMgr.MakeWindow(window_ids::kBookWnd))
-            book->SendMsg(this, kOpenBookMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()), control,
-                          0, 0);
+            book->SendText(this, kOpenBookMsg, m_item.m_itemName.c_str(), control, 0, 0);
         return;
     }
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);

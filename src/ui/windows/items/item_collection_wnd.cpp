@@ -155,8 +155,8 @@ int UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
                 g_windowMgr.DeleteWindow(m_wndId);
             } else if (val1 == kPictureId) {
                 if (UIWindow* illust = g_windowMgr.MakeWindow(window_ids::kCardItemIllustWnd))
-                    illust->SendMsg(this, kIllustMsg, reinterpret_cast<intptr_t>(m_item.m_itemName.c_str()),
-                                    m_item.m_isIdentified, 0, 0);
+                    illust->SendText(this, kIllustMsg, m_item.m_itemName.c_str(), m_item.m_isIdentified, 0,
+                                     0);
             } else if (val1 == kReadId || val1 == kReadAloudId) {
                 OpenBook(int(val1));
             }

@@ -1,6 +1,7 @@
 // The amount modes as one table: where each limit comes from, what an amount below 1 means and
 // which window then hears message 38.
 #include "ui/windows/items/item_drop_cnt_modes.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <iterator>
@@ -112,12 +113,12 @@ constexpr AmountModeRow kModes[] = {
 };
 // clang-format on
 
-constexpr int kDropMsg = 21, kTakeAmountMsg = 38;
+constexpr int kTakeAmountMsg = 38;
 constexpr int kMaxOfOneItem = 30000, kCashCartNotice = 100;
 constexpr int kTooManyMsg = 1704;
 constexpr uint32_t kWarningRed = 0x0000FF;
 
-void EndPending() { g_uiServices.SendModeMsg(kModeMsgEndDrag, 0, 0, 0, 0); }
+void EndPending() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void Notify(const AmountModeRow& row) {
     if (UIWindow* target = g_windowMgr.GetWindow(row.target))
@@ -154,7 +155,7 @@ void RunAmountMode(int mode, int amount) {
     switch (row->rule) {
         case Rule::kDrop:
             if (amount >= 1 && amount <= drag->m_value)
-                g_uiServices.SendModeMsg(kDropMsg, amount, 0, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kDropDraggedItem, amount, 0, 0, 0);
             else
                 EndPending();
             return;

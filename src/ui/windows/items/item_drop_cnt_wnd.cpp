@@ -1,5 +1,6 @@
 // The amount window's controls, show and hide, and its messages.
 #include "ui/windows/items/item_drop_cnt_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <string>
 
@@ -114,7 +115,7 @@ void UIItemDropCntWnd::Confirm(intptr_t replayed, intptr_t replayedAmount, intpt
         g_uiServices.ClearReplayHold();
     }
     RunAmountMode(m_state, amount);
-    g_uiServices.SendModeMsg(kModeMsgEndDrag, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     g_windowMgr.ShowWindow(kWindowId, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "context/talk_tables.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
@@ -27,9 +28,6 @@ constexpr int kInvShowItemMsg = 24, kAmountPurposeMsg = 13, kAmountFromStorage =
 // Drag kinds.
 constexpr int kFromInventory = 1, kFromEquipment = 2, kFromStorage = 6, kFromCart = 9, kFromMakeList = 14,
               kFromMail = 15, kFromEquipmentSecond = 22;
-// Mode messages.
-constexpr int kEndDrag = 18, kUseItem = 27, kWearItem = 19, kTakeOff = 20, kWearSpecial = 87, kUseOther = 123,
-              kStorageIn = 55, kTradeIn = 51, kCartIn = 76, kStorageOut = 56, kCartOut = 77;
 constexpr int kBoxedItemId = 12802, kBoxedItemText = 2373, kOpenBoxText = 1226, kBalloonText = 183;
 constexpr int kAnswerNo = 147, kAnswerYes = 146;
 constexpr uint16_t kPinPacket = 0x907;
@@ -81,9 +79,9 @@ void UIItemWnd::OnRBtnDown(int x, int y) {
 void UIItemWnd::QuickMove(const InventoryItem& entry) {
     g_uiServices.BeginDragItem(kFromInventory, entry, entry.m_num, -1);
     if (g_uiServices.AskConfirmPendingItem()) return;
-    for (const auto& [window, msg] : {std::pair{window_ids::kItemStoreWnd, kStorageIn},
-                                      {window_ids::kExchangeWnd, kTradeIn},
-                                      {window_ids::kMerchantItemWnd, kCartIn}}) {
+    for (const auto& [window, msg] : {std::pair{window_ids::kItemStoreWnd, mode_msgs::kPutInStorage},
+                                      {window_ids::kExchangeWnd, mode_msgs::kOfferToTrade},
+                                      {window_ids::kMerchantItemWnd, mode_msgs::kPutInCart}}) {
         if (!g_windowMgr.GetWindow(window)) continue;
         if (g_uiServices.TakeItemMoveReady()) InvModeMsg(msg, entry.m_itemIndex, entry.m_num);
         return;
@@ -106,39 +104,40 @@ void UIItemWnd::UseItem(const InventoryItem& item) {
         case 2:
             if (item.GetItemId() == kBoxedItemId && InvAskYesNo(GetMsgStr(kBoxedItemText)) == kAnswerNo)
                 return;
-            InvModeMsg(kUseItem, item.m_itemIndex);
+            InvModeMsg(mode_msgs::kUseItem, item.m_itemIndex);
             return;
-        case 6: InvModeMsg(kUseOther, item.m_itemIndex); return;
+        case 6: InvModeMsg(mode_msgs::kUseItemOnOther, item.m_itemIndex); return;
         case 10:
         case 16:
         case 17:
         case 19:
-            if (item.m_wearState == 0) InvModeMsg(kWearSpecial, item.m_itemIndex, item.m_location);
+            if (item.m_wearState == 0)
+                InvModeMsg(mode_msgs::kWearAmmunition, item.m_itemIndex, item.m_location);
             return;
         case 18:
             if (g_clientContext.PlayerStatus().m_param4 >= 0 &&
                 InvAskYesNo(FormatCheckedMsg(GetMsgStr(kOpenBoxText), {item.GetDisplayName()})) == kAnswerYes)
-                InvModeMsg(kUseItem, item.m_itemIndex);
+                InvModeMsg(mode_msgs::kUseItem, item.m_itemIndex);
             return;
         default:
             // The equipment types but 20, which the grid never wears.
             if (!item.IsEquipment() || item.m_type == 20 || !item.m_isIdentified) return;
             if ((item.m_location != 0 && item.m_wearState == 0) ||
                 g_clientContext.TalkTables().IsPetAccessory(item.GetItemId()))
-                InvModeMsg(kWearItem, item.m_itemIndex, item.m_location);
+                InvModeMsg(mode_msgs::kEquipItem, item.m_itemIndex, item.m_location);
             return;
     }
 }
 
 void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
-        InvModeMsg(kEndDrag);
+        InvModeMsg(mode_msgs::kEndDrag);
         return;
     }
     switch (drag->m_source) {
         case kFromInventory:
             if (drag->m_dropTarget == m_tabControl) SendPinPacket(drag->m_id, m_tabControl->GetTabAt(x, y));
-            InvModeMsg(kEndDrag);
+            InvModeMsg(mode_msgs::kEndDrag);
             return;
         case kFromEquipment:
         case kFromMail:
@@ -154,11 +153,10 @@ void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
             return;
         case kFromMakeList:
             if (UIWindow* process = g_windowMgr.GetWindow(window_ids::kMakeTargetProcessWnd))
-                process->SendMsg(this, kMakeTargetMsg, reinterpret_cast<intptr_t>(drag->m_name.c_str()), 0, 0,
-                                 0);
-            InvModeMsg(kEndDrag);
+                process->SendText(this, kMakeTargetMsg, drag->m_name.c_str(), 0, 0, 0);
+            InvModeMsg(mode_msgs::kEndDrag);
             return;
-        default: InvModeMsg(kEndDrag); return;
+        default: InvModeMsg(mode_msgs::kEndDrag); return;
     }
 }
 
@@ -166,17 +164,17 @@ void UIItemWnd::TakeDrop() {
     const DragInfo* drag = g_uiServices.PendingItem();
     if (!drag) return;
     switch (drag->m_source) {
-        case kFromEquipment: InvModeMsg(kTakeOff, drag->m_value2); break;
-        case kFromStorage: InvModeMsg(kStorageOut, drag->m_id, drag->m_value); break;
-        case kFromCart: InvModeMsg(kCartOut, drag->m_id, drag->m_value); break;
+        case kFromEquipment: InvModeMsg(mode_msgs::kTakeOffItem, drag->m_value2); break;
+        case kFromStorage: InvModeMsg(mode_msgs::kTakeFromStorage, drag->m_id, drag->m_value); break;
+        case kFromCart: InvModeMsg(mode_msgs::kTakeFromCart, drag->m_id, drag->m_value); break;
         case kFromMail:
             if (UIWindow* mail = g_windowMgr.GetWindow(window_ids::kMailListWnd))
                 mail->SendMsg(this, kMailDropMsg, drag->m_id, drag->m_value, 0, 0);
             break;
-        case kFromEquipmentSecond: InvModeMsg(kTakeOff, drag->m_value2, 1); break;
+        case kFromEquipmentSecond: InvModeMsg(mode_msgs::kTakeOffItem, drag->m_value2, 1); break;
         default: break;
     }
-    InvModeMsg(kEndDrag);
+    InvModeMsg(mode_msgs::kEndDrag);
 }
 
 void UIItemWnd::SendPinPacket(int index, int tab) {

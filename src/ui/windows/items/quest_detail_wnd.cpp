@@ -54,8 +54,7 @@ UIBitmapButton* QuestButton(UIWindow* parent, int id, int x, int y, const std::s
 
 void SetViewText(UITextViewer* view, const char* text) {
     view->Clear();
-    view->SendMsg(nullptr, kCtlAppendText, reinterpret_cast<intptr_t>(text ? text : ""), kQuestLineBytes, 0,
-                  0);
+    view->SendText(nullptr, kCtlAppendText, text ? text : "", kQuestLineBytes, 0, 0);
 }
 
 }  // namespace
@@ -123,8 +122,7 @@ void UIQuestDetailWnd::OpenTargetList() {
     if (g_windowMgr.GetWindow(window_ids::kComboBoxWnd)) g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
     auto* combo = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(window_ids::kComboBoxWnd));
     if (!combo) return;
-    for (const std::string& name : m_names)
-        combo->SendMsg(this, kComboAddMsg, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+    for (const std::string& name : m_names) combo->SendText(this, kComboAddMsg, name.c_str(), 0, 0, 0);
     combo->SendMsg(this, kComboSelectMsg, 0, 0, 0, 0);
     const int n = int(m_names.size());
     combo->Resize(kComboWidth, n <= 2 ? kComboRow * n : kComboMax);

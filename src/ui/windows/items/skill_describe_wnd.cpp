@@ -49,11 +49,10 @@ int UISkillDescribeWnd::ShowSkill(int skillId, int raise, int level, int hover) 
                         g_clientContext.PlayerStatus().GetJob(), skillId, flag, &text)) {
         if (text && *text) {
             const std::string tagged = UserCharsetTag() + text;
-            m_textViewer->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(tagged.c_str()), 0, 0, 1);
+            m_textViewer->SendText(this, kCtlAppendText, tagged.c_str(), 0, 0, 1);
         }
     } else {
-        m_textViewer->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>("Unknown Skill"),
-                              kUnknownLineBytes, 0, 0);
+        m_textViewer->SendText(this, kCtlAppendText, "Unknown Skill", kUnknownLineBytes, 0, 0);
     }
     const int lines = m_textViewer->RowCount();
     m_textViewer->Resize(m_textViewer->m_w, kSkillLineHeight * lines + 4);

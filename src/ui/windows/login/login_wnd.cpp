@@ -1,5 +1,6 @@
 // The login window: its controls, the account settings it remembers and its commands.
 #include "ui/windows/login/login_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -28,8 +29,6 @@ constexpr int kLoginConnectId = 145, kLoginExitId = 180, kLoginRequestId = 226, 
 constexpr int kLoginCheckBoxId = 172, kLoginTransLeftId = 318, kLoginTransRightId = 319;
 constexpr int kLoginMsgMoveCancel = 88;
 constexpr int kLoginMsgTooShort = 18, kLoginMsgQuit = 17, kLoginMsgRequestTip = 314, kLoginMsgRegister = 662;
-constexpr int kLoginModeQuit = 2, kLoginModePassword = 10007, kLoginModeId = 10008, kLoginModeStart = 10000,
-              kLoginModeBackToList = 10018;
 constexpr int kLoginMinLength = 4;
 // The stored id: 50 characters and a terminator.
 constexpr size_t kLoginIdBytes = 51;
@@ -138,7 +137,7 @@ int UILoginWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     switch (val1) {
         case kLoginConnectId: OnConnect(); break;
-        case kIdCancel: g_uiServices.SendModeMsg(kLoginModeBackToList, 0, 0, 0, 0); break;
+        case kIdCancel: g_uiServices.SendModeMsg(mode_msgs::kLoginBackToList, 0, 0, 0, 0); break;
         case kLoginCheckBoxId:
             m_isSaveId = val2 != 0 ? 1 : 0;
             SaveAccountSettings();
@@ -160,9 +159,9 @@ void UILoginWnd::OnConnect() {
     }
     // The texts go before the window does: the edits are its children.
     const std::string password = m_passwordEdit->GetText(), id = m_idEdit->GetText();
-    g_uiServices.SendModeText(kLoginModePassword, password.c_str(), 0, 0, 0);
-    g_uiServices.SendModeText(kLoginModeId, id.c_str(), 0, 0, 0);
-    g_uiServices.SendModeMsg(kLoginModeStart, 0, 0, 0, 0);
+    g_uiServices.SendModeText(mode_msgs::kLoginPassword, password.c_str(), 0, 0, 0);
+    g_uiServices.SendModeText(mode_msgs::kLoginAccountName, id.c_str(), 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLoginStart, 0, 0, 0, 0);
     g_windowMgr.RemoveWindow(this);
     SaveAccountSettings();
 }
@@ -170,7 +169,7 @@ void UILoginWnd::OnConnect() {
 void UILoginWnd::OnExit() {
     SaveAccountSettings();
     if (AskLoginQuestion(kLoginMsgQuit) != kIdAnswerA) return;
-    g_uiServices.SendModeMsg(kLoginModeQuit, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     g_windowMgr.RemoveWindow(this);
 }
 

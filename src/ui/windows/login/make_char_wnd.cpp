@@ -1,5 +1,6 @@
 // The character creation window: its record, controls, the OK checks and the hair and turning choices.
 #include "ui/windows/login/make_char_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -24,8 +25,7 @@
 namespace {
 
 constexpr int kMakeCharTurnLeftId = 186, kMakeCharTurnRightId = 185;
-constexpr int kMakeCharModeBack = 0, kMakeCharModeBackValue = 10004, kMakeCharModeCreate = 10005,
-              kMakeCharModeName = 10015, kMakeCharModeGetParams = 10016, kMakeCharModeSetParams = 10017;
+constexpr int kMakeCharModeBackValue = 10004;
 constexpr int kMakeCharMsgTooLong = 531, kMakeCharMsgLeftTip = 2174, kMakeCharMsgRightTip = 2175;
 // A name of this many bytes or more is refused; the record holds it zero-filled.
 constexpr size_t kMakeCharNameBytes = 24;
@@ -56,7 +56,7 @@ UIMakeCharWnd::UIMakeCharWnd() {
     m_alphaTarget = 255;
     m_fadeStartTime = g_uiServices.Now();
     int32_t params[kMakeCharParamCount] = {};
-    if (const auto stored = g_uiServices.SendModeMsg(kMakeCharModeGetParams, 0, 0, 0, 0))
+    if (const auto stored = g_uiServices.SendModeMsg(mode_msgs::kLoginGetMakingParams, 0, 0, 0, 0))
         std::memcpy(params, reinterpret_cast<const int32_t*>(stored), sizeof params);
     m_sex = g_clientContext.PlayerName().GetSex();
     CHARACTER_INFO& r = m_newChar;
@@ -192,7 +192,7 @@ void UIMakeCharWnd::OnOk() {
         std::memcpy(m_newChar.name, name.data(), name.size());
         g_clientContext.LoginValues().m_newCharacter = m_newChar;
         if (IsReservedCharName(g_clientContext.LoginValues().m_newCharacter.name)) return;
-        g_uiServices.SendModeMsg(kMakeCharModeCreate, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kLoginMakeCharacter, 0, 0, 0, 0);
         g_windowMgr.RemoveWindow(this);
     }
     StoreChoices(name);
@@ -203,11 +203,11 @@ void UIMakeCharWnd::StoreChoices(const std::string& name) {
     for (int i = 0; i < kMakeCharStatCount; ++i) params[i] = m_newChar.stats[i];
     params[kMakeCharParamPalette] = m_newChar.headPalette;
     params[kMakeCharParamHead] = m_newChar.head;
-    g_uiServices.SendModeText(kMakeCharModeName, name.c_str(), 0, 0, 0);
-    g_uiServices.SendModeMsg(kMakeCharModeSetParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
+    g_uiServices.SendModeText(mode_msgs::kLoginShortText, name.c_str(), 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLoginSetMakingParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
 }
 
 void UIMakeCharWnd::OnCancel() {
     g_windowMgr.RemoveWindow(this);
-    g_uiServices.SendModeMsg(kMakeCharModeBack, kMakeCharModeBackValue, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kMakeCharModeBackValue, 0, 0, 0);
 }

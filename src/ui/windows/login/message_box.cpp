@@ -56,7 +56,7 @@ UITextViewer* AddMsgBoxViewer(UIWindow* box, int x, int y, int w, int h) {
 
 void FillMsgBoxViewer(UITextViewer* viewer, const std::string& text, int wrap) {
     viewer->Clear();
-    viewer->SendMsg(nullptr, kCtlAppendText, reinterpret_cast<intptr_t>(text.c_str()), wrap, 0, 0);
+    viewer->SendText(nullptr, kCtlAppendText, text.c_str(), wrap, 0, 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The notice confirmation: its question, its two buttons and the answer it gives the mode.
 #include "ui/windows/login/notice_confirm_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kNoticeConfirmMsgReply = 80, kNoticeConfirmQuit = 2, kNoticeConfirmQuestion = 0;
+constexpr int kNoticeConfirmMsgReply = 80, kNoticeConfirmQuestion = 0;
 constexpr int kNoticeConfirmWrap = 38, kNoticeConfirmButtonY = 96;
 
 }  // namespace
@@ -28,8 +29,7 @@ void UINoticeConfirmWnd::OnCreate(int w, int h) {
     GetColorChip(2, 2, &m_textViewer->m_bgRed, &m_textViewer->m_bgGreen, &m_textViewer->m_bgBlue);
     m_textViewer->Setup(10, 22, w - 20, h - 55, 0);
     AddChild(m_textViewer);
-    m_textViewer->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(GetMsgStr(kNoticeConfirmQuestion)),
-                          kNoticeConfirmWrap, 0, 0);
+    m_textViewer->SendText(this, kCtlAppendText, GetMsgStr(kNoticeConfirmQuestion), kNoticeConfirmWrap, 0, 0);
 }
 
 void UINoticeConfirmWnd::OnDraw() {
@@ -44,6 +44,6 @@ int UINoticeConfirmWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
     }
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     if (val1 == kIdOk) g_uiServices.SendModeMsg(m_replyMsg, 0, kIdOk, 0, 0);
-    if (val1 == kIdCancel) g_uiServices.SendModeMsg(kNoticeConfirmQuit, 0, 0, 0, 0);
+    if (val1 == kIdCancel) g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     return 0;
 }

@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/mode_msgs.h"
 #include "ui/frame_wnd.h"
 
 class UITextViewer;
@@ -16,5 +17,5 @@ public:
                 intptr_t val4) override;
 
     UITextViewer* m_textViewer = nullptr;
-    int m_replyMsg = 28;  // the mode message OK sends
+    int m_replyMsg = mode_msgs::kLoginRefused;  // the mode message OK sends
 };

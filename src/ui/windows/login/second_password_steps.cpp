@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/ui_services.h"
@@ -20,7 +21,6 @@ constexpr int kStepsFirstDigitId = 252, kStepsLastDigitId = 261, kStepsResetId =
 constexpr uint16_t kStepsCheckId = 0x8b8, kStepsEditCheckId = 0x8bc, kStepsNewCodeId = 0x8ba,
                    kStepsHiddenPacketId = 0x8c3;
 constexpr int kStepsMsgLength = 1887, kStepsMsgMismatch = 1016, kStepsMsgQuit = 17;
-constexpr int kStepsModeQuit = 2;
 
 int ShowStepsBox(int message, int kind) {
     return g_windowMgr.ErrorMsg(GetMsgStr(message), kind, 1, 0, 0, kLoginMessageCaption, kLoginBoxWidth,
@@ -180,6 +180,6 @@ void UISecondPasswordInputWnd::OnHiddenButton() {
 
 void UISecondPasswordInputWnd::OnCancel() {
     if (ShowStepsBox(kStepsMsgQuit, 2) != kIdAnswerA) return;
-    g_uiServices.SendModeMsg(kStepsModeQuit, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     g_windowMgr.DeleteWindow(m_id);
 }

@@ -12,6 +12,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
@@ -169,7 +170,7 @@ void UISelectCharWnd::OnEnter() {
         return;
     }
     PlayWave(kLoginButtonSound);
-    g_uiServices.SendModeMsg(kModeCommand, kModeSelect, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kModeSelect, 0, 0, 0);
 }
 
 void UISelectCharWnd::OnDelete() {
@@ -178,7 +179,7 @@ void UISelectCharWnd::OnDelete() {
     if (AskSelectCharQuestion(GetMsgStr(kDeleteQuestionMsg), false) != kIdAnswerA) return;
     m_busy = 1;
     if (g_windowMgr.EmailAddressMsg() == kIdOk) {
-        g_uiServices.SendModeMsg(kModeCommand, kModeDelete, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kModeDelete, 0, 0, 0);
         g_windowMgr.RemoveWindow(this);
     }
     m_busy = 0;
@@ -222,7 +223,7 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         case kIdCancel:
             if (AskSelectCharQuestion(GetMsgStr(kQuitQuestionMsg), true) == kIdAnswerA) {
-                g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }
             break;
@@ -234,7 +235,7 @@ void UISelectCharWnd::OnCommand(int id) {
         case kChargeButton:
         case kChargeButtonTwin: {
             char text[1024] = {};
-            g_uiServices.SendModeText(kModeBillingText, text, 0, 0, 0);
+            g_uiServices.SendModeText(mode_msgs::kLoginBillingText, text, 0, 0, 0);
             text[sizeof text - 1] = '\0';
             TellSelectCharText(text);
             break;

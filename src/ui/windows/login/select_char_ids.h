@@ -1,6 +1,7 @@
 // The character selection window's command ids, messages and the numbers its parts share.
 #pragma once
 
+#include "core/mode_msgs.h"
 #include "ui/window_messages.h"
 
 namespace select_char {
@@ -24,9 +25,8 @@ constexpr int kQuitQuestionMsg = 17, kDeleteQuestionMsg = 19, kBlockedMsg = 823,
               kOtherSexJobMsg = 2420;
 // The number the wrong-sex message shows beside the slot.
 constexpr int kOtherSexJobCode = 40001;
-// Login-mode messages and the requests of message 0.
-constexpr int kModeCommand = 0, kModeQuit = 2, kModeBillingText = 10020, kModeSelect = 10002,
-              kModeDelete = 10010;
+// The requests of the login mode's command message.
+constexpr int kModeSelect = 10002, kModeDelete = 10010;
 // clang-format on
 constexpr int kButtonRowY = 334;
 constexpr int kDeletionAction = 16;

@@ -1,6 +1,7 @@
 // The character selection window: its controls, the remembered slot, selection and paging, and the
 // buttons with their show, hide and shared-place rules.
 #include "ui/windows/login/select_char_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -33,7 +34,6 @@ using namespace select_char;
 namespace {
 
 constexpr char kSelectCharSlotValue[] = "CURSLOT";
-constexpr int kSelectCharModeRecord = 8;
 // Slot numbers are a byte in the record, so no stored record lies past this one.
 constexpr int kSelectCharLastSlot = 255;
 
@@ -88,7 +88,8 @@ UISelectCharWnd::UISelectCharWnd() {
 
 CHARACTER_INFO* UISelectCharWnd::Record(int slot) {
     if (slot < 0) return nullptr;
-    return reinterpret_cast<CHARACTER_INFO*>(g_uiServices.SendModeMsg(kSelectCharModeRecord, slot, 0, 0, 0));
+    return reinterpret_cast<CHARACTER_INFO*>(
+        g_uiServices.SendModeMsg(mode_msgs::kLoginCharacterBySlot, slot, 0, 0, 0));
 }
 
 UIBitmapButton* UISelectCharWnd::Button(int id) const {
@@ -144,7 +145,7 @@ void UISelectCharWnd::OnCreate(int, int) {
             g_windowMgr.ErrorMsg(
                 FormatCheckedMsg(GetMsgStr(kOtherSexJobMsg), {slot, kOtherSexJobCode}).c_str(), 0, 1, 0, 0,
                 kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
-            g_uiServices.SendModeMsg(kModeQuit, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             return;
         }
         MakePreview(slot, *record);

@@ -1,5 +1,6 @@
 // The server selection window: its list and buttons, the remembered choice and the requests it sends.
 #include "ui/windows/login/select_server_wnd.h"
+#include "core/mode_msgs.h"
 
 #include "context/play_wave.h"
 #include "core/msg_string_table.h"
@@ -20,9 +21,7 @@ namespace {
 constexpr int kServerExitId = 180, kServerReplayId = 358;
 constexpr int kServerMsgRequest = 80, kServerMsgShowExit = 89;
 constexpr int kServerMsgQuit = 17, kServerCaption = 2082, kServerZoneCaption = 2083;
-constexpr int kServerModeQuit = 2, kServerModeCancel = 10006, kServerModeReplay = 10026;
 // The zone list is the only one answered with this request.
-constexpr int kServerZoneRequest = 10028;
 
 }  // namespace
 
@@ -41,7 +40,7 @@ void UISelectServerWnd::OnCreate(int w, int h) {
 }
 
 void UISelectServerWnd::OnDraw() {
-    const int caption = m_request == kServerZoneRequest ? kServerZoneCaption : kServerCaption;
+    const int caption = m_request == mode_msgs::kLoginChooseZone ? kServerZoneCaption : kServerCaption;
     const int top = DrawTitleBar(1, GetMsgStr(caption), 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(0, 0, 1);
@@ -78,18 +77,18 @@ int UISelectServerWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kIdOk: OnOk(); break;
         case kIdCancel:
             g_windowMgr.RemoveWindow(this);
-            g_uiServices.SendModeMsg(kServerModeCancel, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kLoginCancel, 0, 0, 0, 0);
             break;
         case kServerExitId:
             if (g_windowMgr.ErrorMsg(GetMsgStr(kServerMsgQuit), 2, 1, 0, 0, kLoginMessageCaption,
                                      kLoginBoxWidth, kLoginBoxHeight) == kIdAnswerA) {
-                g_uiServices.SendModeMsg(kServerModeQuit, 0, 0, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }
             break;
         case kServerReplayId:
             g_uiServices.PrepareReplayList();
-            g_uiServices.SendModeMsg(kServerModeReplay, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kLoginReplayFiles, 0, 0, 0, 0);
             g_windowMgr.RemoveWindow(this);
             break;
         default: break;

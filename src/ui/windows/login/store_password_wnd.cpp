@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_services.h"
@@ -20,7 +21,6 @@ constexpr int kStoreFirstDigitId = 252, kStoreLastDigitId = 261, kStoreChangeId 
 constexpr int kStoreMinDigits = 4, kStoreMaxDigits = 8;
 constexpr int kStoreMsgLength = 1011, kStoreMsgMismatch = 1016, kStoreMsgFirstRow = 1012,
               kStoreMsgSecondRow = 1013, kStoreMsgThirdRow = 1014;
-constexpr int kStoreModeCodes = 189;
 // Keys 1-9 in three rows of three, 0 below the middle one.
 constexpr int kStoreKeyX = 14, kStoreKeyY = 28, kStoreKeyPitch = 60;
 // The rows and the command buttons stand in a column right of the keys.
@@ -143,6 +143,7 @@ void UIStorePasswordInputWnd::StoreChange() {
 
 void UIStorePasswordInputWnd::StoreComplete() {
     // At most 8 digits, so each code fits the message's values; a row left empty is 0.
-    g_uiServices.SendModeMsg(kStoreModeCodes, std::atoi(m_firstCode), std::atoi(m_secondCode), 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kStorePasswordCodes, std::atoi(m_firstCode), std::atoi(m_secondCode),
+                             0, 0);
     g_windowMgr.DeleteWindow(window_ids::kStorePasswordInputWnd);
 }

@@ -1,5 +1,6 @@
 // The wait window: its text, its Cancel button and the login mode's give-up request.
 #include "ui/windows/login/wait_wnd.h"
+#include "core/mode_msgs.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kWaitMsgMoveCancel = 88, kWaitModeGiveUp = 10021, kWaitFirstText = 121;
+constexpr int kWaitMsgMoveCancel = 88, kWaitFirstText = 121;
 constexpr int kWaitWrapChars = 38;
 
 }  // namespace
@@ -37,12 +38,12 @@ void UIWaitWnd::OnDraw() {
 void UIWaitWnd::SetText(const char* text) {
     if (!m_textViewer) return;
     m_textViewer->Clear();
-    m_textViewer->SendMsg(this, kCtlAppendText, reinterpret_cast<intptr_t>(text), kWaitWrapChars, 0, 0);
+    m_textViewer->SendText(this, kCtlAppendText, text, kWaitWrapChars, 0, 0);
 }
 
 int UIWaitWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intptr_t, intptr_t) {
     if (msg == kMsgCommand && val1 == kIdCancel) {
-        g_uiServices.SendModeMsg(kWaitModeGiveUp, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kLoginGiveUpWaiting, 0, 0, 0, 0);
     } else if (msg == kWaitMsgMoveCancel && m_cancelButton) {
         m_cancelButton->Move((m_w - m_cancelButton->m_w) / 2, m_h - m_cancelButton->m_h - 5);
     }
