@@ -14,7 +14,8 @@
 //   wait box [N] [MS]     until a message box is open (1, as without N) or none is (0)
 //   wait actor ID [MS]    until the world holds the actor
 //   wait cell X Y [MS]    until the player stands on the cell
-//   wait effect ID N [MS] until the actor (the player among them) carries an effect of number N
+//   wait effect ID N [MS] until the actor (the player among them) carries an effect of number N, a
+//                         clip on it or a scripted effect it owns
 //   wait time N           until N milliseconds have passed
 //   wait frames N         until N more frames have been pumped
 //   key NAME              a press and release of the key of that name ("Return", "Tab", "PrintScreen")

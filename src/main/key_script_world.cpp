@@ -6,6 +6,7 @@
 
 #include "actor/game_actor.h"
 #include "app/key_script_world.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "render/scene_renderer.h"
@@ -55,10 +56,13 @@ bool ScriptHoldsActor(uint32_t id) {
     return game && game->FindActor(id) != nullptr;
 }
 
+// Either a clip attached to the actor or a framework effect it owns, as a skill's scripted effect is.
 bool ScriptCarriesEffect(uint32_t id, int32_t effectId) {
     const CGameMode* game = CurrentGameMode();
     const CGameActor* actor = game ? LookupActor(*game, id) : nullptr;
-    return actor && actor->HasAttachedEffect(effectId);
+    if (!actor) return false;
+    const CEffectMgr* effects = CEffectMgr::GetInstance();
+    return actor->HasAttachedEffect(effectId) || (effects && effects->HasEffect(id, effectId));
 }
 
 bool ScriptPlayerCell(int32_t& cellX, int32_t& cellY) {

@@ -104,9 +104,6 @@ int TargetHeight(const SurfaceGl& gl) {
     return h;
 }
 
-// GL rows of a rectangle given top first.
-int GlY(const SurfaceGl& gl, const Rect& r) { return gl.fbo ? r.top : TargetHeight(gl) - r.bottom; }
-
 void DrawQuad(const SurfaceGl& dst, const Rect& d, float u0, float v0, float u1, float v1) {
     BindTarget(dst);
     const float x0 = float(d.left), y0 = float(d.top), x1 = float(d.right), y1 = float(d.bottom);
@@ -145,6 +142,8 @@ bool ProbeSwapKeepsFrame() {
 }
 
 }  // namespace
+
+int GlY(const SurfaceGl& gl, const Rect& r) { return gl.fbo ? r.top : TargetHeight(gl) - r.bottom; }
 
 uint32_t CompileProgram(const char* vertex, const char* fragment) {
     auto compile = [](GLenum kind, const char* text) -> GLuint {

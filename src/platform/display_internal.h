@@ -128,6 +128,8 @@ void WriteTarget(const SurfaceGl& gl, const Rect& rect, const std::vector<uint32
 // Draws a picture's rectangle onto a target's; keyed drops the key colour (alpha 0 in the mirror).
 void DrawPicture(const SurfaceGl& dst, const Rect& dstRect, uint32_t texture, uint32_t texWidth,
                  uint32_t texHeight, const Rect& srcRect, bool keyed);
+// GL rows of a rectangle of the target given top first.
+int GlY(const SurfaceGl& gl, const Rect& r);
 // Copies a target's rectangle onto another target's (the window's frame buffer included), scaling.
 void CopyTarget(const SurfaceGl& src, const Rect& srcRect, const SurfaceGl& dst, const Rect& dstRect);
 void FillTarget(const SurfaceGl& gl, const Rect& rect, uint32_t rgba);

@@ -106,9 +106,8 @@ bool TexelsAllClear(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels)
 bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, const Rect& d) {
     const SurfaceDesc& desc = SurfaceAccess::Desc(picture);
     const int w = s.right - s.left, h = s.bottom - s.top;
-    // The window's frame buffer holds its rows bottom up; only frame buffers of our own are copied.
-    if (!src.fbo || !MirrorKeepsTargetBytes(desc) || d.left != 0 || d.top != 0 || w != d.right ||
-        h != d.bottom || uint32_t(w) != desc.width || uint32_t(h) != desc.height)
+    if (!MirrorKeepsTargetBytes(desc) || d.left != 0 || d.top != 0 || w != d.right || h != d.bottom ||
+        uint32_t(w) != desc.width || uint32_t(h) != desc.height)
         return false;
     SurfaceGl& gl = SurfaceAccess::Gl(picture);
     ForgetStaleMirror(gl);
@@ -116,7 +115,21 @@ bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, c
     if (!gl.mirrorTex) glGenTextures(1, &gl.mirrorTex);
     glBindTexture(GL_TEXTURE_2D, gl.mirrorTex);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, src.fbo);
-    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.left, s.top, w, h, 0);
+    if (src.fbo) {
+        glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, s.left, s.top, w, h, 0);
+    } else {
+        // The window's frame buffer holds its rows bottom up: a blit into the mirror turns them over.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        GLuint fbo = 0;
+        glGenFramebuffers(1, &fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, fbo);
+        glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gl.mirrorTex, 0);
+        glDisable(GL_SCISSOR_TEST);
+        const int sy = GlY(src, s);
+        glBlitFramebuffer(s.left, sy, s.right, sy + h, 0, h, w, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glDeleteFramebuffers(1, &fbo);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = ++gl.version;
     gl.mirrorClear = false;

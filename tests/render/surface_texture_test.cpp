@@ -223,6 +223,36 @@ TEST_P(TargetCopyTest, PictureCopiedFromTheTargetDrawsReadsAndTakesWrites) {
 INSTANTIATE_TEST_SUITE_P(Formats, TargetCopyTest,
                          ::testing::Values(DisplayFormat::Xrgb8888, DisplayFormat::Rgb565));
 
+// The window's own frame buffer holds its rows bottom up: a picture copied from it keeps the screen's top
+// row first.
+TEST_F(DisplayTest, PictureCopiedFromTheWindowKeepsItsRowsTopFirst) {
+    Open();
+    SurfaceDesc screen;
+    screen.flags = DDSD_CAPS;
+    screen.caps.caps = DDSCAPS_PRIMARYSURFACE;
+    Surface* window = nullptr;
+    ASSERT_EQ(g_displayDevice.DirectDraw()->CreateSurface(screen, &window), 0);
+    BltFx fill;
+    fill.fillColor = 0x0000FF;
+    ASSERT_EQ(window->Blt(nullptr, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fill), 0);
+    fill.fillColor = 0x00FF00;
+    const Rect corner{0, 0, 8, 8};
+    ASSERT_EQ(window->Blt(&corner, nullptr, nullptr, DDBLT_COLORFILL | DDBLT_WAIT, &fill), 0);
+    SurfaceDesc shown;
+    ASSERT_EQ(window->GetSurfaceDesc(&shown), 0);
+    SurfaceDesc plain;
+    plain.flags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
+    plain.caps.caps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_SYSTEMMEMORY;
+    plain.width = shown.width, plain.height = shown.height;
+    Surface* made = nullptr;
+    ASSERT_EQ(g_displayDevice.DirectDraw()->CreateSurface(plain, &made), 0);
+    CSurface copy(plain.width, plain.height, made);
+    ASSERT_EQ(copy.GetSurface()->Blt(nullptr, window, nullptr, DDBLT_WAIT, nullptr), 0);
+    EXPECT_EQ(PixelOf(copy.GetSurface(), 2, 2) & 0xFFFFFF, 0x00FF00u);
+    EXPECT_EQ(PixelOf(copy.GetSurface(), 20, 20) & 0xFFFFFF, 0x0000FFu);
+    window->Release();
+}
+
 TEST_F(DisplayTest, SpriteImagesFillTheirCellAndLeaveTheRestTransparent) {
     Open();
     uint32_t palette[256];

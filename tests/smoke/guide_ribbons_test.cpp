@@ -3,6 +3,7 @@
 // tell the player it used a potion, whose sparkle clip the demo data holds too and shows over its head.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,35 +16,49 @@ using namespace smoke;
 
 namespace {
 
+// Frame skip off ("/skip") runs one tick of the effects for each frame pumped, however long a frame
+// takes, so shots counted in frames from an effect's start land on the same points of its course on
+// a loaded machine as on an idle one; timed shots miss the potion's short sparkle when frames are slow.
+// The red potion's item use shows effect 204 on its user.
+constexpr int32_t kPotionSparkleEffect = 204;
+std::string WaitForEffect(uint32_t actorId, int32_t effect) {
+    return "wait effect " + std::to_string(actorId) + " " + std::to_string(effect) + "\n";
+}
 const std::string kGuideSkillKeys =
-    std::string(kDemoAccountToMapKeys) +
-    "wait actor 110001\n"
+    std::string(kDemoAccountToMapKeys) + "wait actor " + std::to_string(LoginServerScript::kGuideId) +
+    "\n"
+    "key Return  # opens the chat line\n"
+    "key End\n"
+    "text /skip\n"
+    "key Return\n"
     "wait frames 30\n"
     "key PrintScreen  # the guide before the whirl\n"
     "wait frames 5\n"
-    "key Return  # opens the chat line\n"
     "key End\n"
     "text whirl\n"
-    "key Return\n"
-    "wait time 500  # at most 30 effect frames: a pumped frame may run several\n"
+    "key Return\n" +
+    WaitForEffect(LoginServerScript::kGuideId, LoginServerScript::kWhirlEffect) +
+    "wait frames 30\n"
     "key PrintScreen\n"
-    "wait time 5000  # the whirl is over\n"
+    "wait frames 200  # the whirl is over\n"
     "key PrintScreen  # the guide before the spin\n"
     "wait frames 5\n"
     "key End\n"
     "text spin\n"
-    "key Return\n"
-    "wait time 500\n"
+    "key Return\n" +
+    WaitForEffect(LoginServerScript::kGuideId, LoginServerScript::kSpinEffect) +
+    "wait frames 30\n"
     "key PrintScreen\n"
     "wait frames 5\n"
     "key End\n"
     "text potion\n"
-    "key Return\n"
-    "wait time 150  # three shots within the sparkle's 40 effect frames\n"
+    "key Return\n" +
+    WaitForEffect(LoginServerScript::kAccountId, kPotionSparkleEffect) +
+    "wait frames 9  # three shots within the sparkle's 40 effect frames\n"
     "key PrintScreen\n"
-    "wait time 250\n"
+    "wait frames 15\n"
     "key PrintScreen\n"
-    "wait time 250\n"
+    "wait frames 15\n"
     "key PrintScreen\n"
     "wait frames 30\n"
     "close\n";
@@ -79,9 +94,9 @@ TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     const std::vector<std::string> lines = road.SaidLines();
     EXPECT_EQ(lines, (std::vector<std::string>{"Demo : whirl", "Demo : spin", "Demo : potion"}));
 
-    // Shots before and half a second after each cast, well within the spin's 60 and the whirl's 100
-    // effect frames: the whirl's storm and the spin's ribbons stand over the guide, and nothing
-    // there changes between the two shots without an effect.
+    // Shots before and 30 frames after each cast's effect starts, well within the spin's 60 and the whirl's
+    // 100 effect frames: the whirl's storm and the spin's ribbons stand over the guide, and nothing there
+    // changes between the two shots without an effect.
     const std::vector<Screenshot> shots = Screenshots(game.path());
     ASSERT_EQ(shots.size(), 7u);
     for (const Screenshot& shot : shots) {
