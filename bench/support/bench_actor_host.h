@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "actor/actor_host.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/game_object.h"
 #include "actor/mode_port.h"
@@ -76,9 +77,9 @@ public:
     CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
                                   uint8_t shown) override {
         auto* made = new CMsgEffect;
-        made->SendMsg(nullptr, kSetKindMsg, intptr_t(ownerId), kind, 0, 0);
+        made->SendMsg(nullptr, actor_msgs::kSetKind, intptr_t(ownerId), kind, 0, 0);
         Vector3d at = position;
-        made->SendMsg(nullptr, kPlaceMsg, reinterpret_cast<intptr_t>(&at),
+        made->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&at),
                       reinterpret_cast<intptr_t>(&markFiles), 0, 0);
         made->m_shown = shown;
         AddOwnedObject(made);

@@ -13,6 +13,7 @@
 #include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/ui_services.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "writers/login_server_script.h"
 

@@ -15,6 +15,7 @@
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
+#include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_fixture.h"

@@ -6,6 +6,7 @@
 #include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "shop_fixture.h"
+#include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/windows/shop/item_purchase_wnd.h"

@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "context/item_lists.h"
 #include "context/job_name_tables.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
