@@ -109,7 +109,7 @@ constexpr WndInfoKind kRectKinds[] = {
     Kind("PARTYSETTINGWNDINFO").Check(kFixed, 280, 180).Start({280, 246, 280, 180}).k,
     Kind("DETAILLEVELWNDINFO").Check(kFixed, 260, 175).Start({200, 200, 260, 175}).k,
     Kind("WHISPERWNDINFO").Check(kAtLeast, 280, 120).Start({0, 347, 280, 120}).k,
-    Kind("FRIENDOPTIONWNDINFO").Check(kFixed, 280, 120).Reset({200, 120, 280, 120}).k,
+    Kind("FRIENDOPTIONWNDINFO").Check(kFixed, 213, 90).Reset({200, 120, 213, 90}).k,
     Kind("ITEMCOMPOSITIONWNDINFO").Check(kFixed, 200, 200).Start({200, 200, 200, 200}, kCentredDesign).k,
     Kind("ITEMIDENTIFYWNDINFO").Check(kFixed, 200, 200).Start({200, 200, 200, 200}, kCentredDesign).k,
     Kind("SUBCHATWNDST").Check(kPositive).Start({0, 119, 300, 95}, kSubChat).k,

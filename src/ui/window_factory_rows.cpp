@@ -13,9 +13,10 @@
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
-#include "ui/windows/community/ime_wnds.h"
+#include "ui/windows/community/friend_option_wnd.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
 #include "ui/windows/community/guild_member_manage_wnd.h"
+#include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/navigation_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
@@ -177,7 +178,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(64, "UIGuildBanishedMemberWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(65, "UIGuildNoticeWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(66, "UIGuildTotalInfoWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
-    Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO"),
+    Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO").MadeBy(&New<UIFriendOptionWnd>),
     Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO"),

@@ -2,6 +2,7 @@
 #include "panel_golden.h"
 
 #include "core/file.h"
+#include "core/msg_string_table.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
@@ -57,4 +58,16 @@ void PanelGoldenTest::ExpectFrameMatches(const std::string& path) {
     ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
     EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), g_displayDevice.Width(),
                                                g_displayDevice.Height()));
+}
+
+void ScreenGoldenTest::SetUp() {
+    PanelGoldenTest::SetUp();
+    LoadMsgStringTable();
+    OpenScreen(640, 480);
+}
+
+void ScreenGoldenTest::TearDown() {
+    g_windowMgr.RemoveAllWindows();
+    ResetMsgStringTable();
+    PanelGoldenTest::TearDown();
 }

@@ -30,3 +30,13 @@ protected:
 
     GoldenPanel* m_panel = nullptr;
 };
+
+// One window the manager makes, on a 640 x 480 screen with the message table loaded.
+class ScreenGoldenTest : public PanelGoldenTest {
+public:
+    static void SetUpTestSuite() { MakeMainWindow(640, 480); }
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
