@@ -15,6 +15,7 @@
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
 #include "ui/windows/community/guild_member_manage_wnd.h"
+#include "ui/windows/community/guild_position_manage_wnd.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
@@ -152,7 +153,8 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIGuildInfoManageWnd>),
     Row(61, "UIGuildMemberManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
         .MadeBy(&New<UIGuildMemberManageWnd>),
-    Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
+    Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildPositionManageWnd>),
     Row(63, "UIGuildSkillWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(64, "UIGuildBanishedMemberWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(65, "UIGuildNoticeWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),

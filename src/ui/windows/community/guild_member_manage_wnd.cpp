@@ -60,29 +60,10 @@ void UIGuildMemberManageWnd::OnCreate(int w, int h) {
     UpdateScrollBar();
 }
 
-void UIGuildMemberManageWnd::PlaceOkButton() {
-    if (!m_okButton) return;
-    if (Guild().m_isMaster && !m_pending.empty())
-        m_okButton->Move(m_w - 61, m_h - 23);
-    else
-        m_okButton->Move(-200, -200);
-}
+void UIGuildMemberManageWnd::PlaceOkButton() { ShowOkWhilePending(m_okButton, !m_pending.empty()); }
 
 void UIGuildMemberManageWnd::UpdateScrollBar() {
-    const int count = int(m_members.size());
-    const int rows = count / m_perRow + (count % m_perRow ? 1 : 0);
-    const int extra = rows - m_visibleRows;
-    m_scrollable = extra > 0;
-    if (!m_scrollBar) return;
-    if (m_scrollable) {
-        m_scrollBar->SetRange(extra, m_visibleRows, rows);
-        m_top = std::clamp(m_top, 0, extra);
-        m_scrollBar->SetPos(m_top);
-    } else {
-        m_top = 0;
-        m_scrollBar->SetRange(0, m_visibleRows, rows);
-    }
-    m_scrollBar->Invalidate();
+    FitScrollBar(m_scrollBar, int(m_members.size()), m_perRow, m_visibleRows, m_top, m_scrollable);
 }
 
 int UIGuildMemberManageWnd::ScrollTo(int top) {

@@ -7,7 +7,9 @@
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
+#include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
@@ -30,6 +32,31 @@ void UIGuildWnd::PaintUnder(UIStaticText* label, uint32_t argb) {
     label->m_backRed = int32_t(argb >> 16 & 0xFF);
     label->m_backGreen = int32_t(argb >> 8 & 0xFF);
     label->m_backBlue = int32_t(argb & 0xFF);
+}
+
+void UIGuildWnd::FitScrollBar(UIScrollBar* bar, int count, int perRow, int visibleRows, int32_t& top,
+                              bool& scrollable) {
+    if (!bar) return;
+    const int rows = count / perRow + (count % perRow ? 1 : 0);
+    const int extra = rows - visibleRows;
+    scrollable = extra > 0;
+    if (scrollable) {
+        bar->SetRange(extra, visibleRows, rows);
+        top = std::clamp(top, 0, extra);
+        bar->SetPos(top);
+    } else {
+        top = 0;
+        bar->SetRange(0, visibleRows, rows);
+    }
+    bar->Invalidate();
+}
+
+void UIGuildWnd::ShowOkWhilePending(UIBitmapButton* ok, bool pending) {
+    if (!ok) return;
+    if (Guild().m_isMaster && pending)
+        ok->Move(m_w - 61, m_h - 23);
+    else
+        ok->Move(-200, -200);
 }
 
 int UIGuildWnd::TabAt(int x) { return std::clamp(x / kTabWidth, 0, kTabs); }

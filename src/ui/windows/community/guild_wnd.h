@@ -9,6 +9,8 @@
 #include "ui/frame_wnd.h"
 
 class CGuildInfo;
+class UIBitmapButton;
+class UIScrollBar;
 class UIStaticText;
 struct WndInfo;
 
@@ -41,6 +43,12 @@ protected:
     // the page point (x, y) plus (1, 1).
     void OpenPopup(const std::vector<std::string>& rows, int w, int h, int x, int y);
     static CGuildInfo& Guild();
+    // A list page's bar over count entries, perRow to a row with visibleRows shown: the range, top
+    // kept inside it and whether the list scrolls; nothing without a bar.
+    static void FitScrollBar(UIScrollBar* bar, int count, int perRow, int visibleRows, int32_t& top,
+                             bool& scrollable);
+    // The OK button at the page's corner while the master has changes to send, else out of sight.
+    void ShowOkWhilePending(UIBitmapButton* ok, bool pending);
     // Labels are opaque on the colour under them: a key-coloured child would show the screen behind.
     static void PaintUnder(UIStaticText* label, uint32_t argb);
 
