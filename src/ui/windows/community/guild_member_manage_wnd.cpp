@@ -62,24 +62,6 @@ void UIGuildMemberManageWnd::OnCreate(int w, int h) {
 
 void UIGuildMemberManageWnd::PlaceOkButton() { ShowOkWhilePending(m_okButton, !m_pending.empty()); }
 
-void UIGuildMemberManageWnd::UpdateScrollBar() {
-    FitScrollBar(m_scrollBar, int(m_members.size()), m_perRow, m_visibleRows, m_top, m_scrollable);
-}
-
-int UIGuildMemberManageWnd::ScrollTo(int top) {
-    const int old = m_top;
-    m_top = top;
-    UpdateScrollBar();
-    if (m_top != old) Invalidate();
-    return m_top - old;
-}
-
-void UIGuildMemberManageWnd::OnWheel(int delta) {
-    if (!m_scrollable) return;
-    const int step = std::min(m_visibleRows - 1, 3);
-    SendMsg(this, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
-}
-
 int UIGuildMemberManageWnd::HitTestRow(int x, int y) const {
     if (x <= 3 || x > m_w - 14 || y <= kFirstRowTop - 1 || y >= kFirstRowTop + kRowHeight * m_visibleRows)
         return -1;
@@ -121,13 +103,10 @@ int UIGuildMemberManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
             else if (val1 == kMemberPositionButtonId)
                 OpenPositionPopup(sender);
             return 0;
-        case kCtlScrollV: return ScrollTo(m_top + int(val1));
-        case kCtlPageUpV: return ScrollTo(m_top - m_visibleRows + 1);
-        case kCtlPageDownV: return ScrollTo(m_top + m_visibleRows - 1);
         case kCtlComboPick: PickPosition(int32_t(val1)); return 0;
         case kMemberMenuPickMsg: PickMenu(int(val1)); return 0;
         case kMemberOpenMenuMsg: OpenMenu(); return 0;
         case kMsgRefresh: Refresh(); return 0;
-        default: return UIGuildWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+        default: return UIGuildListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

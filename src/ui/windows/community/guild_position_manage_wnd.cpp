@@ -97,25 +97,6 @@ void UIGuildPositionManageWnd::Invalidate() {
 
 void UIGuildPositionManageWnd::PlaceOkButton() { ShowOkWhilePending(m_okButton, !m_pending.empty()); }
 
-void UIGuildPositionManageWnd::UpdateScrollBar() {
-    FitScrollBar(m_scrollBar, int(m_positions.size()), m_perRow, m_visibleRows, m_top, m_scrollable);
-}
-
-int UIGuildPositionManageWnd::ScrollTo(int top) {
-    const int old = m_top;
-    m_top = top;
-    if (m_top == old) return 0;
-    UpdateScrollBar();
-    Invalidate();
-    return m_top - old;
-}
-
-void UIGuildPositionManageWnd::OnWheel(int delta) {
-    if (!m_scrollable) return;
-    const int step = std::min(m_visibleRows - 1, 3);
-    SendMsg(this, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
-}
-
 GuildPositionInfo* UIGuildPositionManageWnd::GetPositionAt(int index) {
     return index >= 0 && index < int(m_positions.size()) ? &m_positions[size_t(index)] : nullptr;
 }
@@ -212,10 +193,7 @@ int UIGuildPositionManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, 
             else if (val1 == kPositionNameEditId || val1 == kPositionPercentEditId)
                 TakeEdit(sender, val1 == kPositionPercentEditId);
             return 0;
-        case kCtlScrollV: return ScrollTo(m_top + int(val1));
-        case kCtlPageUpV: return ScrollTo(m_top - m_visibleRows + 1);
-        case kCtlPageDownV: return ScrollTo(m_top + m_visibleRows - 1);
         case kMsgRefresh: Refresh(); return 0;
-        default: return UIGuildWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+        default: return UIGuildListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -12,9 +12,8 @@
 class UIBitmapButton;
 class UICheckBox;
 class UIEditCtrlVarId;
-class UIScrollBar;
 
-class UIGuildPositionManageWnd : public UIGuildWnd {
+class UIGuildPositionManageWnd : public UIGuildListWnd {
 public:
     static constexpr int kRows = 11, kRowHeight = 19, kFirstRowTop = 65;
 
@@ -22,7 +21,6 @@ public:
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
-    void OnWheel(int delta) override;
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
     // Every redraw request takes the focus from the edits, so an edit keeps only what Enter sent.
@@ -33,7 +31,6 @@ public:
     GuildPositionInfo* GetPositionAt(int index);
     // The list index of the position under the page point, -1 for none.
     int HitTestRow(int x, int y) const;
-    void UpdateScrollBar();
 
     UICheckBox* m_joinBoxes[kRows] = {};    // the master's only
     UICheckBox* m_punishBoxes[kRows] = {};  // the master's only
@@ -41,18 +38,13 @@ public:
     UIEditCtrlVarId* m_nameEdits[kRows] = {};
     UIStaticText* m_percentTexts[kRows] = {};  // everyone else's
     UIStaticText* m_nameTexts[kRows] = {};
-    UIScrollBar* m_scrollBar = nullptr;
     UIBitmapButton* m_okButton = nullptr;
-    int32_t m_top = 0;
     int32_t m_selected = 0;
-    int32_t m_perRow = 1;
-    int32_t m_visibleRows = kRows;
-    bool m_scrollable = false;
     std::vector<GuildPositionInfo> m_positions;
     std::map<int32_t, GuildPositionInfo> m_pending;  // by position id
 
 private:
-    int ScrollTo(int top);
+    int ListCount() const override { return int(m_positions.size()); }
     void PlaceOkButton();
     // The visible row whose control sent, -1 for none.
     template <class Control>

@@ -34,23 +34,6 @@ void UIGuildWnd::PaintUnder(UIStaticText* label, uint32_t argb) {
     label->m_backBlue = int32_t(argb & 0xFF);
 }
 
-void UIGuildWnd::FitScrollBar(UIScrollBar* bar, int count, int perRow, int visibleRows, int32_t& top,
-                              bool& scrollable) {
-    if (!bar) return;
-    const int rows = count / perRow + (count % perRow ? 1 : 0);
-    const int extra = rows - visibleRows;
-    scrollable = extra > 0;
-    if (scrollable) {
-        bar->SetRange(extra, visibleRows, rows);
-        top = std::clamp(top, 0, extra);
-        bar->SetPos(top);
-    } else {
-        top = 0;
-        bar->SetRange(0, visibleRows, rows);
-    }
-    bar->Invalidate();
-}
-
 void UIGuildWnd::ShowOkWhilePending(UIBitmapButton* ok, bool pending) {
     if (!ok) return;
     if (Guild().m_isMaster && pending)
@@ -147,4 +130,45 @@ void UIGuildWnd::OpenPopup(const std::vector<std::string>& rows, int w, int h, i
     popup->SendMsg(nullptr, kCtlSetTarget, m_id, 0, 0, 0);
     ClientToScreen(&x, &y);
     popup->Move(x + 1, y + 1);
+}
+
+void UIGuildListWnd::UpdateScrollBar() {
+    if (!m_scrollBar) return;
+    const int count = ListCount();
+    const int rows = count / m_perRow + (count % m_perRow ? 1 : 0);
+    const int extra = rows - m_visibleRows;
+    m_scrollable = extra > 0;
+    if (m_scrollable) {
+        m_scrollBar->SetRange(extra, m_visibleRows, rows);
+        m_top = std::clamp(m_top, 0, extra);
+        m_scrollBar->SetPos(m_top);
+    } else {
+        m_top = 0;
+        m_scrollBar->SetRange(0, m_visibleRows, rows);
+    }
+    m_scrollBar->Invalidate();
+}
+
+int UIGuildListWnd::ScrollTo(int top) {
+    const int old = m_top;
+    m_top = top;
+    UpdateScrollBar();
+    if (m_top != old) Invalidate();
+    return m_top - old;
+}
+
+void UIGuildListWnd::OnWheel(int delta) {
+    if (!m_scrollable) return;
+    const int step = std::min(m_visibleRows - 1, 3);
+    SendMsg(this, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
+}
+
+int UIGuildListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                            intptr_t val4) {
+    switch (msg) {
+        case kCtlScrollV: return ScrollTo(m_top + int(val1));
+        case kCtlPageUpV: return ScrollTo(m_top - m_visibleRows + 1);
+        case kCtlPageDownV: return ScrollTo(m_top + m_visibleRows - 1);
+        default: return UIGuildWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
 }

@@ -43,10 +43,6 @@ protected:
     // the page point (x, y) plus (1, 1).
     void OpenPopup(const std::vector<std::string>& rows, int w, int h, int x, int y);
     static CGuildInfo& Guild();
-    // A list page's bar over count entries, perRow to a row with visibleRows shown: the range, top
-    // kept inside it and whether the list scrolls; nothing without a bar.
-    static void FitScrollBar(UIScrollBar* bar, int count, int perRow, int visibleRows, int32_t& top,
-                             bool& scrollable);
     // The OK button at the page's corner while the master has changes to send, else out of sight.
     void ShowOkWhilePending(UIBitmapButton* ok, bool pending);
     // Labels are opaque on the colour under them: a key-coloured child would show the screen behind.
@@ -55,4 +51,27 @@ protected:
 private:
     // True when the page was deleted for the new one.
     bool SwitchTab(int tab);
+};
+
+// A guild page over a scrolling list: the first row shown, the rows shown, the bar, the scroll
+// messages (7, 9 and 10, answering the new top minus the old) and the wheel.
+class UIGuildListWnd : public UIGuildWnd {
+public:
+    void OnWheel(int delta) override;
+    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                intptr_t val4) override;
+    // The range over the list's rows with top kept inside it; nothing without a bar.
+    void UpdateScrollBar();
+
+    UIScrollBar* m_scrollBar = nullptr;
+    int32_t m_top = 0;
+    int32_t m_perRow = 1;
+    int32_t m_visibleRows = 0;
+    bool m_scrollable = false;
+
+protected:
+    virtual int ListCount() const = 0;
+
+private:
+    int ScrollTo(int top);
 };
