@@ -45,7 +45,8 @@ struct GuildTotalInfoLine {
     std::string m_text;
 };
 
-// A position change that the position page collects (title, the two permission bits, further numbers).
+// A position change that the position page collects: title, the rights bits (0x01 join, 0x10 punish),
+// then the rank and the tribute percent.
 struct GuildPositionSetting {
     std::string m_title;
     int32_t m_rights = 0;

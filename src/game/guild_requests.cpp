@@ -86,9 +86,9 @@ void SendPositionSettings() {
         packet.U16(2, static_cast<uint16_t>(length));
         size_t at = 4;
         for (const auto& [positionId, setting] : settings) {
-            packet.U32(at, static_cast<uint32_t>(setting.m_values[0]));
+            packet.U32(at, static_cast<uint32_t>(positionId));
             packet.U32(at + 4, static_cast<uint32_t>(setting.m_rights & 0x11));
-            packet.U32(at + 8, static_cast<uint32_t>(positionId));
+            packet.U32(at + 8, static_cast<uint32_t>(setting.m_values[0]));
             packet.U32(at + 12, static_cast<uint32_t>(setting.m_values[1]));
             packet.Text(at + 16, setting.m_title, kRequestNameField - 1);
             at += 40;

@@ -16,6 +16,7 @@
 #include "ui/windows/community/friend_option_wnd.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
 #include "ui/windows/community/guild_member_manage_wnd.h"
+#include "ui/windows/community/guild_position_manage_wnd.h"
 #include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/navigation_wnd.h"
@@ -173,7 +174,8 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIGuildInfoManageWnd>),
     Row(61, "UIGuildMemberManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
         .MadeBy(&New<UIGuildMemberManageWnd>),
-    Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
+    Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildPositionManageWnd>),
     Row(63, "UIGuildSkillWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(64, "UIGuildBanishedMemberWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
     Row(65, "UIGuildNoticeWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),

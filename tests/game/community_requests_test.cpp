@@ -178,7 +178,7 @@ TEST_F(CommunityRequests, GuildNamesAndRights) {
     EXPECT_TRUE(guild.m_pendingPositionChanges.empty());
     guild.m_pendingPositionChanges[3] = {"Captain", 0x13, {5, 6}};
     Send(104);
-    ExpectSent(WithText(PacketOf(0x0161, 44, {{2, 2, 44}, {4, 4, 5}, {8, 4, 0x11}, {12, 4, 3}, {16, 4, 6}}),
+    ExpectSent(WithText(PacketOf(0x0161, 44, {{2, 2, 44}, {4, 4, 3}, {8, 4, 0x11}, {12, 4, 5}, {16, 4, 6}}),
                         20, "Captain"));
     guild.m_pendingMemberPositions[8] = {1, 2, 3};
     Send(103);

@@ -1,6 +1,7 @@
-// The guild window's information and member pages on the screen through the real display device,
-// against golden images: the master's view with the emblem and relations, and the member table with
-// the heads of the online members and a selection.
+// The guild window's information, member and position pages on the screen through the real display
+// device, against golden images: the master's view with the emblem and relations, the member table
+// with the heads of the online members and a selection, and the positions as the master and a member
+// see them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -130,6 +131,40 @@ TEST_F(GuildMembersGoldenTest, HeadsOfOnlineMembersAndASelection) {
     ASSERT_NE(page, nullptr);
     page->OnLBtnDown(60, 81 + 35 * 2 + 5);  // the third row
     ExpectFrameMatches("tests/ui/golden/guild_members.png");
+}
+
+class GuildPositionsGoldenTest : public GuildGoldenTest {
+protected:
+    void SetUp() override {
+        GuildGoldenTest::SetUp();
+        Guild().m_pageAccessMask = 0x03;
+        const char* titles[] = {"Master", "Herald", "Scout"};
+        for (int i = 0; i < 3; ++i) {
+            GuildPositionInfo position;
+            position.m_first = i + 1;
+            position.m_positionId = i;
+            position.m_title = titles[i];
+            position.m_values[0] = i < 2 ? 1 : 0;
+            position.m_values[1] = i == 0 ? 1 : 0;
+            position.m_values[2] = 5 * i;
+            Guild().m_positions.push_back(position);
+        }
+    }
+};
+
+// Three rows of eleven filled, the first highlighted: the master's edits and boxes, a member's texts
+// and pictures.
+TEST_F(GuildPositionsGoldenTest, TheMastersView) {
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NE(Open(window_ids::kGuildPositionManageWnd), nullptr);
+    ExpectFrameMatches("tests/ui/golden/guild_positions_master.png");
+}
+
+TEST_F(GuildPositionsGoldenTest, AMembersView) {
+    Guild().m_isMaster = 0;
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    ASSERT_NE(Open(window_ids::kGuildPositionManageWnd), nullptr);
+    ExpectFrameMatches("tests/ui/golden/guild_positions_member.png");
 }
 
 }  // namespace

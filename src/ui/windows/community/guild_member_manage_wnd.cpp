@@ -60,44 +60,7 @@ void UIGuildMemberManageWnd::OnCreate(int w, int h) {
     UpdateScrollBar();
 }
 
-void UIGuildMemberManageWnd::PlaceOkButton() {
-    if (!m_okButton) return;
-    if (Guild().m_isMaster && !m_pending.empty())
-        m_okButton->Move(m_w - 61, m_h - 23);
-    else
-        m_okButton->Move(-200, -200);
-}
-
-void UIGuildMemberManageWnd::UpdateScrollBar() {
-    const int count = int(m_members.size());
-    const int rows = count / m_perRow + (count % m_perRow ? 1 : 0);
-    const int extra = rows - m_visibleRows;
-    m_scrollable = extra > 0;
-    if (!m_scrollBar) return;
-    if (m_scrollable) {
-        m_scrollBar->SetRange(extra, m_visibleRows, rows);
-        m_top = std::clamp(m_top, 0, extra);
-        m_scrollBar->SetPos(m_top);
-    } else {
-        m_top = 0;
-        m_scrollBar->SetRange(0, m_visibleRows, rows);
-    }
-    m_scrollBar->Invalidate();
-}
-
-int UIGuildMemberManageWnd::ScrollTo(int top) {
-    const int old = m_top;
-    m_top = top;
-    UpdateScrollBar();
-    if (m_top != old) Invalidate();
-    return m_top - old;
-}
-
-void UIGuildMemberManageWnd::OnWheel(int delta) {
-    if (!m_scrollable) return;
-    const int step = std::min(m_visibleRows - 1, 3);
-    SendMsg(this, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
-}
+void UIGuildMemberManageWnd::PlaceOkButton() { ShowOkWhilePending(m_okButton, !m_pending.empty()); }
 
 int UIGuildMemberManageWnd::HitTestRow(int x, int y) const {
     if (x <= 3 || x > m_w - 14 || y <= kFirstRowTop - 1 || y >= kFirstRowTop + kRowHeight * m_visibleRows)
@@ -140,13 +103,10 @@ int UIGuildMemberManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
             else if (val1 == kMemberPositionButtonId)
                 OpenPositionPopup(sender);
             return 0;
-        case kCtlScrollV: return ScrollTo(m_top + int(val1));
-        case kCtlPageUpV: return ScrollTo(m_top - m_visibleRows + 1);
-        case kCtlPageDownV: return ScrollTo(m_top + m_visibleRows - 1);
         case kCtlComboPick: PickPosition(int32_t(val1)); return 0;
         case kMemberMenuPickMsg: PickMenu(int(val1)); return 0;
         case kMemberOpenMenuMsg: OpenMenu(); return 0;
         case kMsgRefresh: Refresh(); return 0;
-        default: return UIGuildWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+        default: return UIGuildListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

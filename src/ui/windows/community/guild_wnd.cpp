@@ -7,7 +7,9 @@
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
+#include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
@@ -30,6 +32,14 @@ void UIGuildWnd::PaintUnder(UIStaticText* label, uint32_t argb) {
     label->m_backRed = int32_t(argb >> 16 & 0xFF);
     label->m_backGreen = int32_t(argb >> 8 & 0xFF);
     label->m_backBlue = int32_t(argb & 0xFF);
+}
+
+void UIGuildWnd::ShowOkWhilePending(UIBitmapButton* ok, bool pending) {
+    if (!ok) return;
+    if (Guild().m_isMaster && pending)
+        ok->Move(m_w - 61, m_h - 23);
+    else
+        ok->Move(-200, -200);
 }
 
 int UIGuildWnd::TabAt(int x) { return std::clamp(x / kTabWidth, 0, kTabs); }
@@ -120,4 +130,45 @@ void UIGuildWnd::OpenPopup(const std::vector<std::string>& rows, int w, int h, i
     popup->SendMsg(nullptr, kCtlSetTarget, m_id, 0, 0, 0);
     ClientToScreen(&x, &y);
     popup->Move(x + 1, y + 1);
+}
+
+void UIGuildListWnd::UpdateScrollBar() {
+    if (!m_scrollBar) return;
+    const int count = ListCount();
+    const int rows = count / m_perRow + (count % m_perRow ? 1 : 0);
+    const int extra = rows - m_visibleRows;
+    m_scrollable = extra > 0;
+    if (m_scrollable) {
+        m_scrollBar->SetRange(extra, m_visibleRows, rows);
+        m_top = std::clamp(m_top, 0, extra);
+        m_scrollBar->SetPos(m_top);
+    } else {
+        m_top = 0;
+        m_scrollBar->SetRange(0, m_visibleRows, rows);
+    }
+    m_scrollBar->Invalidate();
+}
+
+int UIGuildListWnd::ScrollTo(int top) {
+    const int old = m_top;
+    m_top = top;
+    UpdateScrollBar();
+    if (m_top != old) Invalidate();
+    return m_top - old;
+}
+
+void UIGuildListWnd::OnWheel(int delta) {
+    if (!m_scrollable) return;
+    const int step = std::min(m_visibleRows - 1, 3);
+    SendMsg(this, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
+}
+
+int UIGuildListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                            intptr_t val4) {
+    switch (msg) {
+        case kCtlScrollV: return ScrollTo(m_top + int(val1));
+        case kCtlPageUpV: return ScrollTo(m_top - m_visibleRows + 1);
+        case kCtlPageDownV: return ScrollTo(m_top + m_visibleRows - 1);
+        default: return UIGuildWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    }
 }

@@ -9,6 +9,8 @@
 #include "ui/frame_wnd.h"
 
 class CGuildInfo;
+class UIBitmapButton;
+class UIScrollBar;
 class UIStaticText;
 struct WndInfo;
 
@@ -41,10 +43,35 @@ protected:
     // the page point (x, y) plus (1, 1).
     void OpenPopup(const std::vector<std::string>& rows, int w, int h, int x, int y);
     static CGuildInfo& Guild();
+    // The OK button at the page's corner while the master has changes to send, else out of sight.
+    void ShowOkWhilePending(UIBitmapButton* ok, bool pending);
     // Labels are opaque on the colour under them: a key-coloured child would show the screen behind.
     static void PaintUnder(UIStaticText* label, uint32_t argb);
 
 private:
     // True when the page was deleted for the new one.
     bool SwitchTab(int tab);
+};
+
+// A guild page over a scrolling list: the first row shown, the rows shown, the bar, the scroll
+// messages (7, 9 and 10, answering the new top minus the old) and the wheel.
+class UIGuildListWnd : public UIGuildWnd {
+public:
+    void OnWheel(int delta) override;
+    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                intptr_t val4) override;
+    // The range over the list's rows with top kept inside it; nothing without a bar.
+    void UpdateScrollBar();
+
+    UIScrollBar* m_scrollBar = nullptr;
+    int32_t m_top = 0;
+    int32_t m_perRow = 1;
+    int32_t m_visibleRows = 0;
+    bool m_scrollable = false;
+
+protected:
+    virtual int ListCount() const = 0;
+
+private:
+    int ScrollTo(int top);
 };
