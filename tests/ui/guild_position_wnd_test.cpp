@@ -6,6 +6,7 @@
 #include "guild_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
