@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -12,11 +11,9 @@
 #include "context/item_lists.h"
 #include "context/player_name.h"
 #include "context/window_ids.h"
-#include "core/msg_string_table.h"
 #include "data/item_tables.h"
-#include "platform/codepage.h"
+#include "item_panel_golden.h"
 #include "support/window_harness.h"
-#include "ui/panel_golden.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
@@ -26,23 +23,16 @@ using testing_support::UIHarness;
 
 constexpr int kSgPotion = 501, kSgKnife = 1201, kSgCap = 2201;
 
-class ShopGolden : public PanelGoldenTest {
+class ShopGolden : public ItemPanelGoldenTest {
 public:
     static void SetUpTestSuite() { SetUpSizedSuite(600, 360); }
 
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadMsgStringTable();
-        m_tables.emplace(
-            std::initializer_list<testing_support::ItemTablesFixture::Name>{
-                {kSgPotion, "Red Potion", "Red Potion", 0, "red_potion"},
-                {kSgKnife, "Knife", "Dagger", 3, "knife"},
-                {kSgCap, "Moss Cap", "Cap", 1, "moss_cap"}},
-            std::initializer_list<testing_support::ItemTablesFixture::Card>{});
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
-            return platform::CharNextEx(949, text, pos);
-        };
+        LoadItems({{kSgPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+                   {kSgKnife, "Knife", "Dagger", 3, "knife"},
+                   {kSgCap, "Moss Cap", "Cap", 1, "moss_cap"}});
         g_clientContext.ItemLists() = CItemLists();
         g_clientContext.PlayerName().SetPlayerName("Orla");
         OpenPanel();
@@ -52,9 +42,7 @@ protected:
         g_clientContext.ItemLists() = CItemLists();
         g_clientContext.EquipmentSets().ClearEquip();
         g_clientContext.PlayerName().SetPlayerName("");
-        ResetMsgStringTable();
-        m_tables.reset();
-        PanelGoldenTest::TearDown();
+        ItemPanelGoldenTest::TearDown();
     }
     static InventoryItem Goods(int index, int id, uint32_t type, int count, int price, int second) {
         InventoryItem item = UIHarness::Item(index, id, count);
@@ -74,8 +62,6 @@ protected:
         Open(id, 10, 10, {{14, 7, 280}, {36, selling, points}, {23, 0, 0}})
             ->SendMsg(nullptr, 14, 7, 280, 216, 0);
     }
-
-    std::optional<testing_support::ItemTablesFixture> m_tables;
 };
 
 TEST_F(ShopGolden, BuyingListAndCartWithATotal) {

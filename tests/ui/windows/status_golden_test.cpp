@@ -3,8 +3,6 @@
 // character's equipment, and the two settings windows.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
@@ -12,12 +10,10 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/shortcut_slots.h"
-#include "core/msg_string_table.h"
 #include "data/guild_info.h"
-#include "platform/codepage.h"
+#include "item_panel_golden.h"
 #include "support/kept_values.h"
 #include "support/window_harness.h"
-#include "ui/panel_golden.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/basic_info_wnd.h"
@@ -28,25 +24,18 @@ namespace {
 
 constexpr int kCap = 2201, kKnife = 1201, kMantle = 2501, kRing = 2601, kArrow = 1750;
 
-class StatusGolden : public PanelGoldenTest {
+class StatusGolden : public ItemPanelGoldenTest {
 public:
     static void SetUpTestSuite() { SetUpSizedSuite(600, 420); }
 
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadMsgStringTable();
-        m_tables.emplace(
-            std::initializer_list<testing_support::ItemTablesFixture::Name>{
-                {kCap, "Moss Cap", "Cap", 1, "moss_cap"},
-                {kKnife, "Knife", "Dagger", 3, "knife"},
-                {kMantle, "Wool Mantle", "Mantle", 0, "moss_cap"},
-                {kRing, "Copper Ring", "Ring", 0, "red_potion"},
-                {kArrow, "Reed Arrow", "Arrow", 0, "knife"}},
-            std::initializer_list<testing_support::ItemTablesFixture::Card>{});
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
-            return platform::CharNextEx(949, text, pos);
-        };
+        LoadItems({{kCap, "Moss Cap", "Cap", 1, "moss_cap"},
+                   {kKnife, "Knife", "Dagger", 3, "knife"},
+                   {kMantle, "Wool Mantle", "Mantle", 0, "moss_cap"},
+                   {kRing, "Copper Ring", "Ring", 0, "red_potion"},
+                   {kArrow, "Reed Arrow", "Arrow", 0, "knife"}});
         m_kept.Keep(g_clientContext.PlayerStatus(), g_clientContext.PlayerName(),
                     g_clientContext.JobNameTables().m_jobNameTable, g_guildInfoObject.Object().m_guildName,
                     g_clientContext.EquipmentSets().m_inspectedLook);
@@ -69,9 +58,7 @@ protected:
         for (InventoryItem& slot : g_clientContext.ShortcutSlots().m_specialEquip) slot = InventoryItem();
         g_clientContext.ItemLists() = CItemLists();
         m_kept.Restore();
-        ResetMsgStringTable();
-        m_tables.reset();
-        PanelGoldenTest::TearDown();
+        ItemPanelGoldenTest::TearDown();
     }
     UIBasicInfoWnd* Basic(int height) {
         OpenPanel();
@@ -89,7 +76,6 @@ protected:
         return item;
     }
 
-    std::optional<testing_support::ItemTablesFixture> m_tables;
     testing_support::KeptValues m_kept;
 };
 

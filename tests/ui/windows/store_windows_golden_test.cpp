@@ -3,18 +3,14 @@
 // buying set-up windows with the mirror; the open shops.
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "context/player_status.h"
-#include "core/msg_string_table.h"
-#include "platform/codepage.h"
+#include "item_panel_golden.h"
 #include "support/window_harness.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/panel_golden.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_store_wnds.h"
@@ -27,24 +23,17 @@ using testing_support::UIHarness;
 
 constexpr int kSPotion = 501, kSKnife = 1201, kSCap = 2201, kSCard = 4101;
 
-class StoreWindowsGolden : public PanelGoldenTest {
+class StoreWindowsGolden : public ItemPanelGoldenTest {
 public:
     static void SetUpTestSuite() { SetUpSizedSuite(640, 400); }
 
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadMsgStringTable();
-        m_tables.emplace(
-            std::initializer_list<testing_support::ItemTablesFixture::Name>{
-                {kSPotion, "Red Potion", "Red Potion", 0, "red_potion"},
-                {kSKnife, "Knife", "Dagger", 3, "knife"},
-                {kSCap, "Moss Cap", "Cap", 1, "moss_cap"},
-                {kSCard, "Beetle Card", "Card", 0, "card"}},
-            std::initializer_list<testing_support::ItemTablesFixture::Card>{});
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
-            return platform::CharNextEx(949, text, pos);
-        };
+        LoadItems({{kSPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+                   {kSKnife, "Knife", "Dagger", 3, "knife"},
+                   {kSCap, "Moss Cap", "Cap", 1, "moss_cap"},
+                   {kSCard, "Beetle Card", "Card", 0, "card"}});
         g_clientContext.ItemLists() = CItemLists();
         m_ownProperties = CMapPropertyMgr::CreateInstance();
         CMapPropertyMgr::GetInstance()->SetProperty(g_clientContext.MapProperties().m_mapType, 40, 1);
@@ -58,9 +47,7 @@ protected:
         CMapPropertyMgr::GetInstance()->SetProperty(g_clientContext.MapProperties().m_mapType, 40, 0);
         if (m_ownProperties) CMapPropertyMgr::DestroyInstance();
         m_kept.Restore();
-        ResetMsgStringTable();
-        m_tables.reset();
-        PanelGoldenTest::TearDown();
+        ItemPanelGoldenTest::TearDown();
     }
     static InventoryItem Entry(int index, int id, uint32_t type, int count, int price = 0) {
         InventoryItem item = UIHarness::Item(index, id, count);
@@ -80,7 +67,6 @@ protected:
         return wnd;
     }
 
-    std::optional<testing_support::ItemTablesFixture> m_tables;
     testing_support::KeptValues m_kept;
     bool m_ownProperties = false;
 };

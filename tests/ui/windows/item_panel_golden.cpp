@@ -1,0 +1,20 @@
+// The item windows' golden fixture.
+#include "item_panel_golden.h"
+
+#include "core/msg_string_table.h"
+#include "platform/codepage.h"
+#include "ui/ui_services.h"
+
+void ItemPanelGoldenTest::LoadItems(std::initializer_list<testing_support::ItemTablesFixture::Name> names) {
+    LoadMsgStringTable();
+    m_tables.emplace(names, std::initializer_list<testing_support::ItemTablesFixture::Card>{});
+    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        return platform::CharNextEx(949, text, pos);
+    };
+}
+
+void ItemPanelGoldenTest::TearDown() {
+    ResetMsgStringTable();
+    m_tables.reset();
+    PanelGoldenTest::TearDown();
+}
