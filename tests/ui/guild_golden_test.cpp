@@ -89,7 +89,7 @@ protected:
         tables.m_sexNames = {"여", "남"};
         tables.m_maleHeadNames = NameTable(30, "2");
         tables.m_femaleHeadNames = NameTable(30, "2");
-        tables.m_jobNames = {"Novice", "Swordman", "Mage"};
+        tables.m_jobNames = {"Sprout", "Bladehand", "Runecaller"};
         m_madeResourceMgr = CUIResourceMgr::CreateInstance();
         const char* names[] = {"Me", "Ash", "Birch", "Cedar", "Dogwood", "Elm", "Fir"};
         for (int i = 0; i < 7; ++i) {

@@ -214,8 +214,8 @@ protected:
         CJobNameTables& tables = g_clientContext.JobNameTables();
         m_kept.Keep(tables.m_jobNames);
         tables.m_jobNames = NameTable(4100);
-        for (const auto& [job, name] : {std::pair{0, "Novice"},
-                                        {1, "Swordman"},
+        for (const auto& [job, name] : {std::pair{0, "Sprout"},
+                                        {1, "Bladehand"},
                                         {7, "Knight"},
                                         {19, "Bard"},
                                         {4047, "Star"},
@@ -234,7 +234,7 @@ TEST_F(GuildJobNameTest, SomeServicesNameTheJobBySex) {
     const Case cases[] = {
         {5, 1, 1, GetMsgStr(862)},     {5, 1, 0, GetMsgStr(875)},  {12, 7, 0, GetMsgStr(881)},
         {6, 0, 1, GetMsgStr(861)},     {5, 19, 1, GetMsgStr(963)}, {5, 19, 0, "Bard"},
-        {5, 4048, 1, GetMsgStr(1119)}, {5, 4099, 1, "Other"},      {0, 1, 1, "Swordman"},
+        {5, 4048, 1, GetMsgStr(1119)}, {5, 4099, 1, "Other"},      {0, 1, 1, "Bladehand"},
         {1, 7, 0, "Knight"},
     };
     for (const Case& c : cases) {

@@ -32,7 +32,7 @@ constexpr DemoMember kMembers[] = {
     {"Hollis", 2, 1, 0, 4, 120, 1, 3, ""},
     {"Brisk", 2, 0, 0, 3, 40, 0, 3, ""},
 };
-constexpr const char* kPositions[] = {"Master", "Steward", "Scout", "Novice"};
+constexpr const char* kPositions[] = {"Master", "Steward", "Scout", "Sprout"};
 
 // A list packet: the header with its length, then the records.
 std::string ListPacket(uint16_t id, const std::string& records) {
