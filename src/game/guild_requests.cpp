@@ -26,8 +26,10 @@ constexpr std::string_view kWideSpace = "　";
 
 CGuildInfo& Guild() { return g_guildInfoObject.Object(); }
 
-// A text field that, while texts carry charset tags, starts with the user's tag.
+// A text field that, while texts carry charset tags, starts with the user's tag. Its last byte stays
+// 0: the server reads the field as a terminated string.
 void PutTaggedText(PacketBuilder& packet, size_t at, std::string_view text, size_t width) {
+    width -= std::min<size_t>(width, 1);
     if (IsCharsetTagging()) {
         const std::string tag = UserCharsetTag();
         packet.Text(at, tag, width);

@@ -16,7 +16,10 @@
 #include "ui/windows/community/friend_option_wnd.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
 #include "ui/windows/community/guild_member_manage_wnd.h"
+#include "ui/windows/community/guild_notice_wnd.h"
 #include "ui/windows/community/guild_position_manage_wnd.h"
+#include "ui/windows/community/guild_skill_wnd.h"
+#include "ui/windows/community/guild_table_wnd.h"
 #include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/navigation_wnd.h"
@@ -176,10 +179,14 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIGuildMemberManageWnd>),
     Row(62, "UIGuildPositionManageWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
         .MadeBy(&New<UIGuildPositionManageWnd>),
-    Row(63, "UIGuildSkillWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
-    Row(64, "UIGuildBanishedMemberWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
-    Row(65, "UIGuildNoticeWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
-    Row(66, "UIGuildTotalInfoWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst),
+    Row(63, "UIGuildSkillWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildSkillWnd>),
+    Row(64, "UIGuildBanishedMemberWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildBanishedMemberWnd>),
+    Row(65, "UIGuildNoticeWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildNoticeWnd>),
+    Row(66, "UIGuildTotalInfoWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
+        .MadeBy(&New<UIGuildTotalInfoWnd>),
     Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO").MadeBy(&New<UIFriendOptionWnd>),
     Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),

@@ -197,6 +197,18 @@ TEST_F(CommunityRequests, GuildNamesAndRights) {
     ExpectSent(WithText(PacketOf(0x015B, 54, {{2, 4, 1}, {6, 4, 2}, {10, 4, 3}}), 14, "reason"));
 }
 
+// Over-long texts keep the last byte of their field 0: the notice's subject and body, a reason.
+TEST_F(CommunityRequests, GuildTextFieldsStayTerminated) {
+    const std::string subject(80, 's'), body(1000, 'b'), reason(50, 'r');
+    Send(118, 7, Ptr(subject.c_str()), Ptr(body.c_str()));
+    ExpectSent(WithText(WithText(PacketOf(0x016E, 186, {{2, 4, 7}}), 6, subject.substr(0, 59)), 66,
+                        body.substr(0, 119)));
+    g_guildInfoObject.Object().m_isMaster = 1;
+    const uint32_t ids[3] = {1, 2, 3};
+    Send(111, Ptr(ids), Ptr(reason.c_str()));
+    ExpectSent(WithText(PacketOf(0x015B, 54, {{2, 4, 1}, {6, 4, 2}, {10, 4, 3}}), 14, reason.substr(0, 39)));
+}
+
 TEST_F(CommunityRequests, Party) {
     CPartyFriends& party = g_clientContext.PartyFriends();
     g_clientContext.PlayerStatus().m_accountId = 0x10;

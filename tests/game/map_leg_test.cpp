@@ -223,7 +223,7 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
 }
 
 // The demo guild: every page right, then by the kind asked the information with the relations, or
-// the position names with the members; another kind gets nothing.
+// the position names with the members, the skills, the banished members; another kind gets nothing.
 TEST_F(MapLegAnswers, TheGuildRequestsGetTheDemoGuild) {
     const std::vector<std::string> rights = Send(PacketBuilder(0x14d, 2));
     ASSERT_EQ(rights.size(), 1u);
@@ -241,6 +241,16 @@ TEST_F(MapLegAnswers, TheGuildRequestsGetTheDemoGuild) {
     EXPECT_EQ(GetPacketId(members[1].data()), 0x154);
     EXPECT_EQ((members[1].size() - 4) % 104, 0u);
     EXPECT_TRUE(Send(WithId(0x14f, 6, 2)).empty());
+    const std::vector<std::string> skills = Send(WithId(0x14f, 6, 3));
+    ASSERT_EQ(skills.size(), 1u);
+    EXPECT_EQ(GetPacketId(skills[0].data()), 0x162);
+    EXPECT_EQ(U16At(skills[0], 2), skills[0].size());
+    EXPECT_EQ((skills[0].size() - 6) % 37, 0u);
+    const std::vector<std::string> banished = Send(WithId(0x14f, 6, 4));
+    ASSERT_EQ(banished.size(), 1u);
+    EXPECT_EQ(GetPacketId(banished[0].data()), 0x163);
+    EXPECT_EQ((banished[0].size() - 4) % 64, 0u);
+    EXPECT_TRUE(Send(WithId(0x14f, 6, 5)).empty());
 }
 
 // A raise the client applies comes back as the skill a level up and a point less, until the skill's

@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "context/player_name.h"
+#include "context/skill_lists.h"
 #include "context/ui_resource_mgr.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
@@ -165,6 +166,77 @@ TEST_F(GuildPositionsGoldenTest, AMembersView) {
     ASSERT_NO_FATAL_FAILURE(OpenPanel());
     ASSERT_NE(Open(window_ids::kGuildPositionManageWnd), nullptr);
     ExpectFrameMatches("tests/ui/golden/guild_positions_member.png");
+}
+
+class GuildSkillsGoldenTest : public GuildGoldenTest {
+protected:
+    void SetUp() override {
+        GuildGoldenTest::SetUp();
+        Guild().m_pageAccessMask = 0xFF;
+        CSkillLists& lists = g_clientContext.SkillLists();
+        // Learned and active, learned and passive, not learned but raisable, free of SP.
+        const int32_t levels[] = {2, 1, 0, 1}, types[] = {4, 0, 4, 16}, costs[] = {30, 0, 10, 0};
+        for (int i = 0; i < 4; ++i) {
+            PlayerSkillInfo skill;
+            skill.m_isValid = 1;
+            skill.m_skillId = 10000 + i;
+            skill.m_type = uint32_t(types[i]);
+            skill.m_level = levels[i];
+            skill.m_spCost = uint32_t(costs[i]);
+            skill.m_isUpgradable = i != 1;
+            lists.m_guildSkills.push_back(skill);
+        }
+        lists.m_guildSkillPoints = 3;
+    }
+    void TearDown() override {
+        g_clientContext.SkillLists().m_guildSkills.clear();
+        g_clientContext.SkillLists().m_guildSkillPoints = 0;
+        GuildGoldenTest::TearDown();
+    }
+};
+
+// The master's view with points: raise buttons on the raisable rows, the grey unlearned name, the
+// passive mark and the selection chip of a learned skill.
+TEST_F(GuildSkillsGoldenTest, TheMastersViewWithASelection) {
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UIWindow* page = Open(window_ids::kGuildSkillWnd);
+    ASSERT_NE(page, nullptr);
+    page->OnRBtnDown(120, 41 + 34 * 0 + 10);
+    ExpectFrameMatches("tests/ui/golden/guild_skills.png");
+}
+
+// Banished members with one name and one reason cut to their cells, the second row selected.
+TEST_F(GuildGoldenTest, TheBanishedTable) {
+    Guild().m_pageAccessMask = 0xFF;
+    Guild().m_expelled = {
+        {{"Corvin", "left the lantern unlit", ""}},
+        {{"Bartholomew the unpronounceable", "", ""}},
+        {{"Ysolde", std::string("sold the ledger to a rival guild, then ") + std::string(60, 'x'), ""}}};
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UIWindow* page = Open(window_ids::kGuildBanishedMemberWnd);
+    ASSERT_NE(page, nullptr);
+    page->OnLBtnDown(40, 65 + 19 + 5);
+    ExpectFrameMatches("tests/ui/golden/guild_banished.png");
+}
+
+TEST_F(GuildGoldenTest, TheNoticeWithTheMastersSendButton) {
+    Guild().m_pageAccessMask = 0xFF;
+    Guild().m_noticeSubject = "Moot at dusk";
+    Guild().m_noticeText = "Bring lanterns and the ledger";
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UIWindow* page = Open(window_ids::kGuildNoticeWnd);
+    ASSERT_NE(page, nullptr);
+    page->SendMsg(nullptr, 6, 240, 0, 0, 0);
+    page->SendMsg(nullptr, 6, 241, 0, 0, 0);
+    ExpectFrameMatches("tests/ui/golden/guild_notice.png");
+}
+
+TEST_F(GuildGoldenTest, TheSummaryTable) {
+    Guild().m_totalInfo = {{{0, 12, 30, 56, 1}, "Lanterns"}, {{0, 7, 12, 40, 2}, "Thornwatch"}};
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UIWindow* page = Open(window_ids::kGuildTotalInfoWnd);
+    ASSERT_NE(page, nullptr);
+    ExpectFrameMatches("tests/ui/golden/guild_summary.png");
 }
 
 }  // namespace

@@ -72,6 +72,8 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     AddButtonPlates(files, folder + "btn_reset", 42, 20, 0x8070B0, "Reset");
     AddButtonPlates(files, folder + "btn_edit", 42, 20, 0x70A0A0, "Edit");
     AddButtonPlates(files, folder + "btn_disBand", 56, 20, 0xA07070, "Disband");
+    AddButtonPlates(files, folder + "btn_use", 42, 20, 0x6090C0, "Use");
+    AddButtonPlates(files, folder + "btn_send", 42, 20, 0x60A0A0, "Send");
     files.push_back({folder + "basic_interface\\arw_left.bmp", LabelledPlate(13, 13, 0x9098B0, "<")});
     files.push_back({folder + "basic_interface\\arw_right.bmp", LabelledPlate(13, 13, 0x9098B0, ">")});
     const std::pair<const char*, uint32_t> styles[] = {

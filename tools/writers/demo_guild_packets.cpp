@@ -10,6 +10,7 @@ namespace demo_guild {
 namespace {
 
 constexpr size_t kListHeader = 4, kRelationRecord = 32, kPositionRecord = 28, kMemberRecord = 104;
+constexpr size_t kSkillListHeader = 6, kSkillRecord = 37, kBanishedRecord = 64;
 
 struct DemoRelation {
     uint32_t kind, guildId;
@@ -33,6 +34,23 @@ constexpr DemoMember kMembers[] = {
     {"Brisk", 2, 0, 0, 3, 40, 0, 3, ""},
 };
 constexpr const char* kPositions[] = {"Master", "Steward", "Scout", "Sprout"};
+
+struct DemoGuildSkill {
+    uint16_t id;
+    uint32_t type;
+    uint16_t level, sp;
+    uint8_t upgradable;
+};
+// A learned active and passive skill, one still to learn, and one the guild cannot take yet.
+constexpr DemoGuildSkill kSkills[] = {
+    {10000, 0, 1, 0, 0}, {10001, 0, 1, 0, 1}, {10004, 4, 0, 0, 1}, {10010, 4, 0, 0, 0}};
+constexpr uint16_t kSkillPoints = 2;
+
+struct DemoBanished {
+    const char* name;
+    const char* reason;
+};
+constexpr DemoBanished kBanished[] = {{"Crowle", "left the lanterns unlit"}, {"Pell", "sold the ledger"}};
 
 // A list packet: the header with its length, then the records.
 std::string ListPacket(uint16_t id, const std::string& records) {
@@ -96,6 +114,25 @@ std::string Members() {
     return ListPacket(0x154, records);
 }
 
+std::string Skills() {
+    std::string records;
+    for (const DemoGuildSkill& k : kSkills)
+        records += chat_packets::Fixed(
+            0, kSkillRecord,
+            {{0, 2, k.id}, {2, 4, k.type}, {6, 2, k.level}, {8, 2, k.sp}, {36, 1, k.upgradable}});
+    return chat_packets::Fixed(0x162, kSkillListHeader,
+                               {{2, 2, uint32_t(kSkillListHeader + records.size())}, {4, 2, kSkillPoints}}) +
+           records;
+}
+
+std::string Banished() {
+    std::string records;
+    for (const DemoBanished& b : kBanished)
+        records += chat_packets::Named(
+            chat_packets::Named(chat_packets::Fixed(0, kBanishedRecord), 0, b.name), 24, b.reason);
+    return ListPacket(0x163, records);
+}
+
 }  // namespace
 
 std::string PageRights() { return chat_packets::Fixed(0x14e, 6, {{2, 4, 0x93}}); }
@@ -103,6 +140,8 @@ std::string PageRights() { return chat_packets::Fixed(0x14e, 6, {{2, 4, 0x93}});
 std::string Lists(uint32_t kind, uint32_t guildId, uint32_t emblemVersion) {
     if (kind == 0) return Information(guildId, emblemVersion) + Relations();
     if (kind == 1) return Positions() + Members();
+    if (kind == 3) return Skills();
+    if (kind == 4) return Banished();
     return {};
 }
 

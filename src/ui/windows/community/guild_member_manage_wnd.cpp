@@ -18,14 +18,6 @@ namespace {
 constexpr int kMemberAskGuildMsg = 107, kMemberPositionButtonId = 232;
 constexpr int kMemberMenuPickMsg = 48, kMemberOpenMenuMsg = 49;
 
-UIStaticText* AddMemberText(UIWindow* page, int w, int x, int y) {
-    auto* text = new UIStaticText;
-    text->Create(w, 15);
-    text->Move(x, y);
-    page->AddChild(text);
-    return text;
-}
-
 }  // namespace
 
 void UIGuildMemberManageWnd::OnCreate(int w, int h) {
@@ -38,10 +30,10 @@ void UIGuildMemberManageWnd::OnCreate(int w, int h) {
     m_top = 0, m_selected = 10, m_perRow = 1, m_visibleRows = kRows, m_scrollable = false;
     for (int r = 0; r < kRows; ++r) {
         const int y = 63 + kRowHeight * r;
-        m_nameTexts[r] = AddMemberText(this, 85 / 2 + 2, 8, y);
-        m_positionTexts[r] = AddMemberText(this, 68 - 16, 8, y);
-        m_jobTexts[r] = AddMemberText(this, 39, 58, y);
-        m_memoTexts[r] = AddMemberText(this, 39, 101, y);
+        m_nameTexts[r] = AddLabel(85 / 2 + 2, 8, y);
+        m_positionTexts[r] = AddLabel(68 - 16, 8, y);
+        m_jobTexts[r] = AddLabel(39, 58, y);
+        m_memoTexts[r] = AddLabel(39, 101, y);
     }
     if (guild.m_isMaster) {
         const std::string folder = "유저인터페이스\\basic_interface\\";

@@ -2,7 +2,6 @@
 // master's controls or, for everyone else, in texts and pictures of the two rights.
 #include <string>
 
-#include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
@@ -13,7 +12,8 @@
 namespace {
 
 constexpr int kPositionColumnWidths[5] = {50, 142, 60, 60, 60};
-constexpr int kPositionHeaderMsg = 510, kPositionTextHeight = 12;
+constexpr int kPositionHeaderMsgs[5] = {510, 511, 512, 513, 514};
+constexpr int kPositionTextHeight = 12;
 constexpr int kPositionJoinX = 202, kPositionPunishX = 263, kPositionPercentX = 324, kPositionNameX = 59;
 
 }  // namespace
@@ -26,19 +26,7 @@ void UIGuildPositionManageWnd::OnDraw() {
               static_cast<UIWindow*>(m_percentEdits[r]), static_cast<UIWindow*>(m_nameEdits[r]),
               static_cast<UIWindow*>(m_percentTexts[r]), static_cast<UIWindow*>(m_nameTexts[r])})
             if (control) control->Move(-200, -200);
-    FillRect(4, 45, m_w - 22, m_h - 19 - 69, ColorChipArgb(14, 6));
-    for (int j = 0; j <= kRows; ++j) {
-        int x = 5;
-        for (int width : kPositionColumnWidths) {
-            FillRect(x, kRowHeight * j + 46, width, 18, ColorChipArgb(2, 2));
-            x += width + 1;
-        }
-    }
-    int x = 5;
-    for (int c = 0; c < 5; ++c) {
-        TextOut(x + 3, 49, GetMsgStr(kPositionHeaderMsg + c), 0, 0, kPositionTextHeight, 0);
-        x += kPositionColumnWidths[c] + 1;
-    }
+    DrawTable(kPositionColumnWidths, kPositionHeaderMsgs, m_h - 19 - 69);
     const int skip = m_top * m_perRow, shown = m_visibleRows * m_perRow;
     for (int index = skip; index < int(m_positions.size()) && index - skip < shown; ++index)
         DrawRow(m_positions[size_t(index)], index, (index - skip) / m_perRow);

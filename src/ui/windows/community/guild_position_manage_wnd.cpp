@@ -24,17 +24,6 @@ constexpr int kPositionAskGuildMsg = 107, kPositionSendMsg = 104;
 constexpr int kPositionNameEditId = 234, kPositionPercentEditId = 235;
 constexpr int kPositionNameBytes = 30, kPositionPercentBytes = 2;
 
-UIEditCtrlVarId* AddPositionEdit(UIWindow* page, int w, int x, int y, int maxBytes, int id) {
-    auto* edit = new UIEditCtrlVarId;
-    edit->Create(w, 16);
-    edit->Move(x, y);
-    edit->SetMaxLength(maxBytes);
-    edit->SetBackColor(242, 242, 242);
-    edit->m_id = id;
-    page->AddChild(edit);
-    return edit;
-}
-
 UICheckBox* AddPositionBox(UIWindow* page, int x, int y) {
     auto* box = new UICheckBox;
     box->Create(12, 12);
@@ -44,14 +33,6 @@ UICheckBox* AddPositionBox(UIWindow* page, int x, int y) {
     box->Invalidate();
     page->AddChild(box);
     return box;
-}
-
-UIStaticText* AddPositionText(UIWindow* page, int w, int x, int y) {
-    auto* text = new UIStaticText;
-    text->Create(w, 15);
-    text->Move(x, y);
-    page->AddChild(text);
-    return text;
 }
 
 }  // namespace
@@ -72,12 +53,11 @@ void UIGuildPositionManageWnd::OnCreate(int w, int h) {
         if (guild.m_isMaster) {
             m_joinBoxes[r] = AddPositionBox(this, w - 148, y);
             m_punishBoxes[r] = AddPositionBox(this, w - 48, y);
-            m_nameEdits[r] = AddPositionEdit(this, 138, 59, y, kPositionNameBytes, kPositionNameEditId);
-            m_percentEdits[r] =
-                AddPositionEdit(this, 26, 324, y, kPositionPercentBytes, kPositionPercentEditId);
+            m_nameEdits[r] = AddField(138, 59, y, kPositionNameBytes, kPositionNameEditId);
+            m_percentEdits[r] = AddField(26, 324, y, kPositionPercentBytes, kPositionPercentEditId);
         } else {
-            m_nameTexts[r] = AddPositionText(this, 138, 59, y);
-            m_percentTexts[r] = AddPositionText(this, 26, 324, y);
+            m_nameTexts[r] = AddLabel(138, 59, y);
+            m_percentTexts[r] = AddLabel(26, 324, y);
         }
     }
     m_okButton = AddBitmapButton(this, "유저인터페이스\\btn_ok", kIdOk, -200, -200);
@@ -101,11 +81,7 @@ GuildPositionInfo* UIGuildPositionManageWnd::GetPositionAt(int index) {
     return index >= 0 && index < int(m_positions.size()) ? &m_positions[size_t(index)] : nullptr;
 }
 
-int UIGuildPositionManageWnd::HitTestRow(int x, int y) const {
-    if (x <= 3 || x > m_w - 14 || y < kFirstRowTop || y >= kRowHeight * (m_visibleRows + 1) + 46) return -1;
-    const int index = m_top * m_perRow + (y - kFirstRowTop) / kRowHeight;
-    return index < int(m_positions.size()) ? index : -1;
-}
+int UIGuildPositionManageWnd::HitTestRow(int x, int y) const { return HitTestTable(x, y); }
 
 void UIGuildPositionManageWnd::OnLBtnDown(int x, int y) {
     if (ClickFrame(x, y)) return;  // the page went with a tab switch

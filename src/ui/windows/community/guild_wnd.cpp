@@ -9,6 +9,7 @@
 #include "data/guild_info.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
@@ -32,6 +33,25 @@ void UIGuildWnd::PaintUnder(UIStaticText* label, uint32_t argb) {
     label->m_backRed = int32_t(argb >> 16 & 0xFF);
     label->m_backGreen = int32_t(argb >> 8 & 0xFF);
     label->m_backBlue = int32_t(argb & 0xFF);
+}
+
+UIStaticText* UIGuildWnd::AddLabel(int w, int x, int y) {
+    auto* text = new UIStaticText;
+    text->Create(w, 15);
+    text->Move(x, y);
+    AddChild(text);
+    return text;
+}
+
+UIEditCtrlVarId* UIGuildWnd::AddField(int w, int x, int y, int maxBytes, int id) {
+    auto* edit = new UIEditCtrlVarId;
+    edit->Create(w, 16);
+    edit->Move(x, y);
+    edit->SetMaxLength(maxBytes);
+    edit->SetBackColor(242, 242, 242);
+    edit->m_id = id;
+    AddChild(edit);
+    return edit;
 }
 
 void UIGuildWnd::ShowOkWhilePending(UIBitmapButton* ok, bool pending) {
@@ -155,6 +175,29 @@ int UIGuildListWnd::ScrollTo(int top) {
     UpdateScrollBar();
     if (m_top != old) Invalidate();
     return m_top - old;
+}
+
+void UIGuildListWnd::DrawTable(std::span<const int> widths, std::span<const int> headerMsgs, int bodyHeight) {
+    FillRect(4, 45, m_w - 22, bodyHeight, ColorChipArgb(14, 6));
+    for (int r = 0; r < 12; ++r) {
+        int x = 5;
+        for (int width : widths) {
+            FillRect(x, kTableRowHeight * r + 46, width, 18, ColorChipArgb(2, 2));
+            x += width + 1;
+        }
+    }
+    int x = 5;
+    for (size_t c = 0; c < widths.size() && c < headerMsgs.size(); ++c) {
+        TextOut(x + 3, 49, GetMsgStr(headerMsgs[c]), 0, 0, 12, 0);
+        x += widths[c] + 1;
+    }
+}
+
+int UIGuildListWnd::HitTestTable(int x, int y) const {
+    if (x < 4 || x > m_w - 14 || y < kTableFirstRowTop || y >= kTableRowHeight * (m_visibleRows + 1) + 46)
+        return -1;
+    const int index = m_top * m_perRow + (y - kTableFirstRowTop) / kTableRowHeight * m_perRow;
+    return index < ListCount() ? index : -1;
 }
 
 void UIGuildListWnd::OnWheel(int delta) {

@@ -3,6 +3,7 @@
 // derives from it and names its tab.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 class CGuildInfo;
 class UIBitmapButton;
+class UIEditCtrlVarId;
 class UIScrollBar;
 class UIStaticText;
 struct WndInfo;
@@ -45,6 +47,10 @@ protected:
     static CGuildInfo& Guild();
     // The OK button at the page's corner while the master has changes to send, else out of sight.
     void ShowOkWhilePending(UIBitmapButton* ok, bool pending);
+    // A 15-pixel label child of the width at (x, y).
+    UIStaticText* AddLabel(int w, int x, int y);
+    // A 16-pixel field child on the pages' light grey, reporting under the id.
+    UIEditCtrlVarId* AddField(int w, int x, int y, int maxBytes, int id);
     // Labels are opaque on the colour under them: a key-coloured child would show the screen behind.
     static void PaintUnder(UIStaticText* label, uint32_t argb);
 
@@ -69,8 +75,15 @@ public:
     int32_t m_visibleRows = 0;
     bool m_scrollable = false;
 
+    static constexpr int kTableRowHeight = 19, kTableFirstRowTop = 65;
+
 protected:
     virtual int ListCount() const = 0;
+    // The table pages' body: a fill of the height, the header row and eleven rows of cells of the
+    // widths one pixel apart, and the header texts.
+    void DrawTable(std::span<const int> widths, std::span<const int> headerMsgs, int bodyHeight);
+    // The list index of the table row under the page point, -1 for none.
+    int HitTestTable(int x, int y) const;
 
 private:
     int ScrollTo(int top);
