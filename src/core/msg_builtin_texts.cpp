@@ -790,6 +790,7 @@ const MsgBuiltinText kMsgBuiltinTexts[] = {
     {2076, "길드 결성"},
     {2077, "생성할 길드 이름"},
     {2078, "길드 결성 도움말"},
+    {2080, "길드이름을 입력하셔야 합니다."},
     {2084, "Replay File List"},
     {2085, "File info"},
     {2086, "File List"},

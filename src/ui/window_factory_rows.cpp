@@ -9,17 +9,21 @@
 #include "context/login_values.h"
 #include "ui/placeholder_wnd.h"
 #include "ui/windows/community/battle_msg_option_wnd.h"
+#include "ui/windows/community/change_name_wnd.h"
 #include "ui/windows/community/chat_room_make_wnd.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui/windows/community/emotion_list_wnd.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/community/friend_option_wnd.h"
+#include "ui/windows/community/guild_helper_wnd.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
 #include "ui/windows/community/guild_member_manage_wnd.h"
 #include "ui/windows/community/guild_notice_wnd.h"
 #include "ui/windows/community/guild_position_manage_wnd.h"
+#include "ui/windows/community/guild_reason_wnds.h"
 #include "ui/windows/community/guild_skill_wnd.h"
 #include "ui/windows/community/guild_table_wnd.h"
+#include "ui/windows/community/guild_tip_wnd.h"
 #include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
 #include "ui/windows/community/navigation_wnd.h"
@@ -27,6 +31,7 @@
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "ui/windows/community/seek_party_mb_wnd.h"
 #include "ui/windows/community/seek_party_wnd.h"
+#include "ui/windows/community/sel_char_for_userver_wnd.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui/windows/community/world_map_wnd.h"
@@ -82,6 +87,8 @@ template <class Wnd>
 UIWindow* New(const UIWindowRow&) {
     return new Wnd;
 }
+
+UIWindow* NewCreateGuildWnd(const UIWindowRow& row) { return new UICreateGuildWnd(row.kind); }
 
 UIWindow* NewPlaceholder(const UIWindowRow& row) { return new UIPlaceholderWnd(row.className, row.kind); }
 
@@ -192,8 +199,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO"),
     Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO"),
-    Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120),
-    Row(76, "UIGuildBanReasonDescWnd", 280, 80, kCx, 200, kSy, 120),
+    Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildLeaveReasonDescWnd>),
+    Row(76, "UIGuildBanReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildBanReasonDescWnd>),
     Row(77, "UIMonsterInfoWnd", 400, 200, kLeft, 0, kTop, 0).F(kNew),
     Row(78, "UIIllustWnd", 4, 4, kCx, 200, kSy, 120).F(kRowFront).MadeBy(&New<UIIllustWnd>),
     Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
@@ -236,8 +243,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
     Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO"),
     Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),
-    Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew),
-    Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180),
+    Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew).MadeBy(&New<UISelCharForUServerWnd>),
+    Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180).MadeBy(&New<UIChangeNameWnd>),
     Row(129, "UIRebirthWnd", 280, 143, kCx, 185, kSy, 300).MadeBy(&New<UIRebirthWnd>),
     Row(130, "UISubChatHisWnd", 300, 95, kLeft, 0, kTop, 0, 0, "SUBCHATWNDST")
         .F(kRowHidden | kRowStoreFirst)
@@ -304,10 +311,10 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(214, "UIEntryQueueStandByWnd", 280, 120, kCentreX, 0, kCentreY, 0),
     Row(215, "UIEntryQueueRequestWnd", 280, 120, kCentreX, 0, kCentreY, 0),
     Row(216, "UIEntryQueueHelpWnd", 100, 100, kLeft, 0, kTop, 0),
-    Row(217, "UIGuildHelperWnd", 200, 100, kCx, 220, kCy, 120, 0, "GUILDHELPERWNDINFO"),
-    Row(218, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120),
-    Row(219, "UIGuildTipWnd", 330, 230, kLeft, 0, kTop, 0),
-    Row(220, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).K(1),
+    Row(217, "UIGuildHelperWnd", 200, 100, kCx, 220, kCy, 120, 0, "GUILDHELPERWNDINFO").MadeBy(&New<UIGuildHelperWnd>),
+    Row(218, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).MadeBy(&NewCreateGuildWnd),
+    Row(219, "UIGuildTipWnd", 330, 230, kLeft, 0, kTop, 0).MadeBy(&New<UIGuildTipWnd>),
+    Row(220, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).K(1).MadeBy(&NewCreateGuildWnd),
     Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
     Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen).MadeBy(&New<UINavigationHelpWnd>),
     Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace),

@@ -1,5 +1,6 @@
-// The character selection window on a 640 x 480 screen through the real display device: two standing
-// previews, one of them marked for deletion with its date, against a golden image.
+// The character-selection screen's windows on a 640 x 480 screen through the real display device,
+// against golden images: the selection window with two standing previews, one of them marked for
+// deletion with its date; the rename window; the unified-server choice with its figures and a balloon.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -16,13 +17,16 @@
 #include "context/login_values.h"
 #include "context/player_name.h"
 #include "context/ui_resource_mgr.h"
+#include "context/window_ids.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
 #include "support/fixed_time_zone.h"
+#include "ui/controls/choice_controls.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/sel_char_for_userver_wnd.h"
 
 namespace {
 
@@ -63,6 +67,22 @@ protected:
         PanelGoldenTest::TearDown();
     }
 
+    // The demo data mounted, the device and renderer open on the 640 x 480 screen, and the login
+    // mode's message 8 answering from m_records; asserts.
+    void OpenLoginScreen() {
+        const char* demo = std::getenv("QN_DEMO_DIR");
+        ASSERT_NE(demo, nullptr);
+        ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+        LoadMsgStringTable();
+        Open();
+        g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+        ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+        g_windowMgr.SetScreenSize(640, 480);
+        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+            const auto found = m_records.find(int(v1));
+            return msg == 8 && found != m_records.end() ? reinterpret_cast<intptr_t>(&found->second) : 0;
+        };
+    }
     CHARACTER_INFO& AddRecord(int slot, uint32_t id, const char* name) {
         CHARACTER_INFO record{};
         record.charId = id;
@@ -84,24 +104,38 @@ protected:
 }  // namespace
 
 TEST_F(SelectCharGoldenTest, TwoPreviewsAndADeletionDate) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
-    LoadMsgStringTable();
-    Open();
-    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
-    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
-    g_windowMgr.SetScreenSize(640, 480);
+    ASSERT_NO_FATAL_FAILURE(OpenLoginScreen());
     AddRecord(0, 101, "Alda");
     AddRecord(1, 102, "Brenholt").deleteDate =
         2147000000u;  // 2038-01-13 UTC: as far ahead as the 32-bit date goes
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
-        const auto found = m_records.find(int(v1));
-        return msg == 8 && found != m_records.end() ? reinterpret_cast<intptr_t>(&found->second) : 0;
-    };
     UIWindow* window = g_windowMgr.MakeWindow(5);
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->m_x, 33);
     EXPECT_EQ(window->m_y, 65);
     ExpectFrameMatches("tests/ui/golden/select_char.png");
+}
+
+TEST_F(SelectCharGoldenTest, TheRenameWindowWithTheCharactersName) {
+    ASSERT_NO_FATAL_FAILURE(OpenLoginScreen());
+    CHARACTER_INFO& record = AddRecord(0, 101, "Alda");
+    UIWindow* window = g_windowMgr.MakeWindow(window_ids::kChangeNameWnd);
+    ASSERT_NE(window, nullptr);
+    window->SendMsg(nullptr, 34, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    ExpectFrameMatches("tests/ui/golden/change_name.png");
+}
+
+TEST_F(SelectCharGoldenTest, TheUnifiedChoiceWithFiguresTicksAndABalloon) {
+    ASSERT_NO_FATAL_FAILURE(OpenLoginScreen());
+    const char* names[] = {"Alda", "Brenholt", "Corvin", "Dunmere", "Elsa", "Fenwick", "Gale"};
+    for (int slot = 0; slot < 7; ++slot) AddRecord(slot, 101 + uint32_t(slot), names[slot]);
+    g_clientContext.LoginValues().m_unifiedCharCount = 7;
+    auto* window =
+        dynamic_cast<UISelCharForUServerWnd*>(g_windowMgr.MakeWindow(window_ids::kSelCharForUServerWnd));
+    g_clientContext.LoginValues().m_unifiedCharCount = 0;
+    ASSERT_NE(window, nullptr);
+    window->m_checkBoxes[1]->OnLBtnDown(0, 0);
+    window->m_checkBoxes[6]->OnLBtnDown(0, 0);
+    window->OnMouseMove(27 + 81 * 2 + 30, 140);  // over Corvin
+    ASSERT_NE(window->m_balloon, nullptr);
+    ExpectFrameMatches("tests/ui/golden/unified_select.png");
 }

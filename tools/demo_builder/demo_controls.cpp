@@ -74,6 +74,10 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     AddButtonPlates(files, folder + "btn_disBand", 56, 20, 0xA07070, "Disband");
     AddButtonPlates(files, folder + "btn_use", 42, 20, 0x6090C0, "Use");
     AddButtonPlates(files, folder + "btn_send", 42, 20, 0x60A0A0, "Send");
+    // The guild helper's buttons.
+    AddButtonPlates(files, folder + "guild_helper\\btn_help", 42, 20, 0x7090B0, "Help");
+    AddButtonPlates(files, folder + "guild_helper\\create_guild", 56, 20, 0x60A0A0, "Found");
+    AddButtonPlates(files, folder + "guild_helper\\btn_ok", 42, 20, 0x60A060, "OK");
     files.push_back({folder + "basic_interface\\arw_left.bmp", LabelledPlate(13, 13, 0x9098B0, "<")});
     files.push_back({folder + "basic_interface\\arw_right.bmp", LabelledPlate(13, 13, 0x9098B0, ">")});
     const std::pair<const char*, uint32_t> styles[] = {

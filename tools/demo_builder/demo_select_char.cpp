@@ -57,6 +57,9 @@ std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles() {
         // A strip over the slot: the window's own drawing inside the slot (dates, marks) stays in view.
         {login + "box_select.bmp", Plate(136, 36, 0xF4F0E8)},
         {ui + "Add_Ons.bmp", Plate(12, 12, 0x40A040)},
+        {login + "change_name.bmp", Plate(184, 105, 0xE0E4EC)},
+        {login + "selCharForIntergration.bmp", Plate(540, 400, 0xDCE4E0)},
+        {login + "selCharForIntergration2.bmp", Plate(783, 400, 0xE4DCE0)},
         {body + ".spr", WriteSprite(FigureSprite(24, 40, 5))},
         {body + ".act", WriteAction(FigureAction(24, 40, -20, -40, false))},
         {head + ".spr", WriteSprite(FigureSprite(20, 18, 6))},

@@ -49,6 +49,7 @@ std::vector<CHARACTER_INFO> LoginServerScript::Characters() const {
         CHARACTER_INFO c = DemoCharacter(slot, name, kMapName);
         c.job = 0;
         c.head = 1;
+        c.renameValue = 1;  // the selection offers the rename command
         list.push_back(c);
     }
     list.insert(list.end(), m_created.begin(), m_created.end());

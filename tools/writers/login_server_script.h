@@ -22,7 +22,8 @@ struct LoginScriptSettings {
     ListRoad road = ListRoad::Paged;
     int characters = 2;  // on the list
     int slots = 9;       // the paged list's normal, creatable and playable slot counts
-    // The listed characters as the demo data can draw them: job 0, head 1, on the demo field.
+    // The listed characters as the demo data can draw them: job 0, head 1, on the demo field, each
+    // offered a rename.
     bool demoLooks = false;
     // The map leg lets a low mist settle around the player as the map is entered.
     bool demoWeather = false;

@@ -197,35 +197,19 @@ bool UISelectCharWnd::NotAvailable(int slot) const {
 }
 
 void UISelectCharWnd::MakePreview(int slot, CHARACTER_INFO& record) {
-    CClientContext& c = g_clientContext;
-    const int sex = c.PlayerName().GetSex();
     m_slotCharIds[slot] = record.charId;
     SlotPreview& p = m_previews[size_t(slot)];
-    p.job = record.job;
-    p.robe = int32_t(record.extraLook);
+    BuildCharacterFigure(p, record);
     p.action = record.deleteDate ? kDeletionAction : 0;
-    p.actPath[SlotPreview::kBody] = c.ResourceNames().GetBodyActPath(record.job, sex);
-    p.sprPath[SlotPreview::kBody] = c.ResourceNames().GetBodySprPath(record.job, sex);
-    int head = record.head;
-    p.actPath[SlotPreview::kHead] = c.ResourceNames().GetHeadActPath(head, sex);
-    p.sprPath[SlotPreview::kHead] = c.ResourceNames().GetHeadSprPath(head, sex);
-    record.head = int16_t(head);
-    const int16_t accessories[3] = {record.accessory3, record.accessory2, record.accessory1};
-    for (int i = 0; i < 3; ++i) {
-        p.actPath[SlotPreview::kUpper + i] =
-            c.ResourceNames().GetAccessoryActPath(sex, accessories[i], head, 0);
-        p.sprPath[SlotPreview::kUpper + i] =
-            c.ResourceNames().GetAccessorySprPath(sex, accessories[i], head, 0);
-    }
-    p.bodyPalette = record.bodyPalette;
-    p.headPalette = record.headPalette;
-    if (p.bodyPalette)
-        p.bodyPalettePath = c.ResourceNames().GetBodyPalettePath(record.job, sex, p.bodyPalette);
-    if (p.headPalette)
-        p.headPalettePath = c.ResourceNames().GetHeadPalettePath(head, sex, p.headPalette, record.job);
-    p.imfPath = c.ResourceNames().GetImfPath(record.job, sex, 0);
     m_empty[size_t(slot)] = 0;
     m_middleAccessory[size_t(slot)] = record.accessory2;
+}
+
+void UISelectCharWnd::DrawPreview(int slot) {
+    const CHARACTER_INFO* record = Record(slot);
+    if (!record) return;
+    DrawCharacterFigure(*this, m_previews[size_t(slot)], *record, m_middleAccessory[size_t(slot)],
+                        m_headOffset, m_createTime);
 }
 
 void UISelectCharWnd::ShowButton(int id) {

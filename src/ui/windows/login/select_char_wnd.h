@@ -7,29 +7,12 @@
 #include <vector>
 
 #include "ui/frame_wnd.h"
+#include "ui/windows/login/character_figure.h"
 
-class CActRes;
-class CMotion;
-class CSprRes;
 class UIBitmapButton;
 class UISlotBitmap;
 class UIStaticText;
 struct CHARACTER_INFO;
-
-// One slot's standing preview: where it stands and the layers it is drawn from.
-struct SlotPreview {
-    enum Layer { kBody = 0, kHead, kUpper, kMiddle, kLower, kLayerCount };
-    int32_t x = 0, y = 0;
-    std::string actPath[kLayerCount];
-    std::string sprPath[kLayerCount];
-    std::string imfPath;
-    std::string headPalettePath, bodyPalettePath;
-    int32_t headPalette = 0, bodyPalette = 0;
-    int32_t action = 0;  // 16 while the character is marked for deletion
-    int32_t motion = 0;
-    int32_t job = 0;
-    int32_t robe = 0;
-};
 
 class UISelectCharWnd : public UIFrameWnd {
 public:
@@ -73,7 +56,7 @@ public:
     uint8_t m_busy = 0;
     int32_t m_moveSource = -1;
     uint32_t m_createTime = 0;
-    int32_t m_headOffsetX = 0, m_headOffsetY = 0;  // kept from the last matching anchors
+    FigureHeadOffset m_headOffset;
 
     UISlotBitmap* m_slotBoxes[3] = {};
     UIStaticText* m_infoTexts[12] = {};
@@ -94,8 +77,6 @@ private:
     void SendCharIdPacket(int packetId, uint32_t value);
     void BuildContextMenu();
     void DrawPreview(int slot);
-    void DrawPreviewLayer(const SlotPreview& p, int layer, CActRes* bodyAct, CActRes* act, CSprRes* spr,
-                          const CMotion* head, int raise);
     bool BelowPlayable(int slot) const;
     bool BelowCreatable(int slot) const;
 };
