@@ -7,6 +7,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "navi_graph_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -163,6 +164,59 @@ TEST_F(NaviMessages, LinkReferencesFindTheEqualLink) {
     EXPECT_EQ(Navi().ResolveLinkRef(ref(201, 3, "nowhere")), nullptr);
     const std::vector<uint8_t> whole = ref(201, 3, "saltmere");
     EXPECT_EQ(Navi().ResolveLinkRef({whole.data(), whole.size() - 1}), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Message texts of a data folder's table for the route-node lines, whose numbers have no built-in text.
+class NaviRouteLines : public NaviMessages, protected testing_support::GameFolder {
+protected:
+    void SetUp() override {
+        NaviMessages::SetUp();
+        std::string table;
+        for (int n = 0; n <= 2320; ++n)
+            table += (n == 2316   ? "via %s"
+                      : n == 2317 ? "warp to %s"
+                      : n == 2318 ? "ride to %s"
+                      : n == 2319 ? "fly"
+                      : n == 2320 ? "walk"
+                                  : "t" + std::to_string(n)) +
+                     std::string("#\n");
+        PutData("msgStringTable.txt", table);
+        LoadMsgStringTable();
+    }
+    void TearDown() override {
+        LoadMsgStringTable();
+        NaviMessages::TearDown();
+    }
+    static ChatLine Plain(const std::string& text) { return {text, 6467839}; }
+};
+
+TEST_F(NaviRouteLines, FollowingALegNamesTheNodeAndWhereItLeads) {
+    CNavi_Map *home = Map("home"), *goal = Map("goal");
+    Navi().m_route = {Link(home, 1, 1, goal, 2, 2, 201, "warp"), Link(home, 2, 2, goal, 2, 2, 203, "cart"),
+                      Link(home, 3, 3, goal, 2, 2, 205, "ship"), Link(home, 4, 4, goal, 2, 2, 200, "path")};
+    const std::vector<std::vector<std::string>> expected = {
+        {"via warp", "warp to goal"}, {"via cart", "ride to goal"}, {"via ship", "fly"}, {"walk"}, {}};
+    for (int32_t leg = 0; leg < 5; ++leg) {
+        m_chatLines.clear();
+        Navi().m_legIndex = leg;
+        Navi().ShowNaviMessage(5, 1);
+        std::vector<ChatLine> lines{Line(GetMsgStr(2308))};
+        for (const std::string& text : expected[size_t(leg)]) lines.push_back(Plain(text));
+        EXPECT_EQ(m_chatLines, lines) << leg;
+    }
+}
+
+TEST_F(NaviRouteLines, ALongLineIsCutToItsBuffer) {
+    CNavi_Map* home = Map("home");
+    Navi().m_route = {Link(home, 1, 1, home, 2, 2, 202, std::string(400, 'n').c_str())};
+    Navi().m_legIndex = 0;
+    Navi().ShowNaviMessage(5, 1);
+    ASSERT_EQ(m_chatLines.size(), 3u);
+    EXPECT_EQ(m_chatLines[1].text, "via " + std::string(245, 'n'));
 }
 
 }  // namespace
