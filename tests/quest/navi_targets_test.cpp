@@ -7,6 +7,7 @@
 #include "support/bare_actor.h"
 #include "support/recording_actor_host.h"
 #include "support/replay_memory.h"
+#include "world/world.h"
 
 namespace {
 
@@ -164,6 +165,59 @@ TEST_F(NaviTargets, TheNavigationStartIsRecordedOnlyWhileRecording) {
     for (int32_t v : {2}) expected.insert(expected.end(), {uint8_t(v), 0, 0, 0});
     expected.insert(expected.end(), {5, 1, 10, 0, 0, 0, 0xEC, 0xFF, 0xFF, 0xFF, 0xEA, 0x03, 0, 0});
     EXPECT_EQ(packets[0], expected);
+}
+
+TEST_F(NaviTargets, TabsAndRouteOptions) {
+    EXPECT_FALSE(Navi().SetTab(3));
+    EXPECT_FALSE(Navi().SetTab(-1));
+    EXPECT_EQ(Navi().m_windowTab, 0);
+    EXPECT_TRUE(Navi().SetTab(2));
+    EXPECT_EQ(Navi().m_windowTab, 2);
+    struct Case {
+        uint32_t bits;
+        uint8_t zobe, scroll, plane;
+    };
+    for (const Case& c : {Case{5, 1, 0, 1}, Case{2, 0, 1, 0}, Case{0xF8, 0, 0, 0}, Case{7, 1, 1, 1}}) {
+        Navi().SetRouteOptions(c.bits);
+        EXPECT_EQ(std::vector<int>({Navi().m_useZobe, Navi().m_useScroll, Navi().m_usePlane}),
+                  std::vector<int>({c.zobe, c.scroll, c.plane}))
+            << c.bits;
+    }
+}
+
+TEST_F(NaviTargets, TheSearchIsRefreshedOnlyForAnOpenWindow) {
+    Map("brookhall");
+    Navi().m_searchText = "brook";
+    Navi().m_results = {Target(1, nullptr)};
+    Navi().RefreshSearch();
+    EXPECT_EQ(Navi().m_results.size(), 1u);
+    EXPECT_EQ(Navi().m_results[0].m_node, nullptr);
+}
+
+TEST_F(NaviTargets, TheAttachedWorldGivesItsGridUntilItGoes) {
+    CWorld world;
+    EXPECT_FALSE(Navi().AttachWorld(&world)) << "no grid yet";
+    EXPECT_FALSE(Navi().AttachWorld(nullptr));
+    C3dAttr grid;
+    world.m_attr = &grid;
+    ASSERT_TRUE(Navi().AttachWorld(&world));
+    EXPECT_EQ(Navi().m_pathFinder.m_attr, &grid);
+    EXPECT_EQ(Navi().m_world, &world);
+    Navi().DetachWorld();
+    EXPECT_EQ(Navi().m_pathFinder.m_attr, nullptr);
+    EXPECT_EQ(Navi().m_ground, nullptr);
+}
+
+TEST_F(NaviTargets, ThePlayersCellAndThePendingTargetsMap) {
+    int32_t x = -5, y = -5;
+    PlayerAt(12, 34);
+    ASSERT_TRUE(Navi().GetNaviPlayerCell(x, y));
+    EXPECT_EQ(std::make_pair(x, y), std::make_pair(12, 34));
+    PlayerOn("brookhall");
+    Navi().m_pendingTarget = Target(2, Npc(Map("brookhall"), "Ferrin", 1, 1));
+    EXPECT_TRUE(Navi().IsPendingTargetOnMap("brookhall"));
+    EXPECT_FALSE(Navi().IsPendingTargetOnMap("brookhall.rsw"));
+    EXPECT_FALSE(Navi().IsPendingTargetOnMap(nullptr));
 }
 
 }  // namespace
