@@ -2,8 +2,6 @@
 // targets, the route as text-ready records and the target picture. Route planning and the target
 // picture belong to the guidance and the target view; until they exist their answers are the least
 // stand-ins below.
-#include <algorithm>
-#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
