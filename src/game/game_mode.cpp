@@ -216,7 +216,7 @@ void CGameMode::OnExit() {
     StopAllSamples();
     if (m_world) m_world->Clear();
     g_pathFinderObject.Object().SetAttr(nullptr);
-    g_naviMgrObject.Object().SetAttr(nullptr);
+    g_naviMgrObject.Object().DetachWorld();
     m_mousePointer = nullptr;
     m_world.reset();
     if (m_view) m_view->OnDelete();

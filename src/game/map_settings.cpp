@@ -128,7 +128,7 @@ void CGameMode::ApplyMapSettings() {
     g_actorPickRootObject.Object().Build(kPickTreeDepth, 0, 0, g_clientContext.m_display.width,
                                          g_clientContext.m_display.height);
     g_pathFinderObject.Object().SetAttr(m_world->m_attr);
-    g_naviMgrObject.Object().SetAttr(m_world->m_attr);
+    g_naviMgrObject.Object().AttachWorld(m_world.get());
 
     ResetMapMembers();
     SetListenerOrientation(m_view->m_longitude);

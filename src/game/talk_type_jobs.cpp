@@ -194,16 +194,15 @@ void ToggleWindows(CGameMode& game, int talkType) {
 
 void Navigate(int talkType, const TalkArgs& args) {
     CNaviMgr& navi = g_naviMgrObject.Object();
-    int map = -1, target = -1;
-    bool f1 = false, f2 = false, f3 = false;
-    bool parsed = navi.ParseTarget(args.text[1], map, target);
-    if (talkType == 209) parsed = navi.ParseFlags(args.text[2], f1, f2, f3) && parsed;
-    if (!parsed || map == -1 || target == -1) {
+    const auto [x, y] = CNaviMgr::ParseNaviPos(args.text[1]);
+    bool scroll = false, zobe = false, plane = false;
+    const bool parsed = talkType != 209 || CNaviMgr::ParseNaviOptions(args.text[2], scroll, zobe, plane);
+    if (!parsed || (x == -1 && y == -1)) {
         navi.ShowNaviMessage(-100, 1);
         return;
     }
-    const int flags = talkType == 209 ? (f2 ? 1 : 0) + (f1 ? 2 : 0) + (f3 ? 4 : 0) : 5;
-    navi.StartNavigation(args.text[0], 0, flags, 1, map, target, 1002);
+    const int flags = talkType == 209 ? (zobe ? 1 : 0) + (scroll ? 2 : 0) + (plane ? 4 : 0) : 5;
+    navi.StartNavigation(args.text[0], 0, flags, 1, x, y, 1002);
 }
 
 }  // namespace

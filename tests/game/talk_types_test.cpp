@@ -14,6 +14,7 @@
 #include "context/options.h"
 #include "context/party_friends.h"
 #include "context/player_name.h"
+#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/request_fixture.h"
@@ -275,12 +276,37 @@ TEST_F(TalkTypes, TypedLinesGoToTheChannelTheTargetAndPrefixAsk) {
     EXPECT_STREQ(reinterpret_cast<const char*>(Packets().packets[0].data() + 4), "Demo : hello");
 }
 
-TEST_F(TalkTypes, NavigationWithoutAKnownTargetShowsItsMessage) {
+TEST_F(TalkTypes, NavigationCommandsParseTheCellAndTheOptions) {
     CNaviMgr& navi = g_naviMgrObject.Object();
-    navi.m_shownMessages.clear();
-    Talk(208, "Somewhere", "map 3");
-    EXPECT_EQ(navi.m_shownMessages, (std::vector<std::pair<int, int>>{{-100, 1}}));
-    EXPECT_EQ(navi.m_requestCount, 0);
+    struct Case {
+        int talkType;
+        const char* cell;
+        const char* options;
+        std::vector<int> values;  // the request's six values; empty when refused
+    };
+    const Case cases[] = {
+        {208, "100/120", "", {0, 5, 1, 100, 120, 1002}},
+        {209, "7/8", "1/0/1", {0, 6, 1, 7, 8, 1002}},
+        {209, "7/8", "0/1/0", {0, 1, 1, 7, 8, 1002}},
+        {208, "map 3", "", {}},
+        {208, "501/3", "", {}},
+        {209, "7/8", "1/2/0", {}},
+        {209, "7/8", "1/0", {}},
+    };
+    for (const Case& c : cases) {
+        const int before = navi.m_requestCount;
+        g_windowMgr.m_pendingChatLines.clear();
+        Talk(c.talkType, "Somewhere", c.cell, c.options);
+        if (c.values.empty()) {
+            EXPECT_EQ(navi.m_requestCount, before) << c.cell << " " << c.options;
+            ASSERT_FALSE(ChatLines().empty());
+            EXPECT_EQ(ChatLines().back().text, FormatCheckedMsg(GetMsgStr(2315), {GetMsgStr(2294)}));
+            continue;
+        }
+        ASSERT_EQ(navi.m_requestCount, before + 1) << c.cell << " " << c.options;
+        EXPECT_EQ(navi.m_lastRequest.target, "Somewhere");
+        EXPECT_EQ(std::vector<int>(navi.m_lastRequest.values, navi.m_lastRequest.values + 6), c.values);
+    }
 }
 
 TEST_F(TalkTypes, TalkTypesOutsideTheTableDoNothing) {

@@ -35,10 +35,15 @@ public:
     LinkList::const_iterator LinksEnd() const { return m_links.end(); }
     int32_t GetLinkCount() const { return static_cast<int32_t>(m_links.size()); }
 
-    // Least stand-ins until the searches over a map are built: they find nothing.
-    void SearchWords(int32_t, const std::vector<std::string>&, std::vector<NaviTargetInfo>&) const {}
-    void ListAll(int32_t, std::vector<NaviTargetInfo>&) const {}
-    void ListMonstersByLevel(int32_t, int32_t, std::vector<NaviTargetInfo>&) const {}
+    // Searches appending their hits: the map (kind 1), then its NPCs (2), then its monsters (3).
+    // kind filters them (0 everything); interior maps ("_in") are never listed themselves.
+    void SearchWords(int32_t kind, const std::vector<std::string>& words,
+                     std::vector<NaviTargetInfo>& results) const;
+    void ListAll(int32_t kind, std::vector<NaviTargetInfo>& results) const;
+    // The monsters whose level (m_x) lies in low..high.
+    void ListMonstersByLevel(int32_t low, int32_t high, std::vector<NaviTargetInfo>& results) const;
+    // The first of m_links equal to link, or null.
+    CNavi_Link* FindEqualLink(const CNavi_Link& link) const;
 
     int32_t m_index;
     int32_t m_id;

@@ -5,6 +5,8 @@
 
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "res/altitude_res.h"
+#include "res/resource_cache.h"
 
 CNaviMgr::CNaviMgr() {
     ResetRoute();
@@ -55,11 +57,25 @@ bool CNaviMgr::CollectLinksTo(const CNavi_Map* map, std::vector<CNavi_Link*>& ou
     return !out.empty();
 }
 
-CNavi_Map* CNaviMgr::GetCurrentMap() {
+std::string CNaviMgr::CurrentMapName() {
     const char* stored = g_clientContext.LoginValues().m_curMapName;
-    const std::string name(stored, strnlen(stored, sizeof g_clientContext.LoginValues().m_curMapName));
+    return std::string(stored, strnlen(stored, sizeof g_clientContext.LoginValues().m_curMapName));
+}
+
+bool CNaviMgr::IsNamedAs(const std::string& mapName, const std::string& given) {
+    return mapName == given || mapName == CResourceCache::GetInstance().GetGatName(given);
+}
+
+CNavi_Map* CNaviMgr::GetCurrentMap() {
+    const std::string name = CurrentMapName();
     if (!m_currentMap || m_currentMap->m_name != name) m_currentMap = FindMap(name);
     return m_currentMap;
+}
+
+CNavi_Map* CNaviMgr::FindPlayerMap() {
+    const std::string name = CurrentMapName();
+    CNavi_Map* map = FindMap(name);
+    return map ? map : FindMap(CResourceCache::GetInstance().GetGatName(name));
 }
 
 void CNaviMgr::ClearGraph() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class C3dGround;
 class CTexture;
 class CSprRes;
 class CActRes;
+class CWorld;
 
 class CNaviMgr final : public CNavigation {
 public:
@@ -44,6 +46,10 @@ public:
     bool CollectLinksTo(const CNavi_Map* map, std::vector<CNavi_Link*>& out) const;
     // The node of the player's map, kept until the player's map has another name.
     CNavi_Map* GetCurrentMap();
+    // The game's current map name, as the map-entry packets stored it.
+    static std::string CurrentMapName();
+    // The map name equals the given name or its attribute-file alias.
+    static bool IsNamedAs(const std::string& mapName, const std::string& given);
     void ClearGraph();
 
     // The navigation window's search. False for a text without words, leaving results as they were.
@@ -114,6 +120,7 @@ public:
     uint8_t m_showMarks = 0;
     std::array<CTexture*, 8> m_markTextures{};
     C3dGround* m_ground = nullptr;
+    CWorld* m_world = nullptr;  // the attached world, not owned
     CNavi_Map* m_currentMap = nullptr;
     uint8_t m_noWindow = 0;
     int32_t m_windowX = -1;  // kept for the navigation window
@@ -133,6 +140,8 @@ public:
     int32_t m_viewMarkX = -1;
     int32_t m_viewMarkY = -1;
     std::vector<std::pair<int32_t, int32_t>> m_pathDots;
+    // The grid of a cell goal's map, loaded by the goal set and walked until the world's is attached.
+    std::unique_ptr<C3dAttr> m_goalAttr;
     CSprRes* m_viewSprite = nullptr;
     CActRes* m_viewAct = nullptr;
     std::vector<NaviLabel> m_viewLabels;
@@ -148,25 +157,72 @@ public:
     }
     Request m_lastRequest;
     int m_requestCount = 0;
-    // Least stand-ins until the targets are resolved: no text names a map and target, nor the route
-    // flags; the messages asked for are kept.
-    bool ParseTarget(const std::string&, int& map, int& target) const {
-        map = target = -1;
-        return false;
-    }
-    bool ParseFlags(const std::string&, bool& f1, bool& f2, bool& f3) const {
-        f1 = f2 = f3 = false;
-        return false;
-    }
-    void ShowNaviMessage(int message, int kind) override { m_shownMessages.emplace_back(message, kind); }
-    std::vector<std::pair<int, int>> m_shownMessages;
+    // The chat commands' arguments: a cell "x/y" ((-1, -1) unless both lie in 0..500) and the three
+    // route options "scroll/zobe/plane", each 0 or 1 (the flags stay untouched when false).
+    static std::pair<int32_t, int32_t> ParseNaviPos(std::string_view text);
+    static bool ParseNaviOptions(std::string_view text, bool& first, bool& second, bool& third);
+    // A result code as a chat line (mode 0 or 1) and a modal box (mode 0 or 2).
+    void ShowNaviMessage(int code, int mode) override;
+    // Nodes named by the references the saved navigation state keeps; null for what matches nothing.
+    CNavi_Object* ResolveObjectRef(std::span<const uint8_t> ref) const;
+    CNavi_Link* ResolveLinkRef(std::span<const uint8_t> ref) const;
+
+    // The search results and the route (navi_targets.cpp).
+    int32_t GetResultCount() const { return static_cast<int32_t>(m_results.size()); }
+    NaviTargetInfo GetResult(int32_t index) const;
+    int32_t GetRouteNodeCount() const { return static_cast<int32_t>(m_route.size()); }
+    CNavi_Object* GetRouteNode(int32_t index) const;
+    int32_t GetRouteCost() const { return m_routeCost; }
+    int32_t GetRouteIndex() const { return m_legIndex; }
+    uint8_t GetGuideFlag() const { return m_watchArrival; }
+    CNavi_Map* GetGoalMap() const { return m_goalMap; }
+    std::pair<int32_t, int32_t> GetGoalPos() const { return {m_goalX, m_goalY}; }
+    // The targets: 0 accepted, -92 a route node, -97 nothing usable.
+    int32_t AcceptPendingTarget();
+    NaviTargetInfo MakeRouteNodeTarget(int32_t index);
+    bool IsPendingTargetOnMap(const char* mapName) const;
+    // The player stands within one cell of the target cell on its map.
+    bool IsAtTarget(int32_t x, int32_t y) const;
+    bool SetGoalFromTarget(int32_t x, int32_t y);
+    // The target as one line, cut with "..." to fit size bytes with the terminator; false below 4.
+    bool GetTargetText(char* buffer, size_t size) const;
+
+    // The window's and the guidance's support (navi_window_support.cpp).
+    bool SetTab(int32_t tab);
+    void RefreshSearch();
+    void SetRouteOptions(uint32_t bits);
+    void LoadGridTextures();
+    // Follows the loaded world: its ground for the marks, its grid for the walks. False, changing
+    // nothing, without a world or its grid.
+    bool AttachWorld(CWorld* world);
+    // Forgets the world when it goes.
+    void DetachWorld();
+    bool GetNaviPlayerCell(int32_t& x, int32_t& y) const;
+    std::pair<int32_t, int32_t> MapCellToPicture(const std::string& mapName, int32_t x, int32_t y,
+                                                 float size) const;
+    // (-1, -1) for no map or a map without a size.
+    static std::pair<int32_t, int32_t> CellToPicture(const CNavi_Map* map, int32_t x, int32_t y, float size);
+    // The node of the player's map, by its name or its attribute-file alias.
+    CNavi_Map* FindPlayerMap();
+    // 54 while a recording runs, else 0.
+    int32_t RecordNaviStart(const std::string& mapName, int32_t kind, uint8_t first, uint8_t second,
+                            int32_t v1, int32_t v2, int32_t v3) const;
+
+    // The route search (navi_route_search.cpp).
+    bool BuildGoalSet(int32_t x, int32_t y);
+    bool BuildStartSet();
+    int32_t FindRoute(std::vector<CNavi_Object*>& route, bool goalIsMap, uint8_t zobe, uint8_t scroll,
+                      uint8_t plane, int32_t transportKind);
+    bool IsGoalEntry(int32_t index, int32_t& best, bool goalIsMap);
+    void ClearSearchMarks();
+    bool SetGoal(CNavi_Map* map, int32_t x, int32_t y);
+    // Steps of the walk between two cells on the path finder's grid; false for none or the same cell.
+    bool WalkDistance(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t& steps);
+
     // Draws the current route with the view matrix; there is none yet.
     void RenderRoute(const Matrix&) override {}
-    // Least stand-in until routes follow the player: keeps the cell it set out for.
-    void OnPlayerMove(int cellX, int cellY) override { m_playerCell = {cellX, cellY}; }
-    std::pair<int, int> m_playerCell{-1, -1};
-    // The map's altitude grid the routes are found on; not owned.
-    void SetAttr(const C3dAttr* attr) { m_attr = attr; }
+    // Least stand-in until routes follow the player.
+    void OnPlayerMove(int, int) override {}
     // Least stand-in until routes run: counts the resumptions asked for after a map change.
     void ResumeRoute() { ++m_resumeCount; }
     // Least stand-ins until the navigation state is recorded: an empty block is written, nothing
@@ -178,7 +234,6 @@ public:
         return out;
     }
     int32_t ReadReplayState(std::span<const uint8_t>) { return -1; }
-    const C3dAttr* m_attr = nullptr;
     int m_resumeCount = 0;
 };
 

@@ -49,6 +49,7 @@ public:
     virtual void AddLink(const NaviLinkEntry& entry) { m_links.push_back(entry); }
     virtual NaviLinkList::iterator EraseLink(NaviLinkList::iterator at) { return m_links.erase(at); }
     virtual void ClearLinks() { m_links.clear(); }
+    NaviLinkList GetLinksCopy() const { return m_links; }
     virtual CNavi_Link* FindLinkAt(int32_t x, int32_t y) const;
     virtual CNavi_Link* FindLinkTo(int32_t x, int32_t y) const;
 

@@ -1,11 +1,10 @@
 // What the navigation window reads and asks of the manager: its kept state, the search results, the
 // targets, the route as text-ready records and the target picture. Route planning and the target
-// picture belong to the route search and the target view; until they exist their answers are the
-// least stand-ins below.
-#include <algorithm>
-#include <cstdio>
+// picture belong to the guidance and the target view; until they exist their answers are the least
+// stand-ins below.
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "context/window_ids.h"
 #include "quest/navigation/navi_mgr.h"
@@ -14,7 +13,7 @@
 
 namespace {
 
-constexpr int kNaviStartRefusedOther = -92, kNaviStartRefused = -97, kNaviNoRoute = -99;
+constexpr int kNaviNoRoute = -99;
 
 bool IsMapKind(int kind) { return kind == 0 || kind == 1; }
 
@@ -38,6 +37,10 @@ NaviNodeInfo InfoOfObject(const CNavi_Object& node) {
         std::tie(info.exitX, info.exitY) = link->GetTargetPos();
     }
     return info;
+}
+
+std::string WithoutWorldExtension(const std::string& mapName) {
+    return mapName.size() > 4 && mapName.ends_with(".rsw") ? mapName.substr(0, mapName.size() - 4) : mapName;
 }
 
 UINavigationWnd* OpenNavigationWnd() {
@@ -70,10 +73,12 @@ NaviTargetView CNaviMgr::GetSearchResult(int index) {
     return ViewOf(m_results[size_t(index)]);
 }
 
-void CNaviMgr::Search() {
-    if (!SearchText(m_searchText, m_searchKind, m_results)) return;
-    if (UINavigationWnd* window = OpenNavigationWnd()) window->FillSearchList();
+void CNaviMgr::RefreshSearch() {
+    UINavigationWnd* window = OpenNavigationWnd();
+    if (window && SearchText(m_searchText, m_searchKind, m_results)) window->FillSearchList();
 }
+
+void CNaviMgr::Search() { RefreshSearch(); }
 
 bool CNaviMgr::SelectSearchResult(int index) {
     if (m_results.empty() || index < 0 || size_t(index) >= m_results.size() ||
@@ -84,63 +89,42 @@ bool CNaviMgr::SelectSearchResult(int index) {
 }
 
 bool CNaviMgr::SelectRouteStep(int step) {
-    m_pendingTarget = m_naviTarget;
-    if (step >= 0 && size_t(step) < m_route.size()) {
-        m_pendingTarget = NaviTargetInfo{};
-        m_pendingTarget.m_kind = 6;
-        m_pendingTarget.m_node = m_route[size_t(step)];
-    }
+    MakeRouteNodeTarget(step);
     return PrepareTargetImage();
 }
 
 // Least stand-in until the target view is built: no picture, only the answer.
 bool CNaviMgr::PrepareTargetImage() { return m_pendingTarget.m_node != nullptr; }
 
-int CNaviMgr::PrepareStart() {
-    if (m_pendingTarget.m_kind >= 0 && m_pendingTarget.m_kind <= 3 && m_pendingTarget.m_node) {
-        m_naviTarget = m_pendingTarget;
-        return 0;
-    }
-    return m_pendingTarget.m_kind == 6 ? kNaviStartRefusedOther : kNaviStartRefused;
-}
+int CNaviMgr::PrepareStart() { return AcceptPendingTarget(); }
 
 // Least stand-in until the route search is built: no route is found and no guidance starts.
 int CNaviMgr::PlanRoute(int, int) { return kNaviNoRoute; }
 
-bool CNaviMgr::SetNaviState(int state) {
-    if (state < 0 || state > 2) return false;
-    m_windowTab = state;
-    if (UINavigationWnd* window = OpenNavigationWnd()) window->UpdateTargetLine(state);
+bool CNaviMgr::SetTab(int32_t tab) {
+    if (tab < 0 || tab > 2) return false;
+    m_windowTab = tab;
+    if (UINavigationWnd* window = OpenNavigationWnd()) window->UpdateTargetLine(tab);
     return true;
 }
+
+bool CNaviMgr::SetNaviState(int state) { return SetTab(state); }
 
 bool CNaviMgr::GetTargetText(std::string& out, size_t size) {
-    if (!m_naviTarget.m_node || size < 4) return false;
-    const NaviTargetView target = ViewOf(m_naviTarget);
-    char text[256];
-    if (target.kind == 0)
-        std::snprintf(text, sizeof text, "%s %d %d", target.node.mapName.c_str(), target.x, target.y);
-    else if (target.kind == 2)
-        std::snprintf(text, sizeof text, "%s %d %d", target.node.mapName.c_str(), target.node.x,
-                      target.node.y);
-    else
-        std::snprintf(text, sizeof text, "%s", target.node.mapName.c_str());
-    out = text;
-    if (out.size() >= size) out = out.substr(0, size - 4) + "...";
+    std::vector<char> line(size);
+    if (!GetTargetText(line.data(), size)) return false;
+    out = line.data();
     return true;
 }
 
-// The map alias is not resolved until the target view is built.
+// The window names the map with its world file's extension.
 bool CNaviMgr::IsTargetOnMap(const std::string& mapName) {
-    if (!m_pendingTarget.m_node) return false;
-    const std::string shown = ViewOf(m_pendingTarget).node.mapName;
-    const std::string bare =
-        mapName.size() > 4 && mapName.ends_with(".rsw") ? mapName.substr(0, mapName.size() - 4) : mapName;
-    return shown == bare;
+    return IsPendingTargetOnMap(WithoutWorldExtension(mapName).c_str());
 }
 
-// Least stand-in until the target view is built: no point on any picture.
-std::pair<int, int> CNaviMgr::MapToImage(const std::string&, int, int, int) { return {-1, -1}; }
+std::pair<int, int> CNaviMgr::MapToImage(const std::string& mapName, int x, int y, int size) {
+    return MapCellToPicture(WithoutWorldExtension(mapName), x, y, static_cast<float>(size));
+}
 
 bool CNaviMgr::GetRouteNode(int index, NaviNodeInfo& out) {
     if (index < 0 || size_t(index) >= m_route.size() || !m_route[size_t(index)]) return false;
@@ -148,11 +132,7 @@ bool CNaviMgr::GetRouteNode(int index, NaviNodeInfo& out) {
     return true;
 }
 
-bool CNaviMgr::GetPlayerCell(int& x, int& y) {
-    if (m_playerCell.first < 0) return false;
-    std::tie(x, y) = m_playerCell;
-    return true;
-}
+bool CNaviMgr::GetPlayerCell(int& x, int& y) { return GetNaviPlayerCell(x, y); }
 
 std::string CNaviMgr::GetDestMapName() { return m_goalMap ? m_goalMap->m_name : std::string(); }
 
