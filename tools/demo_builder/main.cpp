@@ -132,6 +132,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEquipFigureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoImageFrameFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));
