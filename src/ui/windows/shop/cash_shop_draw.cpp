@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kCashWhite = 0xFFFFFF, kCashShadow = 0x000000, kCashBlack = 0x000000;
 constexpr int kCashPriceMsg = 1854, kCashCountMsg = 1855, kCashPiecesMsg = 1856, kCashPointsMsg = 1857,
-              kCashCashMsg = 1858, kCashPointUseMsg = 1306;
+              kCashCashMsg = 1858, kCashPointUseMsg = 1306, kCashTitleTextMsg = 2071;
 
 std::string CashCommas(int64_t value) {
     char buffer[32];
@@ -30,6 +30,7 @@ std::string CashPriceText(const InventoryItem& item) {
 void UInCashWnd::OnDraw() {
     const int h = m_h;
     DrawBitmap(0, 0, LoadUIBitmap("유저인터페이스\\basic_interface\\NC_BackGround3.bmp"), 0);
+    TextOut(20, 26, GetMsgStr(kCashTitleTextMsg), 0, 0, 12, kCashBlack);
     const std::string pages = std::to_string(m_page) + " / " + std::to_string(m_pageCount);
     TextOutRight(270, h - 55, pages.c_str(), 0, 0, 12, kCashBlack);
     const std::string points = FormatCheckedMsg(GetMsgStr(kCashPointsMsg), {CashCommas(m_points)});
@@ -66,7 +67,7 @@ void UInCashWnd::DrawCashEntryHead(const InventoryItem& item, int x0, int y0, in
     if (const char* resource = item.GetResName(); resource && *resource)
         DrawBitmap(x0, y0,
                    LoadUIBitmap((std::string("유저인터페이스\\collection\\") + resource + ".bmp").c_str()),
-                   0);
+                   1);
     // Measured where nothing shows, then centred in a box of its own width.
     const int width = DrawItemName(*this, 0, -30, item, kCashBlack, 0, 0, false);
     DrawItemNameInBox(*this, nameCentre - width / 2, y0 + 4, width, item, 12);
