@@ -149,9 +149,48 @@ TEST_F(CashShop, TheCartMergesByItemShowsItsBarFromFourEntriesAndHoldsEight) {
     EXPECT_EQ(Lists().GetPurchaseCountByName("820"), 0);
     EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
 
+    for (int i = 0; i < 6; ++i) shop->OnWheel(-1);
+    EXPECT_EQ(shop->m_cartScroll, 4) << "the wheel stops at 4 even with 8 entries";
+    shop->SendMsg(nullptr, UInCashWnd::kCartStepMsg, 1, 0, 0, 0);
+    EXPECT_EQ(shop->m_cartScroll, 5) << "the bar's step goes on to entries - 3";
+    shop->SendMsg(nullptr, UInCashWnd::kCartStepMsg, 1, 0, 0, 0);
+    EXPECT_EQ(shop->m_cartScroll, 5);
+    for (int i = 0; i < 6; ++i) shop->SendMsg(nullptr, 9, 0, 0, 0, 0);
+    EXPECT_EQ(shop->m_cartScroll, 0);
+
     // A double click on a cart row takes the whole entry out.
     shop->OnLBtnDblClk(500, 60 + 106 * 0);
     EXPECT_EQ(Lists().GetPurchaseCount(), 7);
+}
+
+TEST_F(CashShop, DropsAskForAnAmountOnlyAcrossTheCartColumnsEdge) {
+    UInCashWnd* shop = Open();
+    const auto amountShown = [] {
+        const UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd);
+        return amount && amount->m_show;
+    };
+    StartDrag(6, Offer(830, 10, 0, "Offer"), 1);
+    m_modeMsgs.clear();
+    shop->OnDrop(444, 100, &m_drag);
+    EXPECT_FALSE(amountShown()) << "the catalogue dropped on itself";
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    shop->OnDrop(445, 100, &m_drag);
+    EXPECT_TRUE(amountShown());
+    g_windowMgr.DeleteWindow(window_ids::kItemDropCntWnd);
+
+    // A single piece leaves the cart at once; more ask how many.
+    AddToCart(shop, 0, 831, 10, 1);
+    AddToCart(shop, 0, 832, 10, 2);
+    StartDrag(4, Lists().GetPurchaseItemAt(0), 1);
+    shop->OnDrop(444, 100, &m_drag);
+    EXPECT_EQ(Lists().GetPurchaseCountByName("831"), 0);
+    EXPECT_FALSE(amountShown());
+    StartDrag(4, Lists().GetPurchaseItemAt(0), 1);
+    shop->OnDrop(445, 100, &m_drag);
+    EXPECT_FALSE(amountShown()) << "a cart item dropped back in the cart";
+    shop->OnDrop(300, 100, &m_drag);
+    EXPECT_TRUE(amountShown());
+    EXPECT_EQ(Lists().GetPurchaseCountByName("832"), 2);
 }
 
 TEST_F(CashShop, ThePurchaseTestsPointsAndCashIn64BitsAndAsksFirst) {
