@@ -70,6 +70,7 @@
 #include "ui/windows/notify/notifier_wnds.h"
 #include "ui/windows/notify/param_change_wnd.h"
 #include "ui/windows/notify/quest_display_wnd.h"
+#include "ui/windows/shop/cash_shop_wnd.h"
 #include "ui/windows/shop/item_purchase_wnd.h"
 #include "ui/windows/shop/item_sell_wnd.h"
 #include "ui/windows/shop/item_shop_wnd.h"
@@ -290,7 +291,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(177, "UIMerchantItemShopWnd", 350, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMSHOPWNDINFO").K(1),
     Row(178, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "BUYINGSTOREITEMSELLWNDINFO").K(1),
     Row(179, "UIMerchantMirrorItemWnd", 280, 120, kLeft, 300, kTop, 0, 0, "BUYINGSTOREMIRRORSELLLISTWNDINFO").K(2),
-    Row(184, "UInCashWnd", 640, 540, kCx, 0, kSy, 30, 0, "NCASHWNDINFO").F(kSnap),
+    Row(184, "UInCashWnd", 640, 540, kCx, 0, kSy, 30, 0, "NCASHWNDINFO").F(kSnap).MadeBy(&New<UInCashWnd>),
     Row(186, "UISelectReplayDataWnd", 280, 311, kCx, 180, kCy, 80).F(kNew),
     Row(187, "UIReplayControlWnd", 197, 138, kRight, 197, kBottom, 138).F(kNullOpen),
     Row(190, "UInCash_CallWnd", 43, 43, kRight, 187, kTop, 16).MadeBy(&New<UInCash_CallWnd>),

@@ -15,6 +15,7 @@
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/shop/cash_shop_wnd.h"
 #include "writers/login_server_script.h"
 
 namespace game_test::demo_shop {
@@ -59,6 +60,23 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemShopWnd), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemPurchaseWnd), nullptr);
     g_clientContext.PlayerStatus().m_money = 0;
+}
+
+// The catalogue comes with the map; the call's request opens the shop on it with the demo balances,
+// and a second answer while it is open closes it.
+TEST_F(DemoShop, TheCashShopCallOpensTheShopOnTheMapsCatalogue) {
+    Pump(MapLegAnswer({0x7d, 0x00}));
+    CItemLists& lists = g_clientContext.ItemLists();
+    ASSERT_EQ(lists.m_cashCategories[0].size(), std::size(LoginServerScript::kDemoCashOffers));
+    Pump(MapLegAnswer({0x44, 0x08}));
+    auto* shop = dynamic_cast<UInCashWnd*>(g_windowMgr.GetWindow(window_ids::kCashShopWnd));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->m_cash, LoginServerScript::kDemoCash);
+    EXPECT_EQ(shop->m_points, LoginServerScript::kDemoCashPoints);
+    EXPECT_EQ(shop->m_itemList.size(), std::size(LoginServerScript::kDemoCashOffers));
+    Pump(MapLegAnswer({0x44, 0x08}));
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kCashShopWnd), nullptr);
+    for (auto& list : lists.m_cashCategories) list.clear();
 }
 
 }  // namespace

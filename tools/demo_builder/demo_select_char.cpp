@@ -1,4 +1,5 @@
-// Character selection pictures: flat plates for the window, and a figure drawn in two layers.
+// Character selection pictures: flat plates for the window, and a figure drawn in two layers; the
+// equipment window's figure adds a second hair style and three headgear, one of them animated.
 #include "demo_select_char.h"
 
 #include "demo_controls.h"
@@ -18,6 +19,9 @@ SpriteFile FigureSprite(uint16_t width, uint16_t height, uint8_t fill) {
     SetPaletteEntry(sprite.palette, 1, 30, 30, 40);     // outline
     SetPaletteEntry(sprite.palette, 5, 70, 120, 190);   // body
     SetPaletteEntry(sprite.palette, 6, 235, 205, 170);  // face
+    SetPaletteEntry(sprite.palette, 7, 60, 150, 70);    // a cap
+    SetPaletteEntry(sprite.palette, 8, 200, 60, 60);    // a plume
+    SetPaletteEntry(sprite.palette, 9, 150, 90, 40);    // other hair
     SpriteIndexedImage image{width, height, {}};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
@@ -26,20 +30,26 @@ SpriteFile FigureSprite(uint16_t width, uint16_t height, uint8_t fill) {
     return sprite;
 }
 
-// Every action one motion whose layer stands on the foot point (layerY the layer's centre) and whose
-// anchor is at (0, anchorY). The head's image is its second layer, as the head is drawn from clip 1.
-ActionFile FigureAction(uint16_t width, uint16_t height, int32_t layerY, int32_t anchorY, bool head) {
+// Every action `motions` motions whose layer stands on the foot point (layerY the layer's centre),
+// each motion 3 pixels right of the one before, and whose anchor is at (0, anchorY). The head's image
+// is its second layer, as the head is drawn from clip 1.
+ActionFile FigureAction(uint16_t width, uint16_t height, int32_t layerY, int32_t anchorY, bool head,
+                        int motions = 1) {
     ActionFile file;
     for (int a = 0; a < kFigureActions; ++a) {
-        ActLayer layer;
-        layer.x = -width / 2;
-        layer.y = layerY - height / 2;
-        layer.width = width;
-        layer.height = height;
-        ActMotion motion{{}, {}, {}, -1, {{0, anchorY, kFigureAnchorId}}};
-        if (head) motion.layers.push_back(ActLayer{});
-        motion.layers.push_back(layer);
-        file.actions.push_back({motion});
+        std::vector<ActMotion> action;
+        for (int m = 0; m < motions; ++m) {
+            ActLayer layer;
+            layer.x = -width / 2 + 3 * m;
+            layer.y = layerY - height / 2;
+            layer.width = width;
+            layer.height = height;
+            ActMotion motion{{}, {}, {}, -1, {{0, anchorY, kFigureAnchorId}}};
+            if (head) motion.layers.push_back(ActLayer{});
+            motion.layers.push_back(layer);
+            action.push_back(motion);
+        }
+        file.actions.push_back(action);
         file.delays.push_back(4.0f);
     }
     return file;
@@ -72,6 +82,23 @@ std::vector<std::pair<std::string, std::string>> DemoSelectCharFiles() {
     };
     for (const auto& [name, fill, label] : buttons) AddButtonPlates(files, ui + name, 42, 20, fill, label);
     return files;
+}
+
+std::vector<std::pair<std::string, std::string>> DemoEquipFigureFiles() {
+    const std::string head = "data\\sprite\\인간족\\머리통\\남\\견본둘_남";
+    const std::string headgear = "data\\sprite\\악세사리\\남\\남";
+    return {
+        {head + ".spr", WriteSprite(FigureSprite(22, 16, 9))},
+        {head + ".act", WriteAction(FigureAction(22, 16, -8, 0, true))},
+        // A cap on the head's crown, a band across its middle, and a plume of four motions that
+        // sways while the body stands still.
+        {headgear + "_견본모자.spr", WriteSprite(FigureSprite(22, 8, 7))},
+        {headgear + "_견본모자.act", WriteAction(FigureAction(22, 8, -18, 0, false))},
+        {headgear + "_견본띠.spr", WriteSprite(FigureSprite(20, 4, 1))},
+        {headgear + "_견본띠.act", WriteAction(FigureAction(20, 4, -8, 0, false))},
+        {headgear + "_견본깃.spr", WriteSprite(FigureSprite(6, 14, 8))},
+        {headgear + "_견본깃.act", WriteAction(FigureAction(6, 14, -24, 0, false, 4))},
+    };
 }
 
 void AddDemoSelectCharTexts(std::vector<std::string>& texts) {

@@ -10,6 +10,7 @@
 #include "core/msg_string_table.h"
 #include "demo_bar_pictures.h"
 #include "demo_box_pictures.h"
+#include "demo_cash_shop_pictures.h"
 #include "demo_character.h"
 #include "demo_chat_files.h"
 #include "demo_controls.h"
@@ -122,6 +123,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoStatusPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoCashShopPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoLoginPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMakeCharPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoBoxPictureFiles()) files.push_back(std::move(file));
@@ -132,6 +134,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoEquipFigureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoImageFrameFiles()) files.push_back(std::move(file));
     for (auto& file : DemoListControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoMarkerPictureFiles()) files.push_back(std::move(file));

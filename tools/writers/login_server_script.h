@@ -70,6 +70,14 @@ public:
         int32_t price;
     };
     static constexpr DemoGoods kDemoGoods[] = {{501, 0, 50}, {1201, 4, 500}};
+    // The cash shop: its first category's catalogue (item id, price) comes with the map, and the
+    // call (0x844) opens the shop with these balances.
+    struct DemoCashOffer {
+        uint16_t id;
+        uint32_t price;
+    };
+    static constexpr DemoCashOffer kDemoCashOffers[] = {{501, 300}, {2201, 1200}, {1201, 2500}};
+    static constexpr uint32_t kDemoCash = 25000, kDemoCashPoints = 800;
     static constexpr int32_t kWhirlEffect = 435, kSpinEffect = 986;
     // The low mist of demoWeather.
     static constexpr int32_t kMistEffect = 229;

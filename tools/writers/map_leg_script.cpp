@@ -82,6 +82,20 @@ std::string GuideLink() {
     return chat_packets::Fixed(0x1cf, 28, {{2, 4, Script::kGuideId}, {6, 4, Script::kJellyId}});
 }
 
+// The cash shop's first category (0x8ca): 6-byte records of item id and price.
+std::string DemoCashCatalogue() {
+    ByteWriter out;
+    out.U16(0x8ca);
+    out.U16(uint16_t(8 + 6 * std::size(LoginServerScript::kDemoCashOffers)));
+    out.U16(uint16_t(std::size(LoginServerScript::kDemoCashOffers)));
+    out.U16(0);
+    for (const auto& offer : LoginServerScript::kDemoCashOffers) {
+        out.U16(offer.id);
+        out.I32(int32_t(offer.price));
+    }
+    return out.Str();
+}
+
 // A plain effect on an actor (0x1f3).
 std::string ActorEffect(uint32_t actorId, int32_t effectId) {
     return chat_packets::Fixed(0x1f3, 10, {{2, 4, actorId}, {6, 4, uint32_t(effectId)}});
@@ -245,7 +259,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
                                 DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
-                                DemoShortcuts() + DemoSkillList();
+                                DemoShortcuts() + DemoSkillList() + DemoCashCatalogue();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }
@@ -290,6 +304,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         // Only buying: the guide buys nothing of the player's.
         case 0xc5: return length > 6 && packet[6] == 0 ? GuideGoods() : std::string();
         case 0xc8: return chat_packets::Fixed(0xca, 3, {{2, 1, 0}});
+        case 0x844: return chat_packets::Fixed(0x845, 10, {{2, 4, kDemoCash}, {6, 4, kDemoCashPoints}});
         case 0x888:
         case 0x368: {
             const uint32_t actorId = MapLegU32(packet + 2);

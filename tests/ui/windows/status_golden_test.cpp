@@ -10,6 +10,7 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/shortcut_slots.h"
+#include "context/ui_resource_mgr.h"
 #include "data/guild_info.h"
 #include "item_panel_golden.h"
 #include "support/kept_values.h"
@@ -23,6 +24,10 @@ namespace status_golden_test {
 namespace {
 
 constexpr int kCap = 2201, kKnife = 1201, kMantle = 2501, kRing = 2601, kArrow = 1750;
+
+// The fake clock of the figure's looping headgear (the layer frames read a plain function).
+uint32_t g_figureClock = 0;
+uint32_t FigureClock() { return g_figureClock; }
 
 class StatusGolden : public ItemPanelGoldenTest {
 public:
@@ -132,6 +137,56 @@ TEST_F(StatusGolden, ViewedEquipmentIsNamedForItsOwner) {
     UIWindow* viewed = g_windowMgr.MakeWindow(139);
     viewed->Move(8, 8);
     ExpectFrameMatches("tests/ui/golden/equip_viewed.png");
+}
+
+// Two characters in the demo figure: the player with the first hair style, a plume that loops over
+// four motions on top and a band raised 7 pixels (look 181) in the middle; the viewed one with the
+// second hair style, a cap and the band at its own height. The plume moves on as the clock does.
+TEST_F(StatusGolden, TheFiguresWearTheirHeadgearAndTheLoopingOneMoves) {
+    OpenPanel();
+    CClientContext& c = g_clientContext;
+    m_kept.Keep(c.JobNameTables());
+    m_kept.Keep(c.PlayerStatus().m_nowMs) = &FigureClock;
+    struct PathBuilderGone {
+        bool made;
+        ~PathBuilderGone() {
+            if (made) DestroyUIResourceMgr();
+        }
+    } pathBuilder{CUIResourceMgr::CreateInstance()};
+    c.JobNameTables().m_sexNames = {"여", "남"};
+    c.JobNameTables().m_jobSpriteNames = NameTable(8, "견본");
+    c.JobNameTables().m_maleHeadNames = NameTable(30, "견본");
+    c.JobNameTables().m_maleHeadNames.Set(4, "견본둘");
+    c.JobNameTables().m_accessoryNames = NameTable(600);
+    const int plume = 501, cap = 500, raisedBand = 181, band = 30;
+    c.JobNameTables().m_accessoryNames.Set(plume, "_견본깃");
+    c.JobNameTables().m_accessoryNames.Set(cap, "_견본모자");
+    c.JobNameTables().m_accessoryNames.Set(raisedBand, "_견본띠");
+    c.JobNameTables().m_accessoryNames.Set(band, "_견본띠");
+    c.PlayerName().SetSex(1);
+    c.PlayerStatus().m_head = 1;
+    auto wear = [](int index, uint32_t worn, int view) {
+        InventoryItem item = Worn(index, kCap, worn);
+        item.m_extraValue2 = view;
+        return item;
+    };
+    c.EquipmentSets().SetEquipItem(wear(3, 0x100, plume));
+    c.EquipmentSets().SetEquipItem(wear(4, 0x200, raisedBand));
+    c.EquipmentSets().SetViewedEquipItem(wear(5, 0x100, cap));
+    c.EquipmentSets().SetViewedEquipItem(wear(6, 0x200, band));
+    InspectedLook& viewed = c.EquipmentSets().m_inspectedLook;
+    viewed.name = "Bramble", viewed.job = 7, viewed.sex = 1, viewed.hairStyle = 4;
+    g_figureClock = 1000;
+    g_uiServices.now = [] { return g_figureClock; };
+    UIWindow* own = g_windowMgr.MakeWindow(10);
+    own->SendMsg(nullptr, 98, UIEquipWnd::kStatusButtonCommand, 0, 0, 0);  // the status window away
+    own->Move(8, 8);
+    g_windowMgr.MakeWindow(139)->Move(300, 8);
+    ExpectFrameMatches("tests/ui/golden/equip_figures.png");
+    // Two steps of the plume (96 ms each at its delay of 4 ticks): it stands 6 pixels further right.
+    g_figureClock += 2 * 96;
+    own->Invalidate();
+    ExpectFrameMatches("tests/ui/golden/equip_figures_later.png");
 }
 
 TEST_F(StatusGolden, TheSoundAndGraphicsSettings) {

@@ -11,29 +11,13 @@
 #include "res/palette_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
+#include "ui/sprite_layers.h"
 #include "ui/window.h"
 #include "ui/windows/login/character_figure.h"
 
 namespace {
 
 bool SelectCharIsOneOf(int value, int a, int b) { return value == a || value == b; }
-
-template <class T>
-T* SelectCharLoad(const std::string& path) {
-    if (path.empty()) return nullptr;
-    CResourceCache& cache = CResourceCache::GetInstance();
-    if (!cache.IsExist(path.c_str())) return nullptr;
-    return dynamic_cast<T*>(cache.Get(path.c_str()));
-}
-
-// The offset that lays b's first anchor onto a's, when both have one and their ids agree.
-bool SelectCharAnchorOffset(const CMotion* a, const CMotion& b, int& dx, int& dy) {
-    if (!a || a->m_attachInfo.empty() || b.m_attachInfo.empty()) return false;
-    if (a->m_attachInfo[0].attr != b.m_attachInfo[0].attr) return false;
-    dx = a->m_attachInfo[0].x - b.m_attachInfo[0].x;
-    dy = a->m_attachInfo[0].y - b.m_attachInfo[0].y;
-    return true;
-}
 
 // What every layer of one figure is drawn with.
 struct FigureLayer {
@@ -54,7 +38,7 @@ void DrawFigureLayer(UIWindow& window, const FigureLayer& f, CActRes* act, CSprR
         dx = f.offset.x;
         dy = f.offset.y;
     } else if (layer != SlotPreview::kBody) {
-        if (!SelectCharAnchorOffset(f.head, *motion, dx, dy)) dx = dy = 0;
+        if (!LayerAnchorOffset(f.head, *motion, dx, dy)) dx = dy = 0;
         dx += f.offset.x;
         dy += f.offset.y + raise;
         int frame = p.motion;
@@ -65,7 +49,7 @@ void DrawFigureLayer(UIWindow& window, const FigureLayer& f, CActRes* act, CSprR
     const uint32_t* palette = spr->m_pal;
     const bool bodyLayer = layer == SlotPreview::kBody, headLayer = layer == SlotPreview::kHead;
     if ((bodyLayer && p.bodyPalette != 0) || (headLayer && p.headPalette != 0))
-        if (auto* pal = SelectCharLoad<CPaletteRes>(bodyLayer ? p.bodyPalettePath : p.headPalettePath))
+        if (auto* pal = FindLayerRes<CPaletteRes>(bodyLayer ? p.bodyPalettePath : p.headPalettePath))
             palette = pal->m_pal;
     const CSprClip& clip = motion->GetClip(headLayer ? 1 : 0);
     window.DrawSpriteQuad(p.x + dx, p.y + dy, act, spr, spr->GetImage(clip.sprType, clip.sprIndex), &clip,
@@ -77,21 +61,21 @@ void DrawFigureLayer(UIWindow& window, const FigureLayer& f, CActRes* act, CSprR
 void DrawCharacterFigure(UIWindow& window, const SlotPreview& p, const CHARACTER_INFO& record,
                          int16_t middleAccessory, FigureHeadOffset& offset, uint32_t startTime) {
     const int sex = g_clientContext.PlayerName().GetSex();
-    auto* bodyAct = SelectCharLoad<CActRes>(p.actPath[SlotPreview::kBody]);
+    auto* bodyAct = FindLayerRes<CActRes>(p.actPath[SlotPreview::kBody]);
     const CMotion* body = nullptr;
     const CMotion* head = nullptr;
     for (int layer = 0; layer < SlotPreview::kLayerCount; ++layer) {
         // The job's image-frame file is loaded ahead of each layer drawn; a missing one is reported.
         if (!p.actPath[layer].empty() && !p.sprPath[layer].empty() && !p.imfPath.empty())
             CResourceCache::GetInstance().Get(p.imfPath.c_str());
-        auto* act = SelectCharLoad<CActRes>(p.actPath[layer]);
-        auto* spr = SelectCharLoad<CSprRes>(p.sprPath[layer]);
+        auto* act = FindLayerRes<CActRes>(p.actPath[layer]);
+        auto* spr = FindLayerRes<CSprRes>(p.sprPath[layer]);
         if (act && spr) {
             const CMotion* motion = &act->GetMotion(p.action, p.motion);
             if (layer == SlotPreview::kBody) body = motion;
             if (layer == SlotPreview::kHead) head = motion;
             // The head's offset stays in use until anchors match again.
-            if (layer == SlotPreview::kHead) SelectCharAnchorOffset(body, *motion, offset.x, offset.y);
+            if (layer == SlotPreview::kHead) LayerAnchorOffset(body, *motion, offset.x, offset.y);
             const bool raised = layer == SlotPreview::kMiddle && SelectCharIsOneOf(middleAccessory, 181, 197);
             const FigureLayer drawn{p, layer, bodyAct, head, offset, startTime};
             DrawFigureLayer(window, drawn, act, spr, raised ? -7 : 0);

@@ -7,6 +7,10 @@
 #include "data/inventory_item.h"
 #include "ui/frame_wnd.h"
 
+class CActRes;
+class CMotion;
+class CPaletteRes;
+class CSprRes;
 class UIBitmapButton;
 class UICheckBox;
 class UITabControl;
@@ -46,6 +50,14 @@ public:
         int modeMsg = 0;
     };
     static TakeOff GetTakeOffRule();
+    // The look the figure is drawn in: the character's, and the views of its worn headgear and garment.
+    struct PreviewLook {
+        int job = 0, sex = 0, hair = 0, top = 0, middle = 0, low = 0, bodyPalette = 0, headPalette = 0,
+            garment = 0;
+    };
+    PreviewLook ReadPreviewLook() const;
+    // The look number of the item worn in a slot of the shown page, 0 for an empty slot.
+    int SlotView(int slot) const;
     bool IsViewed() const { return m_viewed != 0; }
 
     int32_t m_viewed = 0;
@@ -74,4 +86,22 @@ private:
     void DrawSlots();
     void DrawHighlights();
     void DrawOwnFooter();
+    enum PreviewLayer {
+        kPreviewBody,
+        kPreviewHead,
+        kPreviewLow,
+        kPreviewMiddle,
+        kPreviewTop,
+        kPreviewLayers
+    };
+    // Where the figure stands and what the later layers fit onto.
+    struct PreviewPose {
+        int footX = 0, footY = 0, headX = 0, headY = 0;
+        CActRes* bodyAct = nullptr;
+        const CMotion* body = nullptr;
+        const CMotion* head = nullptr;
+    };
+    void DrawPreview();
+    void DrawPreviewLayer(PreviewPose& pose, int layer, CActRes* act, CSprRes* spr,
+                          const CPaletteRes* palette, int raise);
 };

@@ -53,6 +53,7 @@ void UIEquipWnd::OnDraw() {
     DrawHighlights();
     if (m_page == 1) DrawBitmap(0, kSlotTop + 14, EquipPicture("equipwin_special.bmp"), 0);
     DrawSlots();
+    DrawPreview();
     if (!IsViewed()) DrawOwnFooter();
 }
 
