@@ -274,7 +274,7 @@ TEST_F(AuctionWnds, PopUpStandsBesideTheChosenRowAndOpensTheDialog) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->m_mode, UIAuctionMsgWnd::kBuyNow);
     EXPECT_EQ(dialog->m_auctionId, 43);
-    EXPECT_EQ(dialog->m_price, 5003);
+    EXPECT_EQ(dialog->m_price, 5003u);
     // A button release anywhere closes the pop-up and clears the selection.
     m_wnd->OnRBtnUp(5, 5);
     EXPECT_EQ(g_windowMgr.GetWindow(122), nullptr);

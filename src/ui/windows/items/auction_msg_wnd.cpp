@@ -49,7 +49,7 @@ void UIAuctionMsgWnd::Confirm() {
         m_priceEdit->SetText(ThousandsText(price).c_str());
         g_uiServices.SendModeMsg(kAuctionBid, m_auctionId, price, 0, 0);
     } else if (m_mode == kBuyNow) {
-        g_uiServices.SendModeMsg(kAuctionBid, m_auctionId, m_price, 0, 0);
+        g_uiServices.SendModeMsg(kAuctionBid, m_auctionId, intptr_t(m_price), 0, 0);
     } else if (m_mode == kEndSale) {
         g_uiServices.SendModeMsg(kAuctionEndSale, m_auctionId, 0, 0, 0);
     }
@@ -72,7 +72,7 @@ int UIAuctionMsgWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
             m_auctionId = int32_t(val1);
             const char* name = reinterpret_cast<const char*>(val2);
             m_itemName = name ? name : "";
-            m_price = int32_t(val3);
+            m_price = uint32_t(val3);
             Invalidate();
             return 0;
         }

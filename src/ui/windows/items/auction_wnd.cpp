@@ -68,7 +68,8 @@ UITextButton* MakeAuctionTextButton(UIWindow* parent, int id, uint32_t colour, c
 
 UIBitmapButton2* MakePicture(UIWindow* parent) {
     auto* picture = new UIBitmapButton2;
-    for (int kind = 0; kind < 3; ++kind) picture->SetBitmapName(kAuctionEmptyPicture, kind);
+    picture->Create(1, 1);
+    ma::SetButtonPicture(picture, kAuctionEmptyPicture);
     picture->Move(-100, -100);
     parent->AddChild(picture);
     return picture;
@@ -316,7 +317,7 @@ void UIAuctionWnd::TakePendingItem() {
             m_registerName->FitToWidth(94, 14);
             const std::string picture = g_clientContext.ResourceNames().GetItemBmpPathById(
                 item.m_itemName.c_str(), item.m_isIdentified);
-            for (int kind = 0; kind < 3; ++kind) m_registerPicture->SetBitmapName(picture, kind);
+            ma::SetButtonPicture(m_registerPicture, picture);
             m_registerPicture->SetToolTip(ma::CountText(name, 1).c_str());
             AuctionModeMsg(kAuctionPutItem, item.m_itemIndex, 1);
         }

@@ -105,7 +105,7 @@ void UIAuctionWnd::DrawRows() {
             ma::PlaceOrPark(button, true, centred(68, cols.nameWidth, name), y);
             const std::string picture = g_clientContext.ResourceNames().GetItemBmpPathById(
                 item.m_itemName.c_str(), item.m_isIdentified);
-            for (int kind = 0; kind < 3; ++kind) m_pictures[r]->SetBitmapName(picture, kind);
+            ma::SetButtonPicture(m_pictures[r], picture);
             m_pictures[r]->SetToolTip(ma::CountText(name, item.m_num).c_str());
             m_pictures[r]->m_id = entry.AuctionId();
             ma::PlaceOrPark(m_pictures[r], true, cols.pictureX, y - 4);

@@ -110,7 +110,7 @@ public:
     int32_t m_mode = kBid;
     int32_t m_auctionId = 0;
     std::string m_itemName;
-    int32_t m_price = 0;
+    uint32_t m_price = 0;  // as the list carries it
     UIEditCtrl* m_priceEdit = nullptr;
 
 private:

@@ -65,6 +65,12 @@ UIBitmapButton* AddBasicButton(UIWindow* parent, const std::string& name, int id
     return AddButtonWithLooks(parent, looks, id, x, y);
 }
 
+void SetButtonPicture(UIBitmapButton* button, const std::string& name) {
+    for (int kind = UIBitmapButton::kNormalBitmap; kind <= UIBitmapButton::kPressedBitmap; ++kind)
+        button->SetBitmapName(name, kind);
+    button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
+}
+
 void PlaceOrPark(UIWindow* control, bool shown, int x, int y) {
     if (!control) return;
     control->Move(shown ? x : kParked, shown ? y : kParked);

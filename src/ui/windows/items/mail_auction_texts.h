@@ -39,6 +39,8 @@ namespace mail_auction {
 
 // A button from "유저인터페이스\\basic_interface\\": name + ".bmp", and name + "_a.bmp" for hover and press.
 UIBitmapButton* AddBasicButton(UIWindow* parent, const std::string& name, int id, int x, int y);
+// The picture as the button's normal, hover and pressed looks, the button sized to it.
+void SetButtonPicture(UIBitmapButton* button, const std::string& name);
 // Shown at the place, or hidden and parked at (-100, -100).
 void PlaceOrPark(UIWindow* control, bool shown, int x, int y);
 

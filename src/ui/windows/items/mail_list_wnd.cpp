@@ -108,6 +108,8 @@ void UIMailListWnd::OnCreate(int, int) {
     m_moneyText = new UIStaticText;
     m_moneyText->Create(65, 16);
     m_moneyText->SetTextColor(129, 93, 84);
+    m_moneyText->m_isOpaque = 1;
+    m_moneyText->m_backRed = 255, m_moneyText->m_backGreen = 253, m_moneyText->m_backBlue = 246;
     AddChild(m_moneyText);
     m_moneyInputButton = ma::AddBasicButton(this, "inputzobe", kMailMoneyInputId, -100, -100);
     m_setMoneyButton = ma::AddBasicButton(this, "setzobe", kMailSetMoneyId, -100, -100);
