@@ -319,5 +319,26 @@ TEST_F(AuctionWnds, SellTabCancelEndsTheSaleAndSearchesAgain) {
     EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{203, 40, 0, 0, 0}, {205, 0, 0, 1, 0}}));
 }
 
+TEST_F(AuctionWnds, FinishAndBuyButtonsOpenTheDialogForTheSelection) {
+    Lists().auctions.push_back(Entry(40, 1201, 1000, 5000));
+    struct Case {
+        int tab, button, mode;
+    };
+    for (const Case c :
+         {Case{272, 278, UIAuctionMsgWnd::kEndSale}, Case{273, 279, UIAuctionMsgWnd::kBidAgain}}) {
+        SCOPED_TRACE(c.button);
+        m_wnd->SendMsg(nullptr, 6, c.tab, 0, 0, 0);
+        m_wnd->SendMsg(nullptr, 6, c.button, 0, 0, 0);
+        EXPECT_EQ(g_windowMgr.GetWindow(121), nullptr) << "nothing without a selection";
+        m_wnd->SendMsg(nullptr, 98, 274, 40, 0, 0);
+        m_wnd->SendMsg(nullptr, 6, c.button, 0, 0, 0);
+        auto* dialog = dynamic_cast<UIAuctionMsgWnd*>(g_windowMgr.GetWindow(121));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->m_mode, c.mode);
+        EXPECT_EQ(dialog->m_price, 1000u) << "the current price";
+        g_windowMgr.DeleteWindow(121);
+    }
+}
+
 }  // namespace
 }  // namespace auction_wnds_test

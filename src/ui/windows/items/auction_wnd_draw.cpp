@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
+#include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_button.h"
 #include "ui/ui_bitmaps.h"
@@ -127,6 +128,7 @@ void UIAuctionWnd::DrawRows() {
         return;
     }
     FillRect(428, 286, 78, 1, kAuctionSearchLine);
+    m_searchButton->SetDisabled(m_searchEdit->GetTextLength() == 0);
     if (!entries.empty())
         TextOut(362, 242, FormatStr("%d / %d", int(m_page), int(m_pageCount)).c_str(), 0, 0, 12,
                 kAuctionPageText);

@@ -2,7 +2,6 @@
 #include "ui/windows/items/mail_auction_texts.h"
 
 #include <cstring>
-#include <ctime>
 
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -11,6 +10,7 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/local_date_text.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -19,7 +19,6 @@ namespace mail_auction {
 
 namespace {
 constexpr int kDateFormatMsg = 1066;
-constexpr size_t kDateBytes = 128;
 constexpr int kParked = -100;
 }  // namespace
 
@@ -30,15 +29,7 @@ void ChatLine(const std::string& text, uint32_t colour) {
 
 void ChatLine(int msgId, uint32_t colour) { ChatLine(std::string(GetMsgStr(msgId)), colour); }
 
-std::string LocalDate(uint32_t seconds) {
-    const time_t when = time_t(seconds);
-    std::tm local{};
-    if (!localtime_r(&when, &local)) return {};
-    char date[kDateBytes];
-    // The format is a message text, read at start on most services.
-    size_t (*const formatTime)(char*, size_t, const char*, const std::tm*) = &std::strftime;
-    return formatTime(date, sizeof date, GetMsgStr(kDateFormatMsg), &local) ? date : "";
-}
+std::string LocalDate(uint32_t seconds) { return LocalDateText(seconds, kDateFormatMsg); }
 
 std::string CutToField(std::string_view text, size_t width) {
     size_t head = 0;
