@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
+#include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/mail_chat_his_box.h"
 #include "ui/ui_bitmaps.h"
