@@ -17,6 +17,7 @@ struct MailEntry {
     std::string Title() const;                 // 40 bytes at 4
     std::string Sender() const;                // 24 bytes at 45
     uint8_t& ReadFlag() { return bytes[44]; }  // 0 unread
+    uint32_t SendTime() const;                 // seconds since 1970 at 69
 };
 
 // An auction list entry, 83 bytes kept as received.
@@ -26,6 +27,17 @@ struct AuctionEntry {
 
     int32_t AuctionId() const;
     std::string Seller() const;  // 24 bytes at 4
+    uint16_t ItemId() const;
+    uint32_t ItemType() const;
+    int16_t Count() const;
+    uint8_t Identified() const { return bytes[36]; }
+    uint8_t Damaged() const { return bytes[37]; }
+    uint8_t Refine() const { return bytes[38]; }
+    uint16_t Card(size_t slot) const;  // slot 0-3
+    uint32_t Price() const;
+    uint32_t BuyNowPrice() const;
+    std::string Bidder() const;  // 24 bytes at 55
+    uint32_t EndTime() const;
 };
 
 struct NewMailNotice {

@@ -48,11 +48,13 @@
 #include "ui/windows/dialogs/password_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
+#include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "ui/windows/items/item_store_wnds.h"
 #include "ui/windows/items/item_wnd.h"
+#include "ui/windows/items/mail_wnds.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -236,11 +238,11 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0)
         .MadeBy(&New<UIStorePasswordInputWnd>),
     Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180),
-    Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100),
-    Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100),
+    Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100).MadeBy(&New<UIMailListWnd>),
+    Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100).MadeBy(&New<UIMailViewWnd>),
     Row(119, "UIOrbitPlaceAcceptWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(120, "UIAuctionWnd", 550, 300, kCx, 200, kSy, 100),
-    Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130),
+    Row(120, "UIAuctionWnd", 550, 300, kCx, 200, kSy, 100).MadeBy(&New<UIAuctionWnd>),
+    Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130).MadeBy(&New<UIAuctionMsgWnd>),
     Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
     Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO"),
     Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),

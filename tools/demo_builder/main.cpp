@@ -28,6 +28,7 @@
 #include "demo_list_controls.h"
 #include "demo_login_pictures.h"
 #include "demo_login_texts.h"
+#include "demo_mail_auction_pictures.h"
 #include "demo_make_char_pictures.h"
 #include "demo_marker_pictures.h"
 #include "demo_minimap_pictures.h"
@@ -133,6 +134,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoChatFiles()) files.push_back(std::move(file));
     for (auto& file : DemoKeypadPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNotifierPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoMailAuctionPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoSelectCharFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEquipFigureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoImageFrameFiles()) files.push_back(std::move(file));

@@ -20,6 +20,8 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/auction_wnds.h"
+#include "ui/windows/items/mail_wnds.h"
 
 namespace hc = handler_chat;
 
@@ -100,6 +102,9 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
         hc::Line(GetMsgStr(1032), kMailFailColour);
+        // The attachments went back; title and body stay for another try.
+        if (auto* list = dynamic_cast<UIMailListWnd*>(ctx.windows.GetWindow(window_ids::kMailListWnd)))
+            list->ResetForm(false);
     }
 }
 
@@ -165,7 +170,11 @@ void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
     const uint16_t index = U16At(p, 2);
     const uint8_t result = U8At(p, 4);
     if (result == 0 && index != 0) ctx.client.ItemLists().DecreaseInventoryItem(index, 1);
-    if (result == 1) MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
+    if (result != 1) return;
+    if (auto* auction = dynamic_cast<UIAuctionWnd*>(ctx.windows.GetWindow(window_ids::kAuctionWnd)))
+        auction->ClearRegisterItem();
+    else
+        MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
 }
 
 void OnAuctionCloseResult(HandlerContext&, Packet p) {

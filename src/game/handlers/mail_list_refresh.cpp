@@ -8,6 +8,7 @@
 #include "game/game_mode_ids.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/mail_wnds.h"
 
 namespace handler_mail {
 
@@ -16,7 +17,10 @@ void RefreshMailList() {
     MailAuctionLists& mail = g_clientContext.WindowStates().m_mailAuction;
     if (!list || mail.mailSendBusy) return;
     mail.mailListRefreshWaiting = 0;
-    list->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+    if (auto* mailList = dynamic_cast<UIMailListWnd*>(list))
+        mailList->LeaveWriteView();
+    else
+        list->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
 }
 
 }  // namespace handler_mail

@@ -3,7 +3,8 @@
 
 namespace handler_mail {
 
-// When the list window is open and not busy: its waiting refresh is cleared and it redraws.
+// When the list window is open and not busy: its waiting refresh is cleared and it leaves its write
+// view (unless opened to write only) and redraws.
 void RefreshMailList();
 
 }  // namespace handler_mail

@@ -1,7 +1,6 @@
 // The memorial dungeon window's place, close button and drawing.
 #include "ui/windows/community/memorial_dun_wnd.h"
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/control_support.h"
+#include "ui/local_date_text.h"
 #include "ui/text_markup.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -21,20 +21,11 @@ constexpr int kDungeonTitleMsg = 1336, kDungeonFirstStateMsg = 1337, kDungeonRan
               kDungeonEntryMsg = 1343, kDungeonMissionMsg = 1344, kDungeonDateMsg = 1260;
 constexpr int kDungeonQueued = 0, kDungeonMayEnter = 1, kDungeonInProgress = 2;
 constexpr uint32_t kDungeonWhite = 0xFFFFFFFF, kDungeonBorder = 0x8E8E8E;
-constexpr size_t kDungeonDateBytes = 128;
 
 CWindowStates& DungeonStatus() { return g_clientContext.WindowStates(); }
 
 // The local time in message 1260's format; empty when it cannot be formatted.
-std::string DungeonDate(uint32_t seconds) {
-    const time_t when = time_t(seconds);
-    std::tm local{};
-    if (!localtime_r(&when, &local)) return {};
-    char date[kDungeonDateBytes];
-    // The format is a message text, so it is not a literal.
-    size_t (*const formatTime)(char*, size_t, const char*, const std::tm*) = &std::strftime;
-    return formatTime(date, sizeof date, GetMsgStr(kDungeonDateMsg), &local) ? date : "";
-}
+std::string DungeonDate(uint32_t seconds) { return LocalDateText(seconds, kDungeonDateMsg); }
 
 }  // namespace
 

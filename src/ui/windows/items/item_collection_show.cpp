@@ -1,7 +1,6 @@
 // What the item information windows show: the item's lines, expiry, buttons and the worn
 // counterpart, the pet egg lines, and the book an item opens.
 #include <algorithm>
-#include <ctime>
 
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -20,6 +19,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/local_date_text.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -30,7 +30,7 @@ namespace {
 constexpr int kParamChangeMsg = 64, kOpenBookMsg = 94;
 constexpr int kShowPlainHeight = 120, kShowCardsHeight = 149, kShowLineHeight = 18, kShownLines = 4;
 constexpr int kShowOutside = -94, kShowInside = 6;
-constexpr size_t kDateBytes = 128, kPetNameBytes = 24;
+constexpr size_t kPetNameBytes = 24;
 constexpr int kExpiryLineBytes = 32, kLineBytes = 26, kNarrowLineBytes = 24, kNarrowService = 6;
 constexpr uint32_t kShowRed = 255;
 
@@ -76,13 +76,8 @@ void UIItemCollectionWnd::PlaceBookButtons(bool shown, bool animate) {
 
 // No line when the local time or the formatted date fails.
 void UIItemCollectionWnd::AddExpiryLine() {
-    const time_t seconds = time_t(m_expireTime);
-    std::tm local{};
-    if (!localtime_r(&seconds, &local)) return;
-    char date[kDateBytes];
-    // The date's format is a message text, read at start on most services.
-    size_t (*const formatTime)(char*, size_t, const char*, const std::tm*) = &std::strftime;
-    if (formatTime(date, sizeof date, GetMsgStr(1260), &local) == 0) return;
+    const std::string date = LocalDateText(m_expireTime, 1260);
+    if (date.empty()) return;
     AddLine(m_textViewer, UserCharsetTag() + FormatCheckedMsg(GetMsgStr(1255), {date}),
             LineBytes(kExpiryLineBytes));
 }
