@@ -116,6 +116,9 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.actorHp = &ActorHp;
     g_uiServices.requestAppliedQueue = &RequestAppliedQueue;
+    g_uiServices.listClick = [](uint32_t accountId) {
+        if (CGameMode* game = CurrentGameMode()) game->ActOnListedMember(accountId);
+    };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();
         return login && login->AddCharacterMenuItem(command, append);

@@ -352,6 +352,26 @@ TEST_F(MessengerTest, HpUpdateFindsOnlineMembersOnThePartyPage) {
     EXPECT_EQ(window->SendMsg(nullptr, kMsgCommand, 34, 2000, 70, 100), 0);
 }
 
+TEST_F(MessengerTest, AClickOnAnOnlineNameGoesToTheGameAndPlaybackNeedsThePartyOption) {
+    SetParty();
+    std::vector<uint32_t> clicked;
+    g_uiServices.listClick = [&clicked](uint32_t id) { clicked.push_back(id); };
+    UIMessengerGroupWnd* window = Open(1);
+    ASSERT_NE(window, nullptr);
+    window->OnLBtnDown(22, RowY(1));   // Ann, online
+    window->OnLBtnDown(22, RowY(2));   // Bob, offline
+    window->OnLBtnDown(150, RowY(1));  // beside a name
+    EXPECT_EQ(clicked, (std::vector<uint32_t>{2000}));
+
+    g_windowMgr.RemoveAllWindows();
+    m_playback = true;
+    uint8_t party = 0;
+    g_uiServices.replayOptionByte = [&party](int index) { return index == 5 ? party : uint8_t(1); };
+    EXPECT_EQ(Open(1), nullptr);
+    party = 1;
+    EXPECT_NE(Open(1), nullptr);
+}
+
 TEST_F(MessengerTest, LeadershipGoesOnlyToAnOnlineMemberAfterYes) {
     SetParty();
     UIMessengerGroupWnd* window = Open(1);
