@@ -81,6 +81,7 @@ void RegisterUIServices() {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };
     g_uiServices.isReplayRecording = [] { return GetReplayMgr()->IsRecording(); };
+    g_uiServices.isReplayIdle = [] { return GetReplayMgr()->m_mode == CReplayMgr::kIdle; };
     g_uiServices.charNext = [](std::string_view text, size_t pos) {
         const CLanguage* language = GetLanguage();
         return language ? language->CharNext(text, pos) : pos + 1;

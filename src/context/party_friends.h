@@ -28,8 +28,7 @@ public:
     void AddPartyMember(const PartyMemberInfo& record);
     void RemovePartyMemberByName(const std::string& name);
     void ClearPartyList();
-    // Least stand-in until the party window is built: the friend and party group window (34)
-    // re-reads its lists.
+    // The friend and party list window (34) re-reads its lists.
     void RefreshPartyWnd() const;
     int GetFriendCount() const { return static_cast<int>(m_friendList.size()); }
     PartyMemberInfo GetFriendAt(int position) const;
@@ -81,3 +80,7 @@ public:
     }
     std::vector<std::string> m_greetings;
 };
+
+// One entry of the friend or party list as the list window copies it; an entry is valid while it is
+// one of a list's own.
+using FriendInfo = CPartyFriends::PartyMemberInfo;

@@ -3,6 +3,7 @@
 #include "main/ui_mode_queries.h"
 #include "actor/actor_msgs.h"
 
+#include "actor/npc.h"
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
@@ -10,7 +11,9 @@
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "login/login_mode.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "ui/controls/chat_room_record.h"
+#include "ui/controls/gauge.h"
 #include "ui/ui_services.h"
 #include "world/world.h"
 
@@ -29,6 +32,28 @@ void ActOnWorldForInterface(int action) {
         player->SendMsg(nullptr, actor_msgs::kRemoveEffect, kMarkerEffectId, 0, 0, 0);
     else if (action == kWorldShowInterface)
         player->AttachMarkerEffect();
+}
+
+// An actor keeps the HP pair it was last told in the gauge under it; none told yet reads 0 of 0.
+bool ActorHp(uint32_t id, int* hp, int* maxHp) {
+    const CGameMode* game = CurrentGameMode();
+    CGameActor* actor = game && game->m_world ? game->m_world->FindActor(id) : nullptr;
+    if (!actor) return false;
+    const UIPcGage* gauge = nullptr;
+    if (const auto* pc = dynamic_cast<const CPc*>(actor))
+        gauge = dynamic_cast<const UIPcGage*>(pc->m_hpGauge);
+    else if (const auto* npc = dynamic_cast<const CNpc*>(actor))
+        gauge = npc->m_hpGauge;
+    *hp = gauge ? gauge->m_cur1 : 0;
+    *maxHp = gauge ? gauge->m_max1 : 0;
+    return true;
+}
+
+bool RequestAppliedQueue() {
+    CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
+    if (!queue || !queue->m_applied) return false;
+    queue->RequestStandByInfo();
+    return true;
 }
 
 std::string PendingItemIdText() {
@@ -88,6 +113,11 @@ void RegisterUIModeQueries() {
     g_uiServices.isOwnCharacterDown = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_uiBusyB != 0;
+    };
+    g_uiServices.actorHp = &ActorHp;
+    g_uiServices.requestAppliedQueue = &RequestAppliedQueue;
+    g_uiServices.listClick = [](uint32_t accountId) {
+        if (CGameMode* game = CurrentGameMode()) game->ActOnListedMember(accountId);
     };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();

@@ -48,6 +48,8 @@ struct UIServices {
     std::function<bool()> isLoginMode;
     // The recorder is recording (its mode is 2).
     std::function<bool()> isReplayRecording;
+    // The replay manager is idle (its mode is 1), neither recording nor playing back.
+    std::function<bool()> isReplayIdle;
     // The position after the character at pos in the service's code page (double-byte aware).
     std::function<size_t(std::string_view text, size_t pos)> charNext;
     // Hands one record to the recorder with its timing kind; false when it was not taken.
@@ -61,6 +63,14 @@ struct UIServices {
     // ownIsPlayer and the id is the player's; false without such an actor. Least stand-in until the
     // actors have screen points: left unregistered, no actor is found.
     std::function<bool(uint32_t id, bool ownIsPlayer, int* sx, int* sy, float* scale)> actorScreenPoint;
+    // The HP and maximum HP of an actor of the current world (the pair it was last told); false
+    // without such an actor. Left unregistered, no actor is found.
+    std::function<bool(uint32_t id, int* hp, int* maxHp)> actorHp;
+    // The game mode's click on a list entry: a skill waiting for a target is used on that character.
+    std::function<void(uint32_t accountId)> listClick;
+    // The entry-queue manager's request about the queue it has applied to; false, with nothing sent,
+    // while it has applied to none.
+    std::function<bool()> requestAppliedQueue;
 
     // Runs one frame of the current mode; false when no mode runs.
     std::function<bool()> runModeFrame;
@@ -152,6 +162,7 @@ struct UIServices {
     bool IsReplayPlayback() const { return isReplayPlayback && isReplayPlayback(); }
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
+    bool IsReplayIdle() const { return !isReplayIdle || isReplayIdle(); }
     UITextInput* TextInput() const { return textInput ? textInput() : nullptr; }
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);

@@ -109,9 +109,8 @@ bool UIWindowMgr::RowRefused(int id) {
     const CClientContext& context = g_clientContext;
     switch (id) {
         case window_ids::kMessengerGroupWnd: {
-            if (!g_uiServices.IsReplayPlayback()) return false;
-            const std::vector<uint8_t> options = GetReplayOptionBlock();
-            return options.size() <= 5 || options[5] == 0;
+            // During playback only while the replay lets the party window take input.
+            return g_uiServices.IsReplayPlayback() && g_uiServices.ReplayOptionByte(5) == 0;
         }
         case window_ids::kItemParamChangeDisplayWnd: return g_serviceSettings.serviceType == 15;
         case window_ids::kPetInfoWnd: return context.Companions().m_petJob == -1;
@@ -288,6 +287,9 @@ UIWindow* UIWindowMgr::MakeWindow(int id) {
     const UIWindowRow* row = FindWindowRow(id);
     if (!row) return nullptr;
     if (id == window_ids::kNavigationWnd) RecordUIValue(id);
+    // The list window is always made anew: an open one is closed as its alias first.
+    if (id == window_ids::kMessengerGroupWnd && GetWindow(id) && !RowRefused(id))
+        DeleteWindow(window_ids::kFriendsWnd);
     UIWindow* window = nullptr;
     if (UIWindow* existing = GetWindow(id); existing && !(row->flags & kRowAlwaysNew)) {
         if (row->flags & kRowNullIfOpen) return nullptr;
@@ -327,7 +329,11 @@ bool UIWindowMgr::DeleteWindow(int id) {
     }
     bool removed = false;
     const UIWindowRow* row = FindWindowRow(id);
-    if (id == window_ids::kGuildWnd) {
+    if (id == window_ids::kFriendsWnd) {
+        UIWindow* messenger = GetWindow(window_ids::kMessengerGroupWnd);
+        if (messenger) messenger->StoreInfo();
+        removed = messenger && DeleteWindow(window_ids::kMessengerGroupWnd);
+    } else if (id == window_ids::kGuildWnd) {
         for (int page = 0; page < kFactoryGuildPages; ++page)
             removed = DeleteWindow(window_ids::kGuildInfoManageWnd + page) || removed;
     } else if (UIWindow* window = row ? m_windowMembers[id] : nullptr) {

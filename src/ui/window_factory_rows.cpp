@@ -26,6 +26,7 @@
 #include "ui/windows/community/guild_tip_wnd.h"
 #include "ui/windows/community/ime_wnds.h"
 #include "ui/windows/community/memorial_dun_wnd.h"
+#include "ui/windows/community/messenger_group_wnd.h"
 #include "ui/windows/community/navigation_wnd.h"
 #include "ui/windows/community/party_booking_help_wnd.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
@@ -156,7 +157,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(32, "UIExchangeAcceptWnd", 280, 120, kCx, 200, kSy, 200, 0, "EXCHANGEACCEPTWNDINFO"),
     Row(33, "UIItemStoreWnd", 280, 330, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO").MadeBy(&New<UIItemStoreWnd>),
     Row(34, "UIMessengerGroupWnd", 140, 155, kCx, 200, kSy, 200, 0, "MESSENGERGROUPWNDINFO")
-        .F(kShow).DeletesOnMake(69).Deletes(53, 68),
+        .F(kShow).Deletes(53, 68).MadeBy(&New<UIMessengerGroupWnd>),
     Row(35, "UIJoinPartyAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap).MadeBy(&New<UIShortCutWnd>),
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)

@@ -15,6 +15,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/community/quick_slot_wnd.h"
 #include "ui/windows/community/search_store_info_wnd.h"
+#include "ui/windows/status/buttons_of_basic_wnd.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ UIWindow* NewLuaLayoutWindow(int id, const char* className) {
         case window_ids::kHotKeyWnd: return new UIHotKeyWnd;
         case window_ids::kQuickSlotWnd: return new UIQuikSlotWnd;
         case window_ids::kSearchStoreInfoWnd: return new UISerachStoreInfoWnd;
+        case window_ids::kButtonsOfBasicWnd: return new UIButtonsOfBasicWnd;
         default: return new UIPlaceholderWnd(className, 0);
     }
 }

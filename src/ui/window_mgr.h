@@ -204,6 +204,8 @@ public:
     // and whisper windows; 1 only for message 14 when a whisper window was made. text is a CP949
     // text's address (a number for message 4).
     int SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, intptr_t val3);
+    // Deletes the window, or makes it when nothing was deleted.
+    void ToggleWindow(int id);
     // A message whose first value is a text, so no caller turns the text's address into a number.
     int SendText(int msg, const char* text, intptr_t val1 = 0, intptr_t val2 = 0, intptr_t val3 = 0) {
         return SendMsg(msg, reinterpret_cast<intptr_t>(text), val1, val2, val3);
@@ -339,7 +341,6 @@ private:
     bool SendEnterToFirstOf(std::initializer_list<int> ids);
     void SendToFrameWindows(int msg, bool shownOnly);
     void SendArrow(int msg, std::initializer_list<int> firstTakers, bool focusEditTakes);
-    void ToggleWindow(int id);
     bool ProcessWindowHotKey(int behaviour);
     bool ProcessModeHotKey(int behaviour);
     bool ProcessReplayHotKey(int behaviour);

@@ -110,7 +110,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
             const int32_t tab = b - 104;
             const bool changed = !radio || *radio != tab;
             if (radio) *radio = tab;
-            if (GetWindow(window_ids::kFriendsWnd) && !changed) {
+            if (GetWindow(window_ids::kMessengerGroupWnd) && !changed) {
                 DeleteWindow(window_ids::kFriendsWnd);
             } else {
                 DeleteWindow(window_ids::kFriendsWnd);

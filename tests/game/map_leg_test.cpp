@@ -169,14 +169,16 @@ protected:
 
 TEST_F(MapLegAnswers, TheWorldShowsItsActorsAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 12u);
+    ASSERT_EQ(actors.size(), 13u);
     // The player's inventory, the stackable list, then the equipment; the bars' slots, the skills and
-    // the cash shop's first category close the world.
+    // the cash shop's first category and the two friends close the world.
     EXPECT_EQ(GetPacketId(actors[7].data()), 0x991);
     EXPECT_EQ(GetPacketId(actors[8].data()), 0x992);
     EXPECT_EQ(GetPacketId(actors[9].data()), 0x7d9);
     EXPECT_EQ(GetPacketId(actors[10].data()), 0x10f);
     EXPECT_EQ(GetPacketId(actors[11].data()), 0x8ca);
+    EXPECT_EQ(GetPacketId(actors[12].data()), 0x201);
+    EXPECT_EQ(actors[12].size(), 4u + 2 * 32);
     // The player's three statuses follow the actors; no ground unit lies about.
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
@@ -216,11 +218,11 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     settings.demoWeather = true;
     m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
     const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(world.size(), 13u);
-    EXPECT_EQ(GetPacketId(world[12].data()), 0x1f3);
-    EXPECT_EQ(world[12].size(), 10u);
-    EXPECT_EQ(U32At(world[12], 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(world[12], 6), uint32_t(LoginServerScript::kMistEffect));
+    ASSERT_EQ(world.size(), 14u);
+    EXPECT_EQ(GetPacketId(world[13].data()), 0x1f3);
+    EXPECT_EQ(world[13].size(), 10u);
+    EXPECT_EQ(U32At(world[13], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[13], 6), uint32_t(LoginServerScript::kMistEffect));
 }
 
 // The demo guild: every page right, then by the kind asked the information with the relations, or

@@ -13,6 +13,7 @@
 #include "demo_cash_shop_pictures.h"
 #include "demo_character.h"
 #include "demo_chat_files.h"
+#include "demo_community_buttons.h"
 #include "demo_controls.h"
 #include "demo_effect_clips.h"
 #include "demo_effect_sprites.h"
@@ -143,6 +144,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoMiniMapPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoWorldMapPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoNavigationPictureFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoCommunityButtonFiles()) files.push_back(std::move(file));
     for (auto& file : DemoRichControlFiles()) files.push_back(std::move(file));
     for (auto& file : DemoScriptFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQueryScriptFiles()) files.push_back(std::move(file));

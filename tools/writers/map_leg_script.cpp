@@ -10,6 +10,7 @@
 #include "writers/actor_state_packet_writer.h"
 #include "writers/byte_writer.h"
 #include "writers/chat_packet_writer.h"
+#include "writers/community_packet_writer.h"
 #include "writers/companion_packet_writer.h"
 #include "writers/demo_guild_packets.h"
 #include "writers/game_packet_writer.h"
@@ -214,6 +215,11 @@ std::string DemoShortcuts() {
                                 {kQuickSlotsAt + kSlotSize + 5, 2, 1}});
 }
 
+// Two friends of the demo character, both away: the friend page of the party button lists them.
+std::string DemoFriends() {
+    return community_packets::FriendList({{2000021, 150021, "Brin"}, {2000022, 150022, "Tamsel"}});
+}
+
 }  // namespace
 
 std::string LoginServerScript::DemoSkillList() const {
@@ -259,7 +265,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
                                 DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
-                                DemoShortcuts() + DemoSkillList() + DemoCashCatalogue();
+                                DemoShortcuts() + DemoSkillList() + DemoCashCatalogue() + DemoFriends();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }
