@@ -62,6 +62,11 @@ struct UIServices {
     // actors have screen points: left unregistered, no actor is found.
     std::function<bool(uint32_t id, bool ownIsPlayer, int* sx, int* sy, float* scale)> actorScreenPoint;
 
+    // The name the game mode knows for an actor id; empty when unknown or outside a game.
+    std::function<std::string(uint32_t id)> actorName;
+    // The trade partner's name the game mode keeps for the trade's texts.
+    std::function<void(const std::string& name)> setTradePartnerName;
+
     // Runs one frame of the current mode; false when no mode runs.
     std::function<bool()> runModeFrame;
     // The program is quitting (the mode host stopped or the main window was closed).
@@ -162,6 +167,10 @@ struct UIServices {
     }
     bool AddCharacterMenuItem(int command, bool append) const {
         return addCharacterMenuItem && addCharacterMenuItem(command, append);
+    }
+    std::string ActorName(uint32_t id) const { return actorName ? actorName(id) : std::string(); }
+    void SetTradePartnerName(const std::string& name) const {
+        if (setTradePartnerName) setTradePartnerName(name);
     }
     DragInfo* PendingItem() const { return pendingItem ? pendingItem() : nullptr; }
     std::string PendingItemIdText() const { return pendingItemIdText ? pendingItemIdText() : std::string(); }
