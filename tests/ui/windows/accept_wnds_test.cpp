@@ -145,6 +145,8 @@ TEST_F(AcceptWnds, ReplayBlocksBringTheNameBackWhateverTheLineWrapping) {
         {70, 73, 1, Text(name24.c_str()), 0},  {109, 95, 1, 2, Text(name24.c_str())},
         {105, 91, 1, Text(name24.c_str()), 0},
     };
+    std::vector<std::string> partners;
+    g_uiServices.setTradePartnerName = [&partners](const std::string& name) { partners.push_back(name); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         UIExchangeAcceptWnd* dialog = Dialog(c.id);
@@ -156,6 +158,7 @@ TEST_F(AcceptWnds, ReplayBlocksBringTheNameBackWhateverTheLineWrapping) {
         EXPECT_EQ(dialog->m_name, name24);
         EXPECT_EQ(Rows(dialog), rows);
     }
+    EXPECT_EQ(partners, std::vector<std::string>{name24}) << "the trade request's name is the partner's";
 }
 
 TEST_F(AcceptWnds, AForgedReplayNameIsCutAndARecordPastTheBlockIsNotRead) {

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
@@ -127,6 +128,15 @@ void UIMerchantItemShopWnd::OnRBtnDown(int x, int y) {
     if (!purchase) return;
     g_uiServices.BeginDragItem(kMsFromShop, item, item.m_num, -1);
     purchase->SendMsg(this, kTakeMsg, 0, 0, 0, 0);
+}
+
+void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
+    if (GetItemAtPoint(x, y).m_itemIndex != 0) return UIShopGridWnd::OnMouseHover(x, y);
+    const InventoryItem item = GetItemAt(GetIndexAtPoint(x, y));
+    if (item.m_itemIndex == 0) return;
+    int sx = kMsNameX - 2, sy = kCell * ((y - kGridTop) / kCell) + 24;
+    ClientToScreen(&sx, &sy);
+    g_uiServices.ShowBalloonText(item.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(item));
 }
 
 std::string UIMerchantItemShopWnd::EntryBalloon(const InventoryItem& item) const {

@@ -21,6 +21,8 @@ public:
     void OnCreate(int w, int h) override;
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
+    // Over an icon as the grid; over a row's text the name beside the row.
+    void OnMouseHover(int x, int y) override;
     void OnRBtnDown(int x, int y) override;
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
