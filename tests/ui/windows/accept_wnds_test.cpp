@@ -121,6 +121,10 @@ TEST_F(AcceptWnds, EnterAcceptsAndEscIsIgnored) {
 TEST_F(AcceptWnds, TheItemConfirmationSendsItsOwnPacket) {
     UIExchangeAcceptWnd* dialog = Dialog(window_ids::kYourItemWnd);
     dialog->SendMsg(nullptr, 91, 0x12345, int32_t(0xCAFEF00D), 0, 0);
+    dialog->SendMsg(nullptr, kMsgCommand, 144, 0, 0, 0);
+    EXPECT_TRUE(m_sent.packets.empty()) << "a refusal sends nothing";
+    dialog = Dialog(window_ids::kYourItemWnd);
+    dialog->SendMsg(nullptr, 91, 0x12345, int32_t(0xCAFEF00D), 0, 0);
     dialog->SendMsg(nullptr, kMsgCommand, 143, 0, 0, 0);
     ASSERT_EQ(m_sent.packets.size(), 1u);
     EXPECT_EQ(m_sent.packets[0], (std::vector<uint8_t>{0x98, 0x09, 0x45, 0x23, 0x0D, 0xF0, 0xFE, 0xCA}));

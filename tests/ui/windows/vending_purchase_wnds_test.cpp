@@ -127,6 +127,26 @@ TEST_F(VendingPurchase, BuyAsksInANewWindowWhoseCancelEmptiesTheListsAndWhoseBuy
     }
 }
 
+TEST_F(VendingPurchase, OneTakenBackIntoTheShopLeavesTheListAndCancelClosesBothAndEmptiesTheLists) {
+    g_clientContext.PlayerStatus().m_money = 100000;
+    const InventoryItem potion = Goods(7, 501, 9, 20, 10);
+    UIMerchantItemPurchaseWnd* list = VendingShop({potion, Goods(8, 502, 2, 5, 5)});
+    Add(list, 12, potion, 3);
+    Add(list, 12, Goods(8, 502, 2, 5, 5), 2);
+    StartDrag(13, Goods(8, 502, 2, 5, 5), 1);
+    UIWindow* shop = g_windowMgr.GetWindow(window_ids::kMerchantItemShopWnd);
+    shop->OnDrop(0, 0, &m_drag);
+    EXPECT_EQ(std::make_pair(Held(7), Held(8)), std::make_pair(3, 1));
+    EXPECT_EQ(list->m_totalLabel->GetText(), "Total : 35 Zobe");
+    m_sentModeMsgs.clear();
+    list->SendMsg(nullptr, kMsgCommand, 144, 0, 0, 0);
+    g_windowMgr.ProcessWindows();
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerchantItemShopWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerchantItemPurchaseWnd), nullptr);
+    EXPECT_EQ(ModeNumbers(), std::vector<int>{40});
+    EXPECT_EQ(Lists().GetMerchantPurchaseCount() + Lists().GetMerchantShopCount(), 0);
+}
+
 TEST_F(VendingPurchase, ASellListUpToTheStoresLimitIsSentAndOneZobeMoreIsRefused) {
     for (const int32_t over : {0, 1}) {
         SCOPED_TRACE(over);
