@@ -30,7 +30,7 @@ constexpr int kExButtonX[3] = {3, 260, 510};
 constexpr int kExButtonRise = 23, kExHidden = 120;
 constexpr int kExChatWnd = 1, kExChatFocusMsg = 54, kExAmountPurpose = 5, kExFromInventory = 1;
 constexpr int kExLockMsg = 52, kExExecuteMsg = 54, kExOfferMsg = 51;
-constexpr int kExShotCaptionMsg = 1832;
+constexpr int kExShotCaptionMsg = 1832, kExWheelMsg = 7, kExAmountPurposeMsg = 13, kExShowItemMsg = 24;
 constexpr uint16_t kExOpen = 20600, kExEnd = 20601, kExName = 20602, kExNumber = 20603, kExLevel = 20604,
                    kExFlags = 20605;
 constexpr size_t kExNameMax = 259;
@@ -84,7 +84,7 @@ int UIExchangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2); return 0;
-        case 7: return 0;
+        case kExWheelMsg: return 0;
         case kMsgReloadData: Refill(); return 0;
         case kAddMsg:
             if (const DragInfo* drag = g_uiServices.PendingItem())
@@ -181,7 +181,7 @@ void UIExchangeWnd::OnDrop(int, int, DragInfo* drag) {
     }
     if (!g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-        amount->SendMsg(this, 13, kExAmountPurpose, 0, 0, 0);
+        amount->SendMsg(this, kExAmountPurposeMsg, kExAmountPurpose, 0, 0, 0);
 }
 
 const InventoryItem* UIExchangeWnd::ItemAt(int x, int y) const {
@@ -195,7 +195,7 @@ void UIExchangeWnd::OnRBtnDown(int x, int y) {
     const InventoryItem* item = ItemAt(x, y);
     if (!item) return;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        description->SendMsg(this, 24, reinterpret_cast<intptr_t>(item), 0, 0, 0);
+        description->SendMsg(this, kExShowItemMsg, reinterpret_cast<intptr_t>(item), 0, 0, 0);
 }
 
 void UIExchangeWnd::OnMouseHover(int x, int y) {

@@ -3,6 +3,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
@@ -19,7 +20,8 @@ namespace {
 
 constexpr int kMpPurchaseTitleMsg = 228, kMpSellTitleMsg = 168, kMpPiecesMsg = 588, kMpOverLimitMsg = 1740;
 constexpr int kMpBuy = 143, kMpCancel = 144;
-constexpr int kMpFromPurchase = 13, kMpFromSellList = 19, kMpBackIntoShop = 38;
+constexpr int kMpFromShop = 12, kMpFromPurchase = 13, kMpFromSellList = 19, kMpFromMirror = 20;
+constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17, kMpBackIntoShop = 38, kMpOneAtATimeMsg = 119;
 constexpr int kMpBuyMsg = 83, kMpSellMsg = 269;
 constexpr uint16_t kMpPurchaseOpen = 21150, kMpPurchaseEnd = 21151, kMpSellOpen = 21100, kMpSellEnd = 21101;
 
@@ -95,7 +97,7 @@ void UIMerchantItemPurchaseWnd::Buy() {
     auto* confirm = dynamic_cast<UIMerchantItemPurchaseMSGWnd*>(
         g_windowMgr.MakeWindow(window_ids::kMerchantItemPurchaseMsgWnd));
     if (confirm) confirm->Setup(m_ownerId, m_shopId);
-    g_uiServices.SendModeMsg(40, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     DeleteMerchantSet(kMpSets[0]);
 }
 
@@ -108,14 +110,14 @@ void UIMerchantItemPurchaseWnd::Sell() {
         return;
     }
     g_uiServices.SendModeMsg(kMpSellMsg, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
-    g_uiServices.SendModeMsg(40, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     DeleteMerchantSet(kMpSets[1]);
 }
 
 void UIMerchantItemPurchaseWnd::Close() {
     const MerchantWindowSet set = kMpSets[m_mode == 1 ? 1 : 0];
     DeleteMerchantSet(set);
-    g_uiServices.SendModeMsg(40, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     CItemLists& lists = g_clientContext.ItemLists();
     lists.ClearMerchantPurchaseList();
     lists.ClearMerchantShopList();
@@ -123,19 +125,19 @@ void UIMerchantItemPurchaseWnd::Close() {
 
 void UIMerchantItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd)) return EndDrag();
-    if (m_mode == 0 && drag->m_source == 12) {
+    if (m_mode == 0 && drag->m_source == kMpFromShop) {
         const int type = drag->m_itemType;
         const bool single = type >= 4 && type <= 15 && type != 6 && type != 7 && type != 10;
-        if (!single) return OpenAmountWindow(12);
+        if (!single) return OpenAmountWindow(kMpIntoPurchase);
         if (g_clientContext.ItemLists().GetMerchantPurchaseValue(drag->m_id) != 0) {
             EndDrag();
-            return shop_texts::ErrorLine(GetMsgStr(119));
+            return shop_texts::ErrorLine(GetMsgStr(kMpOneAtATimeMsg));
         }
         return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
     }
-    if (m_mode == 1 && drag->m_source == 20) {
+    if (m_mode == 1 && drag->m_source == kMpFromMirror) {
         if (drag->m_value < 2) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
-        return OpenAmountWindow(17);
+        return OpenAmountWindow(kMpIntoSellList);
     }
     EndDrag();
 }
