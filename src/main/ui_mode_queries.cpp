@@ -93,6 +93,13 @@ void RegisterUIModeQueries() {
         game->m_itemMoveReady = 0;
         return true;
     };
+    g_uiServices.actorName = [](uint32_t id) {
+        const CGameMode* game = CurrentGameMode();
+        return game ? game->GetActorName(id) : std::string();
+    };
+    g_uiServices.setTradePartnerName = [](const std::string& name) {
+        if (CGameMode* game = CurrentGameMode()) game->m_tradePartnerName = name;
+    };
     g_uiServices.beginNpcTalk = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
     };

@@ -72,6 +72,11 @@ struct UIServices {
     // while it has applied to none.
     std::function<bool()> requestAppliedQueue;
 
+    // The name the game mode knows for an actor id; empty when unknown or outside a game.
+    std::function<std::string(uint32_t id)> actorName;
+    // The trade partner's name the game mode keeps for the trade's texts.
+    std::function<void(const std::string& name)> setTradePartnerName;
+
     // Runs one frame of the current mode; false when no mode runs.
     std::function<bool()> runModeFrame;
     // The program is quitting (the mode host stopped or the main window was closed).
@@ -173,6 +178,10 @@ struct UIServices {
     }
     bool AddCharacterMenuItem(int command, bool append) const {
         return addCharacterMenuItem && addCharacterMenuItem(command, append);
+    }
+    std::string ActorName(uint32_t id) const { return actorName ? actorName(id) : std::string(); }
+    void SetTradePartnerName(const std::string& name) const {
+        if (setTradePartnerName) setTradePartnerName(name);
     }
     DragInfo* PendingItem() const { return pendingItem ? pendingItem() : nullptr; }
     std::string PendingItemIdText() const { return pendingItemIdText ? pendingItemIdText() : std::string(); }

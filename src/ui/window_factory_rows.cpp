@@ -36,12 +36,14 @@
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui/windows/community/world_map_wnd.h"
+#include "ui/windows/dialogs/accept_wnds.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
+#include "ui/windows/dialogs/exchange_wnd.h"
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -56,6 +58,7 @@
 #include "ui/windows/items/item_store_wnds.h"
 #include "ui/windows/items/item_wnd.h"
 #include "ui/windows/items/mail_wnds.h"
+#include "ui/windows/items/merchant_purchase_wnds.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/login/loading_wnd.h"
@@ -153,12 +156,12 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIChatRoomWnd>),
     Row(29, "UIPasswordWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UIPasswordWnd>),
     Row(30, "UIChatRoomChangeWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIChatRoomChangeWnd>),
-    Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100),
-    Row(32, "UIExchangeAcceptWnd", 280, 120, kCx, 200, kSy, 200, 0, "EXCHANGEACCEPTWNDINFO"),
+    Row(31, "UIExchangeWnd", 560, 377, kCx, 100, kSy, 100).MadeBy(&New<UIExchangeWnd>),
+    Row(32, "UIExchangeAcceptWnd", 280, 120, kCx, 200, kSy, 200, 0, "EXCHANGEACCEPTWNDINFO").MadeBy(&New<UIExchangeAcceptWnd>),
     Row(33, "UIItemStoreWnd", 280, 330, kCx, 200, kSy, 200, 0, "ITEMSTOREWNDINFO").MadeBy(&New<UIItemStoreWnd>),
     Row(34, "UIMessengerGroupWnd", 140, 155, kCx, 200, kSy, 200, 0, "MESSENGERGROUPWNDINFO")
         .F(kShow).Deletes(53, 68).MadeBy(&New<UIMessengerGroupWnd>),
-    Row(35, "UIJoinPartyAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(35, "UIJoinPartyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinPartyAcceptWnd>),
     Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap).MadeBy(&New<UIShortCutWnd>),
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
         .Deletes(46).MadeBy(&New<UINewSkillListWnd>),
@@ -168,8 +171,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(41, "UIMerchantShopMakeWnd", 280, 220, kCx, 185, kSy, 200, 0, "MERCHANTSHOPMAKEWNDINFO").Makes(42)
         .Deletes(42).MadeBy(&NewMerchantShopMakeWnd),
     Row(42, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "MERCHANTMIRRORITEMWNDINFO").MadeBy(&NewMerchantMirrorItemWnd),
-    Row(43, "UIMerchantItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMSHOPWNDINFO"),
-    Row(44, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "MERCHANTITEMPURCHASEWNDINFO"),
+    Row(43, "UIMerchantItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMSHOPWNDINFO").MadeBy(&NewMerchantItemShopWnd),
+    Row(44, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "MERCHANTITEMPURCHASEWNDINFO").MadeBy(&NewMerchantItemPurchaseWnd),
     Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO").MadeBy(&NewMerchantItemMyShopWnd),
     Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120).MadeBy(&New<UISkillDescribeWnd>),
     Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
@@ -199,7 +202,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(66, "UIGuildTotalInfoWnd", 400, 317, kLeft, 0, kTop, 147).F(kRowStoreFirst)
         .MadeBy(&New<UIGuildTotalInfoWnd>),
     Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO").MadeBy(&New<UIFriendOptionWnd>),
-    Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinGuildAcceptWnd>),
     Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
     Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO"),
     Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO"),
@@ -226,12 +229,12 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
     Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
-    Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
+    Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
     Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0),
     Row(107, "UIItemRepairWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
-    Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200),
+    Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinFriendAcceptWnd>),
+    Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
     Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
     Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
@@ -241,7 +244,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180),
     Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100).MadeBy(&New<UIMailListWnd>),
     Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100).MadeBy(&New<UIMailViewWnd>),
-    Row(119, "UIOrbitPlaceAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(119, "UIOrbitPlaceAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIOrbitPlaceAcceptWnd>),
     Row(120, "UIAuctionWnd", 550, 300, kCx, 200, kSy, 100).MadeBy(&New<UIAuctionWnd>),
     Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130).MadeBy(&New<UIAuctionMsgWnd>),
     Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
@@ -261,7 +264,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
-    Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIYourItemWnd>),
     Row(139, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300).F(kSnap).K(1).MadeBy(&New<UIEquipWnd>),
     Row(140, "UIQlMapWnd", kFull, kFull, kLeft, 0, kTop, 0).F(kRowBringFront).MadeBy(&New<UIQlMapWnd>),
     Row(143, "UINotifyQuestWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyQuestWnd>),
@@ -277,7 +280,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(157, "UIEntryQueueWnd", 350, 350, kLeft, 0, kTop, 0, 0, "BATTLEFIELDWNDINFO"),
     Row(160, "UIItemShopWnd2", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO").MadeBy(&New<UIItemShopWnd2>),
     Row(161, "UIItemSellWnd2", 280, 120, kLeft, 300, kTop, 200, 0, "ITEMSELLWNDINFO").MadeBy(&New<UIItemSellWnd2>),
-    Row(163, "UIMixAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(163, "UIMixAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIMixAcceptWnd>),
     Row(164, "UISeekPartyWnd", 152, 199, kCx, 200, kSy, 200, 0, "BOOKINGWNDINFO").MadeBy(&New<UISeekPartyWnd>),
     Row(168, "UISeekPartyMBWnd", 360, 350, kCx, 200, kSy, 200, 0, "BOOKINGMBWNDINFO").F(kRowToggle)
         .MadeBy(&New<UISeekPartyMBWnd>),
@@ -291,9 +294,9 @@ constexpr UIWindowRow kFactoryRows[] = {
         .Deletes(175).MadeBy(&NewMerchantShopMakeWnd),
     Row(175, "UIMerchantMirrorItemWnd", 280, 120, kCx, 0, kSy, 120, 0, "BUYINGSTOREMIRRORITEMWNDINFO").K(1).MadeBy(&NewMerchantMirrorItemWnd),
     Row(176, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMMYSHOPWNDINFO").K(1).MadeBy(&NewMerchantItemMyShopWnd),
-    Row(177, "UIMerchantItemShopWnd", 350, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMSHOPWNDINFO").K(1),
-    Row(178, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "BUYINGSTOREITEMSELLWNDINFO").K(1),
-    Row(179, "UIMerchantMirrorItemWnd", 280, 120, kLeft, 300, kTop, 0, 0, "BUYINGSTOREMIRRORSELLLISTWNDINFO").K(2),
+    Row(177, "UIMerchantItemShopWnd", 350, 120, kLeft, 0, kTop, 200, 0, "BUYINGSTOREITEMSHOPWNDINFO").K(1).MadeBy(&NewMerchantItemShopWnd),
+    Row(178, "UIMerchantItemPurchaseWnd", 280, 120, kLeft, 300, kTop, 200, 0, "BUYINGSTOREITEMSELLWNDINFO").K(1).MadeBy(&NewMerchantItemPurchaseWnd),
+    Row(179, "UIMerchantMirrorItemWnd", 280, 120, kLeft, 300, kTop, 0, 0, "BUYINGSTOREMIRRORSELLLISTWNDINFO").K(2).MadeBy(&NewMerchantMirrorItemWnd),
     Row(184, "UInCashWnd", 640, 540, kCx, 0, kSy, 30, 0, "NCASHWNDINFO").F(kSnap).MadeBy(&New<UInCashWnd>),
     Row(186, "UISelectReplayDataWnd", 280, 311, kCx, 180, kCy, 80).F(kNew),
     Row(187, "UIReplayControlWnd", 197, 138, kRight, 197, kBottom, 138).F(kNullOpen),
@@ -321,7 +324,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(220, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).K(1).MadeBy(&NewCreateGuildWnd),
     Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
     Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen).MadeBy(&New<UINavigationHelpWnd>),
-    Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace),
+    Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace).MadeBy(&New<UIMerchantItemPurchaseMSGWnd>),
     Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord)
         .MadeBy(&New<UIItemCollection_CoparisonWnd>),
     Row(272, "UICombinedCardItemCollection_CoparisonWnd", 280, 120, kCx, 185, kSy, 300, 0,

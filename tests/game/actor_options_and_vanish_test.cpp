@@ -8,12 +8,15 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "game/handlers/actor_steps.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/merchant_purchase_wnds.h"
 #include "world/world.h"
 #include "writers/actor_state_packet_writer.h"
 
@@ -175,3 +178,30 @@ TEST_F(ActorOptions, ThePlayersDeathStopsInputAndOpensTheEscMenuOrTheServicesBox
 }
 
 }  // namespace game_test::options_and_vanish
+
+namespace game_test::vending_owner_vanish {
+
+constexpr uint32_t kOwnerId = 7002, kOtherId = 7003;
+
+class VendingOwnerVanish : public PacketPump {};
+
+TEST_F(VendingOwnerVanish, AShopOwnerLeavingClosesOnlyTheirShop) {
+    for (const uint32_t shown : {kOwnerId, kOtherId}) {
+        SCOPED_TRACE(shown);
+        g_clientContext.ItemLists().m_merchantShopList = {InventoryItem()};
+        g_clientContext.ItemLists().m_merchantShopList[0].m_itemIndex = 3;
+        UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kMerchantItemShopWnd);
+        ASSERT_NE(shop, nullptr);
+        shop->SendMsg(nullptr, UIMerchantItemShopWnd::kOwnerMsg, shown, 0, 0, 0);
+        Stage().m_sent.clear();
+        Pump(game_packets::ActorVanish(kOwnerId, 2));
+        const std::vector<int> messages = ModeMessages();
+        const bool closes = shown == kOwnerId;
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), 246), closes ? 1 : 0);
+        EXPECT_EQ(g_clientContext.ItemLists().GetMerchantShopCount(), closes ? 0 : 1);
+        g_windowMgr.DeleteWindow(window_ids::kMerchantItemShopWnd);
+        g_clientContext.ItemLists().ClearMerchantPurchaseLists();
+    }
+}
+
+}  // namespace game_test::vending_owner_vanish

@@ -104,8 +104,9 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 continue;
             }
             if (id == 8) continue;  // sized by its saved layout and its tab strip
-            // The shop's lists and carts take their saved layouts' sizes.
+            // The shop's lists and carts, and the other players' shops, take their saved layouts' sizes.
             if (id == 22 || id == 23 || id == 24 || id == 160 || id == 161) continue;
+            if (id == 43 || id == 44 || id == 177 || id == 178) continue;
             if (id == 0) {  // a first start's layout shows the full panel
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(220, 134));
                 continue;

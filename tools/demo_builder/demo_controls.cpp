@@ -78,6 +78,12 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     AddButtonPlates(files, folder + "guild_helper\\btn_help", 42, 20, 0x7090B0, "Help");
     AddButtonPlates(files, folder + "guild_helper\\create_guild", 56, 20, 0x60A0A0, "Found");
     AddButtonPlates(files, folder + "guild_helper\\btn_ok", 42, 20, 0x60A060, "OK");
+    // The trade window: its execute button, the two looks of its locked buttons and its backdrop.
+    AddButtonPlates(files, folder + "btn_exchange", 42, 20, 0x60A0A0, "Trade");
+    files.push_back({folder + "btn_ok_dis.bmp", LabelledPlate(42, 20, 0x909090, "OK")});
+    files.push_back({folder + "btn_exchange_dis.bmp", LabelledPlate(42, 20, 0x909090, "Trade")});
+    files.push_back({folder + "basic_interface\\titlebar_fix2.bmp", Plate(560, 17, 0x7088B0)});
+    files.push_back({folder + "basic_interface\\exchange_bg2.bmp", Plate(560, 360, 0xE0DCD0)});
     files.push_back({folder + "basic_interface\\arw_left.bmp", LabelledPlate(13, 13, 0x9098B0, "<")});
     files.push_back({folder + "basic_interface\\arw_right.bmp", LabelledPlate(13, 13, 0x9098B0, ">")});
     const std::pair<const char*, uint32_t> styles[] = {

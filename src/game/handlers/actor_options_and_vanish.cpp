@@ -6,6 +6,7 @@
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
+#include "context/item_lists.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
@@ -22,6 +23,7 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/merchant_purchase_wnds.h"
 #include "world/world.h"
 
 namespace {
@@ -156,9 +158,13 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
             break;
         case 1: OnActorDied(ctx, actor, id); break;
         case 2:
-            // Least stand-in until the vending window tells whose shop it shows: the shop windows of
-            // the actor that left stay open.
             if (actor) mode.SpawnDummyEffectLauncher(&actor->m_pos, 314, 600, 0);
+            if (const auto* shop = dynamic_cast<UIMerchantItemShopWnd*>(
+                    ctx.windows.GetWindow(window_ids::kMerchantItemShopWnd));
+                shop && shop->m_ownerId == id) {
+                mode.SendMsg(mode_msgs::kLeaveVendingShops, 0, 0, 0, 0);
+                ctx.client.ItemLists().ClearMerchantPurchaseLists();
+            }
             leave();
             break;
         case 3:

@@ -104,7 +104,7 @@ void UIShopGridWnd::PlaceGripAndBar(int length) {
 }
 
 void UIShopGridWnd::ResizeShop(int w, int h) {
-    const int width = SnapGridWidth(w);
+    const int width = SnapWidth(w);
     const int height =
         kSgShopMinH + kCell * ((std::clamp(h, kSgShopMinH, kSgShopMaxH) - kSgShopMinH) / kCell);
     if (width != m_w || height != m_h) {

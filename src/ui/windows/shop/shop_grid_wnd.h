@@ -43,6 +43,8 @@ protected:
     virtual void OnSized() = 0;
     // After every resize request, changed or not: the controls that follow the bottom edge.
     virtual void OnResizeAsked() {}
+    // The width a grip's wanted width snaps to.
+    virtual int SnapWidth(int w) const { return SnapGridWidth(w); }
 
     // The body below the title bar over the height given and the rows' entries.
     void DrawShopBody(int body, int rows);

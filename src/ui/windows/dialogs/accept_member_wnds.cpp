@@ -1,0 +1,106 @@
+// The accept dialogs other than the trade request: their questions, answers and replay refills.
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/window_ids.h"
+#include "core/message_format.h"
+#include "core/msg_string_table.h"
+#include "net/connection.h"
+#include "platform/le_bytes.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+#include "ui/windows/dialogs/accept_wnds.h"
+
+namespace {
+
+constexpr int kAmFriendTextMsg = 818, kAmFriendAnswerMsg = 176;
+constexpr int kAmStarTextMsg = 1263, kAmPlaceTextMsg = 1028, kAmStarValue = 10, kAmPlaceAnswerMsg = 191;
+constexpr int kAmMixTextMsg = 1584, kAmMixAnswerMsg = 263;
+constexpr int kAmBindTextMsg = 1327;
+constexpr int kAmBabySecondFillMsg = 91;
+constexpr int kAmMixShopWnds[] = {160, 161};
+constexpr uint16_t kAmBindPacket = 0x998;
+
+const char* AmText(intptr_t value) { return reinterpret_cast<const char*>(value); }
+
+}  // namespace
+
+void UINamedRequestAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t, intptr_t) {
+    m_requestId = int32_t(val1);
+    ShowNamedQuestion(AmText(val2), m_form.textMsg);
+}
+
+void UINamedRequestAcceptWnd::Answer(bool accept) {
+    g_uiServices.SendModeMsg(m_form.answerMsg, m_requestId, accept ? 1 : 0, 0, 0);
+}
+
+void UINamedRequestAcceptWnd::Refill(const std::string& name) {
+    SendMsg(this, FillMsg(), 0, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
+}
+
+void UIBabyAcceptWnd::Answer(bool accept) {
+    if (!accept) return UINamedRequestAcceptWnd::Answer(false);
+    if (UIWindow* second = g_windowMgr.MakeWindow(window_ids::kBabyAcceptWnd2))
+        second->SendMsg(this, kAmBabySecondFillMsg, m_requestId, reinterpret_cast<intptr_t>(m_name.c_str()),
+                        0, 0);
+}
+
+void UIBabyAcceptWnd2::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
+    m_requestId = int32_t(val1);
+    ShowLines({GetMsgStr(m_form.textMsg)}, kWrap);
+}
+
+void UIJoinFriendAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t) {
+    m_firstValue = int32_t(val1);
+    m_secondValue = int32_t(val2);
+    m_name = AmText(val3) ? AmText(val3) : "";
+    ShowLines({FormatCheckedMsg(GetMsgStr(kAmFriendTextMsg), {m_name})}, kWrap);
+}
+
+void UIJoinFriendAcceptWnd::Answer(bool accept) {
+    g_uiServices.SendModeMsg(kAmFriendAnswerMsg, m_firstValue, m_secondValue, accept ? 1 : 0, 0);
+}
+
+void UIJoinFriendAcceptWnd::Refill(const std::string& name) {
+    SendMsg(this, FillMsg(), 0, 0, reinterpret_cast<intptr_t>(name.c_str()), 0);
+}
+
+void UIOrbitPlaceAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
+    m_value = int32_t(val1);
+    ShowLines({GetMsgStr(m_value == kAmStarValue ? kAmStarTextMsg : kAmPlaceTextMsg)}, kWrap);
+}
+
+void UIOrbitPlaceAcceptWnd::Answer(bool accept) {
+    if (accept) g_uiServices.SendModeMsg(kAmPlaceAnswerMsg, m_value, 0, 0, 0);
+}
+
+void UIOrbitPlaceAcceptWnd::Refill(const std::string& value) {
+    SendMsg(this, FillMsg(), value.empty() ? 0 : uint8_t(value[0]), 0, 0, 0);
+}
+
+void UIMixAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
+    m_value = int32_t(val1);
+    ShowLines({GetMsgStr(kAmMixTextMsg)}, kWrap);
+}
+
+void UIMixAcceptWnd::Answer(bool accept) {
+    if (!accept) return;
+    for (int id : kAmMixShopWnds) g_windowMgr.DeleteWindow(id);
+    g_uiServices.SendModeMsg(kAmMixAnswerMsg, 0, 0, 0, 0);
+    g_clientContext.ItemLists().ClearShopLists();
+}
+
+void UIYourItemWnd::Fill(intptr_t val1, intptr_t val2, intptr_t, intptr_t) {
+    m_firstValue = int32_t(val1);
+    m_secondValue = int32_t(val2);
+    ShowLines({GetMsgStr(kAmBindTextMsg)}, kWrap);
+}
+
+void UIYourItemWnd::Answer(bool accept) {
+    if (!accept) return;
+    uint8_t packet[8];
+    PutU16At(packet, kAmBindPacket);
+    PutU16At(packet + 2, uint16_t(m_firstValue));
+    PutU32At(packet + 4, uint32_t(m_secondValue));
+    if (CQelConnection* connection = GetConnection())
+        connection->SendPacket(CConnection::GetPacketSize(kAmBindPacket), packet);
+}
