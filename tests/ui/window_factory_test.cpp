@@ -111,7 +111,11 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 continue;
             }
             if (id == 155) continue;  // the Esc menu sizes itself to its buttons
-            if (id == 10) {           // the own equipment adds its bottom bar
+            if (id == 232) {          // the merge window fits its grid to whole cells
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(195, 155));
+                continue;
+            }
+            if (id == 10) {  // the own equipment adds its bottom bar
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(280, 187));
                 continue;
             }
