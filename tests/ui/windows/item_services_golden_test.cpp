@@ -51,13 +51,6 @@ protected:
         g_clientContext.ItemLists() = CItemLists();
         ItemPanelGoldenTest::TearDown();
     }
-    template <class Wnd>
-    Wnd* Make(int id, int x, int y) {
-        auto* wnd = dynamic_cast<Wnd*>(g_windowMgr.MakeWindow(id));
-        EXPECT_NE(wnd, nullptr);
-        if (wnd) wnd->Move(x, y);
-        return wnd;
-    }
 };
 
 TEST_F(ItemServicesGolden, RepairListWithASelection) {
