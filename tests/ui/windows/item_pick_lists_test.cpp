@@ -23,7 +23,7 @@ protected:
         UITest::SetUp();
         LoadBuiltinTexts();
         CItemLists& lists = g_clientContext.ItemLists();
-        for (int i = 1; i <= 5; ++i) lists.AddInventoryItem(Item(10 + i, 1200 + i, 1));
+        for (int i = 1; i <= 9; ++i) lists.AddInventoryItem(Item(10 + i, 1200 + i, 1));
         lists.AddInventoryItem(Item(30, 4001, 1));  // a card
         m_kept.Keep(g_clientContext.Companions().m_petEggIndex);
     }
@@ -63,6 +63,13 @@ TEST_F(ItemPickLists, FiveCandidatesShowFourRowsAndTheWheelMovesThreeAtMost) {
     EXPECT_EQ(list->m_firstRow, 0);
     list->OnWheel(-1);
     EXPECT_EQ(list->m_firstRow, 0);
+
+    // Nine: the wheel moves three rows.
+    for (int i = 5; i <= 9; ++i) list->SendMsg(nullptr, 31, 0, 10 + i, 0, 0);
+    list->OnWheel(-1);
+    EXPECT_EQ(list->m_firstRow, 3);
+    list->OnWheel(-1);
+    EXPECT_EQ(list->m_firstRow, 5);
 }
 
 TEST_F(ItemPickLists, EntryAtFollowsTheRowsAndTheScroll) {
