@@ -10,6 +10,8 @@
 #include "game/chat_room_state.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
+#include "game/handlers/packet_rows.h"
 #include "login/login_mode.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "ui/controls/chat_room_record.h"
@@ -102,6 +104,14 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.beginNpcTalk = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
+    };
+    g_uiServices.replayServerPacket = [](std::span<const uint8_t> packet) {
+        CGameMode* game = CurrentGameMode();
+        if (!game || packet.size() < 2) return;
+        const PacketTreatment treatment = GamePacketTable().Find(uint16_t(packet[0] | packet[1] << 8));
+        if (!treatment) return;
+        HandlerContext context = MakeHandlerContext(*game);
+        treatment(context, packet);
     };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();

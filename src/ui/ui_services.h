@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -138,6 +139,9 @@ struct UIServices {
     std::function<bool()> takeItemMoveReady;
     // Sets the game mode's NPC-talk flag, as an NPC's question does.
     std::function<void()> beginNpcTalk;
+    // Hands a packet image to the game mode's handler of its id, as if the server had sent it (the
+    // replayed rows of a list window); nothing happens outside the game mode.
+    std::function<void(std::span<const uint8_t> packet)> replayServerPacket;
 
     uint32_t Now() const;
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -192,6 +196,9 @@ struct UIServices {
     bool AskConfirmPendingItem() const { return askConfirmPendingItem && askConfirmPendingItem(); }
     bool TakeItemMoveReady() const { return takeItemMoveReady && takeItemMoveReady(); }
     void BeginNpcTalk() const { Call(beginNpcTalk); }
+    void ReplayServerPacket(std::span<const uint8_t> packet) const {
+        if (replayServerPacket) replayServerPacket(packet);
+    }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;

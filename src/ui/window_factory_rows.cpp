@@ -53,14 +53,18 @@
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/describe_wnds.h"
+#include "ui/windows/items/item_choice_list_wnds.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
+#include "ui/windows/items/item_pick_list_wnds.h"
 #include "ui/windows/items/item_store_wnds.h"
 #include "ui/windows/items/item_wnd.h"
 #include "ui/windows/items/mail_wnds.h"
+#include "ui/windows/items/make_target_wnds.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
+#include "ui/windows/items/merge_item_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -204,15 +208,15 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO").MadeBy(&New<UIFriendOptionWnd>),
     Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinGuildAcceptWnd>),
     Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
-    Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO"),
-    Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO"),
+    Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO").MadeBy(&New<UIItemIdentifyWnd>),
+    Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO").MadeBy(&New<UIItemCompositionWnd>),
     Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildLeaveReasonDescWnd>),
     Row(76, "UIGuildBanReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildBanReasonDescWnd>),
     Row(77, "UIMonsterInfoWnd", 400, 200, kLeft, 0, kTop, 0).F(kNew),
     Row(78, "UIIllustWnd", 4, 4, kCx, 200, kSy, 120).F(kRowFront).MadeBy(&New<UIIllustWnd>),
-    Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
-    Row(80, "UIMakeTargetProcessWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
-    Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
+    Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetListWnd>),
+    Row(80, "UIMakeTargetProcessWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetProcessWnd>),
+    Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetResultWnd>),
     Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO")
         .Deletes(272).MadeBy(&New<UICombinedCardItemCollectionWnd>),
     Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
@@ -220,22 +224,22 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
     Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO").MadeBy(&New<UIEmotionListWnd>),
     Row(88, "UIPetInfoWnd", 280, 160, kCx, 185, kSy, 400, -60, "PETINFOWNDINFO"),
-    Row(90, "UIPetEggListWnd", 200, 200, kCx, 200, kSy, 200),
+    Row(90, "UIPetEggListWnd", 200, 200, kCx, 200, kSy, 200).MadeBy(&New<UIPetEggListWnd>),
     Row(91, "UIPetTamingDeceiveWnd", 196, 256, kMidX, -98, kMidY, -128),
     Row(93, "UINoticeWnd", 600, 400, kCx, 33, kCy, 40).F(kNew).MadeBy(&New<UINoticeWnd>),
-    Row(94, "UIMakingArrowListWnd", 200, 200, kCx, 200, kSy, 200),
+    Row(94, "UIMakingArrowListWnd", 200, 200, kCx, 200, kSy, 200).MadeBy(&New<UIMakingArrowListWnd>),
     Row(95, "UISelectCartWnd", 385, 98, kCx, 200, kSy, 200),
-    Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace),
+    Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace).MadeBy(&New<UISpellListWnd>),
     Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
     Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
     Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
     Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0),
-    Row(107, "UIItemRepairWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
+    Row(107, "UIItemRepairWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIItemRepairWnd>),
     Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinFriendAcceptWnd>),
     Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
-    Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse),
+    Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIWeaponRefineWnd>),
     Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
     Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
@@ -322,7 +326,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(218, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).MadeBy(&NewCreateGuildWnd),
     Row(219, "UIGuildTipWnd", 330, 230, kLeft, 0, kTop, 0).MadeBy(&New<UIGuildTipWnd>),
     Row(220, "UICreateGuildWnd", 150, 100, kCx, 200, kCy, 120).K(1).MadeBy(&NewCreateGuildWnd),
-    Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0),
+    Row(232, "CMergeItemWnd", 1, 1, kMidX, 0, kMidY, 0).MadeBy(&New<CMergeItemWnd>),
     Row(234, "UINavigationHelpWnd", 310, 200, kLeft, 100, kTop, 100).F(kNullOpen).MadeBy(&New<UINavigationHelpWnd>),
     Row(235, "UIMerchantItemPurchaseMSGWnd", 300, 150, kCentreX, 0, kCentreY, 0).F(kRowReplace).MadeBy(&New<UIMerchantItemPurchaseMSGWnd>),
     Row(256, "UIItemCollection_CoparisonWnd", 280, 120, kLeft, 0, kTop, 0).F(kRowLayoutNoRecord)

@@ -150,6 +150,8 @@ TEST_F(PetAndCompanionPackets, EggListNamesTheHeldEggs) {
     Pump(companion_packets::WithRecords(0x1a6, 4, companion_packets::Words({4, 77}) + "\x01"));
     ASSERT_EQ(Numbers(list), (std::vector<int>{75, 31, 60}));
     EXPECT_EQ(list[1].carried, (std::vector<std::string>{"9001"}));
+    // The list copies the inventory entry of that index.
+    EXPECT_EQ(list[1].values[1], 4);
 }
 
 TEST_F(PetAndCompanionPackets, StarvingHomunculusWarnsOncePerStep) {

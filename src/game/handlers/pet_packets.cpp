@@ -174,9 +174,8 @@ void OnPetEggList(HandlerContext& ctx, Packet p) {
         const InventoryItem item =
             ctx.client.ItemLists().GetInventoryItem(U16At(p, mode.kItemListHeader + 2 * i));
         if (item.m_itemName.empty()) continue;
-        const std::string name = item.GetDisplayName();
         PetSendTo(window, kPetListItemMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
-                  reinterpret_cast<intptr_t>(name.c_str()));
+                  item.m_itemIndex);
     }
     PetSendTo(window, kPetRedrawMsg);
 }

@@ -59,13 +59,6 @@ protected:
         return {Entry(1, kSPotion, 0, 12, 150), Entry(2, kSKnife, 5, 1, 98000), Entry(3, kSCap, 4, 1, 2500),
                 Entry(4, kSCard, 6, 2, 40000), Entry(5, kSPotion, 0, 30, 150)};
     }
-    template <class Wnd>
-    Wnd* Make(int id, int x, int y) {
-        auto* wnd = dynamic_cast<Wnd*>(g_windowMgr.MakeWindow(id));
-        EXPECT_NE(wnd, nullptr);
-        if (wnd) wnd->Move(x, y);
-        return wnd;
-    }
 
     testing_support::KeptValues m_kept;
     bool m_ownProperties = false;

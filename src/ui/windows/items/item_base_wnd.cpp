@@ -6,6 +6,7 @@
 #include "context/item_lists.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
+#include "ui/controls/row_scroll.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/window_mgr.h"
 
@@ -29,18 +30,7 @@ void UIItemBaseWnd::UpdateScrollBar() {
     if (!m_scrollBar) return;
     const int entries = static_cast<int>(m_itemList.size());
     const int totalRows = m_columnCount > 0 ? (entries + m_columnCount - 1) / m_columnCount : 0;
-    const int excess = totalRows - m_rowCount;
-    if (excess <= 0) {
-        m_needScroll = 0;
-        m_scrollPos = 0;
-        m_scrollBar->SetRange(0, m_rowCount, totalRows);
-    } else {
-        m_needScroll = 1;
-        m_scrollBar->SetRange(excess, m_rowCount, totalRows);
-        m_scrollPos = std::clamp(m_scrollPos, 0, excess);
-    }
-    m_scrollBar->SetPos(m_scrollPos);
-    m_scrollBar->Invalidate();
+    m_needScroll = SetRowScroll(*m_scrollBar, totalRows, m_rowCount, m_scrollPos) ? 1 : 0;
 }
 
 int UIItemBaseWnd::EntryInCell(int cell) const {
