@@ -116,7 +116,7 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(220, 180));
                 continue;
             }
-            if (id == 232) {          // the merge window fits its grid to whole cells
+            if (id == 232) {  // the merge window fits its grid to whole cells
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(195, 155));
                 continue;
             }
