@@ -1,6 +1,6 @@
 // The client context's state chunks of a recording, each written when recording starts and read
-// when a playback starts: the player (chunk 3), the character (4), the quests (6) and the empty
-// chunk (11). A reader gives -1 and changes nothing unless the chunk opens with its begin tag;
+// when a playback starts: the player (chunk 3), the character (4), the quests (6), the party (7)
+// and the empty chunk (11). A reader gives -1 and changes nothing unless the chunk opens with its begin tag;
 // otherwise the offset past its end record, or the chunk's size when it runs out first.
 #pragma once
 #include <cstdint>
@@ -22,6 +22,10 @@ int32_t ReadReplayCharacter(CClientContext& context, std::span<const uint8_t> by
 // Chunk 6: one 204-byte record per quest, in list order.
 std::vector<uint8_t>& WriteReplayQuests(CClientContext& context, std::vector<uint8_t>& out);
 int32_t ReadReplayQuests(CClientContext& context, std::span<const uint8_t> bytes);
+
+// Chunk 7: the party's values, its member list and the friend list; lists read are appended.
+std::vector<uint8_t>& WriteReplayParty(CClientContext& context, std::vector<uint8_t>& out);
+int32_t ReadReplayParty(CClientContext& context, std::span<const uint8_t> bytes);
 
 // Chunk 11 carries nothing: written empty, read as 0 whatever it holds.
 std::vector<uint8_t> WriteReplayReserved();
