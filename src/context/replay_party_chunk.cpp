@@ -1,5 +1,6 @@
 // The party chunk of a recording (chunk 7): the party's switches and names, its member list and
 // the friend list, each member one nested group.
+#include <algorithm>
 #include <vector>
 
 #include "context/client_context.h"
@@ -36,17 +37,15 @@ void WriteReplayMemberList(std::vector<uint8_t>& out, const std::vector<Member>&
     for (const Member& member : list) member.WriteReplay(out);
 }
 
-// Appends the block's members, up to most in the list. A block whose bytes do not open with a
-// member group ends there: a damaged file must neither loop nor read past its block.
+// Appends the block's members while the list holds fewer than most.
 void ReadReplayMemberList(std::vector<Member>& list, std::span<const uint8_t> block, size_t most) {
-    while (!block.empty() && list.size() < most) {
+    ReadNestedGroups(block, most - std::min(most, list.size()), [&list](std::span<const uint8_t> bytes) {
         Member member;
         member.value = 1;
-        const int32_t took = member.ReadReplay(block);
-        if (took <= 0) return;
-        list.push_back(member);
-        block = block.subspan(std::min(block.size(), size_t(took)));
-    }
+        const int32_t took = member.ReadReplay(bytes);
+        if (took > 0) list.push_back(member);
+        return took;
+    });
 }
 
 TaggedFieldTable PartyFields(CClientContext& c) {

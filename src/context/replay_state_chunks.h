@@ -1,7 +1,7 @@
 // The client context's state chunks of a recording, each written when recording starts and read
-// when a playback starts: the player (chunk 3), the character (4), the quests (6), the party (7)
-// and the empty chunk (11). A reader gives -1 and changes nothing unless the chunk opens with its begin tag;
-// otherwise the offset past its end record, or the chunk's size when it runs out first.
+// when a playback starts: the player (chunk 3), the character (4), the quests (6), the party (7),
+// the items (8) and the empty chunk (11). A reader gives -1 and changes nothing unless the chunk opens with
+// its begin tag; otherwise the offset past its end record, or the chunk's size when it runs out first.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -26,6 +26,11 @@ int32_t ReadReplayQuests(CClientContext& context, std::span<const uint8_t> bytes
 // Chunk 7: the party's values, its member list and the friend list; lists read are appended.
 std::vector<uint8_t>& WriteReplayParty(CClientContext& context, std::vector<uint8_t>& out);
 int32_t ReadReplayParty(CClientContext& context, std::span<const uint8_t> bytes);
+
+// Chunk 8: the exchange's two amounts, every item list (read ones appended) and every ten-slot item
+// array (ten groups each, empty slots too).
+std::vector<uint8_t>& WriteReplayItems(CClientContext& context, std::vector<uint8_t>& out);
+int32_t ReadReplayItems(CClientContext& context, std::span<const uint8_t> bytes);
 
 // Chunk 11 carries nothing: written empty, read as 0 whatever it holds.
 std::vector<uint8_t> WriteReplayReserved();

@@ -10,8 +10,9 @@ int32_t ReadContextReplayChunk(int chunk, std::span<const uint8_t> bytes) {
         case 4: return ReadReplayCharacter(g_clientContext, bytes);
         case 6: return ReadReplayQuests(g_clientContext, bytes);
         case 7: return ReadReplayParty(g_clientContext, bytes);
+        case 8: return ReadReplayItems(g_clientContext, bytes);
         case 11: return ReadReplayReserved(bytes);
-        // Least stand-in until the item, companion, dungeon, queue and shortcut chunks are built.
+        // Least stand-in until the companion, dungeon, queue and shortcut chunks are built.
         default: return -1;
     }
 }
@@ -23,8 +24,9 @@ std::vector<uint8_t> WriteContextReplayChunk(int chunk) {
         case 4: return WriteReplayCharacter(g_clientContext, out);
         case 6: return WriteReplayQuests(g_clientContext, out);
         case 7: return WriteReplayParty(g_clientContext, out);
+        case 8: return WriteReplayItems(g_clientContext, out);
         case 11: return WriteReplayReserved();
-        // Least stand-in until the item, companion, dungeon, queue and shortcut chunks are built.
+        // Least stand-in until the companion, dungeon, queue and shortcut chunks are built.
         default: return out;
     }
 }
