@@ -61,6 +61,10 @@ public:
     InventoryItem m_partnerExchangeItems[kEquipSlots];
     int m_arrowIndex = 0;
     InspectedLook m_inspectedLook;
+    // Ten records that only a recording carries.
+    InventoryItem m_replayOnlyItems[kEquipSlots];
+    // The viewed character's slots in place, for a recording.
+    InventoryItem (&ViewedEquipSlots())[kEquipSlots] { return m_viewedEquip; }
 
 private:
     InventoryItem m_viewedEquip[kEquipSlots];

@@ -154,6 +154,10 @@ public:
     std::vector<InventoryItem> m_merchantPurchaseList;
     std::vector<InventoryItem> m_merchantPurchaseCopy;
     std::vector<InventoryItem> m_cashCategories[kCashCategories];
+    // A list that only a recording carries.
+    std::vector<InventoryItem> m_replayOnlyList;
+    // The shop-make list in place, for a recording.
+    std::vector<InventoryItem>& ShopMakeList() { return m_shopMakeList; }
     // The title of the player's own shop, which its sign shows.
     std::string m_shopTitle;
     // The slots the player's vending shop may fill, 3 to 13, as the set-up answer allows.

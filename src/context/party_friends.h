@@ -2,6 +2,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,12 @@ public:
         int32_t role = 0;     // in the party: 0 the leader, 1 the others
         int32_t offline = 0;
         uint32_t colour = 0;  // ARGB of the member's position
+
+        // One member group of a recording's party chunk.
+        void WriteReplay(std::vector<uint8_t>& out) const;
+        // Fills the record from the group at the front of bytes: the bytes it took, or -1 unless
+        // bytes open with a group.
+        int32_t ReadReplay(std::span<const uint8_t> bytes);
     };
     static uint32_t GetPartyColor(int position);
     int GetPartyMemberCount() const { return static_cast<int>(m_partyList.size()); }

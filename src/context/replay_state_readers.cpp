@@ -9,8 +9,11 @@ int32_t ReadContextReplayChunk(int chunk, std::span<const uint8_t> bytes) {
         case 3: return ReadReplayPlayer(g_clientContext, bytes);
         case 4: return ReadReplayCharacter(g_clientContext, bytes);
         case 6: return ReadReplayQuests(g_clientContext, bytes);
+        case 7: return ReadReplayParty(g_clientContext, bytes);
+        case 8: return ReadReplayItems(g_clientContext, bytes);
         case 11: return ReadReplayReserved(bytes);
-        // Least stand-in until the party, item, companion, dungeon, queue and shortcut chunks are built.
+        case 13: return ReadReplayShortcuts(g_clientContext, bytes);
+        // Least stand-in until the companion, dungeon and queue chunks are built.
         default: return -1;
     }
 }
@@ -21,8 +24,11 @@ std::vector<uint8_t> WriteContextReplayChunk(int chunk) {
         case 3: return WriteReplayPlayer(g_clientContext, out);
         case 4: return WriteReplayCharacter(g_clientContext, out);
         case 6: return WriteReplayQuests(g_clientContext, out);
+        case 7: return WriteReplayParty(g_clientContext, out);
+        case 8: return WriteReplayItems(g_clientContext, out);
         case 11: return WriteReplayReserved();
-        // Least stand-in until the party, item, companion, dungeon, queue and shortcut chunks are built.
+        case 13: return WriteReplayShortcuts(g_clientContext, out);
+        // Least stand-in until the companion, dungeon and queue chunks are built.
         default: return out;
     }
 }

@@ -10,7 +10,8 @@ std::vector<uint8_t>& TaggedFieldTable::Write(std::vector<uint8_t>& out) const {
     for (const Field& field : m_fields) {
         switch (field.kind) {
             case Kind::kInt: AppendTaggedInt(out, field.tag, field.get(field.value), field.width); break;
-            case Kind::kText: {
+            case Kind::kText:
+            case Kind::kZeroText: {
                 const auto& text = *static_cast<const std::string*>(field.value);
                 AppendTagged(out, field.tag,
                              std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
@@ -27,6 +28,12 @@ std::vector<uint8_t>& TaggedFieldTable::Write(std::vector<uint8_t>& out) const {
                 AppendTagged(out, field.tag,
                              std::span(static_cast<const uint8_t*>(field.value), field.width));
                 break;
+            case Kind::kOwnBlock: {
+                std::vector<uint8_t> payload;
+                field.writeBlock(payload);
+                AppendTagged(out, field.tag, payload);
+                break;
+            }
         }
     }
     AppendTagged(out, uint16_t(m_begin + 1));
@@ -44,6 +51,12 @@ void TaggedFieldTable::ReadField(const Field& field, std::span<const uint8_t> pa
         case Kind::kText:
             static_cast<std::string*>(field.value)->assign(payload.begin(), payload.end());
             break;
+        case Kind::kZeroText: {
+            const auto text = payload.first(std::min(payload.size(), field.width));
+            static_cast<std::string*>(field.value)
+                ->assign(text.begin(), std::find(text.begin(), text.end(), 0));
+            break;
+        }
         case Kind::kPaddedText: {
             if (payload.size() < field.width) break;
             const auto* text = reinterpret_cast<const char*>(payload.data());
@@ -53,6 +66,7 @@ void TaggedFieldTable::ReadField(const Field& field, std::span<const uint8_t> pa
         case Kind::kBlock:
             ReadTaggedField(payload, std::span(static_cast<uint8_t*>(field.value), field.width));
             break;
+        case Kind::kOwnBlock: field.readBlock(payload); break;
     }
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,6 +24,10 @@ public:
     void Text(uint16_t tag, std::string& text) {
         m_fields.push_back({tag, Kind::kText, 0, &text, nullptr, nullptr});
     }
+    // A text of the payload's length; reading takes it up to its first zero, at most most bytes.
+    void ZeroText(uint16_t tag, std::string& text, size_t most) {
+        m_fields.push_back({tag, Kind::kZeroText, most, &text, nullptr, nullptr});
+    }
     // A text in width bytes, zero-padded; reading takes it up to its first zero.
     void PaddedText(uint16_t tag, std::string& text, size_t width) {
         m_fields.push_back({tag, Kind::kPaddedText, width, &text, nullptr, nullptr});
@@ -32,6 +37,14 @@ public:
         m_fields.push_back({tag, Kind::kBlock, bytes.size(), bytes.data(), nullptr, nullptr});
     }
 
+    // A block of any length that the caller builds (write appends its payload) and takes apart.
+    using BlockWriter = std::function<void(std::vector<uint8_t>&)>;
+    using BlockReader = std::function<void(std::span<const uint8_t>)>;
+    void OwnBlock(uint16_t tag, BlockWriter write, BlockReader read) {
+        m_fields.push_back(
+            {tag, Kind::kOwnBlock, 0, nullptr, nullptr, nullptr, std::move(write), std::move(read)});
+    }
+
     // Empties out, writes the chunk and gives out back.
     std::vector<uint8_t>& Write(std::vector<uint8_t>& out) const;
     // Walks the chunk into the fields (see WalkTaggedBlock); a field absent keeps its value, one
@@ -39,7 +52,7 @@ public:
     int32_t Read(std::span<const uint8_t> bytes) const;
 
 private:
-    enum class Kind : uint8_t { kInt, kText, kPaddedText, kBlock };
+    enum class Kind : uint8_t { kInt, kText, kZeroText, kPaddedText, kBlock, kOwnBlock };
     struct Field {
         uint16_t tag;
         Kind kind;
@@ -47,6 +60,8 @@ private:
         void* value;
         uint64_t (*get)(const void*);
         void (*set)(void*, uint64_t);
+        BlockWriter writeBlock = {};
+        BlockReader readBlock = {};
     };
     template <class T>
     static uint64_t GetInt(const void* value) {

@@ -76,3 +76,15 @@ int32_t WalkTaggedBlock(std::span<const uint8_t> bytes, uint16_t open, uint16_t 
     }
     return static_cast<int32_t>(bytes.size());
 }
+
+// Reads the groups of a block laid one after another, at most most of them: read takes the bytes
+// left and gives what its group took, or -1 when they do not open with a group. Such bytes end the
+// block, so a damaged file neither loops nor reads past it.
+template <class ReadGroup>
+void ReadNestedGroups(std::span<const uint8_t> block, size_t most, ReadGroup read) {
+    for (size_t n = 0; n < most && !block.empty(); ++n) {
+        const int32_t took = read(block);
+        if (took <= 0) return;
+        block = block.subspan(size_t(took) < block.size() ? size_t(took) : block.size());
+    }
+}

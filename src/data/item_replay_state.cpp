@@ -13,8 +13,8 @@ enum ItemStateTag : uint16_t {
     kEnd = 282,
     kType = 283,
     kLocation,
-    kIndex,
     kWearState,
+    kIndex,  // the fourth value of the recorded record
     kNum,
     kPrice,
     kRealPrice,
@@ -37,8 +37,8 @@ std::vector<uint8_t> InventoryItem::WriteReplayState() const {
     AppendTagged(out, kStart);
     AppendTaggedInt(out, kType, m_type);
     AppendTaggedInt(out, kLocation, m_location);
-    AppendTaggedInt(out, kIndex, m_itemIndex);
     AppendTaggedInt(out, kWearState, m_wearState);
+    AppendTaggedInt(out, kIndex, m_itemIndex);
     AppendTaggedInt(out, kNum, m_num);
     AppendTaggedInt(out, kPrice, m_price);
     AppendTaggedInt(out, kRealPrice, m_realPrice);
@@ -64,8 +64,8 @@ int32_t InventoryItem::ReadReplayState(std::span<const uint8_t> list) {
         switch (record.tag) {
             case kType: ReadTaggedInt(payload, m_type); break;
             case kLocation: ReadTaggedInt(payload, m_location); break;
-            case kIndex: ReadTaggedInt(payload, m_itemIndex); break;
             case kWearState: ReadTaggedInt(payload, m_wearState); break;
+            case kIndex: ReadTaggedInt(payload, m_itemIndex); break;
             case kNum: ReadTaggedInt(payload, m_num); break;
             case kPrice: ReadTaggedInt(payload, m_price); break;
             case kRealPrice: ReadTaggedInt(payload, m_realPrice); break;
