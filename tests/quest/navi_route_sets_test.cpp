@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/msg_string_table.h"
 #include "navi_graph_fixture.h"
 #include "support/ascii_grid.h"
 #include "support/bare_actor.h"

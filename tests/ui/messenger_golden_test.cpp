@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "panel_golden.h"
+#include "ui/controls/button.h"
 #include "ui/rect_info.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"

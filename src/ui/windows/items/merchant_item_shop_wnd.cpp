@@ -13,6 +13,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
+#include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"

@@ -17,6 +17,7 @@
 #include "net/packet_builder.h"
 #include "platform/window.h"
 #include "ui/controls/bitmap_button_set.h"
+#include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
