@@ -14,6 +14,7 @@
 #include "core/service_settings.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
+#include "ui/controls/edit_ctrl.h"
 #include "ui/controls/gauge.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/scroll_bar.h"
@@ -21,6 +22,7 @@
 #include "ui/window_messages.h"
 #include "ui/windows/community/messenger_group_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
+#include "ui/windows/items/mail_wnds.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -251,6 +253,19 @@ TEST_F(MessengerTest, TheLockBlocksEverythingButItself) {
     UIWindow* options = g_windowMgr.GetWindow(window_ids::kFriendOptionWnd);
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->m_x, window->m_x + window->m_w + 2) << "beside the list";
+}
+
+TEST_F(MessengerTest, ANoteOpensTheMailWindowForThatOneNoteToTheSelectedName) {
+    SetFriends(2);
+    UIMessengerGroupWnd* window = Open(0);
+    ASSERT_NE(window, nullptr);
+    window->OnLBtnDown(22, RowY(1));
+    window->SendMsg(nullptr, kMsgCommand, 190, 0, 0, 0);
+    auto* mail = dynamic_cast<UIMailListWnd*>(g_windowMgr.GetWindow(window_ids::kMailListWnd));
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->m_writeOnly, 1);
+    EXPECT_EQ(mail->m_writeView, 1);
+    EXPECT_STREQ(mail->m_recipientEdit->GetText(), "F1");
 }
 
 TEST_F(MessengerTest, ActionsAreCheckedAgainstThePlayersOwnName) {

@@ -16,6 +16,7 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/messenger_group_wnd.h"
+#include "ui/windows/items/mail_wnds.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
             if (!entry || service == 0 || service == 8 || service == 9 || service == 10) return;
             UIWindow* mail = g_windowMgr.GetWindow(window_ids::kMailListWnd);
             if (!mail) mail = g_windowMgr.MakeWindow(window_ids::kMailListWnd);
+            // Opened for this one note: the list closes with it.
+            if (auto* list = dynamic_cast<UIMailListWnd*>(mail)) list->m_writeOnly = 1;
             if (mail) mail->SendText(this, kMsgrNoteMsg, name.c_str());
             return;
         }
