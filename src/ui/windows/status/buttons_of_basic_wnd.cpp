@@ -64,13 +64,13 @@ bool AllowedInReplay(const BasicButton& button) {
 void UIButtonsOfBasicWnd::OnCreate(int, int) {
     const uint32_t now = g_uiServices.Now();
     for (int i = 0; i < kButtonCount; ++i) {
-        const BasicButton& spec = kBasicButtons[i];
-        const std::string base = std::string(spec.folder) + spec.name;
+        const BasicButton& look = kBasicButtons[i];
+        const std::string base = std::string(look.folder) + look.name;
         const bool navigation = i == kNavigation;
         const char* const suffixes[3] = {navigation ? "_a.bmp" : "1.bmp", navigation ? "_b.bmp" : "2.bmp",
                                          navigation ? "_c.bmp" : "3.bmp"};
         UIBitmapButton* button = AddButtonWithLooks(
-            this, {base + suffixes[0], base + suffixes[1], base + suffixes[2], ""}, spec.id, 0, 0);
+            this, {base + suffixes[0], base + suffixes[1], base + suffixes[2], ""}, look.id, 0, 0);
         button->m_alphaTarget = kBasicButtonsFadeAlpha;
         button->m_fadeStartTime = now;
         m_buttons[size_t(i)] = button;
