@@ -23,3 +23,8 @@ inline bool LayerAnchorOffset(const CMotion* onto, const CMotion& layer, int& dx
     dy = onto->m_attachInfo[0].y - layer.m_attachInfo[0].y;
     return true;
 }
+
+inline bool IsEitherOf(int view, int a, int b) { return view == a || view == b; }
+
+// Two middle headgear looks are drawn 7 pixels higher than their sprites place them.
+inline int MiddleHeadgearRaise(int middleView) { return IsEitherOf(middleView, 181, 197) ? 7 : 0; }

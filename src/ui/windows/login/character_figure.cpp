@@ -17,8 +17,6 @@
 
 namespace {
 
-bool SelectCharIsOneOf(int value, int a, int b) { return value == a || value == b; }
-
 // What every layer of one figure is drawn with.
 struct FigureLayer {
     const SlotPreview& p;
@@ -76,17 +74,15 @@ void DrawCharacterFigure(UIWindow& window, const SlotPreview& p, const CHARACTER
             if (layer == SlotPreview::kHead) head = motion;
             // The head's offset stays in use until anchors match again.
             if (layer == SlotPreview::kHead) LayerAnchorOffset(body, *motion, offset.x, offset.y);
-            const bool raised = layer == SlotPreview::kMiddle && SelectCharIsOneOf(middleAccessory, 181, 197);
+            const int raise = layer == SlotPreview::kMiddle ? MiddleHeadgearRaise(middleAccessory) : 0;
             const FigureLayer drawn{p, layer, bodyAct, head, offset, startTime};
-            DrawFigureLayer(window, drawn, act, spr, raised ? -7 : 0);
+            DrawFigureLayer(window, drawn, act, spr, -raise);
         }
         // Some accessories draw one more layer of their own, in the place of the one just drawn.
         std::string extra;
-        if (layer == SlotPreview::kMiddle && SelectCharIsOneOf(record.accessory2, 290, 291))
-            extra = "_뿔투구";
-        if (layer == SlotPreview::kLower && SelectCharIsOneOf(record.accessory3, 288, 289)) extra = "_물깃관";
-        if (layer == SlotPreview::kLower && SelectCharIsOneOf(record.accessory3, 292, 293))
-            extra = "_은빛가면";
+        if (layer == SlotPreview::kMiddle && IsEitherOf(record.accessory2, 290, 291)) extra = "_뿔투구";
+        if (layer == SlotPreview::kLower && IsEitherOf(record.accessory3, 288, 289)) extra = "_물깃관";
+        if (layer == SlotPreview::kLower && IsEitherOf(record.accessory3, 292, 293)) extra = "_은빛가면";
         if (extra.empty()) continue;
         auto* extraAct = dynamic_cast<CActRes*>(g_clientContext.ResourceNames().LoadAccessoryAct(sex, extra));
         auto* extraSpr = dynamic_cast<CSprRes*>(g_clientContext.ResourceNames().LoadAccessorySpr(sex, extra));

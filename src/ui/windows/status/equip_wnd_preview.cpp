@@ -16,10 +16,8 @@
 
 namespace {
 
-constexpr int kEquipFootLift = 18, kEquipMiddleRaise = 7;
+constexpr int kEquipFootLift = 18;
 constexpr int kTopHeadgearSlot = 8, kMiddleHeadgearSlot = 9, kLowHeadgearSlot = 0, kGarmentSlot = 2;
-
-bool EquipViewIsOneOf(int view, int a, int b) { return view == a || view == b; }
 
 }  // namespace
 
@@ -74,14 +72,13 @@ void UIEquipWnd::DrawPreview() {
         auto* layerAct = FindLayerRes<CActRes>(act[layer]);
         auto* layerSpr = FindLayerRes<CSprRes>(spr[layer]);
         if (!layerAct || !layerSpr) continue;
-        const int raise =
-            layer == kPreviewMiddle && EquipViewIsOneOf(look.middle, 181, 197) ? kEquipMiddleRaise : 0;
+        const int raise = layer == kPreviewMiddle ? MiddleHeadgearRaise(look.middle) : 0;
         DrawPreviewLayer(pose, layer, layerAct, layerSpr, FindLayerRes<CPaletteRes>(palette[layer]), raise);
         // Some headgear bring a named piece of their own, drawn in the place of the layer just drawn.
         std::string extra;
-        if (layer == kPreviewTop && EquipViewIsOneOf(look.low, 288, 289)) extra = "_여울깃관";
-        if (layer == kPreviewTop && EquipViewIsOneOf(look.low, 292, 293)) extra = "_은빛가면";
-        if (layer == kPreviewMiddle && EquipViewIsOneOf(look.middle, 290, 291)) extra = "_뿔투구";
+        if (layer == kPreviewTop && IsEitherOf(look.low, 288, 289)) extra = "_여울깃관";
+        if (layer == kPreviewTop && IsEitherOf(look.low, 292, 293)) extra = "_은빛가면";
+        if (layer == kPreviewMiddle && IsEitherOf(look.middle, 290, 291)) extra = "_뿔투구";
         if (extra.empty()) continue;
         auto* extraAct = dynamic_cast<CActRes*>(names.LoadAccessoryAct(look.sex, extra));
         auto* extraSpr = dynamic_cast<CSprRes*>(names.LoadAccessorySpr(look.sex, extra));
