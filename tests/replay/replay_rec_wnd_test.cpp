@@ -13,6 +13,7 @@
 #include "replay/replay_mgr.h"
 #include "replay/replay_rec_control_wnd.h"
 #include "replay_windows_fixture.h"
+#include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
