@@ -27,11 +27,13 @@ debug: deps
 	@cmake --build $(DEBUG) -j $(JOBS) --target all test_programs
 
 # The client against the scripted login servers on this machine's loopback; the servers stop with it.
+# RUN_ARGS goes to the client's command line ("Replay" starts on the replay list).
+RUN_ARGS ?=
 run: release-config
 	@cmake --build $(RELEASE) -j $(JOBS) --target quarnell demo test_server
 	@$(RELEASE)/test_server --login 6900 86400 >build/test_server.log 2>&1 & peer=$$!; \
 	trap 'kill $$peer 2>/dev/null' EXIT; trap 'exit 130' INT TERM; \
-	cd $(RELEASE)/demo && ../quarnell
+	cd $(RELEASE)/demo && ../quarnell $(RUN_ARGS)
 
 # Every suite runs its tests in a shuffled order: one seed per run, printed, and given back through
 # QN_TEST_SEED (1-99999) to repeat that order.

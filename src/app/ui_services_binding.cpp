@@ -82,6 +82,7 @@ void RegisterUIServices() {
     };
     g_uiServices.isReplayRecording = [] { return GetReplayMgr()->IsRecording(); };
     g_uiServices.isReplayIdle = [] { return GetReplayMgr()->m_mode == CReplayMgr::kIdle; };
+    g_uiServices.isReplayHeld = [] { return GetReplayMgr()->IsPlaybackHeld(); };
     g_uiServices.charNext = [](std::string_view text, size_t pos) {
         const CLanguage* language = GetLanguage();
         return language ? language->CharNext(text, pos) : pos + 1;

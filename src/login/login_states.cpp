@@ -30,6 +30,7 @@
 #include "platform/registry.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "replay/select_replay_data_wnd.h"
 #include "res/bitmap_res.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/window.h"
@@ -40,7 +41,6 @@
 namespace {
 
 constexpr int kWinMsgReply = 80;
-constexpr int kWinMsgAddItem = 44;  // least stand-in until the replay list window is built
 constexpr int kWinMsgSelectSaved = 40;
 constexpr int kWinMsgShowList = 89;
 constexpr int kReplayRead = 32;
@@ -314,11 +314,10 @@ void CLoginMode::TakeReplayServers() {
 
 void CLoginMode::ShowReplayFiles() {
     CReplayFileMgr* files = GetReplayFileMgr();
-    g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd);
+    auto* list =
+        dynamic_cast<UISelectReplayDataWnd*>(g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd));
     files->ScanFolder();
-    for (int i = 0; i < files->GetFileCount(); ++i)
-        SendWindow(window_ids::kSelectReplayDataWnd, kWinMsgAddItem,
-                   reinterpret_cast<intptr_t>(files->GetFileName(i)));
+    for (int i = 0; list && i < files->GetFileCount(); ++i) list->AddFileName(files->GetFileName(i));
     SendWindow(window_ids::kSelectReplayDataWnd, kWinMsgSelectSaved);
     files->m_serverCount = m_serverCount;
     for (int i = 0; i < m_serverCount; ++i) WriteCharServerInfo(m_charServers[i], files->m_servers[i].data());

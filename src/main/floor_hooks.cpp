@@ -38,6 +38,7 @@
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
+#include "replay/replay_windows.h"
 #include "res/res_hooks.h"
 #include "res/resource_cache.h"
 #include "ui/skin_mgr.h"
@@ -213,6 +214,7 @@ void RegisterFloorHooks() {
     SetEntryQueueHook(&CEntryQueueMgr::AddEntryQueue);
     SetWarpServiceHooks(CommunityWarpServiceHooks());
     RegisterEntryQueueWindows();
+    RegisterReplayWindows();
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,
                  .releaseTexture = &ReleaseTexture,

@@ -113,6 +113,10 @@ void RegisterUIModeQueries() {
         HandlerContext context = MakeHandlerContext(*game);
         treatment(context, packet);
     };
+    g_uiServices.locationText = [] {
+        CGameMode* game = CurrentGameMode();
+        return game ? game->FormatLocation() : std::string();
+    };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;

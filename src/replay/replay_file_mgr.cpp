@@ -84,10 +84,12 @@ int CReplayFileMgr::MakeNextFileName() {
         return 1;
     }
     int number = 1;
-    while (number < kReplayLastNumber &&
+    while (number <= kReplayLastNumber &&
            std::any_of(m_entries.begin(), m_entries.end(),
                        [number](const ReplayFileName& e) { return e.number == number; }))
         ++number;
+    // A fifth digit would make a name the list cannot read back; never overwrite the last one.
+    if (number > kReplayLastNumber) return 0;
     char name[32];
     std::snprintf(name, sizeof name, "QuarnellReplay_%04d", number);
     m_name = m_folder + "\\" + name + kReplayExtension;

@@ -41,7 +41,7 @@ public:
     const char* SetSaveName(const char* text);
     bool IsSaveNameTaken() const;
     // 1, or -2 when the typed name is taken and the check is on, or 0 for a typed name that is not a
-    // bare file name; on 1 the name becomes the new file's path.
+    // bare file name or when every number is taken; on 1 the name becomes the new file's path.
     int MakeNextFileName();
     bool SetReplayMgr(CReplayMgr* manager);
 

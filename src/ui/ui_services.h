@@ -51,6 +51,10 @@ struct UIServices {
     std::function<bool()> isReplayRecording;
     // The replay manager is idle (its mode is 1), neither recording nor playing back.
     std::function<bool()> isReplayIdle;
+    // Playback is held at its start or end (the replay manager's mode is 6).
+    std::function<bool()> isReplayHeld;
+    // The current mode's "Location: ..." line; empty outside a game.
+    std::function<std::string()> locationText;
     // The position after the character at pos in the service's code page (double-byte aware).
     std::function<size_t(std::string_view text, size_t pos)> charNext;
     // Hands one record to the recorder with its timing kind; false when it was not taken.
@@ -172,6 +176,8 @@ struct UIServices {
     bool IsLoginMode() const { return isLoginMode && isLoginMode(); }
     bool IsReplayRecording() const { return isReplayRecording && isReplayRecording(); }
     bool IsReplayIdle() const { return !isReplayIdle || isReplayIdle(); }
+    bool IsReplayHeld() const { return isReplayHeld && isReplayHeld(); }
+    std::string LocationText() const { return locationText ? locationText() : std::string(); }
     UITextInput* TextInput() const { return textInput ? textInput() : nullptr; }
     void ShowBalloonText(const std::string& text, int x, int y, uint32_t colour) const {
         if (showBalloonText) showBalloonText(text, x, y, colour);

@@ -226,8 +226,7 @@ bool UIWindowMgr::ProcessReplayHotKey(int b) {
     if (b < 139 || b > 141) return false;
     UIWindow* control = GetWindow(window_ids::kReplayControlWnd);
     if (!g_uiServices.IsReplayPlayback() || !control) return true;
-    // Least stand-in until the replay is built: the replay is never in its state 6.
-    const int command = b == 139 ? 360 : b == 140 ? 363 : 364;
+    const int command = b == 139 ? (g_uiServices.IsReplayHeld() ? 359 : 360) : b == 140 ? 363 : 364;
     control->SendMsg(nullptr, kMsgCommand, command, 0, 0, 0);
     if (b == 139) control->SendMsg(nullptr, kHotReplayMsg, 0, 0, 0, 0);
     return true;

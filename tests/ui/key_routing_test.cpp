@@ -497,3 +497,26 @@ TEST(NameRequest, CutsAndPadsTheName) {
 }
 
 }  // namespace
+
+TEST_F(KeyRoutingTest, ReplayKeysCommandTheControlWindowOnlyDuringPlayback) {
+    TopLevel("control", 440, 340, 197, 138, 187);
+    bool held = false;
+    g_uiServices.isReplayHeld = [&held] { return held; };
+    EXPECT_TRUE(Press(139, {VK_CONTROL}));
+    EXPECT_EQ(TakeLog(), "") << "no playback";
+    m_playback = true;
+    struct Case {
+        uint32_t key;
+        bool held;
+        const char* log;
+    };
+    const Case cases[] = {{139, true, "control:msg6 359,0 | control:msg35 0,0"},
+                          {139, false, "control:msg6 360,0 | control:msg35 0,0"},
+                          {140, false, "control:msg6 363,0"},
+                          {141, true, "control:msg6 364,0"}};
+    for (const Case& c : cases) {
+        held = c.held;
+        EXPECT_TRUE(Press(c.key, {VK_CONTROL})) << c.key;
+        EXPECT_EQ(TakeLog(), c.log) << c.key;
+    }
+}

@@ -43,6 +43,8 @@
 #include "demo_pictures.h"
 #include "demo_query_scripts.h"
 #include "demo_quests.h"
+#include "demo_replay_pictures.h"
+#include "demo_replays.h"
 #include "demo_rich_controls.h"
 #include "demo_scripts.h"
 #include "demo_select_char.h"
@@ -151,6 +153,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoNavigationFiles()) files.push_back(std::move(file));
     for (auto& file : DemoQuestFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEntryQueueFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoReplayPictureFiles()) files.push_back(std::move(file));
     for (auto& file : DemoPartyBookingFiles()) files.push_back(std::move(file));
     for (auto& file : DemoTableFiles()) files.push_back(std::move(file));
     return files;
@@ -187,6 +190,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> diskFiles = DemoDiskFiles();
     for (auto& file : DemoSkinFiles()) diskFiles.push_back(std::move(file));
     for (auto& file : DemoGuildFlagDiskFiles()) diskFiles.push_back(std::move(file));
+    for (auto& file : DemoReplayDiskFiles()) diskFiles.push_back(std::move(file));
     for (const auto& [name, content] : diskFiles) {
         if (!WriteWholeFile(root + "/" + name, content)) {
             std::fprintf(stderr, "demo_builder: cannot write %s/%s\n", root.c_str(), name.c_str());

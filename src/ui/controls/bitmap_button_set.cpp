@@ -4,7 +4,11 @@
 #include "ui/controls/button.h"
 
 UIBitmapButton* AddButtonWithLooks(UIWindow* parent, const std::string (&names)[4], int id, int x, int y) {
-    auto* button = new UIBitmapButton;
+    return AddButtonWithLooks(parent, new UIBitmapButton, names, id, x, y);
+}
+
+UIBitmapButton* AddButtonWithLooks(UIWindow* parent, UIBitmapButton* button, const std::string (&names)[4],
+                                   int id, int x, int y) {
     for (int kind : {UIBitmapButton::kNormalBitmap, UIBitmapButton::kHoverBitmap,
                      UIBitmapButton::kPressedBitmap, UIBitmapButton::kDisabledBitmap})
         if (!names[kind].empty()) button->SetBitmapName(names[kind], kind);

@@ -12,3 +12,6 @@ UIBitmapButton* AddBitmapButton(UIWindow* parent, const std::string& baseName, i
 UIBitmapButton* AddOnePictureButton(UIWindow* parent, const std::string& name, int id, int x, int y);
 // Normal, hover, pressed and disabled looks by full name; an empty name leaves that look out.
 UIBitmapButton* AddButtonWithLooks(UIWindow* parent, const std::string (&names)[4], int id, int x, int y);
+// The same for a button of a derived class that the caller made.
+UIBitmapButton* AddButtonWithLooks(UIWindow* parent, UIBitmapButton* button, const std::string (&names)[4],
+                                   int id, int x, int y);
