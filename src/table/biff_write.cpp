@@ -2,6 +2,7 @@
 // formats, the normal style, the sheets and the shared strings), then each sheet's cells.
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "platform/le_bytes.h"

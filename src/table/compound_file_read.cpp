@@ -1,6 +1,5 @@
 // Reading one stream out of a compound document, every sector number checked against the file.
 #include <algorithm>
-#include <cstring>
 
 #include "core/span_reader.h"
 #include "table/compound_file.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "table_fixture.h"
 #include "writers/entry_queue_table_writer.h"
 

@@ -1,5 +1,6 @@
 // Seeds of the entry-queue table files, from our own writers.
 #include <cstring>
+#include <string>
 
 #include "quest/entryqueue/entry_queue_map.h"
 #include "seeds.h"
