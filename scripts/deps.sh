@@ -13,6 +13,7 @@ packages=(
   libturbojpeg0-dev
   libtinygltf-dev
   libavformat-dev libavcodec-dev libswscale-dev libswresample-dev libavutil-dev
+  libfreexl-dev
 )
 
 missing=()

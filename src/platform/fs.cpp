@@ -136,6 +136,11 @@ bool MakeWritable(std::string_view name) {
     return ::chmod(path.c_str(), st.st_mode | S_IWUSR) == 0;
 }
 
+bool IsReadOnly(std::string_view name) {
+    struct stat st {};
+    return ::stat(Resolve(name).c_str(), &st) == 0 && !(st.st_mode & S_IWUSR);
+}
+
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
     size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {

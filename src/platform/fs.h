@@ -20,6 +20,8 @@ bool RemoveDirectory(std::string_view name);
 bool RemoveFile(std::string_view name);
 bool Rename(std::string_view from, std::string_view to);
 bool MakeWritable(std::string_view name);
+// The file exists and its owner may not write it: what the read-only attribute says elsewhere.
+bool IsReadOnly(std::string_view name);
 
 struct DirEntry {
     std::string name;

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     AddStatusSeeds(seeds);
     AddReplayStateSeeds(seeds);
     AddScriptSeeds(seeds);
+    AddTableSeeds(seeds);
     for (const auto& [target, inputs] : seeds)
         for (size_t i = 0; i < inputs.size(); ++i) {
             const std::string path = std::string(argv[1]) + "/" + target + "/seed-" + std::to_string(i);

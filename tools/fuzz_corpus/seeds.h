@@ -32,3 +32,5 @@ void AddStatusSeeds(SeedSet& seeds);  // actor statuses, effects, orbs and state
 void AddReplayStateSeeds(SeedSet& seeds);
 // The settings store, the option and key files, zipped skins, embedded fonts, tips and data scripts.
 void AddScriptSeeds(SeedSet& seeds);
+// The entry-queue table's workbook and binary form.
+void AddTableSeeds(SeedSet& seeds);
