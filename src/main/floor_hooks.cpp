@@ -33,6 +33,7 @@
 #include "main/key_script_world.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/entryqueue/entry_queue_small_wnds.h"
+#include "quest/new_quest_wnd.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -213,6 +214,7 @@ void RegisterFloorHooks() {
     SetEntryQueueHook(&CEntryQueueMgr::AddEntryQueue);
     SetWarpServiceHooks(CommunityWarpServiceHooks());
     RegisterEntryQueueWindows();
+    RegisterQuestWindows();
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,
                  .releaseTexture = &ReleaseTexture,

@@ -1,0 +1,99 @@
+// The quest window on screen over the demo's catalogue: the quests in progress, the recommended list
+// opened down to its quests with one shown, and the introduction page.
+#include <memory>
+
+#include "context/client_context.h"
+#include "context/lua_data_files.h"
+#include "context/small_queries.h"
+#include "context/window_ids.h"
+#include "core/lua_host.h"
+#include "core/msg_string_table.h"
+#include "quest/new_quest_wnd.h"
+#include "quest/quest_fild.h"
+#include "quest/quest_item.h"
+#include "quest/quest_list_wnd.h"
+#include "quest/quest_mgr.h"
+#include "quest_fixture.h"
+#include "support/display_fixture.h"
+#include "support/golden_image.h"
+#include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
+#include "ui/quest_tracker_state.h"
+#include "ui/ui_services.h"
+#include "ui/window_mgr.h"
+
+namespace {
+
+constexpr int kQuestWndScreenW = 608, kQuestWndScreenH = 430;
+
+QuestListEntry GoldenPlayerQuest(int id, int active) {
+    QuestListEntry quest;
+    quest.questId = id;
+    quest.active = active;
+    return quest;
+}
+
+class NewQuestGolden : public DisplayTest {
+public:
+    static void SetUpTestSuite() { SetUpSizedSuite(kQuestWndScreenW, kQuestWndScreenH); }
+
+protected:
+    void SetUp() override {
+        DisplayTest::SetUp();
+        g_windowMgrObject.Destroy();
+        g_windowMgrObject.Construct();
+        ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+        LoadMsgStringTable();
+        // The tabs' Korean captions stand one character a row.
+        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+            return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
+        };
+        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
+        g_clientContext.LuaDataFiles().m_luaHost->Open();
+        CQuestMgr loaded;
+        loaded.setQuestLuaData();
+        m_program = std::make_unique<ProgramQuestMgr>(loaded);
+        RegisterQuestWindows();
+        // The second of the first chapter's quests is the player's, and one quest rests.
+        g_clientContext.SmallQueries().m_questList = {GoldenPlayerQuest(7002, 1), GoldenPlayerQuest(7011, 1),
+                                                      GoldenPlayerQuest(7004, 0)};
+        QuestTrackerFlag() = 0;
+        m_wnd = dynamic_cast<UINewQuestWnd*>(g_windowMgr.MakeWindow(window_ids::kNewQuestWnd));
+        ASSERT_NE(m_wnd, nullptr);
+        m_wnd->Move(4, 4);
+    }
+    void TearDown() override {
+        g_windowMgrObject.Destroy();
+        g_windowMgrObject.Construct();
+        m_program.reset();
+        g_clientContext.SmallQueries().ClearQuestList();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
+        ResetMsgStringTable();
+        g_uiServices.charNext = nullptr;
+        DisplayTest::TearDown();
+    }
+    ::testing::AssertionResult Shows(const char* golden) {
+        if (!DrawWindowsFrame(0xFF6080A0)) return ::testing::AssertionFailure() << "no frame";
+        return testing_support::MatchesGolden(golden, ReadScreen(), kQuestWndScreenW, kQuestWndScreenH);
+    }
+
+    std::unique_ptr<ProgramQuestMgr> m_program;
+    UINewQuestWnd* m_wnd = nullptr;
+};
+
+TEST_F(NewQuestGolden, TabsInProgressCatalogueAndIntroduction) {
+    EXPECT_TRUE(Shows("tests/quest/golden/quest_wnd_in_progress.png"));
+
+    m_wnd->SendMsg(nullptr, UINewQuestWnd::kMsgChooseTab, 2, 0, 0, 0);
+    UIQuestFild& section = *m_wnd->m_listWnds[2]->m_episodes[0];
+    section.SendMsg(section.m_headerButton, kMsgCommand, UIQuestFild::kHeaderId, 0, 0, 0);
+    section.GetChapterRow(0)->SendMsg(nullptr, UIQuestListWnd::kMsgQuestClick, UIQuestItem::kTitleId, 1, 0,
+                                      0);
+    m_wnd->ShowQuestInfo(7002);
+    EXPECT_TRUE(Shows("tests/quest/golden/quest_wnd_catalogue_open.png"));
+
+    m_wnd->SendMsg(nullptr, UINewQuestWnd::kMsgChooseTab, 6, 0, 0, 0);
+    EXPECT_TRUE(Shows("tests/quest/golden/quest_wnd_introduction.png"));
+}
+
+}  // namespace
