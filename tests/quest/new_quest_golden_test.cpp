@@ -1,26 +1,18 @@
 // The quest window on screen over the demo's catalogue: the quests in progress, the recommended list
 // opened down to its quests with one shown, and the introduction page.
-#include <memory>
-
 #include "context/client_context.h"
-#include "context/lua_data_files.h"
 #include "context/small_queries.h"
 #include "context/window_ids.h"
-#include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "quest/new_quest_wnd.h"
 #include "quest/quest_fild.h"
 #include "quest/quest_item.h"
 #include "quest/quest_list_wnd.h"
-#include "quest/quest_mgr.h"
-#include "quest_fixture.h"
-#include "support/display_fixture.h"
-#include "support/golden_image.h"
+#include "quest_golden_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/quest_tracker_state.h"
 #include "ui/ui_services.h"
-#include "ui/window_mgr.h"
 
 namespace {
 
@@ -33,26 +25,19 @@ QuestListEntry GoldenPlayerQuest(int id, int active) {
     return quest;
 }
 
-class NewQuestGolden : public DisplayTest {
+class NewQuestGolden : public QuestGoldenTest {
 public:
     static void SetUpTestSuite() { SetUpSizedSuite(kQuestWndScreenW, kQuestWndScreenH); }
 
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-        ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
+        QuestGoldenTest::SetUp();
+        if (HasFatalFailure()) return;
         LoadMsgStringTable();
         // The tabs' Korean captions stand one character a row.
         g_uiServices.charNext = [](std::string_view text, size_t pos) {
             return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
         };
-        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.LuaDataFiles().m_luaHost->Open();
-        CQuestMgr loaded;
-        loaded.setQuestLuaData();
-        m_program = std::make_unique<ProgramQuestMgr>(loaded);
         RegisterQuestWindows();
         // The second of the first chapter's quests is the player's, and one quest rests.
         g_clientContext.SmallQueries().m_questList = {GoldenPlayerQuest(7002, 1), GoldenPlayerQuest(7011, 1),
@@ -63,21 +48,11 @@ protected:
         m_wnd->Move(4, 4);
     }
     void TearDown() override {
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-        m_program.reset();
-        g_clientContext.SmallQueries().ClearQuestList();
-        g_clientContext.LuaDataFiles().m_luaHost.reset();
         ResetMsgStringTable();
         g_uiServices.charNext = nullptr;
-        DisplayTest::TearDown();
-    }
-    ::testing::AssertionResult Shows(const char* golden) {
-        if (!DrawWindowsFrame(0xFF6080A0)) return ::testing::AssertionFailure() << "no frame";
-        return testing_support::MatchesGolden(golden, ReadScreen(), kQuestWndScreenW, kQuestWndScreenH);
+        QuestGoldenTest::TearDown();
     }
 
-    std::unique_ptr<ProgramQuestMgr> m_program;
     UINewQuestWnd* m_wnd = nullptr;
 };
 
