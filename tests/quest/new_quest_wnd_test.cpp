@@ -14,6 +14,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/tab_control.h"
 #include "ui/quest_tracker_state.h"
+#include "ui/windows/notify/quest_display_wnd.h"
 
 namespace {
 
@@ -98,6 +99,21 @@ TEST_F(NewQuestWndTest, TheCheckBoxMakesAndDeletesTheTracker) {
     wnd->m_trackerCheck->SetCheck(0);
     EXPECT_EQ(QuestTrackerFlag(), 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kQuestDisplayWnd), nullptr);
+}
+
+// The tracker's menu reaches the quest window from the floor below it.
+TEST_F(NewQuestWndTest, TheTrackerMenuShowsTheQuestInTheWindow) {
+    GivePlayerQuests(1, 2, 1);
+    QuestTrackerFlag() = 1;
+    g_windowMgr.MakeWindow(window_ids::kQuestDisplayWnd);
+    auto* tracker = dynamic_cast<UIQuestDisplay*>(g_windowMgr.GetWindow(window_ids::kQuestDisplayWnd));
+    ASSERT_NE(tracker, nullptr);
+    tracker->OnRBtnUp(0, 42);
+    ASSERT_EQ(tracker->m_selected, 1);
+    tracker->SendMsg(nullptr, UIQuestDisplay::kMsgMenuPick, 0, 0, 0, 0);
+    auto* wnd = dynamic_cast<UINewQuestWnd*>(g_windowMgr.GetWindow(window_ids::kNewQuestWnd));
+    ASSERT_NE(wnd, nullptr);
+    EXPECT_EQ(wnd->m_infoWnd->m_questId, 2);
 }
 
 TEST_F(NewQuestWndTest, OnlyTheTitleBarDrags) {
