@@ -1,5 +1,8 @@
 // The quest window on screen over the demo's catalogue: the quests in progress, the recommended list
-// opened down to its quests with one shown, and the introduction page.
+// opened down to its quests with one shown, and the introduction page; and the quest titles' cut in
+// the real font.
+#include <string>
+
 #include "context/client_context.h"
 #include "context/small_queries.h"
 #include "context/window_ids.h"
@@ -11,6 +14,7 @@
 #include "quest_golden_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
+#include "ui/controls/text_button.h"
 #include "ui/quest_tracker_state.h"
 #include "ui/ui_services.h"
 
@@ -69,6 +73,33 @@ TEST_F(NewQuestGolden, TabsInProgressCatalogueAndIntroduction) {
 
     m_wnd->SendMsg(nullptr, UINewQuestWnd::kMsgChooseTab, 6, 0, 0, 0);
     EXPECT_TRUE(Shows("tests/quest/golden/quest_wnd_introduction.png"));
+}
+
+}  // namespace
+
+namespace {
+
+using QuestTitleCut = QuestGoldenTest;
+
+// Measured in the real font: the widest title within 150 pixels stands whole without a tooltip; one
+// character more is cut with "..." and the whole title goes to the tooltip.
+TEST_F(QuestTitleCut, TitlesWiderThan150PixelsAreCut) {
+    UIQuestListWnd list;
+    list.Create(UIQuestListWnd::kWidth, UIQuestListWnd::kHeight, 0);
+    std::string fits = "W";
+    while (list.GetTextWidth((fits + "i").c_str(), 0, 0, 12, 0) <= 150) fits += "i";
+    ASSERT_GT(list.GetTextWidth(fits.c_str(), 0, 0, 12, 0), 140);
+    const std::string over = fits + "i";
+    list.AddQuestRow(fits, 1);
+    list.AddQuestRow(over, 2);
+    const auto& whole = *static_cast<UITextButton*>(list.m_rows[0].window);
+    const auto& cut = *static_cast<UITextButton*>(list.m_rows[1].window);
+    EXPECT_EQ(whole.m_caption, fits);
+    EXPECT_EQ(whole.m_toolTip, "");
+    EXPECT_EQ(cut.m_toolTip, over);
+    ASSERT_GE(cut.m_caption.size(), 3u);
+    EXPECT_EQ(cut.m_caption.substr(cut.m_caption.size() - 3), "...");
+    EXPECT_LE(list.GetTextWidth(cut.m_caption.c_str(), 0, 0, 12, 0), 150);
 }
 
 }  // namespace
