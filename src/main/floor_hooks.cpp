@@ -33,6 +33,7 @@
 #include "main/key_script_world.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/entryqueue/entry_queue_small_wnds.h"
+#include "quest/new_quest_wnd.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
@@ -215,6 +216,7 @@ void RegisterFloorHooks() {
     SetWarpServiceHooks(CommunityWarpServiceHooks());
     RegisterEntryQueueWindows();
     RegisterReplayWindows();
+    RegisterQuestWindows();
     SetResHooks({.acquireTexture = &AcquireTexture,
                  .dropTextureReference = &DropTextureReference,
                  .releaseTexture = &ReleaseTexture,

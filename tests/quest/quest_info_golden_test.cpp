@@ -1,16 +1,10 @@
 // The quest details page on screen over the demo's data: empty, with a catalogue quest and with a
 // quest only the display table knows.
-#include <memory>
-
 #include "context/client_context.h"
-#include "context/lua_data_files.h"
-#include "core/lua_host.h"
 #include "data/item_text_tables.h"
 #include "quest/quest_info_wnd.h"
 #include "quest/quest_mgr.h"
-#include "quest_fixture.h"
-#include "support/display_fixture.h"
-#include "support/golden_image.h"
+#include "quest_golden_fixture.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -18,21 +12,14 @@ namespace {
 constexpr int kScreenW = 400, kScreenH = 384;
 constexpr int kDemoDisplayOnly = 7301;  // the demo's display table row
 
-class QuestInfoGolden : public DisplayTest {
+class QuestInfoGolden : public QuestGoldenTest {
 public:
     static void SetUpTestSuite() { SetUpSizedSuite(kScreenW, kScreenH); }
 
 protected:
     void SetUp() override {
-        DisplayTest::SetUp();
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-        ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
-        g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
-        g_clientContext.LuaDataFiles().m_luaHost->Open();
-        CQuestMgr loaded;
-        loaded.setQuestLuaData();
-        m_program = std::make_unique<ProgramQuestMgr>(loaded);
+        QuestGoldenTest::SetUp();
+        if (HasFatalFailure()) return;
         g_itemTextTables.m_quests[kDemoDisplayOnly] =
             QuestDisplayInfo{"Lantern Watch", "lantern.bmp", "Town lanterns",
                              "Keep the town lanterns lit through the night.", "A warm meal"};
@@ -42,20 +29,10 @@ protected:
         g_windowMgr.AddWindow(m_page);
     }
     void TearDown() override {
-        g_windowMgrObject.Destroy();
-        g_windowMgrObject.Construct();
-        m_program.reset();
         g_itemTextTables.m_quests.erase(kDemoDisplayOnly);
-        g_clientContext.SmallQueries().ClearQuestList();
-        g_clientContext.LuaDataFiles().m_luaHost.reset();
-        DisplayTest::TearDown();
-    }
-    ::testing::AssertionResult Shows(const char* golden) {
-        if (!DrawWindowsFrame(0xFFB0C4D8)) return ::testing::AssertionFailure() << "no frame";
-        return testing_support::MatchesGolden(golden, ReadScreen(), kScreenW, kScreenH);
+        QuestGoldenTest::TearDown();
     }
 
-    std::unique_ptr<ProgramQuestMgr> m_program;
     UIQuestInfoWnd* m_page = nullptr;
 };
 

@@ -4,6 +4,7 @@
 // and the guide NPC's sprite.
 #include "demo_quests.h"
 
+#include "demo_button_labels.h"
 #include "demo_controls.h"
 #include "writers/action_writer.h"
 #include "writers/quest_script.h"
@@ -94,6 +95,35 @@ info("q_moss", "Moss Beetle Hunt", "Keeper Ardo", "tolmerra_in", "keeper", 20, 1
      "Thin out the moss beetles.", "Moss Beetle", nil, nil, 0)
 )";
 
+constexpr std::pair<size_t, const char*> kQuestTexts[] = {
+    {1622, "Show in quest window"},
+    {2184, "진행"},
+    {2185, "휴식"},
+    {2186, "추천"},
+    {2187, "에피"},
+    {2188, "지역"},
+    {2189, "행사"},
+    {2190, "소개"},
+    {2191, "Targets"},
+    {2192, "Notes"},
+    {2193, "Info"},
+};
+
+// The quest window's frame bars, expand boxes, tracker check box, introduction title and shortcut.
+void AddQuestWindowPictures(std::vector<std::pair<std::string, std::string>>& files, const std::string& ui) {
+    const std::string basic = ui + "basic_interface\\";
+    for (const char* bar : {"skill_upbar_", "skill_botbar_"}) {
+        files.emplace_back(basic + bar + "left.bmp", Plate(12, 17, 0x8898B0));
+        files.emplace_back(basic + bar + "mid.bmp", Plate(5, 17, 0x98A8C0));
+        files.emplace_back(basic + bar + "right.bmp", Plate(12, 17, 0x8898B0));
+    }
+    files.emplace_back(basic + "txtdown_btn_a.bmp", LabelledPlate(9, 9, 0xC0C8D8, "-"));
+    files.emplace_back(basic + "txtup_btn_a.bmp", LabelledPlate(9, 9, 0xC0C8D8, "+"));
+    files.emplace_back(basic + "grp_stun.bmp", Plate(12, 12, 0xB0B0B0));
+    files.emplace_back(ui + "questitem\\main_sample_title.bmp", LabelledPlate(574, 160, 0xD8C8A0, "Quests"));
+    files.emplace_back(ui + "questitem\\shortcut_1.bmp", LabelledPlate(60, 30, 0x70A0D0, "Go"));
+}
+
 // The guide NPC's still: a cloak with a hood above it, the hood offset to the right.
 std::vector<std::pair<std::string, std::string>> GuideSprite() {
     SpriteFile sprite;
@@ -133,7 +163,12 @@ std::vector<std::pair<std::string, std::string>> DemoQuestFiles() {
         {ui + "questitem\\questInfoBackGround_NO.bmp", Plate(383, 370, 0xC8C8C8)},
     };
     for (const char* episode : {"ep_tolmerra", "ep_fen", "ep_ember", "ep_brakewood"})
-        files.emplace_back(ui + "questitem\\" + episode + ".bmp", Plate(280, 40, 0x9AB0C8));
+        files.emplace_back(ui + "questitem\\" + episode + ".bmp", Plate(178, 19, 0x9AB0C8));
+    AddQuestWindowPictures(files, ui);
     for (auto& file : GuideSprite()) files.push_back(std::move(file));
     return files;
+}
+
+void AddDemoQuestTexts(std::vector<std::string>& texts) {
+    for (const auto& [number, text] : kQuestTexts) texts[number] = text;
 }

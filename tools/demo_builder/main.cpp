@@ -96,6 +96,7 @@ std::string MessageTable() {
     AddDemoSelectCharTexts(texts);
     AddDemoLoginTexts(texts);
     AddDemoEntryQueueTexts(texts);
+    AddDemoQuestTexts(texts);
     AddDemoPartyBookingTexts(texts);
     return WriteMsgTable(texts);
 }

@@ -16,6 +16,7 @@
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
 #include "ui/controls/tab_control.h"
+#include "ui/tabbed_frame.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/windows/community/skill_list_wnd.h"
@@ -28,15 +29,13 @@ constexpr uint32_t SkillWndArgb(uint32_t bgr) {
 }
 
 constexpr uint32_t kSkillWndBlack = 0x000000, kSkillWndWhite = 0xFFFFFF, kSkillWndGrey = 0x787878,
-                   kSkillWndBlue = 0xFF0000, kSkillWndRed = 0x0000FF, kSkillWndFrame = 0xC3C3C3,
-                   kSkillWndCellText = 0x666666, kSkillWndHighlightFill = 0xCCC0FF,
-                   kSkillWndHighlightFrame = 0xC1B6FF, kSkillWndRaisable = 0xF0C4AF,
-                   kSkillWndUseLevelDiffers = 0x7F3CFF, kSkillWndPlanned = 0xFF3C7F;
-constexpr uint32_t kSkillWndKey = 0xFFFF00FF;
+                   kSkillWndBlue = 0xFF0000, kSkillWndRed = 0x0000FF, kSkillWndCellText = 0x666666,
+                   kSkillWndHighlightFill = 0xCCC0FF, kSkillWndHighlightFrame = 0xC1B6FF,
+                   kSkillWndRaisable = 0xF0C4AF, kSkillWndUseLevelDiffers = 0x7F3CFF,
+                   kSkillWndPlanned = 0xFF3C7F;
 constexpr int kSkillWndTitleMsg = 283, kSkillWndPointsMsg = 284, kSkillWndPassiveMsg = 286;
 constexpr int kSkillWndFigureAction = 23, kSkillWndFigureStepMs = 300, kSkillWndFigureSteps = 3;
 constexpr int kSkillWndNvService = 12, kSkillWndTintGrey = 0, kSkillWndTintRed = 1, kSkillWndTintBlue = 3;
-constexpr char kSkillWndBars[] = "유저인터페이스\\basic_interface\\skill_";
 constexpr char kSkillWndFallbackIcon[] = "유저인터페이스\\item\\tn_fervortonicjar.bmp";
 
 CBitmapRes* SkillWndIcon(const PlayerSkillInfo& skill) {
@@ -75,29 +74,7 @@ void UINewSkillListWnd::OnDraw() {
 }
 
 void UINewSkillListWnd::DrawFrame() {
-    const int b = m_tabControl->m_w;
-    ClearDC(kSkillWndKey);
-    FillRect(b, kTopMargin, m_w - b, m_h - kBottomMargin - kTopMargin, SkillWndArgb(kSkillWndWhite));
-    DrawRoundFrame(b, 0, m_w - b, m_h, SkillWndArgb(kSkillWndFrame));
-    DrawRoundFrame(b + 2, 2, m_w - b - 4, m_h - 4, SkillWndArgb(kSkillWndFrame));
-    for (const auto& [bar, y] : {std::pair{"upbar_", 0}, std::pair{"botbar_", -1}}) {
-        const std::string stem = std::string(kSkillWndBars) + bar;
-        const CBitmapRes* left = LoadUIBitmap((stem + "left.bmp").c_str());
-        const CBitmapRes* right = LoadUIBitmap((stem + "right.bmp").c_str());
-        const CBitmapRes* mid = LoadUIBitmap((stem + "mid.bmp").c_str());
-        const auto top = [&, bottom = y < 0](const CBitmapRes* picture) {
-            return bottom ? m_h - BitmapHeight(picture) : 0;
-        };
-        if (left) DrawBitmap(b, top(left), left, 0);
-        if (right) DrawBitmap(m_w - BitmapWidth(right), top(right), right, 0);
-        // The top bar's middle steps 5 pixels whatever its width; the bottom one by its width.
-        const int step = y < 0 && mid ? BitmapWidth(mid) : 5;
-        if (mid && step > 0)
-            for (int i = 0, n = (m_w - b - 24 + step - 1) / step; i < n; ++i)
-                DrawBitmap(b + 12 + 5 * i, top(mid), mid, 0);
-    }
-    TextOut(41, 6, GetMsgStr(kSkillWndTitleMsg), 0, 0, 12, kSkillWndWhite);
-    TextOut(40, 5, GetMsgStr(kSkillWndTitleMsg), 0, 0, 12, kSkillWndBlack);
+    DrawTabbedFrame(*this, m_tabControl->m_w, GetMsgStr(kSkillWndTitleMsg));
 }
 
 // Planned spending shows as points left, in blue, over the points owned.
