@@ -48,6 +48,7 @@
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
+#include "ui/windows/dialogs/party_setting_wnd.h"
 #include "ui/windows/dialogs/password_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
@@ -186,7 +187,8 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIItemParamChangeDisplayWnd>),
     Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34).MadeBy(&New<UICandidateWnd>),
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0).MadeBy(&New<UICompositionWnd>),
-    Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
+    Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO").DeletesOnMake(212)
+        .MadeBy(&New<UIPartySettingWnd>),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UISkillNameChangeWnd>),
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO").MadeBy(&New<UIDetailLevelWnd>),
@@ -317,8 +319,9 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIQuestDisplay>),
     Row(205, "UINewQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(206, "UInQuest_CallWnd", 43, 43, kRight, 187, kTop, 59).MadeBy(&New<UInQuest_CallWnd>),
-    Row(212, "UIPartySettingWnd", 130, 220, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
-    Row(213, "UIPartyInvitationToWnd", 150, 100, kCx, 200, kSy, 120),
+    Row(212, "UIPartySettingWnd", 130, 220, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO").DeletesOnMake(53)
+        .MadeBy(&New<UIPartySettingWnd>),
+    Row(213, "UIPartyInvitationToWnd", 150, 100, kCx, 200, kSy, 120).MadeBy(&New<UIPartyInvitationToWnd>),
     Row(214, "UIEntryQueueStandByWnd", 280, 120, kCentreX, 0, kCentreY, 0),
     Row(215, "UIEntryQueueRequestWnd", 280, 120, kCentreX, 0, kCentreY, 0),
     Row(216, "UIEntryQueueHelpWnd", 100, 100, kLeft, 0, kTop, 0),
