@@ -50,8 +50,10 @@
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/party_setting_wnd.h"
 #include "ui/windows/dialogs/password_wnd.h"
+#include "ui/windows/dialogs/quit_wnds.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
+#include "ui/windows/dialogs/tip_of_the_day_wnd.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_choice_list_wnds.h"
@@ -147,7 +149,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
     Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO").MadeBy(&New<UIChooseWnd>),
     Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300).MadeBy(&New<UIMenuWnd>),
-    Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIRestartWnd>),
     Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UINoticeConfirmWnd>),
     Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyLevelUpWnd>),
     Row(22, "UIItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO").MadeBy(&New<UIItemShopWnd>),
@@ -170,7 +172,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap).MadeBy(&New<UIShortCutWnd>),
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
         .Deletes(46).MadeBy(&New<UINewSkillListWnd>),
-    Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),
+    Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120).MadeBy(&New<UITipOfTheDayWnd>),
     Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300).MadeBy(&New<UIChooseWarpWnd>),
     Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow).MadeBy(&New<UIMerchantItemWnd>),
     Row(41, "UIMerchantShopMakeWnd", 280, 220, kCx, 185, kSy, 200, 0, "MERCHANTSHOPMAKEWNDINFO").Makes(42)
@@ -181,7 +183,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO").MadeBy(&NewMerchantItemMyShopWnd),
     Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120).MadeBy(&New<UISkillDescribeWnd>),
     Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
-    Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIQuitWnd>),
     Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
     Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO")
         .MadeBy(&New<UIItemParamChangeDisplayWnd>),
