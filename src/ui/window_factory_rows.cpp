@@ -37,11 +37,13 @@
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/dialogs/accept_wnds.h"
+#include "ui/windows/dialogs/chat_tool_wnds.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/command_list_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui/windows/dialogs/exchange_wnd.h"
 #include "ui/windows/dialogs/illust_wnd.h"
@@ -238,7 +240,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace).MadeBy(&New<UISpellListWnd>),
     Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
     Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
-    Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
+    Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100).MadeBy(&New<UIProhibitListWnd>),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
     Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
     Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0),
@@ -246,12 +248,12 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinFriendAcceptWnd>),
     Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
     Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIWeaponRefineWnd>),
-    Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200),
+    Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200).MadeBy(&New<UICommandListWnd>),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
     Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
     Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0)
         .MadeBy(&New<UIStorePasswordInputWnd>),
-    Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180),
+    Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UIAutoMessageWnd>),
     Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100).MadeBy(&New<UIMailListWnd>),
     Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100).MadeBy(&New<UIMailViewWnd>),
     Row(119, "UIOrbitPlaceAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIOrbitPlaceAcceptWnd>),

@@ -21,7 +21,6 @@
 namespace quit_tip_wnds_test {
 namespace {
 
-using testing_support::SentModeMsg;
 using testing_support::TempDir;
 
 class QuitTipWndsTest : public UITest {
@@ -39,7 +38,7 @@ TEST_F(QuitTipWndsTest, EnterAndButtonsMakeTheirRequests) {
     struct Case {
         int window;
         int press;  // -1 for Enter
-        std::vector<SentModeMsg> sent;
+        std::vector<testing_support::SentModeMsg> sent;
     };
     const Case cases[] = {
         {48, -1, {{mode_msgs::kDisconnectAsked, 0, 0, 0, 0}}},
