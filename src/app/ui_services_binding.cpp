@@ -9,6 +9,7 @@
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
 #include "app/opening_movie.h"
+#include "app/setup_options.h"
 #include "app/sound_system.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
@@ -58,6 +59,7 @@ void RegisterUIServices() {
     g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_mainWindowState.quitRequested; };
     g_uiServices.isReplayPlayback = [] { return g_replayFlag != 0; };
     g_uiServices.programKey = [] { return g_clientInfoValues.regPath; };
+    g_uiServices.showTipsAtStartup = &g_setupOptions.showTipsAtStartup;
     g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
     g_uiServices.playOpeningMovie = [] { g_openingMovie.Play(0); };
     g_uiServices.openRegistrationPage = [] {

@@ -80,7 +80,6 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
-#include "ui/windows/dialogs/tip_of_the_day_list.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"
@@ -224,7 +223,6 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_gameInputStateObject>("game input values"),
     Slot<g_chatLogPathObject>("chat log path"),
     Slot<g_communityLoadObjectsObject>("community window lists"),
-    Slot<g_tipOfTheDayListObject>("tip-of-the-day list"),
     // The singletons of start-up, in the order it names them.
     SingletonSlot<CEffectMgr>("effect manager"),
     {"effect memory", &CreateSingleton<CEffectMemoryMgr>, &DestroyEffectPools},

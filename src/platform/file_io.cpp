@@ -81,9 +81,10 @@ bool File::Open(std::string_view name, FileMode mode) {
         }
         return true;
     }
-    const int flags = mode == FileMode::Read     ? O_RDONLY
-                      : mode == FileMode::Append ? (O_WRONLY | O_CREAT | O_APPEND)
-                                                 : (O_RDWR | O_CREAT | O_TRUNC);
+    const int flags = mode == FileMode::Read        ? O_RDONLY
+                      : mode == FileMode::Append    ? (O_WRONLY | O_CREAT | O_APPEND)
+                      : mode == FileMode::CreateNew ? (O_WRONLY | O_CREAT | O_EXCL)
+                                                    : (O_RDWR | O_CREAT | O_TRUNC);
     m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
     if (m_fd < 0) {
         m_openError = ErrorText(errno);

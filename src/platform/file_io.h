@@ -7,11 +7,12 @@
 
 namespace platform {
 
-enum class FileMode { Read, CreateReadWrite, Append, Replace };
+enum class FileMode { Read, CreateReadWrite, Append, Replace, CreateNew };
 enum class SeekOrigin { Begin = 0, Current = 1, End = 2 };
 
 // One open file. Read opens an existing file; CreateReadWrite creates or truncates it; Append
-// creates it when missing and writes only at its end. Replace writes a temporary file beside the
+// creates it when missing and writes only at its end. CreateNew makes the file for writing and
+// fails when the name is already taken, by a file or a link. Replace writes a temporary file beside the
 // named one, which only Commit puts in its place: a kill, a failed write or a Close before Commit
 // leaves the old file whole.
 class File {

@@ -94,6 +94,8 @@ struct UIServices {
 
     // The program's settings key below the local-machine root.
     std::function<std::string()> programKey;
+    // The shell's "SHOWTIPSATSTARTUP" value, which the tip window shows and changes; null for none.
+    uint32_t* showTipsAtStartup = nullptr;
     // The login windows' requests of the shell: quit, the opening movie shown anyway, the account
     // registration page, and the replay list's set-up (file manager linked, account id and sex kept).
     std::function<void()> quitProgram;

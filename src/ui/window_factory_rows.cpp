@@ -37,20 +37,26 @@
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/dialogs/accept_wnds.h"
+#include "ui/windows/dialogs/chat_tool_wnds.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/command_list_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui/windows/dialogs/exchange_wnd.h"
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
+#include "ui/windows/dialogs/party_setting_wnd.h"
 #include "ui/windows/dialogs/password_wnd.h"
+#include "ui/windows/dialogs/quit_wnds.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
+#include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
+#include "ui/windows/dialogs/tip_of_the_day_wnd.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_choice_list_wnds.h"
@@ -146,7 +152,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(16, "UISayDialogWnd", 280, 180, kCx, 200, kSy, 100, 0, "SAYDIALOGWNDINFO").MadeBy(&New<UISayDialogWnd>),
     Row(17, "UIChooseWnd", 280, 120, kCx, 200, kSy, 300, 0, "CHOOSEWNDINFO").MadeBy(&New<UIChooseWnd>),
     Row(18, "UIMenuWnd", 4, 4, kCx, 200, kSy, 300).MadeBy(&New<UIMenuWnd>),
-    Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(19, "UIRestartWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIRestartWnd>),
     Row(20, "UINoticeConfirmWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UINoticeConfirmWnd>),
     Row(21, "UINotifyLevelUpWnd", 43, 43, kRight, 43, kBottom, 43).MadeBy(&New<UINotifyLevelUpWnd>),
     Row(22, "UIItemShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "ITEMSHOPWNDINFO").MadeBy(&New<UIItemShopWnd>),
@@ -169,7 +175,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(36, "UIShortCutWnd", 280, 34, kCx, 200, kSy, 200, 0, "SHORTCUTWNDINFO").F(kSnap).MadeBy(&New<UIShortCutWnd>),
     Row(37, "UINewSkillListWnd", 560, 400, kCx, 50, kSy, 50, 0, "SKILLLISTWNDINFO").F(kShow).DeletesOnMake(49)
         .Deletes(46).MadeBy(&New<UINewSkillListWnd>),
-    Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120),
+    Row(38, "UITipOfTheDayWnd", 280, 180, kCx, 200, kSy, 120).MadeBy(&New<UITipOfTheDayWnd>),
     Row(39, "UIChooseWarpWnd", 280, 120, kCx, 200, kSy, 300).MadeBy(&New<UIChooseWarpWnd>),
     Row(40, "UIMerchantItemWnd", 280, 120, kCx, 200, kSy, 120, 0, "MERCHANTITEMWNDINFO").F(kShow).MadeBy(&New<UIMerchantItemWnd>),
     Row(41, "UIMerchantShopMakeWnd", 280, 220, kCx, 185, kSy, 200, 0, "MERCHANTSHOPMAKEWNDINFO").Makes(42)
@@ -180,13 +186,14 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(45, "UIMerchantItemMyShopWnd", 280, 120, kLeft, 0, kTop, 200, 0, "MERCHANTITEMMYSHOPWNDINFO").MadeBy(&NewMerchantItemMyShopWnd),
     Row(46, "UISkillDescribeWnd", 280, 120, kCx, 185, kSy, 300, -120).MadeBy(&New<UISkillDescribeWnd>),
     Row(47, "UICardItemIllustWnd", 300, 417, kCx, 0, kSy, 0).MadeBy(&New<UICardItemIllustWnd>),
-    Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300),
+    Row(48, "UIQuitWnd", 280, 120, kCx, 185, kSy, 300).MadeBy(&New<UIQuitWnd>),
     Row(49, "UINotifyJobLevelUpWnd", 43, 43, kLeft, 0, kBottom, 43).MadeBy(&New<UINotifyJobLevelUpWnd>),
     Row(50, "UIItemParamChangeDisplayWnd", 280, 34, kCx, 185, kSy, 300, -34, "ITEMPARAMCHANGEDISPLAYWNDINFO")
         .MadeBy(&New<UIItemParamChangeDisplayWnd>),
     Row(51, "UICandidateWnd", 292, 34, kRight, 292, kBottom, 34).MadeBy(&New<UICandidateWnd>),
     Row(52, "UICompositionWnd", 34, 34, kLeft, 0, kTop, 0).MadeBy(&New<UICompositionWnd>),
-    Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
+    Row(53, "UIPartySettingWnd", 130, 180, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO").DeletesOnMake(212)
+        .MadeBy(&New<UIPartySettingWnd>),
     Row(55, "UISkillNameChangeWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UISkillNameChangeWnd>),
     Row(56, "UINpcEditDialogWnd", 176, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcEditDialogWnd>),
     Row(57, "UIDetailLevelWnd", 260, 200, kCx, 200, kSy, 200, 0, "DETAILLEVELWNDINFO").MadeBy(&New<UIDetailLevelWnd>),
@@ -207,7 +214,7 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIGuildTotalInfoWnd>),
     Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO").MadeBy(&New<UIFriendOptionWnd>),
     Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinGuildAcceptWnd>),
-    Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIAllyGuildAcceptWnd>),
     Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO").MadeBy(&New<UIItemIdentifyWnd>),
     Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO").MadeBy(&New<UIItemCompositionWnd>),
     Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildLeaveReasonDescWnd>),
@@ -219,7 +226,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetResultWnd>),
     Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO")
         .Deletes(272).MadeBy(&New<UICombinedCardItemCollectionWnd>),
-    Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
+    Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew)
+        .MadeBy(&New<UITalkboxTrapInputWnd>),
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIKeyStrokeWnd>),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
     Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO").MadeBy(&New<UIEmotionListWnd>),
@@ -232,7 +240,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace).MadeBy(&New<UISpellListWnd>),
     Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
     Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
-    Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
+    Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100).MadeBy(&New<UIProhibitListWnd>),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
     Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
     Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0),
@@ -240,12 +248,12 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinFriendAcceptWnd>),
     Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
     Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIWeaponRefineWnd>),
-    Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200),
+    Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200).MadeBy(&New<UICommandListWnd>),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
     Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
     Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0)
         .MadeBy(&New<UIStorePasswordInputWnd>),
-    Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180),
+    Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UIAutoMessageWnd>),
     Row(117, "UIMailListWnd", 300, 400, kCx, 100, kSy, 100).MadeBy(&New<UIMailListWnd>),
     Row(118, "UIMailViewWnd", 300, 400, kCx, 400, kSy, 100).MadeBy(&New<UIMailViewWnd>),
     Row(119, "UIOrbitPlaceAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIOrbitPlaceAcceptWnd>),
@@ -317,8 +325,9 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIQuestDisplay>),
     Row(205, "UINewQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
     Row(206, "UInQuest_CallWnd", 43, 43, kRight, 187, kTop, 59).MadeBy(&New<UInQuest_CallWnd>),
-    Row(212, "UIPartySettingWnd", 130, 220, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO"),
-    Row(213, "UIPartyInvitationToWnd", 150, 100, kCx, 200, kSy, 120),
+    Row(212, "UIPartySettingWnd", 130, 220, kCx, 200, kSy, 120, 0, "PARTYSETTINGWNDINFO").DeletesOnMake(53)
+        .MadeBy(&New<UIPartySettingWnd>),
+    Row(213, "UIPartyInvitationToWnd", 150, 100, kCx, 200, kSy, 120).MadeBy(&New<UIPartyInvitationToWnd>),
     Row(214, "UIEntryQueueStandByWnd", 280, 120, kCentreX, 0, kCentreY, 0),
     Row(215, "UIEntryQueueRequestWnd", 280, 120, kCentreX, 0, kCentreY, 0),
     Row(216, "UIEntryQueueHelpWnd", 100, 100, kLeft, 0, kTop, 0),

@@ -91,9 +91,14 @@ int UIListBox::CopyTextTo(char* destination, size_t capacity, size_t length) con
     return int(count);
 }
 
-int UIListBox::SaveToFile(const char* path) const {
+std::string UIListBox::RowsText() const {
     std::string text;
     for (const std::string& row : m_rows) text += row + '\n';
+    return text;
+}
+
+int UIListBox::SaveToFile(const char* path) const {
+    const std::string text = RowsText();
     platform::File file;
     return path && file.Open(path, platform::FileMode::Replace) &&
                    file.Write(text.data(), static_cast<uint32_t>(text.size())) && file.Commit()

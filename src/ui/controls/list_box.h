@@ -34,6 +34,8 @@ public:
     int CopyTextTo(char* destination, size_t capacity, size_t length) const;
     // One row a line; 1 on success, 0 when the file cannot be opened.
     int SaveToFile(const char* path) const;
+    // The rows as a file holds them: each followed by a newline.
+    std::string RowsText() const;
     // The row under a point in box coordinates, or -1.
     int GetRowAt(int x, int y) const;
     int VisibleRows() const { return m_rowHeight > 0 ? m_h / m_rowHeight : 0; }

@@ -43,7 +43,7 @@ int UINoticeConfirmWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
         return 0;
     }
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == kIdOk) g_uiServices.SendModeMsg(m_replyMsg, 0, kIdOk, 0, 0);
+    if (val1 == kIdOk) g_uiServices.SendModeMsg(m_replyMsg, 0, 0, 0, 0);
     if (val1 == kIdCancel) g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     return 0;
 }
