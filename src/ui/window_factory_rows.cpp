@@ -65,6 +65,7 @@
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/items/merge_item_wnd.h"
+#include "ui/windows/items/quest_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -265,7 +266,8 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UISubChatHisWnd>),
     Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200).MadeBy(&New<UIBattleMsgOptionWnd>),
     Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0).MadeBy(&New<UISubChatMiniWnd>),
-    Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
+    Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143)
+        .MadeBy(&New<UIQuestWnd>),
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIYourItemWnd>),
