@@ -37,6 +37,7 @@
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/dialogs/accept_wnds.h"
+#include "ui/windows/dialogs/book_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -236,7 +237,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
     Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
-    Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0),
+    Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0).MadeBy(&New<UIBookWnd>),
     Row(107, "UIItemRepairWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIItemRepairWnd>),
     Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinFriendAcceptWnd>),
     Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
