@@ -158,7 +158,8 @@ void UIBookWnd::ShowPage(int page) {
     const std::string tag = UserCharsetTag();
     const int first = (m_page - 1) * kLinesPerPage;
     for (int i = first; i < first + kLinesPerPage && i < m_lineCount; ++i)
-        m_textView->SendText(this, kCtlAppendText, (tag + m_lines[size_t(i)]).c_str(), kBookViewLineWidth, 0, 0);
+        m_textView->SendText(this, kCtlAppendText, (tag + m_lines[size_t(i)]).c_str(), kBookViewLineWidth, 0,
+                             0);
     Invalidate();
     g_windowMgr.BringToFront(this);
 }

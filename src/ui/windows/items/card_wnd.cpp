@@ -30,7 +30,8 @@ struct CardBox {
 };
 constexpr CardBox kCardGroupFills[] = {{10, 27, 101, 120}, {121, 27, 271, 120}, {402, 27, 186, 120}};
 constexpr CardBox kCardGroupFrames[] = {{13, 30, 95, 114}, {124, 30, 265, 114}, {405, 30, 180, 114}};
-constexpr int kCardFromInventory = 1, kCardFromBoard = 23, kCardItemType = 6, kCardTitleStrip = 16, kCardMinimised = 17;
+constexpr int kCardFromInventory = 1, kCardFromBoard = 23, kCardItemType = 6, kCardTitleStrip = 16,
+              kCardMinimised = 17;
 constexpr int kCardBoardTitle = 2331;
 constexpr uint32_t kGroupFillRef = 0xFFF0F0, kCardFrameGrey = 0xFFC0C0C0;
 

@@ -98,14 +98,18 @@ void UIItemBaseWnd::ResizeGrid(int edge, int w, int h) {
         Resize(width, height);
         m_columnCount = (width - kGridLeft) / kCell;
         m_rowCount = (height - kFrameHeight) / kCell;
-        if (m_resizer) m_resizer->Move(width - kGripInset, height - kGripInset);
-        if (m_scrollBar) {
-            m_scrollBar->Move(width - kGripInset, kGridTop);
-            m_scrollBar->Resize(m_scrollBar->m_w, height - kFrameHeight);
-        }
+        PlaceGripAndScrollBar(height - kFrameHeight);
         UpdateScrollBar();
     }
     g_windowMgr.UpdateWindowRect(this);
+}
+
+void UIItemBaseWnd::PlaceGripAndScrollBar(int barLength) {
+    if (m_resizer) m_resizer->Move(m_w - kGripInset, m_h - kGripInset);
+    if (m_scrollBar) {
+        m_scrollBar->Move(m_w - kGripInset, kGridTop);
+        m_scrollBar->Resize(m_scrollBar->m_w, barLength);
+    }
 }
 
 void UIItemBaseWnd::MakeGripAndScrollBar(int w, int h, int barLength) {

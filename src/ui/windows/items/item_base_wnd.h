@@ -68,6 +68,8 @@ protected:
     void DrawEntries(bool newMarks);
     // The bottom-right grip (direction 7) and the vertical scroll bar at the right edge.
     void MakeGripAndScrollBar(int w, int h, int barLength);
+    // After a resize: both to the new edges.
+    void PlaceGripAndScrollBar(int barLength);
     // Minimise to the title bar or restore orgHeight, as the title bar's button does.
     void ToggleMinimised(int32_t& orgHeight);
 

@@ -10,8 +10,6 @@
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/resizer.h"
-#include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_control.h"
 #include "ui/rect_info.h"
 #include "ui/ui_services.h"
@@ -20,7 +18,7 @@
 
 namespace {
 
-constexpr int kInvCornerGrip = 7, kInvGripInset = 15;
+constexpr int kInvCornerGrip = 7;
 constexpr int kInvMinH = 102, kInvMaxH = 240;
 constexpr int kDropLockId = 172, kCompareId = 414;
 constexpr int kDropLockX = 20, kCompareCreateX = 140, kCompareX = 150, kCheckRise = 16;
@@ -137,9 +135,7 @@ void UIItemWnd::ResizeTo(int w, int h) {
         Resize(width, height);
         m_columnCount = (width - kGridLeft) / kCell;
         m_rowCount = (height - kFrameHeight) / kCell;
-        m_resizer->Move(width - kInvGripInset, height - kInvGripInset);
-        m_scrollBar->Move(width - kInvGripInset, kGridTop);
-        m_scrollBar->Resize(m_scrollBar->m_w, height - kFrameHeight);
+        PlaceGripAndScrollBar(height - kFrameHeight);
         UpdateScrollBar();
         Invalidate();
         m_baseButton->Move(3, 3);

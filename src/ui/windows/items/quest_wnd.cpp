@@ -13,7 +13,6 @@
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/resizer.h"
 #include "ui/controls/row_scroll.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
@@ -23,7 +22,7 @@
 
 namespace {
 
-constexpr int kQuestGrip = 7, kQuestGripInset = 15, kQuestBarInset = 46;
+constexpr int kQuestGrip = 7, kQuestBarInset = 46;
 constexpr int kQuestMinH = 180, kQuestMaxH = 380, kQuestHeightPad = 6, kQuestFrameH = 40;
 constexpr int kOpenQuestMsg = 61, kTrackerLabelText = 2019, kQuestTakeDropMsg = 38, kQuestTitleStrip = 16;
 constexpr int kTrackerX = 20, kTrackerRise = 38, kTrackerLabelX = 37, kTrackerLabelRise = 34;
@@ -115,9 +114,7 @@ void UIQuestWnd::ResizeTo(int edge, int w, int h) {
     if (width != m_w || height != m_h) {
         Resize(width, height);
         m_rowCount = (height - kQuestFrameH) / kRowHeight;
-        m_resizer->Move(width - kQuestGripInset, height - kQuestGripInset);
-        m_scrollBar->Move(width - kQuestGripInset, kGridTop);
-        m_scrollBar->Resize(m_scrollBar->m_w, height - kQuestBarInset);
+        PlaceGripAndScrollBar(height - kQuestBarInset);
         UpdateScrollBar();
         Invalidate();
         m_baseButton->Move(3, 3);

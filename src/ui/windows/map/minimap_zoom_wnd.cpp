@@ -24,9 +24,9 @@ struct ZoomButtonLook {
     int y, id;
 };
 constexpr ZoomButtonLook kZoomButtonLooks[] = {{"plus", 0, UIMinimapZoomWnd::kZoomInId},
-                                       {"minus", 12, UIMinimapZoomWnd::kZoomOutId},
-                                       {"info", 24, UIMinimapZoomWnd::kTownMarksId},
-                                       {"viewon", 40, UIMinimapZoomWnd::kBigMapId}};
+                                               {"minus", 12, UIMinimapZoomWnd::kZoomOutId},
+                                               {"info", 24, UIMinimapZoomWnd::kTownMarksId},
+                                               {"viewon", 40, UIMinimapZoomWnd::kBigMapId}};
 
 TownInfo ZoomTownMark(int entry) {
     const CTownInfoMgr* towns = CTownInfoMgr::GetInstance();
