@@ -131,6 +131,11 @@ void RegisterUIModeQueries() {
     g_uiServices.isMiniMapShown = [] {
         return CurrentGameMode() && g_gameFrameStateObject.Object().miniMapShown != 0;
     };
+    g_uiServices.toggleTownMarks = [] {
+        uint8_t& shown = g_gameFrameStateObject.Object().townMarksShown;
+        shown = shown ? 0 : 1;
+        return shown != 0;
+    };
     g_uiServices.isOwnCharacterDown = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_uiBusyB != 0;

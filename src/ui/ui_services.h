@@ -117,6 +117,8 @@ struct UIServices {
     std::function<bool(uint32_t vkey)> isKeyHeld;
     // The game mode shows its minimap.
     std::function<bool()> isMiniMapShown;
+    // Switches the town marks on the minimap; whether they are shown now.
+    std::function<bool()> toggleTownMarks;
     // The player's own character went down (the game mode's flag, cleared with the next map).
     std::function<bool()> isOwnCharacterDown;
     // What the interface keys ask of the world's actors (UIWorldAction).
@@ -211,6 +213,7 @@ struct UIServices {
     bool IsGameMode() const { return isGameMode && isGameMode(); }
     bool IsKeyHeld(uint32_t vkey) const;
     bool IsMiniMapShown() const { return isMiniMapShown && isMiniMapShown(); }
+    bool ToggleTownMarks() const { return toggleTownMarks && toggleTownMarks(); }
     bool IsOwnCharacterDown() const { return isOwnCharacterDown && isOwnCharacterDown(); }
     void WorldAction(int action) const {
         if (worldAction) worldAction(action);

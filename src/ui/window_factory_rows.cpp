@@ -38,6 +38,7 @@
 #include "ui/windows/community/world_map_wnd.h"
 #include "ui/windows/dialogs/accept_wnds.h"
 #include "ui/windows/dialogs/chat_tool_wnds.h"
+#include "ui/windows/dialogs/book_wnd.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -71,6 +72,7 @@
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/items/merge_item_wnd.h"
+#include "ui/windows/items/quest_wnd.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
@@ -243,7 +245,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100).MadeBy(&New<UIProhibitListWnd>),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
     Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
-    Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0),
+    Row(106, "UIBookWnd", 600, 420, kCx, 0, kSy, 0).MadeBy(&New<UIBookWnd>),
     Row(107, "UIItemRepairWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIItemRepairWnd>),
     Row(109, "UIJoinFriendAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinFriendAcceptWnd>),
     Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
@@ -273,7 +275,8 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UISubChatHisWnd>),
     Row(132, "UIBattleMsgOptionWnd", 280, 200, kCx, 400, kSy, 200).MadeBy(&New<UIBattleMsgOptionWnd>),
     Row(133, "UISubChatMiniWnd", 5, 5, kLeft, 0, kTop, 0).MadeBy(&New<UISubChatMiniWnd>),
-    Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143),
+    Row(134, "UIQuestWnd", 600, 422, kLeft, 0, kTop, 120, 0, "QUESTWNDINFO").F(kSnap | kShow).DeletesOnMake(143)
+        .MadeBy(&New<UIQuestWnd>),
     Row(135, "UIQuestDetailWnd", 350, 375, kCx, 10, kSy, 50).MadeBy(&New<UIQuestDetailWnd>),
     Row(137, "UIMemorialDunWnd", 200, 150, kLeft, 0, kTop, 310).F(kRowCloseFirst).MadeBy(&New<UIMemorialDunWnd>),
     Row(138, "UIYourItemWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIYourItemWnd>),

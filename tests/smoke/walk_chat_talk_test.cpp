@@ -139,4 +139,17 @@ TEST(WalkChatTalk, ThePlayerWalksChatsAndTalksToTheGuide) {
             if (g < r + 40 || g < b + 60) ++covered;
         }
     EXPECT_GT(covered, 20);
+
+    // The mini-map square in the upper right corner shows the demo map's green: the zoom window over
+    // it lets the map through, its key colour never shows.
+    int green = 0, keyed = 0;
+    for (int y = 16; y < 144; ++y)
+        for (int x = width - 144; x < width - 16; ++x) {
+            const uint32_t c = screen[size_t(y) * width + x];
+            const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
+            if (g > r + 20 && g > b + 20) ++green;
+            if ((c & 0xFFFFFF) == 0xFF00FF) ++keyed;
+        }
+    EXPECT_GT(green, 128 * 128 * 3 / 4);
+    EXPECT_EQ(keyed, 0);
 }

@@ -120,6 +120,10 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(195, 155));
                 continue;
             }
+            if (id == 134) {  // the quest list snaps its empty record's size to its least rows
+                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(248, 166));
+                continue;
+            }
             if (id == 10) {  // the own equipment adds its bottom bar
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(280, 187));
                 continue;

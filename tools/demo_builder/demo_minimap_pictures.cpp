@@ -1,10 +1,12 @@
-// The mini-map's marks: the player's arrow, the boss mark, the four border arrows, a quest icon and
-// the shop-search mark, each on the key colour.
+// The mini-map's marks: the player's arrow, the boss mark, the four border arrows, a quest icon, the
+// shop-search mark and two town marks, each on the key colour; and the zoom window's buttons.
 #include "demo_minimap_pictures.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "writers/bmp_writer.h"
 
@@ -36,6 +38,19 @@ std::string Disc(uint32_t colour) {
     });
 }
 
+// A 12 x 12 button with its glyph: '+', '-', 'i' or 'o' (the big map), lighter when hovered.
+std::string ZoomButton(char glyph, bool hover) {
+    const uint32_t plate = hover ? 0x8090C0 : 0x506080, ink = 0xFFFFFF;
+    return Picture(12, 12, [=](int x, int y) {
+        if (x == 0 || y == 0 || x == 11 || y == 11) return 0x203040u;
+        const bool across = y >= 5 && y <= 6 && x >= 3 && x <= 8, down = x >= 5 && x <= 6 && y >= 3 && y <= 8;
+        const bool stem = x >= 5 && x <= 6 && (y == 3 || (y >= 5 && y <= 8));
+        const bool ring = std::abs((2 * x - 11) * (2 * x - 11) + (2 * y - 11) * (2 * y - 11) - 50) <= 14;
+        const bool on = glyph == '+' ? across || down : glyph == '-' ? across : glyph == 'i' ? stem : ring;
+        return on ? ink : plate;
+    });
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoMiniMapPictureFiles() {
@@ -47,6 +62,14 @@ std::vector<std::pair<std::string, std::string>> DemoMiniMapPictureFiles() {
         {basic + "quest_1.bmp", Disc(0xF0D040)},
         {basic + "search_store.bmp", Disc(0x40A0F0)},
     };
+    const std::string towns = folder + "Information\\";
+    files.push_back({towns + "Store.bmp", Disc(0x40C060)});
+    files.push_back({towns + "Guide.bmp", Disc(0xC060E0)});
+    for (const auto& [name, glyph] :
+         {std::pair{"plus", '+'}, std::pair{"minus", '-'}, std::pair{"info", 'i'}, std::pair{"viewon", 'o'}})
+        for (int hover = 0; hover < 2; ++hover)
+            files.push_back(
+                {map + "map_" + name + std::to_string(hover) + ".bmp", ZoomButton(glyph, hover != 0)});
     for (int side = 1; side <= 4; ++side)
         files.push_back({basic + "quest_arrow" + std::to_string(side) + ".bmp", Arrow(side, 0xF0D040)});
     return files;

@@ -5,9 +5,10 @@
 #include "platform/codepage.h"
 #include "ui/ui_services.h"
 
-void ItemPanelGoldenTest::LoadItems(std::initializer_list<testing_support::ItemTablesFixture::Name> names) {
+void ItemPanelGoldenTest::LoadItems(std::initializer_list<testing_support::ItemTablesFixture::Name> names,
+                                    std::initializer_list<testing_support::ItemTablesFixture::Card> cards) {
     LoadMsgStringTable();
-    m_tables.emplace(names, std::initializer_list<testing_support::ItemTablesFixture::Card>{});
+    m_tables.emplace(names, cards);
     g_uiServices.charNext = [](std::string_view text, size_t pos) {
         return platform::CharNextEx(949, text, pos);
     };

@@ -12,8 +12,9 @@
 
 class ItemPanelGoldenTest : public PanelGoldenTest {
 protected:
-    // After PanelGoldenTest::SetUp: loads the message table and names these items.
-    void LoadItems(std::initializer_list<testing_support::ItemTablesFixture::Name> names);
+    // After PanelGoldenTest::SetUp: loads the message table and names these items (and cards).
+    void LoadItems(std::initializer_list<testing_support::ItemTablesFixture::Name> names,
+                   std::initializer_list<testing_support::ItemTablesFixture::Card> cards = {});
     // Forgets both, then PanelGoldenTest::TearDown.
     void TearDown() override;
     // The manager's window of that id, moved to (x, y).

@@ -22,6 +22,14 @@ void UIItemBaseWnd::OnDraw() {
 
 void UIItemBaseWnd::DrawGridBody(bool leftBorder, int body) {
     if (body < 0) body = m_h - kFrameHeight;
+    DrawGridFrame(leftBorder, body);
+    // The cells follow the size, the entries the fields.
+    for (int row = 0; row < body / kCell; ++row)
+        for (int column = 0; column < (m_w - kGridLeft) / kCell; ++column)
+            DrawItemWinMid(kGridLeft + kCell * column, kGridTop + kCell * row);
+}
+
+void UIItemBaseWnd::DrawGridFrame(bool leftBorder, int body) {
     const CBitmapRes* left = leftBorder ? LoadUIBitmap(kLeftBorder) : nullptr;
     const CBitmapRes* right = LoadUIBitmap(kRightBorder);
     for (int i = 0; i < (body + kBorderStep - 1) / kBorderStep; ++i) {
@@ -32,10 +40,6 @@ void UIItemBaseWnd::DrawGridBody(bool leftBorder, int body) {
     FillRect(kFillLeft, kGridTop, (m_w - 60) % kCell, body, fill);
     FillRect(kFillLeft, kGridTop + kCell * (body / kCell), m_w - 24, body % kCell, fill);
     DrawButtonBar(m_buttonBarStyle == 0 ? 0 : 2, m_w, 1);
-    // The cells follow the size, the entries the fields.
-    for (int row = 0; row < body / kCell; ++row)
-        for (int column = 0; column < (m_w - kGridLeft) / kCell; ++column)
-            DrawItemWinMid(kGridLeft + kCell * column, kGridTop + kCell * row);
 }
 
 void UIItemBaseWnd::DrawEntries(bool newMarks) {

@@ -8,6 +8,7 @@
 #include "ui/controls/resizer.h"
 #include "ui/controls/row_scroll.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/snap_mgr.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -16,6 +17,9 @@ constexpr int kCornerGrip = 7;         // the resizer's bottom-right direction
 constexpr int kGripInset = 15;         // resizer and scroll bar stand this far from the right edge
 constexpr int kRightOutsideGrid = 20;  // the scroll bar's strip, outside GetItemAtPoint's grid
 constexpr int kMaxWheelStep = 3;
+constexpr int kBaseMinimisedHeight = 17;
+constexpr uint32_t kBaseGripKey = 0xFFFF00FF;
+constexpr char kBaseResizerBitmap[] = "유저인터페이스\\btn_resize.bmp";
 constexpr int kMinW = 232, kMaxW = 320, kMidW = 280, kMinH = 102, kMaxH = 240;
 
 }  // namespace
@@ -94,14 +98,44 @@ void UIItemBaseWnd::ResizeGrid(int edge, int w, int h) {
         Resize(width, height);
         m_columnCount = (width - kGridLeft) / kCell;
         m_rowCount = (height - kFrameHeight) / kCell;
-        if (m_resizer) m_resizer->Move(width - kGripInset, height - kGripInset);
-        if (m_scrollBar) {
-            m_scrollBar->Move(width - kGripInset, kGridTop);
-            m_scrollBar->Resize(m_scrollBar->m_w, height - kFrameHeight);
-        }
+        PlaceGripAndScrollBar(height - kFrameHeight);
         UpdateScrollBar();
     }
     g_windowMgr.UpdateWindowRect(this);
+}
+
+void UIItemBaseWnd::PlaceGripAndScrollBar(int barLength) {
+    if (m_resizer) m_resizer->Move(m_w - kGripInset, m_h - kGripInset);
+    if (m_scrollBar) {
+        m_scrollBar->Move(m_w - kGripInset, kGridTop);
+        m_scrollBar->Resize(m_scrollBar->m_w, barLength);
+    }
+}
+
+void UIItemBaseWnd::MakeGripAndScrollBar(int w, int h, int barLength) {
+    m_resizer = new UIResizer;
+    m_resizer->Create(16, 16);
+    m_resizer->Move(w - kGripInset, h - kGripInset);
+    m_resizer->SetDirection(kCornerGrip);
+    m_resizer->SetBitmap(kBaseResizerBitmap);
+    m_resizer->SetColors(kBaseGripKey, kBaseGripKey);
+    AddChild(m_resizer);
+    m_scrollBar = new UIScrollBar;
+    AddChild(m_scrollBar);
+    m_scrollBar->Setup(w - kGripInset, kGridTop, UIScrollBar::kVertical, barLength);
+}
+
+void UIItemBaseWnd::ToggleMinimised(int32_t& orgHeight) {
+    const int old = m_h;
+    if (m_h == kBaseMinimisedHeight) {
+        Resize(m_w, orgHeight);
+    } else {
+        orgHeight = m_h;
+        Resize(m_w, kBaseMinimisedHeight);
+    }
+    g_windowMgr.UpdateWindowRect(this);
+    g_windowMgr.BringToFront(this);
+    if (m_h != old) g_snapMgr.UpdateWindow(this, 0, m_h - old, 3);
 }
 
 int UIItemBaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

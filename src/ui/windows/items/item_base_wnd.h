@@ -28,8 +28,9 @@ public:
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
 
-    // After the list or the grid changed: the scroll range and the clamped first row.
-    void UpdateScrollBar();
+    // After the list or the grid changed: the scroll range and the clamped first row. The quest list
+    // counts its quests instead of the grid's rows.
+    virtual void UpdateScrollBar();
     // The entry shown in the cell under the point; the empty record outside the grid or on an empty cell.
     InventoryItem GetItemAtPoint(int x, int y) const;
     // A copy of the list's entry at position (hidden entries counted); the empty record past the end.
@@ -61,8 +62,16 @@ protected:
     // Side borders (the left one when asked), colour-chip fills, the button bar and the cells over
     // the body's height (below the title bar; by default all but the frame's).
     void DrawGridBody(bool leftBorder, int body = -1);
+    // The same without the cells.
+    void DrawGridFrame(bool leftBorder, int body);
     // Each visible entry's icon (and count), after its new-item mark when asked.
     void DrawEntries(bool newMarks);
+    // The bottom-right grip (direction 7) and the vertical scroll bar at the right edge.
+    void MakeGripAndScrollBar(int w, int h, int barLength);
+    // After a resize: both to the new edges.
+    void PlaceGripAndScrollBar(int barLength);
+    // Minimise to the title bar or restore orgHeight, as the title bar's button does.
+    void ToggleMinimised(int32_t& orgHeight);
 
 private:
     int ScrollTo(int position);

@@ -10,18 +10,15 @@
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/resizer.h"
-#include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_control.h"
 #include "ui/rect_info.h"
-#include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kInvCornerGrip = 7, kInvGripInset = 15;
+constexpr int kInvCornerGrip = 7;
 constexpr int kInvMinH = 102, kInvMaxH = 240;
 constexpr int kDropLockId = 172, kCompareId = 414;
 constexpr int kDropLockX = 20, kCompareCreateX = 140, kCompareX = 150, kCheckRise = 16;
@@ -29,7 +26,6 @@ constexpr int kTabCaptions[UIItemWnd::kTabs] = {1465, 2050, 1471, 2051};
 constexpr uint32_t kTabColour = 0xFFDECE;
 constexpr char kInvChecked[] = "유저인터페이스\\checkbox_1.bmp";
 constexpr char kInvUnchecked[] = "유저인터페이스\\checkbox_0.bmp";
-constexpr char kResizerBitmap[] = "유저인터페이스\\btn_resize.bmp";
 
 bool InvTypeIn(uint32_t type, std::initializer_list<uint32_t> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
@@ -74,16 +70,7 @@ bool UIItemWnd::IsShownInTab(const InventoryItem& item) const {
 }
 
 void UIItemWnd::OnCreate(int w, int h) {
-    m_resizer = new UIResizer;
-    m_resizer->Create(16, 16);
-    m_resizer->Move(w - kInvGripInset, h - kInvGripInset);
-    m_resizer->SetDirection(kInvCornerGrip);
-    m_resizer->SetBitmap(kResizerBitmap);
-    m_resizer->SetColors(0xFFFF00FF, 0xFFFF00FF);
-    AddChild(m_resizer);
-    m_scrollBar = new UIScrollBar;
-    AddChild(m_scrollBar);
-    m_scrollBar->Setup(w - kInvGripInset, kGridTop, UIScrollBar::kVertical, h - kFrameHeight);
+    MakeGripAndScrollBar(w, h, h - kFrameHeight);
     m_baseButton = MakeBaseButton();
     m_miniButton = MakeMiniButton("Ctrl+E", w);
     m_closeButton = MakeCloseButton("Alt+E", w);
@@ -138,19 +125,6 @@ void UIItemWnd::Refill() {
     UpdateScrollBar();
 }
 
-void UIItemWnd::ToggleMinimised() {
-    const int old = m_h;
-    if (m_h == kMinimisedHeight) {
-        Resize(m_w, m_orgHeight);
-    } else {
-        m_orgHeight = m_h;
-        Resize(m_w, kMinimisedHeight);
-    }
-    g_windowMgr.UpdateWindowRect(this);
-    g_windowMgr.BringToFront(this);
-    if (m_h != old) g_snapMgr.UpdateWindow(this, 0, m_h - old, 3);
-}
-
 void UIItemWnd::ResizeTo(int w, int h) {
     const int width = SnapGridWidth(w);
     const int tabs = m_tabControl ? m_tabControl->m_h : 0;
@@ -161,9 +135,7 @@ void UIItemWnd::ResizeTo(int w, int h) {
         Resize(width, height);
         m_columnCount = (width - kGridLeft) / kCell;
         m_rowCount = (height - kFrameHeight) / kCell;
-        m_resizer->Move(width - kInvGripInset, height - kInvGripInset);
-        m_scrollBar->Move(width - kInvGripInset, kGridTop);
-        m_scrollBar->Resize(m_scrollBar->m_w, height - kFrameHeight);
+        PlaceGripAndScrollBar(height - kFrameHeight);
         UpdateScrollBar();
         Invalidate();
         m_baseButton->Move(3, 3);
@@ -187,7 +159,7 @@ void UIItemWnd::ApplyLayout(WndInfo* layout) {
     m_tabControl->m_curTab = m_curTab;
     Invalidate();
     Refill();
-    if (layout->h != orgHeight) ToggleMinimised();
+    if (layout->h != orgHeight) ToggleMinimised(m_orgHeight);
     Move(layout->x, layout->y);
 }
 
@@ -195,7 +167,7 @@ void UIItemWnd::OnCommand(int id) {
     COptions& options = g_clientContext.Options();
     switch (id) {
         case kIdCloseButton: g_windowMgr.DeleteWindow(kWndId); break;
-        case kIdMinimiseButton: ToggleMinimised(); break;
+        case kIdMinimiseButton: ToggleMinimised(m_orgHeight); break;
         case kDropLockId: options.m_isLockItemDrop = options.m_isLockItemDrop ? 0 : 1; break;
         case kCompareId: options.m_isItemCompare = m_compareCheckBox->m_state > 0; break;
         default: break;

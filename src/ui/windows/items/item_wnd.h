@@ -47,7 +47,6 @@ public:
 
 private:
     void OnCommand(int id);
-    void ToggleMinimised();
     void ResizeTo(int w, int h);
     void ApplyLayout(WndInfo* layout);
     void Refill();

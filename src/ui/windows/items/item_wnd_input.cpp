@@ -90,7 +90,7 @@ void UIItemWnd::QuickMove(const InventoryItem& entry) {
 
 void UIItemWnd::OnLBtnDblClk(int x, int y) {
     if (y < kMinimisedHeight) {
-        ToggleMinimised();
+        ToggleMinimised(m_orgHeight);
         return;
     }
     const InventoryItem item = GetItemAtPoint(x, y);
