@@ -10,9 +10,12 @@
 class FakeNavigation final : public CNavigation {
 public:
     bool LoadNaviGraph(CLuaHost*) override { return true; }
-    void StartNavigation(const std::string&, int, int, int, int, int, int) override {}
-    void RenderRoute(const Matrix&) override {}
-    void OnPlayerMove(int, int) override {}
+    bool StartNavigation(NaviStartInfo info) override {
+        starts.push_back(std::move(info));
+        return true;
+    }
+    void DrawGroundMarks(const Matrix&) override {}
+    void CheckArrival(int, int) override {}
     uint8_t& FoldFlag() override { return folded; }
     uint8_t& WindowFlag() override { return windowFlag; }
     int& ListView() override { return view; }
@@ -74,6 +77,7 @@ public:
     std::vector<NaviNodeInfo> route;
     int searches = 0, resets = 0;
     std::vector<int> selected, messages;
+    std::vector<NaviStartInfo> starts;
 };
 
 inline NaviNodeInfo Node(const char* name, const char* map, int x = 0, int y = 0) {
