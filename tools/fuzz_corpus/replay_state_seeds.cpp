@@ -9,6 +9,7 @@
 #include "context/player_status.h"
 #include "context/replay_state_chunks.h"
 #include "context/small_queries.h"
+#include "core/tagged_records.h"
 #include "game/replay_chunks.h"
 #include "quest/navigation/navi_mgr.h"
 #include "seeds.h"

@@ -12,7 +12,6 @@
 
 #include "context/navigation.h"
 #include "core/static_object.h"
-#include "core/tagged_records.h"
 #include "quest/navigation/navi_map.h"
 #include "quest/navigation/navi_node.h"
 #include "quest/navigation/navi_records.h"
