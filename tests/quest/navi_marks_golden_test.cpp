@@ -64,8 +64,9 @@ protected:
 
 TEST_F(NaviDrawing, GroundMarksAlongAWalk) {
     for (int i = 0; i < 8; ++i)
-        m_dir.PutData(std::string(kInterface) + "navigation_interface\\Navi_grid_" + std::to_string(i) + ".tga",
-                      WriteNaviMarkPicture(i));
+        m_dir.PutData(
+            std::string(kInterface) + "navigation_interface\\Navi_grid_" + std::to_string(i) + ".tga",
+            WriteNaviMarkPicture(i));
     // A flat ground of 8 x 8 cells and its attribute grid of 16 x 16 half cells, open everywhere.
     TestGround source(8, 8);
     C3dGround15 ground;
@@ -86,14 +87,16 @@ TEST_F(NaviDrawing, GroundMarksAlongAWalk) {
     g_sceneRendererState.renderer->ClearFrame(true);
     Navi().DrawGroundMarks(view);
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
-    EXPECT_TRUE(
-        testing_support::MatchesGolden("tests/quest/golden/navi_ground_marks.png", ReadScreen(), kWidth, kHeight));
+    EXPECT_TRUE(testing_support::MatchesGolden("tests/quest/golden/navi_ground_marks.png", ReadScreen(),
+                                               kWidth, kHeight));
 }
 
 TEST_F(NaviDrawing, TheTargetPictureFallsBackToNoImage) {
     const std::string folder = kInterface;
-    m_dir.PutData(folder + "navigation_interface\\NoImage.bmp", WriteBmp24(4, 4, std::vector<uint32_t>(16, 0x808080)));
-    m_dir.PutData(folder + "navigation_interface\\Interior.bmp", WriteBmp24(4, 4, std::vector<uint32_t>(16, 0x404040)));
+    m_dir.PutData(folder + "navigation_interface\\NoImage.bmp",
+                  WriteBmp24(4, 4, std::vector<uint32_t>(16, 0x808080)));
+    m_dir.PutData(folder + "navigation_interface\\Interior.bmp",
+                  WriteBmp24(4, 4, std::vector<uint32_t>(16, 0x404040)));
     const auto picture = [](const char* name) { return g_textureCache.GetTexture(name); };
     const std::string noImage = folder.substr(8) + "navigation_interface\\NoImage.bmp";
     m_dir.PutData(folder + "map\\narrow.bmp", WriteBmp24(1, 8, std::vector<uint32_t>(8, 0xFFFFFF)));

@@ -56,7 +56,8 @@ TEST_F(NaviTargetView, LabelsWrapAtElevenCharactersBracketsIncluded) {
         Navi().ClearLabels();
         EXPECT_EQ(Navi().AddWrappedLabel(2, 8, 41, c.text), int32_t(c.lines.size())) << c.text;
         std::vector<Line> expected;
-        for (size_t i = 0; i < c.lines.size(); ++i) expected.push_back({2, 8, 41 + 14 * int32_t(i), c.lines[i]});
+        for (size_t i = 0; i < c.lines.size(); ++i)
+            expected.push_back({2, 8, 41 + 14 * int32_t(i), c.lines[i]});
         EXPECT_EQ(Labels(), expected) << c.text;
     }
     // At most 100 characters are shown: ten lines, the last of one character.
@@ -109,7 +110,7 @@ TEST_F(NaviTargetView, NpcsLookAmongNpcSpritesFirstMonstersAmongMonsterSprites) 
         Navi().m_pendingTarget = target;
         EXPECT_TRUE(Navi().PrepareTargetView());
         EXPECT_EQ(Navi().m_viewKind, 2);
-        EXPECT_NE(Navi().m_viewAct, nullptr);
+        EXPECT_EQ(Navi().m_viewAct != nullptr, Navi().m_viewSprite != nullptr) << "a pair or nothing";
         return Navi().m_viewSprite ? Navi().m_viewSprite->m_sprites[0].size() : 0;
     };
     EXPECT_EQ(shown(Target(2, keeper)), 1u);

@@ -10,7 +10,6 @@
 #include "demo_controls.h"
 #include "writers/navi_mark_writer.h"
 
-
 std::vector<std::pair<std::string, std::string>> DemoNavigationPictureFiles() {
     const std::string folder = "data\\texture\\유저인터페이스\\navigation_interface\\";
     struct Button {
