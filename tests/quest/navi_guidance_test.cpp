@@ -1,6 +1,7 @@
 // The route guidance: the result codes of a route build, the leg the player is on, the walk's minimap
 // dots, the ground marks and the arrival, on small walkable grids with the player placed on them.
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>

@@ -2,6 +2,7 @@
 // a new walk planned when the player has left the path.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/clock.h"
 #include "quest/navigation/navi_mgr.h"

@@ -2,6 +2,7 @@
 // player's own map found, the route leg the player is on followed, and the arrival noticed.
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>

@@ -3,8 +3,11 @@
 // guidance resumes. The bytes come from replay files: every field is read within its record.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "context/client_context.h"
 #include "context/window_ids.h"
