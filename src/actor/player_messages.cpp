@@ -70,7 +70,7 @@ void CPlayer::MoveByRecord(const MoveRecord& r) {
             SetState(kStateWalk, 1);
         }
     }
-    if (CNavigation* navigation = GetNavigation()) navigation->OnPlayerMove(m_cellX, m_cellY);
+    if (CNavigation* navigation = GetNavigation()) navigation->CheckArrival(m_cellX, m_cellY);
 }
 
 void CPlayer::TurnTowardCell(int32_t cellX, int32_t cellY) {

@@ -45,18 +45,27 @@ struct NaviTargetPicture {
     std::vector<Label> labels;
 };
 
+// A navigation request: what to guide to and how.
+struct NaviStartInfo {
+    std::string m_mapName;   // as the graph knows it, or an alias of it
+    int32_t m_kind = 0;      // 0 cell, 1 map, 2 NPC on the cell, 3 monster of sub-type m_id
+    int32_t m_options = 0;   // bit 0 zobe, bit 1 scroll, bit 2 plane
+    int32_t m_noWindow = 0;  // not 0: leave a closed navigation window closed
+    int32_t m_x = 0, m_y = 0;
+    int32_t m_id = 0;
+};
+
 // The navigation manager implements it; the composition root registers it.
 class CNavigation {
 public:
     // Rebuilds the route graph from the navigation scripts loaded into the host.
     virtual bool LoadNaviGraph(CLuaHost* host) = 0;
-    // Starts guiding the player to the target, with the six numbers of a navigation link.
-    virtual void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5,
-                                 int v6) = 0;
-    // Draws the current route into the scene with the view matrix.
-    virtual void RenderRoute(const Matrix& view) = 0;
-    // The player's actor set out for the cell.
-    virtual void OnPlayerMove(int cellX, int cellY) = 0;
+    // Starts guiding the player; false for a request that leads nowhere.
+    virtual bool StartNavigation(NaviStartInfo info) = 0;
+    // Draws the walking path's marks on the ground with the view matrix, once a frame.
+    virtual void DrawGroundMarks(const Matrix& view) = 0;
+    // The player's actor took the cell.
+    virtual void CheckArrival(int cellX, int cellY) = 0;
 
     // The navigation window's state, kept between openings.
     virtual uint8_t& FoldFlag() = 0;

@@ -63,15 +63,21 @@ private:
 // Walks a chunk: -1, visiting nothing, unless it opens with the tag open. The begin record's
 // length is not used: the walk goes on at byte 6. Each record up to the tag close goes to visit;
 // the result is the offset past the end record's head, or the chunk's size when it runs out (a
-// record claiming more bytes than remain ends the walk there).
+// record claiming more bytes than remain ends the walk there). closed, when given, tells whether the
+// end record was met.
 template <class Visit>
-int32_t WalkTaggedBlock(std::span<const uint8_t> bytes, uint16_t open, uint16_t close, Visit visit) {
+int32_t WalkTaggedBlock(std::span<const uint8_t> bytes, uint16_t open, uint16_t close, Visit visit,
+                        bool* closed = nullptr) {
+    if (closed) *closed = false;
     constexpr size_t kHead = 6;
     if (bytes.size() < kHead || uint16_t(bytes[0] | bytes[1] << 8) != open) return -1;
     TaggedRecordReader reader(bytes, kHead);
     TaggedRecord record;
     while (reader.Next(record)) {
-        if (record.tag == close) return static_cast<int32_t>(reader.Consumed() - record.payload.size());
+        if (record.tag == close) {
+            if (closed) *closed = true;
+            return static_cast<int32_t>(reader.Consumed() - record.payload.size());
+        }
         visit(record);
     }
     return static_cast<int32_t>(bytes.size());

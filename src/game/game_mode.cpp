@@ -197,7 +197,7 @@ void CGameMode::ApplyReplayEntryChunks() {
     ReadReplayItems(replay.ReadChunk(kItemChunk));
     ReadReplaySkillUnits(replay.ReadChunk(kSkillUnitChunk));
     ReadReplayModeFlags(replay.ReadChunk(kModeFlagChunk));
-    g_naviMgrObject.Object().ReadReplayState(replay.ReadChunk(kNavigationChunk));
+    g_naviMgrObject.Object().ReadState(replay.ReadChunk(kNavigationChunk));
     g_windowMgr.ApplyReplayOptionBlock(replay.ReadChunk(kWindowOptionChunk));
     g_windowMgr.ApplyReplayState(replay.ReadChunk(kWindowStateChunk));
     UIWindowMgr::SkipReplayBlock(replay.ReadChunk(kWindowEmptyChunk));

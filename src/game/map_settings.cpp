@@ -153,7 +153,7 @@ void CGameMode::ApplyMapSettings() {
     g_clientContext.PlayerStatus().ClearMercenaryInfo();
     g_windowMgr.FocusChatEdit();
     ApplyReplayWindows();
-    g_naviMgrObject.Object().ResumeRoute();
+    g_naviMgrObject.Object().ResumeNavigation();
     m_broadcastBalloon = nullptr;
     m_broadcastBalloonTime = 0;
 }

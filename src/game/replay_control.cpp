@@ -144,7 +144,8 @@ void StartReplayRecording(CGameMode& mode) {
         (mode.*writer)(bytes);
         chunk(id, bytes);
     };
-    chunk(23, g_naviMgrObject.Object().WriteReplayState());
+    std::vector<uint8_t> navigation;
+    chunk(23, g_naviMgrObject.Object().WriteState(navigation));
     for (int id : kReplayContextChunkIds) chunk(id, WriteContextReplayChunk(id));
     modeChunk(21, &CGameMode::WriteReplayEmblems);
     modeChunk(17, &CGameMode::WriteReplayStateIcons);

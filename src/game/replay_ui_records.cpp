@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/navigation.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "data/item_tables.h"
@@ -164,9 +166,15 @@ void CGameMode::ReplayNavigationCommand(std::span<const uint8_t> record) {
 
 void CGameMode::ReplayNavigation(std::span<const uint8_t> record) {
     if (record.size() < kReplayedNavigationSize) return;
-    g_naviMgrObject.Object().StartNavigation(TextAt(record, 6, kReplayedNaviTargetField), S32At(record, 36),
-                                             U8At(record, 40), U8At(record, 41), S32At(record, 42),
-                                             S32At(record, 46), S32At(record, 50));
+    NaviStartInfo info;
+    info.m_mapName = TextAt(record, 6, kReplayedNaviTargetField);
+    info.m_kind = S32At(record, 36);
+    info.m_options = U8At(record, 40);
+    info.m_noWindow = U8At(record, 41);
+    info.m_x = S32At(record, 42);
+    info.m_y = S32At(record, 46);
+    info.m_id = S32At(record, 50);
+    g_naviMgrObject.Object().StartNavigation(std::move(info));
 }
 
 bool CGameMode::IsReplayDropAllowed(int targetWindow, int sourceWindow) {

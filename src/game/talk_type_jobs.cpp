@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "context/navigation.h"
 #include "context/options.h"
 #include "context/party_friends.h"
 #include "context/resource_names.h"
@@ -201,8 +203,14 @@ void Navigate(int talkType, const TalkArgs& args) {
         navi.ShowNaviMessage(-100, 1);
         return;
     }
-    const int flags = talkType == 209 ? (zobe ? 1 : 0) + (scroll ? 2 : 0) + (plane ? 4 : 0) : 5;
-    navi.StartNavigation(args.text[0], 0, flags, 1, x, y, 1002);
+    NaviStartInfo info;
+    info.m_mapName = args.text[0];
+    info.m_options = talkType == 209 ? (zobe ? 1 : 0) + (scroll ? 2 : 0) + (plane ? 4 : 0) : 5;
+    info.m_noWindow = 1;
+    info.m_x = x;
+    info.m_y = y;
+    info.m_id = 1002;
+    navi.StartNavigation(std::move(info));
 }
 
 }  // namespace

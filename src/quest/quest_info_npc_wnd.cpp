@@ -2,8 +2,10 @@
 #include "quest/quest_info_npc_wnd.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
+#include "context/navigation.h"
 #include "quest/navigation/navi_mgr.h"
 #include "render/dc.h"
 #include "render/sprite_texture.h"
@@ -66,7 +68,14 @@ void UIQuestInfoNpcWnd::SetNavTarget(const std::string& mapName, int cellX, int 
 void UIQuestInfoNpcWnd::OnLBtnUp(int, int) {
     if (m_mapName.empty()) return;
     // The NPC on the cell, by zone and air routes, with the navigation window open.
-    g_naviMgrObject.Object().StartNavigation(m_mapName, 2, 5, 0, m_cellX, m_cellY, 1002);
+    NaviStartInfo info;
+    info.m_mapName = m_mapName;
+    info.m_kind = 2;
+    info.m_options = 5;
+    info.m_x = m_cellX;
+    info.m_y = m_cellY;
+    info.m_id = 1002;
+    g_naviMgrObject.Object().StartNavigation(std::move(info));
 }
 
 void UIQuestInfoNpcWnd::OnMouseShape(int, int) { g_uiServices.SetCursor(2); }

@@ -21,7 +21,7 @@ void CView::Render() {
     if (!renderer || !m_world) return;
     m_frustum.Setup(renderer->FrustumSlopeX(), renderer->FrustumSlopeY(), m_viewMatrix, &m_world->m_rootNode);
     RenderLeaves();
-    if (CNavigation* navigation = GetNavigation()) navigation->RenderRoute(m_viewMatrix);
+    if (CNavigation* navigation = GetNavigation()) navigation->DrawGroundMarks(m_viewMatrix);
     RenderMarkers();
     // By index: a draw may launch an effect into the list.
     auto& owned = m_world->m_ownedObjects;

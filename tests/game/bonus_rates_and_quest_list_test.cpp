@@ -13,6 +13,7 @@
 #include "core/service_settings.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
+#include "support/navi_request_probe.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "writers/chat_packet_writer.h"
@@ -74,16 +75,15 @@ TEST_F(BonusRatesAndQuests, RatesShowEachSourceTheLastOfAKindWinning) {
 
 TEST_F(BonusRatesAndQuests, NavigationDigitsBecomeRouteBitsAndOnlyLinkValuesOneAndTwoKeepTheOption) {
     CNaviMgr& navi = g_naviMgrObject.Object();
+    testing_support::NaviRequestProbe probe("fernmoor", 30, 40);
     for (const auto& [digits, bits] :
          std::vector<std::pair<uint8_t, int>>{{101, 5}, {11, 6}, {0, 0}, {111, 7}}) {
+        probe.Clear();
         std::string target =
             Fixed(0x8e2, 27, {{2, 1, 2}, {3, 1, digits}, {4, 1, 1}, {21, 2, 30}, {23, 2, 40}, {25, 2, 9}});
         target.replace(5, 16, std::string("fernmoor") + std::string(8, '\0'));
         Pump(target);
-        EXPECT_EQ(navi.m_lastRequest.target, "fernmoor");
-        EXPECT_EQ(std::vector<int>(navi.m_lastRequest.values, navi.m_lastRequest.values + 6),
-                  (std::vector<int>{2, bits, 1, 30, 40, 9}))
-            << int(digits);
+        EXPECT_EQ(probe.Taken(), (testing_support::NaviTaken{"fernmoor", 2, bits, 1, 30, 40})) << int(digits);
     }
     for (const auto& [value, kept] : std::vector<std::pair<uint8_t, int>>{{0, 0}, {1, 2}, {2, 2}, {3, 0}}) {
         navi.m_transportKind = 2;

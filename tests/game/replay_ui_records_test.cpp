@@ -2,6 +2,7 @@
 // within their record, and the drop table with the shop check box.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "replay/replay_mgr.h"
 #include "replay_memory.h"
 #include "support/game_stage.h"
+#include "support/navi_request_probe.h"
 #include "ui/shop_check_flag.h"
 #include "ui/window_mgr.h"
 
@@ -130,18 +132,19 @@ TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
 }
 
 TEST_F(ReplayUIRecordsTest, NavigationRecordNeedsItsWholeLayout) {
-    CNaviMgr& navi = g_naviMgrObject.Object();
-    const int before = navi.m_requestCount;
+    testing_support::NaviRequestProbe probe("Pebblet", 12, 13);
     RecordBytes body(48, 0);
     std::copy_n("Pebblet", 7, body.begin());
-    body[30] = 2;  // the kind at 36
+    body[30] = 2;   // the kind at 36
+    body[34] = 3;   // options at 40
+    body[35] = 1;   // no window at 41
+    body[36] = 12;  // x at 42
+    body[40] = 13;  // y at 46
     testing_support::HandlePacket(Game(),
                                   ReplayedUIRecord(910, RecordBytes(body.begin(), body.begin() + 40)));
-    EXPECT_EQ(navi.m_requestCount, before);
+    EXPECT_EQ(probe.Taken(), std::nullopt);
     testing_support::HandlePacket(Game(), ReplayedUIRecord(910, body));
-    EXPECT_EQ(navi.m_requestCount, before + 1);
-    EXPECT_EQ(navi.m_lastRequest.target, "Pebblet");
-    EXPECT_EQ(navi.m_lastRequest.values[0], 2);
+    EXPECT_EQ(probe.Taken(), (testing_support::NaviTaken{"Pebblet", 2, 3, 1, 12, 13}));
 }
 
 TEST_F(ReplayUIRecordsTest, TradeAmountAndLengthChecks) {

@@ -2,6 +2,7 @@
 // and their notices, the sets, the ignore requests and the small local jobs.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "core/service_settings.h"
 #include "game/request_fixture.h"
 #include "quest/navigation/navi_mgr.h"
+#include "support/navi_request_probe.h"
 #include "ui/window_mgr.h"
 
 using testing_support::ChatLines;
@@ -277,35 +279,30 @@ TEST_F(TalkTypes, TypedLinesGoToTheChannelTheTargetAndPrefixAsk) {
 }
 
 TEST_F(TalkTypes, NavigationCommandsParseTheCellAndTheOptions) {
-    CNaviMgr& navi = g_naviMgrObject.Object();
+    testing_support::NaviRequestProbe probe("Somewhere", 0, 0);
     struct Case {
         int talkType;
         const char* cell;
         const char* options;
-        std::vector<int> values;  // the request's six values; empty when refused
+        int bits;  // the request's option bits; -1 when refused
     };
     const Case cases[] = {
-        {208, "100/120", "", {0, 5, 1, 100, 120, 1002}},
-        {209, "7/8", "1/0/1", {0, 6, 1, 7, 8, 1002}},
-        {209, "7/8", "0/1/0", {0, 1, 1, 7, 8, 1002}},
-        {208, "map 3", "", {}},
-        {208, "501/3", "", {}},
-        {209, "7/8", "1/2/0", {}},
-        {209, "7/8", "1/0", {}},
+        {208, "100/120", "", 5}, {209, "7/8", "1/0/1", 6},  {209, "7/8", "0/1/0", 1}, {208, "map 3", "", -1},
+        {208, "501/3", "", -1},  {209, "7/8", "1/2/0", -1}, {209, "7/8", "1/0", -1},
     };
     for (const Case& c : cases) {
-        const int before = navi.m_requestCount;
+        probe.Clear();
         g_windowMgr.m_pendingChatLines.clear();
         Talk(c.talkType, "Somewhere", c.cell, c.options);
-        if (c.values.empty()) {
-            EXPECT_EQ(navi.m_requestCount, before) << c.cell << " " << c.options;
+        if (c.bits < 0) {
+            EXPECT_EQ(probe.Taken(), std::nullopt) << c.cell << " " << c.options;
             ASSERT_FALSE(ChatLines().empty());
             EXPECT_EQ(ChatLines().back().text, FormatCheckedMsg(GetMsgStr(2315), {GetMsgStr(2294)}));
             continue;
         }
-        ASSERT_EQ(navi.m_requestCount, before + 1) << c.cell << " " << c.options;
-        EXPECT_EQ(navi.m_lastRequest.target, "Somewhere");
-        EXPECT_EQ(std::vector<int>(navi.m_lastRequest.values, navi.m_lastRequest.values + 6), c.values);
+        // A cell of the map, without the window.
+        EXPECT_EQ(probe.Taken(), (testing_support::NaviTaken{"Somewhere", 0, c.bits, 1}))
+            << c.cell << " " << c.options;
     }
 }
 

@@ -18,7 +18,7 @@ protected:
     testing_support::GameFolder m_game;
 };
 
-TEST_F(NaviDemoTables, LoadWithoutABoxIntoFiveMapsWithTheirGrids) {
+TEST_F(NaviDemoTables, LoadWithoutABoxIntoSixMapsWithTheirGrids) {
     ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
     g_serviceSettings.serverType = 0;
     CLuaDataFiles& files = g_clientContext.LuaDataFiles();
@@ -28,7 +28,8 @@ TEST_F(NaviDemoTables, LoadWithoutABoxIntoFiveMapsWithTheirGrids) {
     EXPECT_TRUE(m_boxes.boxes.empty());
 
     CNaviMgr& navi = Navi();
-    ASSERT_EQ(navi.GetMapCount(), 5);
+    ASSERT_EQ(navi.GetMapCount(), 6);
+    EXPECT_EQ(navi.FindMap("demo_field")->m_id, 5001) << "the map the demo plays on, with its picture";
     EXPECT_EQ(navi.m_currentMap, navi.FindMap("tolmerra"));
     ASSERT_NE(navi.FindMap("tolmerra_in"), nullptr);
     for (const auto& map : navi.m_maps) {

@@ -6,11 +6,11 @@
 
 #include "core/msg_string_table.h"
 #include "navi_graph_fixture.h"
+#include "navi_grid_file.h"
 #include "support/ascii_grid.h"
 #include "support/bare_actor.h"
 #include "support/game_folder.h"
 #include "support/recording_actor_host.h"
-#include "writers/altitude_writer.h"
 
 namespace {
 
@@ -19,21 +19,13 @@ const GridRows kRows = {
     "......#...#.", "......#..#%#", "......#...#.", "......#.....", "......#.....", "............",
 };
 
-std::string GridFile(const GridRows& rows) {
-    AltitudeMap map = FlatAltitude(int32_t(rows[0].size()), int32_t(rows.size()));
-    for (size_t y = 0; y < rows.size(); ++y)
-        for (size_t x = 0; x < rows[y].size(); ++x)
-            map.cells[y * rows[y].size() + x].type = rows[y][x] == '#' ? 1 : rows[y][x] == '%' ? 5 : 0;
-    return WriteAltitude(map);
-}
-
 class NaviRouteSets : public NaviGraphTest, protected testing_support::GameFolder {
 protected:
     void SetUp() override {
         NaviGraphTest::SetUp();
         m_home = Map("home", 12, 6);
         m_goal = Map("goal", 12, 6);
-        PutData("goal.gat", GridFile(kRows));
+        PutData("goal.gat", NaviGridFile(kRows));
     }
     void PlayerAt(int32_t x, int32_t y) {
         m_player.m_pos = Vector3d{float(x) * 5 + 2.5f, 0, float(y) * 5 + 2.5f};

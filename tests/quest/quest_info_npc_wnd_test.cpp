@@ -1,6 +1,7 @@
 // The quest NPC picture: frame 0 fitted into its box over white, its name, and the click that
 // guides the player to the NPC.
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "support/display_fixture.h"
 #include "support/game_folder.h"
 #include "support/golden_image.h"
+#include "support/navi_request_probe.h"
 #include "ui/controls/static_controls.h"
 #include "writers/action_writer.h"
 #include "writers/sprite_writer.h"
@@ -134,16 +136,13 @@ TEST_F(QuestNpcPicture, TheSameSpriteKeepsItsName) {
 }
 
 TEST_F(QuestNpcPicture, AClickGuidesToTheNpcOnlyWithAMap) {
-    CNaviMgr& navi = g_naviMgrObject.Object();
-    const int before = navi.m_requestCount;
+    testing_support::NaviRequestProbe probe("tolmerra", 30, 34);
     m_npc.OnLBtnUp(5, 5);
-    EXPECT_EQ(navi.m_requestCount, before) << "no map: no request";
+    EXPECT_EQ(probe.Taken(), std::nullopt) << "no map: no request";
     m_npc.SetNavTarget("tolmerra", 30, 34);
     m_npc.OnLBtnUp(5, 5);
-    ASSERT_EQ(navi.m_requestCount, before + 1);
-    EXPECT_EQ(navi.m_lastRequest.target, "tolmerra");
-    EXPECT_EQ(std::vector<int>(navi.m_lastRequest.values, navi.m_lastRequest.values + 6),
-              (std::vector<int>{2, 5, 0, 30, 34, 1002}));
+    // The NPC on the cell, by zone and air routes, with the window.
+    EXPECT_EQ(probe.Taken(), (testing_support::NaviTaken{"tolmerra", 2, 5, 0, 30, 34}));
 }
 
 }  // namespace

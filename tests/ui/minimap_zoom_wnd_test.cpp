@@ -3,6 +3,9 @@
 // mark's NPC.
 #include "ui/windows/map/minimap_zoom_wnd.h"
 
+#include <string>
+#include <tuple>
+
 #include "context/navigation.h"
 #include "data/town_info_mgr.h"
 #include "navigation_fixture.h"
@@ -106,7 +109,11 @@ TEST_F(MinimapZoomWndTest, AMarksClickGuidesToItsNpcAndAMapWithoutMarksHasNone) 
     Press(zoom, 1001);
     Press(zoom, 1002);  // the entry without an icon
     Press(zoom, 1009);  // past the list
-    EXPECT_EQ(m_navigation.started, (std::vector<std::string>{"harbour 0 5 1 60 70 1002"}));
+    ASSERT_EQ(m_navigation.starts.size(), 1u);
+    const NaviStartInfo& start = m_navigation.starts[0];
+    EXPECT_EQ(std::tuple(start.m_mapName, start.m_kind, start.m_options, start.m_noWindow, start.m_x,
+                         start.m_y, start.m_id),
+              std::tuple(std::string("harbour"), 0, 5, 1, 60, 70, 1002));
     g_windowMgr.DeleteWindow(14);
     Frame(1, 470);
     m_mapName = "meadow.rsw";

@@ -10,13 +10,12 @@
 class FakeNavigation final : public CNavigation {
 public:
     bool LoadNaviGraph(CLuaHost*) override { return true; }
-    void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5, int v6) override {
-        started.push_back(target + " " + std::to_string(v1) + " " + std::to_string(v2) + " " +
-                          std::to_string(v3) + " " + std::to_string(v4) + " " + std::to_string(v5) + " " +
-                          std::to_string(v6));
+    bool StartNavigation(NaviStartInfo info) override {
+        starts.push_back(std::move(info));
+        return true;
     }
-    void RenderRoute(const Matrix&) override {}
-    void OnPlayerMove(int, int) override {}
+    void DrawGroundMarks(const Matrix&) override {}
+    void CheckArrival(int, int) override {}
     uint8_t& FoldFlag() override { return folded; }
     uint8_t& WindowFlag() override { return windowFlag; }
     int& ListView() override { return view; }
@@ -78,7 +77,7 @@ public:
     std::vector<NaviNodeInfo> route;
     int searches = 0, resets = 0;
     std::vector<int> selected, messages;
-    std::vector<std::string> started;  // "map v1 v2 v3 x y kind" per guidance started
+    std::vector<NaviStartInfo> starts;
 };
 
 inline NaviNodeInfo Node(const char* name, const char* map, int x = 0, int y = 0) {

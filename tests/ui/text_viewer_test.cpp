@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
+#include "context/navigation.h"
+#include "navigation_fixture.h"
 #include "platform/process.h"
-#include "quest/navigation/navi_mgr.h"
 #include "render/dc.h"
 #include "ui/controls/rich_string.h"
 #include "ui/controls/scroll_bar.h"
@@ -33,7 +36,6 @@ protected:
         for (const std::string& row : viewer.m_rows) longest = std::max(longest, row.size());
         return longest;
     }
-    CNaviMgr& Navi() { return g_naviMgrObject.Get(); }
 
     ProbeWnd* m_parent = nullptr;
 };
@@ -150,7 +152,9 @@ TEST_F(TextViewerTest, UrlClicksOpenOnlyWebAddresses) {
 }
 
 TEST_F(TextViewerTest, NaviClicksStartNavigationWithMissingParametersAsZero) {
-    ASSERT_TRUE(g_naviMgrObject.IsBuilt());
+    FakeNavigation navi;
+    CNavigation* const registered = GetNavigation();
+    SetNavigation(&navi);
     UITextViewer* viewer = MakeViewer(300, 180);
     // clang-format off
     const struct { const char* params; const char* target; int values[6]; } kCases[] = {
@@ -169,16 +173,20 @@ TEST_F(TextViewerTest, NaviClicksStartNavigationWithMissingParametersAsZero) {
         Append(viewer, text.c_str());
         UITextButton* button = viewer->m_linkButtons.at(0);
         viewer->SendMsg(button, 98, button->m_id, 0, 0, 0);
-        EXPECT_EQ(Navi().m_lastRequest.target, c.target);
-        EXPECT_EQ(std::vector<int>(Navi().m_lastRequest.values, Navi().m_lastRequest.values + 6),
+        ASSERT_FALSE(navi.starts.empty());
+        const NaviStartInfo& start = navi.starts.back();
+        EXPECT_EQ(start.m_mapName, c.target);
+        EXPECT_EQ(std::vector<int>(
+                      {start.m_kind, start.m_options, start.m_noWindow, start.m_x, start.m_y, start.m_id}),
                   std::vector<int>(c.values, c.values + 6));
     }
     // No parameters: nothing.
-    const int before = Navi().m_requestCount;
+    const size_t before = navi.starts.size();
     viewer->Clear();
     Append(viewer, "<NAVI>go<INFO></INFO></NAVI>");
     viewer->SendMsg(viewer->m_linkButtons.at(0), 98, 396, 0, 0, 0);
-    EXPECT_EQ(Navi().m_requestCount, before);
+    EXPECT_EQ(navi.starts.size(), before);
+    SetNavigation(registered);
 }
 
 // The pieces' texts of each laid-out line, "|" between lines.

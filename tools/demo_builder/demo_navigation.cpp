@@ -1,5 +1,5 @@
-// The demo's navigation graph: a town with its halls, two fields and a marsh, the NPCs and monsters
-// on them, the ways between them and a scroll into the marsh.
+// The demo's navigation graph: a town with its halls, two fields, a marsh and the demo field, the
+// NPCs and monsters on them, the ways between them and a scroll into the marsh.
 #include "demo_navigation.h"
 
 #include "writers/altitude_writer.h"
@@ -17,6 +17,7 @@ constexpr char kNaviMaps[] = R"(NaviMaps = {
   { "brakewood", "Brakewood", 103, 64, 64 },
   { "fenreach", "Fenreach", 104, 64, 64 },
   { "ashmoor", "Ashmoor Marsh", 105, 64, 64 },
+  { "demo_field", "Demo Field", 5001, 160, 160 },
 }
 )";
 

@@ -9,7 +9,9 @@
 #include "context/player_status.h"
 #include "context/replay_state_chunks.h"
 #include "context/small_queries.h"
+#include "core/tagged_records.h"
 #include "game/replay_chunks.h"
+#include "quest/navigation/navi_mgr.h"
 #include "seeds.h"
 #include "writers/actor_appearance_writer.h"
 
@@ -62,10 +64,35 @@ void AddContextChunkSeeds(std::vector<std::string>& out) {
     keep(WriteReplayQuests(context, bytes));
 }
 
+// The navigation state over the fuzz target's own small graph: a route link, the targets, the
+// search text and the walk's ends.
+void AddNavigationSeeds(std::vector<std::string>& out) {
+    CNavi_Map moor(0, "moor", "Moor", 40, 30, 5001), hall(1, "hall", "Hall", 0, 0, 7);
+    const CNavi_Object warden(101, 3, "Warden", "", 4, 5, &moor);
+    const CNavi_Link door(201, 0, "door", "", 7, 7, &moor, &hall, 2, 2);
+    NaviTargetInfo npc, map;
+    npc.m_kind = 2, npc.m_node = &warden;
+    map.m_kind = 0, map.m_node = &moor;
+    const auto int32 = [](int32_t value) { return Words({static_cast<uint32_t>(value)}); };
+    Bytes state;
+    AppendTagged(state, 8000);
+    AppendTagged(state, 8002, Bytes{1});
+    AppendTagged(state, 8022, CNaviMgr::WriteLinkRef(door));
+    AppendTagged(state, 8012, int32(2));
+    AppendTagged(state, 8015, Of("moor Warden"));
+    AppendTagged(state, 8006, CNaviMgr::WriteTarget(npc));
+    AppendTagged(state, 8007, CNaviMgr::WriteTarget(npc));
+    AppendTagged(state, 8008, CNaviMgr::WriteTarget(map));
+    AppendTagged(state, 8021, Words({3, 3, 6, 6}));
+    AppendTagged(state, 8001);
+    out.emplace_back(state.begin(), state.end());
+}
+
 }  // namespace
 
 void AddReplayStateSeeds(SeedSet& seeds) {
     AddContextChunkSeeds(seeds["replay_chunks"]);
+    AddNavigationSeeds(seeds["replay_chunks"]);
     std::vector<std::string>& out = seeds["replay_state"];
     game_packets::Appearance v;
     v.actorId = 7001;

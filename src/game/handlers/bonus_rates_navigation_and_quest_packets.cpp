@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "context/navigation.h"
 #include "context/player_name.h"
 #include "context/small_queries.h"
 #include "core/message_format.h"
@@ -103,8 +105,15 @@ void OnNavigationTarget(HandlerContext&, Packet p) {
         digits -= 10;
     }
     if (digits >= 1) bits |= 4;
-    g_naviMgrObject.Object().StartNavigation(TextAt(p, 5, game_ids::kPacketMapNameBytes), U8At(p, 2), bits,
-                                             U8At(p, 4), S16At(p, 21), S16At(p, 23), S16At(p, 25));
+    NaviStartInfo info;
+    info.m_mapName = TextAt(p, 5, game_ids::kPacketMapNameBytes);
+    info.m_kind = U8At(p, 2);
+    info.m_options = bits;
+    info.m_noWindow = U8At(p, 4);
+    info.m_x = S16At(p, 21);
+    info.m_y = S16At(p, 23);
+    info.m_id = S16At(p, 25);
+    g_naviMgrObject.Object().StartNavigation(std::move(info));
 }
 
 void OnNaviLinkOption(HandlerContext&, Packet p) {

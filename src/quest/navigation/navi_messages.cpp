@@ -5,8 +5,8 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
-#include "platform/codepage.h"
 #include "quest/navigation/navi_mgr.h"
+#include "quest/navigation/navi_text.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 
@@ -35,14 +35,8 @@ const char* CodeText(int code) {
 
 // A chat line as the 250-byte buffer holds it, cut before a character that would not fit whole.
 void AddNaviChatLine(const std::string& line) {
-    const int codePage = platform::ActiveCodePage();
-    size_t cut = 0;
-    while (cut < line.size()) {
-        const size_t next = platform::CharNextEx(codePage, line, cut);
-        if (next == cut || next > kNaviLineBytes - 1) break;
-        cut = next;
-    }
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.substr(0, cut).c_str(), kNaviLineColour);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, CutToWholeChars(line, kNaviLineBytes - 1).c_str(),
+                         kNaviLineColour);
 }
 
 void AddRouteNodeLines(const CNavi_Object& node) {

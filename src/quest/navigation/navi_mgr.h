@@ -12,7 +12,6 @@
 
 #include "context/navigation.h"
 #include "core/static_object.h"
-#include "core/tagged_records.h"
 #include "quest/navigation/navi_map.h"
 #include "quest/navigation/navi_node.h"
 #include "quest/navigation/navi_records.h"
@@ -24,6 +23,8 @@ class CTexture;
 class CSprRes;
 class CActRes;
 class CWorld;
+class UINavigationWnd;
+struct Matrix;
 
 class CNaviMgr final : public CNavigation {
 public:
@@ -75,13 +76,13 @@ public:
     int GetSearchResultCount() override { return static_cast<int>(m_results.size()); }
     NaviTargetView GetSearchResult(int index) override;
     void Search() override;
-    bool SelectSearchResult(int index) override;
-    bool SelectRouteStep(int step) override;
-    bool PrepareTargetImage() override;
+    bool SelectSearchResult(int index) override { return SelectResult(index); }
+    bool SelectRouteStep(int step) override { return SelectRouteLeg(step); }
+    bool PrepareTargetImage() override { return PrepareTargetView(); }
     NaviTargetView GetTargetInfo() override { return ViewOf(m_pendingTarget); }
     NaviTargetView GetNaviTarget() override { return ViewOf(m_naviTarget); }
     int PrepareStart() override;
-    int PlanRoute(int x, int y) override;
+    int PlanRoute(int x, int y) override { return BuildRoute(x, y); }
     bool SetNaviState(int state) override;
     void ResetNavigation() override { ResetRoute(); }
     bool GetTargetText(std::string& out, size_t size) override;
@@ -146,17 +147,23 @@ public:
     CActRes* m_viewAct = nullptr;
     std::vector<NaviLabel> m_viewLabels;
 
-    // Least stand-in until guidance is built: keeps the last request.
-    struct Request {
-        std::string target;
-        int values[6] = {};
-    };
-    void StartNavigation(const std::string& target, int v1, int v2, int v3, int v4, int v5, int v6) override {
-        m_lastRequest = Request{target, {v1, v2, v3, v4, v5, v6}};
-        ++m_requestCount;
-    }
-    Request m_lastRequest;
-    int m_requestCount = 0;
+    // The guidance (navi_guidance.cpp): a request resolved, its route or walk found and followed.
+    bool StartNavigation(NaviStartInfo info) override;
+    // A result code (11 already there, 9 a walk on this map, ...; negative for none).
+    int32_t BuildRoute(int32_t x, int32_t y);
+    // -99 when the goal is not on the player's map, 9 when a walk there starts.
+    int32_t TryCurrentMap(int32_t x, int32_t y);
+    int32_t StartGuidance();
+    // The route leg the player at (x, y) on the map is on, tried from the last leg down.
+    bool GuideOnRoute(CNavi_Map* map, int32_t x, int32_t y);
+    // The walk into m_path and, withDots, its minimap dots.
+    bool FindLocalPath(int32_t x, int32_t y, int32_t goalX, int32_t goalY, bool withDots);
+    void DrawGroundMarks(const Matrix& view) override;
+    void CheckArrival(int x, int y) override;
+    void EndNavigation();
+    // On entering a map and after a restored state: the view again, or the guidance from the route.
+    void ResumeNavigation();
+
     // The chat commands' arguments: a cell "x/y" ((-1, -1) unless both lie in 0..500) and the three
     // route options "scroll/zobe/plane", each 0 or 1 (the flags stay untouched when false).
     static std::pair<int32_t, int32_t> ParseNaviPos(std::string_view text);
@@ -219,22 +226,32 @@ public:
     // Steps of the walk between two cells on the path finder's grid; false for none or the same cell.
     bool WalkDistance(int32_t fromX, int32_t fromY, int32_t toX, int32_t toY, int32_t& steps);
 
-    // Draws the current route with the view matrix; there is none yet.
-    void RenderRoute(const Matrix&) override {}
-    // Least stand-in until routes follow the player.
-    void OnPlayerMove(int, int) override {}
-    // Least stand-in until routes run: counts the resumptions asked for after a map change.
-    void ResumeRoute() { ++m_resumeCount; }
-    // Least stand-ins until the navigation state is recorded: an empty block is written, nothing
-    // is read (-1).
-    std::vector<uint8_t> WriteReplayState() const {
-        std::vector<uint8_t> out;
-        AppendTagged(out, 8000);
-        AppendTagged(out, 8001);
-        return out;
-    }
-    int32_t ReadReplayState(std::span<const uint8_t>) { return -1; }
-    int m_resumeCount = 0;
+    // The target view (navi_target_view.cpp).
+    bool PrepareTargetView();
+    bool BuildTargetLabels(NaviTargetInfo target, int32_t left, int32_t top, int32_t size);
+    // The text in brackets as labels of at most 11 characters, one under the other; the count.
+    int32_t AddWrappedLabel(int32_t style, int32_t x, int32_t y, const std::string& text);
+    void ClearLabels() { m_viewLabels.clear(); }
+    bool SelectRouteLeg(int32_t index);
+    bool SelectResult(int32_t index);
+
+    // The saved state, a replay's state chunk (navi_state.cpp).
+    std::vector<uint8_t>& WriteState(std::vector<uint8_t>& out) const;
+    // -1 for bytes that do not open the state; else the offset past its end.
+    int32_t ReadState(std::span<const uint8_t> bytes);
+    static std::vector<uint8_t> WriteObjectRef(const CNavi_Object& object);
+    static std::vector<uint8_t> WriteLinkRef(const CNavi_Link& link);
+    static std::vector<uint8_t> WriteTarget(const NaviTargetInfo& target);
+    NaviTargetInfo ReadTarget(std::span<const uint8_t> bytes) const;
+
+    // The navigation window while it is open, else null.
+    static UINavigationWnd* NavigationWnd();
+
+private:
+    // The pending NPC's or monster's sprite and action, from the NPC or monster folder.
+    void LoadViewSprite();
+    // The pending target's pixel on its map picture.
+    void PlaceViewMarker();
 };
 
 inline CStaticObject<CNaviMgr> g_naviMgrObject;

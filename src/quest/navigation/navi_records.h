@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+class CNavi_Map;
 class CNavi_Object;
 class CNavi_Link;
 
@@ -14,6 +15,18 @@ struct NaviTargetInfo {
     int32_t m_y = -1;
     std::string m_text;
 };
+
+// The kinds of a target.
+constexpr int32_t kNaviCellTarget = 0, kNaviMapTarget = 1, kNaviNpcTarget = 2, kNaviMonsterTarget = 3,
+                  kNaviRouteNodeTarget = 6;
+
+// The node of a target that is not a map.
+inline const CNavi_Object* NaviObjectOf(const NaviTargetInfo& target) {
+    return static_cast<const CNavi_Object*>(target.m_node);
+}
+// The map a target stands on: the node itself for the map kinds, else the node's map; null for
+// no node or another kind.
+const CNavi_Map* NaviMapOf(const NaviTargetInfo& target);
 
 // One entry of the route search's work list.
 struct RouteSearchEntry {

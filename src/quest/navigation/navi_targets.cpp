@@ -10,29 +10,23 @@
 
 namespace {
 
-constexpr int32_t kCellKind = 0, kMapKind = 1, kNpcKind = 2, kMonsterKind = 3, kRouteNodeKind = 6;
 constexpr int32_t kRefusedRouteNode = -92, kNoTarget = -97;
 constexpr size_t kTargetLineBytes = 260;
 constexpr char kCutMark[] = "...";
 
-// The map a target stands on: the node itself for map kinds, else the node's map.
-const CNavi_Map* MapOfTarget(const NaviTargetInfo& target) {
+}  // namespace
+
+const CNavi_Map* NaviMapOf(const NaviTargetInfo& target) {
     if (!target.m_node) return nullptr;
     switch (target.m_kind) {
-        case kCellKind:
-        case kMapKind: return static_cast<const CNavi_Map*>(target.m_node);
-        case kNpcKind:
-        case kMonsterKind:
-        case kRouteNodeKind: return static_cast<const CNavi_Object*>(target.m_node)->GetParent();
+        case kNaviCellTarget:
+        case kNaviMapTarget: return static_cast<const CNavi_Map*>(target.m_node);
+        case kNaviNpcTarget:
+        case kNaviMonsterTarget:
+        case kNaviRouteNodeTarget: return NaviObjectOf(target)->GetParent();
         default: return nullptr;
     }
 }
-
-const CNavi_Object* ObjectOf(const NaviTargetInfo& target) {
-    return static_cast<const CNavi_Object*>(target.m_node);
-}
-
-}  // namespace
 
 NaviTargetInfo CNaviMgr::GetResult(int32_t index) const {
     if (index < 0 || static_cast<size_t>(index) >= m_results.size()) return {};
@@ -46,8 +40,8 @@ CNavi_Object* CNaviMgr::GetRouteNode(int32_t index) const {
 
 int32_t CNaviMgr::AcceptPendingTarget() {
     const int32_t kind = m_pendingTarget.m_kind;
-    if (kind == kRouteNodeKind) return kRefusedRouteNode;
-    if (kind < kCellKind || kind > kMonsterKind || !m_pendingTarget.m_node) return kNoTarget;
+    if (kind == kNaviRouteNodeTarget) return kRefusedRouteNode;
+    if (kind < kNaviCellTarget || kind > kNaviMonsterTarget || !m_pendingTarget.m_node) return kNoTarget;
     m_naviTarget = m_pendingTarget;
     return 0;
 }
@@ -55,24 +49,24 @@ int32_t CNaviMgr::AcceptPendingTarget() {
 NaviTargetInfo CNaviMgr::MakeRouteNodeTarget(int32_t index) {
     m_pendingTarget = m_naviTarget;
     if (CNavi_Object* node = GetRouteNode(index)) {
-        m_pendingTarget.m_kind = kRouteNodeKind;
+        m_pendingTarget.m_kind = kNaviRouteNodeTarget;
         m_pendingTarget.m_node = node;
     }
     return m_pendingTarget;
 }
 
 bool CNaviMgr::IsPendingTargetOnMap(const char* mapName) const {
-    const CNavi_Map* map = MapOfTarget(m_pendingTarget);
+    const CNavi_Map* map = NaviMapOf(m_pendingTarget);
     return map && mapName && IsNamedAs(map->m_name, mapName);
 }
 
 bool CNaviMgr::IsAtTarget(int32_t x, int32_t y) const {
     if (!m_naviTarget.m_node) return false;
     const CNavi_Map* map = nullptr;
-    if (m_naviTarget.m_kind == kNpcKind) {
-        map = ObjectOf(m_naviTarget)->GetParent();
-        std::tie(x, y) = ObjectOf(m_naviTarget)->GetPos();
-    } else if (m_naviTarget.m_kind == kCellKind) {
+    if (m_naviTarget.m_kind == kNaviNpcTarget) {
+        map = NaviObjectOf(m_naviTarget)->GetParent();
+        std::tie(x, y) = NaviObjectOf(m_naviTarget)->GetPos();
+    } else if (m_naviTarget.m_kind == kNaviCellTarget) {
         map = static_cast<const CNavi_Map*>(m_naviTarget.m_node);
     }
     if (!map || !IsNamedAs(map->m_name, CurrentMapName())) return false;
@@ -82,12 +76,12 @@ bool CNaviMgr::IsAtTarget(int32_t x, int32_t y) const {
 }
 
 bool CNaviMgr::SetGoalFromTarget(int32_t x, int32_t y) {
-    const CNavi_Map* map = MapOfTarget(m_naviTarget);
+    const CNavi_Map* map = NaviMapOf(m_naviTarget);
     switch (m_naviTarget.m_kind) {
-        case kCellKind: break;
-        case kNpcKind: std::tie(x, y) = ObjectOf(m_naviTarget)->GetPos(); break;
-        case kMapKind:
-        case kMonsterKind: x = y = -1; break;
+        case kNaviCellTarget: break;
+        case kNaviNpcTarget: std::tie(x, y) = NaviObjectOf(m_naviTarget)->GetPos(); break;
+        case kNaviMapTarget:
+        case kNaviMonsterTarget: x = y = -1; break;
         default: return false;
     }
     return SetGoal(const_cast<CNavi_Map*>(map), x, y);
@@ -97,19 +91,19 @@ bool CNaviMgr::GetTargetText(char* buffer, size_t size) const {
     // Below 4 bytes not even the cut mark fits.
     if (!buffer || size < sizeof kCutMark) return false;
     std::memset(buffer, 0, size);
-    const CNavi_Map* map = MapOfTarget(m_naviTarget);
+    const CNavi_Map* map = NaviMapOf(m_naviTarget);
     if (!map) return false;
     char line[kTargetLineBytes];
     const char* name = map->m_name.c_str();
     switch (m_naviTarget.m_kind) {
-        case kNpcKind: {
-            const auto [x, y] = ObjectOf(m_naviTarget)->GetPos();
+        case kNaviNpcTarget: {
+            const auto [x, y] = NaviObjectOf(m_naviTarget)->GetPos();
             std::snprintf(line, sizeof line, "%s %d %d", name, x, y);
             break;
         }
-        case kCellKind: std::snprintf(line, sizeof line, "%s %d %d", name, m_goalX, m_goalY); break;
-        case kMapKind:
-        case kMonsterKind: std::snprintf(line, sizeof line, "%s", name); break;
+        case kNaviCellTarget: std::snprintf(line, sizeof line, "%s %d %d", name, m_goalX, m_goalY); break;
+        case kNaviMapTarget:
+        case kNaviMonsterTarget: std::snprintf(line, sizeof line, "%s", name); break;
         default: return false;
     }
     const std::string_view text(line);

@@ -1,7 +1,5 @@
 // What the navigation window reads and asks of the manager: its kept state, the search results, the
-// targets, the route as text-ready records and the target picture. Route planning and the target
-// picture belong to the guidance and the target view; until they exist their answers are the least
-// stand-ins below.
+// targets, the route as text-ready records and the target picture.
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,8 +10,6 @@
 #include "ui/windows/community/navigation_wnd.h"
 
 namespace {
-
-constexpr int kNaviNoRoute = -99;
 
 bool IsMapKind(int kind) { return kind == 0 || kind == 1; }
 
@@ -43,13 +39,13 @@ std::string WithoutWorldExtension(const std::string& mapName) {
     return mapName.size() > 4 && mapName.ends_with(".rsw") ? mapName.substr(0, mapName.size() - 4) : mapName;
 }
 
-UINavigationWnd* OpenNavigationWnd() {
+}  // namespace
+
+UINavigationWnd* CNaviMgr::NavigationWnd() {
     return g_windowMgrObject.IsBuilt()
                ? dynamic_cast<UINavigationWnd*>(g_windowMgr.GetWindow(window_ids::kNavigationWnd))
                : nullptr;
 }
-
-}  // namespace
 
 NaviTargetView CNaviMgr::ViewOf(const NaviTargetInfo& target) {
     NaviTargetView view;
@@ -74,37 +70,18 @@ NaviTargetView CNaviMgr::GetSearchResult(int index) {
 }
 
 void CNaviMgr::RefreshSearch() {
-    UINavigationWnd* window = OpenNavigationWnd();
+    UINavigationWnd* window = NavigationWnd();
     if (window && SearchText(m_searchText, m_searchKind, m_results)) window->FillSearchList();
 }
 
 void CNaviMgr::Search() { RefreshSearch(); }
 
-bool CNaviMgr::SelectSearchResult(int index) {
-    if (m_results.empty() || index < 0 || size_t(index) >= m_results.size() ||
-        !m_results[size_t(index)].m_node)
-        return false;
-    m_pendingTarget = m_results[size_t(index)];
-    return PrepareTargetImage();
-}
-
-bool CNaviMgr::SelectRouteStep(int step) {
-    MakeRouteNodeTarget(step);
-    return PrepareTargetImage();
-}
-
-// Least stand-in until the target view is built: no picture, only the answer.
-bool CNaviMgr::PrepareTargetImage() { return m_pendingTarget.m_node != nullptr; }
-
 int CNaviMgr::PrepareStart() { return AcceptPendingTarget(); }
-
-// Least stand-in until the route search is built: no route is found and no guidance starts.
-int CNaviMgr::PlanRoute(int, int) { return kNaviNoRoute; }
 
 bool CNaviMgr::SetTab(int32_t tab) {
     if (tab < 0 || tab > 2) return false;
     m_windowTab = tab;
-    if (UINavigationWnd* window = OpenNavigationWnd()) window->UpdateTargetLine(tab);
+    if (UINavigationWnd* window = NavigationWnd()) window->UpdateTargetLine(tab);
     return true;
 }
 

@@ -1,7 +1,9 @@
 // The text viewer's link buttons: made from the "<URL>" and "<NAVI>" links of an appended text,
 // kept on their lines while scrolling, and their clicks that open the browser or start navigation.
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "context/navigation.h"
 #include "ui/controls/control_messages.h"
@@ -110,10 +112,14 @@ void UITextViewer::OnLinkClicked(const UITextButton& button) {
     }
     CNavigation* navigation = GetNavigation();
     if (button.m_id != kNaviButtonId || button.m_params.empty() || !navigation) return;
-    CNavigation& navi = *navigation;
-    const std::string target(LinkParam(button, 0));
+    NaviStartInfo info;
+    info.m_mapName = LinkParam(button, 0);
+    info.m_x = LinkNumber(button, 1);
+    info.m_y = LinkNumber(button, 2);
     if (button.m_params.size() < 4) {
-        navi.StartNavigation(target, 2, 5, 0, LinkNumber(button, 1), LinkNumber(button, 2), 1002);
+        // An NPC on the cell, by zone and air routes, with the window open.
+        info.m_kind = 2, info.m_options = 5, info.m_id = 1002;
+        navigation->StartNavigation(std::move(info));
         return;
     }
     // The option digits: hundreds 1, tens 2, units 4.
@@ -121,6 +127,9 @@ void UITextViewer::OnLinkClicked(const UITextButton& button) {
     if (options > 99) bits |= 1, options -= 100;
     if (options > 9) bits |= 2, options -= 10;
     if (options > 0) bits |= 4;
-    navi.StartNavigation(target, LinkNumber(button, 3), bits, LinkNumber(button, 5) == 0 ? 1 : 0,
-                         LinkNumber(button, 1), LinkNumber(button, 2), LinkNumber(button, 6));
+    info.m_kind = LinkNumber(button, 3);
+    info.m_options = bits;
+    info.m_noWindow = LinkNumber(button, 5) == 0 ? 1 : 0;
+    info.m_id = LinkNumber(button, 6);
+    navigation->StartNavigation(std::move(info));
 }

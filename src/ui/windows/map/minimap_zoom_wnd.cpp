@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "context/navigation.h"
 #include "data/town_info_mgr.h"
@@ -69,7 +70,14 @@ void UIMinimapZoomWnd::GuideTo(int entry) {
     CNavigation* navigation = GetNavigation();
     if (town.m_iconPath.empty() || !navigation) return;
     const std::string map = CurrentWorldMapName();
-    navigation->StartNavigation(map.substr(0, map.find('.')), 0, 5, 1, town.m_x, town.m_y, kZoomGuideKind);
+    NaviStartInfo info;
+    info.m_mapName = map.substr(0, map.find('.'));
+    info.m_options = 5;
+    info.m_noWindow = 1;
+    info.m_x = town.m_x;
+    info.m_y = town.m_y;
+    info.m_id = kZoomGuideKind;
+    navigation->StartNavigation(std::move(info));
 }
 
 void UIMinimapZoomWnd::OnCommand(int id, intptr_t val2, intptr_t val3) {
