@@ -1,6 +1,7 @@
 // The entry-queue manager's replay chunk (12): the choice, names and window values written and read
 // back, records missing or damaged, and names too long for their buffers.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/window_ids.h"
