@@ -57,6 +57,9 @@ public:
     // The window shows the first seven; the eighth is the attack delay, shown as speed (2000 - delay) / 10.
     int m_mercCombat[8] = {};
     int m_companionId = -1, m_companionHp = 0, m_companionMaxHp = 0, m_companionSp = 0, m_companionMaxSp = 0;
+    // Two homunculus words a recording carries and a playback restores, though no step of this
+    // client sets them: the one after its hunger and the switch of talk type 644.
+    int m_homunCarriedWords[2] = {};
 };
 
 // A pet described for the item-description window (window 12, message 29).

@@ -46,6 +46,11 @@ struct CContextOwners {
     bool (*windowExists)(int id) = nullptr;
     void (*invalidateWindow)(int id) = nullptr;
     void (*sendWindowMsg)(int id, int message) = nullptr;
+    // The window manager makes the window of an id (as a packet or a key would).
+    void (*makeWindow)(int id) = nullptr;
+    // The memorial dungeon window's place in the window manager's saved layout.
+    int32_t* memorialDunX = nullptr;
+    int32_t* memorialDunY = nullptr;
     // The game mode's own HP and SP display.
     void (*updateModeHpSpDisplay)() = nullptr;
     // Whether the account is on the chosen connection's administrator list.

@@ -11,9 +11,11 @@ int32_t ReadContextReplayChunk(int chunk, std::span<const uint8_t> bytes) {
         case 6: return ReadReplayQuests(g_clientContext, bytes);
         case 7: return ReadReplayParty(g_clientContext, bytes);
         case 8: return ReadReplayItems(g_clientContext, bytes);
+        case 9: return ReadReplayCompanions(g_clientContext, bytes);
+        case 10: return ReadReplayMemorialDungeon(g_clientContext, bytes);
         case 11: return ReadReplayReserved(bytes);
         case 13: return ReadReplayShortcuts(g_clientContext, bytes);
-        // Least stand-in until the companion, dungeon and queue chunks are built.
+        // Chunk 12 is the entry-queue manager's.
         default: return -1;
     }
 }
@@ -26,9 +28,10 @@ std::vector<uint8_t> WriteContextReplayChunk(int chunk) {
         case 6: return WriteReplayQuests(g_clientContext, out);
         case 7: return WriteReplayParty(g_clientContext, out);
         case 8: return WriteReplayItems(g_clientContext, out);
+        case 9: return WriteReplayCompanions(g_clientContext, out);
+        case 10: return WriteReplayMemorialDungeon(g_clientContext, out);
         case 11: return WriteReplayReserved();
         case 13: return WriteReplayShortcuts(g_clientContext, out);
-        // Least stand-in until the companion, dungeon and queue chunks are built.
         default: return out;
     }
 }

@@ -55,6 +55,8 @@ public:
     int32_t m_memorialQueuePosition = 0, m_memorialDestroyTime = 0;
     uint32_t m_memorialEnterLimit = 0;
     int32_t m_memorialState = 0;
+    // The word after the state, which a recording carries though nothing here sets it.
+    int32_t m_memorialCarriedWord = 0;
 
     // The NPC talk and choice windows share one guard against an answer clicked twice: the time of
     // the last answer either of them accepted.

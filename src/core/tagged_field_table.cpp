@@ -51,12 +51,9 @@ void TaggedFieldTable::ReadField(const Field& field, std::span<const uint8_t> pa
         case Kind::kText:
             static_cast<std::string*>(field.value)->assign(payload.begin(), payload.end());
             break;
-        case Kind::kZeroText: {
-            const auto text = payload.first(std::min(payload.size(), field.width));
-            static_cast<std::string*>(field.value)
-                ->assign(text.begin(), std::find(text.begin(), text.end(), 0));
+        case Kind::kZeroText:
+            *static_cast<std::string*>(field.value) = TaggedText(payload, field.width);
             break;
-        }
         case Kind::kPaddedText: {
             if (payload.size() < field.width) break;
             const auto* text = reinterpret_cast<const char*>(payload.data());

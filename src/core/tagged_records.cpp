@@ -35,6 +35,11 @@ void ReadTaggedField(std::span<const uint8_t> payload, std::span<uint8_t> field)
     std::copy_n(payload.begin(), field.size(), field.begin());
 }
 
+std::string TaggedText(std::span<const uint8_t> payload, size_t most) {
+    const auto text = payload.first(std::min(payload.size(), most));
+    return std::string(text.begin(), std::find(text.begin(), text.end(), 0));
+}
+
 uint32_t TaggedU32(std::span<const uint8_t> payload, uint32_t old) {
     if (payload.size() < 4) return old;
     ByteReader reader(payload.data(), 4);

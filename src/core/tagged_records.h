@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/le_bytes.h"
@@ -22,6 +23,9 @@ struct TaggedRecord {
 // The one reader of a fixed-width field from a record: a payload as long as the field or longer
 // gives its first bytes; a shorter one leaves the field as it was.
 void ReadTaggedField(std::span<const uint8_t> payload, std::span<uint8_t> field);
+// A text record as a zero-filled buffer of most bytes and a zero holds it: up to its first zero, at
+// most most bytes.
+std::string TaggedText(std::span<const uint8_t> payload, size_t most);
 // A 4-byte little-endian field read so, over old.
 uint32_t TaggedU32(std::span<const uint8_t> payload, uint32_t old);
 

@@ -20,7 +20,6 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
-#include "context/replay_state_readers.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/service_settings.h"
@@ -28,6 +27,7 @@
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
 #include "game/overlays.h"
+#include "game/replay_state_chunk_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -191,7 +191,7 @@ void CGameMode::StartMapMusicAndColours() {
 void CGameMode::ApplyReplayEntryChunks() {
     CReplayMgr& replay = *GetReplayMgr();
     replay.m_speedFactor = 1.0f;
-    for (int chunk : kContextChunks) ReadContextReplayChunk(chunk, replay.ReadChunk(chunk));
+    for (int chunk : kContextChunks) ReadReplayStateChunk(chunk, replay.ReadChunk(chunk));
     ReadReplayEmblems(replay.ReadChunk(kEmblemChunk));
     ReadReplayActors(replay.ReadChunk(kActorChunk));
     ReadReplayItems(replay.ReadChunk(kItemChunk));

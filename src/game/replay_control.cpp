@@ -13,7 +13,6 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/replay_start_packets.h"
-#include "context/replay_state_readers.h"
 #include "core/date_time.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
@@ -21,6 +20,7 @@
 #include "core/tagged_records.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/replay_state_chunk_ids.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
@@ -146,7 +146,7 @@ void StartReplayRecording(CGameMode& mode) {
     };
     std::vector<uint8_t> navigation;
     chunk(23, g_naviMgrObject.Object().WriteState(navigation));
-    for (int id : kReplayContextChunkIds) chunk(id, WriteContextReplayChunk(id));
+    for (int id : kReplayContextChunkIds) chunk(id, WriteReplayStateChunk(id));
     modeChunk(21, &CGameMode::WriteReplayEmblems);
     modeChunk(17, &CGameMode::WriteReplayStateIcons);
     modeChunk(14, &CGameMode::WriteReplayActors);

@@ -72,6 +72,8 @@ void SendWindowMsg(int id, int message) {
     if (UIWindow* window = g_windowMgr.GetWindow(id)) window->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
+void MakeWindow(int id) { g_windowMgr.MakeWindow(id); }
+
 // A box with an OK button, as the window manager shows its messages.
 void ShowModalMessage(const char* text, const char* caption, int width, int height) {
     g_windowMgr.ErrorMsg(text, 0, 1, 0, 0, caption, width, height);
@@ -118,6 +120,9 @@ void RegisterClientContextOwners() {
     owners.windowExists = WindowExists;
     owners.invalidateWindow = InvalidateWindow;
     owners.sendWindowMsg = SendWindowMsg;
+    owners.makeWindow = MakeWindow;
+    owners.memorialDunX = &g_windowMgr.m_rectInfo.m_memorialDunX;
+    owners.memorialDunY = &g_windowMgr.m_rectInfo.m_memorialDunY;
     owners.refreshSlotWindows = RefreshSlotWindows;
     owners.showChatLineOfKind = ShowChatLineOfKind;
     owners.isAdminAid = IsAdminAid;

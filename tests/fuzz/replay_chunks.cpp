@@ -1,13 +1,15 @@
 // Fuzz target: the state chunks as a playback reads them, every reader over the same bytes after the
-// reset a playback starts from: the client context's and the navigation's, over a small graph of
-// maps so that stored references resolve.
+// reset a playback starts from: the client context's, the entry-queue manager's and the navigation's,
+// over a small graph of maps so that stored references resolve.
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "context/client_context.h"
 #include "context/replay_state_chunks.h"
-#include "context/replay_state_readers.h"
 #include "fuzz_support.h"
+#include "game/replay_state_chunk_ids.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/navigation/navi_mgr.h"
 
 namespace {
@@ -28,9 +30,10 @@ void BuildNaviGraph(CNaviMgr& navi) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::PrepareGameFolder();
+    if (!CEntryQueueMgr::GetInstance()) CEntryQueueMgr::CreateInstance();
     const std::span<const uint8_t> bytes(data, size);
     ResetForReplay(g_clientContext);
-    for (int chunk = 3; chunk <= 13; ++chunk) ReadContextReplayChunk(chunk, bytes);
+    for (int chunk = 3; chunk <= 13; ++chunk) ReadReplayStateChunk(chunk, bytes);
     CNaviMgr& navi = g_naviMgrObject.Object();
     BuildNaviGraph(navi);
     navi.ReadState(bytes);

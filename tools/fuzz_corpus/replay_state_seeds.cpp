@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/companions.h"
 #include "context/item_lists.h"
+#include "context/party_friends.h"
 #include "context/player_status.h"
 #include "context/replay_state_chunks.h"
 #include "context/small_queries.h"
+#include "context/window_states.h"
 #include "core/tagged_records.h"
+#include "data/inventory_item.h"
 #include "game/replay_chunks.h"
+#include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/navigation/navi_mgr.h"
 #include "seeds.h"
 #include "writers/actor_appearance_writer.h"
@@ -45,8 +50,8 @@ std::string WindowEvent(uint16_t kind, const Bytes& body) {
     return std::string(out.begin(), out.end());
 }
 
-// The context's chunks as its writers make them, from a context with a player, a shop title and
-// two quests.
+// The state chunks as their writers make them, from a context with a player, a shop title, two
+// quests, a party member, an item, a pet and a memorial dungeon, and an applied entry queue.
 void AddContextChunkSeeds(std::vector<std::string>& out) {
     CClientContext context;
     context.PlayerStatus().m_baseLevel = 42;
@@ -62,6 +67,51 @@ void AddContextChunkSeeds(std::vector<std::string>& out) {
     keep(WriteReplayPlayer(context, bytes));
     keep(WriteReplayCharacter(context, bytes));
     keep(WriteReplayQuests(context, bytes));
+    CPartyFriends::PartyMemberInfo member;
+    member.name = "Wrenna";
+    member.mapName = "fernholm.rsw";
+    context.PartyFriends().m_partyList = {member};
+    keep(WriteReplayParty(context, bytes));
+    InventoryItem item;
+    item.m_itemIndex = 2;
+    item.m_itemName = "501";
+    context.ItemLists().m_inventory = {item};
+    keep(WriteReplayItems(context, bytes));
+    context.Companions().m_petName = "Tuftkin";
+    keep(WriteReplayCompanions(context, bytes));
+    context.WindowStates().m_memorialDunOpen = 1;
+    context.WindowStates().m_memorialDungeonName = "Hollow of Reeds";
+    keep(WriteReplayMemorialDungeon(context, bytes));
+    keep(WriteReplayShortcuts(context, bytes));
+    const bool made = CEntryQueueMgr::CreateInstance();
+    CEntryQueueMgr::GetInstance()->m_applied = 1;
+    CEntryQueueMgr::SetName(CEntryQueueMgr::GetInstance()->m_lastName, "Dunes");
+    keep(CEntryQueueMgr::GetInstance()->WriteReplayEntryQueue(bytes));
+    if (made) CEntryQueueMgr::DestroyInstance();
+}
+
+// Hostile party chunks: a member block not opening with a group, a group claiming more than its
+// block, and a hundred thousand empty members.
+void AddHostilePartySeeds(std::vector<std::string>& out) {
+    const auto party = [&out](const Bytes& block) {
+        Bytes chunk;
+        AppendTagged(chunk, 4000);
+        AppendTagged(chunk, 4015, block);
+        AppendTagged(chunk, 4001);
+        out.emplace_back(chunk.begin(), chunk.end());
+    };
+    party(Words({0x1234}));
+    Bytes overlong;
+    AppendTagged(overlong, 251);
+    AppendTagged(overlong, 256, Of("Wrenna"));
+    overlong[8] = 0xFF;  // the name's length byte
+    party(overlong);
+    Bytes many;
+    for (int i = 0; i < 100000; ++i) {
+        AppendTagged(many, 251);
+        AppendTagged(many, 252);
+    }
+    party(many);
 }
 
 // The navigation state over the fuzz target's own small graph: a route link, the targets, the
@@ -93,6 +143,7 @@ void AddNavigationSeeds(std::vector<std::string>& out) {
 void AddReplayStateSeeds(SeedSet& seeds) {
     AddContextChunkSeeds(seeds["replay_chunks"]);
     AddNavigationSeeds(seeds["replay_chunks"]);
+    AddHostilePartySeeds(seeds["replay_chunks"]);
     std::vector<std::string>& out = seeds["replay_state"];
     game_packets::Appearance v;
     v.actorId = 7001;

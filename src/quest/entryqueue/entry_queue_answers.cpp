@@ -1,6 +1,5 @@
 // CEntryQueueMgr's handlers of the server's eight queue answers: messages, boxes, sounds and the
 // queue windows they open and close.
-#include <cstring>
 #include <string>
 
 #include "context/play_wave.h"
@@ -24,11 +23,9 @@ void Toggle(int id) {
 
 void Sound(const char* name) { PlayWave(name, {}, 250, 40, 1.0f); }
 
-// The packet's 24-byte name, possibly unterminated, kept as 23 bytes and a zero.
+// The packet's 24-byte name, possibly unterminated.
 void CopyName(char (&to)[24], std::span<const uint8_t> p, size_t at) {
-    const std::string name = TextAt(p, at, sizeof to - 1);
-    std::memcpy(to, name.data(), name.size());
-    std::memset(to + name.size(), 0, sizeof to - name.size());
+    CEntryQueueMgr::SetName(to, TextAt(p, at, sizeof to));
 }
 
 }  // namespace

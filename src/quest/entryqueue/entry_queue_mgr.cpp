@@ -53,6 +53,12 @@ size_t SizeOf(uint16_t id) { return static_cast<size_t>(CConnection::GetPacketSi
 
 CEntryQueueMgr::CEntryQueueMgr() { ReadEntryQueueList(); }
 
+void CEntryQueueMgr::SetName(char (&to)[24], std::string_view name) {
+    const size_t length = std::min(name.size(), sizeof to - 1);
+    std::memcpy(to, name.data(), length);
+    std::memset(to + length, 0, sizeof to - length);
+}
+
 void CEntryQueueMgr::ReadEntryQueueList() {
     CallLuaFunction(g_clientContext.LuaDataFiles().GetLuaHost(), "ReadEntryQueueList", "");
 }

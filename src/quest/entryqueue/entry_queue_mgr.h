@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <vector>
 
 #include "core/singleton.h"
 
@@ -43,10 +45,20 @@ public:
     void OnForward(std::span<const uint8_t> p);       // 0x8e1
     void OnReset(std::span<const uint8_t> p);         // 0x90e
 
+    // A recording's entry queue chunk (12): the picked queue, the applied state, both names, the
+    // queue window's line and the stand-by window's values, each only when its source is there.
+    std::vector<uint8_t>& WriteReplayEntryQueue(std::vector<uint8_t>& out) const;
+    // Applies such a chunk; windows that are not open are passed over. -1 unless it opens with its
+    // begin tag, else where the walk stopped.
+    int32_t ReadReplayEntryQueue(std::span<const uint8_t> bytes);
+
     char m_lastName[24] = {};   // the queue of the last apply result or ready notice
     char m_matchName[24] = {};  // the last ready notice's match, sent back with the answer
     EntryQueueInfo* m_current = nullptr;
     uint8_t m_applied = 0;
+
+    // A name field keeps at most 23 bytes of the name and zeros after them, so it always ends.
+    static void SetName(char (&to)[24], std::string_view name);
 
 private:
     // "[", the current queue's display name, "]", then message.

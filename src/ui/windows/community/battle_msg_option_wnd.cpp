@@ -21,7 +21,9 @@ constexpr int kLabelIds[kChatLineKinds] = {1291, 1277, 1278, 1279, 1280, 1281, 1
 constexpr int kMsgFirstTitle = 1289, kMsgTitleSuffix = 1777;
 constexpr char kFilterFolder[] = "유저인터페이스\\basic_interface\\";
 
-CBitmapRes* Basic(const char* name) { return LoadUIBitmap((std::string(kFilterFolder) + name).c_str()); }
+CBitmapRes* FilterBitmap(const char* name) {
+    return LoadUIBitmap((std::string(kFilterFolder) + name).c_str());
+}
 
 uint32_t ChipColour(int column, int row) {
     int r = 0, g = 0, b = 0;
@@ -188,9 +190,9 @@ void UIBattleMsgOptionWnd::OnDraw() {
     const int w = m_w, h = m_h;
     const int top = DrawTitleBar(1, m_title.c_str(), 0);
     DrawBody(top, 0, nullptr);
-    if (CBitmapRes* left = Basic("itemwin_left.bmp"))
+    if (CBitmapRes* left = FilterBitmap("itemwin_left.bmp"))
         for (int i = 0; i < (h - 42 + 7) / 8; ++i) DrawBitmap(0, 19 + 8 * i, left, 0);
-    if (CBitmapRes* right = Basic("itemwin_right.bmp"))
+    if (CBitmapRes* right = FilterBitmap("itemwin_right.bmp"))
         for (int i = 0; i < (h - 38 + 7) / 8; ++i) DrawBitmap(w - BitmapWidth(right), 17 + 8 * i, right, 0);
     FillRect(18, 17, 1, h - 21, ChipColour(14, 6));
     DrawButtonBar(0, 0, 1);
@@ -202,7 +204,7 @@ void UIBattleMsgOptionWnd::OnDraw() {
             FillRect(26, y - 2, w - 42, 18, 0xFFFFFF);
         }
         TextOut(50, y, m_labels[size_t(label)].c_str(), 0, 0, 12, 0);
-        if (CBitmapRes* icon = Basic(m_flags[size_t(label)] ? "grp_online.bmp" : "grp_offline.bmp"))
+        if (CBitmapRes* icon = FilterBitmap(m_flags[size_t(label)] ? "grp_online.bmp" : "grp_offline.bmp"))
             DrawBitmap(27, y, icon, 0);
     }
 }
