@@ -16,8 +16,8 @@
 namespace {
 
 enum : uint16_t {
-    kBegin = 6500,
-    kEnd = 6501,
+    kQueueBegin = 6500,
+    kQueueEnd = 6501,
     kCurrentId = 6511,
     kApplied = 6512,
     kLastName = 6513,
@@ -55,7 +55,7 @@ void ShowQueueLine(int32_t line) {
 
 std::vector<uint8_t>& CEntryQueueMgr::WriteReplayEntryQueue(std::vector<uint8_t>& out) const {
     out.clear();
-    AppendTagged(out, kBegin);
+    AppendTagged(out, kQueueBegin);
     if (m_current) AppendTaggedInt(out, kCurrentId, m_current->m_id);
     AppendTaggedInt(out, kApplied, m_applied);
     AppendName(out, kLastName, m_lastName);
@@ -68,13 +68,13 @@ std::vector<uint8_t>& CEntryQueueMgr::WriteReplayEntryQueue(std::vector<uint8_t>
         AppendTagged(out, kStandByName,
                      {reinterpret_cast<const uint8_t*>(window->m_name.data()), window->m_name.size()});
     }
-    AppendTagged(out, kEnd);
+    AppendTagged(out, kQueueEnd);
     return out;
 }
 
 int32_t CEntryQueueMgr::ReadReplayEntryQueue(std::span<const uint8_t> bytes) {
     int32_t players = 0, count = 0;
-    return WalkTaggedBlock(bytes, kBegin, kEnd, [&](const TaggedRecord& record) {
+    return WalkTaggedBlock(bytes, kQueueBegin, kQueueEnd, [&](const TaggedRecord& record) {
         switch (record.tag) {
             case kCurrentId: {
                 int32_t id = 0;
