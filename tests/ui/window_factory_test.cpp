@@ -120,8 +120,11 @@ TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {
                 EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(195, 155));
                 continue;
             }
-            if (id == 134) {  // the quest list snaps its empty record's size to its least rows
-                EXPECT_EQ(std::pair(window->m_w, window->m_h), std::pair(248, 166));
+            // The quest list snaps its empty record's size to its least rows; on the second screen the
+            // record holds what the quest window (205), which shares it, stored, held to the list's most.
+            if (id == 134) {
+                EXPECT_EQ(std::pair(window->m_w, window->m_h),
+                          sw == 640 ? std::pair(248, 166) : std::pair(312, 366));
                 continue;
             }
             if (id == 10) {  // the own equipment adds its bottom bar

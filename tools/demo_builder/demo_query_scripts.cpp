@@ -69,6 +69,11 @@ constexpr char kLayerOffsets[] =
 // The close and minimise buttons carry no script tooltip.
 constexpr char kButtonTips[] = "function GetBeHaviorOfWindow(id) return nil end\n";
 
+// The command list's balloons: a line for the commands the demo knows, empty for the rest.
+constexpr char kCommandHelp[] =
+    "CommandHelp = { ['/sit'] = 'Sits down or stands up.', ['/chat'] = 'Shows or hides the chat.' }\n"
+    "function l_GetCmdHelpMsg(command, value) return CommandHelp[command] or '' end\n";
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoQueryScriptFiles() {
@@ -80,6 +85,6 @@ std::vector<std::pair<std::string, std::string>> DemoQueryScriptFiles() {
         {folder + "SkillInfoz\\SkillInfoList.lua", kSkillCosts},
         {folder + "DataInfo\\PetInfo.lua", kPets},
         {folder + "SprEditInfo\\2DLayerDir_F.lua", kLayerOffsets},
-        {folder + "Common.lua", kButtonTips},
+        {folder + "Common.lua", std::string(kButtonTips) + kCommandHelp},
     };
 }
