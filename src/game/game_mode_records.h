@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "context/skill_use_record.h"
 #include "context/slash_commands.h"
 
 // An actor's cell as mode message 12 stores it.
@@ -53,12 +54,6 @@ struct MiniMapMark {
 struct ModeMsg {
     int msg = 0;
     intptr_t a1 = 0, a2 = 0, a3 = 0, a4 = 0;
-};
-
-// What a ground skill asks for (mode messages 70 and 131); level 0 is the player's own level.
-struct SkillUseRecord {
-    uint32_t skillId = 0, x = 0, y = 0, level = 0;
-    const char* text = nullptr;  // 131 only
 };
 
 // The NPC a contact request (mode message 10) is about.

@@ -51,6 +51,7 @@
 #include "ui/windows/dialogs/password_wnd.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
+#include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_choice_list_wnds.h"
@@ -207,7 +208,7 @@ constexpr UIWindowRow kFactoryRows[] = {
         .MadeBy(&New<UIGuildTotalInfoWnd>),
     Row(68, "UIFriendOptionWnd", 213, 90, kCx, 200, kSy, 120, 0, "FRIENDOPTIONWNDINFO").MadeBy(&New<UIFriendOptionWnd>),
     Row(70, "UIJoinGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIJoinGuildAcceptWnd>),
-    Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200),
+    Row(72, "UIAllyGuildAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIAllyGuildAcceptWnd>),
     Row(73, "UIItemIdentifyWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMIDENTIFYWNDINFO").MadeBy(&New<UIItemIdentifyWnd>),
     Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO").MadeBy(&New<UIItemCompositionWnd>),
     Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildLeaveReasonDescWnd>),
@@ -219,7 +220,8 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(81, "UIMakeTargetResultWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetResultWnd>),
     Row(82, "UICombinedCardItemCollectionWnd", 280, 120, kCx, 185, kSy, 300, 0, "COMBINEDCARDITEMCOLLECTIONWNDINFO")
         .Deletes(272).MadeBy(&New<UICombinedCardItemCollectionWnd>),
-    Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
+    Row(84, "UITalkboxTrapInputWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew)
+        .MadeBy(&New<UITalkboxTrapInputWnd>),
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIKeyStrokeWnd>),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
     Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO").MadeBy(&New<UIEmotionListWnd>),

@@ -78,6 +78,7 @@ TEST_F(AcceptWnds, EachMemberAsksItsQuestionAndAnswersByItsRequest) {
         {32, 50, Text("Tiv"), 0, 0, "(Tiv)" + Msg(93), {{50, 3, 0, 0, 0}}, {{50, 4, 0, 0, 0}}, true},
         {35, 56, 61, Text("Tiv"), 0, "(Tiv)" + Msg(94), {{60, 61, 1, 0, 0}}, {{60, 61, 0, 0, 0}}, true},
         {70, 73, 62, Text("Oaks"), 0, "(Oaks)" + Msg(377), {{114, 62, 1, 0, 0}}, {{114, 62, 0, 0, 0}}, true},
+        {72, 74, 68, Text("Oaks"), 0, "(Oaks)" + Msg(393), {{120, 68, 1, 0, 0}}, {{120, 68, 0, 0, 0}}, false},
         {109, 95, 63, 64, Text("Tiv"), Msg(818, {"Tiv"}), {{176, 63, 64, 1, 0}}, {{176, 63, 64, 0, 0}}, true},
         {104, 90, 65, Text("Tiv"), 0, "(Tiv)" + Msg(737), {{168, 65, 1, 0, 0}}, {{168, 65, 0, 0, 0}}, false},
         {105, 91, 66, Text("Tiv"), 0, "(Tiv)" + Msg(794), {}, {{174, 66, 0, 0, 0}}, true},
@@ -116,6 +117,20 @@ TEST_F(AcceptWnds, EnterAcceptsAndEscIsIgnored) {
     EXPECT_TRUE(m_sentModeMsgs.empty());
     dialog->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
     EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{60, 9, 1, 0, 0}}));
+}
+
+TEST_F(AcceptWnds, TheAllianceAnswerLeavesAfterItsWindowIsGone) {
+    std::vector<bool> openWhenSent;
+    g_uiServices.sendModeMsg = [&openWhenSent](int, intptr_t, intptr_t, intptr_t, intptr_t) {
+        openWhenSent.push_back(g_windowMgr.GetWindow(window_ids::kAllyGuildAcceptWnd) != nullptr);
+        return intptr_t{0};
+    };
+    UIExchangeAcceptWnd* dialog = Dialog(window_ids::kAllyGuildAcceptWnd);
+    dialog->SendMsg(nullptr, 74, 7, Text("Oaks"), 0, 0);
+    dialog->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    g_windowMgr.ProcessWindows();
+    EXPECT_EQ(openWhenSent, std::vector<bool>{false});
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kAllyGuildAcceptWnd), nullptr);
 }
 
 TEST_F(AcceptWnds, TheItemConfirmationSendsItsOwnPacket) {

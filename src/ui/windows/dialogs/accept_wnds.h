@@ -1,5 +1,5 @@
 // The accept dialogs: a short question and accept or refuse, for a trade request (32) and, on the
-// same base, party, guild and friend invitations, family requests and three confirmations.
+// same base, party, guild, alliance and friend invitations, family requests and three confirmations.
 #pragma once
 #include <cstdint>
 #include <span>
@@ -89,6 +89,12 @@ public:
 class UICoupleAcceptWnd : public UINamedRequestAcceptWnd {
 public:
     UICoupleAcceptWnd() : UINamedRequestAcceptWnd({90, 737, 168, {21650, 21652, 21651, false}, false}) {}
+};
+
+// The guild's answer to an alliance offered by another guild: the stored id is the offering side's.
+class UIAllyGuildAcceptWnd : public UINamedRequestAcceptWnd {
+public:
+    UIAllyGuildAcceptWnd() : UINamedRequestAcceptWnd({74, 393, 120, {21650, 21652, 21651, false}, false}) {}
 };
 
 // Accepting opens the second question (110) instead of answering.
