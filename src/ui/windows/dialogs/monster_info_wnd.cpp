@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
+#include "context/name_table.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
 #include "core/span_reader.h"
