@@ -48,6 +48,7 @@
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
+#include "ui/windows/dialogs/mer_info_wnd.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/password_wnd.h"
@@ -259,7 +260,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(120, "UIAuctionWnd", 550, 300, kCx, 200, kSy, 100).MadeBy(&New<UIAuctionWnd>),
     Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130).MadeBy(&New<UIAuctionMsgWnd>),
     Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
-    Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO"),
+    Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO").MadeBy(&New<UIMerInfoWnd>),
     Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),
     Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew).MadeBy(&New<UISelCharForUServerWnd>),
     Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180).MadeBy(&New<UIChangeNameWnd>),

@@ -12,8 +12,10 @@
 #include "context/name_table.h"
 #include "context/window_ids.h"
 #include "panel_golden.h"
+#include "support/fixed_time_zone.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/mer_info_wnd.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/pet_info_wnd.h"
 
@@ -66,6 +68,22 @@ TEST_F(CreatureGoldenTest, APetWithItsNameUnchanged) {
     ASSERT_NE(dynamic_cast<UIPetInfoWnd*>(g_windowMgr.MakeWindow(window_ids::kPetInfoWnd)), nullptr);
     ExpectFrameMatches("tests/ui/golden/pet_info.png");
     pet = saved;
+}
+
+TEST_F(CreatureGoldenTest, AMercenaryWithItsContract) {
+    CCompanions& merc = g_clientContext.Companions();
+    const CCompanions saved = merc;
+    merc.m_mercKind = 6020;
+    merc.m_mercName = "Halbard";
+    merc.m_mercLevel = 40;
+    merc.m_mercHp = 600, merc.m_mercMaxHp = 1000, merc.m_mercSp = 30, merc.m_mercMaxSp = 90;
+    merc.m_mercFaith = 12, merc.m_mercSummons = 3, merc.m_mercKills = 250;
+    merc.m_mercDeletionTime = 1700000000;
+    const testing_support::FixedTimeZone utc;
+    for (int i = 0; i < 8; ++i) merc.m_mercCombat[i] = 10 * (i + 1);
+    ASSERT_NE(dynamic_cast<UIMerInfoWnd*>(g_windowMgr.MakeWindow(window_ids::kMerInfoWnd)), nullptr);
+    ExpectFrameMatches("tests/ui/golden/mer_info.png");
+    merc = saved;
 }
 
 }  // namespace

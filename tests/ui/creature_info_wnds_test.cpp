@@ -16,6 +16,7 @@
 #include "data/inventory_item.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/mer_info_wnd.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/pet_info_wnd.h"
 #include "ui_fixture.h"
@@ -204,6 +205,24 @@ TEST_F(CreatureInfoWnds, BackToTheEggClearsTheEggsFlagOnlyWhenThereIsAnEgg) {
         EXPECT_EQ(g_clientContext.Companions().m_petEggIndex, -1);
         EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kPetInfoWnd), nullptr);
     }
+}
+
+TEST_F(CreatureInfoWnds, TheMercenaryIsDismissedOnlyOnYes) {
+    CCompanions& merc = g_clientContext.Companions();
+    m_kept.Keep(merc.m_mercPresent) = 1;
+    m_kept.Keep(merc.m_mercKind) = 6020;
+    EXPECT_EQ(UIMerInfoWnd::CaptionMsg(6017), 1181);
+    EXPECT_EQ(UIMerInfoWnd::CaptionMsg(6046), 1182);
+    EXPECT_EQ(UIMerInfoWnd::CaptionMsg(6036), 1183);
+    EXPECT_EQ(UIMerInfoWnd::CaptionMsg(6047), 1367);
+    for (const int answer : {kIdAnswerB, kIdAnswerA}) {
+        m_answer = answer;
+        g_windowMgr.MakeWindow(window_ids::kMerInfoWnd)
+            ->SendMsg(nullptr, kMsgCommand, UIMerInfoWnd::kFireId, 0, 0, 0);
+    }
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{187, 2, 0, 0, 0}}));
+    EXPECT_EQ(merc.m_mercPresent, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerInfoWnd), nullptr);
 }
 
 }  // namespace
