@@ -13,7 +13,6 @@
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/local_date_text.h"
-#include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
@@ -51,10 +50,6 @@ void UIMerInfoWnd::OnCreate(int w, int) {
     CCompanions& merc = Merc();
     AddBar(this, new UIBarGraphPlayerHp, kMerHpY, &merc.m_mercHp, &merc.m_mercMaxHp);
     AddBar(this, new UIBarGraphPlayerSp, kMerSpY, &merc.m_mercSp, &merc.m_mercMaxSp);
-}
-
-void UIMerInfoWnd::StoreInfo() {
-    if (m_layout) m_layout->x = m_x, m_layout->y = m_y, m_layout->w = m_w, m_layout->h = m_h;
 }
 
 void UIMerInfoWnd::OnDraw() {
@@ -98,13 +93,7 @@ int UIMerInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
                 g_windowMgr.MakeWindow(window_ids::kMerSkillListWnd);
             if (val1 == kFireId) Dismiss();
             return 0;
-        case kMsgApplyLayout:
-            if (auto* layout = reinterpret_cast<WndInfo*>(val1)) {
-                m_layout = layout;
-                if (!layout->IsValid()) layout->Reset();
-                Move(layout->x, layout->y);
-            }
-            return 0;
+        case kMsgApplyLayout: KeepLayout(val1); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -3,15 +3,12 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/frame_wnd.h"
+#include "ui/windows/dialogs/companion_info_wnd.h"
 
-struct WndInfo;
-
-class UIMerInfoWnd : public UIFrameWnd {
+class UIMerInfoWnd : public UICompanionInfoWnd {
 public:
     static constexpr int kFireId = 309, kSkillsId = 308;
 
-    void StoreInfo() override;
     void OnCreate(int w, int h) override;
     void OnDraw() override;
     // 6: redraw (143), close (160), skill list (308), dismiss (309); 34: the layout; Enter is ignored.
@@ -20,8 +17,6 @@ public:
 
     // The caption's message text for the mercenary's job.
     static int CaptionMsg(int job);
-
-    WndInfo* m_layout = nullptr;
 
 private:
     void Dismiss();

@@ -19,7 +19,6 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/sys_box_panel.h"
-#include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
@@ -97,10 +96,6 @@ void UIPetInfoWnd::OnLBtnDown(int x, int y) {
         UIFrameWnd::OnLBtnDown(x, y);
 }
 
-void UIPetInfoWnd::StoreInfo() {
-    if (m_layout) m_layout->x = m_x, m_layout->y = m_y, m_layout->w = m_w, m_layout->h = m_h;
-}
-
 void UIPetInfoWnd::OnDraw() {
     const CCompanions& pet = Pet();
     ClearDC(ColorChipArgb(2, 2));
@@ -150,13 +145,7 @@ int UIPetInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
                 OpenCommands();
             }
             return 0;
-        case kMsgApplyLayout:
-            if (auto* layout = reinterpret_cast<WndInfo*>(val1)) {
-                m_layout = layout;
-                if (!layout->IsValid()) layout->Reset();
-                Move(layout->x, layout->y);
-            }
-            return 0;
+        case kMsgApplyLayout: KeepLayout(val1); return 0;
         case kPickRow: RunCommand(int(val1)); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

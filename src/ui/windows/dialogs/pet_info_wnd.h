@@ -3,17 +3,15 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/frame_wnd.h"
+#include "ui/windows/dialogs/companion_info_wnd.h"
 
 class UIBitmapButton;
 class UIEditCtrl;
-struct WndInfo;
 
-class UIPetInfoWnd : public UIFrameWnd {
+class UIPetInfoWnd : public UICompanionInfoWnd {
 public:
     static constexpr int kCommandId = 227, kPickRow = 39, kNameMaxBytes = 23, kEditMaxLength = 50;
 
-    void StoreInfo() override;
     void OnCreate(int w, int h) override;
     void OnDraw() override;
     // A press on the command box opens the command list.
@@ -28,7 +26,6 @@ public:
 
     UIEditCtrl* m_nameEdit = nullptr;
     UIBitmapButton* m_renameButton = nullptr;
-    WndInfo* m_layout = nullptr;
 
 private:
     void Rename();
