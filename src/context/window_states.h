@@ -39,6 +39,8 @@ public:
     int m_bookingWndOpen = 0;
     // The character the guild leave form (75) names; the member page sets it before opening it.
     int32_t m_guildLeaveCharId = 0;
+    // The actor whose monster information was last asked for (the monster window names it).
+    uint32_t m_monsterInfoTarget = 0;
     CPartyBookingData m_partyBookingData;
     int m_equipWndSwitches[4] = {0, 1, 1, 0};
     MailAuctionLists m_mailAuction;

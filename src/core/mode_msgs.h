@@ -101,6 +101,7 @@ enum ModeMsgId : int {
     kTurnRequest = 139,
     kOnlineNotice = 140,  // a guild member or friend coming on or going off line (name, online)
     kBackToLogin = 141,
+    kRenamePet = 145,
     kPetTalk = 148,
     kPetTamingStart = 149,
     kPetCommand = 150,

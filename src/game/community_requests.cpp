@@ -1,11 +1,30 @@
 // The party, guild, friend, chat-room, mail, auction and companion requests of the mode message
-// operation that only place their arguments, one row each.
+// operation that only place their arguments, one row each; and the homunculus's note (190).
+#include "actor/game_actor.h"
+#include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "game/companion_orders.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
+#include "ui/window.h"
+#include "ui/window_mgr.h"
 
 namespace {
+
+constexpr int kTellHomunMsg = 190, kHomunActorMsg = 9;
+constexpr size_t kHomunNameSize = 24;
+
+// The player's homunculus hears an empty name while its window shows.
+intptr_t TellShownHomun() {
+    UIWindow* window = g_windowMgr.GetWindow(window_ids::kHomunInfoWnd);
+    CGameActor* homun =
+        HasCompanion(Companion::kHomun) ? FindActorOrPlayer(CompanionId(Companion::kHomun)) : nullptr;
+    if (!window || !window->IsShow() || !homun) return 0;
+    char empty[kHomunNameSize] = {};
+    homun->SendMsg(nullptr, kHomunActorMsg, reinterpret_cast<intptr_t>(empty), 0, 0, 0);
+    return 0;
+}
 
 constexpr PlainField Arg32At(uint8_t arg, uint8_t at) { return {arg, at, 4}; }
 constexpr PlainField Arg16At(uint8_t arg, uint8_t at) { return {arg, at, 2}; }
@@ -54,9 +73,7 @@ constexpr PlainRequest kCommunityRows[] = {
 
 intptr_t CommunityRequest(CGameMode& mode, const ModeMsg& m) {
     if (m.msg == mode_msgs::kDisconnectAsked) return mode.SendMsg(mode_msgs::kDisconnectRequest, 0, 0, 0, 0);
-    // 190 tells the homunculus's window through the actor's message 9: a least stand-in until the
-    // homunculus window is built.
-    if (m.msg == 190) return 0;
+    if (m.msg == kTellHomunMsg) return TellShownHomun();
     SendPlainRow(kCommunityRows, m);
     return 0;
 }

@@ -475,9 +475,8 @@ public:
     uint32_t m_floodStageTime[3] = {};
     uint32_t m_headShakeTimes[6] = {};
     int32_t m_autoAttack = 0;
-    // 1 while the pending skill is of the special set; the target that skill 93 was last used on.
+    // 1 while the pending skill is of the special set.
     int32_t m_specialTarget = 0;
-    uint32_t m_skill93Target = 0;
     // Kept by the packet handlers.
     int32_t m_handlerWords[3] = {};
     int32_t m_bossMarkX = 0, m_bossMarkY = 0;

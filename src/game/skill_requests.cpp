@@ -13,6 +13,7 @@
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
 #include "context/window_ids.h"
+#include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
@@ -193,7 +194,7 @@ void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
         if (MayAskSkill154()) g_windowMgr.MakeWindow(window_ids::kSelectCartWnd);
         return;
     }
-    if (skill == 93) mode.m_skill93Target = static_cast<uint32_t>(m.a2);
+    if (skill == 93) g_clientContext.WindowStates().m_monsterInfoTarget = static_cast<uint32_t>(m.a2);
     PacketBuilder packet(0x083C, 10);
     packet.U16(2, static_cast<uint16_t>(level));
     packet.U16(4, static_cast<uint16_t>(skill));

@@ -47,14 +47,20 @@
 #include "ui/windows/dialogs/command_list_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui/windows/dialogs/exchange_wnd.h"
+#include "ui/windows/dialogs/graffiti_strbox_wnd.h"
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
+#include "ui/windows/dialogs/mer_info_wnd.h"
+#include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui/windows/dialogs/party_setting_wnd.h"
 #include "ui/windows/dialogs/password_wnd.h"
+#include "ui/windows/dialogs/pet_info_wnd.h"
+#include "ui/windows/dialogs/pet_taming_deceive_wnd.h"
 #include "ui/windows/dialogs/quit_wnds.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
+#include "ui/windows/dialogs/select_cart_wnd.h"
 #include "ui/windows/dialogs/skill_name_change_wnd.h"
 #include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
 #include "ui/windows/dialogs/tip_of_the_day_wnd.h"
@@ -221,7 +227,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(74, "UIItemCompositionWnd", 200, 200, kCx, 200, kSy, 200, 0, "ITEMCOMPOSITIONWNDINFO").MadeBy(&New<UIItemCompositionWnd>),
     Row(75, "UIGuildLeaveReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildLeaveReasonDescWnd>),
     Row(76, "UIGuildBanReasonDescWnd", 280, 80, kCx, 200, kSy, 120).MadeBy(&New<UIGuildBanReasonDescWnd>),
-    Row(77, "UIMonsterInfoWnd", 400, 200, kLeft, 0, kTop, 0).F(kNew),
+    Row(77, "UIMonsterInfoWnd", 400, 200, kLeft, 0, kTop, 0).F(kNew).MadeBy(&New<UIMonsterInfoWnd>),
     Row(78, "UIIllustWnd", 4, 4, kCx, 200, kSy, 120).F(kRowFront).MadeBy(&New<UIIllustWnd>),
     Row(79, "UIMakeTargetListWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetListWnd>),
     Row(80, "UIMakeTargetProcessWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIMakeTargetProcessWnd>),
@@ -233,15 +239,15 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(85, "UIKeyStrokeWnd", 60, 18, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIKeyStrokeWnd>),
     Row(86, "UIEmotionWnd", 375, 260, kCx, 185, kSy, 300, -60, "EMOTIONWNDINFO").MadeBy(&New<UIEmotionWnd>),
     Row(87, "UIEmotionListWnd", 246, 330, kCx, 185, kSy, 400, -60, "EMOTIONLISTWNDINFO").MadeBy(&New<UIEmotionListWnd>),
-    Row(88, "UIPetInfoWnd", 280, 160, kCx, 185, kSy, 400, -60, "PETINFOWNDINFO"),
+    Row(88, "UIPetInfoWnd", 280, 160, kCx, 185, kSy, 400, -60, "PETINFOWNDINFO").MadeBy(&New<UIPetInfoWnd>),
     Row(90, "UIPetEggListWnd", 200, 200, kCx, 200, kSy, 200).MadeBy(&New<UIPetEggListWnd>),
-    Row(91, "UIPetTamingDeceiveWnd", 196, 256, kMidX, -98, kMidY, -128),
+    Row(91, "UIPetTamingDeceiveWnd", 196, 256, kMidX, -98, kMidY, -128).MadeBy(&New<UIPetTamingDeceiveWnd>),
     Row(93, "UINoticeWnd", 600, 400, kCx, 33, kCy, 40).F(kNew).MadeBy(&New<UINoticeWnd>),
     Row(94, "UIMakingArrowListWnd", 200, 200, kCx, 200, kSy, 200).MadeBy(&New<UIMakingArrowListWnd>),
-    Row(95, "UISelectCartWnd", 385, 98, kCx, 200, kSy, 200),
+    Row(95, "UISelectCartWnd", 385, 98, kCx, 200, kSy, 200).MadeBy(&New<UISelectCartWnd>),
     Row(99, "UISpellListWnd", 200, 200, kCx, 200, kSy, 200).F(kRowReplace).MadeBy(&New<UISpellListWnd>),
     Row(100, "UINpcTextEditDialogWnd", 346, 46, kCx, 200, kSy, 200).MadeBy(&New<UINpcTextEditDialogWnd>),
-    Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew),
+    Row(101, "UIGraffiStrboxWnd", 280, 120, kCx, 185, kSy, 300, -60).F(kNew).MadeBy(&New<UIGraffiStrboxWnd>),
     Row(103, "UIProhibitListWnd", 500, 400, kCx, 100, kSy, 100).MadeBy(&New<UIProhibitListWnd>),
     Row(104, "UICoupleAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UICoupleAcceptWnd>),
     Row(105, "UIBabyAcceptWnd", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd>),
@@ -262,7 +268,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(120, "UIAuctionWnd", 550, 300, kCx, 200, kSy, 100).MadeBy(&New<UIAuctionWnd>),
     Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130).MadeBy(&New<UIAuctionMsgWnd>),
     Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
-    Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO"),
+    Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO").MadeBy(&New<UIMerInfoWnd>),
     Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),
     Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew).MadeBy(&New<UISelCharForUServerWnd>),
     Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180).MadeBy(&New<UIChangeNameWnd>),

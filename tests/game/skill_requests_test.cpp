@@ -13,6 +13,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
+#include "context/window_states.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
 #include "data/data_hooks.h"
@@ -134,7 +135,7 @@ TEST_F(SkillRequests, SkillOnAnActor) {
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 3}, {4, 2, 28}, {6, 4, 0x77}}));
     Send(69, 93, 0x99, 1);
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 1}, {4, 2, 93}, {6, 4, 0x99}}));
-    EXPECT_EQ(Game().m_skill93Target, 0x99u);
+    EXPECT_EQ(g_clientContext.WindowStates().m_monsterInfoTarget, 0x99u);
 
     Send(69, 20000, 0x31);
     ExpectSent(PacketOf(0x01E5, 6, {{2, 4, 0x31}}));

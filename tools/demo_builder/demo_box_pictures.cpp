@@ -1,6 +1,6 @@
 // The message and notice boxes' pictures: the self-closing box's face, the notice window's side
 // edges, its page buttons, the NPC talk's close button and the Esc menu's and restart box's face and
-// buttons, drawn as flat plates.
+// buttons, the companion windows' face and buttons, drawn as flat plates.
 #include "demo_box_pictures.h"
 
 #include "demo_button_labels.h"
@@ -13,10 +13,14 @@ std::vector<std::pair<std::string, std::string>> DemoBoxPictureFiles() {
         {ui + "win_msgbox1.bmp", Plate(280, 143, 0xE0D8C8)},
         {ui + "basic_interface\\itemwin_left.bmp", Plate(20, 8, 0xB8C0D0)},
         {ui + "basic_interface\\itemwin_right.bmp", Plate(20, 8, 0xB8C0D0)},
+        // The homunculus and mercenary windows' face.
+        {ui + "basic_interface\\homuninfo_bg.bmp", Plate(280, 180, 0xE8E4D8)},
     };
     AddButtonPlates(files, ui + "btn_next", 42, 20, 0x6080B0, "Next");
     AddButtonPlates(files, ui + "btn_back", 42, 20, 0x80A0B0, "Back");
     AddButtonPlates(files, ui + "btn_close", 42, 20, 0xB08060, "Close");
+    AddButtonPlates(files, ui + "btn_fired", 42, 20, 0xB06060, "Fire");
+    AddButtonPlates(files, ui + "btn_skill", 42, 20, 0x6090B0, "Skill");
     // The menu buttons: a normal, b hover, c pressed.
     const std::pair<const char*, const char*> menuButtons[] = {
         {"esc_01", "Character select"}, {"esc_02", "Cancel"},

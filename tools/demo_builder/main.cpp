@@ -10,6 +10,7 @@
 #include "core/msg_string_table.h"
 #include "demo_bar_pictures.h"
 #include "demo_box_pictures.h"
+#include "demo_cart_slot_sprites.h"
 #include "demo_cash_shop_pictures.h"
 #include "demo_character.h"
 #include "demo_chat_files.h"
@@ -117,6 +118,7 @@ std::vector<std::pair<std::string, std::string>> DataArchiveFiles() {
     for (auto& file : DemoSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoEffectSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoParticleSpriteFiles()) files.push_back(std::move(file));
+    for (auto& file : DemoCartSlotSpriteFiles()) files.push_back(std::move(file));
     for (auto& file : DemoCharacterFiles()) files.push_back(std::move(file));
     for (auto& file : DemoModelFiles()) files.push_back(std::move(file));
     for (auto& file : DemoFieldFiles()) files.push_back(std::move(file));

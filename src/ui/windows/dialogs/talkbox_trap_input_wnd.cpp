@@ -2,6 +2,7 @@
 #include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
 
 #include <cstring>
+#include <string>
 
 #include "context/skill_use_record.h"
 #include "core/mode_msgs.h"
