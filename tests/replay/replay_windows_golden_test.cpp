@@ -5,6 +5,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "platform/clock.h"
 #include "replay/replay_control_wnd.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
@@ -85,6 +86,10 @@ TEST_F(ReplayGolden, TheControlPlayingAndHeld) {
 }
 
 TEST_F(ReplayGolden, TheRecordingWindowInItsFourLayouts) {
+    // The clock and its blinking mark read the time: a fixed one, an hour and two minutes in.
+    constexpr uint32_t kNow = 4000000;
+    platform::UseManualClock(true, kNow);
+    GetReplayMgr()->m_startTime = static_cast<int32_t>(kNow - (62 * 60 + 3) * 1000);
     GetReplayFileMgr()->m_isUserDefinedName = true;
     auto* window =
         dynamic_cast<UIReplayRECControlWnd*>(g_windowMgr.MakeWindow(window_ids::kReplayRecControlWnd));
@@ -98,6 +103,7 @@ TEST_F(ReplayGolden, TheRecordingWindowInItsFourLayouts) {
         if (state == UIReplayRECControlWnd::kRecording) window->SendMsg(nullptr, 116, 0, 0, 0, 0);
         EXPECT_TRUE(Shows(names[state]));
     }
+    platform::UseManualClock(false);
 }
 
 }  // namespace
