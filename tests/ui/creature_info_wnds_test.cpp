@@ -14,6 +14,8 @@
 #include "context/name_table.h"
 #include "context/window_ids.h"
 #include "data/inventory_item.h"
+#include "ui/controls/button.h"
+#include "ui/controls/edit_ctrl.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/homun_info_wnd.h"
