@@ -117,6 +117,7 @@ enum ModeMsgId : int {
     kDeleteFriend = 177,
     kFriendRequest = 180,
     kHomunculusCommand = 185,
+    kRenameHomunculus = 186,
     kMercenaryCommand = 187,
     kStorePasswordCodes = 189,
     kMailListRequest = 192,

@@ -48,6 +48,7 @@
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui/windows/dialogs/exchange_wnd.h"
 #include "ui/windows/dialogs/graffiti_strbox_wnd.h"
+#include "ui/windows/dialogs/homun_info_wnd.h"
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "ui/windows/dialogs/img_menu_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -257,7 +258,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(110, "UIBabyAcceptWnd2", 280, 120, kCx, 200, kSy, 200).MadeBy(&New<UIBabyAcceptWnd2>),
     Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIWeaponRefineWnd>),
     Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200).MadeBy(&New<UICommandListWnd>),
-    Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO"),
+    Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO").MadeBy(&New<UIHomunInfoWnd>),
     Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
     Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0)
         .MadeBy(&New<UIStorePasswordInputWnd>),

@@ -15,6 +15,7 @@
 #include "support/fixed_time_zone.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/homun_info_wnd.h"
 #include "ui/windows/dialogs/mer_info_wnd.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/pet_info_wnd.h"
@@ -84,6 +85,23 @@ TEST_F(CreatureGoldenTest, AMercenaryWithItsContract) {
     ASSERT_NE(dynamic_cast<UIMerInfoWnd*>(g_windowMgr.MakeWindow(window_ids::kMerInfoWnd)), nullptr);
     ExpectFrameMatches("tests/ui/golden/mer_info.png");
     merc = saved;
+}
+
+TEST_F(CreatureGoldenTest, AHomunculusWithItsBars) {
+    CCompanions& homun = g_clientContext.Companions();
+    const CCompanions saved = homun;
+    homun.m_homunKind = 6001;
+    homun.m_homunName = "Tully";
+    homun.m_homunNameChanged = 1;
+    homun.m_homunLevel = 15;
+    homun.m_homunHp = 300, homun.m_homunMaxHp = 400, homun.m_homunSp = 20, homun.m_homunMaxSp = 80;
+    homun.m_homunExp = 700, homun.m_homunMaxExp = 1000, homun.m_homunHunger = 20;
+    homun.m_homunIntimacy = 4;
+    homun.m_homunLook = 0;
+    for (int i = 0; i < 8; ++i) homun.m_homunCombat[i] = 20 * (i + 1);
+    ASSERT_NE(dynamic_cast<UIHomunInfoWnd*>(g_windowMgr.MakeWindow(window_ids::kHomunInfoWnd)), nullptr);
+    ExpectFrameMatches("tests/ui/golden/homun_info.png");
+    homun = saved;
 }
 
 }  // namespace

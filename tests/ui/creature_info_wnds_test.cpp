@@ -14,8 +14,11 @@
 #include "context/name_table.h"
 #include "context/window_ids.h"
 #include "data/inventory_item.h"
+#include "ui/controls/button.h"
+#include "ui/controls/edit_ctrl.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/homun_info_wnd.h"
 #include "ui/windows/dialogs/mer_info_wnd.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/pet_info_wnd.h"
@@ -223,6 +226,54 @@ TEST_F(CreatureInfoWnds, TheMercenaryIsDismissedOnlyOnYes) {
     EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{187, 2, 0, 0, 0}}));
     EXPECT_EQ(merc.m_mercPresent, 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerInfoWnd), nullptr);
+}
+
+TEST_F(CreatureInfoWnds, HomunculusIntimacyWordsChangeAtTheirBounds) {
+    const struct {
+        int intimacy, msg;
+    } cases[] = {{0, 1022},  {3, 1022},  {4, 1021},   {10, 1021},  {11, 672},
+                 {100, 672}, {101, 673}, {251, 669},  {750, 669},  {751, 674},
+                 {910, 674}, {911, 675}, {1000, 675}, {1001, 676}, {-1, 676}};
+    for (const auto& c : cases) EXPECT_EQ(UIHomunInfoWnd::IntimacyMsg(c.intimacy), c.msg) << c.intimacy;
+}
+
+TEST_F(CreatureInfoWnds, AHomunculusIsRenamedOnceAndFedOrDeletedOnlyOnYes) {
+    CCompanions& homun = g_clientContext.Companions();
+    m_kept.Keep(homun.m_homunKind) = 6001;
+    m_kept.Keep(homun.m_homunName) = "Tully";
+    m_kept.Keep(homun.m_homunNameChanged) = 2;
+    m_kept.Keep(homun.m_homunPresent) = 1;
+    auto* window = static_cast<UIHomunInfoWnd*>(g_windowMgr.MakeWindow(window_ids::kHomunInfoWnd));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->m_nameEdit->m_x, 135) << "only bit 0 marks the name as changed";
+
+    window->m_nameEdit->SetText(std::string(24, 'n').c_str());
+    window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
+    EXPECT_EQ(m_boxes.size(), 1u) << "the error box";
+    EXPECT_TRUE(m_sentModeMsgs.empty());
+    EXPECT_EQ(homun.m_homunName, "Tully");
+
+    window->m_nameEdit->SetText("Tullo");
+    window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
+    ASSERT_EQ(m_sentModeMsgs.size(), 1u);
+    EXPECT_EQ(m_sentModeMsgs[0].msg, 186);
+    EXPECT_EQ(homun.m_homunName, "Tullo");
+    EXPECT_EQ(homun.m_homunNameChanged, 3);
+    EXPECT_EQ(window->m_renameButton->m_x, -100);
+
+    m_sentModeMsgs.clear();
+    m_answer = kIdAnswerB;
+    window->SendMsg(nullptr, kMsgCommand, UIHomunInfoWnd::kFeedId, 0, 0, 0);
+    window->SendMsg(nullptr, kMsgCommand, UIHomunInfoWnd::kDeleteId, 0, 0, 0);
+    EXPECT_TRUE(m_sentModeMsgs.empty());
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kHomunInfoWnd), nullptr);
+
+    m_answer = kIdAnswerA;
+    window->SendMsg(nullptr, kMsgCommand, UIHomunInfoWnd::kFeedId, 0, 0, 0);
+    window->SendMsg(nullptr, kMsgCommand, UIHomunInfoWnd::kDeleteId, 0, 0, 0);
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{185, 1, 0, 0, 0}, {185, 2, 0, 0, 0}}));
+    EXPECT_EQ(homun.m_homunPresent, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kHomunInfoWnd), nullptr);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ std::vector<std::pair<std::string, std::string>> DemoBoxPictureFiles() {
     AddButtonPlates(files, ui + "btn_close", 42, 20, 0xB08060, "Close");
     AddButtonPlates(files, ui + "btn_fired", 42, 20, 0xB06060, "Fire");
     AddButtonPlates(files, ui + "btn_skill", 42, 20, 0x6090B0, "Skill");
+    AddButtonPlates(files, ui + "btn_feed", 42, 20, 0x70A060, "Feed");
     // The menu buttons: a normal, b hover, c pressed.
     const std::pair<const char*, const char*> menuButtons[] = {
         {"esc_01", "Character select"}, {"esc_02", "Cancel"},

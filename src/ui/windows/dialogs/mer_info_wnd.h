@@ -11,13 +11,11 @@ public:
 
     void OnCreate(int w, int h) override;
     void OnDraw() override;
-    // 6: redraw (143), close (160), skill list (308), dismiss (309); 34: the layout; Enter is ignored.
-    int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
-                intptr_t val4) override;
 
     // The caption's message text for the mercenary's job.
     static int CaptionMsg(int job);
 
 private:
+    void OnCommand(intptr_t id) override;
     void Dismiss();
 };

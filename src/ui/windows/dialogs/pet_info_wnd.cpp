@@ -10,14 +10,12 @@
 #include "context/job_name_tables.h"
 #include "context/talk_tables.h"
 #include "context/window_ids.h"
-#include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
-#include "ui/controls/edit_ctrl.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
@@ -26,7 +24,7 @@
 
 namespace {
 
-constexpr int kPiEditX = 135, kPiEditY = 24, kPiEditW = 80, kPiEditH = 16, kPiEditGrey = 232, kPiAway = -100;
+constexpr int kPiEditX = 135, kPiEditY = 24, kPiAway = -100;
 constexpr int kPiRenameX = 230, kPiRenameY = 21, kPiBoxX = 150, kPiBoxY = 44, kPiBoxW = 120, kPiBoxH = 18;
 constexpr int kPiListButtonRight = 270, kPiTextHeight = 12;
 constexpr int kPiCaptionMsg = 584, kPiNameMsg = 407, kPiLevelMsg = 408, kPiFullnessMsg = 585;
@@ -69,15 +67,9 @@ void UIPetInfoWnd::OnCreate(int w, int) {
     if (pet.m_petName.empty() && pet.m_petJob != -1)
         if (const char* entry = g_clientContext.JobNameTables().GetTextTableEntry(pet.m_petJob))
             pet.m_petName = entry;
-    m_nameEdit = new UIEditCtrl;
-    m_nameEdit->Create(kPiEditW, kPiEditH);
-    m_nameEdit->SetMaxLength(kEditMaxLength);
-    m_nameEdit->SetBackColor(kPiEditGrey, kPiEditGrey, kPiEditGrey);
-    AddChild(m_nameEdit);
-    m_nameEdit->SetText(pet.m_petName.c_str());
-    m_renameButton = AddBitmapButton(this, "유저인터페이스\\btn_rewrite", kIdOk, kPiRenameX, kPiRenameY);
     const bool editable = pet.m_petJob != -1 && !pet.m_petNameChanged;
-    m_nameEdit->Move(editable ? kPiEditX : kPiAway, editable ? kPiEditY : kPiAway);
+    MakeNameEdit(pet.m_petName, kPiEditX, kPiEditY, editable);
+    m_renameButton = AddBitmapButton(this, "유저인터페이스\\btn_rewrite", kIdOk, kPiRenameX, kPiRenameY);
     if (!editable) m_renameButton->Move(kPiAway, kPiAway);
     const std::string folder = "유저인터페이스\\basic_interface\\";
     UIBitmapButton* list = AddButtonWithLooks(
@@ -153,22 +145,8 @@ int UIPetInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
 
 void UIPetInfoWnd::Rename() {
     CCompanions& pet = Pet();
-    const std::string name = m_nameEdit->GetText();
-    if (name.size() > size_t(kNameMaxBytes)) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kPiTooLongMsg), 0, 1, 0, 0, "메시지", 280, 120);
-        return;
-    }
-    const std::string question = FormatCheckedMsg(GetMsgStr(kPiConfirmMsg), {name});
-    if (g_windowMgr.ErrorMsg(question.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) {
-        m_nameEdit->SetText(pet.m_petName.c_str());
-        return;
-    }
-    g_uiServices.SendModeText(mode_msgs::kRenamePet, name.c_str());
-    pet.m_petNameChanged = 1;
-    pet.m_petName = name;
-    m_renameButton->Move(kPiAway, kPiAway);
-    m_nameEdit->Move(kPiAway, kPiAway);
-    Invalidate();
+    if (RenameFromEdit(pet.m_petName, {kPiTooLongMsg, kPiConfirmMsg, mode_msgs::kRenamePet}))
+        pet.m_petNameChanged = 1;
 }
 
 void UIPetInfoWnd::OpenCommands() {
@@ -186,9 +164,7 @@ void UIPetInfoWnd::OpenCommands() {
 
 void UIPetInfoWnd::RunCommand(int row) {
     if (row < 0 || row >= int(std::size(kPiCommandValues))) return;
-    if (row == 0 &&
-        g_windowMgr.ErrorMsg(GetMsgStr(kPiFeedAskMsg), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA)
-        return;
+    if (row == 0 && !AskYes(kPiFeedAskMsg)) return;
     g_uiServices.SendModeMsg(mode_msgs::kPetCommand, kPiCommandValues[row], 0, 0, 0);
     if (kPiCommandValues[row] != 3) return;
     // Back into its egg: the egg stops showing its pet as out. Without an egg entry there is nothing

@@ -5,12 +5,9 @@
 
 #include "ui/windows/dialogs/companion_info_wnd.h"
 
-class UIBitmapButton;
-class UIEditCtrl;
-
 class UIPetInfoWnd : public UICompanionInfoWnd {
 public:
-    static constexpr int kCommandId = 227, kPickRow = 39, kNameMaxBytes = 23, kEditMaxLength = 50;
+    static constexpr int kCommandId = 227, kPickRow = 39;
 
     void OnCreate(int w, int h) override;
     void OnDraw() override;
@@ -23,9 +20,6 @@ public:
     // The message texts of a fullness (0-100) and of an intimacy (0-1000) for the pet's job.
     static int FullnessMsg(int fullness);
     static int IntimacyMsg(int intimacy, int job);
-
-    UIEditCtrl* m_nameEdit = nullptr;
-    UIBitmapButton* m_renameButton = nullptr;
 
 private:
     void Rename();
