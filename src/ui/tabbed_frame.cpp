@@ -25,7 +25,8 @@ void DrawTabbedFrame(UIWindow& window, int left, const char* title) {
                     kTabbedContentFill);
     window.DrawRoundFrame(left, 0, w - left, h, kTabbedOutline);
     window.DrawRoundFrame(left + 2, 2, w - left - 4, h - 4, kTabbedOutline);
-    for (const auto& [bar, bottom] : {std::pair{"upbar_", false}, std::pair{"botbar_", true}}) {
+    for (const auto& [bar, atBottom] : {std::pair{"upbar_", false}, std::pair{"botbar_", true}}) {
+        const bool bottom = atBottom;  // clang 14 lambdas cannot capture a structured binding
         const std::string stem = std::string(kTabbedBarStem) + bar;
         const CBitmapRes* leftPart = LoadUIBitmap((stem + "left.bmp").c_str());
         const CBitmapRes* rightPart = LoadUIBitmap((stem + "right.bmp").c_str());
