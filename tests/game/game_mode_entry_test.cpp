@@ -3,6 +3,7 @@
 // camera kept on leaving.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,13 +15,16 @@
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/item_lists.h"
 #include "context/login_values.h"
 #include "context/options.h"
+#include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "context/text_tables.h"
 #include "context/view_fog_tables.h"
 #include "core/service_settings.h"
+#include "data/inventory_item.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
 #include "net/connection.h"
@@ -30,6 +34,7 @@
 #include "support/kept_values.h"
 #include "support/replay_memory.h"
 #include "support/scripted_peer.h"
+#include "support/test_env.h"
 #include "ui/window_mgr.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
@@ -124,6 +129,35 @@ TEST_F(GameEntry, APlaybackReadsItsChunksInOrderAndNoOtherModeReadsAny) {
         EXPECT_EQ(OpenWindows(), c.windows);
         EXPECT_EQ(replay.m_mode, c.modeAfter);
     }
+}
+
+// The demo recording was made in a party of three with a full inventory: playing it back restores
+// both before its packets run.
+TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPartyAndItsInventory) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    const std::string file = testing_support::ReadFile(std::string(demo) + "/Replay/pond_walk.qrp");
+    CReplayMgr& replay = *GetReplayMgr();
+    replay = CReplayMgr{};
+    ASSERT_TRUE(replay.OpenStore(
+        std::make_unique<MemoryReplayStore>(testing_support::ReplayBytes(file.begin(), file.end())),
+        CReplayMgr::kOpenForReading));
+    replay.m_mode = CReplayMgr::kPlaybackHeld;
+    GameStage stage;
+    stage.Enter();
+    const CPartyFriends& party = g_clientContext.PartyFriends();
+    std::vector<std::string> members;
+    for (const CPartyFriends::PartyMemberInfo& member : party.m_partyList) members.push_back(member.name);
+    EXPECT_EQ(members, (std::vector<std::string>{"Demo", "Marrowby", "Quill"}));
+    EXPECT_EQ(party.m_partyName, "Pillar Walkers");
+    EXPECT_EQ(party.GetOnlinePartyCount(), 2);
+    const std::vector<InventoryItem>& inventory = g_clientContext.ItemLists().m_inventory;
+    ASSERT_EQ(inventory.size(), 100u);
+    EXPECT_EQ(std::make_tuple(inventory.front().m_itemIndex, inventory.front().GetItemId(),
+                              inventory.front().m_num),
+              std::make_tuple(2, 501, 30));
+    EXPECT_EQ(std::make_tuple(inventory.back().m_itemIndex, inventory.back().GetItemId()),
+              std::make_tuple(101, 2201));
 }
 
 TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAfterTheLogin) {

@@ -1,10 +1,19 @@
-// Demo recordings written by the client's own replay writer on a clock of their own.
+// Demo recordings written by the client's own replay writer on a clock of their own, made in a
+// party with a full inventory.
 #include "demo_replays.h"
 
 #include <cstdint>
+#include <iterator>
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "context/client_context.h"
+#include "context/item_lists.h"
+#include "context/party_friends.h"
+#include "context/replay_state_chunks.h"
+#include "data/inventory_item.h"
 #include "replay/replay_mgr.h"
 #include "replay/replay_store.h"
 #include "writers/chat_packet_writer.h"
@@ -28,6 +37,59 @@ struct TimedPacket {
 
 std::string OwnChat(std::string_view text) { return chat_packets::WithText(0x8e, 4, text); }
 
+constexpr int kPartyChunk = 7, kItemChunk = 8;
+// The inventory holds a hundred items, the first at index 2 as the server numbers them.
+constexpr int kInventorySize = 100, kFirstInventoryIndex = 2;
+
+// The player's party: the player leading two others, one of them offline.
+void JoinDemoParty(CPartyFriends& party) {
+    party.m_partyName = "Pillar Walkers";
+    party.m_isPartyLeader = 1;
+    const auto member = [](uint32_t id, const char* name, int role, int offline) {
+        CPartyFriends::PartyMemberInfo m;
+        m.accountId = 2000000 + id, m.charId = 150000 + id;
+        m.name = name, m.mapName = "demo_field.rsw";
+        m.role = role, m.offline = offline;
+        m.colour = CPartyFriends::GetPartyColor(static_cast<int>(id));
+        return m;
+    };
+    party.m_partyList = {member(0, "Demo", 0, 0), member(1, "Marrowby", 1, 0), member(2, "Quill", 1, 1)};
+}
+
+// The demo's own items round and round until the inventory is full: kinds stack, gear is one apiece.
+void FillDemoInventory(CItemLists& lists) {
+    struct DemoItem {
+        int32_t id;
+        uint32_t type;
+        int32_t count;
+    };
+    static constexpr DemoItem kItems[] = {{501, 0, 30}, {1201, 4, 1}, {1202, 4, 1}, {2201, 5, 1},
+                                          {4101, 6, 1}, {4102, 6, 1}, {7010, 2, 1}, {9010, 7, 1}};
+    for (int i = 0; i < kInventorySize; ++i) {
+        const DemoItem& kind = kItems[static_cast<size_t>(i) % std::size(kItems)];
+        InventoryItem item;
+        item.m_itemIndex = kFirstInventoryIndex + i;
+        item.SetItemId(kind.id);
+        item.m_type = kind.type;
+        item.m_num = kind.count;
+        item.m_isIdentified = 1;
+        lists.m_inventory.push_back(item);
+    }
+}
+
+// The party and item chunks, taken by the game's own writers of a context holding them.
+void WriteDemoStateChunks(CReplayMgr& writer) {
+    // The builder writes the game data rather than reading it: the context is made without it.
+    const bool readsGameData = std::exchange(g_contextReadsGameData, false);
+    CClientContext context;
+    g_contextReadsGameData = readsGameData;
+    JoinDemoParty(context.PartyFriends());
+    FillDemoInventory(context.ItemLists());
+    std::vector<uint8_t> bytes;
+    writer.WriteChunkVector(kPartyChunk, WriteReplayParty(context, bytes), CReplayMgr::kAppendChunk);
+    writer.WriteChunkVector(kItemChunk, WriteReplayItems(context, bytes), CReplayMgr::kAppendChunk);
+}
+
 std::vector<TimedPacket> WalkWithChat() {
     constexpr int x = Script::kStartX, y = Script::kStartY;
     return {
@@ -48,6 +110,7 @@ std::string Recording(const std::vector<TimedPacket>& packets, uint32_t lengthMs
     writer.OpenStore(std::make_unique<MemoryReplayStore>(), CReplayMgr::kOpenForWriting);
     writer.SetClientInfo({2026, 5, 17, 0, 9, 30, 0}, "Demo", "demo_field", 0, Script::kStartX,
                          Script::kStartY, Script::kStartDir, 0, 0, Script::kSex);
+    WriteDemoStateChunks(writer);
     writer.WriteHeader(CReplayMgr::kHeaderStart);
     writer.BeginPacketChunk();
     writer.SetMode(CReplayMgr::kRecording);
