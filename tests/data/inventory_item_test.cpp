@@ -38,7 +38,7 @@ protected:
         add(1102, "Knife", "Blade", 0);
         add(1105, "Bow", "Stick", 2);
         add(2301, "Shirt", "Cloth", 1);
-        add(501, "Red Potion", "Potion", 0);
+        add(501, "Rose Tonic", "Potion", 0);
         add(9001, "Egg", "Egg", 0);
         WriteTable("CardItemNameTable.txt", TableLines({{"4001"}, {"4003"}, {"4005"}}));
         WriteTable("CardPrefixNameTable.txt", TableLines({{"4001", "Lucky"}, {"4003", "of Wisdom"}}));
@@ -68,13 +68,13 @@ TEST_F(ItemRecord, DisplayNamesByServiceType) {
         {"three of one postfix card", Item(2301, 5, {4003, 4003, 4003, 0}),
          "Shirt of Wisdom <447> [1]", "Shirt of Wisdom <447> [1]", "Shirt of Wisdom <447> [1]"},
         {"plain equipment", Item(1101, 4, {}), "Sword [4]", "Sword [4]", "Sword [4]"},
-        {"a potion shows no refine", Item(501, 0, {}, 5), "Red Potion", "Red Potion", "Red Potion"},
+        {"a potion shows no refine", Item(501, 0, {}, 5), "Rose Tonic", "Rose Tonic", "Rose Tonic"},
         {"named", Item(1101, 4, {named, grade2 | element10, 1, 2}),
          "<460>Smith<454>Sword", "Sword<454><460>Smith", "<460>Sword<454>Smith"},
         {"made, slot 1 at 0", Item(1101, 4, {made, 0, 1, 2}, 3), "+3 Smith<450>Sword", "+3 Sword<450>Smith",
          "+3 Sword<450>Smith"},
-        {"made, not equipment", Item(501, 0, {made, 0, 1, 2}), "Smith<450>Red Potion", "Red Potion<450>Smith",
-         "Red Potion<450>Smith"},
+        {"made, not equipment", Item(501, 0, {made, 0, 1, 2}), "Smith<450>Rose Tonic", "Rose Tonic<450>Smith",
+         "Rose Tonic<450>Smith"},
         {"unknown maker: no maker piece", Item(1101, 4, {named, 4 | (5 << 8), 7, 7}), "<459><453>Sword",
          "Sword<453><459>", "<459>Sword<453>"},
         {"special mark", Item(1101, 4, {0, 0, 0, 1}), "<756>Sword", "<756>Sword", "<756>Sword"},

@@ -191,10 +191,10 @@ TEST_F(ItemTables, FallbackRecordsForZeroAndMinusOne) {
 
 TEST_F(ItemTables, SearchByNameAndCardParts) {
     CItemInfoMgr& info = *CItemInfoMgr::GetInstance();
-    info.SetIdentifiedNames(501, "Red Potion", "");
+    info.SetIdentifiedNames(501, "Bramble Potion", "");
     info.SetIdentifiedNames(502, "Potion", "");
     info.SetIdentifiedNames(4001, "Pebblet Card", "");
-    info.SetIdentifiedNames(4002, "Wolf Card", "");
+    info.SetIdentifiedNames(4002, "Marsh Card", "");
     info.SetIdentifiedNames(4003, "", "");
     info.SetIdentifiedNames(70000, "Potion Crate", "");
     WriteTable("CardPrefixNameTable.txt",

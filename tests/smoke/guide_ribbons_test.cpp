@@ -19,7 +19,7 @@ namespace {
 // Frame skip off ("/skip") runs one tick of the effects for each frame pumped, however long a frame
 // takes, so shots counted in frames from an effect's start land on the same points of its course on
 // a loaded machine as on an idle one; timed shots miss the potion's short sparkle when frames are slow.
-// The red potion's item use shows effect 204 on its user.
+// The rose tonic's item use shows effect 204 on its user.
 constexpr int32_t kPotionSparkleEffect = 204;
 std::string WaitForEffect(uint32_t actorId, int32_t effect) {
     return "wait effect " + std::to_string(actorId) + " " + std::to_string(effect) + "\n";

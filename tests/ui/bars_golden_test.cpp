@@ -37,7 +37,7 @@ protected:
         potion.m_isIdentified = 1;
         g_clientContext.ItemLists().AddInventoryItemQuiet(potion);
         ITEM_DESC& desc = g_itemTextTables.m_items[kGoldenBarPotion];
-        desc.m_identifiedResourceName = desc.m_unidentifiedResourceName = "red_potion";
+        desc.m_identifiedResourceName = desc.m_unidentifiedResourceName = "rose_tonic";
         CShortcutSlots& slots = g_clientContext.ShortcutSlots();
         slots.m_shortcutSlots[0] = {1, kGoldenBarSkill, 3};
         slots.m_shortcutSlots[1] = {0, kGoldenBarPotion, 0};

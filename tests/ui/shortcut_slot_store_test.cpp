@@ -51,7 +51,7 @@ protected:
 
 TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyTwoBytes) {
     g_clientContext.LoginValues().m_serverName = "빈델 1";
-    g_clientContext.ShortcutSlots().SetShortcutText("Red Potion", 4);
+    g_clientContext.ShortcutSlots().SetShortcutText("Rose Tonic", 4);
     g_clientContext.ShortcutSlots().SetShortcutText("#Heal", 5);
     g_clientContext.ShortcutSlots().SetNamedSlotLevel(5, 5);
     g_windowMgr.SaveShortcutSlots();
@@ -61,14 +61,14 @@ TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyT
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->type, uint32_t(reg::kString));
     std::vector<uint8_t> expected(32, 0);
-    std::memcpy(expected.data(), "Red Potion", sizeof("Red Potion") - 1);
+    std::memcpy(expected.data(), "Rose Tonic", sizeof("Rose Tonic") - 1);
     EXPECT_EQ(stored->data, expected);
     EXPECT_EQ(reg::QueryDword(reg::Root::LocalMachine, key, "S_SKILL_USE_LEVEL510"), 5u);
 
     ClearSlots();
     g_clientContext.LoginValues().m_serverName = "빈델 2";
     g_windowMgr.LoadShortcutSlots();
-    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Red Potion");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Rose Tonic");
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(5), "#Heal");
     EXPECT_EQ(g_clientContext.ShortcutSlots().GetNamedSlotLevel(5), 5);
 
@@ -76,7 +76,7 @@ TEST_F(ShortcutSlotStoreTest, TestServersShareOneKeyAndSlotTextsAreAlwaysThirtyT
     g_clientContext.LoginValues().m_serverName = "Alpha";
     g_clientContext.ShortcutSlots().m_shortcutPage = 2;
     g_windowMgr.LoadShortcutSlots();
-    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Red Potion");
+    EXPECT_EQ(g_clientContext.ShortcutSlots().GetShortcutText(4), "Rose Tonic");
     EXPECT_EQ(g_clientContext.ShortcutSlots().m_shortcutPage, 0);
 }
 

@@ -90,7 +90,7 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\texture\\effect\\LevelUP.str", FlareClip(gold, 40, 60)},
         {"data\\texture\\effect\\JobLvUP.str", FlareClip(silver, 36, 60)},
         {"data\\texture\\effect\\dust.str", FlareClip(grey, 10, 16)},
-        // The red potion's sparkle on an item use, and the mark that stays over its owner. The
+        // The rose tonic's sparkle on an item use, and the mark that stays over its owner. The
         // sparkle's clip is anchored well above the owner's feet, higher than the demo's short
         // figures stand and where their chat line shows: it is drawn lower, over the head, and
         // lasts long enough to be seen.

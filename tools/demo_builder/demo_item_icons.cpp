@@ -81,7 +81,7 @@ uint32_t Guard(int x, int y) {
 std::vector<std::pair<std::string, std::string>> DemoItemIconFiles() {
     const std::string icons = "data\\texture\\유저인터페이스\\item\\";
     const std::string pictures = "data\\texture\\유저인터페이스\\collection\\";
-    const std::pair<const char*, Shade> shapes[] = {{"red_potion", Potion}, {"knife", Knife},
+    const std::pair<const char*, Shade> shapes[] = {{"rose_tonic", Potion}, {"knife", Knife},
                                                     {"moss_cap", Cap},      {"card", Card},
                                                     {"almanac", Book},      {"jelly_egg", Egg}};
     std::vector<std::pair<std::string, std::string>> files;

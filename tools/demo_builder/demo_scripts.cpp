@@ -103,7 +103,7 @@ constexpr char kTownInfo[] =
 // The item information of the demo's few items: names, resource names, lines, slots and class.
 constexpr char kItemInfo[] =
     "local items = {\n"
-    "  [501] = { 'Red_Potion', 'red_potion', 'Red Potion', 'red_potion', 0, 0, { 'A small red potion.' } },\n"
+    "  [501] = { 'Rose_Tonic', 'rose_tonic', 'Rose Tonic', 'rose_tonic', 0, 0, { 'A small rose tonic.' } },\n"
     "  [1201] = { 'Dagger', 'dagger', 'Knife', 'knife', 3, 1, { 'A short blade.', 'Attack 17' } },\n"
     "  [1202] = { 'Dagger', 'dagger', 'Reed Cutter', 'knife', 2, 1, { 'A blade for the marsh.' } },\n"
     "  [2201] = { 'Cap', 'moss_cap', 'Moss Cap', 'moss_cap', 1, 1, { 'A cap of woven moss.', 'Defence 2' },\n"

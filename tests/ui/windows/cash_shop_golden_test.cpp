@@ -31,7 +31,7 @@ protected:
         PanelGoldenTest::SetUp();
         LoadItems({{kCap, "Moss Cap", "Cap", 1, "moss_cap"},
                    {kKnife, "Knife", "Dagger", 3, "knife"},
-                   {kTonic, "Tonic", "Tonic", 0, "red_potion"}});
+                   {kTonic, "Tonic", "Tonic", 0, "rose_tonic"}});
         std::filesystem::create_directories(m_dir / "quarnell");
         testing_support::UseSettingsIn(m_dir.path(), "Software\\CashShopGolden");
     }

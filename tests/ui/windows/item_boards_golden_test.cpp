@@ -39,7 +39,7 @@ protected:
 TEST_F(ItemBoardsGolden, QuestListOfThreeWithOneSelected) {
     OpenPanel();
     g_itemTextTables.m_quests[kBoardQuest] =
-        QuestDisplayInfo{"Lantern Watch", "red_potion", "", "Light the lanterns.", ""};
+        QuestDisplayInfo{"Lantern Watch", "rose_tonic", "", "Light the lanterns.", ""};
     std::vector<QuestListEntry>& quests = g_clientContext.SmallQueries().m_questList;
     quests.clear();
     for (const auto& [id, active] : {std::pair{kBoardQuest, 1}, std::pair{7302, 0}, std::pair{7303, 1}}) {

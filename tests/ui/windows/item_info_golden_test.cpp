@@ -40,7 +40,7 @@ protected:
         LoadMsgStringTable();
         m_tables.emplace(
             std::initializer_list<testing_support::ItemTablesFixture::Name>{
-                {kGPotion, "Red Potion", "Red Potion", 0, "red_potion", {"A small red potion."}},
+                {kGPotion, "Rose Tonic", "Rose Tonic", 0, "rose_tonic", {"A small rose tonic."}},
                 {kGKnife, "Knife", "Dagger", 3, "knife", {"A short blade.", "Attack 17"}},
                 {kGCap,
                  "Moss Cap",
@@ -162,7 +162,7 @@ TEST_F(ItemInfoGolden, DescribeSkillAndCard) {
 TEST_F(ItemInfoGolden, DescribeQuest) {
     OpenPanel();
     g_itemTextTables.m_quests[kGQuest] = QuestDisplayInfo{
-        "Jelly Trouble", "", "red_potion", "The jellies have eaten the flowers.", "Ask the guide."};
+        "Jelly Trouble", "", "rose_tonic", "The jellies have eaten the flowers.", "Ask the guide."};
     QuestListEntry quest;
     quest.questId = kGQuest;
     quest.endMonth = 3, quest.endDay = 3, quest.endHour = 14, quest.endMinute = 5;

@@ -29,11 +29,11 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadItems({{kSvPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+        LoadItems({{kSvPotion, "Rose Tonic", "Rose Tonic", 0, "rose_tonic"},
                    {kSvKnife, "Knife", "Dagger", 3, "knife"},
                    {kSvCap, "Moss Cap", "Cap", 1, "moss_cap"},
-                   {kSvStone, "Grey Ore", "Ore", 0, "red_potion"},
-                   {kSvGem, "Ember Shard", "Shard", 0, "red_potion"},
+                   {kSvStone, "Grey Ore", "Ore", 0, "rose_tonic"},
+                   {kSvGem, "Ember Shard", "Shard", 0, "rose_tonic"},
                    {kSvBow, "Reed Bow", "Bow", 1, "knife"}});
         g_clientContext.ItemLists() = CItemLists();
         CItemLists& lists = g_clientContext.ItemLists();

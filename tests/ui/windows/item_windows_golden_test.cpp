@@ -53,7 +53,7 @@ protected:
         // After the program state was rebuilt for the test.
         m_tables.emplace(
             std::initializer_list<testing_support::ItemTablesFixture::Name>{
-                {kPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+                {kPotion, "Rose Tonic", "Rose Tonic", 0, "rose_tonic"},
                 {kKnife, "Knife", "Dagger", 3, "knife"},
                 {kHalberd, "Polished Moonstone Halberd of the Northern Watch", "Halberd", 2, "knife"}},
             std::initializer_list<testing_support::ItemTablesFixture::Card>{});

@@ -64,7 +64,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadItems({{kMailTonic, "Pear Tonic", "Tonic", 0, "red_potion"},
+        LoadItems({{kMailTonic, "Pear Tonic", "Tonic", 0, "rose_tonic"},
                    {kMailKnife, "Reed Knife", "Knife", 3, "knife"}});
         MailAuctionLists& lists = g_clientContext.WindowStates().m_mailAuction;
         lists = MailAuctionLists();

@@ -30,7 +30,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadItems({{kSgPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+        LoadItems({{kSgPotion, "Rose Tonic", "Rose Tonic", 0, "rose_tonic"},
                    {kSgKnife, "Knife", "Dagger", 3, "knife"},
                    {kSgCap, "Moss Cap", "Cap", 1, "moss_cap"}});
         g_clientContext.ItemLists() = CItemLists();

@@ -39,7 +39,7 @@ protected:
         LoadItems({{kCap, "Moss Cap", "Cap", 1, "moss_cap"},
                    {kKnife, "Knife", "Dagger", 3, "knife"},
                    {kMantle, "Wool Mantle", "Mantle", 0, "moss_cap"},
-                   {kRing, "Copper Ring", "Ring", 0, "red_potion"},
+                   {kRing, "Copper Ring", "Ring", 0, "rose_tonic"},
                    {kArrow, "Reed Arrow", "Arrow", 0, "knife"}});
         m_kept.Keep(g_clientContext.PlayerStatus(), g_clientContext.PlayerName(),
                     g_clientContext.JobNameTables().m_jobNameTable, g_guildInfoObject.Object().m_guildName,

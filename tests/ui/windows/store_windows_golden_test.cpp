@@ -30,7 +30,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadItems({{kSPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+        LoadItems({{kSPotion, "Rose Tonic", "Rose Tonic", 0, "rose_tonic"},
                    {kSKnife, "Knife", "Dagger", 3, "knife"},
                    {kSCap, "Moss Cap", "Cap", 1, "moss_cap"},
                    {kSCard, "Beetle Card", "Card", 0, "card"}});

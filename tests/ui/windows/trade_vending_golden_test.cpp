@@ -28,7 +28,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        LoadItems({{kTvPotion, "Red Potion", "Red Potion", 0, "red_potion"},
+        LoadItems({{kTvPotion, "Rose Tonic", "Rose Tonic", 0, "rose_tonic"},
                    {kTvKnife, "Knife", "Dagger", 3, "knife"},
                    {kTvCap, "Moss Cap", "Cap", 1, "moss_cap"}});
         g_clientContext.ItemLists() = CItemLists();
