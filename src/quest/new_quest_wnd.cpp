@@ -5,8 +5,8 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
-#include "quest/quest_fild_main.h"
 #include "quest/quest_info_wnd.h"
+#include "quest/quest_intro_page.h"
 #include "quest/quest_list_wnd.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -72,7 +72,7 @@ void UINewQuestWnd::OnCreate(int w, int h) {
     m_infoWnd->Move(213, m_contentTop);
     m_infoWnd->SetShow(0);
     AddChild(m_infoWnd);
-    m_mainPage = new UIQuestFildMain;
+    m_mainPage = new UIQuestIntroPage;
     m_mainPage->Create(574, 367);
     m_mainPage->Move(m_tabs->m_w + 4, 22);
     m_mainPage->SetShow(0);

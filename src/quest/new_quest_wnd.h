@@ -9,7 +9,7 @@
 #include "ui/windows/items/item_base_wnd.h"
 
 class UICheckBox;
-class UIQuestFildMain;
+class UIQuestIntroPage;
 class UIQuestInfoWnd;
 class UIQuestListWnd;
 class UIStaticText;
@@ -52,7 +52,7 @@ public:
     int32_t m_savedTab = 1;
     std::array<UIQuestListWnd*, kListKinds> m_listWnds{};
     UIQuestInfoWnd* m_infoWnd = nullptr;
-    UIQuestFildMain* m_mainPage = nullptr;
+    UIQuestIntroPage* m_mainPage = nullptr;
     UICheckBox* m_trackerCheck = nullptr;
     UIStaticText* m_trackerLabel = nullptr;
     std::array<std::string, kTabs> m_tabNames;

@@ -9,7 +9,7 @@
 #include "data/item_desc.h"
 #include "data/item_tables.h"
 #include "quest/new_quest_wnd.h"
-#include "quest/quest_fild.h"
+#include "quest/quest_episode_section.h"
 #include "quest/quest_item.h"
 #include "quest/quest_mgr.h"
 #include "ui/controls/control_messages.h"
@@ -93,8 +93,8 @@ void UIQuestListWnd::Fill() {
     const CQuestMgr* mgr = CQuestMgr::GetInstance();
     const int episodes = mgr ? mgr->GetEpisodeCount(m_listKind) : 0;
     for (int episode = 0; episode < episodes; ++episode) {
-        auto* section = new UIQuestFild;
-        section->Create(UIQuestFild::kWidth, m_rowHeight, m_listKind, episode, this);
+        auto* section = new UIQuestEpisodeSection;
+        section->Create(UIQuestEpisodeSection::kWidth, m_rowHeight, m_listKind, episode, this);
         AddChild(section);
         m_episodes.push_back(section);
     }
@@ -103,7 +103,7 @@ void UIQuestListWnd::Fill() {
 
 void UIQuestListWnd::RelayoutRows() {
     m_rows.clear();
-    for (UIQuestFild* section : m_episodes) {
+    for (UIQuestEpisodeSection* section : m_episodes) {
         m_rows.push_back({section, kSectionIndent});
         if (!section->m_expanded) continue;
         for (UIQuestItem* chapter : section->m_chapterRows) {

@@ -8,7 +8,7 @@
 
 #include "ui/window.h"
 
-class UIQuestFild;
+class UIQuestEpisodeSection;
 class UIScrollBar;
 class UITextButton;
 
@@ -44,7 +44,7 @@ public:
 
     int VisibleRows() const { return m_h / m_rowHeight; }
 
-    std::vector<UIQuestFild*> m_episodes;
+    std::vector<UIQuestEpisodeSection*> m_episodes;
     std::vector<Row> m_rows;
     UIScrollBar* m_scrollBar = nullptr;
     int32_t m_firstRow = 0;

@@ -8,7 +8,7 @@
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "quest/new_quest_wnd.h"
-#include "quest/quest_fild.h"
+#include "quest/quest_episode_section.h"
 #include "quest/quest_item.h"
 #include "quest/quest_list_wnd.h"
 #include "quest_golden_fixture.h"
@@ -64,8 +64,8 @@ TEST_F(NewQuestGolden, TabsInProgressCatalogueAndIntroduction) {
     EXPECT_TRUE(Shows("tests/quest/golden/quest_wnd_in_progress.png"));
 
     m_wnd->SendMsg(nullptr, UINewQuestWnd::kMsgChooseTab, 2, 0, 0, 0);
-    UIQuestFild& section = *m_wnd->m_listWnds[2]->m_episodes[0];
-    section.SendMsg(section.m_headerButton, kMsgCommand, UIQuestFild::kHeaderId, 0, 0, 0);
+    UIQuestEpisodeSection& section = *m_wnd->m_listWnds[2]->m_episodes[0];
+    section.SendMsg(section.m_headerButton, kMsgCommand, UIQuestEpisodeSection::kHeaderId, 0, 0, 0);
     section.GetChapterRow(0)->SendMsg(nullptr, UIQuestListWnd::kMsgQuestClick, UIQuestItem::kTitleId, 1, 0,
                                       0);
     m_wnd->ShowQuestInfo(7002);

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "quest/quest_fild.h"
-#include "quest/quest_fild_main.h"
+#include "quest/quest_episode_section.h"
 #include "quest/quest_info_wnd.h"
+#include "quest/quest_intro_page.h"
 #include "quest/quest_list_wnd.h"
 #include "quest_wnd_fixture.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -145,10 +145,10 @@ TEST_F(NewQuestWndTest, SavedRectangleAndStore) {
 
 // The shortcut starts where it was made, bobs a step per 100 ms of the clock and opens tab 2.
 TEST_F(NewQuestWndTest, TheIntroductionPageBobsOnTheClock) {
-    EXPECT_EQ(std::strlen(UIQuestFildMain::IntroText()), 845u);
+    EXPECT_EQ(std::strlen(UIQuestIntroPage::IntroText()), 845u);
     UINewQuestWnd* wnd = OpenQuestWnd();
     ASSERT_NE(wnd, nullptr);
-    UIQuestFildMain& page = *wnd->m_mainPage;
+    UIQuestIntroPage& page = *wnd->m_mainPage;
     ASSERT_EQ(page.m_bobOffsets.size(), 21u);
     EXPECT_EQ(page.m_shortcutButton->m_y, 300);
     wnd->SendMsg(nullptr, UINewQuestWnd::kMsgChooseTab, 6, 0, 0, 0);
@@ -162,7 +162,7 @@ TEST_F(NewQuestWndTest, TheIntroductionPageBobsOnTheClock) {
         wnd->OnProcess();
         EXPECT_EQ(page.m_shortcutButton->m_y, tick.y) << m_now;
     }
-    page.SendMsg(page.m_shortcutButton, kMsgCommand, UIQuestFildMain::kShortcutId, 0, 0, 0);
+    page.SendMsg(page.m_shortcutButton, kMsgCommand, UIQuestIntroPage::kShortcutId, 0, 0, 0);
     EXPECT_EQ(wnd->m_curTab, 2);
 }
 

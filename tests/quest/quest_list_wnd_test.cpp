@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "quest/quest_fild.h"
+#include "quest/quest_episode_section.h"
 #include "quest/quest_item.h"
 #include "quest/quest_list_wnd.h"
 #include "quest_wnd_fixture.h"
@@ -107,7 +107,7 @@ TEST_F(QuestListWndTest, AFiveQuestChapterWithTheThirdOwned) {
     GiveQuest(403, 1);
     UIQuestListWnd& list = MakeList(2);
     ASSERT_EQ(list.m_episodes.size(), 1u);
-    UIQuestFild& section = *list.m_episodes[0];
+    UIQuestEpisodeSection& section = *list.m_episodes[0];
     ASSERT_EQ(section.m_chapterRows.size(), 2u);
     UIQuestItem& chapter = *section.GetChapterRow(0);
     EXPECT_EQ(section.GetChapterRow(2), nullptr);
@@ -116,7 +116,7 @@ TEST_F(QuestListWndTest, AFiveQuestChapterWithTheThirdOwned) {
     EXPECT_EQ(section.m_titleText->GetText(), "Dawn Road(1)");
     EXPECT_EQ(list.m_rows.size(), 1u) << "collapsed: the section alone";
 
-    section.SendMsg(section.m_headerButton, kMsgCommand, UIQuestFild::kHeaderId, 0, 0, 0);
+    section.SendMsg(section.m_headerButton, kMsgCommand, UIQuestEpisodeSection::kHeaderId, 0, 0, 0);
     EXPECT_EQ(list.m_rows.size(), 3u);
     chapter.SendMsg(chapter.m_titleButton, UIQuestListWnd::kMsgQuestClick, UIQuestItem::kTitleId, 1, 0, 0);
     ASSERT_EQ(list.m_rows.size(), 8u);
@@ -146,20 +146,20 @@ TEST_F(QuestListWndTest, AFiveQuestChapterWithTheThirdOwned) {
 
 TEST_F(QuestListWndTest, CollapsingASectionClosesItsRows) {
     UIQuestListWnd& list = MakeList(2);
-    UIQuestFild& section = *list.m_episodes[0];
+    UIQuestEpisodeSection& section = *list.m_episodes[0];
     UIQuestItem& chapter = *section.GetChapterRow(0);
-    section.SendMsg(nullptr, kMsgCommand, UIQuestFild::kHeaderId, 0, 0, 0);
+    section.SendMsg(nullptr, kMsgCommand, UIQuestEpisodeSection::kHeaderId, 0, 0, 0);
     chapter.SendMsg(nullptr, kMsgCommand, kIdCheckBox, 1, 0, 0);  // the box, clicked
     EXPECT_EQ(chapter.m_expanded, 1);
     EXPECT_EQ(list.m_rows.size(), 8u);
 
-    section.SendMsg(nullptr, kMsgCommand, UIQuestFild::kHeaderId, 0, 0, 0);
+    section.SendMsg(nullptr, kMsgCommand, UIQuestEpisodeSection::kHeaderId, 0, 0, 0);
     EXPECT_EQ(chapter.m_expanded, 0);
     EXPECT_EQ(chapter.m_show, 0);
     EXPECT_EQ(chapter.GetQuestButton(0)->m_show, 0);
     EXPECT_EQ(list.m_rows.size(), 1u);
 
-    section.SendMsg(nullptr, kMsgCommand, UIQuestFild::kHeaderId, 0, 0, 0);
+    section.SendMsg(nullptr, kMsgCommand, UIQuestEpisodeSection::kHeaderId, 0, 0, 0);
     EXPECT_EQ(list.m_rows.size(), 3u) << "the chapters come back closed";
 }
 
@@ -170,7 +170,7 @@ TEST_F(QuestListWndTest, CollapsingBelowTheFirstRowKeepsItInRange) {
     m_list = &list;
     list.Create(UIQuestListWnd::kWidth, 100, 2);  // five rows fit
     list.Fill();
-    UIQuestFild& section = *list.m_episodes[0];
+    UIQuestEpisodeSection& section = *list.m_episodes[0];
     section.SetExpanded(1);
     section.GetChapterRow(0)->SetExpanded(1);
     section.GetChapterRow(1)->SetExpanded(1);

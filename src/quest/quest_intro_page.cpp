@@ -1,5 +1,5 @@
 // The quest window's introduction page.
-#include "quest/quest_fild_main.h"
+#include "quest/quest_intro_page.h"
 
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -33,9 +33,9 @@ constexpr char kQfmIntro[] =
 
 }  // namespace
 
-const char* UIQuestFildMain::IntroText() { return kQfmIntro; }
+const char* UIQuestIntroPage::IntroText() { return kQfmIntro; }
 
-void UIQuestFildMain::Create(int w, int h) {
+void UIQuestIntroPage::Create(int w, int h) {
     UIWindow::Create(w, h);
     m_titleImage = std::string(kQfmQuestItemFolder) + "main_sample_title.bmp";
     m_introText = kQfmIntro;
@@ -58,12 +58,12 @@ void UIQuestFildMain::Create(int w, int h) {
     for (int offset = kQfmBobTop; offset >= 0; --offset) m_bobOffsets.push_back(offset);
 }
 
-void UIQuestFildMain::OnDraw() {
+void UIQuestIntroPage::OnDraw() {
     if (const CBitmapRes* title = LoadUIBitmap(m_titleImage.c_str())) DrawBitmap(0, 0, title, 0);
 }
 
 // The shortcut rises 10 pixels and sinks back over 21 steps.
-void UIQuestFildMain::OnProcess() {
+void UIQuestIntroPage::OnProcess() {
     const uint32_t now = g_uiServices.Now();
     if (now - m_lastStep <= uint32_t(m_stepMs)) return;
     m_lastStep = now;
@@ -72,8 +72,8 @@ void UIQuestFildMain::OnProcess() {
     Invalidate();
 }
 
-int UIQuestFildMain::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
-                             intptr_t val4) {
+int UIQuestIntroPage::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                              intptr_t val4) {
     if (msg != kMsgCommand) return UIWindow::SendMsg(sender, msg, val1, val2, val3, val4);
     if (val1 == kShortcutId && m_parent) m_parent->SendMsg(this, kQfmChooseTabMsg, kShortcutTab, 0, 0, 0);
     return 0;

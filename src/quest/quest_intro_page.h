@@ -1,4 +1,4 @@
-// UIQuestFildMain: the quest window's introduction page: a title picture, a fixed introduction text
+// UIQuestIntroPage: the quest window's introduction page: a title picture, a fixed introduction text
 // and a bobbing shortcut to the recommended quests.
 #pragma once
 #include <cstdint>
@@ -11,7 +11,7 @@ class UIBitmapButton;
 class UIStaticText;
 class UITextViewer;
 
-class UIQuestFildMain final : public UIWindow {
+class UIQuestIntroPage final : public UIWindow {
 public:
     static constexpr int kShortcutId = 143;
     static constexpr int kShortcutX = 500, kShortcutY = 300;

@@ -1,4 +1,4 @@
-// UIQuestFild: one episode of a catalogue list: a header with the episode's picture and title that
+// UIQuestEpisodeSection: one episode of a catalogue list: a header with the episode's picture and title that
 // opens and closes the episode's chapter rows.
 #pragma once
 #include <cstdint>
@@ -11,7 +11,7 @@ class UIQuestItem;
 class UIQuestListWnd;
 class UIStaticText;
 
-class UIQuestFild final : public UIWindow {
+class UIQuestEpisodeSection final : public UIWindow {
 public:
     static constexpr int kWidth = 180;
     static constexpr int kHeaderId = 143;

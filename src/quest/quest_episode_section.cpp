@@ -1,5 +1,5 @@
 // The episode sections: header, title with the owned count, and the chapter rows they open.
-#include "quest/quest_fild.h"
+#include "quest/quest_episode_section.h"
 
 #include <string>
 
@@ -19,7 +19,7 @@ constexpr int kQfdTitleW = 320, kQfdTitleH = 20, kQfdTitleY = 5;
 
 }  // namespace
 
-void UIQuestFild::Create(int w, int h, int listIndex, int episode, UIQuestListWnd* list) {
+void UIQuestEpisodeSection::Create(int w, int h, int listIndex, int episode, UIQuestListWnd* list) {
     UIWindow::Create(w, h);
     m_listKind = listIndex;
     m_episode = episode;
@@ -58,7 +58,7 @@ void UIQuestFild::Create(int w, int h, int listIndex, int episode, UIQuestListWn
     m_titleText->Move(width < w ? (w - width) / 2 : 0, kQfdTitleY);
 }
 
-int UIQuestFild::SetExpanded(int expanded) {
+int UIQuestEpisodeSection::SetExpanded(int expanded) {
     m_expanded = uint8_t(expanded);
     m_headerHeight = m_headerButton->m_bitmapHeight;
     for (UIQuestItem* row : m_chapterRows) {
@@ -72,12 +72,12 @@ int UIQuestFild::SetExpanded(int expanded) {
     return expanded;
 }
 
-UIQuestItem* UIQuestFild::GetChapterRow(int index) const {
+UIQuestItem* UIQuestEpisodeSection::GetChapterRow(int index) const {
     return index >= 0 && size_t(index) < m_chapterRows.size() ? m_chapterRows[size_t(index)] : nullptr;
 }
 
-int UIQuestFild::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
-                         intptr_t val4) {
+int UIQuestEpisodeSection::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
+                                   intptr_t val4) {
     if (msg == kMsgCommand && val1 == kHeaderId) {
         m_expanded = m_expanded ? 0 : 1;
         SetExpanded(m_expanded);
