@@ -3,7 +3,7 @@
 // placement, vertices moved by the matrix, texture coordinates, faces checked against them and
 // sorted by texture, key tracks) field by field, then give each face its unit normal and each face
 // corner the normalised sum of its smoothing group's normals at that vertex. The textbook keeps the
-// node in plain vectors and reads the file with fread.
+// node in plain vectors and reads the file with fread into a block of its own, as the game does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -187,14 +188,15 @@ bool ReadBareModel(Cursor in, std::vector<BareNode>& nodes) {
 
 void BM_TextbookModelLoad(benchmark::State& state) {
     const std::string& bytes = TheSetup().bytes;
-    std::vector<uint8_t> buffer(bytes.size());
     for (auto _ : state) {
         FILE* file = std::fopen("data/model/grid.rsm", "rb");
         if (!file) return state.SkipWithError("open failed");
-        const size_t size = std::fread(buffer.data(), 1, buffer.size(), file);
+        // A block of its own per load, as the game's reader hands each file its own bytes.
+        const std::unique_ptr<uint8_t[]> buffer(new uint8_t[bytes.size()]);
+        const size_t size = std::fread(buffer.get(), 1, bytes.size(), file);
         std::fclose(file);
         std::vector<BareNode> nodes;
-        if (!ReadBareModel(Cursor{buffer.data(), buffer.data() + size}, nodes))
+        if (!ReadBareModel(Cursor{buffer.get(), buffer.get() + size}, nodes))
             return state.SkipWithError("the textbook reader refused the model");
         benchmark::DoNotOptimize(nodes.data());
     }

@@ -1,6 +1,7 @@
 // The cool-down clock manager: the status clocks by state type and the two queues of clock blocks
 // a frame hands to the renderer.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <vector>
