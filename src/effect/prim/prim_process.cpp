@@ -35,7 +35,7 @@ bool CEffectPrim::OnProcess() {
 
     if (const PrimRow* row = FindPrimRow(m_primId)) {
         if (row->step) {
-            const bool goOn = (this->*row->step)();
+            const bool goOn = row->step(*this);
             if (!goOn && Contains(kResultTested, m_primId)) return false;
         }
     } else {

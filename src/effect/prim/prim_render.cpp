@@ -2,6 +2,7 @@
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "effect/prim/families/spark_ring_draw.h"
 #include "effect/prim/prim_rows.h"
 #include "effect/qel_effect.h"
 
@@ -21,9 +22,9 @@ bool OnHiddenOtherPlayer(const CQelEffect* owner) {
 void CEffectPrim::Render(const Matrix& view) {
     if (!m_isVisible || OnHiddenOtherPlayer(m_owner)) return;
     if (m_primId == kSparkRingId) {
-        DrawSparkRing(view, 1.0f, 100, 100, 255);
+        DrawSparkRing(*this, view, 1.0f, 100, 100, 255);
         return;
     }
     const PrimRow* row = FindPrimRow(m_primId);
-    if (row && row->draw) (this->*row->draw)(view);
+    if (row && row->draw) row->draw(*this, view);
 }

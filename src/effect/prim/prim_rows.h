@@ -5,8 +5,8 @@
 
 #include "effect/prim/effect_prim.h"
 
-using PrimStep = bool (CEffectPrim::*)();
-using PrimDraw = void (CEffectPrim::*)(const Matrix&);
+using PrimStep = bool (*)(CEffectPrim&);
+using PrimDraw = void (*)(CEffectPrim&, const Matrix&);
 
 // A null step only counts the step; a null draw draws nothing.
 struct PrimRow {

@@ -12,6 +12,7 @@
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "effect/prim/effect_prim.h"
+#include "effect/prim/prim_rows.h"
 #include "effect/qel_effect.h"
 #include "square_prims_fixture.h"
 #include "support/bare_actor.h"
@@ -89,9 +90,9 @@ TEST_F(MovingSquares, PointedSquaresHeadForTheTargetWithinTheirSpread) {
                 layer.bytes[1] = narrow;
                 layer.counter = -1;
             }
-            prim->StepGroundQuadAim();
+            FindPrimRow(kMovingAim)->step(*prim);
             EXPECT_EQ(prim->m_layers[0].turn, 0) << "a waiting layer is not pointed";
-            prim->StepGroundQuadAim();
+            FindPrimRow(kMovingAim)->step(*prim);
             for (const PrimLayer& layer : prim->m_layers) {
                 const int off = layer.turn > 180 ? layer.turn - 360 : layer.turn;
                 widest = std::max(widest, std::abs(off));

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effect/prim/effect_prim.h"
+#include "effect/prim/prim_rows.h"
 #include "math/trig_tables.h"
 #include "render/scene_renderer.h"
 #include "support/effect_stage.h"
@@ -119,7 +120,7 @@ TEST_F(WorldShapes, ConeWallHeightCapsAndTopClosesFromTheFadeFrame) {
     EXPECT_EQ(cone->m_angleY, 10) << "the yaw speed counts twice";
     m_stage.Run(95);
     EXPECT_FLOAT_EQ(cone->m_sizeB, 2) << "one fifty-first a step from step 51";
-    cone->StepConeWall();
+    FindPrimRow(kConeWall)->step(*cone);
     EXPECT_NEAR(cone->m_sizeB, 1, 1e-4f) << "1/51 of its width at step 50";
     EXPECT_EQ(Drawn(cone).size(), 20u) << "two records a segment";
 }
@@ -130,10 +131,10 @@ TEST_F(WorldShapes, ConeWallTextureCycleHoldsTheLastTextureOfANonLoopingRun) {
     cone->m_motionCount = 2;
     cone->m_frameDelay = 1;
     cone->m_loop = 0;
-    EXPECT_TRUE(cone->StepConeWall());
+    EXPECT_TRUE(FindPrimRow(kConeWall)->step(*cone));
     EXPECT_EQ(cone->m_curMotion, 1);
     cone->m_frame = 1;
-    EXPECT_FALSE(cone->StepConeWall()) << "the run is over";
+    EXPECT_FALSE(FindPrimRow(kConeWall)->step(*cone)) << "the run is over";
     EXPECT_EQ(cone->m_curMotion, 1) << "never past the array";
 }
 

@@ -32,11 +32,9 @@ void AnimatedSquare(PrimLayer& layer, Vector3d (&out)[4]) {
     layer.corners[3] = out[3];
 }
 
-}  // namespace
-
-bool CEffectPrim::StepSpinningGroundSquare() {
-    SquareFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSpinningGroundSquare(CEffectPrim& p) {
+    SquareFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kAnimatedLive) continue;
         const int32_t n = ++layer.counter;
         if (layer.values[2] == kSquareSpins) {
@@ -45,55 +43,55 @@ bool CEffectPrim::StepSpinningGroundSquare() {
         }
         float& frame = layer.values[1];
         if (n % kSquareFrameSteps == 0) frame += 1;
-        if (frame >= float(m_motionCount)) frame -= float(m_motionCount);
+        if (frame >= float(p.m_motionCount)) frame -= float(p.m_motionCount);
     }
     return true;
 }
 
-void CEffectPrim::DrawSpinningGroundSquare(const Matrix& view) {
+void DrawSpinningGroundSquare(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : prim.m_layers) {
         if (!AnimatedDrawn(layer)) continue;
         Vector3d p[4];
         AnimatedSquare(layer, p);
         const uint16_t blendMode =
             layer.values[2] == kSquareStillBlended ? kAnimatedBlended : kAnimatedAdditive;
-        EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blendMode,
-                 uint8_t(int(layer.values[1])), 0, 255, 255, 255, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blendMode,
+                      uint8_t(int(layer.values[1])), 0, 255, 255, 255, 0, 1, 0, 1, 0);
     }
 }
 
-bool CEffectPrim::StepCrossfadeGroundSquare() {
-    SquareFollowOwner(*this);
-    for (PrimLayer& layer : m_layers)
+bool StepCrossfadeGroundSquare(CEffectPrim& p) {
+    SquareFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers)
         if (layer.state == kAnimatedLive) ++layer.counter;
     return true;
 }
 
-void CEffectPrim::DrawCrossfadeGroundSquare(const Matrix& view) {
+void DrawCrossfadeGroundSquare(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : prim.m_layers) {
         if (!AnimatedDrawn(layer)) continue;
         Vector3d p[4];
         AnimatedSquare(layer, p);
         const int m = layer.counter % 256;
         const int a = 2 * m > 255 ? 511 - 2 * m : 2 * m;
-        EmitQuad(&counter, uint16_t(a), p[0], p[1], p[2], p[3], view, kAnimatedBlended, 0, 0, 255, 255, 255,
-                 0, 1, 0, 1, 0);
-        EmitQuad(&counter, uint16_t(255 - a), p[0], p[1], p[2], p[3], view, kAnimatedBlended, 1, 0, 255, 255,
-                 255, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, uint16_t(a), p[0], p[1], p[2], p[3], view, kAnimatedBlended, 0, 0, 255, 255,
+                      255, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, uint16_t(255 - a), p[0], p[1], p[2], p[3], view, kAnimatedBlended, 1, 0, 255,
+                      255, 255, 0, 1, 0, 1, 0);
     }
 }
 
-bool CEffectPrim::StepWaterColumn() {
-    for (PrimLayer& layer : m_layers)
+bool StepWaterColumn(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers)
         if (int8_t(layer.state) > 0) ++layer.counter;
     return true;
 }
 
-void CEffectPrim::DrawWaterColumn(const Matrix& view) {
+void DrawWaterColumn(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (!AnimatedDrawn(layer) || layer.alpha <= 0) continue;
         const float s = layer.radius, ca = CosDeg(layer.turn), sa = SinDeg(layer.turn);
         const int32_t c = layer.counter;
@@ -102,8 +100,8 @@ void CEffectPrim::DrawWaterColumn(const Matrix& view) {
             return Vector3d{u * ca - w * sa, y, u * sa + w * ca};
         };
         const auto quad = [&](const Vector3d(&p)[4], int slot) {
-            EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, kAnimatedBlended,
-                     uint8_t(slot), 0, 255, 255, 255, 0, 1, 0, 1, 0);
+            prim.EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view,
+                          kAnimatedBlended, uint8_t(slot), 0, 255, 255, 255, 0, 1, 0, 1, 0);
         };
         const float h = s / 2, b = 0.47f * s;
         quad({at(h, -2 * s, 0), at(-h, -2 * s, 0), at(-h, -2 * s, s), at(h, -2 * s, s)},
@@ -116,11 +114,13 @@ void CEffectPrim::DrawWaterColumn(const Matrix& view) {
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> AnimatedGroundSquaresAndTheWaterColumnRows() {
     static constexpr PrimRow kRows[] = {
-        {142, &CEffectPrim::StepWaterColumn, &CEffectPrim::DrawWaterColumn},
-        {143, &CEffectPrim::StepSpinningGroundSquare, &CEffectPrim::DrawSpinningGroundSquare},
-        {148, &CEffectPrim::StepCrossfadeGroundSquare, &CEffectPrim::DrawCrossfadeGroundSquare},
+        {142, StepWaterColumn, DrawWaterColumn},
+        {143, StepSpinningGroundSquare, DrawSpinningGroundSquare},
+        {148, StepCrossfadeGroundSquare, DrawCrossfadeGroundSquare},
     };
     return kRows;
 }

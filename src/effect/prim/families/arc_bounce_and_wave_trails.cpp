@@ -82,8 +82,10 @@ static void EmitTrailTube(CEffectPrim& prim, int32_t& counter, const Vector3d& a
                       at(a, o[j - 1]), view, 0, 0, 1, look.red, look.green, look.blue, 0, 1, 0, 1, 0);
 }
 
-bool CEffectPrim::StepBounceTrail() {
-    for (PrimLayer& layer : m_layers) {
+namespace {
+
+bool StepBounceTrail(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -98,9 +100,9 @@ bool CEffectPrim::StepBounceTrail() {
     return true;
 }
 
-void CEffectPrim::DrawBounceTrail(const Matrix& view) {
+void DrawBounceTrail(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0 || layer.counter <= 0) continue;
         for (int i = 0; i < kTrailLast; ++i) {
             const int alpha = layer.alpha - 5 * i;
@@ -109,28 +111,28 @@ void CEffectPrim::DrawBounceTrail(const Matrix& view) {
             TrailSegmentLook look{alpha, 255, 200, shade};
             if (layer.angle == 2) look = {alpha, 255, warm, warm};
             if (layer.angle == 8) look = {alpha, shade, shade, 255};
-            EmitTrailTube(*this, counter, TrailPoint(layer, TrailShape::Bounce, i),
+            EmitTrailTube(p, counter, TrailPoint(layer, TrailShape::Bounce, i),
                           TrailPoint(layer, TrailShape::Bounce, i + 1), layer.size, 0, look, view);
         }
     }
 }
 
-bool CEffectPrim::StepArchTrail() {
-    for (PrimLayer& layer : m_layers) {
+bool StepArchTrail(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
         if (n > 35) layer.alpha = int16_t(std::max(layer.alpha - 5, 0));
         layer.values[0] = std::min(layer.values[0] + 6, 180.0f);
         ShiftTrailHistory(layer, TrailEntries(layer), false);
-        if (m_owner) layer.corners[0] = m_owner->m_pos;
+        if (p.m_owner) layer.corners[0] = p.m_owner->m_pos;
     }
     return true;
 }
 
-void CEffectPrim::DrawArchTrail(const Matrix& view) {
+void DrawArchTrail(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         const int entries = TrailEntries(layer);
         if (layer.state != 1 || layer.alpha <= 0 || layer.counter <= 0 || entries <= 0 || layer.angle < 0)
             continue;
@@ -143,15 +145,15 @@ void CEffectPrim::DrawArchTrail(const Matrix& view) {
             if (layer.angle == 2) look = {alpha, 255, 200, uint8_t(50 * i)};
             const Vector3d a = TrailPoint(layer, TrailShape::Arch, i),
                            b = TrailPoint(layer, TrailShape::Arch, i + 1);
-            EmitTrailTube(*this, counter, a, b, layer.size, -5, look, view);
+            EmitTrailTube(p, counter, a, b, layer.size, -5, look, view);
             if (layer.angle == 3)
-                EmitTrailTube(*this, counter, a, b, layer.size, -5, {alpha, 0, 0, 255, 4}, view);
+                EmitTrailTube(p, counter, a, b, layer.size, -5, {alpha, 0, 0, 255, 4}, view);
         }
     }
 }
 
-bool CEffectPrim::StepLightningArch() {
-    for (PrimLayer& layer : m_layers) {
+bool StepLightningArch(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -200,16 +202,16 @@ static TrailSegmentLook LightningLook(const PrimLayer& layer, int i) {
     return {alpha, uint8_t(6 * i), uint8_t(6 * i), 255};
 }
 
-void CEffectPrim::DrawLightningArch(const Matrix& view) {
+void DrawLightningArch(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0 || layer.counter <= 0 || TrailEntries(layer) <= 0) continue;
-        DrawJitteredTrail(*this, layer, TrailShape::Arch, 3, -2, view, LightningLook, counter);
+        DrawJitteredTrail(p, layer, TrailShape::Arch, 3, -2, view, LightningLook, counter);
     }
 }
 
-bool CEffectPrim::StepWaveTrail() {
-    for (PrimLayer& layer : m_layers) {
+bool StepWaveTrail(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -244,20 +246,22 @@ static TrailSegmentLook WaveLook(const PrimLayer& layer, int i) {
     return {alpha, red, green, 255};
 }
 
-void CEffectPrim::DrawWaveTrail(const Matrix& view) {
+void DrawWaveTrail(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0 || layer.counter <= 0 || TrailEntries(layer) <= 0) continue;
-        DrawJitteredTrail(*this, layer, TrailShape::Wave, 5, 0, view, WaveLook, counter);
+        DrawJitteredTrail(p, layer, TrailShape::Wave, 5, 0, view, WaveLook, counter);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> ArcBounceAndWaveTrailsRows() {
     static constexpr PrimRow kRows[] = {
-        {70, &CEffectPrim::StepBounceTrail, &CEffectPrim::DrawBounceTrail},
-        {100, &CEffectPrim::StepArchTrail, &CEffectPrim::DrawArchTrail},
-        {101, &CEffectPrim::StepLightningArch, &CEffectPrim::DrawLightningArch},
-        {102, &CEffectPrim::StepWaveTrail, &CEffectPrim::DrawWaveTrail},
+        {70, StepBounceTrail, DrawBounceTrail},
+        {100, StepArchTrail, DrawArchTrail},
+        {101, StepLightningArch, DrawLightningArch},
+        {102, StepWaveTrail, DrawWaveTrail},
     };
     return kRows;
 }

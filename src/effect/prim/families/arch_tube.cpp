@@ -28,15 +28,13 @@ Vector3d ArchRingPoint(const PrimLayer& layer, int r, const Vector3d& jitter) {
             jitter.z + reach * PrimSin(layer.angle3)};
 }
 
-}  // namespace
-
-bool CEffectPrim::StepArchTube() {
-    if (m_owner) m_pos = m_owner->m_pos;
+bool StepArchTube(CEffectPrim& p) {
+    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
-        layer.corners[0] = {m_pos.x, m_pos.y - 10, m_pos.z};
+        layer.corners[0] = {p.m_pos.x, p.m_pos.y - 10, p.m_pos.z};
         if (n <= 0) continue;
         if (n > 10 * k) layer.angle3 = int16_t(PrimWrapDegree(layer.angle3 + (layer.angle == 1 ? 2 : -2)));
         if (n > 60) layer.alpha = int16_t(std::max(layer.alpha - 6, 0));
@@ -54,13 +52,13 @@ bool CEffectPrim::StepArchTube() {
     return true;
 }
 
-void CEffectPrim::DrawArchTube(const Matrix& view) {
+void DrawArchTube(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
     // Layer 0's ring edges at 360 degrees, which the ribbons of the other layers join; (0, 0, 0) unless
     // drawn.
     Vector3d kept[kArchLastDrawn + 1][2] = {};
     for (int w = 0; w < kPrimLayerCount; ++w) {
-        const PrimLayer& layer = m_layers[w];
+        const PrimLayer& layer = prim.m_layers[w];
         const int rings = ArchRings(layer);
         // Every frame, drawn or not; the ring past the last has none.
         Vector3d jitter[kArchMaxRings + 1] = {};
@@ -77,8 +75,8 @@ void CEffectPrim::DrawArchTube(const Matrix& view) {
             const Vector3d a = ArchAdd(p, layer.corners[0]), b = ArchAdd(next, layer.corners[0]);
             if (w > 0) {
                 const int alpha = w == 1 ? layer.alpha / 3 : w == 2 ? layer.alpha / 2 : layer.alpha;
-                EmitQuad(&counter, PrimRecordAlpha(alpha), ArchAdd(a, o[3]), ArchAdd(b, o[3]), kept[r][1],
-                         kept[r][0], view, 0, 0, 1, 255, 0, 0, 0, 1, 0, 1, 0);
+                prim.EmitQuad(&counter, PrimRecordAlpha(alpha), ArchAdd(a, o[3]), ArchAdd(b, o[3]),
+                              kept[r][1], kept[r][0], view, 0, 0, 1, 255, 0, 0, 0, 1, 0, 1, 0);
                 continue;
             }
             const int ringAlpha = layer.alpha - 5 * r;
@@ -88,9 +86,9 @@ void CEffectPrim::DrawArchTube(const Matrix& view) {
                     green = uint8_t(EffectRand() % 51);
                     blue = uint8_t(100 + EffectRand() % 26);
                 }
-                EmitQuad(&counter, PrimRecordAlpha(ringAlpha), ArchAdd(a, o[t]), ArchAdd(b, o[t]),
-                         ArchAdd(b, o[t - 1]), ArchAdd(a, o[t - 1]), view, 0, 0, 1, 255, green, blue, 0, 1, 0,
-                         1, 0);
+                prim.EmitQuad(&counter, PrimRecordAlpha(ringAlpha), ArchAdd(a, o[t]), ArchAdd(b, o[t]),
+                              ArchAdd(b, o[t - 1]), ArchAdd(a, o[t - 1]), view, 0, 0, 1, 255, green, blue, 0,
+                              1, 0, 1, 0);
             }
             kept[r][0] = ArchAdd(a, o[3]);
             kept[r][1] = ArchAdd(b, o[3]);
@@ -98,9 +96,11 @@ void CEffectPrim::DrawArchTube(const Matrix& view) {
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> ArchTubeRows() {
     static constexpr PrimRow kRows[] = {
-        {135, &CEffectPrim::StepArchTube, &CEffectPrim::DrawArchTube},
+        {135, StepArchTube, DrawArchTube},
     };
     return kRows;
 }

@@ -57,12 +57,12 @@ BillboardLook BillboardLookOf(int8_t scheme, uint8_t subScheme) {
 
 }  // namespace
 
-void CEffectPrim::DrawBillboardLayers(const Matrix& view) {
-    const BillboardLook look = BillboardLookOf(int8_t(m_layers[0].scheme()), m_layers[0].bytes[3]);
+void DrawBillboardLayers(CEffectPrim& p, const Matrix& view) {
+    const BillboardLook look = BillboardLookOf(int8_t(p.m_layers[0].scheme()), p.m_layers[0].bytes[3]);
     const bool dimmed = BillboardOnDimmedMap();
-    const int16_t yaw = m_layers[0].angle, pitch = m_layers[1].angle;
+    const int16_t yaw = p.m_layers[0].angle, pitch = p.m_layers[1].angle;
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1) continue;
         if (dimmed && layer.alpha > kBillboardDimmedAlpha) layer.alpha = kBillboardDimmedAlpha;
         float& phase = layer.depth();
@@ -82,7 +82,7 @@ void CEffectPrim::DrawBillboardLayers(const Matrix& view) {
         if (!look.draws) continue;
         const auto alpha = uint16_t(look.halfAlpha ? layer.alpha / 2 : layer.alpha);
         const int first = look.mirrored ? 1 : 0, second = look.mirrored ? 0 : 1;
-        EmitQuad(&counter, alpha, c[first], c[second], c[first + 2], c[second + 2], view, look.blend,
-                 layer.flag(), 1, look.red, look.green, look.blue, 0, 1, 0, 1, 0);
+        p.EmitQuad(&counter, alpha, c[first], c[second], c[first + 2], c[second + 2], view, look.blend,
+                   layer.flag(), 1, look.red, look.green, look.blue, 0, 1, 0, 1, 0);
     }
 }

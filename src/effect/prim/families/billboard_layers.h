@@ -1,5 +1,5 @@
 // What the billboard families share: whole-degree turns of a layer's angles, the map that dims them,
-// and the copy of a layer one place down a ghost trail.
+// the copy of a layer one place down a ghost trail, and the draw of the billboard layers.
 #pragma once
 #include <cstdint>
 
@@ -16,3 +16,5 @@ bool BillboardOnDimmedMap();
 // Copies place, size, spin, phase, texture and alpha (less loss, not below 0) of from into to;
 // radius grows by growth.
 void CopyBillboardLayer(const PrimLayer& from, PrimLayer& to, int loss, float growth = 0);
+// The draw of both billboard families: each live layer a camera-facing square in its scheme's look.
+void DrawBillboardLayers(CEffectPrim& p, const Matrix& view);

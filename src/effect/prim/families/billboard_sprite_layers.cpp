@@ -136,21 +136,19 @@ void BillboardBurstStep(CEffectPrim& prim, bool toward) {
     }
 }
 
-}  // namespace
-
-bool CEffectPrim::StepAmbientMotes() {
-    PrimFaceCameraAndFollow(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepAmbientMotes(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         if (layer.values[7] < kBillboardMoteFrozenMode) {
             const int mode = BillboardDegrees(layer.values[7]);
             const int32_t n = ++layer.counter;
             if (layer.scheme() == kBillboardFlipBookScheme && n % 14 == 0 && ++layer.flag() > 5)
                 layer.flag() = 0;
-            BillboardFadeInMote(*this, layer, mode, n);
+            BillboardFadeInMote(p, layer, mode, n);
             if (n > layer.turn) {
                 layer.alpha = int16_t(layer.alpha - 1);
-                if (layer.alpha <= 0) BillboardRespawnMote(*this, layer, mode);
+                if (layer.alpha <= 0) BillboardRespawnMote(p, layer, mode);
             }
             BillboardWalkAngles(layer);
             BillboardDriftMote(layer, mode);
@@ -160,9 +158,9 @@ bool CEffectPrim::StepAmbientMotes() {
     return true;
 }
 
-bool CEffectPrim::StepFloatingIcons() {
-    PrimFaceCameraAndFollow(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepFloatingIcons(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n < 50) layer.alpha = int16_t(layer.alpha + 5);
@@ -177,9 +175,9 @@ bool CEffectPrim::StepFloatingIcons() {
     return true;
 }
 
-bool CEffectPrim::StepPulseFade() {
-    PrimFaceCameraAndFollow(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepPulseFade(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != 1) return true;
     const int32_t n = ++layer.counter;
     BillboardTurn(layer.depth(), 3);
@@ -188,9 +186,9 @@ bool CEffectPrim::StepPulseFade() {
     return true;
 }
 
-bool CEffectPrim::StepRisingWisps() {
-    PrimFaceCameraAndFollow(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRisingWisps(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 10) {
@@ -200,7 +198,7 @@ bool CEffectPrim::StepRisingWisps() {
             if (layer.alpha < 1) {
                 layer.alpha = 0;
                 layer.counter = 0;
-                layer.corners[0].y = m_pos.y - (layer.bytes[1] ? 5.0f : 0.0f);
+                layer.corners[0].y = p.m_pos.y - (layer.bytes[1] ? 5.0f : 0.0f);
             }
             layer.corners[0].y -= 0.2f;
         }
@@ -210,24 +208,23 @@ bool CEffectPrim::StepRisingWisps() {
     return true;
 }
 
-bool CEffectPrim::StepBurstToward() {
-    BillboardBurstStep(*this, true);
+bool StepBurstToward(CEffectPrim& p) {
+    BillboardBurstStep(p, true);
     return true;
 }
 
-bool CEffectPrim::StepBurstScatter() {
-    BillboardBurstStep(*this, false);
+bool StepBurstScatter(CEffectPrim& p) {
+    BillboardBurstStep(p, false);
     return true;
 }
+
+}  // namespace
 
 std::span<const PrimRow> BillboardSpriteLayersRows() {
     static constexpr PrimRow kRows[] = {
-        {33, &CEffectPrim::StepAmbientMotes, &CEffectPrim::DrawBillboardLayers},
-        {45, &CEffectPrim::StepBurstToward, &CEffectPrim::DrawBillboardLayers},
-        {49, &CEffectPrim::StepRisingWisps, &CEffectPrim::DrawBillboardLayers},
-        {58, &CEffectPrim::StepPulseFade, &CEffectPrim::DrawBillboardLayers},
-        {59, &CEffectPrim::StepBurstScatter, &CEffectPrim::DrawBillboardLayers},
-        {123, &CEffectPrim::StepFloatingIcons, &CEffectPrim::DrawBillboardLayers},
+        {33, StepAmbientMotes, DrawBillboardLayers}, {45, StepBurstToward, DrawBillboardLayers},
+        {49, StepRisingWisps, DrawBillboardLayers},  {58, StepPulseFade, DrawBillboardLayers},
+        {59, StepBurstScatter, DrawBillboardLayers}, {123, StepFloatingIcons, DrawBillboardLayers},
     };
     return kRows;
 }

@@ -75,13 +75,11 @@ void GhostDropHead(CEffectPrim& prim, bool spin) {
     head.corners[0].Add(head.corners[2]);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepBoomerang() {
-    const int32_t n = GhostCountHead(*this);
+bool StepBoomerang(CEffectPrim& p) {
+    const int32_t n = GhostCountHead(p);
     if (n <= 0) return true;
-    PrimLayer& head = m_layers[0];
-    GhostStartFlyingStep(*this, n);
+    PrimLayer& head = p.m_layers[0];
+    GhostStartFlyingStep(p, n);
     uint8_t& phase = head.bytes[1];
     if (phase == 0) {
         if (float(n) * head.values[1] > head.size) {
@@ -97,7 +95,7 @@ bool CEffectPrim::StepBoomerang() {
         head.corners[0].y += head.values[2];
     } else if (phase == 1) {
         int16_t home = 0;
-        AngleFromVector(m_pos.x - head.corners[0].x, m_pos.z - head.corners[0].z, &home);
+        AngleFromVector(p.m_pos.x - head.corners[0].x, p.m_pos.z - head.corners[0].z, &home);
         // A plain comparison: a heading just across 0 from home goes the long way round.
         if (home - 4 <= head.turn && head.turn <= home + 4)
             phase = 2;
@@ -111,30 +109,30 @@ bool CEffectPrim::StepBoomerang() {
     return true;
 }
 
-bool CEffectPrim::StepSeekerEmitting() {
-    const int32_t n = GhostCountHead(*this);
+bool StepSeekerEmitting(CEffectPrim& p) {
+    const int32_t n = GhostCountHead(p);
     if (n <= 0) return true;
-    GhostStartFlyingStep(*this, n);
-    GhostFlyAlongTurn(m_layers[0]);
+    GhostStartFlyingStep(p, n);
+    GhostFlyAlongTurn(p.m_layers[0]);
     if (n % 4 != 0) return true;
     const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* player = host ? host->GetPlayer() : nullptr;
     if (!player) return true;
     if (CQelEffect* made = player->LaunchEffect(kGhostTrailEffectId, {}, 0)) {
-        const Vector3d point = m_layers[0].corners[0];
-        made->SendMsg(this, kGhostTrailTargetMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+        const Vector3d point = p.m_layers[0].corners[0];
+        made->SendMsg(&p, kGhostTrailTargetMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
     }
     return true;
 }
 
-bool CEffectPrim::StepArcFlight() {
-    PrimFaceCameraAndFollow(*this);
-    PrimLayer& head = m_layers[0];
+bool StepArcFlight(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    PrimLayer& head = p.m_layers[0];
     if (head.state != 1) return true;
     const int32_t n = ++head.counter;
-    if (n > 0 && n % 2 == 1) ShiftGhostTrail(*this, n, kGhostHeadLossFlying);
+    if (n > 0 && n % 2 == 1) ShiftGhostTrail(p, n, kGhostHeadLossFlying);
     BillboardTurn(head.angle2, head.scheme() == 15 ? 45 : 10);
-    if (n == 1) GhostAimAtTarget(*this);
+    if (n == 1) GhostAimAtTarget(p);
     // A flight of no steps is over before it starts.
     const auto length = float(int8_t(head.bytes[1]));
     const float t = length != 0 ? float(n) / length : std::numeric_limits<float>::infinity();
@@ -151,11 +149,11 @@ bool CEffectPrim::StepArcFlight() {
     return true;
 }
 
-bool CEffectPrim::StepStraightFlight() {
-    const int32_t n = GhostCountHead(*this);
+bool StepStraightFlight(CEffectPrim& p) {
+    const int32_t n = GhostCountHead(p);
     if (n <= 0) return true;
-    PrimLayer& head = m_layers[0];
-    if (n % 3 == 0) ShiftGhostTrail(*this, n, kGhostHeadLossFlying);
+    PrimLayer& head = p.m_layers[0];
+    if (n % 3 == 0) ShiftGhostTrail(p, n, kGhostHeadLossFlying);
     BillboardTurn(head.angle2, -15);
     if (n <= 5) head.alpha = int16_t(std::min(head.alpha + 45, 255));
     if (n >= 15) GhostFadeHead(head, 10);
@@ -163,14 +161,14 @@ bool CEffectPrim::StepStraightFlight() {
     return true;
 }
 
-bool CEffectPrim::StepFallingImpact() {
-    const int32_t n = GhostCountHead(*this);
+bool StepFallingImpact(CEffectPrim& p) {
+    const int32_t n = GhostCountHead(p);
     if (n <= 0) return true;
-    PrimLayer& head = m_layers[0];
-    ShiftGhostTrail(*this, n, kGhostHeadLossFalling);
+    PrimLayer& head = p.m_layers[0];
+    ShiftGhostTrail(p, n, kGhostHeadLossFalling);
     if (n <= 10) head.alpha = int16_t(head.alpha + 20);
     if (head.kind() == 4) {
-        GhostDropHead(*this, true);
+        GhostDropHead(p, true);
         if (head.corners[2].y >= -60 && head.angle2 >= 250 && head.angle2 <= 280) {
             head.kind() = 0;
             GhostSendCameraShake();
@@ -179,27 +177,27 @@ bool CEffectPrim::StepFallingImpact() {
         if (head.kind() == 0 && n == 33) GhostSendCameraShake();
         GhostFadeHead(head, 5);
     } else {
-        GhostDropHead(*this, head.kind() == 0 || n <= 24);
+        GhostDropHead(p, head.kind() == 0 || n <= 24);
     }
     return true;
 }
 
-bool CEffectPrim::StepFallingTrail() {
-    const int32_t n = GhostCountHead(*this);
+bool StepFallingTrail(CEffectPrim& p) {
+    const int32_t n = GhostCountHead(p);
     if (n <= 0) return true;
-    PrimLayer& head = m_layers[0];
-    ShiftGhostTrail(*this, n, kGhostHeadLossFalling);
+    PrimLayer& head = p.m_layers[0];
+    ShiftGhostTrail(p, n, kGhostHeadLossFalling);
     if (n <= 10) head.alpha = int16_t(head.alpha + 20);
     if (n >= int8_t(head.kind()))
         GhostFadeHead(head, 10);
     else
-        GhostDropHead(*this, true);
+        GhostDropHead(p, true);
     return true;
 }
 
-bool CEffectPrim::StepBobbingPuffs() {
-    PrimFaceCameraAndFollow(*this);
-    PrimLayer* l = m_layers;
+bool StepBobbingPuffs(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    PrimLayer* l = p.m_layers;
     if (l[0].state != 1) return true;
     const int32_t n = ++l[0].counter;
     if (n % 6 == 0) {
@@ -212,23 +210,22 @@ bool CEffectPrim::StepBobbingPuffs() {
     BillboardTurn(l[0].depth(), 5);
     BillboardTurn(l[0].turn, 1);
     Vector3d& centre = l[0].corners[0];
-    centre.x = m_pos.x;
-    centre.z = m_pos.z;
-    l[0].corners[2].y = m_pos.y - 6;
+    centre.x = p.m_pos.x;
+    centre.z = p.m_pos.z;
+    l[0].corners[2].y = p.m_pos.y - 6;
     centre.y = l[0].corners[2].y + 3 * SinDeg(l[0].turn);
     if (l[0].scheme() == 7) BillboardTurn(l[0].angle2, 10);
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> BillboardSpritesWithGhostTrailsRows() {
     static constexpr PrimRow kRows[] = {
-        {42, &CEffectPrim::StepBoomerang, &CEffectPrim::DrawBillboardLayers},
-        {47, &CEffectPrim::StepBobbingPuffs, &CEffectPrim::DrawBillboardLayers},
-        {53, &CEffectPrim::StepArcFlight, &CEffectPrim::DrawBillboardLayers},
-        {87, &CEffectPrim::StepFallingImpact, &CEffectPrim::DrawBillboardLayers},
-        {97, &CEffectPrim::StepSeekerEmitting, &CEffectPrim::DrawBillboardLayers},
-        {116, &CEffectPrim::StepStraightFlight, &CEffectPrim::DrawBillboardLayers},
-        {127, &CEffectPrim::StepFallingTrail, &CEffectPrim::DrawBillboardLayers},
+        {42, StepBoomerang, DrawBillboardLayers},      {47, StepBobbingPuffs, DrawBillboardLayers},
+        {53, StepArcFlight, DrawBillboardLayers},      {87, StepFallingImpact, DrawBillboardLayers},
+        {97, StepSeekerEmitting, DrawBillboardLayers}, {116, StepStraightFlight, DrawBillboardLayers},
+        {127, StepFallingTrail, DrawBillboardLayers},
     };
     return kRows;
 }

@@ -50,12 +50,10 @@ struct ConeRim {
     Vector3d inner, outer;
 };
 
-}  // namespace
-
-bool CEffectPrim::StepBubbleCone() {
-    PrimFollowOwner(*this);
+bool StepBubbleCone(CEffectPrim& p) {
+    PrimFollowOwner(p);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != kConeLive || ++layer.counter <= 0) continue;
         StepConePulse(layer);
         StepConeRipple(layer, k);
@@ -63,16 +61,16 @@ bool CEffectPrim::StepBubbleCone() {
     return true;
 }
 
-void CEffectPrim::DrawBubbleCone(const Matrix& view) {
+void DrawBubbleCone(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         const int arc = layer.angle2;
         if (!ConeDrawn(layer) || arc < 0) continue;
         // An arc below 20 gives a point step of 0, which would never walk the ring.
         const int step = arc / 20;
-        if (!ColumnStepDraws(step)) continue;
+        if (!p.ColumnStepDraws(step)) continue;
         const float r = layer.radius, cosT = PrimCos(layer.angle3), sinT = PrimSin(layer.angle3);
-        const uint8_t slot = uint8_t(layer.counter % Divisor(m_motionCount));
+        const uint8_t slot = uint8_t(layer.counter % p.Divisor(p.m_motionCount));
         ConeRim previous{};
         for (int a = 0, m = 0, index = 0; a <= arc; a += step, ++index, m = std::min(index, kConeLastPoint)) {
             // A closed ring ends exactly where it began.
@@ -82,16 +80,18 @@ void CEffectPrim::DrawBubbleCone(const Matrix& view) {
             const ConeRim rim{
                 inner, {inner.x + wall * cosB * cosT, inner.y - wall * sinT, inner.z + wall * sinB * cosT}};
             if (m > 0)
-                EmitStripQuad(&counter, m - 1, PrimRecordAlpha(layer.alpha), previous.inner, rim.inner,
-                              rim.outer, previous.outer, view, slot);
+                p.EmitStripQuad(&counter, m - 1, PrimRecordAlpha(layer.alpha), previous.inner, rim.inner,
+                                rim.outer, previous.outer, view, slot);
             previous = rim;
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> BubbleConeRows() {
     static constexpr PrimRow kRows[] = {
-        {158, &CEffectPrim::StepBubbleCone, &CEffectPrim::DrawBubbleCone},
+        {158, StepBubbleCone, DrawBubbleCone},
     };
     return kRows;
 }

@@ -27,18 +27,16 @@ void PanelSquareAt(const CEffectPrim& p, const PrimLayer& layer, Vector3d (&c)[4
     for (Vector3d& corner : c) corner.Add(layer.corners[2]);
 }
 
-}  // namespace
-
-void CEffectPrim::DrawFramedPanel(const Matrix& view) {
+void DrawFramedPanel(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
     uint8_t grey = 10;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive || layer.alpha <= 0) continue;
         // Once a lighter layer is met, it and every later one stay lighter.
         if (layer.flag() == 1) grey = 30;
         const float s = layer.radius, b = s + kPanelBorder;
         const auto quad = [&](Vector3d c0, Vector3d c1, Vector3d c2, Vector3d c3, uint8_t slot) {
-            PanelQuad(*this, &counter, c0, c1, c2, c3, view, layer.alpha, kPanelAlphaBlend, slot, grey, grey,
+            PanelQuad(p, &counter, c0, c1, c2, c3, view, layer.alpha, kPanelAlphaBlend, slot, grey, grey,
                       grey);
         };
         for (const float sx : {s, -s})
@@ -50,10 +48,10 @@ void CEffectPrim::DrawFramedPanel(const Matrix& view) {
     }
 }
 
-bool CEffectPrim::StepFramedPanel() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepFramedPanel(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive) continue;
         ++layer.counter;
         if (layer.alpha < 255) ++layer.alpha;
@@ -61,9 +59,9 @@ bool CEffectPrim::StepFramedPanel() {
     return true;
 }
 
-void CEffectPrim::DrawGridPanel(const Matrix& view) {
+void DrawGridPanel(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive || layer.alpha <= 0) continue;
         const float q = layer.size, c = layer.radius;
         const uint8_t mode = layer.bytes[10];
@@ -73,16 +71,16 @@ void CEffectPrim::DrawGridPanel(const Matrix& view) {
         for (int ox = -120; ox <= 60; ox += 30)
             for (int oz = -90; oz <= 60; oz += 30) {
                 const float x = q + float(ox), z = q + float(oz);
-                PanelQuad(*this, &counter, {x, -10, z}, {x + c, -10, z}, {x + c, -10, z + c}, {x, -10, z + c},
+                PanelQuad(p, &counter, {x, -10, z}, {x + c, -10, z}, {x + c, -10, z + c}, {x, -10, z + c},
                           view, layer.alpha, kPanelAlphaBlend, 0, red, green, blue);
             }
     }
 }
 
-bool CEffectPrim::StepGridPanel() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepGridPanel(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive) continue;
         if (layer.size >= 30) layer.size -= 30;
         const int n = ++layer.counter;
@@ -97,20 +95,20 @@ bool CEffectPrim::StepGridPanel() {
     return true;
 }
 
-void CEffectPrim::DrawHopSquare(const Matrix& view) {
+void DrawHopSquare(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive) continue;
         Vector3d c[4];
-        PanelSquareAt(*this, layer, c);
-        EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, kPanelAlphaBlend, 0, 0, 255,
-                 255, 255, 0, 1, 0, 1, 0);
+        PanelSquareAt(p, layer, c);
+        p.EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, kPanelAlphaBlend, 0, 0, 255,
+                   255, 255, 0, 1, 0, 1, 0);
     }
 }
 
-bool CEffectPrim::StepHopSquare() {
-    PrimFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepHopSquare(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive) continue;
         const int n = ++layer.counter;
         if (n <= 90) {
@@ -126,12 +124,12 @@ bool CEffectPrim::StepHopSquare() {
     return true;
 }
 
-void CEffectPrim::DrawRisingSquare(const Matrix& view) {
+void DrawRisingSquare(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive) continue;
         Vector3d c[4];
-        PanelSquareAt(*this, layer, c);
+        PanelSquareAt(p, layer, c);
         // Hidden until it has risen past its base.
         if (c[0].y > 0) continue;
         uint8_t rgb[3] = {255, 255, 255};
@@ -140,14 +138,14 @@ void CEffectPrim::DrawRisingSquare(const Matrix& view) {
             rgb[2] = 225;
         }
         if (layer.flag() == 3) rgb[0] = rgb[1] = rgb[2] = 55;
-        EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, kPanelAdditive, 0, 0, rgb[0],
-                 rgb[1], rgb[2], 0, 1, 0, 1, 0);
+        p.EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, kPanelAdditive, 0, 0,
+                   rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
     }
 }
 
-bool CEffectPrim::StepRisingSquare() {
-    PrimFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRisingSquare(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kPanelLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -164,12 +162,14 @@ bool CEffectPrim::StepRisingSquare() {
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> CameraFacingPanelsAndHoppingSquaresRows() {
     static constexpr PrimRow kRows[] = {
-        {71, &CEffectPrim::StepFramedPanel, &CEffectPrim::DrawFramedPanel},
-        {72, &CEffectPrim::StepGridPanel, &CEffectPrim::DrawGridPanel},
-        {94, &CEffectPrim::StepHopSquare, &CEffectPrim::DrawHopSquare},
-        {96, &CEffectPrim::StepRisingSquare, &CEffectPrim::DrawRisingSquare},
+        {71, StepFramedPanel, DrawFramedPanel},
+        {72, StepGridPanel, DrawGridPanel},
+        {94, StepHopSquare, DrawHopSquare},
+        {96, StepRisingSquare, DrawRisingSquare},
     };
     return kRows;
 }

@@ -44,11 +44,9 @@ void RayFaceCamera(CEffectPrim& prim) {
     prim.m_layers[1].angle = facing.pitch;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepRayFade() {
-    RayFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRayFade(CEffectPrim& p) {
+    RayFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 10) layer.alpha = int16_t(layer.alpha + 18);
@@ -57,10 +55,10 @@ bool CEffectPrim::StepRayFade() {
     return true;
 }
 
-void CEffectPrim::DrawCameraRays(const Matrix& view) {
+void DrawCameraRays(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    const int16_t yaw = m_layers[0].angle, pitch = m_layers[1].angle;
-    for (const PrimLayer& layer : m_layers) {
+    const int16_t yaw = p.m_layers[0].angle, pitch = p.m_layers[1].angle;
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1) continue;
         struct Wedge {
             int half;
@@ -73,15 +71,15 @@ void CEffectPrim::DrawCameraRays(const Matrix& view) {
             Vector3d p0{}, p1 = PrimAlongXZ(layer.angle3 - w.half, layer.radius),
                            p2 = PrimAlongXZ(layer.angle3 + w.half, layer.radius), p3{};
             RotateQuadXY(&p0, &p1, &p2, &p3, yaw, pitch);
-            EmitQuad(&counter, w.alpha, p0, p1, p2, p3, view, kRayAdditive, 0, 0, w.red, w.green, w.blue, 0,
-                     1, 0, 1, 0);
+            p.EmitQuad(&counter, w.alpha, p0, p1, p2, p3, view, kRayAdditive, 0, 0, w.red, w.green, w.blue, 0,
+                       1, 0, 1, 0);
         }
     }
 }
 
-bool CEffectPrim::StepGroundQuadFade() {
-    PrimFaceCameraAndFollow(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepGroundQuadFade(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 20) layer.alpha = int16_t(layer.alpha + 4);
@@ -90,23 +88,23 @@ bool CEffectPrim::StepGroundQuadFade() {
     return true;
 }
 
-void CEffectPrim::DrawGroundRect(const Matrix& view) {
+void DrawGroundRect(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1) continue;
         const int b = layer.angle3;
         const Vector3d centre = PrimAlongXZ(b - 90, layer.values[0]);
         const Vector3d ahead = PrimAlongXZ(b, layer.radius), behind = PrimAlongXZ(b + 180, layer.radius);
         const Vector3d left = PrimAlongXZ(b + 90, layer.size), right = PrimAlongXZ(b - 90, layer.size);
-        EmitQuad(&counter, PrimRecordAlpha(layer.alpha), RaySum(centre, ahead, left),
-                 RaySum(centre, behind, left), RaySum(centre, behind, right), RaySum(centre, ahead, right),
-                 view, kRayAlphaBlend, 0, 0, 255, 255, 255, 0, 1, 0, 1, 0);
+        p.EmitQuad(&counter, PrimRecordAlpha(layer.alpha), RaySum(centre, ahead, left),
+                   RaySum(centre, behind, left), RaySum(centre, behind, right), RaySum(centre, ahead, right),
+                   view, kRayAlphaBlend, 0, 0, 255, 255, 255, 0, 1, 0, 1, 0);
     }
 }
 
-bool CEffectPrim::StepSlidingStrip() {
-    RayFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSlidingStrip(CEffectPrim& p) {
+    RayFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         const bool fast = int8_t(layer.flag()) >= 10;
@@ -119,9 +117,9 @@ bool CEffectPrim::StepSlidingStrip() {
     return true;
 }
 
-void CEffectPrim::DrawSlidingStrip(const Matrix& view) {
+void DrawSlidingStrip(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1) continue;
         const StripLook look = StripLookOf(int8_t(layer.flag()));
         if (!look.drawn) continue;
@@ -131,17 +129,19 @@ void CEffectPrim::DrawSlidingStrip(const Matrix& view) {
         side.y = kStripLift;
         const Vector3d left = PrimAlongXZ(b + 90, layer.size), right = PrimAlongXZ(b - 90, layer.size);
         const Vector3d farPart = PrimAlongXZ(b, farEnd), nearPart = PrimAlongXZ(b, nearEnd);
-        EmitQuad(&counter, PrimRecordAlpha(layer.alpha), RaySum(side, left, farPart),
-                 RaySum(side, left, nearPart), RaySum(side, right, nearPart), RaySum(side, right, farPart),
-                 view, look.blend, 0, 0, look.red, look.green, look.blue, 0, 1, 0, 1, look.onTop);
+        p.EmitQuad(&counter, PrimRecordAlpha(layer.alpha), RaySum(side, left, farPart),
+                   RaySum(side, left, nearPart), RaySum(side, right, nearPart), RaySum(side, right, farPart),
+                   view, look.blend, 0, 0, look.red, look.green, look.blue, 0, 1, 0, 1, look.onTop);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> CameraPlaneRaysAndFlatGroundStripsRows() {
     static constexpr PrimRow kRows[] = {
-        {54, &CEffectPrim::StepRayFade, &CEffectPrim::DrawCameraRays},
-        {55, &CEffectPrim::StepGroundQuadFade, &CEffectPrim::DrawGroundRect},
-        {56, &CEffectPrim::StepSlidingStrip, &CEffectPrim::DrawSlidingStrip},
+        {54, StepRayFade, DrawCameraRays},
+        {55, StepGroundQuadFade, DrawGroundRect},
+        {56, StepSlidingStrip, DrawSlidingStrip},
     };
     return kRows;
 }

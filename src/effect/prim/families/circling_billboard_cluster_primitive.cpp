@@ -18,12 +18,10 @@ int ClusterAlpha(float y, bool pale) {
     return alpha < 0 ? 0 : alpha;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepBubbleCluster() {
-    SquareFaceCamera(*this);
-    SquareFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepBubbleCluster(CEffectPrim& p) {
+    SquareFaceCamera(p);
+    SquareFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kClusterLayerActive) continue;
         SquareWander(layer.values[0], layer.values[1], 1, 1);
         SquareWander(layer.values[2], layer.values[3], 1, 1);
@@ -45,14 +43,14 @@ bool CEffectPrim::StepBubbleCluster() {
     return true;
 }
 
-void CEffectPrim::DrawBubbleCluster(const Matrix& view) {
+void DrawBubbleCluster(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (layer.state != kClusterLayerActive) continue;
         const float r = layer.radius;
         Vector3d q[4];
         for (int i = 0; i < 4; ++i) q[i] = {r * CosDeg(45 + 90 * i), 0, r * SinDeg(45 + 90 * i)};
-        RotateQuadXY(&q[0], &q[1], &q[2], &q[3], m_layers[0].angle, m_layers[1].angle);
+        RotateQuadXY(&q[0], &q[1], &q[2], &q[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
         const bool pale = layer.bytes[1] == kClusterPaleTint;
         const uint8_t red = pale ? 155 : 255, blue = pale ? 155 : 255;
         for (const int index : kClusterPoints) {
@@ -61,15 +59,17 @@ void CEffectPrim::DrawBubbleCluster(const Matrix& view) {
             for (int i = 0; i < 4; ++i) p[i] = {q[i].x + c.x, q[i].y + c.y, q[i].z + c.z};
             const float y = p[0].y;
             if (y > 0) continue;
-            EmitQuad(&counter, uint16_t(ClusterAlpha(y, pale)), p[0], p[1], p[2], p[3], view, 0, 0, 0, red,
-                     255, blue, 0, 1, 0, 1, 0);
+            prim.EmitQuad(&counter, uint16_t(ClusterAlpha(y, pale)), p[0], p[1], p[2], p[3], view, 0, 0, 0,
+                          red, 255, blue, 0, 1, 0, 1, 0);
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> CirclingBillboardClusterPrimitiveRows() {
     static constexpr PrimRow kRows[] = {
-        {27, &CEffectPrim::StepBubbleCluster, &CEffectPrim::DrawBubbleCluster},
+        {27, StepBubbleCluster, DrawBubbleCluster},
     };
     return kRows;
 }

@@ -83,12 +83,10 @@ BandEdge EmitBandPiece(CEffectPrim& prim, int32_t* counter, const BandEdge& from
     return to;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepCurvedArms() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
-        if (layer.state != kArmLive || !StepArmFrame(layer, m_motionCount)) continue;
+bool StepCurvedArms(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
+        if (layer.state != kArmLive || !StepArmFrame(layer, p.m_motionCount)) continue;
         layer.alpha = int16_t(std::min(layer.alpha + 2, 255));
         // The two rows march inward at their own speeds and wrap within one spacing.
         const float first = layer.radius - 0.66f, second = layer.values[10] - 1.0f;
@@ -98,9 +96,9 @@ bool CEffectPrim::StepCurvedArms() {
     return true;
 }
 
-void CEffectPrim::DrawCurvedArms(const Matrix& view) {
+void DrawCurvedArms(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!ArmDrawn(layer)) continue;
         const float s = layer.size;
         const ArmRow rows[2] = {{layer.radius, 15, 165, {65, 65, 255}},
@@ -115,26 +113,26 @@ void CEffectPrim::DrawCurvedArms(const Matrix& view) {
                     c[i] = PrimTiltedSpoke(turns[i], s, layer.turn, layer.values[0]);
                     c[i].Add(o.at);
                 }
-                EmitQuad(&counter, PrimRecordAlpha(layer.alpha), c[0], c[1], c[2], c[3], view, kArmAdditive,
-                         PrimFloatFrameSlot(layer.values[1]), 0, row.rgb[0], row.rgb[1], row.rgb[2], 0, 1, 0,
-                         1, 0);
+                p.EmitQuad(&counter, PrimRecordAlpha(layer.alpha), c[0], c[1], c[2], c[3], view, kArmAdditive,
+                           PrimFloatFrameSlot(layer.values[1]), 0, row.rgb[0], row.rgb[1], row.rgb[2], 0, 1,
+                           0, 1, 0);
             });
     }
 }
 
-bool CEffectPrim::StepScrollBands() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
-        if (layer.state != kArmLive || !StepArmFrame(layer, m_motionCount)) continue;
+bool StepScrollBands(CEffectPrim& prim) {
+    PrimFollowOwner(prim);
+    for (PrimLayer& layer : prim.m_layers) {
+        if (layer.state != kArmLive || !StepArmFrame(layer, prim.m_motionCount)) continue;
         const float p = layer.values[9] + layer.values[2];
         layer.values[9] = p >= 1.0f ? p - 1.0f : p;
     }
     return true;
 }
 
-void CEffectPrim::DrawScrollBands(const Matrix& view) {
+void DrawScrollBands(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (!ArmDrawn(layer)) continue;
         const int a = layer.angle3;
         const float w = layer.radius, h = layer.values[0], p = layer.values[9];
@@ -144,16 +142,18 @@ void CEffectPrim::DrawScrollBands(const Matrix& view) {
         // degrees twice.
         BandEdge edge{PrimAlongXZ(a, w), PrimAlongXZ(a, -w)};
         edge.plus.y = edge.minus.y = h;
-        edge = EmitBandPiece(*this, &counter, edge, a + 90, 24, 24, p, look, view);
-        edge = EmitBandPiece(*this, &counter, edge, a + 70, 32, 40, p, look, view);
-        EmitBandPiece(*this, &counter, edge, a + 50, 32, 40, p, look, view);
+        edge = EmitBandPiece(prim, &counter, edge, a + 90, 24, 24, p, look, view);
+        edge = EmitBandPiece(prim, &counter, edge, a + 70, 32, 40, p, look, view);
+        EmitBandPiece(prim, &counter, edge, a + 50, 32, 40, p, look, view);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> CurvedArmsAndScrollingBandsRows() {
     static constexpr PrimRow kRows[] = {
-        {165, &CEffectPrim::StepCurvedArms, &CEffectPrim::DrawCurvedArms},
-        {166, &CEffectPrim::StepScrollBands, &CEffectPrim::DrawScrollBands},
+        {165, StepCurvedArms, DrawCurvedArms},
+        {166, StepScrollBands, DrawScrollBands},
     };
     return kRows;
 }

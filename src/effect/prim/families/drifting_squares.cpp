@@ -145,12 +145,10 @@ DriftLook DriftLookOf(const PrimLayer& layer, int kind) {
     }
 }
 
-}  // namespace
-
-bool CEffectPrim::StepDriftSquares() {
-    SquareFaceCamera(*this);
-    SquareFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepDriftSquares(CEffectPrim& p) {
+    SquareFaceCamera(p);
+    SquareFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kDriftLayerLive) continue;
         DriftWanderAll(layer, 3, 2);
         for (int s = 0; s < 4; ++s) DriftSquareStep(layer, s);
@@ -158,9 +156,9 @@ bool CEffectPrim::StepDriftSquares() {
     return true;
 }
 
-bool CEffectPrim::StepRisingSquares() {
-    SquareFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRisingSquares(CEffectPrim& p) {
+    SquareFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kDriftLayerLive) continue;
         DriftWanderAll(layer, 1, 1);
         for (int s = 0; s < 4; ++s) RisingSquareStep(layer, s);
@@ -168,14 +166,14 @@ bool CEffectPrim::StepRisingSquares() {
     return true;
 }
 
-void CEffectPrim::DrawDriftSquares(const Matrix& view) {
+void DrawDriftSquares(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : prim.m_layers) {
         if (layer.state != kDriftLayerLive) continue;
         const float r = layer.radius;
         Vector3d q[4];
         for (int i = 0; i < 4; ++i) q[i] = {r * CosDeg(45 + 90 * i), 0, r * SinDeg(45 + 90 * i)};
-        RotateQuadXY(&q[0], &q[1], &q[2], &q[3], m_layers[0].angle, m_layers[1].angle);
+        RotateQuadXY(&q[0], &q[1], &q[2], &q[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
         const int kind = DriftKind(layer);
         const DriftLook look = DriftLookOf(layer, kind);
         const int squares = kind == kDriftGrey ? 1 : 4;
@@ -188,16 +186,18 @@ void CEffectPrim::DrawDriftSquares(const Matrix& view) {
             Vector3d p[4];
             for (int i = 0; i < 4; ++i) p[i] = {q[i].x + c.x, q[i].y + c.y, q[i].z + c.z};
             for (int e = 0; e < look.emissions; ++e)
-                EmitQuad(&counter, alpha, p[0], p[1], p[2], p[3], view, 0, 0, 0, look.red, look.green,
-                         look.blue, 0, 1, 0, 1, 0);
+                prim.EmitQuad(&counter, alpha, p[0], p[1], p[2], p[3], view, 0, 0, 0, look.red, look.green,
+                              look.blue, 0, 1, 0, 1, 0);
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> DriftingSquaresRows() {
     static constexpr PrimRow kRows[] = {
-        {29, &CEffectPrim::StepDriftSquares, &CEffectPrim::DrawDriftSquares},
-        {80, &CEffectPrim::StepRisingSquares, &CEffectPrim::DrawDriftSquares},
+        {29, StepDriftSquares, DrawDriftSquares},
+        {80, StepRisingSquares, DrawDriftSquares},
     };
     return kRows;
 }

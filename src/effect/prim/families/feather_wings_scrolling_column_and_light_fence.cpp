@@ -40,28 +40,26 @@ struct FencePoint {
     float x, z;
 };
 
-}  // namespace
-
-bool CEffectPrim::StepFeatherWings() {
-    if (m_owner) m_pos = m_owner->m_pos;
+bool StepFeatherWings(CEffectPrim& p) {
+    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
     float facing = 0;
     const bool faced = PlayerFacing(facing);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != 1) continue;
         layer.angle3 = int16_t(PrimWrapDegree(layer.angle3 + 1));
         ++layer.counter;
-        layer.values[0] = -9 - float(m_layers[1].angle - 115) * 0.17f;
+        layer.values[0] = -9 - float(p.m_layers[1].angle - 115) * 0.17f;
         layer.angle2 = int16_t(PrimSin(layer.angle3) * 20 + 20);
         if (faced) layer.turn = int16_t(TruncClamped(facing + (k % 2 == 0 ? 135 : 45), -3600, 3600));
     }
     return true;
 }
 
-void CEffectPrim::DrawFeatherWings(const Matrix& view) {
+void DrawFeatherWings(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
     for (int w = 0; w < 2; ++w) {
-        PrimLayer& layer = m_layers[w];
+        PrimLayer& layer = p.m_layers[w];
         if (layer.state != 1) continue;
         const int t = layer.turn;
         Vector3d a = PrimAlongXZ(t - 65, layer.radius), b = PrimAlongXZ(t + 65, layer.radius);
@@ -79,22 +77,22 @@ void CEffectPrim::DrawFeatherWings(const Matrix& view) {
             const uint8_t red = top ? 205 : 105, green = red;
             const uint16_t blend = top ? kWingAlphaBlend : kWingAdditive;
             if (w == 1)
-                EmitQuad(&counter, alpha, a, ao, bo, b, view, blend, 0, 0, red, green, 255, 0, 1, 0, 1, 0);
+                p.EmitQuad(&counter, alpha, a, ao, bo, b, view, blend, 0, 0, red, green, 255, 0, 1, 0, 1, 0);
             else
-                EmitQuad(&counter, alpha, b, bo, ao, a, view, blend, 0, 0, red, green, 255, 0, 1, 0, 1, 0);
+                p.EmitQuad(&counter, alpha, b, bo, ao, a, view, blend, 0, 0, red, green, 255, 0, 1, 0, 1, 0);
         }
     }
 }
 
-bool CEffectPrim::StepScrollingColumn() {
-    for (PrimLayer& layer : m_layers)
+bool StepScrollingColumn(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers)
         if (int8_t(layer.state) > 0) ++layer.counter;
     return true;
 }
 
-void CEffectPrim::DrawScrollingColumn(const Matrix& view) {
+void DrawScrollingColumn(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : prim.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0) continue;
         // A cycle below one step (0, or a launcher's negative) stands as one still tile.
         int m = TruncClamped(layer.size, 0, 1 << 20);
@@ -139,16 +137,16 @@ void CEffectPrim::DrawScrollingColumn(const Matrix& view) {
             uint16_t blend = kWingAlphaBlend;
             if (tint == 1) red = green = 55, blend = kWingAdditive;
             if (tint == 10) red = 255, green = 55, blend = kWingAdditive;
-            EmitQuad(&counter, PrimRecordAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blend,
-                     uint8_t(slot), 0, red, green, blue, vBottom, vTop, 0, 1, 0);
+            prim.EmitQuad(&counter, PrimRecordAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blend,
+                          uint8_t(slot), 0, red, green, blue, vBottom, vTop, 0, 1, 0);
         }
     }
 }
 
-bool CEffectPrim::StepLightFence() {
-    const Vector3d owner = m_owner ? m_owner->m_pos : m_pos;
+bool StepLightFence(CEffectPrim& p) {
+    const Vector3d owner = p.m_owner ? p.m_owner->m_pos : p.m_pos;
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != 1) continue;
         layer.counter = std::min(layer.counter + 1, kFenceCounterCap);
         const int32_t n = layer.counter;
@@ -159,7 +157,7 @@ bool CEffectPrim::StepLightFence() {
             if (layer.radius > perimeter) layer.radius -= perimeter;
         }
         const float mode = layer.values[4];
-        const bool ownerMoved = owner.x != m_pos.x || owner.z != m_pos.z;
+        const bool ownerMoved = owner.x != p.m_pos.x || owner.z != p.m_pos.z;
         if (mode >= 20 && n > 200 && ownerMoved && layer.angle > 2000) layer.angle = int16_t(n);
         if (n > layer.angle) {
             int g = 2475 - n;
@@ -174,7 +172,7 @@ bool CEffectPrim::StepLightFence() {
             layer.values[2] = n >= 90 ? layer.size : layer.size * PrimSin(n);
         }
     }
-    m_pos = owner;
+    p.m_pos = owner;
     return true;
 }
 
@@ -187,10 +185,10 @@ static void EmitFencePiece(CEffectPrim& prim, int32_t& counter, FencePoint from,
                   1, 0);
 }
 
-void CEffectPrim::DrawLightFence(const Matrix& view) {
+void DrawLightFence(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        const PrimLayer& layer = m_layers[k];
+        const PrimLayer& layer = p.m_layers[k];
         if (layer.state != 1 || layer.alpha <= 0) continue;
         const float a = layer.values[0], b = layer.values[1], h = layer.values[2];
         const bool blue = layer.values[4] >= 10;
@@ -200,7 +198,7 @@ void CEffectPrim::DrawLightFence(const Matrix& view) {
                                        uint8_t(blue ? 250 : 200)};
             const FencePoint n[4] = {{a, b}, {a, -b}, {-a, -b}, {-a, b}};
             for (int s = 0; s < 4; ++s)
-                EmitFencePiece(*this, counter, n[s], n[(s + 1) % 4], h, alpha, colour, view);
+                EmitFencePiece(p, counter, n[s], n[(s + 1) % 4], h, alpha, colour, view);
             continue;
         }
         const uint8_t colour[3] = {uint8_t(blue ? 50 : 150), uint8_t(blue ? 50 : 250),
@@ -221,16 +219,18 @@ void CEffectPrim::DrawLightFence(const Matrix& view) {
             from = {w - 7 * a, b}, to = {from.x + length, b};
             if (to.x > a) over = to.x - a, to.x = a, rest = {a, b}, restEnd = {a, b - over};
         }
-        EmitFencePiece(*this, counter, from, to, h, alpha, colour, view);
-        if (over > 0) EmitFencePiece(*this, counter, rest, restEnd, h, alpha, colour, view);
+        EmitFencePiece(p, counter, from, to, h, alpha, colour, view);
+        if (over > 0) EmitFencePiece(p, counter, rest, restEnd, h, alpha, colour, view);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> FeatherWingsScrollingColumnAndLightFenceRows() {
     static constexpr PrimRow kRows[] = {
-        {76, &CEffectPrim::StepFeatherWings, &CEffectPrim::DrawFeatherWings},
-        {79, &CEffectPrim::StepScrollingColumn, &CEffectPrim::DrawScrollingColumn},
-        {90, &CEffectPrim::StepLightFence, &CEffectPrim::DrawLightFence},
+        {76, StepFeatherWings, DrawFeatherWings},
+        {79, StepScrollingColumn, DrawScrollingColumn},
+        {90, StepLightFence, DrawLightFence},
     };
     return kRows;
 }

@@ -56,11 +56,9 @@ FireworkColour FireworkColourOf(uint8_t flag) {
     return flag < std::size(kColours) ? kColours[flag] : FireworkColour{255, 70, 255};
 }
 
-}  // namespace
-
-bool CEffectPrim::StepFireworks() {
-    PrimFaceCameraAndFollow(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepFireworks(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -76,15 +74,15 @@ bool CEffectPrim::StepFireworks() {
         } else if (layer.bytes[1] == kFireworkBurst) {
             FlyFirework(layer);
         }
-        if (layer.counter > kFireworkCycleSteps) RestartFirework(*this, layer);
+        if (layer.counter > kFireworkCycleSteps) RestartFirework(p, layer);
     }
     return true;
 }
 
-void CEffectPrim::DrawFireworks(const Matrix& view) {
-    const int16_t yaw = m_layers[0].angle, pitch = m_layers[1].angle;
+void DrawFireworks(CEffectPrim& p, const Matrix& view) {
+    const int16_t yaw = p.m_layers[0].angle, pitch = p.m_layers[1].angle;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         FireworkColour colour = FireworkColourOf(layer.bytes[0]);
         if (layer.state != 1 || layer.alpha < 1) continue;
         const uint8_t flash = layer.bytes[3];
@@ -101,15 +99,17 @@ void CEffectPrim::DrawFireworks(const Matrix& view) {
             for (Vector3d& corner : c) corner.Add(layer.corners[i == 0 ? 0 : 2]);
             int alpha = layer.alpha / (i + 1);
             if (flash) alpha /= 4;
-            EmitQuad(&counter, uint16_t(alpha), c[0], c[1], c[2], c[3], view, 0, flash, 1, colour.red,
-                     colour.green, colour.blue, 0, 1, 0, 1, 0);
+            p.EmitQuad(&counter, uint16_t(alpha), c[0], c[1], c[2], c[3], view, 0, flash, 1, colour.red,
+                       colour.green, colour.blue, 0, 1, 0, 1, 0);
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> FireworkFlaresRows() {
     static constexpr PrimRow kRows[] = {
-        {52, &CEffectPrim::StepFireworks, &CEffectPrim::DrawFireworks},
+        {52, StepFireworks, DrawFireworks},
     };
     return kRows;
 }

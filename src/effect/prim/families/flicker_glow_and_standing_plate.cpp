@@ -95,35 +95,33 @@ void PlateCorners(const CEffectPrim& p, const PrimLayer& layer, float r, Vector3
     for (Vector3d& corner : c) corner = Plus(corner, layer.corners[0]);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepFlickerGlow() {
-    if (!FlickerPlateSteps(*this)) return true;
-    PrimLayer& glow = m_layers[0];
+bool StepFlickerGlow(CEffectPrim& p) {
+    if (!FlickerPlateSteps(p)) return true;
+    PrimLayer& glow = p.m_layers[0];
     ++glow.counter;
     GlowAdvanceDegrees(glow.depth(), 5);
     glow.turn = int16_t(glow.turn + 1 >= 360 ? glow.turn + 1 - 360 : glow.turn + 1);
-    glow.corners[2].y = m_pos.y - kGlowRide;
-    glow.corners[0] = {m_pos.x, m_pos.y - kGlowRide + kGlowBob * SinDeg(glow.turn), m_pos.z};
+    glow.corners[2].y = p.m_pos.y - kGlowRide;
+    glow.corners[0] = {p.m_pos.x, p.m_pos.y - kGlowRide + kGlowBob * SinDeg(glow.turn), p.m_pos.z};
     return true;
 }
 
 // The corner steps are drawn anew every frame, so the outline flickers even without a step.
-void CEffectPrim::DrawFlickerGlow(const Matrix& view) {
+void DrawFlickerGlow(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
-    const bool blueSides = m_layers[0].bytes[1] == 1;
+    const bool blueSides = p.m_layers[0].bytes[1] == 1;
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (!FlickerPlateDrawn(layer)) continue;
         if (layer.depth() >= 360 || layer.depth() < 0) layer.depth() = 0;
         const float u = layer.radius * (1 + 0.05f * SinDeg(int(layer.depth())));
         int degrees[4] = {FoldDegrees(layer.angle2)};
         for (int k = 1; k < 4; ++k) degrees[k] = FoldDegrees(degrees[k - 1] + 85 + EffectRand() % 16);
         Vector3d c[4], order[4];
-        CameraSquareAt(*this, u, degrees, layer.corners[0], c);
+        CameraSquareAt(p, u, degrees, layer.corners[0], c);
         PlateMirror(c, order);
         const uint8_t slot = layer.bytes[0];
-        EmitWholeQuad(*this, &counter, layer.alpha, order, view, {1, slot, true, 255, 255, 255, false});
+        EmitWholeQuad(p, &counter, layer.alpha, order, view, {1, slot, true, 255, 255, 255, false});
         const QuadLook side = blueSides ? QuadLook{0, slot, true, 5, 5, 255, false}
                                         : QuadLook{0, slot, true, 255, 255, 255, false};
         static constexpr Vector3d kShifts[4] = {
@@ -131,14 +129,14 @@ void CEffectPrim::DrawFlickerGlow(const Matrix& view) {
         for (const Vector3d& shift : kShifts) {
             Vector3d moved[4];
             for (int k = 0; k < 4; ++k) moved[k] = Plus(order[k], shift);
-            EmitWholeQuad(*this, &counter, layer.alpha / 2, moved, view, side);
+            EmitWholeQuad(p, &counter, layer.alpha / 2, moved, view, side);
         }
     }
 }
 
-bool CEffectPrim::StepStandingPlate() {
-    if (!FlickerPlateSteps(*this)) return true;
-    PrimLayer& plate = m_layers[0];
+bool StepStandingPlate(CEffectPrim& p) {
+    if (!FlickerPlateSteps(p)) return true;
+    PrimLayer& plate = p.m_layers[0];
     const int32_t n = ++plate.counter;
     if (n < kPlateFadeSteps) {
         if (plate.kind() == kPlateFastKind)
@@ -148,34 +146,36 @@ bool CEffectPrim::StepStandingPlate() {
     }
     plate.alpha = std::clamp<int16_t>(plate.alpha, 0, 255);
     GlowAdvanceDegrees(plate.depth(), 1);
-    plate.corners[0] = {m_pos.x, plate.corners[2].y, m_pos.z};
+    plate.corners[0] = {p.m_pos.x, plate.corners[2].y, p.m_pos.z};
     return true;
 }
 
-void CEffectPrim::DrawStandingPlate(const Matrix& view) {
+void DrawStandingPlate(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         const PlateScheme* scheme = PlateSchemeOf(layer.scheme());
         if (!FlickerPlateDrawn(layer) || !scheme) continue;
         const float radii[2] = {layer.radius, layer.radius * (1 + 0.05f * SinDeg(int(layer.depth())))};
         for (int pass = 0; pass < 2; ++pass) {
             Vector3d c[4], mirrored[4];
-            PlateCorners(*this, layer, radii[pass], c);
+            PlateCorners(p, layer, radii[pass], c);
             PlateMirror(c, mirrored);
             for (int q = 0; q < scheme->counts[pass]; ++q) {
                 const PlateQuad& quad = scheme->quads[pass][q];
-                EmitWholeQuad(*this, &counter, layer.alpha, scheme->mirrored ? mirrored : c, view,
+                EmitWholeQuad(p, &counter, layer.alpha, scheme->mirrored ? mirrored : c, view,
                               {quad.blend, layer.bytes[0], true, quad.red, quad.green, quad.blue, false});
             }
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> FlickerGlowAndStandingPlateRows() {
     static constexpr PrimRow kRows[] = {
-        {156, &CEffectPrim::StepFlickerGlow, &CEffectPrim::DrawFlickerGlow},
-        {160, &CEffectPrim::StepStandingPlate, &CEffectPrim::DrawStandingPlate},
+        {156, StepFlickerGlow, DrawFlickerGlow},
+        {160, StepStandingPlate, DrawStandingPlate},
     };
     return kRows;
 }

@@ -103,12 +103,10 @@ void FogColour(uint8_t kind, uint8_t (&rgb)[3]) {
         if (row.kind == kind) std::copy(row.rgb, row.rgb + 3, rgb);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepFogPuffs() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepFogPuffs(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         ++layer.counter;
         if (layer.state != kFogLive) continue;
         const bool bobbing = layer.flag() == kFogBobbing;
@@ -126,12 +124,12 @@ bool CEffectPrim::StepFogPuffs() {
     return true;
 }
 
-void CEffectPrim::DrawFogPuffs(const Matrix& view) {
+void DrawFogPuffs(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kFogLive) continue;
         Vector3d square[4];
-        PrimFacingCorners(*this, layer.radius, kPrimSquareAngles, 0, 0, square);
+        PrimFacingCorners(p, layer.radius, kPrimSquareAngles, 0, 0, square);
         uint8_t rgb[3];
         FogColour(layer.bytes[5], rgb);
         // A bobbing layer still draws all four, the last three where they were launched.
@@ -139,15 +137,17 @@ void CEffectPrim::DrawFogPuffs(const Matrix& view) {
             const Vector3d& at = layer.corners[puff.corner];
             const Vector3d c[4] = {Plus(square[0], at), Plus(square[1], at), Plus(square[2], at),
                                    Plus(square[3], at)};
-            EmitQuad(&counter, PrimRecordAlpha(2 * FogByte(layer, puff.halfAlphaByte)), c[0], c[1], c[2],
-                     c[3], view, 0, 0, 0, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
+            p.EmitQuad(&counter, PrimRecordAlpha(2 * FogByte(layer, puff.halfAlphaByte)), c[0], c[1], c[2],
+                       c[3], view, 0, 0, 0, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> FogPuffsRows() {
     static constexpr PrimRow kRows[] = {
-        {130, &CEffectPrim::StepFogPuffs, &CEffectPrim::DrawFogPuffs},
+        {130, StepFogPuffs, DrawFogPuffs},
     };
     return kRows;
 }

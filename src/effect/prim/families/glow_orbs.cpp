@@ -99,11 +99,9 @@ void StepBurst(PrimLayer& burst) {
     burst.values[12] = std::max(side, 0.0f);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepGlowOrb() {
-    if (!OrbSteps(*this)) return true;
-    PrimLayer& orb = m_layers[0];
+bool StepGlowOrb(CEffectPrim& p) {
+    if (!OrbSteps(p)) return true;
+    PrimLayer& orb = p.m_layers[0];
     const int32_t n = ++orb.counter;
     if (n <= 100) orb.alpha = int16_t(std::min(orb.alpha + 2, 255));
     WobbleOrb(orb);
@@ -117,9 +115,9 @@ bool CEffectPrim::StepGlowOrb() {
     return true;
 }
 
-void CEffectPrim::DrawGlowOrb(const Matrix& view) {
-    if (!OrbDrawn(*this)) return;
-    const PrimLayer& orb = m_layers[0];
+void DrawGlowOrb(CEffectPrim& p, const Matrix& view) {
+    if (!OrbDrawn(p)) return;
+    const PrimLayer& orb = p.m_layers[0];
     const int n = orb.counter;
     const float s = orb.radius, pulse = SinDeg(int(orb.values[8])) * s * 0.05f;
     // The square turns 2 degrees a step.
@@ -128,15 +126,15 @@ void CEffectPrim::DrawGlowOrb(const Matrix& view) {
     for (int k = 1; k < 4; ++k) degrees[k] = (degrees[k - 1] + 90) % 360;
     const OrbVariant& variant = OrbVariantOf(orb.bytes[0]);
     int32_t counter = 0;
-    OrbSquare(*this, &counter, s + pulse, degrees, view, variant.inner);
+    OrbSquare(p, &counter, s + pulse, degrees, view, variant.inner);
     // The outer square swells from S to nearly 3 S over 18 steps and snaps back.
     const float swell = (1 + 2 * SinDeg(FoldDegrees(5 * n) % 90)) * s;
-    OrbSquare(*this, &counter, swell + pulse, degrees, view, variant.outer);
+    OrbSquare(p, &counter, swell + pulse, degrees, view, variant.outer);
 }
 
-bool CEffectPrim::StepGlowOrbBursts() {
-    if (!OrbSteps(*this)) return true;
-    PrimLayer& orb = m_layers[0];
+bool StepGlowOrbBursts(CEffectPrim& p) {
+    if (!OrbSteps(p)) return true;
+    PrimLayer& orb = p.m_layers[0];
     const int32_t n = ++orb.counter;
     // Never capped: launched at 0 it stops at 200.
     if (n < 201) orb.alpha = int16_t(orb.alpha + 1);
@@ -145,22 +143,22 @@ bool CEffectPrim::StepGlowOrbBursts() {
     PlaceOrb(orb, 7.0f, int8_t(orb.flag()) == 0 ? 1.0f : 0.5f);
     PulseOrb(orb);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        if (k > 0) ++m_layers[k].counter;
-        StepBurst(m_layers[k]);
+        if (k > 0) ++p.m_layers[k].counter;
+        StepBurst(p.m_layers[k]);
     }
     return true;
 }
 
-void CEffectPrim::DrawGlowOrbBursts(const Matrix& view) {
-    if (!OrbDrawn(*this)) return;
-    const float s = m_layers[0].radius, pulse = SinDeg(int(m_layers[0].values[8])) * s * 0.05f;
+void DrawGlowOrbBursts(CEffectPrim& p, const Matrix& view) {
+    if (!OrbDrawn(p)) return;
+    const float s = p.m_layers[0].radius, pulse = SinDeg(int(p.m_layers[0].values[8])) * s * 0.05f;
     static constexpr int kUpright[4] = {0, 90, 180, 270};
     int32_t counter = 0;
-    OrbSquare(*this, &counter, s + pulse, kUpright, view, kBurstCoreLook);
-    OrbSquare(*this, &counter, 0.5f * s + pulse, kUpright, view, kBurstLightCoreLook);
-    const Vector3d centre = m_layers[0].corners[0];
+    OrbSquare(p, &counter, s + pulse, kUpright, view, kBurstCoreLook);
+    OrbSquare(p, &counter, 0.5f * s + pulse, kUpright, view, kBurstLightCoreLook);
+    const Vector3d centre = p.m_layers[0].corners[0];
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& burst = m_layers[k];
+        PrimLayer& burst = p.m_layers[k];
         const float side = burst.values[12], h = side / 2;
         const int a = FoldDegrees(burst.turn);
         const Vector3d top1 = Plus(OnFlatCircle(h, a, h), centre),
@@ -169,15 +167,16 @@ void CEffectPrim::DrawGlowOrbBursts(const Matrix& view) {
         burst.corners[1] = top2;
         if (!(side > 0)) continue;
         const Vector3d c[4] = {top1, top2, {top2.x, top2.y - side, top2.z}, {top1.x, top1.y - side, top1.z}};
-        EmitWholeQuad(*this, &counter, burst.angle3, c, view,
-                      OrbLook(0, 1, kBurstBlue[k], kBurstBlue[k], 255));
+        EmitWholeQuad(p, &counter, burst.angle3, c, view, OrbLook(0, 1, kBurstBlue[k], kBurstBlue[k], 255));
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> GlowOrbsRows() {
     static constexpr PrimRow kRows[] = {
-        {138, &CEffectPrim::StepGlowOrb, &CEffectPrim::DrawGlowOrb},
-        {145, &CEffectPrim::StepGlowOrbBursts, &CEffectPrim::DrawGlowOrbBursts},
+        {138, StepGlowOrb, DrawGlowOrb},
+        {145, StepGlowOrbBursts, DrawGlowOrbBursts},
     };
     return kRows;
 }

@@ -95,11 +95,9 @@ void GlowPulseSpin(PrimLayer& layer, int kind, int n) {
     }
 }
 
-}  // namespace
-
-void CEffectPrim::DrawGlowQuads(const Matrix& view) {
+void DrawGlowQuads(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kGlowLive || layer.alpha < 1) continue;
         const int schemeNumber = int8_t(layer.scheme());
         const GlowScheme* scheme = GlowSchemeOf(schemeNumber);
@@ -111,23 +109,23 @@ void CEffectPrim::DrawGlowQuads(const Matrix& view) {
         const float dx = schemeNumber == 3 ? 3.1f : 0;
         const float dz = schemeNumber == 3 || schemeNumber >= 17 ? 6.0f : 0;
         Vector3d c[4];
-        PrimFacingCorners(*this, r, angles, dx, dz, c);
+        PrimFacingCorners(p, r, angles, dx, dz, c);
         for (Vector3d& corner : c) corner.Add(layer.corners[0]);
         // The mirrored order 2, 1, 4, 3 flips the texture left to right.
         static constexpr int kDirect[4] = {0, 1, 2, 3}, kMirrored[4] = {1, 0, 3, 2};
         const int* o = scheme->mirrored ? kMirrored : kDirect;
         for (int q = 0; q < scheme->quads; ++q) {
             const uint8_t* rgb = scheme->rgb[q];
-            EmitQuad(&counter, uint16_t(layer.alpha), c[o[0]], c[o[1]], c[o[2]], c[o[3]], view,
-                     scheme->blendMode, layer.flag(), 1, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
+            p.EmitQuad(&counter, uint16_t(layer.alpha), c[o[0]], c[o[1]], c[o[2]], c[o[3]], view,
+                       scheme->blendMode, layer.flag(), 1, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
         }
     }
 }
 
-bool CEffectPrim::StepGlowPulse() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepGlowPulse(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != kGlowLive) return true;
     const int n = ++layer.counter;
     const int kind = int8_t(layer.kind());
@@ -145,45 +143,45 @@ bool CEffectPrim::StepGlowPulse() {
         layer.depth() += 2;
         if (layer.depth() >= 360) layer.depth() -= 360;
     }
-    GlowKeepCentre(*this, layer, true);
+    GlowKeepCentre(p, layer, true);
     return true;
 }
 
-bool CEffectPrim::StepGlowFlash() {
-    PrimFaceCamera(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepGlowFlash(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != kGlowLive) return true;
     if (layer.depth() >= 360) layer.depth() -= 360;
     const int n = ++layer.counter;
     layer.alpha = GlowClampAlpha(n <= 30 ? layer.alpha + 10 : layer.alpha - 3);
-    GlowKeepCentre(*this, layer, false);
+    GlowKeepCentre(p, layer, false);
     return true;
 }
 
-bool CEffectPrim::StepGlowFlipbook() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepGlowFlipbook(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != kGlowLive) return true;
     const int n = ++layer.counter;
     if (n % (layer.kind() == 0 ? 8 : 6) == 0) {
         const int next = layer.flag() + 1;
-        layer.flag() = uint8_t(next >= m_motionCount ? 0 : next);
+        layer.flag() = uint8_t(next >= p.m_motionCount ? 0 : next);
     }
     layer.alpha = GlowClampAlpha(layer.alpha);
-    GlowKeepCentre(*this, layer, true);
+    GlowKeepCentre(p, layer, true);
     return true;
 }
 
-bool CEffectPrim::StepGlowBursts() {
-    PrimFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepGlowBursts(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kGlowLive) continue;
         if (++layer.counter % 3 == 0) {
             const int next = layer.flag() + 1;
-            if (next >= m_motionCount) {
+            if (next >= p.m_motionCount) {
                 // The last frame holds while the burst fades.
-                layer.flag() = uint8_t(std::max(m_motionCount - 1, 0));
+                layer.flag() = uint8_t(std::max(p.m_motionCount - 1, 0));
                 layer.alpha = int16_t(layer.alpha - 15);
             } else {
                 layer.flag() = uint8_t(next);
@@ -194,12 +192,14 @@ bool CEffectPrim::StepGlowBursts() {
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> GlowQuadsRows() {
     static constexpr PrimRow kRows[] = {
-        {82, &CEffectPrim::StepGlowPulse, &CEffectPrim::DrawGlowQuads},
-        {95, &CEffectPrim::StepGlowFlash, &CEffectPrim::DrawGlowQuads},
-        {128, &CEffectPrim::StepGlowFlipbook, &CEffectPrim::DrawGlowQuads},
-        {140, &CEffectPrim::StepGlowBursts, &CEffectPrim::DrawGlowQuads},
+        {82, StepGlowPulse, DrawGlowQuads},
+        {95, StepGlowFlash, DrawGlowQuads},
+        {128, StepGlowFlipbook, DrawGlowQuads},
+        {140, StepGlowBursts, DrawGlowQuads},
     };
     return kRows;
 }

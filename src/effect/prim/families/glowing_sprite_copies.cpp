@@ -52,95 +52,95 @@ SpriteQuad GlowMoved(SpriteQuad quad, const Vector3d& by) {
 
 uint32_t GlowRgb(const CSprClip& clip) { return SpriteClipArgb(clip) & 0xFFFFFFu; }
 
-}  // namespace
-
-bool CEffectPrim::StepSpriteGlow() {
-    for (PrimLayer& layer : m_layers) {
+bool StepSpriteGlow(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (!GlowLayerStepped(layer)) continue;
         const int32_t n = ++layer.counter;
         if (n < 50)
-            m_alpha = std::min(m_alpha + 5, 150.0f);
-        else if (n > m_duration - 50)
-            m_alpha = std::max(m_alpha - 5, 0.0f);
+            p.m_alpha = std::min(p.m_alpha + 5, 150.0f);
+        else if (n > p.m_duration - 50)
+            p.m_alpha = std::max(p.m_alpha - 5, 0.0f);
     }
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
 }
 
-bool CEffectPrim::StepSpriteEchoes() {
-    for (PrimLayer& layer : m_layers) {
+bool StepSpriteEchoes(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (!GlowLayerStepped(layer)) continue;
         const int32_t n = ++layer.counter;
         if (n < 30)
-            m_alpha = layer.flag() == 2 ? std::min(m_alpha + 3, 100.0f) : std::min(m_alpha + 1, 10.0f);
-        else if (n > m_duration - 30)
-            m_alpha = std::max(m_alpha - 3, 0.0f);
+            p.m_alpha = layer.flag() == 2 ? std::min(p.m_alpha + 3, 100.0f) : std::min(p.m_alpha + 1, 10.0f);
+        else if (n > p.m_duration - 30)
+            p.m_alpha = std::max(p.m_alpha - 3, 0.0f);
         DriftEchoes(layer);
     }
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
 }
 
-void CEffectPrim::DrawSpriteGlow(const Matrix& view) {
-    if (m_alpha <= 0) return;
-    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
-    const uint32_t alpha = uint32_t(int32_t(m_alpha)) << 24;
-    for (const PrimLayer& layer : m_layers) {
+void DrawSpriteGlow(CEffectPrim& prim, const Matrix& view) {
+    if (prim.m_alpha <= 0) return;
+    const uint32_t* palette = prim.GetSpr() ? prim.GetSpr()->m_pal : nullptr;
+    const uint32_t alpha = uint32_t(int32_t(prim.m_alpha)) << 24;
+    for (const PrimLayer& layer : prim.m_layers) {
         if (!GlowLayerDrawn(layer)) continue;
         const uint32_t spriteFlags = layer.bytes[2] == 1 ? kGlowAdditive : kGlowNormal;
-        for (int i = 0; i < ElementCount(); ++i) {
-            ForEachSpriteClip(*this, view, m_elements[i].pos, m_elements[i].scale,
+        for (int i = 0; i < prim.ElementCount(); ++i) {
+            ForEachSpriteClip(prim, view, prim.m_elements[i].pos, prim.m_elements[i].scale,
                               [&](const PlacedSpriteClip& p) {
                                   uint8_t r = p.clip->r, g = p.clip->g, b = p.clip->b;
-                                  ApplyOwnerTint(&r, &g, &b);
+                                  prim.ApplyOwnerTint(&r, &g, &b);
                                   SpriteQuad sprite = p.quad;
                                   SetSpriteDepths(sprite, p, 0);
                                   sprite.color = alpha | uint32_t(r) << 16 | uint32_t(g) << 8 | b;
-                                  DrawSpriteClip(sprite, palette, spriteFlags, 0, 0);
+                                  prim.DrawSpriteClip(sprite, palette, spriteFlags, 0, 0);
                                   SpriteQuad rim = WidenedSpriteQuad(p.quad, 1);
                                   SetSpriteDepths(rim, p, kGlowBias);
                                   rim.color = sprite.color;
-                                  DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);
+                                  prim.DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);
                               });
         }
     }
 }
 
-void CEffectPrim::DrawTripleSprite(const Matrix& view) {
-    if (m_alpha <= 0) return;
-    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
-    const auto a = uint32_t(int32_t(m_alpha));
-    for (const PrimLayer& layer : m_layers) {
+void DrawTripleSprite(CEffectPrim& prim, const Matrix& view) {
+    if (prim.m_alpha <= 0) return;
+    const uint32_t* palette = prim.GetSpr() ? prim.GetSpr()->m_pal : nullptr;
+    const auto a = uint32_t(int32_t(prim.m_alpha));
+    for (const PrimLayer& layer : prim.m_layers) {
         if (!GlowLayerDrawn(layer)) continue;
         const uint32_t rimRgb = layer.bytes[0] == 2 ? 0x0AFF0Au : 0x64FF64u;
         const struct {
             const Vector3d& offset;
             uint32_t alpha;
         } copies[] = {{layer.corners[2], a}, {layer.corners[0], a / 2}, {layer.corners[3], a}};
-        for (int i = 0; i < ElementCount(); ++i) {
-            ForEachSpriteClip(*this, view, m_elements[i].pos, m_elements[i].scale,
+        for (int i = 0; i < prim.ElementCount(); ++i) {
+            ForEachSpriteClip(prim, view, prim.m_elements[i].pos, prim.m_elements[i].scale,
                               [&](const PlacedSpriteClip& p) {
                                   for (const auto& copy : copies) {
                                       SpriteQuad sprite = GlowMoved(p.quad, copy.offset);
                                       SetSpriteDepths(sprite, p, kGlowBias);
                                       sprite.color = (copy.alpha & 0xFF) << 24 | GlowRgb(*p.clip);
-                                      DrawSpriteClip(sprite, palette, kGlowNormal, 0, 0);
+                                      prim.DrawSpriteClip(sprite, palette, kGlowNormal, 0, 0);
                                       SpriteQuad rim = WidenedSpriteQuad(GlowMoved(p.quad, copy.offset), 2);
                                       SetSpriteDepths(rim, p, kGlowRimBias);
                                       rim.color = (a & 0xFF) << 24 | rimRgb;
-                                      DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);
+                                      prim.DrawSpriteClip(rim, palette, kGlowAdditive, 0, 0);
                                   }
                               });
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> GlowingSpriteCopiesRows() {
     static constexpr PrimRow kRows[] = {
-        {152, &CEffectPrim::StepSpriteEchoes, &CEffectPrim::DrawTripleSprite},
-        {153, &CEffectPrim::StepSpriteGlow, &CEffectPrim::DrawSpriteGlow},
+        {152, StepSpriteEchoes, DrawTripleSprite},
+        {153, StepSpriteGlow, DrawSpriteGlow},
     };
     return kRows;
 }

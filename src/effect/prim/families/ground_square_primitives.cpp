@@ -44,15 +44,13 @@ void GroundAdvance(int16_t& angle, int by) { angle = int16_t(SquareWrapOnce(angl
 
 void GroundFadeBy(int16_t& alpha, int by) { alpha = int16_t(alpha - by < 0 ? 0 : alpha - by); }
 
-}  // namespace
-
-void CEffectPrim::DrawGroundSquares(const Matrix& view) {
-    const GroundScheme& scheme = GroundSchemeOf(m_scale);
+void DrawGroundSquares(CEffectPrim& p, const Matrix& view) {
+    const GroundScheme& scheme = GroundSchemeOf(p.m_scale);
     int32_t counter = 0;
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != kGroundLayerDrawn) continue;
-        const int e = GroundSquareTurns(m_scale, layer) ? layer.turn : 23 * k;
+        const int e = GroundSquareTurns(p.m_scale, layer) ? layer.turn : 23 * k;
         const float s = layer.radius;
         const float size = 0.8f * s + 0.1f * s * (1 + SinDeg(layer.angle3));
         Vector3d ring[4];
@@ -62,28 +60,29 @@ void CEffectPrim::DrawGroundSquares(const Matrix& view) {
         layer.corners[1] = ring[2];
         layer.corners[3] = ring[3];
         for (int q = 0; q < scheme.quads; ++q)
-            EmitQuad(&counter, uint8_t(layer.alpha), ring[0], ring[1], ring[2], ring[3], view,
-                     scheme.blendMode, 0, 0, scheme.red, scheme.green, scheme.blue, 0, 1, 0, 1, scheme.onTop);
+            p.EmitQuad(&counter, uint8_t(layer.alpha), ring[0], ring[1], ring[2], ring[3], view,
+                       scheme.blendMode, 0, 0, scheme.red, scheme.green, scheme.blue, 0, 1, 0, 1,
+                       scheme.onTop);
     }
 }
 
-bool CEffectPrim::StepTurningSquares() {
-    SquareFollowOwner(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepTurningSquares(CEffectPrim& p) {
+    SquareFollowOwner(p);
+    PrimLayer& layer = p.m_layers[0];
     layer.turn = SquareFold(layer.turn + (layer.values[4] == kGroundTurnsBack ? -1 : 1));
     return true;
 }
 
-bool CEffectPrim::StepPulsingSquares() {
-    SquareFollowOwner(*this);
-    for (int k = 0; k < 2; ++k) GroundAdvance(m_layers[k].angle3, 3);
+bool StepPulsingSquares(CEffectPrim& p) {
+    SquareFollowOwner(p);
+    for (int k = 0; k < 2; ++k) GroundAdvance(p.m_layers[k].angle3, 3);
     return true;
 }
 
-bool CEffectPrim::StepSpinningSquares() {
-    SquareFollowOwner(*this);
+bool StepSpinningSquares(CEffectPrim& p) {
+    SquareFollowOwner(p);
     for (int k = 0; k < 2; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != kGroundLayerDrawn) continue;
         if (layer.values[4] == kGroundTurnsInScheme4) GroundAdvance(layer.turn, 6);
         GroundAdvance(layer.angle3, layer.values[4] == kGroundSlowPulse ? 1 : 3);
@@ -91,47 +90,46 @@ bool CEffectPrim::StepSpinningSquares() {
     return true;
 }
 
-bool CEffectPrim::StepFadingSquare() {
-    SquareFollowOwner(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepFadingSquare(CEffectPrim& p) {
+    SquareFollowOwner(p);
+    PrimLayer& layer = p.m_layers[0];
     ++layer.counter;
     if (layer.counter > 0 && layer.counter % 2 == 1) GroundFadeBy(layer.alpha, 1);
     return true;
 }
 
-bool CEffectPrim::StepExpandingSquares() {
-    SquareFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepExpandingSquares(CEffectPrim& p) {
+    SquareFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (int8_t(layer.state) <= 0) continue;
         if (++layer.counter <= 0) continue;
         layer.radius *= 1.07f;
         if (layer.counter < 11)
-            layer.alpha = int16_t(layer.alpha + (m_scale == kGroundFlashScheme ? 6 : 2));
+            layer.alpha = int16_t(layer.alpha + (p.m_scale == kGroundFlashScheme ? 6 : 2));
         else
             GroundFadeBy(layer.alpha, 1);
     }
     return true;
 }
 
-bool CEffectPrim::StepPulseFadeSquares() {
-    SquareFollowOwner(*this);
+bool StepPulseFadeSquares(CEffectPrim& p) {
+    SquareFollowOwner(p);
     for (int k = 0; k < 2; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         ++layer.counter;
         GroundAdvance(layer.angle3, 3);
-        if (layer.counter > m_duration - kGroundFadeSteps) GroundFadeBy(layer.alpha, 8);
+        if (layer.counter > p.m_duration - kGroundFadeSteps) GroundFadeBy(layer.alpha, 8);
     }
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> GroundSquarePrimitivesRows() {
     static constexpr PrimRow kRows[] = {
-        {26, &CEffectPrim::StepTurningSquares, &CEffectPrim::DrawGroundSquares},
-        {28, &CEffectPrim::StepPulsingSquares, &CEffectPrim::DrawGroundSquares},
-        {39, &CEffectPrim::StepSpinningSquares, &CEffectPrim::DrawGroundSquares},
-        {67, &CEffectPrim::StepFadingSquare, &CEffectPrim::DrawGroundSquares},
-        {88, &CEffectPrim::StepExpandingSquares, &CEffectPrim::DrawGroundSquares},
-        {161, &CEffectPrim::StepPulseFadeSquares, &CEffectPrim::DrawGroundSquares},
+        {26, StepTurningSquares, DrawGroundSquares},   {28, StepPulsingSquares, DrawGroundSquares},
+        {39, StepSpinningSquares, DrawGroundSquares},  {67, StepFadingSquare, DrawGroundSquares},
+        {88, StepExpandingSquares, DrawGroundSquares}, {161, StepPulseFadeSquares, DrawGroundSquares},
     };
     return kRows;
 }

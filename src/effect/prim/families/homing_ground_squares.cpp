@@ -136,25 +136,23 @@ void HomingEnd(CEffectPrim& prim, int32_t n) {
     HomingTrailCopy(prim, n);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepSquareToPoint() {
-    SquareToPoint(*this, kSquareFade);
+bool StepSquareToPoint(CEffectPrim& p) {
+    SquareToPoint(p, kSquareFade);
     return true;
 }
 
-bool CEffectPrim::StepSquareToPointDim() {
-    SquareToPoint(*this, kDimSquareFade);
+bool StepSquareToPointDim(CEffectPrim& p) {
+    SquareToPoint(p, kDimSquareFade);
     return true;
 }
 
-bool CEffectPrim::StepSquareHoming() {
-    const auto [n, target] = HomingBegin(*this, false);
+bool StepSquareHoming(CEffectPrim& p) {
+    const auto [n, target] = HomingBegin(p, false);
     if (n == 0) return true;
-    PrimLayer& head = m_layers[0];
+    PrimLayer& head = p.m_layers[0];
     uint8_t& mode = head.bytes[1];
     if (n == 1) {
-        head.turn = SquareFold(HomingBearing(m_pos, target->m_pos) + (head.scheme() == 0 ? 90 : -90));
+        head.turn = SquareFold(HomingBearing(p.m_pos, target->m_pos) + (head.scheme() == 0 ? 90 : -90));
     } else if (n <= 20) {
         head.alpha = int16_t(std::min(head.alpha + 15, 250));
     } else if (n > 140 || (n > 90 && head.kind() == 1)) {
@@ -164,24 +162,24 @@ bool CEffectPrim::StepSquareHoming() {
         if (mode == kHomeIn && target) {
             HomingSteer(head, target->m_pos);
         } else if (mode == kHomeFade) {
-            HomingFadeOut(*this);
+            HomingFadeOut(p);
         } else if (mode == kHomeReturn) {
-            HomingSteer(head, m_pos);
+            HomingSteer(head, p.m_pos);
             if (n > 50) mode = kHomeFade;
         }
     }
-    HomingEnd(*this, n);
+    HomingEnd(p, n);
     return true;
 }
 
-bool CEffectPrim::StepSquareStrike() {
-    const auto [n, target] = HomingBegin(*this, true);
+bool StepSquareStrike(CEffectPrim& p) {
+    const auto [n, target] = HomingBegin(p, true);
     if (n == 0) return true;
-    PrimLayer& head = m_layers[0];
+    PrimLayer& head = p.m_layers[0];
     uint8_t& mode = head.bytes[1];
     if (n == 1) {
         const int off = EffectRand() % 21 + 25;
-        head.turn = SquareFold(HomingBearing(m_pos, target->m_pos) + (head.scheme() == 0 ? off : -off));
+        head.turn = SquareFold(HomingBearing(p.m_pos, target->m_pos) + (head.scheme() == 0 ? off : -off));
     } else if (n <= 20) {
         head.alpha = int16_t(std::min(head.alpha + 8, 120));
     } else {
@@ -191,27 +189,27 @@ bool CEffectPrim::StepSquareStrike() {
         if (mode == kHomeIn && target) {
             if (HomingSteer(head, target->m_pos)) mode = kHomeFade;
         } else if (mode == kHomeFade) {
-            HomingFadeOut(*this);
+            HomingFadeOut(p);
         }
     }
-    HomingEnd(*this, n);
+    HomingEnd(p, n);
     return true;
 }
 
-bool CEffectPrim::StepEmitterToPoint() {
-    for (PrimLayer& layer : m_layers) {
+bool StepEmitterToPoint(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kHomingLive) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
-        if (n == 1) layer.turn = HomingBearing(m_pos, m_offset);
+        if (n == 1) layer.turn = HomingBearing(p.m_pos, p.m_offset);
         HomingMove(layer);
     }
     return true;
 }
 
-void CEffectPrim::DrawHomingGroundSquares(const Matrix& view) {
+void DrawHomingGroundSquares(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (layer.state != kHomingLive || layer.alpha < 1) continue;
         uint8_t red = 80, green = 80, blue = 255;
         uint16_t blendMode = kHomingAdditive;
@@ -229,14 +227,14 @@ void CEffectPrim::DrawHomingGroundSquares(const Matrix& view) {
         }
         Vector3d p[4];
         SquareFlatCorners(p, SquareWrapOnce(layer.angle3 + 90), layer.radius, layer.corners[0]);
-        EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blendMode, 0, 1, red,
-                 green, blue, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, blendMode, 0, 1,
+                      red, green, blue, 0, 1, 0, 1, 0);
     }
 }
 
-void CEffectPrim::DrawUprightSquares(const Matrix& view) {
+void DrawUprightSquares(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (layer.state != kHomingLive || layer.alpha < 1) continue;
         const float r = layer.radius, cd = CosDeg(layer.turn), sd = SinDeg(layer.turn);
         const Vector3d& c = layer.corners[0];
@@ -246,13 +244,13 @@ void CEffectPrim::DrawUprightSquares(const Matrix& view) {
             const float h = r * CosDeg(g);
             p[j - 1] = {c.x + h * cd, c.y + r * SinDeg(g), c.z + h * sd};
         }
-        EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, kHomingAdditive, 0, 1,
-                 80, 255, 80, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, kHomingAdditive,
+                      0, 1, 80, 255, 80, 0, 1, 0, 1, 0);
     }
 }
 
-void CEffectPrim::DrawEmitterDrops(const Matrix&) {
-    const PrimLayer& head = m_layers[0];
+void DrawEmitterDrops(CEffectPrim& p, const Matrix&) {
+    const PrimLayer& head = p.m_layers[0];
     if (head.state != kHomingLive) return;
     const CActorDirectoryPort* host = GetActorDirectory();
     CGameActor* player = host ? host->GetPlayer() : nullptr;
@@ -261,22 +259,22 @@ void CEffectPrim::DrawEmitterDrops(const Matrix&) {
     if (kind == kEmitterDrops && head.counter % 8 == 0) {
         if (CQelEffect* effect = player->LaunchEffect(kEmitterEffect, {}, 0)) {
             const Vector3d second{float(head.counter), head.counter % 16 == 0 ? 0.0f : 1.0f, 0};
-            effect->SendMsg(this, kEmitterPointMsg, reinterpret_cast<intptr_t>(&head.corners[0]),
+            effect->SendMsg(&p, kEmitterPointMsg, reinterpret_cast<intptr_t>(&head.corners[0]),
                             reinterpret_cast<intptr_t>(&second), 0, 0);
         }
     } else if (kind == kEmitterStream) {
         if (CQelEffect* effect = player->LaunchEffect(kEmitterStreamEffect, {}, 0))
-            effect->SendMsg(this, kEmitterPointMsg, reinterpret_cast<intptr_t>(&head.corners[0]), 0, 0, 0);
+            effect->SendMsg(&p, kEmitterPointMsg, reinterpret_cast<intptr_t>(&head.corners[0]), 0, 0, 0);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> HomingGroundSquaresRows() {
     static constexpr PrimRow kRows[] = {
-        {119, &CEffectPrim::StepSquareToPoint, &CEffectPrim::DrawHomingGroundSquares},
-        {120, &CEffectPrim::StepEmitterToPoint, &CEffectPrim::DrawEmitterDrops},
-        {122, &CEffectPrim::StepSquareHoming, &CEffectPrim::DrawHomingGroundSquares},
-        {125, &CEffectPrim::StepSquareStrike, &CEffectPrim::DrawHomingGroundSquares},
-        {126, &CEffectPrim::StepSquareToPointDim, &CEffectPrim::DrawUprightSquares},
+        {119, StepSquareToPoint, DrawHomingGroundSquares}, {120, StepEmitterToPoint, DrawEmitterDrops},
+        {122, StepSquareHoming, DrawHomingGroundSquares},  {125, StepSquareStrike, DrawHomingGroundSquares},
+        {126, StepSquareToPointDim, DrawUprightSquares},
     };
     return kRows;
 }

@@ -35,11 +35,9 @@ int16_t StreakWrap(int degrees) { return int16_t(PrimWrapDegree(degrees)); }
 
 void StreakFade(PrimLayer& layer, int by) { layer.alpha = int16_t(std::max(layer.alpha - by, 0)); }
 
-}  // namespace
-
-bool CEffectPrim::StepHomingStreaks() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepHomingStreaks(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kStreakLive) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;  // still waiting for its start
@@ -72,9 +70,9 @@ bool CEffectPrim::StepHomingStreaks() {
     return true;
 }
 
-void CEffectPrim::DrawHomingStreaks(const Matrix& view) {
+void DrawHomingStreaks(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kStreakLive || layer.alpha <= 0) continue;
         const StreakColours* colours = StreakColoursOf(layer.bytes[2]);  // the scheme
         if (!colours) continue;
@@ -89,17 +87,19 @@ void CEffectPrim::DrawHomingStreaks(const Matrix& view) {
                 c[i] = PrimTiltedSpoke(turns[i], layer.radius, layer.turn, layer.values[0]);
                 c[i].Add(at);
             }
-            EmitQuad(&counter, PrimRecordAlpha(layer.alpha), c[0], c[1], c[2], c[3], view, kStreakAdditive, 0,
-                     0, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
+            p.EmitQuad(&counter, PrimRecordAlpha(layer.alpha), c[0], c[1], c[2], c[3], view, kStreakAdditive,
+                       0, 0, rgb[0], rgb[1], rgb[2], 0, 1, 0, 1, 0);
         };
         needle(2, colours->core);
         needle(8, colours->sheath);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> HomingStreaksRows() {
     static constexpr PrimRow kRows[] = {
-        {159, &CEffectPrim::StepHomingStreaks, &CEffectPrim::DrawHomingStreaks},
+        {159, StepHomingStreaks, DrawHomingStreaks},
     };
     return kRows;
 }

@@ -24,12 +24,10 @@ const TwinBladeColours& TwinColoursOf(uint8_t flag) {
     return flag == 1 ? kPink : flag == 2 ? kWhite : kBlue;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepIceBlades() {
-    FacePrimToCamera(*this);
-    if (m_owner) m_pos = m_owner->m_pos;
-    for (PrimLayer& layer : m_layers) {
+bool StepIceBlades(CEffectPrim& p) {
+    FacePrimToCamera(p);
+    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kBladeLayerLives || ++layer.counter <= 0) continue;
         layer.turn = int16_t(layer.turn + 5);
         if (layer.turn > kBladeFullGrowth) {
@@ -37,15 +35,15 @@ bool CEffectPrim::StepIceBlades() {
             layer.turn = kBladeFullGrowth;
         }
         layer.alpha = std::clamp<int16_t>(layer.alpha, 0, 255);
-        layer.corners[0] = {m_pos.x, layer.corners[2].y, m_pos.z};
+        layer.corners[0] = {p.m_pos.x, layer.corners[2].y, p.m_pos.z};
     }
     return true;
 }
 
-void CEffectPrim::DrawIceBlades(const Matrix& view) {
+void DrawIceBlades(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kBladeLayerLives || layer.alpha <= 0) continue;
         const float h = layer.radius, g = h - float(layer.turn) * h / 50;
         const int a = FoldDegrees(layer.angle2);
@@ -53,14 +51,14 @@ void CEffectPrim::DrawIceBlades(const Matrix& view) {
         const Vector3d left = OnFlatCircle(h / 2, a - 90), right = OnFlatCircle(h / 2, a + 90);
         Vector3d c[4] = {Plus(OnFlatCircle(g, a), left), Plus(OnFlatCircle(g, a), right),
                          Plus(OnFlatCircle(h, a), right), Plus(OnFlatCircle(h, a), left)};
-        RotateQuadXY(&c[0], &c[1], &c[2], &c[3], m_layers[0].angle, m_layers[1].angle);
+        RotateQuadXY(&c[0], &c[1], &c[2], &c[3], p.m_layers[0].angle, p.m_layers[1].angle);
         for (Vector3d& corner : c) corner = Plus(corner, layer.corners[0]);
-        EmitWholeQuad(*this, &counter, layer.alpha, c, view, {0, layer.bytes[0], true, 100, 100, 255, true});
+        EmitWholeQuad(p, &counter, layer.alpha, c, view, {0, layer.bytes[0], true, 100, 100, 255, true});
     }
 }
 
-bool CEffectPrim::StepTwinBlades() {
-    for (PrimLayer& layer : m_layers) {
+bool StepTwinBlades(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kBladeLayerLives) continue;
         const int32_t n = ++layer.counter;
         if (n <= 15) {
@@ -76,10 +74,10 @@ bool CEffectPrim::StepTwinBlades() {
     return true;
 }
 
-void CEffectPrim::DrawTwinBlades(const Matrix& view) {
+void DrawTwinBlades(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kBladeLayerLives || layer.alpha <= 0) continue;
         const float reach = layer.values[0], width = layer.size;
         const int heading = FoldDegrees(layer.angle3);
@@ -91,18 +89,20 @@ void CEffectPrim::DrawTwinBlades(const Matrix& view) {
             const Vector3d edge = Plus(tip, OnFlatCircle(width, h - 90));
             const Vector3d c[4] = {
                 origin, {edge.x, kTwinBladeHeight, edge.z}, {tip.x, kTwinBladeHeight, tip.z}, origin};
-            EmitWholeQuad(*this, &counter, layer.alpha / 4, c, view,
+            EmitWholeQuad(p, &counter, layer.alpha / 4, c, view,
                           {1, 0, false, colours.soft[0], colours.soft[1], colours.soft[2], true});
-            EmitWholeQuad(*this, &counter, layer.alpha, c, view,
+            EmitWholeQuad(p, &counter, layer.alpha, c, view,
                           {0, 0, false, colours.bright[0], colours.bright[1], colours.bright[2], true});
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> IceBladesAndTwinBladesRows() {
     static constexpr PrimRow kRows[] = {
-        {141, &CEffectPrim::StepIceBlades, &CEffectPrim::DrawIceBlades},
-        {154, &CEffectPrim::StepTwinBlades, &CEffectPrim::DrawTwinBlades},
+        {141, StepIceBlades, DrawIceBlades},
+        {154, StepTwinBlades, DrawTwinBlades},
     };
     return kRows;
 }

@@ -11,10 +11,8 @@ constexpr int32_t kBoxFlareSteps = 10, kBoxLastLiveStep = 30;
 constexpr float kBoxGrowth = 0.005f, kBoxFloor = -1;
 constexpr uint16_t kBoxAdditive = 0, kBoxBlended = 1;
 
-}  // namespace
-
-bool CEffectPrim::StepLightBox() {
-    for (PrimLayer& layer : m_layers) {
+bool StepLightBox(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kBoxLive) continue;
         const int32_t n = ++layer.counter;
         if (n < kBoxFlareSteps) {
@@ -30,9 +28,9 @@ bool CEffectPrim::StepLightBox() {
     return true;
 }
 
-void CEffectPrim::DrawLightBox(const Matrix& view) {
+void DrawLightBox(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kBoxLive || layer.alpha <= 0) continue;
         const float c = CosDeg(layer.turn), s = SinDeg(layer.turn);
         const float a = layer.values[0], b = layer.values[1], top = kBoxFloor - layer.values[2];
@@ -47,20 +45,22 @@ void CEffectPrim::DrawLightBox(const Matrix& view) {
         const uint16_t alpha = SquareDrawnAlpha(layer.alpha);
         for (int i = 0; i < 4; ++i) {
             const int j = (i + 1) % 4;
-            EmitQuad(&counter, alpha, low[i], low[j], high[j], high[i], view, kBoxBlended, 0, 0, 255, 255,
-                     255, 0, 1, 0, 1, 0);
+            p.EmitQuad(&counter, alpha, low[i], low[j], high[j], high[i], view, kBoxBlended, 0, 0, 255, 255,
+                       255, 0, 1, 0, 1, 0);
         }
         const uint16_t half = SquareDrawnAlpha(layer.alpha / 2);
-        EmitQuad(&counter, half, low[0], low[1], low[2], low[3], view, kBoxAdditive, 0, 0, 255, 255, 255, 0,
-                 1, 0, 1, 0);
-        EmitQuad(&counter, half, low[3], low[2], low[1], low[0], view, kBoxAdditive, 0, 0, 255, 255, 255, 0,
-                 1, 0, 1, 0);
+        p.EmitQuad(&counter, half, low[0], low[1], low[2], low[3], view, kBoxAdditive, 0, 0, 255, 255, 255, 0,
+                   1, 0, 1, 0);
+        p.EmitQuad(&counter, half, low[3], low[2], low[1], low[0], view, kBoxAdditive, 0, 0, 255, 255, 255, 0,
+                   1, 0, 1, 0);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> LightBoxRows() {
     static constexpr PrimRow kRows[] = {
-        {37, &CEffectPrim::StepLightBox, &CEffectPrim::DrawLightBox},
+        {37, StepLightBox, DrawLightBox},
     };
     return kRows;
 }

@@ -76,50 +76,48 @@ const ShapeLook* ShotLookOf(int scheme) {
     return scheme >= 0 && scheme < 4 ? &kShots[scheme] : nullptr;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepShapeRow() {
-    PrimFaceCamera(*this);
-    PrimLayer& lead = m_layers[0];
+bool StepShapeRow(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimLayer& lead = p.m_layers[0];
     if (lead.state != kShapeLive) return true;
     const int32_t n = ++lead.counter;
     // The row's texture frame moves on every fourth step.
     if (n % 4 == 0) {
         const int next = int8_t(lead.flag()) + 1;
-        lead.flag() = uint8_t(next >= m_motionCount ? 0 : next);
+        lead.flag() = uint8_t(next >= p.m_motionCount ? 0 : next);
     }
     if (n < 30) lead.alpha = int16_t(ClampShapeAlpha(lead.alpha + 10));
     if (n > 80) lead.alpha = int16_t(ClampShapeAlpha(lead.alpha - 3));
     return true;
 }
 
-void CEffectPrim::DrawShapeRow(const Matrix& view) {
+void DrawShapeRow(CEffectPrim& p, const Matrix& view) {
     static constexpr ShapeLook kPlain = {kShapeDirect, kShapeBlended, {255, 255, 255}};
     static constexpr ShapeLook kRippled = {kShapeMirrored, kShapeAdditive, {255, 150, 150}};
-    const int scheme = int8_t(m_layers[0].scheme());
+    const int scheme = int8_t(p.m_layers[0].scheme());
     const ShapeLook* look = scheme == 0 || scheme == 3 ? &kPlain : scheme == 4 ? &kRippled : nullptr;
     if (!look) return;
-    const int32_t textures = Divisor(m_motionCount);
+    const int32_t textures = p.Divisor(p.m_motionCount);
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!ShapeDrawn(layer)) continue;
-        const ShapePath path = PathOf(*this, layer);
+        const ShapePath path = PathOf(p, layer);
         const int flag = int8_t(layer.bytes[0]);
         for (int k = kRowFirst; k <= kRowLast; ++k) {
             // Small near the start, larger and larger toward the target and beyond.
             const float r = float(k) * layer.radius * float(k + 46) / 700 + Breathing(layer);
             Vector3d c[4];
-            ShapeAt(*this, layer, path, r, float(k) * path.reach / 12, c);
+            ShapeAt(p, layer, path, r, float(k) * path.reach / 12, c);
             // The rippled look shows the frames along the row.
             const int slot = look == &kRippled ? ((flag + k) % textures + textures) % textures : flag;
-            EmitShape(*this, &counter, c, *look, layer.alpha, uint8_t(slot), view);
+            EmitShape(p, &counter, c, *look, layer.alpha, uint8_t(slot), view);
         }
     }
 }
 
-bool CEffectPrim::StepShapeShot() {
-    PrimFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepShapeShot(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kShapeLive) continue;
         const int32_t n = ++layer.counter;
         layer.angle2 = int16_t(SolidWrap360(layer.angle2 + 1));
@@ -129,31 +127,33 @@ bool CEffectPrim::StepShapeShot() {
     return true;
 }
 
-void CEffectPrim::DrawShapeShot(const Matrix& view) {
-    const ShapeLook* look = ShotLookOf(int8_t(m_layers[0].scheme()));
+void DrawShapeShot(CEffectPrim& p, const Matrix& view) {
+    const ShapeLook* look = ShotLookOf(int8_t(p.m_layers[0].scheme()));
     if (!look) return;
     // The number of steps the lead shape takes to the target.
-    const float flight = float(Divisor(int32_t(int8_t(m_layers[0].bytes[5]))));
+    const float flight = float(p.Divisor(int32_t(int8_t(p.m_layers[0].bytes[5]))));
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!ShapeDrawn(layer)) continue;
-        const ShapePath path = PathOf(*this, layer);
+        const ShapePath path = PathOf(p, layer);
         const float r = layer.radius + Breathing(layer);
         // The lead, then four faint copies 2, 4, 6 and 8 units behind it.
         for (int j = 0; j < kShotCopies; ++j) {
             const float along = std::max(path.reach * float(layer.counter) / flight - float(2 * j), 0.0f);
             Vector3d c[4];
-            ShapeAt(*this, layer, path, r, along, c);
+            ShapeAt(p, layer, path, r, along, c);
             const int alpha = j == 0 ? layer.alpha : std::max(layer.alpha - 20 * (5 + j), 0);
-            EmitShape(*this, &counter, c, *look, alpha, layer.bytes[0], view);
+            EmitShape(p, &counter, c, *look, alpha, layer.bytes[0], view);
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> MarchingShapesRows() {
     static constexpr PrimRow kRows[] = {
-        {133, &CEffectPrim::StepShapeRow, &CEffectPrim::DrawShapeRow},
-        {134, &CEffectPrim::StepShapeShot, &CEffectPrim::DrawShapeShot},
+        {133, StepShapeRow, DrawShapeRow},
+        {134, StepShapeShot, DrawShapeShot},
     };
     return kRows;
 }

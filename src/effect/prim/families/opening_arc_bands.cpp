@@ -9,10 +9,8 @@ namespace {
 
 constexpr int kArcBandLastIndex = 20;
 
-}  // namespace
-
-bool CEffectPrim::StepArcBands() {
-    for (PrimLayer& layer : m_layers) {
+bool StepArcBands(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -32,14 +30,14 @@ bool CEffectPrim::StepArcBands() {
     return true;
 }
 
-void CEffectPrim::DrawArcBands(const Matrix& view) {
+void DrawArcBands(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         const int sweep = layer.angle2;
         if (layer.state != 1 || sweep <= 0) continue;
         // A sweep below 21 gives a step of 0, which would never walk the arc.
         const int step = sweep / 21;
-        if (!ColumnStepDraws(step)) continue;
+        if (!p.ColumnStepDraws(step)) continue;
         const float r = layer.radius, cosTilt = PrimCos(layer.angle3), sinTilt = PrimSin(layer.angle3);
         Vector3d prevInner, prevOuter;
         for (int a = 0, i = 0; a < sweep; a += step) {
@@ -50,8 +48,8 @@ void CEffectPrim::DrawArcBands(const Matrix& view) {
             const Vector3d outer{reach * PrimCos(theta), -(layer.size + width * sinTilt),
                                  reach * PrimSin(theta)};
             if (i > 0)
-                EmitStripQuad(&counter, i - 1, PrimRecordAlpha(layer.alpha), prevInner, inner, outer,
-                              prevOuter, view, 0);
+                p.EmitStripQuad(&counter, i - 1, PrimRecordAlpha(layer.alpha), prevInner, inner, outer,
+                                prevOuter, view, 0);
             i = std::min(i + 1, kArcBandLastIndex);
             prevInner = inner;
             prevOuter = outer;
@@ -59,9 +57,11 @@ void CEffectPrim::DrawArcBands(const Matrix& view) {
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> OpeningArcBandsRows() {
     static constexpr PrimRow kRows[] = {
-        {62, &CEffectPrim::StepArcBands, &CEffectPrim::DrawArcBands},
+        {62, StepArcBands, DrawArcBands},
     };
     return kRows;
 }

@@ -65,18 +65,16 @@ void OrbCircle(PrimLayer& layer, int kind, int32_t n, int32_t spawnState) {
     if (angle != before && angle >= 360) angle -= 360;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepOrb() {
-    SquareFaceCamera(*this);
-    SquareFollowOwner(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepOrb(CEffectPrim& p) {
+    SquareFaceCamera(p);
+    SquareFollowOwner(p);
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != kOrbLive) return true;
     const int32_t n = ++layer.counter;
     if (n <= kOrbFadeInSteps) ++layer.alpha;
     for (int i = 0; i < 3; ++i) SquareWander(layer.values[2 * i], layer.values[2 * i + 1], 1, 1);
     const int kind = int8_t(layer.flag());
-    OrbCircle(layer, kind, n, m_spawnState);
+    OrbCircle(layer, kind, n, p.m_spawnState);
     const bool small = layer.values[10] == 1.0f;
     const float wobble = small ? 0.7f : OrbIsPlain(kind) ? 1.0f : 0.5f;
     const float orbit = small ? 5.5f : 7;
@@ -90,8 +88,8 @@ bool CEffectPrim::StepOrb() {
     return true;
 }
 
-void CEffectPrim::DrawOrb(const Matrix& view) {
-    PrimLayer& layer = m_layers[0];
+void DrawOrb(CEffectPrim& prim, const Matrix& view) {
+    PrimLayer& layer = prim.m_layers[0];
     if (layer.state != kOrbLive || layer.alpha <= 0) return;
     // The alpha climbs for 200 steps whatever it started at.
     const uint16_t alpha = SquareDrawnAlpha(layer.alpha);
@@ -101,11 +99,11 @@ void CEffectPrim::DrawOrb(const Matrix& view) {
     const auto diamond = [&](float m, uint16_t a, OrbColour colour, uint16_t blendMode) {
         const float s = m * r + pulse;
         Vector3d p[4] = {{s, 0, 0}, {0, 0, s}, {-s, 0, 0}, {0, 0, -s}};
-        RotateQuadXY(&p[0], &p[1], &p[2], &p[3], m_layers[0].angle, m_layers[1].angle);
+        RotateQuadXY(&p[0], &p[1], &p[2], &p[3], prim.m_layers[0].angle, prim.m_layers[1].angle);
         const Vector3d& c = layer.corners[0];
         for (Vector3d& point : p) point = {point.x + c.x, point.y + c.y, point.z + c.z};
-        EmitQuad(&counter, a, p[0], p[1], p[2], p[3], view, blendMode, 0, 0, colour.red, colour.green,
-                 colour.blue, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, a, p[0], p[1], p[2], p[3], view, blendMode, 0, 0, colour.red, colour.green,
+                      colour.blue, 0, 1, 0, 1, 0);
     };
     const int kind = int8_t(layer.flag());
     if (kind == kOrbWideHalo) {
@@ -115,14 +113,16 @@ void CEffectPrim::DrawOrb(const Matrix& view) {
         diamond(1.3f, alpha, kOrbHaloBlue, kOrbAdditive);
     }
     const OrbColours& colours = OrbColoursOf(kind);
-    const bool opaque = kind >= kOrbFire && kind <= kOrbStone && m_spawnState != kOrbSpiralling;
+    const bool opaque = kind >= kOrbFire && kind <= kOrbStone && prim.m_spawnState != kOrbSpiralling;
     diamond(1, alpha, colours.body, opaque ? kOrbOpaque : kOrbAdditive);
     diamond(0.5f, alpha, colours.core, kOrbAdditive);
 }
 
+}  // namespace
+
 std::span<const PrimRow> OrbitingOrbRows() {
     static constexpr PrimRow kRows[] = {
-        {32, &CEffectPrim::StepOrb, &CEffectPrim::DrawOrb},
+        {32, StepOrb, DrawOrb},
     };
     return kRows;
 }

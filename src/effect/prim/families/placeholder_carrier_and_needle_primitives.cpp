@@ -10,44 +10,42 @@ namespace {
 
 constexpr uint32_t kNeedleFlags = 5;
 
-}  // namespace
-
 // The needle only falls.
-bool CEffectPrim::StepNeedle() {
-    m_pos.y += 5;
+bool StepNeedle(CEffectPrim& p) {
+    p.m_pos.y += 5;
     return true;
 }
 // Moves and animates its values for the launcher to read; it draws nothing.
-bool CEffectPrim::StepCarrier() {
-    m_anchor = PrimOwnerAnchor(*this);
-    m_speed += m_speedAccel;
-    m_sizeBSpeed += m_sizeBAccel;
-    m_sizeASpeed += m_sizeAAccel;
-    m_heightSpeed += m_heightAccel;
-    m_matrix.MakeXRotation(DegToRad(int(m_angleX)));
-    m_matrix.AppendYRotation(DegToRad(int(m_angleY)));
-    m_velocity.Transform({0, -m_speed, 0}, m_matrix);
-    m_offset.Add(m_velocity);
-    m_pos = m_anchor;
-    m_pos.Add(m_offset);
-    m_angleY += m_angleYSpeed;
-    m_sizeB += m_sizeBSpeed;
-    m_sizeA += m_sizeASpeed;
-    m_height = std::min(m_height + m_heightSpeed, m_heightMax);
-    if ((m_flags & 1) && m_frame == m_fadeOutFrame)
-        m_sizeBSpeed = -(m_sizeB / Divisor(float(m_duration - m_frame + 1)));
-    AlphaStep();
-    PrimTextureFrameStep(*this);
+bool StepCarrier(CEffectPrim& p) {
+    p.m_anchor = PrimOwnerAnchor(p);
+    p.m_speed += p.m_speedAccel;
+    p.m_sizeBSpeed += p.m_sizeBAccel;
+    p.m_sizeASpeed += p.m_sizeAAccel;
+    p.m_heightSpeed += p.m_heightAccel;
+    p.m_matrix.MakeXRotation(DegToRad(int(p.m_angleX)));
+    p.m_matrix.AppendYRotation(DegToRad(int(p.m_angleY)));
+    p.m_velocity.Transform({0, -p.m_speed, 0}, p.m_matrix);
+    p.m_offset.Add(p.m_velocity);
+    p.m_pos = p.m_anchor;
+    p.m_pos.Add(p.m_offset);
+    p.m_angleY += p.m_angleYSpeed;
+    p.m_sizeB += p.m_sizeBSpeed;
+    p.m_sizeA += p.m_sizeASpeed;
+    p.m_height = std::min(p.m_height + p.m_heightSpeed, p.m_heightMax);
+    if ((p.m_flags & 1) && p.m_frame == p.m_fadeOutFrame)
+        p.m_sizeBSpeed = -(p.m_sizeB / p.Divisor(float(p.m_duration - p.m_frame + 1)));
+    p.AlphaStep();
+    PrimTextureFrameStep(p);
     return true;
 }
 // A one-pixel-wide sliver from the position up 10 units, untextured.
-void CEffectPrim::DrawNeedle(const Matrix& view) {
+void DrawNeedle(CEffectPrim& p, const Matrix& view) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;
     float a[4], b[4];
-    renderer->ProjectPoint(m_pos, view, a);
-    renderer->ProjectPoint(Vector3d{m_pos.x, m_pos.y - 10, m_pos.z}, view, b);
-    RenderTriangle& t = m_triangles[0];
+    renderer->ProjectPoint(p.m_pos, view, a);
+    renderer->ProjectPoint(Vector3d{p.m_pos.x, p.m_pos.y - 10, p.m_pos.z}, view, b);
+    RenderTriangle& t = p.m_triangles[0];
     const float xs[3] = {a[0], a[0] + 1, b[0]}, ys[3] = {a[1], a[1], b[1]}, zs[3] = {a[2], a[2], b[2]};
     for (int k = 0; k < 3; ++k) {
         t.vertices[k] =
@@ -59,11 +57,13 @@ void CEffectPrim::DrawNeedle(const Matrix& view) {
     renderer->AddTriangle(&t, kNeedleFlags);
 }
 
+}  // namespace
+
 std::span<const PrimRow> PlaceholderCarrierAndNeedlePrimitivesRows() {
     static constexpr PrimRow kRows[] = {
         {17, nullptr, nullptr},
-        {18, &CEffectPrim::StepCarrier, nullptr},
-        {20, &CEffectPrim::StepNeedle, &CEffectPrim::DrawNeedle},
+        {18, StepCarrier, nullptr},
+        {20, StepNeedle, DrawNeedle},
     };
     return kRows;
 }

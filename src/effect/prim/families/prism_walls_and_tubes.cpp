@@ -42,10 +42,8 @@ QuadPaint TubePaint(float mode, int pass, int32_t alpha) {
     return paint;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepBreathingBox() {
-    for (PrimLayer& layer : m_layers) {
+bool StepBreathingBox(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -58,10 +56,10 @@ bool CEffectPrim::StepBreathingBox() {
     return true;
 }
 
-void CEffectPrim::DrawBreathingBox(const Matrix& view) {
+void DrawBreathingBox(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
     QuadPaint paint{0, kQuadAdditive, 0, 0, 0, false};
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!PrismDrawn(layer)) continue;
         const float c = CosDeg(layer.turn), s = SinDeg(layer.turn);
         const float a = layer.values[0], b = layer.values[1], h = layer.values[2];
@@ -76,19 +74,19 @@ void CEffectPrim::DrawBreathingBox(const Matrix& view) {
         paint.alpha = layer.alpha;
         for (int i = 0; i < 4; ++i) {
             const int j = (i + 1) % 4;
-            EmitFullQuad(*this, &counter, paint, top[i], top[j], bottom[j], bottom[i], view);
+            EmitFullQuad(p, &counter, paint, top[i], top[j], bottom[j], bottom[i], view);
         }
         if (layer.values[3] != 2) continue;
         QuadPaint across = paint;
         across.alpha = std::min(2 * layer.alpha, 255);
         for (int i = 0; i < 2; ++i)
-            EmitFullQuad(*this, &counter, across, top[i], top[i + 2], bottom[i + 2], bottom[i], view);
+            EmitFullQuad(p, &counter, across, top[i], top[i + 2], bottom[i + 2], bottom[i], view);
     }
 }
 
-bool CEffectPrim::StepPentaBand() {
+bool StepPentaBand(CEffectPrim& p) {
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state == 0) continue;
         if (layer.turn > 359) layer.turn = int16_t(layer.turn - 360);
         const int32_t n = ++layer.counter;
@@ -104,9 +102,9 @@ bool CEffectPrim::StepPentaBand() {
     return true;
 }
 
-void CEffectPrim::DrawPentaBand(const Matrix& view) {
+void DrawPentaBand(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!PrismDrawn(layer)) continue;
         const bool blue = SolidFlag(layer) == kPentaBlueFlag;
         const QuadPaint paint{layer.alpha,
@@ -120,14 +118,14 @@ void CEffectPrim::DrawPentaBand(const Matrix& view) {
             return SolidPlus(centre, {layer.size * CosDeg(angle), 0, layer.size * SinDeg(angle)});
         };
         for (int i = 1; i <= 5; ++i)
-            EmitFullQuad(*this, &counter, paint, ringPoint(layer.corners[1], i - 1),
+            EmitFullQuad(p, &counter, paint, ringPoint(layer.corners[1], i - 1),
                          ringPoint(layer.corners[1], i), ringPoint(layer.corners[3], i),
                          ringPoint(layer.corners[3], i - 1), view);
     }
 }
 
-bool CEffectPrim::StepBeamTube() {
-    for (PrimLayer& layer : m_layers) {
+bool StepBeamTube(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state == 0) continue;
         const int32_t n = ++layer.counter;
         const float mode = layer.values[4];
@@ -145,9 +143,9 @@ bool CEffectPrim::StepBeamTube() {
     return true;
 }
 
-void CEffectPrim::DrawBeamTube(const Matrix& view) {
+void DrawBeamTube(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!PrismDrawn(layer)) continue;
         const float across = CosDeg(layer.turn + 90), along = SinDeg(layer.turn + 90);
         const float mode = layer.values[4], shift = layer.values[0];
@@ -162,18 +160,19 @@ void CEffectPrim::DrawBeamTube(const Matrix& view) {
             const Vector3d& start = layer.corners[0];
             const Vector3d& end = layer.corners[1];
             for (int j = 1; j <= 5; ++j)
-                EmitFullQuad(*this, &counter, paint, SolidPlus(start, offset(j - 1)),
-                             SolidPlus(start, offset(j)), SolidPlus(end, offset(j)),
-                             SolidPlus(end, offset(j - 1)), view);
+                EmitFullQuad(p, &counter, paint, SolidPlus(start, offset(j - 1)), SolidPlus(start, offset(j)),
+                             SolidPlus(end, offset(j)), SolidPlus(end, offset(j - 1)), view);
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> PrismWallsAndTubesRows() {
     static constexpr PrimRow kRows[] = {
-        {64, &CEffectPrim::StepBreathingBox, &CEffectPrim::DrawBreathingBox},
-        {66, &CEffectPrim::StepPentaBand, &CEffectPrim::DrawPentaBand},
-        {69, &CEffectPrim::StepBeamTube, &CEffectPrim::DrawBeamTube},
+        {64, StepBreathingBox, DrawBreathingBox},
+        {66, StepPentaBand, DrawPentaBand},
+        {69, StepBeamTube, DrawBeamTube},
     };
     return kRows;
 }

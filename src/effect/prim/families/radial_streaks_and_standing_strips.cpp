@@ -40,10 +40,8 @@ void EmitRadialQuad(CEffectPrim& prim, int32_t& counter, const PrimLayer& layer,
                   look.green, look.blue, 0, 1, 0, 1, look.onTop);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepRadialStreaks() {
-    for (PrimLayer& layer : m_layers) {
+bool StepRadialStreaks(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n > 0) layer.radius += layer.values[0];
@@ -55,9 +53,9 @@ bool CEffectPrim::StepRadialStreaks() {
     return true;
 }
 
-void CEffectPrim::DrawRadialStreaks(const Matrix& view) {
+void DrawRadialStreaks(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1) continue;
         const float s = layer.radius, h = layer.values[1], m = float(int8_t(layer.bytes[1]));
         const float r2 = s + m * h, r1 = s - m * h;
@@ -71,13 +69,13 @@ void CEffectPrim::DrawRadialStreaks(const Matrix& view) {
             const float up = rho * SinDeg(tilt) + eta * CosDeg(tilt);
             c[i] = {out * CosDeg(heading), up, out * SinDeg(heading)};
         }
-        EmitRadialQuad(*this, counter, layer, c, view, RadialStreakLookOf(layer.bytes[0]));
+        EmitRadialQuad(p, counter, layer, c, view, RadialStreakLookOf(layer.bytes[0]));
     }
 }
 
-bool CEffectPrim::StepWallStrips() {
-    if (m_owner) m_pos = m_owner->m_pos;
-    for (PrimLayer& layer : m_layers) {
+bool StepWallStrips(CEffectPrim& p) {
+    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         ++layer.counter;
         BillboardTurn(layer.angle2, layer.values[0] == 1.0f ? 4 : 2);
@@ -86,23 +84,25 @@ bool CEffectPrim::StepWallStrips() {
     return true;
 }
 
-void CEffectPrim::DrawWallStrips(const Matrix& view) {
+void DrawWallStrips(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1) continue;
         const Vector3d& a = layer.corners[0];
         const Vector3d& b = layer.corners[2];
         // A smaller y is higher: the strip stands up from its foot line.
         const float top = -layer.size;
         const Vector3d c[4] = {{a.x, 0, a.z}, {b.x, 0, b.z}, {b.x, top, b.z}, {a.x, top, a.z}};
-        EmitRadialQuad(*this, counter, layer, c, view, RadialStripLookOf(layer.values[0]));
+        EmitRadialQuad(p, counter, layer, c, view, RadialStripLookOf(layer.values[0]));
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> RadialStreaksAndStandingStripsRows() {
     static constexpr PrimRow kRows[] = {
-        {44, &CEffectPrim::StepRadialStreaks, &CEffectPrim::DrawRadialStreaks},
-        {48, &CEffectPrim::StepWallStrips, &CEffectPrim::DrawWallStrips},
+        {44, StepRadialStreaks, DrawRadialStreaks},
+        {48, StepWallStrips, DrawWallStrips},
     };
     return kRows;
 }

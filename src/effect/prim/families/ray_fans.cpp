@@ -33,26 +33,24 @@ bool StepTexturedRay(PrimLayer& layer, int32_t motionCount) {
     return true;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepRayWedges() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers)
+bool StepRayWedges(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers)
         if (layer.state == kRayFanLive) ++layer.counter;
     return true;
 }
 
-bool CEffectPrim::StepRayBeams() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers)
-        if (layer.state == kRayFanLive) StepTexturedRay(layer, m_motionCount);
+bool StepRayBeams(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers)
+        if (layer.state == kRayFanLive) StepTexturedRay(layer, p.m_motionCount);
     return true;
 }
 
-bool CEffectPrim::StepRayMarch() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
-        if (layer.state != kRayFanLive || !StepTexturedRay(layer, m_motionCount)) continue;
+bool StepRayMarch(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
+        if (layer.state != kRayFanLive || !StepTexturedRay(layer, p.m_motionCount)) continue;
         // The row flows inward without end: the first quad wraps within one spacing.
         layer.radius -= 1;
         if (layer.radius < 0) layer.radius += layer.size;
@@ -60,32 +58,32 @@ bool CEffectPrim::StepRayMarch() {
     return true;
 }
 
-void CEffectPrim::DrawRayWedges(const Matrix& view) {
+void DrawRayWedges(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!RayFanDrawn(layer)) continue;
         const int a = layer.angle3;
         const Vector3d axis{0, layer.values[0], 0};
         const Vector3d c[4] = {RaySpoke(layer, a - 5, layer.radius), RaySpoke(layer, a + 5, layer.radius),
                                axis, axis};
-        EmitRayQuad(*this, &counter, layer, c, view, 0, kRayWedgeRgb, true);
+        EmitRayQuad(p, &counter, layer, c, view, 0, kRayWedgeRgb, true);
     }
 }
 
-void CEffectPrim::DrawRayBeams(const Matrix& view) {
+void DrawRayBeams(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!RayFanDrawn(layer)) continue;
         const int a = layer.angle3;
         const Vector3d c[4] = {RaySpoke(layer, a - 90, 7), RaySpoke(layer, a - 7, layer.radius),
                                RaySpoke(layer, a + 7, layer.radius), RaySpoke(layer, a + 90, 7)};
-        EmitRayQuad(*this, &counter, layer, c, view, PrimFloatFrameSlot(layer.values[1]), kRayQuadRgb, false);
+        EmitRayQuad(p, &counter, layer, c, view, PrimFloatFrameSlot(layer.values[1]), kRayQuadRgb, false);
     }
 }
 
-void CEffectPrim::DrawRayMarch(const Matrix& view) {
+void DrawRayMarch(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!RayFanDrawn(layer)) continue;
         const int a = layer.angle3;
         const float s = layer.size;
@@ -96,17 +94,18 @@ void CEffectPrim::DrawRayMarch(const Matrix& view) {
             const Vector3d move = PrimAlongXZ(a, d);
             const Vector3d c[4] = {Plus(rect[0], move), Plus(rect[1], move), Plus(rect[2], move),
                                    Plus(rect[3], move)};
-            EmitRayQuad(*this, &counter, layer, c, view, PrimFloatFrameSlot(layer.values[1]), kRayQuadRgb,
-                        false);
+            EmitRayQuad(p, &counter, layer, c, view, PrimFloatFrameSlot(layer.values[1]), kRayQuadRgb, false);
         });
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> RayFansRows() {
     static constexpr PrimRow kRows[] = {
-        {162, &CEffectPrim::StepRayWedges, &CEffectPrim::DrawRayWedges},
-        {163, &CEffectPrim::StepRayBeams, &CEffectPrim::DrawRayBeams},
-        {164, &CEffectPrim::StepRayMarch, &CEffectPrim::DrawRayMarch},
+        {162, StepRayWedges, DrawRayWedges},
+        {163, StepRayBeams, DrawRayBeams},
+        {164, StepRayMarch, DrawRayMarch},
     };
     return kRows;
 }

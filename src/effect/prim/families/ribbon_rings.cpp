@@ -66,15 +66,13 @@ void RibbonTurn(PrimLayer& layer) {
     layer.turn = int16_t(turn);
 }
 
-}  // namespace
-
-void CEffectPrim::DrawHoops(const Matrix& view) {
+void DrawHoops(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         const float r = layer.radius, w = layer.size, h = layer.values[0];
         const float cg = CosDeg(layer.angle3), sg = SinDeg(layer.angle3);
-        RibbonWalk walk(*this, view, &counter);
+        RibbonWalk walk(p, view, &counter);
         walk.Arc(layer, kRibbonSteps, true, [&](int i, int) {
             const float ci = CosDeg(i), si = SinDeg(i);
             return RibbonEdge{{r * cg * ci - w * sg, r * sg * ci + w * cg + h, r * si},
@@ -83,14 +81,14 @@ void CEffectPrim::DrawHoops(const Matrix& view) {
     }
 }
 
-void CEffectPrim::DrawGroundRing(const Matrix& view) {
+void DrawGroundRing(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         if (counter >= kGroundRingTriangleLimit) continue;
         const float r = layer.radius, w = layer.size;
         const float outer = r + w * CosDeg(layer.angle3), outerY = -(w * SinDeg(layer.angle3) + 3);
-        RibbonWalk walk(*this, view, &counter);
+        RibbonWalk walk(p, view, &counter);
         walk.Arc(layer, kRibbonSteps, layer.alpha > 0, [&](int i, int) {
             const float ci = CosDeg(i), si = SinDeg(i);
             return RibbonEdge{{r * ci, -3, r * si}, {outer * ci, outerY, outer * si}};
@@ -98,13 +96,13 @@ void CEffectPrim::DrawGroundRing(const Matrix& view) {
     }
 }
 
-void CEffectPrim::DrawConeRing(const Matrix& view) {
+void DrawConeRing(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         const float r = layer.radius, cg = CosDeg(layer.angle3), sg = SinDeg(layer.angle3);
         // The passes share the point number and the previous edge: the widths run on from pass to pass.
-        RibbonWalk walk(*this, view, &counter);
+        RibbonWalk walk(p, view, &counter);
         for (int pass = 0; pass < kConePasses; ++pass)
             walk.Arc(layer, kConeSteps, true, [&](int i, int d) {
                 const float ci = CosDeg(i), si = SinDeg(i), w = layer.values[d];
@@ -113,9 +111,9 @@ void CEffectPrim::DrawConeRing(const Matrix& view) {
     }
 }
 
-bool CEffectPrim::StepHoopSpin() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepHoopSpin(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         ++layer.counter;
         RibbonTurn(layer);
@@ -123,9 +121,9 @@ bool CEffectPrim::StepHoopSpin() {
     return true;
 }
 
-bool CEffectPrim::StepHoopTumble() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepHoopTumble(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -142,9 +140,9 @@ bool CEffectPrim::StepHoopTumble() {
     return true;
 }
 
-bool CEffectPrim::StepGroundRing() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepGroundRing(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         if (layer.angle3 < 0) layer.angle3 = 0;
         const int n = ++layer.counter;
@@ -164,9 +162,9 @@ bool CEffectPrim::StepGroundRing() {
     return true;
 }
 
-bool CEffectPrim::StepConeRing() {
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepConeRing(CEffectPrim& p) {
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kRibbonLive) continue;
         const int n = ++layer.counter;
         if (n <= 10 && layer.alpha < 100) ++layer.alpha;
@@ -174,12 +172,14 @@ bool CEffectPrim::StepConeRing() {
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> RibbonRingsRows() {
     static constexpr PrimRow kRows[] = {
-        {73, &CEffectPrim::StepGroundRing, &CEffectPrim::DrawGroundRing},
-        {74, &CEffectPrim::StepConeRing, &CEffectPrim::DrawConeRing},
-        {77, &CEffectPrim::StepHoopSpin, &CEffectPrim::DrawHoops},
-        {91, &CEffectPrim::StepHoopTumble, &CEffectPrim::DrawHoops},
+        {73, StepGroundRing, DrawGroundRing},
+        {74, StepConeRing, DrawConeRing},
+        {77, StepHoopSpin, DrawHoops},
+        {91, StepHoopTumble, DrawHoops},
     };
     return kRows;
 }

@@ -44,24 +44,22 @@ void CrescentProfileStep(PrimLayer& layer, int32_t n) {
     }
 }
 
-}  // namespace
-
-bool CEffectPrim::StepCrescent() {
+bool StepCrescent(CEffectPrim& p) {
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         layer.turn = int16_t(SolidWrap360(layer.turn + k + 3));
-        CrescentAlphaStep(layer, n, m_duration, m_ownerOffset.x);
+        CrescentAlphaStep(layer, n, p.m_duration, p.m_ownerOffset.x);
         CrescentProfileStep(layer, n);
     }
     return true;
 }
 
-void CEffectPrim::DrawCrescent(const Matrix& view) {
+void DrawCrescent(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    const Vector3d& m = m_offset;
-    for (const PrimLayer& layer : m_layers) {
+    const Vector3d& m = p.m_offset;
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 ||
             !SolidArcWalkable(layer.angle2, kCrescentSegments, {layer.turn, layer.angle3}))
             continue;
@@ -73,9 +71,9 @@ void CEffectPrim::DrawCrescent(const Matrix& view) {
             const Vector3d inner = {m.x + b * c, m.y, m.z + b * s};
             const Vector3d outer = {m.x + out * c, m.y - w * sa, m.z + out * s};
             if (j > 0)
-                EmitQuad(&counter, uint16_t(layer.alpha), prevInner, inner, outer, prevOuter, view,
-                         kQuadAdditive, 0, 1, 90, 90, 255, 0, 1, float(index - 1) / kCrescentPoints,
-                         float(index) / kCrescentPoints, 0);
+                p.EmitQuad(&counter, uint16_t(layer.alpha), prevInner, inner, outer, prevOuter, view,
+                           kQuadAdditive, 0, 1, 90, 90, 255, 0, 1, float(index - 1) / kCrescentPoints,
+                           float(index) / kCrescentPoints, 0);
             prevInner = inner;
             prevOuter = outer;
             // Points past the twentieth reuse its width and texture cell.
@@ -84,8 +82,8 @@ void CEffectPrim::DrawCrescent(const Matrix& view) {
     }
 }
 
-bool CEffectPrim::StepFunnel() {
-    for (PrimLayer& layer : m_layers) {
+bool StepFunnel(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (int8_t(layer.state) <= 0) continue;
         const int32_t n = ++layer.counter;
         if (layer.turn >= 360) layer.turn = int16_t(layer.turn - 360);
@@ -99,9 +97,9 @@ bool CEffectPrim::StepFunnel() {
     return true;
 }
 
-void CEffectPrim::DrawFunnel(const Matrix& view) {
+void DrawFunnel(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         // The funnel walks a full turn in ten segments from its turn.
         if (layer.state != 1 || layer.alpha < 1 || !SolidArcWalkable(360, kFunnelSegments, {layer.turn}))
             continue;
@@ -112,17 +110,19 @@ void CEffectPrim::DrawFunnel(const Matrix& view) {
             const float c = CosDeg(beta), n = SinDeg(beta);
             const Vector3d wide = SolidPlus(layer.corners[1], {4 * s * c, 0, 4 * s * n});
             const Vector3d small = SolidPlus(layer.corners[3], {s * c, 0, s * n});
-            if (i > 0) EmitFullQuad(*this, &counter, paint, prevWide, wide, small, prevSmall, view);
+            if (i > 0) EmitFullQuad(p, &counter, paint, prevWide, wide, small, prevSmall, view);
             prevWide = wide;
             prevSmall = small;
         });
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> RingBandsRows() {
     static constexpr PrimRow kRows[] = {
-        {121, &CEffectPrim::StepCrescent, &CEffectPrim::DrawCrescent},
-        {129, &CEffectPrim::StepFunnel, &CEffectPrim::DrawFunnel},
+        {121, StepCrescent, DrawCrescent},
+        {129, StepFunnel, DrawFunnel},
     };
     return kRows;
 }

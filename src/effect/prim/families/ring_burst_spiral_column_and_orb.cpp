@@ -24,12 +24,10 @@ int BurstFold(int angle) {
     return angle < 0 ? angle + 360 : angle;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepRingBurst() {
-    PrimFaceCamera(*this);
-    if (m_layers[0].kind() == 1) PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRingBurst(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    if (p.m_layers[0].kind() == 1) PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kBurstLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -44,27 +42,27 @@ bool CEffectPrim::StepRingBurst() {
     return true;
 }
 
-void CEffectPrim::DrawRingBurst(const Matrix& view) {
+void DrawRingBurst(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kBurstLive) continue;
         const bool tight = layer.kind() == 2;
         for (int ring = kRingStackRings; ring >= 1; --ring) {
             const int a = TruncClamped(RingStackAlpha(layer, ring), 0, 65535);
             if (a <= 0) continue;
             Vector3d c[4];
-            RingStackCorners(*this, layer, ring, tight ? 1.0f : 3.0f, 1.0f, kPrimSquareAngles,
+            RingStackCorners(p, layer, ring, tight ? 1.0f : 3.0f, 1.0f, kPrimSquareAngles,
                              tight ? 40.0f : 30.0f, c);
             const uint8_t grey = ring == kRingStackRings ? 55 : 5;
-            RingStackQuad(*this, &counter, layer, c, view, a, kBurstAdditive, grey, grey, 255);
+            RingStackQuad(p, &counter, layer, c, view, a, kBurstAdditive, grey, grey, 255);
         }
     }
 }
 
-bool CEffectPrim::StepSpiralColumn() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSpiralColumn(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kBurstLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -78,26 +76,16 @@ bool CEffectPrim::StepSpiralColumn() {
     return true;
 }
 
-void CEffectPrim::DrawSpiralColumn(const Matrix& view) {
-    int32_t counter = 0;
-    for (int32_t k = 0; k < kPrimLayerCount; ++k) {
-        const PrimLayer& layer = m_layers[k];
-        if (layer.state != kBurstLive || layer.alpha < 1) continue;
-        DrawColumnPass(view, &counter, k, 1.0f, kBurstAlphaBlend, 55, 55, 255);
-        DrawColumnPass(view, &counter, k, 2.0f, kBurstAdditive, 25, 25, 255);
-    }
-}
-
-void CEffectPrim::DrawColumnPass(const Matrix& view, int32_t* counter, int32_t layerIndex, float scale,
-                                 uint16_t blendMode, int32_t red, int32_t green, int32_t blue) {
-    PrimLayer& layer = m_layers[layerIndex];
+void DrawColumnPass(CEffectPrim& p, const Matrix& view, int32_t* counter, int32_t layerIndex, float scale,
+                    uint16_t blendMode, int32_t red, int32_t green, int32_t blue) {
+    PrimLayer& layer = p.m_layers[layerIndex];
     if (layer.depth() < 0 || layer.depth() >= 360) layer.depth() = 0;
     const float o = layer.radius * scale + 0.05f * layer.radius * SinDeg(PrimDegrees(layer.depth()));
     const int spin = layer.angle2;
     const int angles[4] = {BurstFold(spin), BurstFold(spin + 90), BurstFold(spin + 180),
                            BurstFold(spin + 270)};
     Vector3d square[4];
-    PrimFacingCorners(*this, o, angles, 0, 0, square);
+    PrimFacingCorners(p, o, angles, 0, 0, square);
     // The helix turns a degree a step; taken within one turn, however long the column lives.
     const int turn = BurstFold(layer.counter % 360);
     for (int u = 0; u < kColumnSquares; ++u) {
@@ -107,16 +95,26 @@ void CEffectPrim::DrawColumnPass(const Matrix& view, int32_t* counter, int32_t l
                           kColumnRadius * SinDeg(a) + layer.corners[0].z};
         Vector3d c[4];
         for (int i = 0; i < 4; ++i) c[i] = {square[i].x + at.x, square[i].y + at.y, square[i].z + at.z};
-        EmitQuad(counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, blendMode, layer.flag(), 1,
-                 uint8_t(red), uint8_t(green), uint8_t(blue), 0, 1, 0, 1, 0);
+        p.EmitQuad(counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], view, blendMode, layer.flag(), 1,
+                   uint8_t(red), uint8_t(green), uint8_t(blue), 0, 1, 0, 1, 0);
     }
 }
 
-bool CEffectPrim::StepOrbPulse() {
-    PrimLayer& layer = m_layers[0];
+void DrawSpiralColumn(CEffectPrim& p, const Matrix& view) {
+    int32_t counter = 0;
+    for (int32_t k = 0; k < kPrimLayerCount; ++k) {
+        const PrimLayer& layer = p.m_layers[k];
+        if (layer.state != kBurstLive || layer.alpha < 1) continue;
+        DrawColumnPass(p, view, &counter, k, 1.0f, kBurstAlphaBlend, 55, 55, 255);
+        DrawColumnPass(p, view, &counter, k, 2.0f, kBurstAdditive, 25, 25, 255);
+    }
+}
+
+bool StepOrbPulse(CEffectPrim& p) {
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != kBurstLive) return true;
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
     ++layer.counter;
     // Up by 4 to 255, down by 2 to 0, and up again.
     if (layer.values[9] == 0) {
@@ -138,33 +136,36 @@ bool CEffectPrim::StepOrbPulse() {
     return true;
 }
 
-void CEffectPrim::DrawOrbPulse(const Matrix& view) {
-    const PrimLayer& layer = m_layers[0];
+void DrawOrbPulse(CEffectPrim& p, const Matrix& view) {
+    const PrimLayer& layer = p.m_layers[0];
     if (layer.state != kBurstLive) return;
     const float r = layer.radius, breath = 0.05f * r * SinDeg(PrimDegrees(layer.values[8]));
     int32_t counter = 0;
     const auto square = [&](float halfDiagonal, Vector3d(&c)[4]) {
-        PrimFacingCorners(*this, halfDiagonal, kPrimSquareAngles, 0, 0, c);
+        PrimFacingCorners(p, halfDiagonal, kPrimSquareAngles, 0, 0, c);
         for (Vector3d& corner : c) corner.Add(layer.corners[0]);
     };
     Vector3d c[4];
     square(r * (1 + 0.2f * float(layer.alpha) / 255) + breath, c);
-    m_renderFlags = kOrbGlowFlags;
+    p.m_renderFlags = kOrbGlowFlags;
     // The glow sits a little behind the core.
     Matrix behind = view;
     behind.AppendTranslation({0, 0, 0.01f});
-    EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], behind, kBurstAdditive, 0, 0, 180, 180,
-             180, 0, 1, 0, 1, 0);
+    p.EmitQuad(&counter, uint16_t(layer.alpha), c[0], c[1], c[2], c[3], behind, kBurstAdditive, 0, 0, 180,
+               180, 180, 0, 1, 0, 1, 0);
     square(r + breath, c);
-    m_renderFlags = kOrbCoreFlags;
-    EmitQuad(&counter, 255, c[0], c[1], c[2], c[3], view, kBurstAdditive, 0, 0, 255, 255, 255, 0, 1, 0, 1, 0);
+    p.m_renderFlags = kOrbCoreFlags;
+    p.EmitQuad(&counter, 255, c[0], c[1], c[2], c[3], view, kBurstAdditive, 0, 0, 255, 255, 255, 0, 1, 0, 1,
+               0);
 }
+
+}  // namespace
 
 std::span<const PrimRow> RingBurstSpiralColumnAndOrbRows() {
     static constexpr PrimRow kRows[] = {
-        {131, &CEffectPrim::StepRingBurst, &CEffectPrim::DrawRingBurst},
-        {136, &CEffectPrim::StepSpiralColumn, &CEffectPrim::DrawSpiralColumn},
-        {171, &CEffectPrim::StepOrbPulse, &CEffectPrim::DrawOrbPulse},
+        {131, StepRingBurst, DrawRingBurst},
+        {136, StepSpiralColumn, DrawSpiralColumn},
+        {171, StepOrbPulse, DrawOrbPulse},
     };
     return kRows;
 }

@@ -21,11 +21,9 @@ void StackFadeCore(PrimLayer& layer, float factor) {
     if (RingStackAlpha(layer, kRingStackRings) > 0) layer.radius *= factor;
 }
 
-}  // namespace
-
-void CEffectPrim::DrawRingStack(const Matrix& view) {
+void DrawRingStack(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kStackLive) continue;
         const int kind = layer.kind();
         const auto& angles = StackIsRectangle(kind) ? kStackRectangle : kStackSquare;
@@ -35,31 +33,31 @@ void CEffectPrim::DrawRingStack(const Matrix& view) {
             const int a = TruncClamped(RingStackAlpha(layer, ring), 0, 65535);
             if (a <= 0) continue;
             Vector3d c[4];
-            RingStackCorners(*this, layer, ring, spacing, 1.0f, angles, lift, c);
+            RingStackCorners(p, layer, ring, spacing, 1.0f, angles, lift, c);
             if (kind == 0) {
                 // A dark shadow disc.
-                RingStackQuad(*this, &counter, layer, c, view, a, kStackAlphaBlend, 0, 0, 0);
+                RingStackQuad(p, &counter, layer, c, view, a, kStackAlphaBlend, 0, 0, 0);
             } else if (kind == 3) {
                 if (ring == kRingStackRings)
-                    RingStackQuad(*this, &counter, layer, c, view, a / 2, kStackAlphaBlend, 10, 10, 10);
-                RingStackQuad(*this, &counter, layer, c, view, a, kStackAlphaBlend, 10, 10, 10);
+                    RingStackQuad(p, &counter, layer, c, view, a / 2, kStackAlphaBlend, 10, 10, 10);
+                RingStackQuad(p, &counter, layer, c, view, a, kStackAlphaBlend, 10, 10, 10);
             } else {
                 const uint16_t blend = StackIsRectangle(kind) ? kStackAdditive : kStackAlphaBlend;
-                RingStackQuad(*this, &counter, layer, c, view, a, blend, 255, 255, 255);
+                RingStackQuad(p, &counter, layer, c, view, a, blend, 255, 255, 255);
             }
             if (!StackHasHalo(kind)) continue;
-            RingStackCorners(*this, layer, ring, spacing, 1.1f, angles, kind == 5 ? 30.0f : 40.0f, c);
+            RingStackCorners(p, layer, ring, spacing, 1.1f, angles, kind == 5 ? 30.0f : 40.0f, c);
             if (kind == 7)
-                RingStackQuad(*this, &counter, layer, c, view, a, kStackAdditive, 255, 5, 5);
+                RingStackQuad(p, &counter, layer, c, view, a, kStackAdditive, 255, 5, 5);
             else
-                RingStackQuad(*this, &counter, layer, c, view, a, kStackAdditive, 5, 5, 255);
+                RingStackQuad(p, &counter, layer, c, view, a, kStackAdditive, 5, 5, 255);
         }
     }
 }
 
-bool CEffectPrim::StepRingStack() {
-    PrimFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRingStack(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kStackLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -86,9 +84,9 @@ bool CEffectPrim::StepRingStack() {
     return true;
 }
 
-bool CEffectPrim::StepRingStackSoft() {
-    PrimFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRingStackSoft(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kStackLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -102,10 +100,12 @@ bool CEffectPrim::StepRingStackSoft() {
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> RingStacksRows() {
     static constexpr PrimRow kRows[] = {
-        {68, &CEffectPrim::StepRingStack, &CEffectPrim::DrawRingStack},
-        {147, &CEffectPrim::StepRingStackSoft, &CEffectPrim::DrawRingStack},
+        {68, StepRingStack, DrawRingStack},
+        {147, StepRingStackSoft, DrawRingStack},
     };
     return kRows;
 }

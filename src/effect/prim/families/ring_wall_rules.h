@@ -100,3 +100,5 @@ void StepLiveRingLayers(CEffectPrim& prim, bool onlyLayer3, StepFn step) {
 }
 // Keeps the primitive on its owner effect.
 void RingFollowOwner(CEffectPrim& prim);
+// The wave's step, shared by the tall and the short ring walls.
+bool StepRingWave(CEffectPrim& p);

@@ -102,27 +102,25 @@ void RingWaveHeights(PrimLayer& layer, int k, int n) {
     }
 }
 
-}  // namespace
-
-void CEffectPrim::DrawRingWall(const Matrix& view) {
+void DrawRingWall(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers)
-        if (RingLayerDrawn(layer)) DrawRingWallLayer(*this, &counter, layer, view, 0);
+    for (const PrimLayer& layer : p.m_layers)
+        if (RingLayerDrawn(layer)) DrawRingWallLayer(p, &counter, layer, view, 0);
 }
 
-bool CEffectPrim::StepRingRise() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, m_scale == kRingScaleOnlyLayer3, [this](int k, PrimLayer& layer, int n) {
-        RingRiseTurnAndFade(*this, k, layer, n, 60, 2, true);
+bool StepRingRise(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, p.m_scale == kRingScaleOnlyLayer3, [&p](int k, PrimLayer& layer, int n) {
+        RingRiseTurnAndFade(p, k, layer, n, 60, 2, true);
         RingRise(layer, n);
     });
     return true;
 }
 
-bool CEffectPrim::StepRingRiseBreath() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, m_scale == kRingScaleOnlyLayer3, [this](int k, PrimLayer& layer, int n) {
-        RingRiseTurnAndFade(*this, k, layer, n, 100, 3, false);
+bool StepRingRiseBreath(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, p.m_scale == kRingScaleOnlyLayer3, [&p](int k, PrimLayer& layer, int n) {
+        RingRiseTurnAndFade(p, k, layer, n, 100, 3, false);
         if (k < 3) {
             RingRise(layer, n);
             return;
@@ -142,9 +140,9 @@ bool CEffectPrim::StepRingRiseBreath() {
     return true;
 }
 
-bool CEffectPrim::StepRingPulse() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepRingPulse(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         RingTurn(layer, 0);
         if (layer.angle3 < 0) layer.angle3 = int16_t(layer.angle3 + 360);
         if (layer.angle3 >= 360) layer.angle3 = int16_t(layer.angle3 - 360);
@@ -158,9 +156,9 @@ bool CEffectPrim::StepRingPulse() {
     return true;
 }
 
-bool CEffectPrim::StepRingShrink() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepRingShrink(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         RingTurn(layer, 4);
         if (n <= 30) RingFadeIn(layer, 8, 160);
         RingRise(layer, n);
@@ -169,9 +167,9 @@ bool CEffectPrim::StepRingShrink() {
     return true;
 }
 
-bool CEffectPrim::StepRingFlare() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int k, PrimLayer& layer, int n) {
+bool StepRingFlare(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int k, PrimLayer& layer, int n) {
         RingTurn(layer, k == 3 ? 2 + std::rand() % 2 : 4 + std::rand() % 3);
         if (n >= 40)
             RingFadeOut(layer, 15);
@@ -183,9 +181,9 @@ bool CEffectPrim::StepRingFlare() {
     return true;
 }
 
-bool CEffectPrim::StepRingLateRise() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepRingLateRise(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         RingTurn(layer, 1);
         if (layer.angle == 1 && n > 250) RingFadeOut(layer, 1);
         if (n >= 800) layer.size = std::max(layer.size - 1, 0.0f);
@@ -199,12 +197,12 @@ bool CEffectPrim::StepRingLateRise() {
     return true;
 }
 
-bool CEffectPrim::StepRingRipple() {
-    RingFollowOwner(*this);
-    PrimLayer& settings = m_layers[3];
-    if (RingLayerLive(m_layers[0])) ++settings.counter;
+bool StepRingRipple(CEffectPrim& p) {
+    RingFollowOwner(p);
+    PrimLayer& settings = p.m_layers[3];
+    if (RingLayerLive(p.m_layers[0])) ++settings.counter;
     for (int k = 0; k < 3; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (!RingLayerLive(layer)) continue;
         const int n = ++layer.counter;
         if (n > 0) RingRippleStep(layer, n, settings.angle, settings.counter);
@@ -212,11 +210,11 @@ bool CEffectPrim::StepRingRipple() {
     return true;
 }
 
-bool CEffectPrim::StepRingFunnel() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [this](int, PrimLayer& layer, int n) {
+bool StepRingFunnel(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [&p](int, PrimLayer& layer, int n) {
         RingTurn(layer, 0);
-        if (n >= m_duration - 40)
+        if (n >= p.m_duration - 40)
             RingFadeOut(layer, 3);
         else if (layer.alpha < 70)
             ++layer.alpha;
@@ -232,9 +230,9 @@ bool CEffectPrim::StepRingFunnel() {
     return true;
 }
 
-bool CEffectPrim::StepRingShockwave() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepRingShockwave(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         RingTurn(layer, 0);
         layer.radius += 0.1f;
         if (layer.radius >= 13) {
@@ -255,11 +253,11 @@ bool CEffectPrim::StepRingShockwave() {
     return true;
 }
 
-bool CEffectPrim::StepRingBreathe() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [this](int k, PrimLayer& layer, int n) {
+bool StepRingBreathe(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [&p](int k, PrimLayer& layer, int n) {
         RingTurn(layer, k % 2 == 0 ? 1 : 2);
-        if (n >= m_duration - 20)
+        if (n >= p.m_duration - 20)
             RingFadeOut(layer, 5);
         else if (n < 100)
             RingFadeIn(layer, 1, 80);
@@ -268,27 +266,27 @@ bool CEffectPrim::StepRingBreathe() {
     return true;
 }
 
-bool CEffectPrim::StepRingBloom() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false,
-                       [this](int k, PrimLayer& layer, int n) { RingBloomStep(*this, k, layer, n); });
+bool StepRingBloom(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [&p](int k, PrimLayer& layer, int n) { RingBloomStep(p, k, layer, n); });
     return true;
 }
 
-bool CEffectPrim::StepRingBloomCycle() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [this](int k, PrimLayer& layer, int n) {
+bool StepRingBloomCycle(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [&p](int k, PrimLayer& layer, int n) {
         static constexpr float kPresets[4] = {4.0f, 6.0f, 7.0f, 8.0f};
-        if (const int quarter = n % 100; quarter >= 0 && quarter % 25 == 0) m_scale = kPresets[quarter / 25];
-        RingBloomStep(*this, k, layer, n);
+        if (const int quarter = n % 100; quarter >= 0 && quarter % 25 == 0)
+            p.m_scale = kPresets[quarter / 25];
+        RingBloomStep(p, k, layer, n);
     });
     return true;
 }
 
-bool CEffectPrim::StepRingSpread() {
-    RingFollowOwner(*this);
-    const bool marked = m_speedAccel == kRingSpreadMarker;
-    StepLiveRingLayers(*this, false, [marked](int k, PrimLayer& layer, int n) {
+bool StepRingSpread(CEffectPrim& p) {
+    RingFollowOwner(p);
+    const bool marked = p.m_speedAccel == kRingSpreadMarker;
+    StepLiveRingLayers(p, false, [marked](int k, PrimLayer& layer, int n) {
         RingTurn(layer, marked ? 3 : 5);
         if (n <= 10)
             layer.alpha = int16_t(layer.alpha + (layer.angle == 1 ? 10 : 20));
@@ -301,9 +299,9 @@ bool CEffectPrim::StepRingSpread() {
     return true;
 }
 
-bool CEffectPrim::StepRingSway() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int k, PrimLayer& layer, int n) {
+bool StepRingSway(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int k, PrimLayer& layer, int n) {
         RingTurn(layer, 3);
         layer.angle = int16_t(layer.angle + 1);
         if (layer.angle >= 360) layer.angle = int16_t(layer.angle - 360);
@@ -313,8 +311,8 @@ bool CEffectPrim::StepRingSway() {
     return true;
 }
 
-bool CEffectPrim::StepRingSurge() {
-    StepLiveRingLayers(*this, false, [](int k, PrimLayer& layer, int n) {
+bool StepRingSurge(CEffectPrim& p) {
+    StepLiveRingLayers(p, false, [](int k, PrimLayer& layer, int n) {
         RingTurn(layer, 5 - k);
         if (n <= 0) return;
         uint8_t& risen = layer.bytes[0];
@@ -333,10 +331,13 @@ bool CEffectPrim::StepRingSurge() {
     return true;
 }
 
-bool CEffectPrim::StepRingWave() {
-    RingFollowOwner(*this);
-    if (m_layers[0].bytes[0] == kRingCameraMark) m_layers[2].angle = int16_t(360 - int(CameraLongitude()));
-    StepLiveRingLayers(*this, false, [](int k, PrimLayer& layer, int n) {
+}  // namespace
+
+bool StepRingWave(CEffectPrim& p) {
+    RingFollowOwner(p);
+    if (p.m_layers[0].bytes[0] == kRingCameraMark)
+        p.m_layers[2].angle = int16_t(360 - int(CameraLongitude()));
+    StepLiveRingLayers(p, false, [](int k, PrimLayer& layer, int n) {
         const uint8_t mode = layer.bytes[0];
         RingTurn(layer, RingWaveTurn(mode, k));
         if (layer.angle >= 0 && n >= layer.angle)
@@ -350,22 +351,14 @@ bool CEffectPrim::StepRingWave() {
 
 std::span<const PrimRow> RingWallsRows() {
     static constexpr PrimRow kRows[] = {
-        {23, &CEffectPrim::StepRingRise, &CEffectPrim::DrawRingWall},
-        {24, &CEffectPrim::StepRingBreathe, &CEffectPrim::DrawRingWall},
-        {25, &CEffectPrim::StepRingRiseBreath, &CEffectPrim::DrawRingWall},
-        {30, &CEffectPrim::StepRingBloom, &CEffectPrim::DrawRingWall},
-        {31, &CEffectPrim::StepRingSpread, &CEffectPrim::DrawRingWall},
-        {41, &CEffectPrim::StepRingLateRise, &CEffectPrim::DrawRingWall},
-        {50, &CEffectPrim::StepRingSway, &CEffectPrim::DrawRingWall},
-        {57, &CEffectPrim::StepRingSurge, &CEffectPrim::DrawRingWall},
-        {60, &CEffectPrim::StepRingWave, &CEffectPrim::DrawRingWall},
-        {63, &CEffectPrim::StepRingRipple, &CEffectPrim::DrawRingWall},
-        {65, &CEffectPrim::StepRingFunnel, &CEffectPrim::DrawRingWall},
-        {107, &CEffectPrim::StepRingShockwave, &CEffectPrim::DrawRingWall},
-        {108, &CEffectPrim::StepRingPulse, &CEffectPrim::DrawRingWall},
-        {113, &CEffectPrim::StepRingShrink, &CEffectPrim::DrawRingWall},
-        {118, &CEffectPrim::StepRingFlare, &CEffectPrim::DrawRingWall},
-        {139, &CEffectPrim::StepRingBloomCycle, &CEffectPrim::DrawRingWall},
+        {23, StepRingRise, DrawRingWall},       {24, StepRingBreathe, DrawRingWall},
+        {25, StepRingRiseBreath, DrawRingWall}, {30, StepRingBloom, DrawRingWall},
+        {31, StepRingSpread, DrawRingWall},     {41, StepRingLateRise, DrawRingWall},
+        {50, StepRingSway, DrawRingWall},       {57, StepRingSurge, DrawRingWall},
+        {60, StepRingWave, DrawRingWall},       {63, StepRingRipple, DrawRingWall},
+        {65, StepRingFunnel, DrawRingWall},     {107, StepRingShockwave, DrawRingWall},
+        {108, StepRingPulse, DrawRingWall},     {113, StepRingShrink, DrawRingWall},
+        {118, StepRingFlare, DrawRingWall},     {139, StepRingBloomCycle, DrawRingWall},
     };
     return kRows;
 }

@@ -82,19 +82,17 @@ CGameActor* SpawnerActor(const CActorDirectoryPort& host, uint32_t id) {
 constexpr int32_t kSpawnerFirstEffect = 850, kSpawnerOtherEffect = 932, kSpawnerPointMsg = 14;
 constexpr int32_t kSpawnerLaunchSteps = 300;
 
-}  // namespace
-
-bool CEffectPrim::StepRisingMotes() {
-    FacePrimToCamera(*this);
-    for (PrimLayer& layer : m_layers)
+bool StepRisingMotes(CEffectPrim& p) {
+    FacePrimToCamera(p);
+    for (PrimLayer& layer : p.m_layers)
         if (layer.state == kMoteLayerLives) StepMotes(layer);
     return true;
 }
 
-void CEffectPrim::DrawRisingMotes(const Matrix& view) {
+void DrawRisingMotes(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kMoteLayerLives) continue;
         const QuadLook look = {0,
                                0,
@@ -104,20 +102,20 @@ void CEffectPrim::DrawRisingMotes(const Matrix& view) {
                                MoteChannel(layer.bytes[12]),
                                false};
         Vector3d square[4];
-        CameraSquare(*this, layer.radius, kDiagonalSquareDegrees, square);
+        CameraSquare(p, layer.radius, kDiagonalSquareDegrees, square);
         for (const MoteRule& rule : kMotes) {
             const Vector3d& mote = layer.corners[rule.corner];
             Vector3d c[4];
             for (int k = 0; k < 4; ++k) c[k] = Plus(square[k], mote);
-            if (c[0].y <= 0) EmitWholeQuad(*this, &counter, MoteAlpha(c[0].y), c, view, look);
+            if (c[0].y <= 0) EmitWholeQuad(p, &counter, MoteAlpha(c[0].y), c, view, look);
         }
     }
 }
 
-bool CEffectPrim::StepCirclingSpawner() {
-    FacePrimToCamera(*this);
-    if (m_owner) m_pos = m_owner->m_pos;
-    for (PrimLayer& layer : m_layers) {
+bool StepCirclingSpawner(CEffectPrim& p) {
+    FacePrimToCamera(p);
+    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kMoteLayerLives) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -138,29 +136,31 @@ bool CEffectPrim::StepCirclingSpawner() {
 
 // Launches on every drawn frame, not once a step: the count follows the frame rate and stays bounded
 // only by the launched effects' own lives.
-void CEffectPrim::DrawCirclingSpawner(const Matrix&) {
+void DrawCirclingSpawner(CEffectPrim& p, const Matrix&) {
     const CActorDirectoryPort* host = GetActorDirectory();
     if (!host) return;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kMoteLayerLives) continue;
         Vector3d square[4];
-        CameraSquare(*this, layer.radius, kDiagonalSquareDegrees, square);
+        CameraSquare(p, layer.radius, kDiagonalSquareDegrees, square);
         if (square[0].y + layer.corners[2].y > 0 || layer.counter >= kSpawnerLaunchSteps ||
             int(layer.values[13]) <= 0)
             continue;
         // The id is kept whole: as a float, ids above 2^24 would name another actor.
-        CGameActor* actor = SpawnerActor(*host, m_targetId);
+        CGameActor* actor = SpawnerActor(*host, p.m_targetId);
         if (!actor) continue;
         const int32_t effectId = layer.flag() == 0 ? kSpawnerFirstEffect : kSpawnerOtherEffect;
         if (CQelEffect* effect = actor->LaunchEffect(effectId, {}, 0))
-            effect->SendMsg(this, kSpawnerPointMsg, reinterpret_cast<intptr_t>(&layer.corners[2]), 0, 0, 0);
+            effect->SendMsg(&p, kSpawnerPointMsg, reinterpret_cast<intptr_t>(&layer.corners[2]), 0, 0, 0);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> RisingMotesAndCirclingSpawnersRows() {
     static constexpr PrimRow kRows[] = {
-        {150, &CEffectPrim::StepRisingMotes, &CEffectPrim::DrawRisingMotes},
-        {151, &CEffectPrim::StepCirclingSpawner, &CEffectPrim::DrawCirclingSpawner},
+        {150, StepRisingMotes, DrawRisingMotes},
+        {151, StepCirclingSpawner, DrawCirclingSpawner},
     };
     return kRows;
 }

@@ -73,171 +73,170 @@ void DrawStateClocks(const CEffectPrim& p) {
         clocks->FlushStatusClocks();
 }
 
-}  // namespace
-
-bool CEffectPrim::StepScreenSprite() {
-    if (InStateIconMode(*this)) m_layers[0].counter = StateSecondsLeft(m_layers[0].turn);
-    if (m_frame == m_changeFrame) {
-        PrimApplyPending(m_nextWidthSpeed, m_widthSpeed);
-        PrimApplyPending(m_nextHeightSpeed, m_heightSpeed);
-        PrimApplyPending(m_nextSpeed, m_speed);
-        PrimApplyPending(m_nextWidthAccel, m_widthAccel);
-        PrimApplyPending(m_nextHeightAccel, m_heightAccel);
-        PrimApplyPending(m_nextSpeedAccel, m_speedAccel);
+bool StepScreenSprite(CEffectPrim& p) {
+    if (InStateIconMode(p)) p.m_layers[0].counter = StateSecondsLeft(p.m_layers[0].turn);
+    if (p.m_frame == p.m_changeFrame) {
+        PrimApplyPending(p.m_nextWidthSpeed, p.m_widthSpeed);
+        PrimApplyPending(p.m_nextHeightSpeed, p.m_heightSpeed);
+        PrimApplyPending(p.m_nextSpeed, p.m_speed);
+        PrimApplyPending(p.m_nextWidthAccel, p.m_widthAccel);
+        PrimApplyPending(p.m_nextHeightAccel, p.m_heightAccel);
+        PrimApplyPending(p.m_nextSpeedAccel, p.m_speedAccel);
     }
-    m_pos = (m_flags & kScreenFixed) ? Vector3d{m_ownerOffset.x, m_ownerOffset.y, m_pos.z}
-                                     : OwnerScreenPoint(*this);
-    m_speed += m_speedAccel;
-    m_angleZSpeed += m_angleZAccel;
-    m_widthSpeed += m_widthAccel;
-    m_heightSpeed += m_heightAccel;
-    if ((m_flags & kScreenGrowthStops) && m_frame >= m_period) {
-        m_widthSpeed = m_heightSpeed = m_widthAccel = m_heightAccel = 0;
+    p.m_pos = (p.m_flags & kScreenFixed) ? Vector3d{p.m_ownerOffset.x, p.m_ownerOffset.y, p.m_pos.z}
+                                         : OwnerScreenPoint(p);
+    p.m_speed += p.m_speedAccel;
+    p.m_angleZSpeed += p.m_angleZAccel;
+    p.m_widthSpeed += p.m_widthAccel;
+    p.m_heightSpeed += p.m_heightAccel;
+    if ((p.m_flags & kScreenGrowthStops) && p.m_frame >= p.m_period) {
+        p.m_widthSpeed = p.m_heightSpeed = p.m_widthAccel = p.m_heightAccel = 0;
     }
-    m_angleZ += m_angleZSpeed;
-    m_width += m_widthSpeed;
-    m_height += m_heightSpeed;
+    p.m_angleZ += p.m_angleZSpeed;
+    p.m_width += p.m_widthSpeed;
+    p.m_height += p.m_heightSpeed;
     // Angle 0 travels straight up the screen; angles grow clockwise.
-    m_offset.x += SinDeg(int(m_angleY)) * m_speed;
-    m_offset.y -= CosDeg(int(m_angleY)) * m_speed;
-    PrimShiftColour(*this);
-    m_pos.x += m_offset.x;
-    m_pos.y += m_offset.y;
-    if ((m_flags & kScreenJitter) && m_frame % Divisor(m_period) == 0) {
-        m_angleY += float(std::rand() % 16 - 8);
-        m_period = std::rand() % 10 + 10;
+    p.m_offset.x += SinDeg(int(p.m_angleY)) * p.m_speed;
+    p.m_offset.y -= CosDeg(int(p.m_angleY)) * p.m_speed;
+    PrimShiftColour(p);
+    p.m_pos.x += p.m_offset.x;
+    p.m_pos.y += p.m_offset.y;
+    if ((p.m_flags & kScreenJitter) && p.m_frame % p.Divisor(p.m_period) == 0) {
+        p.m_angleY += float(std::rand() % 16 - 8);
+        p.m_period = std::rand() % 10 + 10;
     }
-    AlphaStep();
-    return PrimTextureFrameStep(*this);
+    p.AlphaStep();
+    return PrimTextureFrameStep(p);
 }
 
-bool CEffectPrim::StepScreenOrbit() {
-    const Vector3d anchor = OwnerScreenPoint(*this);
-    m_anchor.x = anchor.x;
-    m_anchor.y = anchor.y;
-    m_radiusSpeed += m_radiusAccel;
-    m_angleYSpeed += m_angleYAccel;
-    m_widthSpeed += m_widthAccel;
-    m_heightSpeed += m_heightAccel;
-    m_angleZSpeed += m_angleZAccel;
-    m_radius += m_radiusSpeed;
-    m_angleY += m_angleYSpeed;
-    m_angleZ += m_angleZSpeed;
-    m_width += m_widthSpeed;
-    m_height += m_heightSpeed;
+bool StepScreenOrbit(CEffectPrim& p) {
+    const Vector3d anchor = OwnerScreenPoint(p);
+    p.m_anchor.x = anchor.x;
+    p.m_anchor.y = anchor.y;
+    p.m_radiusSpeed += p.m_radiusAccel;
+    p.m_angleYSpeed += p.m_angleYAccel;
+    p.m_widthSpeed += p.m_widthAccel;
+    p.m_heightSpeed += p.m_heightAccel;
+    p.m_angleZSpeed += p.m_angleZAccel;
+    p.m_radius += p.m_radiusSpeed;
+    p.m_angleY += p.m_angleYSpeed;
+    p.m_angleZ += p.m_angleZSpeed;
+    p.m_width += p.m_widthSpeed;
+    p.m_height += p.m_heightSpeed;
     // A clockwise circle from straight above the anchor.
-    m_pos.x = m_anchor.x + SinDeg(int(m_angleY)) * m_radius;
-    m_pos.y = m_anchor.y - CosDeg(int(m_angleY)) * m_radius;
-    AlphaStep();
-    return PrimTextureFrameStep(*this);
+    p.m_pos.x = p.m_anchor.x + SinDeg(int(p.m_angleY)) * p.m_radius;
+    p.m_pos.y = p.m_anchor.y - CosDeg(int(p.m_angleY)) * p.m_radius;
+    p.AlphaStep();
+    return PrimTextureFrameStep(p);
 }
 
-bool CEffectPrim::StepScreenWedge() {
-    const Vector3d at = OwnerScreenPoint(*this);
-    m_pos.x = at.x;
-    m_pos.y = at.y;
-    if ((m_flags & kScreenStands) && m_height <= 0) m_heightSpeed = m_heightAccel = 0;
-    if (m_frame == m_changeFrame) {
-        m_heightSpeed = m_nextHeightSpeed;
-        m_angleYSpeed = m_nextSpeed;
-        m_angleYAccel = m_nextSpeedAccel;
+bool StepScreenWedge(CEffectPrim& p) {
+    const Vector3d at = OwnerScreenPoint(p);
+    p.m_pos.x = at.x;
+    p.m_pos.y = at.y;
+    if ((p.m_flags & kScreenStands) && p.m_height <= 0) p.m_heightSpeed = p.m_heightAccel = 0;
+    if (p.m_frame == p.m_changeFrame) {
+        p.m_heightSpeed = p.m_nextHeightSpeed;
+        p.m_angleYSpeed = p.m_nextSpeed;
+        p.m_angleYAccel = p.m_nextSpeedAccel;
     }
     // The radius bounces at 0.
-    if (m_height < 0) {
-        m_height = 0;
-        m_heightSpeed = -m_heightSpeed;
+    if (p.m_height < 0) {
+        p.m_height = 0;
+        p.m_heightSpeed = -p.m_heightSpeed;
     }
-    m_angleYSpeed += m_angleYAccel;
-    m_heightSpeed += m_heightAccel;
-    m_angleY += m_angleYSpeed;
-    m_height += m_heightSpeed;
-    m_arcHalfAngle += m_widthSpeed;
-    AlphaStep();
+    p.m_angleYSpeed += p.m_angleYAccel;
+    p.m_heightSpeed += p.m_heightAccel;
+    p.m_angleY += p.m_angleYSpeed;
+    p.m_height += p.m_heightSpeed;
+    p.m_arcHalfAngle += p.m_widthSpeed;
+    p.AlphaStep();
     return true;
 }
 
-bool CEffectPrim::StepScreenRing() {
-    const Vector3d at = OwnerScreenPoint(*this);
-    m_pos.x = at.x;
-    m_pos.y = at.y;
-    m_radiusSpeed += m_radiusAccel;
-    m_radius += m_radiusSpeed;
-    m_scale = (m_flags & kScreenStands) ? m_radius : std::min(m_radius, m_sizeA);
-    AlphaStep();
+bool StepScreenRing(CEffectPrim& p) {
+    const Vector3d at = OwnerScreenPoint(p);
+    p.m_pos.x = at.x;
+    p.m_pos.y = at.y;
+    p.m_radiusSpeed += p.m_radiusAccel;
+    p.m_radius += p.m_radiusSpeed;
+    p.m_scale = (p.m_flags & kScreenStands) ? p.m_radius : std::min(p.m_radius, p.m_sizeA);
+    p.AlphaStep();
     return true;
 }
 
-void CEffectPrim::DrawScreenSprite(const Matrix&) {
-    const bool stateIcon = InStateIconMode(*this);
-    if (stateIcon) m_curMotion = 0;
-    const float w = m_width, h = m_height;
-    const float top = (m_flags & kScreenStands) ? -2 * h : -h, bottom = (m_flags & kScreenStands) ? 0 : h;
-    const Vector3d leftTop = ScreenTurned(*this, -w, top, 0.5f), rightTop = ScreenTurned(*this, w, top, 0.5f);
-    const Vector3d leftBottom = ScreenTurned(*this, -w, bottom, 0.5f),
-                   rightBottom = ScreenTurned(*this, w, bottom, 0.5f);
-    const uint32_t colours[3] = {m_argb, m_argb, m_argb};
-    CTexture* texture = TextureAt(m_curMotion);
-    SubmitScreenTriangle(m_triangles[0], {{leftBottom, 0, 1}, {leftTop, 0, 0}, {rightBottom, 1, 1}}, colours,
+void DrawScreenSprite(CEffectPrim& p, const Matrix&) {
+    const bool stateIcon = InStateIconMode(p);
+    if (stateIcon) p.m_curMotion = 0;
+    const float w = p.m_width, h = p.m_height;
+    const float top = (p.m_flags & kScreenStands) ? -2 * h : -h, bottom = (p.m_flags & kScreenStands) ? 0 : h;
+    const Vector3d leftTop = ScreenTurned(p, -w, top, 0.5f), rightTop = ScreenTurned(p, w, top, 0.5f);
+    const Vector3d leftBottom = ScreenTurned(p, -w, bottom, 0.5f),
+                   rightBottom = ScreenTurned(p, w, bottom, 0.5f);
+    const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
+    CTexture* texture = p.TextureAt(p.m_curMotion);
+    SubmitScreenTriangle(p.m_triangles[0], {{leftBottom, 0, 1}, {leftTop, 0, 0}, {rightBottom, 1, 1}},
+                         colours, texture);
+    SubmitScreenTriangle(p.m_triangles[1], {{rightBottom, 1, 1}, {leftTop, 0, 0}, {rightTop, 1, 0}}, colours,
                          texture);
-    SubmitScreenTriangle(m_triangles[1], {{rightBottom, 1, 1}, {leftTop, 0, 0}, {rightTop, 1, 0}}, colours,
-                         texture);
-    if (stateIcon) DrawStateClocks(*this);
+    if (stateIcon) DrawStateClocks(p);
 }
 
 // Two wings about a vertical spine, offset so the shape has half-turn symmetry.
-void CEffectPrim::DrawScreenBlade(const Matrix&) {
-    const float w = m_width / 2, h = m_height / 2, k = h / 1.2f;
-    const Vector3d left = ScreenTurned(*this, -w, k - h, 0), right = ScreenTurned(*this, w, h - k, 0);
-    const Vector3d bottom = ScreenTurned(*this, 0, h, 0), top = ScreenTurned(*this, 0, -h, 0);
-    const uint32_t colours[3] = {m_argb, kBladeTipColour, m_argb};
-    CTexture* texture = TextureAt(m_curMotion);
-    SubmitScreenTriangle(m_triangles[0], {{left, 0, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours,
+void DrawScreenBlade(CEffectPrim& p, const Matrix&) {
+    const float w = p.m_width / 2, h = p.m_height / 2, k = h / 1.2f;
+    const Vector3d left = ScreenTurned(p, -w, k - h, 0), right = ScreenTurned(p, w, h - k, 0);
+    const Vector3d bottom = ScreenTurned(p, 0, h, 0), top = ScreenTurned(p, 0, -h, 0);
+    const uint32_t colours[3] = {p.m_argb, kBladeTipColour, p.m_argb};
+    CTexture* texture = p.TextureAt(p.m_curMotion);
+    SubmitScreenTriangle(p.m_triangles[0], {{left, 0, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours,
                          texture);
-    SubmitScreenTriangle(m_triangles[1], {{right, 1, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours,
+    SubmitScreenTriangle(p.m_triangles[1], {{right, 1, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours,
                          texture);
 }
 
 // Screen angles here run counter-clockwise from pointing right.
-void CEffectPrim::DrawScreenWedge(const Matrix&) {
-    const auto rim = [this](float angle) {
-        return Vector3d{m_pos.x + m_height * CosDeg(int(angle)), m_pos.y - m_height * SinDeg(int(angle)), 0};
+void DrawScreenWedge(CEffectPrim& p, const Matrix&) {
+    const auto rim = [&p](float angle) {
+        return Vector3d{p.m_pos.x + p.m_height * CosDeg(int(angle)),
+                        p.m_pos.y - p.m_height * SinDeg(int(angle)), 0};
     };
-    const uint32_t colours[3] = {m_argb, m_argb, m_argb};
-    SubmitScreenTriangle(
-        m_triangles[0],
-        {{m_pos, 0.5f, 0}, {rim(m_angleY - m_arcHalfAngle), 1, 1}, {rim(m_angleY + m_arcHalfAngle), 0, 1}},
-        colours, TextureAt(0));
+    const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
+    SubmitScreenTriangle(p.m_triangles[0],
+                         {{p.m_pos, 0.5f, 0},
+                          {rim(p.m_angleY - p.m_arcHalfAngle), 1, 1},
+                          {rim(p.m_angleY + p.m_arcHalfAngle), 0, 1}},
+                         colours, p.TextureAt(0));
 }
 
-void CEffectPrim::DrawScreenRing(const Matrix&) {
-    const float d = m_arcHalfAngle, outer = m_radius, inner = m_radius - m_scale;
+void DrawScreenRing(CEffectPrim& p, const Matrix&) {
+    const float d = p.m_arcHalfAngle, outer = p.m_radius, inner = p.m_radius - p.m_scale;
     const int segments = PrimSegmentCount(d, kScreenSegmentLimit);
-    const auto at = [this](float angle, float q) {
-        return Vector3d{m_pos.x + q * CosDeg(int(angle)), m_pos.y - q * SinDeg(int(angle)), 0};
+    const auto at = [&p](float angle, float q) {
+        return Vector3d{p.m_pos.x + q * CosDeg(int(angle)), p.m_pos.y - q * SinDeg(int(angle)), 0};
     };
-    const uint32_t colours[3] = {m_argb, m_argb, m_argb};
-    CTexture* texture = TextureAt(0);
+    const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
+    CTexture* texture = p.TextureAt(0);
     float a = 0, u = 0;
     for (int j = 0; j < segments; ++j, a += d) {
         const float b = a + d, u2 = u + 0.25f;
-        SubmitScreenTriangle(m_triangles[2 * j],
+        SubmitScreenTriangle(p.m_triangles[2 * j],
                              {{at(a, inner), u, 1}, {at(b, outer), u2, 0}, {at(a, outer), u, 0}}, colours,
                              texture);
-        SubmitScreenTriangle(m_triangles[2 * j + 1],
+        SubmitScreenTriangle(p.m_triangles[2 * j + 1],
                              {{at(a, inner), u, 1}, {at(b, inner), u2, 1}, {at(b, outer), u2, 0}}, colours,
                              texture);
         u = u2 >= 1 ? 0 : u2;
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> ScreenSpacePrimitivesRows() {
     static constexpr PrimRow kRows[] = {
-        {0, &CEffectPrim::StepScreenSprite, &CEffectPrim::DrawScreenSprite},
-        {1, &CEffectPrim::StepScreenOrbit, &CEffectPrim::DrawScreenSprite},
-        {2, &CEffectPrim::StepScreenSprite, &CEffectPrim::DrawScreenBlade},
-        {3, &CEffectPrim::StepScreenWedge, &CEffectPrim::DrawScreenWedge},
-        {4, &CEffectPrim::StepScreenRing, &CEffectPrim::DrawScreenRing},
-        {19, &CEffectPrim::StepScreenWedge, &CEffectPrim::DrawScreenWedge},
+        {0, StepScreenSprite, DrawScreenSprite}, {1, StepScreenOrbit, DrawScreenSprite},
+        {2, StepScreenSprite, DrawScreenBlade},  {3, StepScreenWedge, DrawScreenWedge},
+        {4, StepScreenRing, DrawScreenRing},     {19, StepScreenWedge, DrawScreenWedge},
     };
     return kRows;
 }

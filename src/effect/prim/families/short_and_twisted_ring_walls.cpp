@@ -24,13 +24,11 @@ void SmallBloomStep(PrimLayer& layer, int k, int n, const RingBloomRule& rule) {
     RingWobble(layer, 0.3f, RingLayerPhase(k, n));
 }
 
-}  // namespace
-
-void CEffectPrim::DrawShortRingWall(const Matrix& view) {
+void DrawShortRingWall(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!RingLayerDrawn(layer)) continue;
-        const Vector3d shift = ShortWallShift(layer, m_layers[2].angle);
+        const Vector3d shift = ShortWallShift(layer, p.m_layers[2].angle);
         WalkRingArc(
             layer, kShortWallArc,
             [&](int j, int a) {
@@ -38,15 +36,15 @@ void CEffectPrim::DrawShortRingWall(const Matrix& view) {
                 return RingColumn{Shifted(column.base, shift), Shifted(column.top, shift)};
             },
             [&](int cell, const RingColumn& prev, const RingColumn& cur) {
-                EmitRingQuad(*this, &counter, cell, layer.alpha, prev, cur, view, 0);
+                EmitRingQuad(p, &counter, cell, layer.alpha, prev, cur, view, 0);
             });
     }
 }
 
-void CEffectPrim::DrawTwistRing(const Matrix& view) {
+void DrawTwistRing(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        const PrimLayer& layer = m_layers[k];
+        const PrimLayer& layer = p.m_layers[k];
         if (!RingLayerLive(layer) || layer.angle2 <= 0) continue;
         const int leanFrom = k % 2 == 0 ? 90 : 270;
         const Vector3d shift = {float(int8_t(layer.bytes[0])), 0, float(int8_t(layer.bytes[1]))};
@@ -61,30 +59,29 @@ void CEffectPrim::DrawTwistRing(const Matrix& view) {
                 return RingColumn{Shifted(base, shift), Shifted(top, shift)};
             },
             [&](int cell, const RingColumn& prev, const RingColumn& cur) {
-                EmitRingQuad(*this, &counter, cell, layer.alpha, prev, cur, view, 0);
+                EmitRingQuad(p, &counter, cell, layer.alpha, prev, cur, view, 0);
             });
     }
 }
 
-bool CEffectPrim::StepRingBloomSmall() {
-    RingFollowOwner(*this);
+bool StepRingBloomSmall(CEffectPrim& p) {
+    RingFollowOwner(p);
     static constexpr RingBloomRule kRule = {0.04f, 2.5f, 20, 0, 2, 2.14f, 74};
-    StepLiveRingLayers(*this, false,
-                       [](int k, PrimLayer& layer, int n) { SmallBloomStep(layer, k, n, kRule); });
+    StepLiveRingLayers(p, false, [](int k, PrimLayer& layer, int n) { SmallBloomStep(layer, k, n, kRule); });
     return true;
 }
 
-bool CEffectPrim::StepRingBloomFrom() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [](int k, PrimLayer& layer, int n) {
+bool StepRingBloomFrom(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [](int k, PrimLayer& layer, int n) {
         const float from = layer.corners[1].x;
         SmallBloomStep(layer, k, n, {0.04f, from + 1, 10, 200, 2, from, 74});
     });
     return true;
 }
 
-bool CEffectPrim::StepTwistRing() {
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepTwistRing(CEffectPrim& p) {
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         layer.radius -= 0.01f;
         if (n < 10) {
             layer.alpha = int16_t(layer.alpha + 10);
@@ -99,12 +96,14 @@ bool CEffectPrim::StepTwistRing() {
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> ShortAndTwistedRingWallsRows() {
     static constexpr PrimRow kRows[] = {
-        {34, &CEffectPrim::StepTwistRing, &CEffectPrim::DrawTwistRing},
-        {36, &CEffectPrim::StepRingBloomSmall, &CEffectPrim::DrawShortRingWall},
-        {110, &CEffectPrim::StepRingWave, &CEffectPrim::DrawShortRingWall},
-        {169, &CEffectPrim::StepRingBloomFrom, &CEffectPrim::DrawShortRingWall},
+        {34, StepTwistRing, DrawTwistRing},
+        {36, StepRingBloomSmall, DrawShortRingWall},
+        {110, StepRingWave, DrawShortRingWall},
+        {169, StepRingBloomFrom, DrawShortRingWall},
     };
     return kRows;
 }

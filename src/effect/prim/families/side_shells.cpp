@@ -43,12 +43,10 @@ void DrawShellBand(CEffectPrim& prim, int32_t* counter, const PrimLayer& layer, 
     });
 }
 
-}  // namespace
-
-bool CEffectPrim::StepSideShell() {
-    SolidFollowOwner(*this);
-    const CRenderObject* source = SolidSourceActor(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSideShell(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    const CRenderObject* source = SolidSourceActor(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         ShellHeading(source, layer, kShellSide);
@@ -57,11 +55,11 @@ bool CEffectPrim::StepSideShell() {
     return true;
 }
 
-void CEffectPrim::DrawHalfSphere(const Matrix& view) {
+void DrawHalfSphere(CEffectPrim& p, const Matrix& view) {
     // Without its actor the shell has no side to stand on.
-    if (!SolidSourceActor(*this)) return;
+    if (!SolidSourceActor(p)) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || !SolidArcWalkable(layer.angle2, kShellBands, {layer.turn})) continue;
         const float r = layer.radius, h = layer.size, ox = layer.corners[1].x, oz = layer.corners[1].z;
         const auto point = [&](int32_t phi, int32_t lambda) {
@@ -73,7 +71,7 @@ void CEffectPrim::DrawHalfSphere(const Matrix& view) {
             int32_t prev = 0;
             SolidWalkArc(layer.angle2, kShellBands, layer.turn, [&](int32_t j, int32_t lambda) {
                 if (j > 0)
-                    EmitFullQuad(*this, &counter, paint, point(phi, prev), point(phi, lambda),
+                    EmitFullQuad(p, &counter, paint, point(phi, prev), point(phi, lambda),
                                  point(phi + kShellBandDegrees, lambda), point(phi + kShellBandDegrees, prev),
                                  view);
                 prev = lambda;
@@ -82,11 +80,11 @@ void CEffectPrim::DrawHalfSphere(const Matrix& view) {
     }
 }
 
-bool CEffectPrim::StepSideHalo() {
-    SolidFollowOwner(*this);
-    const CRenderObject* source = SolidSourceActor(*this);
+bool StepSideHalo(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    const CRenderObject* source = SolidSourceActor(p);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = m_layers[k];
+        PrimLayer& layer = p.m_layers[k];
         if (layer.state != 1 || ++layer.counter <= 0) continue;
         // Layers 2 and 3 stand still.
         if (k < 2) ++layer.angle3;
@@ -97,14 +95,14 @@ bool CEffectPrim::StepSideHalo() {
     return true;
 }
 
-void CEffectPrim::DrawHaloBand(const Matrix& view) {
-    if (!SolidSourceActor(*this)) return;
+void DrawHaloBand(CEffectPrim& p, const Matrix& view) {
+    if (!SolidSourceActor(p)) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         const float r = layer.radius, k = layer.values[0], h = layer.size, r2 = r + 0.1f * r * k;
         const float ca = CosDeg(layer.turn), sa = SinDeg(layer.turn), ox = layer.corners[1].x,
                     oz = layer.corners[1].z;
-        DrawShellBand(*this, &counter, layer, view, 1, [&](int32_t psi) {
+        DrawShellBand(p, &counter, layer, view, 1, [&](int32_t psi) {
             const float s = SinDeg(psi), c = CosDeg(psi);
             // The outer circle is wider and pushed to the actor's other side: the band opens like a cone.
             return BandPoints{{ox + ca * r * s, r * c - h, oz + sa * r * s},
@@ -113,10 +111,10 @@ void CEffectPrim::DrawHaloBand(const Matrix& view) {
     }
 }
 
-bool CEffectPrim::StepSidePulse() {
-    SolidFollowOwner(*this);
-    const CRenderObject* source = SolidSourceActor(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSidePulse(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    const CRenderObject* source = SolidSourceActor(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -138,10 +136,10 @@ bool CEffectPrim::StepSidePulse() {
     return true;
 }
 
-void CEffectPrim::DrawPulseBand(const Matrix& view) {
-    if (!SolidSourceActor(*this)) return;
+void DrawPulseBand(CEffectPrim& p, const Matrix& view) {
+    if (!SolidSourceActor(p)) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         const int32_t t = SolidWholeDegree(layer.values[1]),
                       t2 = std::min(90, SolidWholeDegree(layer.values[1] + 10));
         const float r = layer.radius, h = layer.size, ox = layer.corners[1].x, oz = layer.corners[1].z;
@@ -152,17 +150,19 @@ void CEffectPrim::DrawPulseBand(const Matrix& view) {
                             sa * rr * SinDeg(psi) + oz * push};
         };
         // Each segment twice over, twice as bright.
-        DrawShellBand(*this, &counter, layer, view, 2, [&](int32_t psi) {
+        DrawShellBand(p, &counter, layer, view, 2, [&](int32_t psi) {
             return BandPoints{circle(t, psi), circle(t2, psi)};
         });
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> SideShellsRows() {
     static constexpr PrimRow kRows[] = {
-        {104, &CEffectPrim::StepSideShell, &CEffectPrim::DrawHalfSphere},
-        {105, &CEffectPrim::StepSideHalo, &CEffectPrim::DrawHaloBand},
-        {106, &CEffectPrim::StepSidePulse, &CEffectPrim::DrawPulseBand},
+        {104, StepSideShell, DrawHalfSphere},
+        {105, StepSideHalo, DrawHaloBand},
+        {106, StepSidePulse, DrawPulseBand},
     };
     return kRows;
 }

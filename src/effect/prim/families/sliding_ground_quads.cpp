@@ -40,36 +40,36 @@ void SlideLayers(CEffectPrim& prim, const Vector3d* aimAt) {
     }
 }
 
-}  // namespace
-
-bool CEffectPrim::StepGroundQuadAim() {
-    SlideLayers(*this, &m_offset);
+bool StepGroundQuadAim(CEffectPrim& p) {
+    SlideLayers(p, &p.m_offset);
     return true;
 }
 
-bool CEffectPrim::StepGroundQuadSlide() {
-    SlideLayers(*this, nullptr);
+bool StepGroundQuadSlide(CEffectPrim& p) {
+    SlideLayers(p, nullptr);
     return true;
 }
 
-void CEffectPrim::DrawGroundQuads(const Matrix& view) {
+void DrawGroundQuads(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (layer.state != kSlideLive || layer.alpha <= 0) continue;
         Vector3d p[4];
         SquareFlatCorners(p, SquareWrapOnce(layer.turn + 45), layer.radius, layer.corners[0]);
         const bool animated = layer.bytes[1] == kSlideAnimated;
         const int slot = animated && layer.counter > 0 ? layer.counter / kSlideFrameSteps % kSlideFrames : 0;
         const uint8_t red = animated ? 205 : 200;
-        EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, kSlideBlended,
-                 uint8_t(slot), 1, red, red, 255, 0, 1, 0, 1, 0);
+        prim.EmitQuad(&counter, SquareDrawnAlpha(layer.alpha), p[0], p[1], p[2], p[3], view, kSlideBlended,
+                      uint8_t(slot), 1, red, red, 255, 0, 1, 0, 1, 0);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> SlidingGroundQuadsRows() {
     static constexpr PrimRow kRows[] = {
-        {86, &CEffectPrim::StepGroundQuadAim, &CEffectPrim::DrawGroundQuads},
-        {92, &CEffectPrim::StepGroundQuadSlide, &CEffectPrim::DrawGroundQuads},
+        {86, StepGroundQuadAim, DrawGroundQuads},
+        {92, StepGroundQuadSlide, DrawGroundQuads},
     };
     return kRows;
 }

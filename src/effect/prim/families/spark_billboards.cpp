@@ -68,14 +68,12 @@ CAbleToMakeEffect* ArcTrailActor(uint32_t id) {
     return host->FindActor(id);
 }
 
-}  // namespace
-
-void CEffectPrim::DrawSparkBillboards(const Matrix& view) {
+void DrawSparkBillboards(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kSparkLive) continue;
         Vector3d square[4];
-        PrimFacingCorners(*this, layer.radius, kPrimSquareAngles, 0, 0, square);
+        PrimFacingCorners(p, layer.radius, kPrimSquareAngles, 0, 0, square);
         uint8_t rgb[3][3];
         if (!SparkColours(layer.values[15], rgb)) continue;
         int i = 0;
@@ -83,15 +81,15 @@ void CEffectPrim::DrawSparkBillboards(const Matrix& view) {
             const uint8_t(&colour)[3] = rgb[i++];
             // A spark that sank below its base is hidden.
             if (!(square[0].y + spark.pos.y <= 0)) continue;
-            SparkSquare(*this, &counter, square, spark.pos, view, SparkAlpha(spark.alpha), colour);
+            SparkSquare(p, &counter, square, spark.pos, view, SparkAlpha(spark.alpha), colour);
         }
     }
 }
 
-bool CEffectPrim::StepSparkDrift() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSparkDrift(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kSparkLive) continue;
         const int n = ++layer.counter;
         for (int a = 0; a < 12; a += 2) PrimSwayAngle(layer.values[a], layer.values[a + 1]);
@@ -122,10 +120,10 @@ bool CEffectPrim::StepSparkDrift() {
     return true;
 }
 
-bool CEffectPrim::StepSparkBurst() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSparkBurst(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kSparkLive) continue;
         const int n = ++layer.counter;
         const float s = layer.size;
@@ -148,31 +146,31 @@ bool CEffectPrim::StepSparkBurst() {
     return true;
 }
 
-void CEffectPrim::DrawArcGlow(const Matrix& view) {
+void DrawArcGlow(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    const int yaw = m_layers[0].angle;
-    for (PrimLayer& layer : m_layers) {
+    const int yaw = p.m_layers[0].angle;
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kSparkLive) continue;
         Vector3d square[4];
-        PrimFacingCorners(*this, layer.radius, kPrimSquareAngles, 0, 0, square);
+        PrimFacingCorners(p, layer.radius, kPrimSquareAngles, 0, 0, square);
         // The arc runs across the screen whatever the camera's turn.
         Vector3d point{layer.corners[2].x * CosDeg(yaw), layer.corners[2].y,
                        layer.corners[2].x * SinDeg(yaw)};
         if (!(square[0].y + point.y <= 0)) continue;
         // Once per frame drawn, so their number grows with the frame rate.
         if (layer.counter < kArcTrailSteps)
-            if (CAbleToMakeEffect* actor = ArcTrailActor(m_targetId))
+            if (CAbleToMakeEffect* actor = ArcTrailActor(p.m_targetId))
                 if (CQelEffect* trail = actor->LaunchEffect(kArcTrailEffect, {}, 0))
-                    trail->SendMsg(this, kArcTrailPointMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+                    trail->SendMsg(&p, kArcTrailPointMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
         static constexpr uint8_t kGlow[3] = {125, 125, 255};
-        SparkSquare(*this, &counter, square, point, view, SparkAlpha(layer.values[13]), kGlow);
+        SparkSquare(p, &counter, square, point, view, SparkAlpha(layer.values[13]), kGlow);
     }
 }
 
-bool CEffectPrim::StepArcGlow() {
-    PrimFaceCamera(*this);
-    PrimFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepArcGlow(CEffectPrim& p) {
+    PrimFaceCamera(p);
+    PrimFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kSparkLive) continue;
         const int n = ++layer.counter;
         if (n <= 0) continue;
@@ -188,11 +186,13 @@ bool CEffectPrim::StepArcGlow() {
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> SparkBillboardsRows() {
     static constexpr PrimRow kRows[] = {
-        {109, &CEffectPrim::StepArcGlow, &CEffectPrim::DrawArcGlow},
-        {111, &CEffectPrim::StepSparkDrift, &CEffectPrim::DrawSparkBillboards},
-        {115, &CEffectPrim::StepSparkBurst, &CEffectPrim::DrawSparkBillboards},
+        {109, StepArcGlow, DrawArcGlow},
+        {111, StepSparkDrift, DrawSparkBillboards},
+        {115, StepSparkBurst, DrawSparkBillboards},
     };
     return kRows;
 }

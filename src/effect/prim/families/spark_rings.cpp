@@ -4,6 +4,7 @@
 
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/prim_family_helpers.h"
+#include "effect/prim/families/spark_ring_draw.h"
 #include "effect/prim/prim_rows.h"
 #include "math/trig_tables.h"
 
@@ -87,11 +88,9 @@ RingSparkColour RingGlowPassColour(uint8_t kind, int pass) {
     return kByKind[std::min<int>(kind, 2)][pass];
 }
 
-}  // namespace
-
-bool CEffectPrim::StepSparkRing() {
-    PrimFaceCameraAndFollow(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSparkRing(CEffectPrim& p) {
+    PrimFaceCameraAndFollow(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         ++layer.counter;
         for (int s = 0; s < kRingSparksPerLayer; ++s) StepRingSpark(layer, s);
@@ -99,37 +98,39 @@ bool CEffectPrim::StepSparkRing() {
     return true;
 }
 
-void CEffectPrim::DrawSparkRing(const Matrix& view, float passScale, int32_t red, int32_t green,
-                                int32_t blue) {
-    RingSparkColour colour = {uint8_t(red), uint8_t(green), uint8_t(blue)};
-    int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
-        if (layer.state != 1) continue;
-        // A red layer turns every later layer of the draw red too.
-        if (layer.kind() == 1) colour = {255, 20, 20};
-        PlaceRingSparks(layer);
-        DrawRingSparkPass(*this, counter, layer, view, passScale, colour, 255);
-    }
-}
-
-void CEffectPrim::DrawSparkRingGlow(const Matrix& view) {
+void DrawSparkRingGlow(CEffectPrim& p, const Matrix& view) {
     static constexpr float kPassScale[3] = {1.0f, 1.2f, 2.0f};
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         PlaceRingSparks(layer);
         // The ring brightens over its first steps.
         const int cap = std::max(0, layer.counter);
         for (int pass = 0; pass < 3; ++pass)
-            DrawRingSparkPass(*this, counter, layer, view, kPassScale[pass],
+            DrawRingSparkPass(p, counter, layer, view, kPassScale[pass],
                               RingGlowPassColour(layer.kind(), pass), cap);
+    }
+}
+
+}  // namespace
+
+void DrawSparkRing(CEffectPrim& p, const Matrix& view, float passScale, int32_t red, int32_t green,
+                   int32_t blue) {
+    RingSparkColour colour = {uint8_t(red), uint8_t(green), uint8_t(blue)};
+    int32_t counter = 0;
+    for (PrimLayer& layer : p.m_layers) {
+        if (layer.state != 1) continue;
+        // A red layer turns every later layer of the draw red too.
+        if (layer.kind() == 1) colour = {255, 20, 20};
+        PlaceRingSparks(layer);
+        DrawRingSparkPass(p, counter, layer, view, passScale, colour, 255);
     }
 }
 
 std::span<const PrimRow> SparkRingsRows() {
     static constexpr PrimRow kRows[] = {
-        {35, &CEffectPrim::StepSparkRing, nullptr},
-        {99, &CEffectPrim::StepSparkRing, &CEffectPrim::DrawSparkRingGlow},
+        {35, StepSparkRing, nullptr},
+        {99, StepSparkRing, DrawSparkRingGlow},
     };
     return kRows;
 }

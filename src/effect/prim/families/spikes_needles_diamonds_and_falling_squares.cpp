@@ -23,11 +23,9 @@ QuadPaint SpikeColourPaint(const PrimLayer& layer) {
                               SolidColourByte(layer.values[2]), false);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepRadialSpikes() {
-    SolidFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepRadialSpikes(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         ++layer.counter;
         layer.values[0] += 1;
@@ -47,9 +45,9 @@ bool CEffectPrim::StepRadialSpikes() {
     return true;
 }
 
-void CEffectPrim::DrawRadialSpikes(const Matrix& view) {
+void DrawRadialSpikes(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!SpikeShapeDrawn(layer)) continue;
         const float inner = layer.values[0], outer = inner + layer.radius, h = layer.size;
         for (int side = -1; side <= 1; ++side) {
@@ -60,14 +58,14 @@ void CEffectPrim::DrawRadialSpikes(const Matrix& view) {
             const float tip = side == 0 ? h : 0.4f * h, foot = side == 0 ? 0.2f * h : 0.1f * h;
             const QuadPaint paint =
                 SpikeAdditivePaint(side == 0 ? layer.alpha : layer.alpha / 3, 255, 255, 255, false);
-            EmitFullQuad(*this, &counter, paint, {c * inner, 0, s * inner}, {c * outer, 0, s * outer},
+            EmitFullQuad(p, &counter, paint, {c * inner, 0, s * inner}, {c * outer, 0, s * outer},
                          {c * outer, -tip, s * outer}, {c * inner, -foot, s * inner}, view);
         }
     }
 }
 
-bool CEffectPrim::StepFallingSquares() {
-    for (PrimLayer& layer : m_layers) {
+bool StepFallingSquares(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         layer.angle3 = int16_t(SolidWrap360(layer.angle3 + 2));
         ++layer.counter;
@@ -93,9 +91,9 @@ bool CEffectPrim::StepFallingSquares() {
     return true;
 }
 
-void CEffectPrim::DrawFallingSquares(const Matrix& view) {
+void DrawFallingSquares(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const float r = layer.size, ct = CosDeg(layer.angle3), st = SinDeg(layer.angle3);
         Vector3d corner[4];
@@ -104,13 +102,12 @@ void CEffectPrim::DrawFallingSquares(const Matrix& view) {
             const float along = r * SinDeg(a);
             corner[i] = SolidPlus(layer.corners[0], {r * CosDeg(a), ct * along, st * along});
         }
-        EmitFullQuad(*this, &counter, SpikeColourPaint(layer), corner[0], corner[1], corner[2], corner[3],
-                     view);
+        EmitFullQuad(p, &counter, SpikeColourPaint(layer), corner[0], corner[1], corner[2], corner[3], view);
     }
 }
 
-bool CEffectPrim::StepNeedles() {
-    for (PrimLayer& layer : m_layers) {
+bool StepNeedles(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state == 0) continue;
         ++layer.counter;
         if (layer.radius < 10) layer.radius *= 1.02f;
@@ -120,22 +117,22 @@ bool CEffectPrim::StepNeedles() {
     return true;
 }
 
-void CEffectPrim::DrawNeedles(const Matrix& view) {
+void DrawNeedles(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!SpikeShapeDrawn(layer)) continue;
         const float h = layer.radius * (1 + SinDeg(layer.angle2)), m = layer.values[3];
         const float flat = h * CosDeg(layer.angle3);
         const Vector3d tip = {flat * CosDeg(layer.turn), h * SinDeg(layer.angle3) - m,
                               flat * SinDeg(layer.turn)};
         const QuadPaint paint = SpikeColourPaint(layer);
-        EmitFullQuad(*this, &counter, paint, {0.5f, -m, 0}, tip, tip, {-0.5f, -m, 0}, view);
-        EmitFullQuad(*this, &counter, paint, {0, -m, 0.5f}, tip, tip, {0, -m, -0.5f}, view);
+        EmitFullQuad(p, &counter, paint, {0.5f, -m, 0}, tip, tip, {-0.5f, -m, 0}, view);
+        EmitFullQuad(p, &counter, paint, {0, -m, 0.5f}, tip, tip, {0, -m, -0.5f}, view);
     }
 }
 
-bool CEffectPrim::StepUprightDiamond() {
-    PrimLayer& layer = m_layers[0];
+bool StepUprightDiamond(CEffectPrim& p) {
+    PrimLayer& layer = p.m_layers[0];
     if (layer.state != 1) return true;
     const int32_t n = ++layer.counter;
     if (n <= kDiamondGrowSteps) layer.radius += 0.1f;
@@ -146,9 +143,9 @@ bool CEffectPrim::StepUprightDiamond() {
     return true;
 }
 
-void CEffectPrim::DrawUprightDiamond(const Matrix& view) {
+void DrawUprightDiamond(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!SpikeShapeDrawn(layer)) continue;
         const float r = layer.radius, ct = CosDeg(layer.angle3), st = SinDeg(layer.angle3);
         Vector3d corner[4];
@@ -156,17 +153,19 @@ void CEffectPrim::DrawUprightDiamond(const Matrix& view) {
             const int32_t a = 90 * ((i + 1) % 4);
             corner[i] = SolidPlus(layer.corners[0], {r * CosDeg(a) * ct, r * SinDeg(a), r * CosDeg(a) * st});
         }
-        EmitFullQuad(*this, &counter, SpikeAdditivePaint(layer.alpha, 60, 60, 255, true), corner[0],
-                     corner[1], corner[2], corner[3], view);
+        EmitFullQuad(p, &counter, SpikeAdditivePaint(layer.alpha, 60, 60, 255, true), corner[0], corner[1],
+                     corner[2], corner[3], view);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> SpikesNeedlesDiamondsAndFallingSquaresRows() {
     static constexpr PrimRow kRows[] = {
-        {75, &CEffectPrim::StepRadialSpikes, &CEffectPrim::DrawRadialSpikes},
-        {78, &CEffectPrim::StepFallingSquares, &CEffectPrim::DrawFallingSquares},
-        {81, &CEffectPrim::StepNeedles, &CEffectPrim::DrawNeedles},
-        {98, &CEffectPrim::StepUprightDiamond, &CEffectPrim::DrawUprightDiamond},
+        {75, StepRadialSpikes, DrawRadialSpikes},
+        {78, StepFallingSquares, DrawFallingSquares},
+        {81, StepNeedles, DrawNeedles},
+        {98, StepUprightDiamond, DrawUprightDiamond},
     };
     return kRows;
 }

@@ -42,20 +42,18 @@ void RestartBlade(PrimLayer& layer, int16_t alpha) {
     layer.alpha = alpha;
 }
 
-}  // namespace
-
-bool CEffectPrim::StepSpinBox() {
-    SolidFollowOwner(*this);
-    PrimLayer& layer = m_layers[0];
+bool StepSpinBox(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    PrimLayer& layer = p.m_layers[0];
     if (layer.alpha < kBoxAlphaLimit) layer.alpha = int16_t(layer.alpha + 2);
     layer.angle3 = int16_t(SolidWrap360(layer.angle3 + 1));
     layer.turn = int16_t(SolidWrap360(layer.turn + 1));
     return true;
 }
 
-void CEffectPrim::DrawSpinBox(const Matrix& view) {
+void DrawSpinBox(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const float r = layer.radius;
         const float g = 0.8f * r + 0.1f * r * (1 + SinDeg(layer.angle3));
@@ -72,7 +70,7 @@ void CEffectPrim::DrawSpinBox(const Matrix& view) {
         const uint8_t rg = SolidFlag(layer);
         const auto face = [&](uint8_t blue, const Vector3d& p0, const Vector3d& p1, const Vector3d& p2,
                               const Vector3d& p3) {
-            EmitFullQuad(*this, &counter, {layer.alpha, kQuadAdditive, rg, rg, blue, false}, p0, p1, p2, p3,
+            EmitFullQuad(p, &counter, {layer.alpha, kQuadAdditive, rg, rg, blue, false}, p0, p1, p2, p3,
                          view);
         };
         face(250, low[2], low[0], low[1], low[3]);
@@ -84,9 +82,9 @@ void CEffectPrim::DrawSpinBox(const Matrix& view) {
     }
 }
 
-bool CEffectPrim::StepBlades() {
-    SolidFollowOwner(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepBlades(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -110,9 +108,9 @@ bool CEffectPrim::StepBlades() {
     return true;
 }
 
-void CEffectPrim::DrawBlades(const Matrix& view) {
+void DrawBlades(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha < 1 || layer.counter < 1) continue;
         const float side = layer.values[2], h = side / 2, y = h - layer.values[4];
         const int32_t t = layer.turn, back = SolidWrap360(t + 180);
@@ -122,16 +120,18 @@ void CEffectPrim::DrawBlades(const Matrix& view) {
         const BladeLook look = BladeLookOf(layer.values[5], layer.values[3]);
         const Vector3d& a = layer.corners[2];
         const Vector3d& b = layer.corners[0];
-        EmitFullQuad(*this, &counter,
+        EmitFullQuad(p, &counter,
                      {layer.alpha, kQuadAdditive, look.red, look.green, look.blue, false, look.onTop}, a, b,
                      {b.x, b.y - side, b.z}, {a.x, a.y - side, a.z}, view);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> SpinningBoxAndBladesRows() {
     static constexpr PrimRow kRows[] = {
-        {114, &CEffectPrim::StepSpinBox, &CEffectPrim::DrawSpinBox},
-        {132, &CEffectPrim::StepBlades, &CEffectPrim::DrawBlades},
+        {114, StepSpinBox, DrawSpinBox},
+        {132, StepBlades, DrawBlades},
     };
     return kRows;
 }

@@ -21,11 +21,9 @@ constexpr CardKind kCardLooks[kCardKinds] = {
     {255, 50, 50, false},   {50, 255, 50, false},   {250, 100, 100, true},  {5, 5, 255, true},
 };
 
-}  // namespace
-
-bool CEffectPrim::StepSpinCard() {
-    SolidFaceCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepSpinCard(CEffectPrim& p) {
+    SolidFaceCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const uint8_t kind = SolidFlag(layer);
         const int32_t n = ++layer.counter;
@@ -40,9 +38,9 @@ bool CEffectPrim::StepSpinCard() {
     return true;
 }
 
-void CEffectPrim::DrawSpinCard(const Matrix& view) {
+void DrawSpinCard(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         const uint8_t kind = SolidFlag(layer);
         if (layer.state != 1 || layer.alpha <= 0 || kind >= kCardKinds) continue;
         const float d = layer.radius, r = layer.values[1];
@@ -61,19 +59,21 @@ void CEffectPrim::DrawSpinCard(const Matrix& view) {
                              r * CosDeg(theta) * SinDeg(spin)};
         }
         if (kind == kCardFacesCamera)
-            RotateQuadXY(&corner[0], &corner[1], &corner[2], &corner[3], m_layers[0].angle,
-                         m_layers[1].angle);
+            RotateQuadXY(&corner[0], &corner[1], &corner[2], &corner[3], p.m_layers[0].angle,
+                         p.m_layers[1].angle);
         const CardKind& look = kCardLooks[kind];
         const QuadPaint paint = {layer.alpha, kQuadAdditive, look.red,  look.green,
                                  look.blue,   true,          look.onTop};
-        EmitFullQuad(*this, &counter, paint, SolidPlus(corner[0], place), SolidPlus(corner[1], place),
+        EmitFullQuad(p, &counter, paint, SolidPlus(corner[0], place), SolidPlus(corner[1], place),
                      SolidPlus(corner[2], place), SolidPlus(corner[3], place), view);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> SpinningCardsRows() {
     static constexpr PrimRow kRows[] = {
-        {43, &CEffectPrim::StepSpinCard, &CEffectPrim::DrawSpinCard},
+        {43, StepSpinCard, DrawSpinCard},
     };
     return kRows;
 }

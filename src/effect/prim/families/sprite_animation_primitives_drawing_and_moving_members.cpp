@@ -24,107 +24,105 @@ Vector3d SpriteSum(Vector3d a, const Vector3d& b) {
     return a;
 }
 
+bool StepFlyingSprite(CEffectPrim& p) { return StepSpriteFlight(p, SpriteAnchor::kOwner); }
+
+bool StepFixedFlyingSprite(CEffectPrim& p) { return StepSpriteFlight(p, SpriteAnchor::kLaunch); }
+
+bool StepBouncingSprite(CEffectPrim& p) {
+    if (p.m_owner) p.m_anchor = SpriteSum(p.m_owner->m_pos, p.m_ownerOffset);
+    p.m_speed += p.m_speedAccel;
+    p.m_riseSpeed += p.m_riseAccel;
+    p.m_speed = std::max(p.m_speed, 0.0f);
+    p.m_velocity.Transform({0, 0, p.m_speed}, p.m_matrix);
+    p.m_offset.x += p.m_velocity.x;
+    p.m_offset.y += p.m_riseSpeed;
+    p.m_offset.z += p.m_velocity.z;
+    p.m_pos = SpriteSum(p.m_anchor, p.m_offset);
+    p.m_scale += p.m_scaleSpeed;
+    const CGroundPort* host = GetGroundPort();
+    if (p.m_riseSpeed > 0 && host && host->GetGroundHeight(p.m_pos.x, p.m_pos.z) < p.m_pos.y) {
+        p.m_riseSpeed = p.m_riseSpeed / -1.5f;
+        if (p.m_playSound == 1) {
+            char name[32];
+            std::snprintf(name, sizeof name, "effect\\EF_Coin%d.wav", 1 + EffectRand() % kCoinSounds);
+            PlayWaveFromPlayer(name, p.m_pos);
+        }
+    }
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
+}
+
+bool StepCirclingSprite(CEffectPrim& p) {
+    if (p.m_owner) p.m_anchor = p.m_owner->m_pos;
+    p.m_radiusSpeed += p.m_radiusAccel;
+    p.m_riseSpeed += p.m_riseAccel;
+    p.m_angleYSpeed += p.m_angleYAccel;
+    p.m_radius += p.m_radiusSpeed;
+    p.m_angleY += p.m_angleYSpeed;
+    p.m_ownerOffset.y += p.m_riseSpeed;
+    p.m_anchor.Add(p.m_ownerOffset);
+    p.m_angleZ += p.m_angleZSpeed;
+    if (p.m_frame == p.m_changeFrame) {
+        p.m_riseSpeed = p.m_nextSpeed;
+        p.m_riseAccel = p.m_nextSpeedAccel;
+    }
+    const auto keys = int32_t(std::min({p.m_keyFrames.size(), p.m_keyValues.size(), p.m_keyMaxAlpha.size()}));
+    if (p.m_useRadiusKeys && p.m_keyIndex >= 0 && p.m_keyIndex < keys &&
+        p.m_keyFrames[size_t(p.m_keyIndex)] == float(p.m_frame)) {
+        p.m_radiusSpeed = p.m_keyValues[size_t(p.m_keyIndex)];
+        p.m_radiusAccel = p.m_keyMaxAlpha[size_t(p.m_keyIndex)];
+        ++p.m_keyIndex;
+    }
+    p.m_matrix.MakeYRotation(DegToRad(int(p.m_angleY)));
+    p.m_offset.Transform({0, 0, p.m_radius}, p.m_matrix);
+    p.m_pos = SpriteSum(p.m_anchor, p.m_offset);
+    p.m_scale += p.m_scaleSpeed;
+    p.m_angleX += p.m_angleXSpeed;
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
+}
+
+bool StepOrbitingSprite(CEffectPrim& p) {
+    if (p.m_owner) p.m_anchor = SpriteSum(p.m_owner->m_pos, p.m_ownerOffset);
+    p.m_speed += p.m_speedAccel;
+    p.m_angleX += p.m_angleXSpeed;
+    p.m_angleXSpeed += p.m_angleXAccel;
+    p.m_riseSpeed += p.m_riseAccel;
+    p.m_velocity.Transform({0, 0, p.m_speed - p.m_riseSpeed}, p.m_matrix);
+    p.m_matrix2.MakeRotationAxis(p.m_axis, DegToRad(int(p.m_angleZ)));
+    p.m_orbit.Transform({0, p.m_angleX, 0}, p.m_matrix2);
+    p.m_scale += p.m_scaleSpeed;
+    p.m_offset.x -= p.m_velocity.x;
+    p.m_offset.y -= p.m_velocity.y;
+    p.m_offset.z -= p.m_velocity.z;
+    p.m_pos = SpriteSum(SpriteSum(p.m_anchor, p.m_offset), p.m_orbit);
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
+}
+
 }  // namespace
 
-void CEffectPrim::DrawSpriteElements(const Matrix& view) {
-    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
-    for (int i = 0; i < ElementCount(); ++i) {
-        const PrimElement& e = m_elements[i];
-        ForEachSpriteClip(*this, view, e.pos, e.scale, [&](const PlacedSpriteClip& placed) {
+void DrawSpriteElements(CEffectPrim& p, const Matrix& view) {
+    const uint32_t* palette = p.GetSpr() ? p.GetSpr()->m_pal : nullptr;
+    for (int i = 0; i < p.ElementCount(); ++i) {
+        const PrimElement& e = p.m_elements[i];
+        ForEachSpriteClip(p, view, e.pos, e.scale, [&](const PlacedSpriteClip& placed) {
             SpriteQuad quad = placed.quad;
             SetSpriteDepths(quad, placed, kSpriteBias);
-            quad.color = (m_flags & kSpriteOwnColours) ? SpriteClipArgb(*placed.clip) : e.argb;
-            DrawSpriteClip(quad, palette, uint32_t(m_renderFlags), 0, 0);
+            quad.color = (p.m_flags & kSpriteOwnColours) ? SpriteClipArgb(*placed.clip) : e.argb;
+            p.DrawSpriteClip(quad, palette, uint32_t(p.m_renderFlags), 0, 0);
         });
     }
 }
 
-bool CEffectPrim::StepFlyingSprite() { return StepSpriteFlight(*this, SpriteAnchor::kOwner); }
-
-bool CEffectPrim::StepFixedFlyingSprite() { return StepSpriteFlight(*this, SpriteAnchor::kLaunch); }
-
-bool CEffectPrim::StepBouncingSprite() {
-    if (m_owner) m_anchor = SpriteSum(m_owner->m_pos, m_ownerOffset);
-    m_speed += m_speedAccel;
-    m_riseSpeed += m_riseAccel;
-    m_speed = std::max(m_speed, 0.0f);
-    m_velocity.Transform({0, 0, m_speed}, m_matrix);
-    m_offset.x += m_velocity.x;
-    m_offset.y += m_riseSpeed;
-    m_offset.z += m_velocity.z;
-    m_pos = SpriteSum(m_anchor, m_offset);
-    m_scale += m_scaleSpeed;
-    const CGroundPort* host = GetGroundPort();
-    if (m_riseSpeed > 0 && host && host->GetGroundHeight(m_pos.x, m_pos.z) < m_pos.y) {
-        m_riseSpeed = m_riseSpeed / -1.5f;
-        if (m_playSound == 1) {
-            char name[32];
-            std::snprintf(name, sizeof name, "effect\\EF_Coin%d.wav", 1 + EffectRand() % kCoinSounds);
-            PlayWaveFromPlayer(name, m_pos);
-        }
-    }
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
-}
-
-bool CEffectPrim::StepCirclingSprite() {
-    if (m_owner) m_anchor = m_owner->m_pos;
-    m_radiusSpeed += m_radiusAccel;
-    m_riseSpeed += m_riseAccel;
-    m_angleYSpeed += m_angleYAccel;
-    m_radius += m_radiusSpeed;
-    m_angleY += m_angleYSpeed;
-    m_ownerOffset.y += m_riseSpeed;
-    m_anchor.Add(m_ownerOffset);
-    m_angleZ += m_angleZSpeed;
-    if (m_frame == m_changeFrame) {
-        m_riseSpeed = m_nextSpeed;
-        m_riseAccel = m_nextSpeedAccel;
-    }
-    const auto keys = int32_t(std::min({m_keyFrames.size(), m_keyValues.size(), m_keyMaxAlpha.size()}));
-    if (m_useRadiusKeys && m_keyIndex >= 0 && m_keyIndex < keys &&
-        m_keyFrames[size_t(m_keyIndex)] == float(m_frame)) {
-        m_radiusSpeed = m_keyValues[size_t(m_keyIndex)];
-        m_radiusAccel = m_keyMaxAlpha[size_t(m_keyIndex)];
-        ++m_keyIndex;
-    }
-    m_matrix.MakeYRotation(DegToRad(int(m_angleY)));
-    m_offset.Transform({0, 0, m_radius}, m_matrix);
-    m_pos = SpriteSum(m_anchor, m_offset);
-    m_scale += m_scaleSpeed;
-    m_angleX += m_angleXSpeed;
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
-}
-
-bool CEffectPrim::StepOrbitingSprite() {
-    if (m_owner) m_anchor = SpriteSum(m_owner->m_pos, m_ownerOffset);
-    m_speed += m_speedAccel;
-    m_angleX += m_angleXSpeed;
-    m_angleXSpeed += m_angleXAccel;
-    m_riseSpeed += m_riseAccel;
-    m_velocity.Transform({0, 0, m_speed - m_riseSpeed}, m_matrix);
-    m_matrix2.MakeRotationAxis(m_axis, DegToRad(int(m_angleZ)));
-    m_orbit.Transform({0, m_angleX, 0}, m_matrix2);
-    m_scale += m_scaleSpeed;
-    m_offset.x -= m_velocity.x;
-    m_offset.y -= m_velocity.y;
-    m_offset.z -= m_velocity.z;
-    m_pos = SpriteSum(SpriteSum(m_anchor, m_offset), m_orbit);
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
-}
-
 std::span<const PrimRow> SpriteAnimationPrimitivesDrawingAndMovingMembersRows() {
     static constexpr PrimRow kRows[] = {
-        {5, &CEffectPrim::StepFlyingSprite, &CEffectPrim::DrawSpriteElements},
-        {6, &CEffectPrim::StepBouncingSprite, &CEffectPrim::DrawSpriteElements},
-        {7, &CEffectPrim::StepCirclingSprite, &CEffectPrim::DrawSpriteElements},
-        {8, &CEffectPrim::StepOrbitingSprite, &CEffectPrim::DrawSpriteElements},
-        {21, &CEffectPrim::StepFixedFlyingSprite, &CEffectPrim::DrawSpriteElements},
+        {5, StepFlyingSprite, DrawSpriteElements},       {6, StepBouncingSprite, DrawSpriteElements},
+        {7, StepCirclingSprite, DrawSpriteElements},     {8, StepOrbitingSprite, DrawSpriteElements},
+        {21, StepFixedFlyingSprite, DrawSpriteElements},
     };
     return kRows;
 }

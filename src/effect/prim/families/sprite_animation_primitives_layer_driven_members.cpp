@@ -155,10 +155,8 @@ void PuffFadeOut(CEffectPrim& p, const PrimLayer& layer, int kind) {
     if (layer.counter > fade.from) p.m_alpha = std::max(p.m_alpha - fade.drop, 0.0f);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepFallingFlake() {
-    return StepFlake(*this, [](CEffectPrim& p, PrimLayer& layer) {
+bool StepFallingFlake(CEffectPrim& prim) {
+    return StepFlake(prim, [](CEffectPrim& p, PrimLayer& layer) {
         const bool wide = layer.flag() == 0;
         Vector3d& point = layer.corners[2];
         point.y += layer.size;
@@ -173,8 +171,8 @@ bool CEffectPrim::StepFallingFlake() {
     });
 }
 
-bool CEffectPrim::StepRisingFlake() {
-    return StepFlake(*this, [](CEffectPrim& p, PrimLayer& layer) {
+bool StepRisingFlake(CEffectPrim& prim) {
+    return StepFlake(prim, [](CEffectPrim& p, PrimLayer& layer) {
         Vector3d& point = layer.corners[2];
         point.y -= layer.size;
         p.m_alpha -= 3;
@@ -184,61 +182,60 @@ bool CEffectPrim::StepRisingFlake() {
     });
 }
 
-bool CEffectPrim::StepPinnedSprite() {
-    SpriteAtOwner(*this);
-    if (LayerZeroActive(*this)) m_offset = m_layers[0].corners[2];
-    m_pos = m_offset;
-    return SpriteLayerTail(*this);
+bool StepPinnedSprite(CEffectPrim& p) {
+    SpriteAtOwner(p);
+    if (LayerZeroActive(p)) p.m_offset = p.m_layers[0].corners[2];
+    p.m_pos = p.m_offset;
+    return SpriteLayerTail(p);
 }
 
-bool CEffectPrim::StepCountedSprite() {
-    SpriteAtOwner(*this);
-    PrimLayer& layer = m_layers[0];
-    if (LayerZeroActive(*this)) {
+bool StepCountedSprite(CEffectPrim& p) {
+    SpriteAtOwner(p);
+    PrimLayer& layer = p.m_layers[0];
+    if (LayerZeroActive(p)) {
         ++layer.counter;
-        if (layer.kind() != 1) m_pos = layer.corners[2];
+        if (layer.kind() != 1) p.m_pos = layer.corners[2];
     }
-    return SpriteLayerTail(*this);
+    return SpriteLayerTail(p);
 }
 
-bool CEffectPrim::StepRoamingSprite() {
-    SpriteAtOwner(*this);
-    if (LayerZeroActive(*this)) {
-        RoamFade(*this, m_layers[0]);
-        RoamMove(*this, m_layers[0]);
+bool StepRoamingSprite(CEffectPrim& p) {
+    SpriteAtOwner(p);
+    if (LayerZeroActive(p)) {
+        RoamFade(p, p.m_layers[0]);
+        RoamMove(p, p.m_layers[0]);
     }
-    m_pos = m_offset;
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
+    p.m_pos = p.m_offset;
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
 }
 
-bool CEffectPrim::StepSmokePuff() {
-    SpriteAtOwner(*this);
-    PrimLayer& layer = m_layers[0];
-    if (LayerZeroActive(*this)) {
+bool StepSmokePuff(CEffectPrim& p) {
+    SpriteAtOwner(p);
+    PrimLayer& layer = p.m_layers[0];
+    if (LayerZeroActive(p)) {
         ++layer.counter;
         layer.corners[0].y -= 0.1f;
         layer.corners[2] = layer.corners[0];
-        m_offset = layer.corners[0];
+        p.m_offset = layer.corners[0];
         const int kind = int8_t(layer.flag());
-        if (layer.counter < 50) PuffFadeIn(*this, layer, kind);
-        PuffFrames(*this, layer.counter, kind);
-        PuffFadeOut(*this, layer, kind);
+        if (layer.counter < 50) PuffFadeIn(p, layer, kind);
+        PuffFrames(p, layer.counter, kind);
+        PuffFadeOut(p, layer, kind);
     }
-    m_pos = m_offset;
-    ShiftTrail();
+    p.m_pos = p.m_offset;
+    p.ShiftTrail();
     return true;
 }
 
+}  // namespace
+
 std::span<const PrimRow> SpriteAnimationPrimitivesLayerDrivenMembersRows() {
     static constexpr PrimRow kRows[] = {
-        {40, &CEffectPrim::StepFallingFlake, &CEffectPrim::DrawSpriteElements},
-        {46, &CEffectPrim::StepPinnedSprite, &CEffectPrim::DrawSpriteElements},
-        {51, &CEffectPrim::StepCountedSprite, &CEffectPrim::DrawSpriteElements},
-        {84, &CEffectPrim::StepRoamingSprite, &CEffectPrim::DrawSpriteElements},
-        {85, &CEffectPrim::StepSmokePuff, &CEffectPrim::DrawSpriteElements},
-        {124, &CEffectPrim::StepRisingFlake, &CEffectPrim::DrawSpriteElements},
+        {40, StepFallingFlake, DrawSpriteElements},  {46, StepPinnedSprite, DrawSpriteElements},
+        {51, StepCountedSprite, DrawSpriteElements}, {84, StepRoamingSprite, DrawSpriteElements},
+        {85, StepSmokePuff, DrawSpriteElements},     {124, StepRisingFlake, DrawSpriteElements},
     };
     return kRows;
 }

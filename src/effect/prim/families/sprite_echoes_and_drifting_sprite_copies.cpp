@@ -28,75 +28,75 @@ uint32_t DriftHaloArgb(const CSprClip& clip, uint8_t mode) {
     return mode == kDriftBlue ? DriftArgb(alpha, 55, 55, 255) : DriftArgb(alpha, clip.r, 55, 55);
 }
 
-}  // namespace
-
-bool CEffectPrim::StepSpriteDrift() {
-    for (PrimLayer& layer : m_layers) {
+bool StepSpriteDrift(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         layer.corners[0].x += CosDeg(layer.turn) * layer.values[0];
         layer.corners[0].z += SinDeg(layer.turn) * layer.values[0];
     }
-    return StepSpriteFlight(*this, SpriteAnchor::kOwner);
+    return StepSpriteFlight(p, SpriteAnchor::kOwner);
 }
 
-void CEffectPrim::DrawSpriteDrift(const Matrix& view) {
-    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
-    const bool ownColours = m_flags & kDriftOwnColours;
-    for (const PrimLayer& layer : m_layers) {
-        for (int i = 0; i < ElementCount(); ++i) {
-            const PrimElement& e = m_elements[i];
+void DrawSpriteDrift(CEffectPrim& prim, const Matrix& view) {
+    const uint32_t* palette = prim.GetSpr() ? prim.GetSpr()->m_pal : nullptr;
+    const bool ownColours = prim.m_flags & kDriftOwnColours;
+    for (const PrimLayer& layer : prim.m_layers) {
+        for (int i = 0; i < prim.ElementCount(); ++i) {
+            const PrimElement& e = prim.m_elements[i];
             Vector3d point = e.pos;
             point.Add(layer.corners[0]);
-            ForEachSpriteClip(*this, view, point, e.scale, [&](const PlacedSpriteClip& p) {
+            ForEachSpriteClip(prim, view, point, e.scale, [&](const PlacedSpriteClip& p) {
                 SpriteQuad sprite = p.quad;
                 SetSpriteDepths(sprite, p, kDriftBias);
                 sprite.color = ownColours ? DriftSpriteArgb(*p.clip, layer.bytes[0]) : e.argb;
-                DrawSpriteClip(sprite, palette, kDriftAdditive, 0, 0);
+                prim.DrawSpriteClip(sprite, palette, kDriftAdditive, 0, 0);
                 SpriteQuad halo = WidenedSpriteQuad(p.quad, kDriftHalo);
                 SetSpriteDepths(halo, p, kDriftHaloBias);
                 halo.color = ownColours ? DriftHaloArgb(*p.clip, layer.bytes[0]) : e.argb;
-                DrawSpriteClip(halo, palette, kDriftAdditive, 0, 0);
+                prim.DrawSpriteClip(halo, palette, kDriftAdditive, 0, 0);
             });
         }
     }
 }
 
-bool CEffectPrim::StepSpriteEcho() {
-    if (m_owner) {
-        m_pos = m_owner->m_pos;
-        m_curAction = m_owner->m_curAction % 8;
+bool StepSpriteEcho(CEffectPrim& p) {
+    if (p.m_owner) {
+        p.m_pos = p.m_owner->m_pos;
+        p.m_curAction = p.m_owner->m_curAction % 8;
     }
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         ++layer.counter;
-        m_alpha = 255;
+        p.m_alpha = 255;
     }
-    AlphaStep();
-    ShiftTrail();
-    return FrameStep();
+    p.AlphaStep();
+    p.ShiftTrail();
+    return p.FrameStep();
 }
 
-void CEffectPrim::DrawSpriteEcho(const Matrix& view) {
-    if (m_alpha <= 0) return;
-    const uint32_t* palette = GetSpr() ? GetSpr()->m_pal : nullptr;
-    for (const PrimLayer& layer : m_layers) {
+void DrawSpriteEcho(CEffectPrim& prim, const Matrix& view) {
+    if (prim.m_alpha <= 0) return;
+    const uint32_t* palette = prim.GetSpr() ? prim.GetSpr()->m_pal : nullptr;
+    for (const PrimLayer& layer : prim.m_layers) {
         if (int8_t(layer.state) <= 0) continue;
-        for (int i = 0; i < ElementCount(); ++i) {
-            ForEachSpriteClip(*this, view, m_elements[i].pos, m_elements[i].scale,
+        for (int i = 0; i < prim.ElementCount(); ++i) {
+            ForEachSpriteClip(prim, view, prim.m_elements[i].pos, prim.m_elements[i].scale,
                               [&](const PlacedSpriteClip& p) {
                                   SpriteQuad quad = p.quad;
                                   SetSpriteDepths(quad, p, kEchoBias);
                                   quad.color = SpriteClipArgb(*p.clip);
-                                  DrawSpriteClip(quad, palette, uint32_t(m_renderFlags), 0, 0);
+                                  prim.DrawSpriteClip(quad, palette, uint32_t(prim.m_renderFlags), 0, 0);
                               });
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> SpriteEchoesAndDriftingSpriteCopiesRows() {
     static constexpr PrimRow kRows[] = {
-        {167, &CEffectPrim::StepSpriteDrift, &CEffectPrim::DrawSpriteDrift},
-        {168, &CEffectPrim::StepSpriteEcho, &CEffectPrim::DrawSpriteEcho},
+        {167, StepSpriteDrift, DrawSpriteDrift},
+        {168, StepSpriteEcho, DrawSpriteEcho},
     };
     return kRows;
 }

@@ -1,6 +1,8 @@
-// The flight of a flying sprite, shared by the flying sprites and the drifting copies, and the
-// camera-facing roll of the sprite members.
+// The flight of a flying sprite, shared by the flying sprites and the drifting copies, the
+// camera-facing roll of the sprite members, and their draw.
 #pragma once
+
+#include "math/matrix.h"
 
 class CEffectPrim;
 
@@ -13,3 +15,5 @@ enum class SpriteAnchor {
 bool StepSpriteFlight(CEffectPrim& prim, SpriteAnchor anchor);
 // Flags bit 0x20: the sprite's roll turns with the camera.
 void FaceSpriteToCamera(CEffectPrim& prim);
+// The draw of both sprite animation families: the sprite clips of each element at its place and scale.
+void DrawSpriteElements(CEffectPrim& p, const Matrix& view);

@@ -25,10 +25,8 @@ void DecalCellCoordinates(int i, int j, float s, float c, float scale, float (&u
     }
 }
 
-}  // namespace
-
-bool CEffectPrim::StepTargetDecal() {
-    for (PrimLayer& layer : m_layers) {
+bool StepTargetDecal(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         layer.turn = int16_t(PrimWrapDegree(layer.turn + 1));
         layer.size = 1.5f + 0.5f * PrimSin(layer.turn);
@@ -36,16 +34,16 @@ bool CEffectPrim::StepTargetDecal() {
     return true;
 }
 
-void CEffectPrim::DrawTargetDecal(const Matrix& view) {
+void DrawTargetDecal(CEffectPrim& p, const Matrix& view) {
     CGroundPort* host = GetGroundPort();
     if (!host) return;
     // One lookup a draw: asked per cell it would be 98 searches of the cache a layer and frame.
     CTexture* texture = nullptr;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         if (!texture) texture = g_textureCache.GetTexture("effect\\magic_target.tga");
         int32_t cx = 0, cz = 0;
-        host->WorldToCell(m_pos.x, m_pos.z, &cx, &cz);
+        host->WorldToCell(p.m_pos.x, p.m_pos.z, &cx, &cz);
         cx -= 3;
         cz -= 3;
         const float s = PrimSin(layer.turn), c = PrimCos(layer.turn);
@@ -60,9 +58,11 @@ void CEffectPrim::DrawTargetDecal(const Matrix& view) {
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> TargetDecalRows() {
     static constexpr PrimRow kRows[] = {
-        {112, &CEffectPrim::StepTargetDecal, &CEffectPrim::DrawTargetDecal},
+        {112, StepTargetDecal, DrawTargetDecal},
     };
     return kRows;
 }

@@ -147,65 +147,67 @@ bool PlaneStep(CEffectPrim& p, bool fixed) {
     return PrimTextureFrameStep(p);
 }
 
-}  // namespace
+bool StepPlane(CEffectPrim& p) { return PlaneStep(p, false); }
+bool StepFixedPlane(CEffectPrim& p) { return PlaneStep(p, true); }
 
-bool CEffectPrim::StepPlane() { return PlaneStep(*this, false); }
-bool CEffectPrim::StepFixedPlane() { return PlaneStep(*this, true); }
-
-void CEffectPrim::DrawPlane(const Matrix& view) {
-    const float w = m_width, h = m_height;
-    const float top = (m_flags & kPlaneOnBase) ? -2 * h : -h;
-    const float bottom = (m_flags & (kPlaneOnBase | kPlaneStands)) ? 0 : h;
-    const Vector3d q1 = PrimLocalPoint(0, top, w, m_matrix2, m_pos),
-                   q2 = PrimLocalPoint(0, top, -w, m_matrix2, m_pos);
-    const Vector3d q3 = PrimLocalPoint(0, bottom, w, m_matrix2, m_pos);
-    const Vector3d q4 = PrimLocalPoint(0, bottom, -w, m_matrix2, m_pos);
-    CTexture* texture = TextureAt(m_curMotion);
-    const auto flags = uint32_t(m_renderFlags);
-    SubmitWorldTriangle(m_triangles[0], {{q1, 0, m_texVTop}, {q2, 1, m_texVTop}, {q3, 0, m_texVBottom}}, view,
-                        m_argb, texture, flags);
-    SubmitWorldTriangle(m_triangles[1], {{q4, 1, m_texVBottom}, {q3, 0, m_texVBottom}, {q2, 1, m_texVTop}},
-                        view, m_argb, texture, flags);
+void DrawPlane(CEffectPrim& p, const Matrix& view) {
+    const float w = p.m_width, h = p.m_height;
+    const float top = (p.m_flags & kPlaneOnBase) ? -2 * h : -h;
+    const float bottom = (p.m_flags & (kPlaneOnBase | kPlaneStands)) ? 0 : h;
+    const Vector3d q1 = PrimLocalPoint(0, top, w, p.m_matrix2, p.m_pos),
+                   q2 = PrimLocalPoint(0, top, -w, p.m_matrix2, p.m_pos);
+    const Vector3d q3 = PrimLocalPoint(0, bottom, w, p.m_matrix2, p.m_pos);
+    const Vector3d q4 = PrimLocalPoint(0, bottom, -w, p.m_matrix2, p.m_pos);
+    CTexture* texture = p.TextureAt(p.m_curMotion);
+    const auto flags = uint32_t(p.m_renderFlags);
+    SubmitWorldTriangle(p.m_triangles[0],
+                        {{q1, 0, p.m_texVTop}, {q2, 1, p.m_texVTop}, {q3, 0, p.m_texVBottom}}, view, p.m_argb,
+                        texture, flags);
+    SubmitWorldTriangle(p.m_triangles[1],
+                        {{q4, 1, p.m_texVBottom}, {q3, 0, p.m_texVBottom}, {q2, 1, p.m_texVTop}}, view,
+                        p.m_argb, texture, flags);
 }
 
-void CEffectPrim::DrawCrossedPlanes(const Matrix& view) {
-    const float w = m_width, h = m_height;
-    CTexture* texture = TextureAt(m_curMotion);
+void DrawCrossedPlanes(CEffectPrim& prim, const Matrix& view) {
+    const float w = prim.m_width, h = prim.m_height;
+    CTexture* texture = prim.TextureAt(prim.m_curMotion);
     const Vector3d rects[2][4] = {{{-h, 0, w}, {-h, 0, -w}, {h, 0, w}, {h, 0, -w}},
                                   {{0, -h, w}, {0, -h, -w}, {0, h, w}, {0, h, -w}}};
     for (int r = 0; r < 2; ++r) {
         Vector3d p[4];
         for (int i = 0; i < 4; ++i)
-            p[i] = PrimLocalPoint(rects[r][i].x, rects[r][i].y, rects[r][i].z, m_matrix, m_pos);
-        SubmitWorldTriangle(m_triangles[2 * r], {{p[0], 0, 1}, {p[1], 1, 1}, {p[2], 0, 0}}, view, m_argb,
-                            texture, 1);
-        SubmitWorldTriangle(m_triangles[2 * r + 1], {{p[3], 1, 0}, {p[2], 0, 0}, {p[1], 1, 1}}, view, m_argb,
-                            texture, 1);
+            p[i] = PrimLocalPoint(rects[r][i].x, rects[r][i].y, rects[r][i].z, prim.m_matrix, prim.m_pos);
+        SubmitWorldTriangle(prim.m_triangles[2 * r], {{p[0], 0, 1}, {p[1], 1, 1}, {p[2], 0, 0}}, view,
+                            prim.m_argb, texture, 1);
+        SubmitWorldTriangle(prim.m_triangles[2 * r + 1], {{p[3], 1, 0}, {p[2], 0, 0}, {p[1], 1, 1}}, view,
+                            prim.m_argb, texture, 1);
     }
 }
 
 // Extends right and up from the projected position, at one depth whatever its distance.
-void CEffectPrim::DrawScreenQuad(const Matrix& view) {
+void DrawScreenQuad(CEffectPrim& p, const Matrix& view) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;
     float x = 0, y = 0, rhw = 0;
-    renderer->ProjectVertex(m_pos, view, x, y, rhw);
-    const float s = renderer->ScaleToScreen(rhw), ws = m_width * s, hs = m_height * s;
+    renderer->ProjectVertex(p.m_pos, view, x, y, rhw);
+    const float s = renderer->ScaleToScreen(rhw), ws = p.m_width * s, hs = p.m_height * s;
     const Vector3d a{x, y, 0}, b{x + ws, y, 0}, c{x, y - hs, 0}, d{x + ws, y - hs, 0};
-    const uint32_t colours[3] = {m_argb, m_argb, m_argb};
-    CTexture* texture = TextureAt(m_curMotion);
-    const auto flags = uint32_t(m_renderFlags);
-    SubmitScreenTriangle(m_triangles[0], {{a, 0, 0}, {b, 1, 0}, {c, 0, 1}}, colours, texture,
+    const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
+    CTexture* texture = p.TextureAt(p.m_curMotion);
+    const auto flags = uint32_t(p.m_renderFlags);
+    SubmitScreenTriangle(p.m_triangles[0], {{a, 0, 0}, {b, 1, 0}, {c, 0, 1}}, colours, texture,
                          kScreenQuadDepth, 1, flags);
-    SubmitScreenTriangle(m_triangles[1], {{b, 1, 0}, {c, 0, 1}, {d, 1, 1}}, colours, texture,
+    SubmitScreenTriangle(p.m_triangles[1], {{b, 1, 0}, {c, 0, 1}, {d, 1, 1}}, colours, texture,
                          kScreenQuadDepth, 1, flags);
 }
 
+}  // namespace
+
 std::span<const PrimRow> TexturedPlanePrimitivesAndTheScreenQuadRows() {
     static constexpr PrimRow kRows[] = {
-        {15, &CEffectPrim::StepPlane, &CEffectPrim::DrawPlane},
-        {16, &CEffectPrim::StepPlane, &CEffectPrim::DrawCrossedPlanes},
-        {22, &CEffectPrim::StepFixedPlane, &CEffectPrim::DrawScreenQuad},
+        {15, StepPlane, DrawPlane},
+        {16, StepPlane, DrawCrossedPlanes},
+        {22, StepFixedPlane, DrawScreenQuad},
     };
     return kRows;
 }

@@ -40,43 +40,41 @@ float HillProfile(int j) {
     return fromEdge < 6 ? kEdge[fromEdge] : 1.0f;
 }
 
-}  // namespace
-
-void CEffectPrim::DrawBubbleRings(const Matrix& view) {
+void DrawBubbleRings(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers)
-        if (RingLayerDrawn(layer) && LayerCounting(layer))
-            DrawRingWallLayer(*this, &counter, layer, view, AnimationSlot(layer.counter, m_motionCount));
+    for (const PrimLayer& layer : p.m_layers)
+        if (RingLayerDrawn(layer) && p.LayerCounting(layer))
+            DrawRingWallLayer(p, &counter, layer, view, AnimationSlot(layer.counter, p.m_motionCount));
 }
 
-bool CEffectPrim::StepBubbleRings() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [this](int k, PrimLayer& layer, int n) {
+bool StepBubbleRings(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [&p](int k, PrimLayer& layer, int n) {
         if (n <= 0) return;
-        RingBloom(layer, kRingBloomCone, n < m_duration - 30);
+        RingBloom(layer, kRingBloomCone, n < p.m_duration - 30);
         RingWobble(layer, 0.3f, RingLayerPhase(k, n));
     });
     return true;
 }
 
-bool CEffectPrim::StepWaveRings() {
-    RingFollowOwner(*this);
-    StepLiveRingLayers(*this, false, [this](int k, PrimLayer& layer, int n) {
+bool StepWaveRings(CEffectPrim& p) {
+    RingFollowOwner(p);
+    StepLiveRingLayers(p, false, [&p](int k, PrimLayer& layer, int n) {
         if (n <= 0) return;
         RingTurn(layer, 3);
         if (n < 30) RingFadeIn(layer, 3, 100);
-        if (n > m_duration - 46) RingFadeOut(layer, 2);
+        if (n > p.m_duration - 46) RingFadeOut(layer, 2);
         RingWobble(layer, 0.3f, RingLayerPhase(k, n));
     });
     return true;
 }
 
-void CEffectPrim::DrawWaveRings(const Matrix& view) {
+void DrawWaveRings(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
-        if (!RingLayerDrawn(layer) || !LayerCounting(layer)) continue;
+    for (const PrimLayer& layer : p.m_layers) {
+        if (!RingLayerDrawn(layer) || !p.LayerCounting(layer)) continue;
         const bool slow = layer.angle == kWaveRingsSlowVariant;
-        const uint8_t slot = AnimationSlot(slow ? layer.counter / 3 : layer.counter, m_motionCount);
+        const uint8_t slot = AnimationSlot(slow ? layer.counter / 3 : layer.counter, p.m_motionCount);
         const WaveRingGlow glow = WaveRingGlowOf(layer.angle);
         const auto glowAlpha = int16_t(std::min(glow.alphaTimes * layer.alpha, 255));
         const float radius = layer.radius + SinDeg(layer.turn);
@@ -84,17 +82,17 @@ void CEffectPrim::DrawWaveRings(const Matrix& view) {
             layer, kRingWallArc, [&](int j, int a) { return RingColumnAt(layer, j, a, radius, 0); },
             [&](int cell, const RingColumn& prev, const RingColumn& cur) {
                 if (!slow) {
-                    m_scale = 0;
-                    EmitRingQuad(*this, &counter, cell, layer.alpha, prev, cur, view, slot);
+                    p.m_scale = 0;
+                    EmitRingQuad(p, &counter, cell, layer.alpha, prev, cur, view, slot);
                 }
-                m_scale = glow.preset;
-                EmitRingQuad(*this, &counter, cell, glowAlpha, prev, cur, view, slot);
+                p.m_scale = glow.preset;
+                EmitRingQuad(p, &counter, cell, glowAlpha, prev, cur, view, slot);
             });
     }
 }
 
-bool CEffectPrim::StepHillRings() {
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepHillRings(CEffectPrim& p) {
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         if (n <= 0) return;
         const int drift = (layer.turn + 345) % 360;
         layer.corners[1].x += CosDeg(drift);
@@ -119,12 +117,12 @@ bool CEffectPrim::StepHillRings() {
     return true;
 }
 
-void CEffectPrim::DrawHillRings(const Matrix& view) {
+void DrawHillRings(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    const Vector3d drift = m_layers[0].corners[1];
-    for (const PrimLayer& layer : m_layers) {
+    const Vector3d drift = p.m_layers[0].corners[1];
+    for (const PrimLayer& layer : p.m_layers) {
         if (!RingLayerDrawn(layer) || layer.counter <= 0) continue;
-        const uint8_t slot = AnimationSlot(layer.counter, m_motionCount);
+        const uint8_t slot = AnimationSlot(layer.counter, p.m_motionCount);
         WalkRingArc(
             layer, kRingWallArc,
             [&](int j, int a) {
@@ -134,14 +132,14 @@ void CEffectPrim::DrawHillRings(const Matrix& view) {
                 return column;
             },
             [&](int cell, const RingColumn& prev, const RingColumn& cur) {
-                m_scale = layer.corners[3].x;
-                EmitRingQuad(*this, &counter, cell, layer.alpha, prev, cur, view, slot);
+                p.m_scale = layer.corners[3].x;
+                EmitRingQuad(p, &counter, cell, layer.alpha, prev, cur, view, slot);
             });
     }
 }
 
-bool CEffectPrim::StepRisingRings() {
-    StepLiveRingLayers(*this, false, [](int, PrimLayer& layer, int n) {
+bool StepRisingRings(CEffectPrim& p) {
+    StepLiveRingLayers(p, false, [](int, PrimLayer& layer, int n) {
         RingTurn(layer, 1);
         if (n >= 125) {
             RingFadeOut(layer, 15);
@@ -157,9 +155,9 @@ bool CEffectPrim::StepRisingRings() {
     return true;
 }
 
-void CEffectPrim::DrawRisingRings(const Matrix& view) {
+void DrawRisingRings(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (!RingLayerDrawn(layer)) continue;
         const Vector3d centre = Plus(layer.corners[0], layer.corners[3]);
         // The red wall stands on r, the strip wall on 1.5 r turned 45 degrees on; both lean alike.
@@ -171,24 +169,26 @@ void CEffectPrim::DrawRisingRings(const Matrix& view) {
         };
         WalkRingArc(layer, kRisingRingArc, wall(layer.radius),
                     [&](int, const RingColumn& prev, const RingColumn& cur) {
-                        EmitQuad(&counter, uint16_t(layer.alpha / 5), prev.base, cur.base, cur.top, prev.top,
-                                 view, 1, 0, 0, 255, 10, 10, 0, 1, 0, 1, 0);
+                        p.EmitQuad(&counter, uint16_t(layer.alpha / 5), prev.base, cur.base, cur.top,
+                                   prev.top, view, 1, 0, 0, 255, 10, 10, 0, 1, 0, 1, 0);
                     });
         RingArc stripArc = kRisingRingArc;
         stripArc.startOffset = 45;
         WalkRingArc(layer, stripArc, wall(1.5f * layer.radius),
                     [&](int cell, const RingColumn& prev, const RingColumn& cur) {
-                        EmitRingQuad(*this, &counter, cell, layer.alpha, prev, cur, view, 0);
+                        EmitRingQuad(p, &counter, cell, layer.alpha, prev, cur, view, 0);
                     });
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> TexturedRingWallsRows() {
     static constexpr PrimRow kRows[] = {
-        {137, &CEffectPrim::StepRisingRings, &CEffectPrim::DrawRisingRings},
-        {144, &CEffectPrim::StepBubbleRings, &CEffectPrim::DrawBubbleRings},
-        {146, &CEffectPrim::StepHillRings, &CEffectPrim::DrawHillRings},
-        {149, &CEffectPrim::StepWaveRings, &CEffectPrim::DrawWaveRings},
+        {137, StepRisingRings, DrawRisingRings},
+        {144, StepBubbleRings, DrawBubbleRings},
+        {146, StepHillRings, DrawHillRings},
+        {149, StepWaveRings, DrawWaveRings},
     };
     return kRows;
 }

@@ -29,12 +29,10 @@ QuadPaint DomePaint(const PrimLayer& layer) {
     return {layer.alpha, kQuadAdditive, 205, 255, 205, false};
 }
 
-}  // namespace
-
-bool CEffectPrim::StepDomeShield() {
-    SolidFollowOwner(*this);
-    const CRenderObject* source = SolidSourceActor(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepDomeShield(CEffectPrim& p) {
+    SolidFollowOwner(p);
+    const CRenderObject* source = SolidSourceActor(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         int32_t turn = layer.turn;
@@ -52,13 +50,13 @@ bool CEffectPrim::StepDomeShield() {
     return true;
 }
 
-void CEffectPrim::DrawDomeShield(const Matrix& view) {
+void DrawDomeShield(CEffectPrim& prim, const Matrix& view) {
     // Without its actor the dome has no facing to show.
-    if (!SolidSourceActor(*this)) return;
+    if (!SolidSourceActor(prim)) return;
     static constexpr int32_t kLatitudes[3] = {-45, 0, 45}, kColumns[5] = {-90, -45, 0, 45, 90};
     static constexpr int32_t kCorners[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : prim.m_layers) {
         if (layer.state != 1) continue;
         const QuadPaint paint = DomePaint(layer);
         const float shells[3][2] = {{layer.size, layer.size + 2},
@@ -76,16 +74,18 @@ void CEffectPrim::DrawDomeShield(const Matrix& view) {
                     Vector3d q[4];
                     for (int i = 0; i < 4; ++i)
                         q[i] = PlaceTangentCorner(kCorners[i][0] * w, kCorners[i][1] * w, c, d, e, f, p);
-                    EmitFullQuad(*this, &counter, paint, q[0], q[1], q[2], q[3], view);
+                    EmitFullQuad(prim, &counter, paint, q[0], q[1], q[2], q[3], view);
                 }
             }
         }
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> TiledDomeShieldRows() {
     static constexpr PrimRow kRows[] = {
-        {61, &CEffectPrim::StepDomeShield, &CEffectPrim::DrawDomeShield},
+        {61, StepDomeShield, DrawDomeShield},
     };
     return kRows;
 }

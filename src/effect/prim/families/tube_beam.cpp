@@ -56,15 +56,13 @@ BeamPaints BeamPaintsOf(float mode, int32_t alpha) {
     return {{alpha, kQuadAdditive, 255, 255, 0, true}, {2 * alpha, kQuadAdditive, 0, 0, 255, true}};
 }
 
-}  // namespace
-
-bool CEffectPrim::StepTubeBeam() {
-    PrimLayer& beam = m_layers[0];
-    SolidFollowOwner(*this);
+bool StepTubeBeam(CEffectPrim& p) {
+    PrimLayer& beam = p.m_layers[0];
+    SolidFollowOwner(p);
     const int32_t n = ++beam.counter;
-    beam.corners[1] = {m_pos.x, m_pos.y - kBeamLift, m_pos.z};
+    beam.corners[1] = {p.m_pos.x, p.m_pos.y - kBeamLift, p.m_pos.z};
     BeamAlphaStep(beam, n);
-    if (const CGameActor* target = BeamTarget(BeamTargetId(*this))) {
+    if (const CGameActor* target = BeamTarget(BeamTargetId(p))) {
         beam.corners[3] = {target->m_pos.x, target->m_pos.y - kBeamLift, target->m_pos.z};
         return true;
     }
@@ -74,8 +72,8 @@ bool CEffectPrim::StepTubeBeam() {
     return true;
 }
 
-void CEffectPrim::DrawTubeBeam(const Matrix& view) {
-    const PrimLayer& beam = m_layers[0];
+void DrawTubeBeam(CEffectPrim& p, const Matrix& view) {
+    const PrimLayer& beam = p.m_layers[0];
     if (beam.state != 1 || beam.alpha <= 0) return;
     const Vector3d& a = beam.corners[1];
     const Vector3d& b = beam.corners[3];
@@ -96,15 +94,16 @@ void CEffectPrim::DrawTubeBeam(const Matrix& view) {
             return Vector3d{CosDeg(h) * c, rho * SinDeg(36 * k), SinDeg(h) * c};
         };
         for (int k = 1; k <= kBeamSides; ++k)
-            EmitFullQuad(*this, &counter, tube == 0 ? paints.inner : paints.outer,
-                         SolidPlus(a, offset(k - 1)), SolidPlus(a, offset(k)), SolidPlus(e, offset(k)),
-                         SolidPlus(e, offset(k - 1)), view);
+            EmitFullQuad(p, &counter, tube == 0 ? paints.inner : paints.outer, SolidPlus(a, offset(k - 1)),
+                         SolidPlus(a, offset(k)), SolidPlus(e, offset(k)), SolidPlus(e, offset(k - 1)), view);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> TubeBeamRows() {
     static constexpr PrimRow kRows[] = {
-        {38, &CEffectPrim::StepTubeBeam, &CEffectPrim::DrawTubeBeam},
+        {38, StepTubeBeam, DrawTubeBeam},
     };
     return kRows;
 }

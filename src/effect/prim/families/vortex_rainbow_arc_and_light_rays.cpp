@@ -48,10 +48,8 @@ struct RaysLook {
     uint16_t blend;
 };
 
-}  // namespace
-
-bool CEffectPrim::StepVortex() {
-    for (PrimLayer& layer : m_layers) {
+bool StepVortex(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -66,9 +64,9 @@ bool CEffectPrim::StepVortex() {
     return true;
 }
 
-void CEffectPrim::DrawVortex(const Matrix& view) {
+void DrawVortex(CEffectPrim& prim, const Matrix& view) {
     int32_t counter = 0;
-    for (PrimLayer& layer : m_layers) {
+    for (PrimLayer& layer : prim.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0) continue;
         VortexPass passes[2];
         const int passCount = VortexPassesOf(layer.kind(), passes);
@@ -85,15 +83,15 @@ void CEffectPrim::DrawVortex(const Matrix& view) {
                 c[q].y = q < 2 ? y - 1 : y;
             }
             for (int p = 0; p < passCount; ++p)
-                EmitQuad(&counter, PrimRecordAlpha(layer.alpha / passes[p].divisor), c[0], c[1], c[2], c[3],
-                         view, passes[p].blend, 0, 0, passes[p].red, passes[p].green, passes[p].blue, 0, 1, 0,
-                         1, 0);
+                prim.EmitQuad(&counter, PrimRecordAlpha(layer.alpha / passes[p].divisor), c[0], c[1], c[2],
+                              c[3], view, passes[p].blend, 0, 0, passes[p].red, passes[p].green,
+                              passes[p].blue, 0, 1, 0, 1, 0);
         }
     }
 }
 
-bool CEffectPrim::StepRainbow() {
-    for (PrimLayer& layer : m_layers) {
+bool StepRainbow(CEffectPrim& p) {
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state == 0) continue;
         const int32_t n = ++layer.counter;
         int alpha = layer.alpha;
@@ -110,15 +108,15 @@ bool CEffectPrim::StepRainbow() {
     return true;
 }
 
-void CEffectPrim::DrawRainbow(const Matrix& view) {
+void DrawRainbow(CEffectPrim& p, const Matrix& view) {
     static constexpr uint8_t kBandColours[kRainbowBands][3] = {
         {255, 0, 0}, {255, 126, 0}, {255, 255, 0}, {0, 255, 0}, {0, 0, 255}, {115, 50, 200}, {255, 0, 255}};
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0) continue;
         const int arc = layer.angle2, step = arc / 20;
         // An arc below 20 degrees gives a step of 0, which would never walk the arc.
-        if (step <= 0 || !ColumnStepDraws(step)) continue;
+        if (step <= 0 || !p.ColumnStepDraws(step)) continue;
         const float cosTilt = PrimCos(layer.angle3), sinTilt = PrimSin(layer.angle3);
         const auto point = [&](float fraction, int theta) {
             const float reach = fraction * layer.radius;
@@ -131,18 +129,18 @@ void CEffectPrim::DrawRainbow(const Matrix& view) {
             for (int offset = 0, segment = 0; offset <= arc; offset += step) {
                 const int theta1 = PrimWrapDegree(layer.turn + offset),
                           theta2 = PrimWrapDegree(theta1 + step);
-                EmitBandQuad(&counter, segment, PrimRecordAlpha(layer.alpha), point(g, theta2),
-                             point(f, theta2), point(f, theta1), point(g, theta1), view, 0, colour[0],
-                             colour[1], colour[2]);
+                p.EmitBandQuad(&counter, segment, PrimRecordAlpha(layer.alpha), point(g, theta2),
+                               point(f, theta2), point(f, theta1), point(g, theta1), view, 0, colour[0],
+                               colour[1], colour[2]);
                 segment = std::min(segment + 1, kRainbowLastSegment);
             }
         }
     }
 }
 
-bool CEffectPrim::StepLightRays() {
-    if (m_owner) m_pos = m_owner->m_pos;
-    for (PrimLayer& layer : m_layers) {
+bool StepLightRays(CEffectPrim& p) {
+    if (p.m_owner) p.m_pos = p.m_owner->m_pos;
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != 1) continue;
         const int32_t n = ++layer.counter;
         if (n <= 0) continue;
@@ -163,9 +161,9 @@ bool CEffectPrim::StepLightRays() {
     return true;
 }
 
-void CEffectPrim::DrawLightRays(const Matrix& view) {
+void DrawLightRays(CEffectPrim& p, const Matrix& view) {
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != 1 || layer.alpha <= 0) continue;
         const float mode = layer.values[4], r = layer.radius, lift = layer.values[0];
         const int e = layer.turn, a = layer.angle3;
@@ -181,17 +179,19 @@ void CEffectPrim::DrawLightRays(const Matrix& view) {
         const int halves[2] = {mode == 2 ? 1 : 2, mode == 2 ? 2 : 5};
         const RaysLook looks[2] = {first, second};
         for (int w = 0; w < 2; ++w)
-            EmitQuad(&counter, PrimRecordAlpha(layer.alpha), point(a - halves[w]), point(a + halves[w]),
-                     origin, origin, view, looks[w].blend, 0, 0, looks[w].red, looks[w].green, looks[w].blue,
-                     0, 1, 0, 1, onTop);
+            p.EmitQuad(&counter, PrimRecordAlpha(layer.alpha), point(a - halves[w]), point(a + halves[w]),
+                       origin, origin, view, looks[w].blend, 0, 0, looks[w].red, looks[w].green,
+                       looks[w].blue, 0, 1, 0, 1, onTop);
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> VortexRainbowArcAndLightRaysRows() {
     static constexpr PrimRow kRows[] = {
-        {89, &CEffectPrim::StepLightRays, &CEffectPrim::DrawLightRays},
-        {93, &CEffectPrim::StepRainbow, &CEffectPrim::DrawRainbow},
-        {103, &CEffectPrim::StepVortex, &CEffectPrim::DrawVortex},
+        {89, StepLightRays, DrawLightRays},
+        {93, StepRainbow, DrawRainbow},
+        {103, StepVortex, DrawVortex},
     };
     return kRows;
 }

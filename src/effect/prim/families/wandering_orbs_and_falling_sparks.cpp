@@ -94,39 +94,37 @@ void StepDriftOrbLayers(CEffectPrim& p, const DriftRule& rule) {
 
 constexpr uint8_t kSparkCores[3][3] = {{255, 255, 255}, {255, 160, 160}, {255, 90, 90}};
 
-}  // namespace
-
-bool CEffectPrim::StepWanderOrbs() {
-    StepDriftOrbLayers(*this, kNarrowDrift);
+bool StepWanderOrbs(CEffectPrim& p) {
+    StepDriftOrbLayers(p, kNarrowDrift);
     return true;
 }
 
-bool CEffectPrim::StepWanderOrbsWide() {
-    StepDriftOrbLayers(*this, kWideDrift);
+bool StepWanderOrbsWide(CEffectPrim& p) {
+    StepDriftOrbLayers(p, kWideDrift);
     return true;
 }
 
-void CEffectPrim::DrawWanderOrbs(const Matrix& view) {
+void DrawWanderOrbs(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kOrbLayerLives) continue;
         const bool red = layer.bytes[0] == 1;
         for (const DriftOrb& orb : kDriftOrbs) {
             Vector3d c[4];
-            CameraSquareAt(*this, layer.radius, kDiagonalSquareDegrees, layer.corners[orb.corner], c);
+            CameraSquareAt(p, layer.radius, kDiagonalSquareDegrees, layer.corners[orb.corner], c);
             const int alpha = std::max(int(layer.values[orb.alpha]), 0);
-            EmitWholeQuad(*this, &counter, alpha / 3, c, view, {1, 0, false, 255, 255, 255, true});
+            EmitWholeQuad(p, &counter, alpha / 3, c, view, {1, 0, false, 255, 255, 255, true});
             EmitWholeQuad(
-                *this, &counter, alpha, c, view,
+                p, &counter, alpha, c, view,
                 red ? QuadLook{0, 0, false, 255, 50, 50, true} : QuadLook{0, 0, false, 50, 50, 255, true});
         }
     }
 }
 
-bool CEffectPrim::StepFallingSparks() {
-    FacePrimToCamera(*this);
-    for (PrimLayer& layer : m_layers) {
+bool StepFallingSparks(CEffectPrim& p) {
+    FacePrimToCamera(p);
+    for (PrimLayer& layer : p.m_layers) {
         if (layer.state != kOrbLayerLives) continue;
         if (++layer.counter < 10) layer.alpha = int16_t(layer.alpha + 25);
         layer.alpha = std::min<int16_t>(layer.alpha, 255);
@@ -146,29 +144,30 @@ bool CEffectPrim::StepFallingSparks() {
     return true;
 }
 
-void CEffectPrim::DrawFallingSparks(const Matrix& view) {
+void DrawFallingSparks(CEffectPrim& p, const Matrix& view) {
     if (!PrimGameRuns()) return;
     int32_t counter = 0;
-    for (const PrimLayer& layer : m_layers) {
+    for (const PrimLayer& layer : p.m_layers) {
         if (layer.state != kOrbLayerLives) continue;
         const Vector3d& centre = layer.corners[0];
         Vector3d core[4], halo[4];
-        CameraSquareAt(*this, layer.radius, kDiagonalSquareDegrees, centre, core);
-        CameraSquareAt(*this, layer.radius * 1.1f, kDiagonalSquareDegrees, centre, halo);
+        CameraSquareAt(p, layer.radius, kDiagonalSquareDegrees, centre, core);
+        CameraSquareAt(p, layer.radius * 1.1f, kDiagonalSquareDegrees, centre, halo);
         if (layer.bytes[0] < 3) {
             const uint8_t* rgb = kSparkCores[layer.bytes[0]];
-            EmitWholeQuad(*this, &counter, layer.alpha, core, view,
-                          {0, 0, false, rgb[0], rgb[1], rgb[2], true});
+            EmitWholeQuad(p, &counter, layer.alpha, core, view, {0, 0, false, rgb[0], rgb[1], rgb[2], true});
         }
-        EmitWholeQuad(*this, &counter, layer.alpha, halo, view, {0, 0, false, 255, 1, 1, true});
+        EmitWholeQuad(p, &counter, layer.alpha, halo, view, {0, 0, false, 255, 1, 1, true});
     }
 }
 
+}  // namespace
+
 std::span<const PrimRow> WanderingOrbsAndFallingSparksRows() {
     static constexpr PrimRow kRows[] = {
-        {155, &CEffectPrim::StepWanderOrbs, &CEffectPrim::DrawWanderOrbs},
-        {157, &CEffectPrim::StepFallingSparks, &CEffectPrim::DrawFallingSparks},
-        {170, &CEffectPrim::StepWanderOrbsWide, &CEffectPrim::DrawWanderOrbs},
+        {155, StepWanderOrbs, DrawWanderOrbs},
+        {157, StepFallingSparks, DrawFallingSparks},
+        {170, StepWanderOrbsWide, DrawWanderOrbs},
     };
     return kRows;
 }
