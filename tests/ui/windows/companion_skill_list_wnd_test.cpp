@@ -14,6 +14,7 @@
 #include "context/window_ids.h"
 #include "skill_test_support.h"
 #include "ui/controls/button.h"
+#include "ui/controls/scroll_bar.h"
 #include "ui/ui_fixture.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"

@@ -197,11 +197,8 @@ void UISkillListWnd::StepUseLevel(int row, int step) {
 
 void UISkillListWnd::UseSelected() {
     const PlayerSkillInfo skill = GetSkillAt(m_selectedIndex);
-    if (IsPresent(skill) && skill.m_level != 0 && skill.m_spCost != 0) UseSkill(skill);
-}
-
-void UISkillListWnd::UseSkill(const PlayerSkillInfo& skill) {
-    SendMsg(this, kUseSkillMsg, reinterpret_cast<intptr_t>(&skill), 0, 0, 0);
+    if (IsPresent(skill) && skill.m_level != 0 && skill.m_spCost != 0)
+        SendMsg(this, kUseSkillMsg, reinterpret_cast<intptr_t>(&skill), 0, 0, 0);
 }
 
 void UISkillListWnd::OnCommand(int id) {

@@ -91,8 +91,8 @@ private:
     int ScrollTo(int position);
     void ResizeTo(int edge, int w, int h);
     void ApplyLayout(WndInfo* layout);
-    void UseSkill(const PlayerSkillInfo& skill);
-    // Message 58's use and the use button's and double click's: a learned skill with an SP cost.
+    // The use button's and the double click's: message 58 with the selected skill when it is
+    // learned and costs SP.
     void UseSelected();
     void Select(int index);
     void OpenMenu();
