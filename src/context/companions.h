@@ -53,6 +53,8 @@ public:
     int m_homunWarnedHunger = 0;
     int m_mercPresent = 0, m_mercLevel = 0, m_mercFaith = 0, m_mercSummons = 0, m_mercKills = 0;
     int m_mercFurther = 0;
+    // The mercenary's skill points left; no packet of this client's sets them, a playback restores them.
+    int m_mercSkillPoints = 0;
     int32_t m_mercDeletionTime = 0;
     // The window shows the first seven; the eighth is the attack delay, shown as speed (2000 - delay) / 10.
     int m_mercCombat[8] = {};

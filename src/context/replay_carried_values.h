@@ -5,7 +5,6 @@
 
 struct ReplayCarriedValues {
     uint32_t wordsAfterCharId[2] = {};
-    int32_t mercenarySkillPoints = 0;
     int32_t monsterJobFlag = 0;
     uint32_t spareWord = 0;
     int32_t chatOptions[2] = {};

@@ -48,7 +48,7 @@ TaggedFieldTable PlayerFields(CClientContext& c, int& job) {
     t.Int(1020, s.m_skillPoints);
     t.Int(1021, c.SkillLists().m_guildSkillPoints);
     t.Int(1022, c.Companions().m_homunSkillPoints);
-    t.Int(1023, kept.mercenarySkillPoints);
+    t.Int(1023, c.Companions().m_mercSkillPoints);
     for (uint16_t i = 0; i < 6; ++i) t.Int(uint16_t(1024 + i), s.m_stats[i]);
     for (uint16_t i = 0; i < 6; ++i) t.Int(uint16_t(1030 + i), s.m_statRaiseCosts[i]);
     for (uint16_t i = 0; i < 14; ++i)

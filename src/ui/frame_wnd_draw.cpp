@@ -11,6 +11,7 @@
 #include "res/bitmap_res.h"
 #include "ui/controls/button.h"
 #include "ui/frame_wnd.h"
+#include "ui/picture_strip.h"
 #include "ui/ui_bitmaps.h"
 
 namespace {
@@ -26,9 +27,10 @@ CBitmapRes* BasicBitmap(const char* name) { return LoadUIBitmap(Basic(name).c_st
 // How many pieces of a tile's width cover the room, the last one cut by what follows it.
 int Repeats(int room, int tile) { return tile > 0 && room > 0 ? (room + tile - 1) / tile : 0; }
 
-// Left and right pieces with the middle piece repeated between them, in one row at y.
-void DrawStrip(UIWindow& window, const std::string& left, const std::string& mid, const std::string& right,
-               int y, int width) {
+}  // namespace
+
+void DrawPictureStrip(UIWindow& window, const std::string& left, const std::string& mid,
+                      const std::string& right, int y, int width) {
     const CBitmapRes* l = LoadUIBitmap(left.c_str());
     const CBitmapRes* m = LoadUIBitmap(mid.c_str());
     const CBitmapRes* r = LoadUIBitmap(right.c_str());
@@ -39,12 +41,10 @@ void DrawStrip(UIWindow& window, const std::string& left, const std::string& mid
     window.DrawBitmap(width - rw, y, r, 0);
 }
 
-}  // namespace
-
 int UIFrameWnd::DrawTitleBar(int drawBaseButton, const char* title, int width) {
     if (width == 0) width = m_w;
-    DrawStrip(*this, Basic("titlebar_left.bmp"), Basic("titlebar_mid.bmp"), Basic("titlebar_right.bmp"), 0,
-              width);
+    DrawPictureStrip(*this, Basic("titlebar_left.bmp"), Basic("titlebar_mid.bmp"),
+                     Basic("titlebar_right.bmp"), 0, width);
     const int height = BitmapHeight(BasicBitmap("titlebar_mid.bmp"));
     if (title) {
         TextOut(19, height - 13, title, 0, 0, 12, kWhite);
@@ -74,7 +74,8 @@ int UIFrameWnd::DrawButtonBar(int variant, int width, int rows) {
     const std::string mid = Basic("btnbar_mid") + number + ".bmp";
     const std::string right = Basic("btnbar_right") + number + ".bmp";
     const int rowHeight = BitmapHeight(LoadUIBitmap(left.c_str()));
-    for (int row = 1; row <= rows; ++row) DrawStrip(*this, left, mid, right, m_h - row * rowHeight, width);
+    for (int row = 1; row <= rows; ++row)
+        DrawPictureStrip(*this, left, mid, right, m_h - row * rowHeight, width);
     return BitmapHeight(LoadUIBitmap(mid.c_str()));
 }
 

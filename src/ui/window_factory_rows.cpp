@@ -45,6 +45,7 @@
 #include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui/windows/dialogs/command_list_wnd.h"
+#include "ui/windows/dialogs/companion_skill_list_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "ui/windows/dialogs/exchange_wnd.h"
 #include "ui/windows/dialogs/graffiti_strbox_wnd.h"
@@ -115,6 +116,8 @@ UIWindow* New(const UIWindowRow&) {
 }
 
 UIWindow* NewCreateGuildWnd(const UIWindowRow& row) { return new UICreateGuildWnd(row.kind); }
+
+UIWindow* NewSkillListWnd(const UIWindowRow& row) { return new UISkillListWnd(row.kind); }
 
 UIWindow* NewPlaceholder(const UIWindowRow& row) { return new UIPlaceholderWnd(row.className, row.kind); }
 
@@ -259,7 +262,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(111, "UIWeaponRefineWnd", 280, 150, kCx, 185, kSy, 300, -60).F(kRowRemovedFalse).MadeBy(&New<UIWeaponRefineWnd>),
     Row(112, "UICommandListWnd", 250, 200, kCx, 400, kSy, 200).MadeBy(&New<UICommandListWnd>),
     Row(113, "UIHomunInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "HOMUNINFOWNDINFO").MadeBy(&New<UIHomunInfoWnd>),
-    Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1),
+    Row(114, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(1).MadeBy(&NewSkillListWnd),
     Row(115, "UIStorePasswordInputWnd", 308, 290, kCentreX, 0, kCentreY, 0)
         .MadeBy(&New<UIStorePasswordInputWnd>),
     Row(116, "UIAutoMessageWnd", 280, 48, kCx, 185, kCy, 180).MadeBy(&New<UIAutoMessageWnd>),
@@ -270,7 +273,7 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(121, "UIAuctionMsgWnd", 236, 161, kCx, 300, kSy, 130).MadeBy(&New<UIAuctionMsgWnd>),
     Row(122, "UIImgMenuWnd", 16, 16, kCx, 200, kSy, 300).MadeBy(&New<UIImgMenuWnd>),
     Row(125, "UIMerInfoWnd", 280, 180, kCx, 185, kSy, 400, -60, "MERINFOWNDINFO").MadeBy(&New<UIMerInfoWnd>),
-    Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2),
+    Row(126, "UISkillListWnd", 280, 120, kCx, 200, kSy, 200, 0, "SKILLLIST2WNDINFO").F(kShow).K(2).MadeBy(&NewSkillListWnd),
     Row(127, "UISelCharForUServerWnd", 540, 400, kCentreX, 0, kCentreY, 0).F(kNew).MadeBy(&New<UISelCharForUServerWnd>),
     Row(128, "UIChangeNameWnd", 184, 105, kCx, 260, kCy, 180).MadeBy(&New<UIChangeNameWnd>),
     Row(129, "UIRebirthWnd", 280, 143, kCx, 185, kSy, 300).MadeBy(&New<UIRebirthWnd>),

@@ -86,6 +86,14 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     files.push_back({folder + "basic_interface\\exchange_bg2.bmp", Plate(560, 360, 0xE0DCD0)});
     files.push_back({folder + "basic_interface\\arw_left.bmp", LabelledPlate(13, 13, 0x9098B0, "<")});
     files.push_back({folder + "basic_interface\\arw_right.bmp", LabelledPlate(13, 13, 0x9098B0, ">")});
+    // The skill lists' level-up button and the title bar a companion's list blinks with.
+    const std::pair<const char*, uint32_t> levelUpLooks[] = {
+        {"a", 0x60A070}, {"b", 0x90D0A0}, {"c", 0x307040}};
+    for (const auto& [look, fill] : levelUpLooks)
+        files.push_back(
+            {folder + "basic_interface\\skill_up_" + look + ".bmp", LabelledPlate(24, 13, fill, "+")});
+    for (const char* part : {"left", "mid", "right"})
+        files.push_back({folder + "basic_interface\\titlebar_" + part + "2.bmp", Plate(12, 17, 0xE0A050)});
     const std::pair<const char*, uint32_t> styles[] = {
         {"tab_itm", 0x90A0C0}, {"tab_cmd", 0xA0C090}, {"tab_que", 0xC0A090}, {"tab_itm_ex", 0xA090C0}};
     for (const auto& [style, tint] : styles) {

@@ -1,15 +1,11 @@
 // The item grid's drawing: frame, side borders, cells and the visible entries.
-#include "ui/ui_bitmaps.h"
 #include "ui/windows/items/item_base_wnd.h"
+#include "ui/windows/items/item_grid_parts.h"
 
 namespace {
 
-constexpr int kBorderStep = 8, kFillLeft = 20;
-constexpr int kChipX = 2, kChipY = 2;
 constexpr int kIconInset = 4;
 constexpr int kMinimisedHeight = 17;
-constexpr char kLeftBorder[] = "유저인터페이스\\basic_interface\\itemwin_left.bmp";
-constexpr char kRightBorder[] = "유저인터페이스\\basic_interface\\itemwin_right.bmp";
 
 }  // namespace
 
@@ -30,16 +26,7 @@ void UIItemBaseWnd::DrawGridBody(bool leftBorder, int body) {
 }
 
 void UIItemBaseWnd::DrawGridFrame(bool leftBorder, int body) {
-    const CBitmapRes* left = leftBorder ? LoadUIBitmap(kLeftBorder) : nullptr;
-    const CBitmapRes* right = LoadUIBitmap(kRightBorder);
-    for (int i = 0; i < (body + kBorderStep - 1) / kBorderStep; ++i) {
-        if (left) DrawBitmap(0, kGridTop + i * kBorderStep, left, 0);
-        DrawBitmap(m_w - BitmapWidth(right), kGridTop + i * kBorderStep, right, 0);
-    }
-    const uint32_t fill = ColorChipArgb(kChipX, kChipY);
-    FillRect(kFillLeft, kGridTop, (m_w - 60) % kCell, body, fill);
-    FillRect(kFillLeft, kGridTop + kCell * (body / kCell), m_w - 24, body % kCell, fill);
-    DrawButtonBar(m_buttonBarStyle == 0 ? 0 : 2, m_w, 1);
+    DrawItemGridFrame(*this, leftBorder, body, m_buttonBarStyle == 0 ? 0 : 2);
 }
 
 void UIItemBaseWnd::DrawEntries(bool newMarks) {

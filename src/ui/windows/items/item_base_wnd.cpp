@@ -10,17 +10,15 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/snap_mgr.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_grid_parts.h"
 
 namespace {
 
 constexpr int kCornerGrip = 7;         // the resizer's bottom-right direction
 constexpr int kGripInset = 15;         // resizer and scroll bar stand this far from the right edge
 constexpr int kRightOutsideGrid = 20;  // the scroll bar's strip, outside GetItemAtPoint's grid
-constexpr int kMaxWheelStep = 3;
 constexpr int kBaseMinimisedHeight = 17;
-constexpr uint32_t kBaseGripKey = 0xFFFF00FF;
-constexpr char kBaseResizerBitmap[] = "유저인터페이스\\btn_resize.bmp";
-constexpr int kMinW = 232, kMaxW = 320, kMidW = 280, kMinH = 102, kMaxH = 240;
+constexpr int kMinH = 102, kMaxH = 240;
 
 }  // namespace
 
@@ -69,9 +67,7 @@ int UIItemBaseWnd::GetIndexAtPoint(int x, int y) const {
 
 void UIItemBaseWnd::OnWheel(int delta) {
     if (!m_needScroll) return;
-    // No lower bound: one visible row scrolls by 0.
-    const int step = std::min(m_rowCount - 1, kMaxWheelStep);
-    SendMsg(m_scrollBar, kCtlScrollV, delta < 0 ? step : -step, 0, 0, 0);
+    SendMsg(m_scrollBar, kCtlScrollV, ItemGridWheelRows(m_rowCount, delta), 0, 0, 0);
 }
 
 int UIItemBaseWnd::ScrollTo(int position) {
@@ -84,10 +80,7 @@ int UIItemBaseWnd::ScrollTo(int position) {
     return m_scrollPos - old;
 }
 
-// Truncating toward zero keeps the width at 248, 280 or 312.
-int UIItemBaseWnd::SnapGridWidth(int w) {
-    return kMidW + kCell * ((std::clamp(w, kMinW, kMaxW) - kMidW) / kCell);
-}
+int UIItemBaseWnd::SnapGridWidth(int w) { return SnapItemGridWidth(w); }
 
 void UIItemBaseWnd::ResizeGrid(int edge, int w, int h) {
     if (edge != kCornerGrip) return;
@@ -113,13 +106,7 @@ void UIItemBaseWnd::PlaceGripAndScrollBar(int barLength) {
 }
 
 void UIItemBaseWnd::MakeGripAndScrollBar(int w, int h, int barLength) {
-    m_resizer = new UIResizer;
-    m_resizer->Create(16, 16);
-    m_resizer->Move(w - kGripInset, h - kGripInset);
-    m_resizer->SetDirection(kCornerGrip);
-    m_resizer->SetBitmap(kBaseResizerBitmap);
-    m_resizer->SetColors(kBaseGripKey, kBaseGripKey);
-    AddChild(m_resizer);
+    m_resizer = AddItemGridResizer(this, w, h, kCornerGrip);
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);
     m_scrollBar->Setup(w - kGripInset, kGridTop, UIScrollBar::kVertical, barLength);

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kQuestTitleText = 1317, kQuestMinimised = 17, kBorderStep = 8;
-constexpr int kLeftBorderFrom = 120, kLeftBorderY = 99, kTextX = 100, kFontHeight = 12;
+constexpr int kLeftBorderFrom = 120, kLeftBorderY = 99, kTextX = 100, kQuestFontHeight = 12;
 constexpr uint32_t kSelectedFill = 0xFFC8C8C8;
 constexpr uint32_t kActiveShadow = 0x969696, kActiveInk = 0x000000;
 constexpr uint32_t kInactiveShadow = 0xC8C8C8, kInactiveInk = 0x464646;
@@ -53,7 +53,8 @@ void UIQuestWnd::OnDraw() {
         }
         if (quest.questId == m_selectedQuest) FillRect(88, y - 2, m_w - 110, kRowHeight, kSelectedFill);
         const bool active = quest.active == 1;
-        TextOut(kTextX + 1, y + 1, text.c_str(), 0, 0, kFontHeight, active ? kActiveShadow : kInactiveShadow);
-        TextOut(kTextX, y, text.c_str(), 0, 0, kFontHeight, active ? kActiveInk : kInactiveInk);
+        TextOut(kTextX + 1, y + 1, text.c_str(), 0, 0, kQuestFontHeight,
+                active ? kActiveShadow : kInactiveShadow);
+        TextOut(kTextX, y, text.c_str(), 0, 0, kQuestFontHeight, active ? kActiveInk : kInactiveInk);
     }
 }
