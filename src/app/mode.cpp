@@ -171,8 +171,11 @@ void CMode::FadeOut(bool withLogo) {
         if (g_sceneRendererState.renderer && g_sceneRendererState.renderer->DrawFrame())
             g_sceneRendererState.renderer->Flip(true);
         g_displayDevice.RestoreBackBuffer();
-        // Input waits until the next mode, so the fade sleeps rather than waking for it.
-        platform::SleepMs(CFramePacing::FramePeriodLeft(frameStart, platform::NowMs()));
+        // Input waits until the next mode, so the fade sleeps rather than waking for it; the last
+        // sleep ends with the fade, so quitting waits no longer than the fade lasts.
+        const uint32_t now = platform::NowMs();
+        const uint32_t fadeLeft = kFadeMs - std::min(kFadeMs, now - m_fadeStartTime);
+        platform::SleepMs(std::min(CFramePacing::FramePeriodLeft(frameStart, now), fadeLeft));
     }
 }
 

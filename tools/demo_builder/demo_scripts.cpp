@@ -61,7 +61,7 @@ constexpr char kCompanionAi[] =
 
 // Names of the demo's NPCs and accessories; ids without one keep the client's default.
 constexpr char kJobNames[] =
-    "JobNames = { [45] = 'WARPPORTAL', [111] = 'HIDDEN_NPC', [722] = 'guildflag90_1.gr2' }\n"
+    "JobNames = { [45] = 'GATEWAY_GLOW', [111] = 'UNSEEN_KEEPER', [722] = 'guildflag90_1.gr2' }\n"
     "function ReqJobName(id) return JobNames[id] end\n";
 // One line of help, and the two functions that hand a table's size and its lines to the client.
 constexpr char kHelpLines[] =

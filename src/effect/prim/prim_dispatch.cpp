@@ -1,7 +1,7 @@
 // The step and draw tables, gathered from the families' rows once.
 #include <array>
 
-#include "effect/prim/prim_rows.h"
+#include "effect/prim/prim_family_rows.h"
 
 namespace {
 
