@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/skill_queries.h"
 #include "res/resource_cache.h"
@@ -97,7 +98,7 @@ TEST_F(DialogWindowsTest, SellBuyAnswersCloseTheQuestionAndEmptyTheShopLists) {
     // Enter is buy.
     m_sentModeMsgs.clear();
     MakeSellBuy()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{38, kNpc, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kChooseBuy, kNpc, 0, 0, 0}}));
 }
 
 TEST_F(DialogWindowsTest, SellBuyComesBackFromItsReplayStateAsAnOpenTalk) {
