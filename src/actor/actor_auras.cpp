@@ -18,7 +18,6 @@
 
 namespace auras {
 
-constexpr int32_t kAuraMsg = 125, kHighAuraMsg = 146, kHomunAuraMsg = 147;
 constexpr uint8_t kAuraShown = 99;
 constexpr int32_t kAuraGlow = 200;
 constexpr int32_t kAmbientRest = 36000, kSightEffect = 22, kSightEffect2 = 33, kSightPeriod = 270,
@@ -71,10 +70,10 @@ void LevelAura(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     actor.m_auraWanted = 1;
     if (actor.m_auraState == kAuraShown || IsHidden(actor)) return;
     const int32_t job = actor.GetEffectiveJob();
-    if (a.message == kAuraMsg && NoAuraJob(job)) return;
+    if (a.message == actor_msgs::kLevelAura && NoAuraJob(job)) return;
     actor.m_auraState = kAuraShown;
-    if (a.message == kHighAuraMsg) return ShowAura(actor, 1022, 1023);
-    if (a.message == kHomunAuraMsg) return ShowAura(actor, 978, 979);
+    if (a.message == actor_msgs::kHighLevelAura) return ShowAura(actor, 1022, 1023);
+    if (a.message == actor_msgs::kHomunLevelAura) return ShowAura(actor, 978, 979);
     const LevelAuraEffects effects = LevelAuraOf(job);
     if (!effects.glow) return MakeManaged(actor, effects.aura);
     ShowAura(actor, kAuraGlow, effects.aura);
@@ -88,14 +87,14 @@ void CGameActor::ChooseIdleAction() {
                               : CIdClasses::IsSuperTyrelExJob(job) || CIdClasses::IsHazumiYomiraJob(job) ? 160
                                                                                                          : 0;
     if (highLevel) {
-        if (m_level == highLevel) message = kHighAuraMsg;
+        if (m_level == highLevel) message = actor_msgs::kHighLevelAura;
     } else if (CIdClasses::IsHomunJob(job)) {
         if (m_level == 150)
-            message = kHomunAuraMsg;
+            message = actor_msgs::kHomunLevelAura;
         else if (m_level == 99 && !CIdClasses::IsJob6048To6052(job))
-            message = kAuraMsg;
+            message = actor_msgs::kLevelAura;
     } else if (m_level == 99) {
-        message = kAuraMsg;
+        message = actor_msgs::kLevelAura;
     }
     if (message)
         SendMsg(this, message, 0, 0, 0, 0);

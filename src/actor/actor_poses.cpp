@@ -2,6 +2,7 @@
 // motion-sequence setters.
 #include <iterator>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int32_t kFrozenBody = 2;
 // To itself when a frozen body dies; to the target of a hit slide.
-constexpr int32_t kUnfreezeMsg = 59, kFreezeEndMsg = 62, kStopHeldEffectMsg = 87;
+constexpr int32_t kStopHeldEffectMsg = 87;
 // The job whose attack launches its projectile as the attack starts.
 constexpr int32_t kRangedStartJob = 1285;
 constexpr int32_t kNoSlideCellJob = 230;
@@ -129,8 +130,8 @@ bool CGameActor::EnterState(int32_t state, int32_t base) {
         case kStateDead:
             m_seqListMode = m_seqRangeMode = 0;
             if (m_bodyState == kFrozenBody) {
-                SendMsg(this, kUnfreezeMsg, 0, 0, 0, 0);
-                SendMsg(this, kFreezeEndMsg, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kDropFreezeSprite, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kFreezeOverSprite, 0, 0, 0, 0);
             }
             m_slopeDepth = 1;
             m_motionFinished = m_motionFrozen = 0;

@@ -19,8 +19,7 @@ constinit uint8_t& g_statusRestoreCount = g_statusRestoreCountObject.Object();
 
 namespace status_words {
 
-constexpr int32_t kHiddenSpriteMsg = 63, kHiddenMarkMsg = 35, kShowFalconMsg = 101, kDropFalconMsg = 102,
-                  kShowWolfMsg = 137, kDropWolfMsg = 138, kMountOnMsg = 105, kMountOffMsg = 106;
+constexpr int32_t kHiddenMarkMsg = 35, kMountOnMsg = 105, kMountOffMsg = 106;
 constexpr int32_t kHiddenSpriteEffect = 159, kHideEffect = 16, kHideSilentJob = 25, kPoisonEffect = 335,
                   kBlindEffect = 334;
 constexpr int32_t kMountBits[] = {19, 23, 21, 22, 5, 15, 24, 25, 26};
@@ -49,8 +48,8 @@ struct Words {
     }
     // The cart and falcon put away or shown again with the body.
     void Companions(bool show) const {
-        if (actor.m_cartType > 0) Send(show ? kShowCartMsg : kDropCartMsg);
-        if (WordBit(actor.m_effectState, 4)) Send(show ? kShowFalconMsg : kDropFalconMsg);
+        if (actor.m_cartType > 0) Send(show ? actor_msgs::kShowCart : actor_msgs::kDropCart);
+        if (WordBit(actor.m_effectState, 4)) Send(show ? actor_msgs::kShowFalcon : actor_msgs::kDropFalcon);
     }
     void DropWindows() const {
         if (g_clientContext.IdClasses().GetWorldFlagA()) actor.RemoveEmblemWnd();
@@ -78,7 +77,7 @@ void Hidden(const Words& w, bool set) {
     a.ClearBuffEffects();
     if (set) {
         if (w.announce) {
-            w.Send(kHiddenSpriteMsg);
+            w.Send(actor_msgs::kSmokeSprite);
             if (a.GetEffectiveJob() != kHideSilentJob) a.LaunchEffectObject(kHideEffect);
         }
         a.m_showBody = 0;
@@ -86,7 +85,7 @@ void Hidden(const Words& w, bool set) {
         return;
     }
     if (w.announce) {
-        w.Send(kHiddenSpriteMsg);
+        w.Send(actor_msgs::kSmokeSprite);
         w.ClearStateSound();
     }
     a.m_showBody = 1;
@@ -249,8 +248,10 @@ void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t h
         if (player && !WordBit(oldEffect, bit) && WordBit(effectState, bit)) w.Sound("effect\\EF_Sight.wav");
     if (Changed(oldEffect, effectState, 1)) Hidden(w, WordBit(effectState, 1));
     if (Changed(oldEffect, effectState, 2)) Cloaked(w, WordBit(effectState, 2));
-    if (Changed(oldEffect, effectState, 4)) w.Send(WordBit(effectState, 4) ? kShowFalconMsg : kDropFalconMsg);
-    if (Changed(oldEffect, effectState, 20)) w.Send(WordBit(effectState, 20) ? kShowWolfMsg : kDropWolfMsg);
+    if (Changed(oldEffect, effectState, 4))
+        w.Send(WordBit(effectState, 4) ? actor_msgs::kShowFalcon : actor_msgs::kDropFalcon);
+    if (Changed(oldEffect, effectState, 20))
+        w.Send(WordBit(effectState, 20) ? actor_msgs::kShowWolf : actor_msgs::kDropWolf);
     for (int bit : kMountBits)
         if (Changed(oldEffect, effectState, bit))
             w.Send(WordBit(effectState, bit) ? kMountOnMsg : kMountOffMsg);

@@ -104,5 +104,5 @@ void CPlayer::FlushDeferredWalk() {
     m_hasDeferredWalk = 0;
     const int32_t x = m_deferredWalkX, y = m_deferredWalkY;
     m_deferredWalkX = m_deferredWalkY = -1;
-    SendMsg(this, kWalkRequestMsg, x, y, 0, 0);
+    SendMsg(this, actor_msgs::kWalkRequest, x, y, 0, 0);
 }

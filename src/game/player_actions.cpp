@@ -34,7 +34,6 @@ constexpr uint32_t kCaptureSkillId = 10000, kOverweightExemptSkill = 40000;
 constexpr int kOverweightMsg = 307;
 constexpr uint32_t kOverweightColour = 255;
 constexpr uint32_t kOverweightPercent = 90;
-constexpr int32_t kAttackMsg = 10, kSkillOnActorMsg = 41, kSkillLevelMsg = 90;
 constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
@@ -62,11 +61,12 @@ void CGameMode::ActOnActor(uint32_t actorId, int value) {
     CGameActor* player = GetPlayer();
     if (!player) return;
     if (m_targetMode == 0) {
-        player->SendMsg(nullptr, kAttackMsg, static_cast<intptr_t>(actorId), value, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kAttackOrder, static_cast<intptr_t>(actorId), value, 0, 0);
     } else if (IsAimingAtActor(m_targetMode)) {
-        player->SendMsg(nullptr, kSkillOnActorMsg, static_cast<intptr_t>(actorId),
+        player->SendMsg(nullptr, actor_msgs::kSkillOnActorOrder, static_cast<intptr_t>(actorId),
                         static_cast<intptr_t>(m_targetSkillId), 0, 0);
-        player->SendMsg(nullptr, kSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(m_targetSkillLevel), 0, 0,
+                        0);
     }
 }
 

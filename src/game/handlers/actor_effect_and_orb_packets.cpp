@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kOrbRemoveMsg = 109, kOrbCountMsg = 14, kRecoveryNumberMsg = 88, kRecoveryNumberKind = 114;
+constexpr int kOrbCountMsg = 14, kRecoveryNumberKind = 114;
 constexpr uint32_t kHpColour = 0xFF00FF00, kSpColour = 0xFF0000FF;
 constexpr int32_t kHpEffect = 331, kSpEffect = 332, kSpiritOrbEffect = 228;
 constexpr int16_t kRecoverHp = 5, kRecoverSp = 7;
@@ -27,7 +28,7 @@ bool IsSuppressed(const CGameActor& actor) { return (actor.m_effectState & 6) !=
 
 void Launch(CGameActor& actor, int32_t effectId) { actor.LaunchEffect(effectId, Vector3d{}, 0); }
 void RemoveOne(CGameActor& actor, int32_t effectId) {
-    actor.SendMsg(nullptr, kOrbRemoveMsg, effectId, 0, 0, 0);
+    actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effectId, 0, 0, 0);
 }
 
 // A recovery added in 64 bits and held to the signed 32-bit range, so that no amount wraps the value.
@@ -47,7 +48,7 @@ void RecoverSp(int32_t amount) {
 }
 
 void ShowNumber(CGameActor& actor, int32_t value, uint32_t colour) {
-    actor.SendMsg(nullptr, kRecoveryNumberMsg, value, static_cast<intptr_t>(colour), kRecoveryNumberKind, 0);
+    actor.SendMsg(nullptr, actor_msgs::kNumber, value, static_cast<intptr_t>(colour), kRecoveryNumberKind, 0);
 }
 
 // The orb effect of the actor's job.

@@ -2,6 +2,7 @@
 // line for the player's and online party members' statuses, and the options packet.
 #include <algorithm>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/party_friends.h"
@@ -25,7 +26,7 @@ namespace {
 using status_rows::CaseSet;
 using status_rows::StatusChange;
 
-constexpr int kStatusMsg = 110, kMarkerValueMsg = 44, kMarkerEffect = 164, kMemberPrefixMsg = 1275;
+constexpr int kMarkerValueMsg = 44, kMarkerEffect = 164, kMemberPrefixMsg = 1275;
 constexpr int kHiddenMarkerState = 2;
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
@@ -85,7 +86,7 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
     const intptr_t third = c.timed ? c.first : 0;
     if (!isPlayer)
         if (CGameActor* actor = mode.FindActor(c.actorId))
-            actor->SendMsg(nullptr, kStatusMsg, c.statusId, c.on, third, 0);
+            actor->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
     const CPartyFriends::PartyMemberInfo member = g_clientContext.PartyFriends().GetPartyMember(c.actorId);
     const bool onlineMember = member.accountId == c.actorId && !member.name.empty() && !member.offline;
     if (!isPlayer && !onlineMember) return;
@@ -112,7 +113,7 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
         handler_chat::Line(prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,
                            prefix.size() >= 2 ? kPartyLineKind : kOwnLineKind);
     }
-    if (c.player) c.player->SendMsg(nullptr, kStatusMsg, c.statusId, c.on, third, 0);
+    if (c.player) c.player->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // service, a skill object or the value.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -20,7 +21,7 @@
 namespace target_skills {
 namespace {
 
-constexpr int kCastBarMsg = 82, kDropCastBarMsg = 83, kBounceMsg = 63, kCompanionPlaceMsg = 29;
+constexpr int kCompanionPlaceMsg = 29;
 constexpr int kEffectValuesMsg = 44;
 constexpr int kStealMsg = 1617, kStealLineKind = 15;
 constexpr uint32_t kStealColour = 0xC8C8FF;
@@ -56,9 +57,9 @@ void StealLine(const Use& u) {
 bool RunUserRow(const Use& u, CGameActor& user) {
     switch (u.skill) {
         case 61:
-            user.SendMsg(nullptr, kCastBarMsg, u.value * 400, 0, 0, 0);
+            user.SendMsg(nullptr, actor_msgs::kCastBar, u.value * 400, 0, 0, 0);
             user.SetState(13, 1);
-            if (!IsPlayer(u, &user)) user.SendMsg(nullptr, kDropCastBarMsg, 0, 0, 0, 0);
+            if (!IsPlayer(u, &user)) user.SendMsg(nullptr, actor_msgs::kDropCastBar, 0, 0, 0, 0);
             return true;
         case 131:
             if (CGameActor* object = u.mode.FindSkillObject(u.field)) {
@@ -152,9 +153,9 @@ bool RunAnyRow(const Use& u) {
             Launch(u.target, 220);
             return true;
         case 555:
-            if (u.user) u.user->SendMsg(nullptr, kBounceMsg, 0, 0, 0, 0);
+            if (u.user) u.user->SendMsg(nullptr, actor_msgs::kSmokeSprite, 0, 0, 0, 0);
             if (u.target) {
-                u.target->SendMsg(nullptr, kBounceMsg, 0, 0, 0, 0);
+                u.target->SendMsg(nullptr, actor_msgs::kSmokeSprite, 0, 0, 0, 0);
                 Launch(u.target, 344);
             }
             return true;
