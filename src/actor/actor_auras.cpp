@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/managed_effects_port.h"
 #include "actor/player.h"
@@ -20,8 +21,7 @@ namespace auras {
 
 constexpr uint8_t kAuraShown = 99;
 constexpr int32_t kAuraGlow = 200;
-constexpr int32_t kAmbientRest = 36000, kSightEffect = 22, kSightEffect2 = 33, kSightPeriod = 270,
-                  kSightPeriod2 = 200;
+constexpr int32_t kAmbientRest = 36000, kSightPeriod = 270, kSightPeriod2 = 200;
 constexpr int32_t kOrbEffects[] = {735, 736, 737, 738};
 constexpr int32_t kSphereType = 228;
 
@@ -123,11 +123,11 @@ void CGameActor::ProcessAmbientEffects() {
     }
     if ((m_effectState & 1) && m_ambientCounter >= kSightPeriod) {
         m_ambientCounter = 0;
-        SendSightEffect(*this, kSightEffect);
+        SendSightEffect(*this, effect_ids::kSight);
     }
     if ((m_effectState & 1 << 13) && m_ambientCounter >= kSightPeriod2) {
         m_ambientCounter = 0;
-        SendSightEffect(*this, kSightEffect2);
+        SendSightEffect(*this, effect_ids::kSight2);
     }
     ++m_ambientCounter;
 }

@@ -4,6 +4,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/mode_port.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
@@ -15,8 +16,6 @@
 namespace {
 
 constexpr int32_t kNpcLoop = 0, kNpcOnce = 1;
-constexpr int32_t kPortalEffect = 321;
-// Actor messages a frozen body sends itself as it dies or is thrown: thaw, freeze over.
 constexpr int32_t kNpcFrozenBody = 2;
 
 bool InPose(int32_t bodyState) { return bodyState == 1 || bodyState == 2; }
@@ -29,7 +28,7 @@ void CNpc::SetState(int32_t state, uint8_t) {
     switch (job) {
         case 45:
             if (!m_portalEffectOn && m_showBody) {
-                LaunchEffect(kPortalEffect, {0, 0, 0}, 0);
+                LaunchEffect(effect_ids::kPortal, {0, 0, 0}, 0);
                 m_portalEffectOn = 1;
             }
             break;

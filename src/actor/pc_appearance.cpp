@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/pc_job_sets.h"
 #include "actor/player.h"
 #include "context/client_context.h"
@@ -17,8 +18,6 @@ constexpr int32_t kMaleOnlyJobs[] = {19, 4020, 4042, 4068, 4075};
 constexpr int32_t kFemaleOnlyJobs[] = {20, 4021, 4043, 4069, 4076};
 // The bits under which a character keeps the weapon and shield it shows.
 constexpr int32_t kKeepEquipmentBits = 1 << 12 | 1 << 16 | 1 << 18 | 1 << 27;
-// Shown by actor message 109 after the middle accessory changes, each one removed.
-constexpr int32_t kAccessoryEffect = 678;
 constexpr int32_t kEmotionOfNegativeValue = 34;
 // The weapon class whose attacks are not held to the cap.
 constexpr int32_t kUncappedClass = 11;
@@ -129,8 +128,8 @@ void CPc::SetAccessory1(int32_t id) { SetAccessory(kAccessory1, m_accessory1, id
 
 void CPc::SetAccessory2(int32_t id) {
     SetAccessory(kAccessory2, m_accessory2, id);
-    if (!HasAttachedEffect(kAccessoryEffect)) return;
-    for (int32_t effect = kAccessoryEffect; effect <= kAccessoryEffect + 2; ++effect)
+    if (!HasAttachedEffect(effect_ids::kAccessory)) return;
+    for (int32_t effect = effect_ids::kAccessory; effect <= effect_ids::kAccessory + 2; ++effect)
         SendMsg(this, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
 }
 

@@ -3,16 +3,9 @@
 #include "actor/pc_shared_messages.h"
 #include "actor/player.h"
 
-namespace pc_messages {
-
-// Sent by an attached object that goes.
-
-}  // namespace pc_messages
-
 void CPc::PlaceHpGauge() { PlacePcHpGauge(*this, m_hpGauge); }
 
 void CPc::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-    using namespace pc_messages;
     if (HandlePcMessage(*this, {m_headDir, m_hpGauge, m_counterKind, m_counterValue, m_shield}, message, a1,
                         a2, true))
         return;

@@ -6,6 +6,7 @@
 
 #include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/mouse_pointer.h"
 #include "actor/pick_info.h"
 #include "actor/player.h"
@@ -147,14 +148,13 @@ void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
 
 // The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
 bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
-    constexpr int kTwinnedEffect = 539, kTwinEffect = 980;
     constexpr int32_t kValueMsg = 44;
     if (!owner || !place) return false;
     if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
         const Vector3d& at = owner->m_pos;
         if (!effects->CreateEffect(owner->m_gid, effectId, at.x, at.y, at.z, place->m_gid)) return false;
-        if (effectId == kTwinnedEffect)
-            effects->CreateEffect(owner->m_gid, kTwinEffect, at.x, at.y, at.z, place->m_gid);
+        if (effectId == effect_ids::kTwinned)
+            effects->CreateEffect(owner->m_gid, effect_ids::kTwin, at.x, at.y, at.z, place->m_gid);
         return true;
     }
     CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);

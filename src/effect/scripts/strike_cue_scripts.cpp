@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int32_t kStrikeChargeEffectId = 604;
 constexpr int32_t kStrikeDigitKind = 114;
 constexpr uint32_t kStrikeDigitOpaque = 0xFF000000;
 constexpr int32_t kStrikeJoltFrom = 21;
@@ -31,7 +31,7 @@ bool ProcessJoltingHit(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessChargeRemoval(CQelEffect& fx, const EffectRow&) {
-    if (fx.m_frame == 0) fx.SendOwnerMsg(actor_msgs::kRemoveEffect, kStrikeChargeEffectId, 0, 0);
+    if (fx.m_frame == 0) fx.SendOwnerMsg(actor_msgs::kRemoveEffect, effect_ids::kStrikeCharge, 0, 0);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "actor/player.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-constexpr int32_t kSpawnEffect = 344;
 constexpr int32_t kPetHair = 100;
 // The gauge's width grows 40 pixels a size step: past 24 it would pass 1024 pixels, and a byte of
 // 255 would cost every such monster a 10260 x 1535 window surface.
@@ -244,7 +244,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
         SendRecord(*actor, l.family, messages.created, record, messages.appear);
         if ((l.rules & appearance::kSpawnEffect) && !byJob && !IsAdminAid(id) &&
             !CJobRules::IsStateBit6(static_cast<uint32_t>(v.effect)))
-            actor->LaunchEffectObject(kSpawnEffect);
+            actor->LaunchEffectObject(effect_ids::kAppearing);
         if ((l.rules & appearance::kMarked) &&
             (mode.m_partyMarks.contains(id) || mode.m_guildMarks.contains(id)))
             actor->SetPendingValue(1);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/actor_id_param.h"
 #include "context/client_context.h"
@@ -29,7 +30,7 @@ constexpr int kStateTriggeredMsg = 119;
 constexpr int kCastCancelMsgs[] = {84, 87, 83};
 constexpr int kNpcTextEditSetNpcMsg = 28;
 constexpr int kStateValueKind = 4;
-constexpr int kLinkEffect = 232, kLinkEndsMsg = 14, kLinkTargets = 5;
+constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
@@ -116,11 +117,11 @@ void OnDevotionLinks(HandlerContext& ctx, Packet p) {
     CGameActor* source = LookupActor(mode, sourceId);
     if (!source) return;
     for (int i = 0; i < kLinkTargets; ++i)
-        source->SendMsg(nullptr, actor_msgs::kRemoveEffect, kLinkEffect, 0, 0, 0);
+        source->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kLink, 0, 0, 0);
     for (int i = 0; i < kLinkTargets; ++i) {
         const uint32_t targetId = U32At(p, 6 + 4 * i);
         if (targetId == 0) continue;
-        CGameObject* link = source->LaunchEffectObject(kLinkEffect);
+        CGameObject* link = source->LaunchEffectObject(effect_ids::kLink);
         // The ends ride in the effect's float target vector bit for bit: an id above 2^24 would
         // lose its low bits as a float number, and the link would find no actor.
         const Vector3d ends{ActorIdAsLaunchParam(sourceId), ActorIdAsLaunchParam(targetId), 0};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/party_friends.h"
@@ -26,7 +27,7 @@ namespace {
 using status_rows::CaseSet;
 using status_rows::StatusChange;
 
-constexpr int kMarkerValueMsg = 44, kMarkerEffect = 164, kMemberPrefixMsg = 1275;
+constexpr int kMarkerValueMsg = 44, kMemberPrefixMsg = 1275;
 constexpr int kHiddenMarkerState = 2;
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
@@ -74,7 +75,7 @@ void KeepPlainStatus(const StatusChange& c) {
 void RefreshPlayerMarker(CGameMode& mode, uint32_t actorId) {
     if (!IsPlayerId(actorId) || g_windowMgr.m_displayState == kHiddenMarkerState) return;
     if (CGameActor* player = mode.GetPlayer())
-        if (CQelEffect* marker = player->FindAttachedEffect(kMarkerEffect))
+        if (CQelEffect* marker = player->FindAttachedEffect(effect_ids::kMarker))
             marker->SendMsg(nullptr, kMarkerValueMsg, 1, 0, 0, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -25,7 +26,6 @@ constexpr int kCompanionPlaceMsg = 29;
 constexpr int kEffectValuesMsg = 44;
 constexpr int kStealMsg = 1617, kStealLineKind = 15;
 constexpr uint32_t kStealColour = 0xC8C8FF;
-constexpr int32_t kChantEffect = 1059;
 
 bool IsPlayer(const Use& u, const CGameActor* actor) { return actor && actor == u.mode.GetPlayer(); }
 
@@ -40,12 +40,12 @@ void AimAtPlace(CGameObject* effect, const CGameActor* at) {
 // The value's cell rings of the chant: nine effects of the manager around the user, a ring (value + 2)
 // cells out in each direction.
 void ChantRing(const Use& u) {
-    if (!u.mode.IsEffectRegistered(kChantEffect)) return;
+    if (!u.mode.IsEffectRegistered(effect_ids::kChant)) return;
     const float d = static_cast<float>(u.value + 2) * GetGroundCellSize(u.mode);
     for (int dz : {1, 0, -1})
         for (int dx : {-1, 0, 1}) {
             const Vector3d at{u.user->m_pos.x + dx * d, u.user->m_pos.y, u.user->m_pos.z + dz * d};
-            u.mode.CreateManagedEffect(u.user->m_gid, kChantEffect, at, -1);
+            u.mode.CreateManagedEffect(u.user->m_gid, effect_ids::kChant, at, -1);
         }
 }
 
