@@ -164,9 +164,9 @@ TEST_F(CreatureInfoWnds, PetCommandsAskAndFeedingCanBeRefused) {
         int row, answer;
         std::vector<SentModeMsg> sent;
     } cases[] = {{0, kIdAnswerB, {}},
-                 {0, kIdAnswerA, {{150, 1, 0, 0, 0}}},
-                 {1, 0, {{150, 2, 0, 0, 0}}},
-                 {2, 0, {{150, 4, 0, 0, 0}}},
+                 {0, kIdAnswerA, {{mode_msgs::kPetCommand, 1, 0, 0, 0}}},
+                 {1, 0, {{mode_msgs::kPetCommand, 2, 0, 0, 0}}},
+                 {2, 0, {{mode_msgs::kPetCommand, 4, 0, 0, 0}}},
                  {4, 0, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
