@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "actor/always_shown_effects.h"
+#include "actor/effect_ids.h"
 #include "actor/effect_maker_port.h"
 #include "actor/managed_effects_port.h"
 #include "context/client_context.h"
@@ -18,8 +19,6 @@ constexpr int32_t kEffectEndedMsg = 23, kStopKeyedMsg = 84, kKeyedEffectMsg = 85
 // Messages to an effect: its owner is gone; a value.
 constexpr int32_t kEffectOwnerGoneMsg = 24, kEffectValueMsg = 80;
 constexpr int32_t kHighestEffectId = 60000;
-// Shown on characters only.
-constexpr int32_t kCharacterOnlyEffect = 166;
 
 // Whole degrees, as the sine and cosine tables take them: truncated, and a huge or non-finite angle
 // folded first rather than converted out of range.
@@ -46,7 +45,7 @@ CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& of
     if (!IsAlwaysShownKind(effectId) &&
         (!g_clientContext.GameOptionFlags().m_isEffectOn || effectId < 0 || effectId > kHighestEffectId))
         return nullptr;
-    if (effectId == kCharacterOnlyEffect && !m_checkActFrames) return nullptr;
+    if (effectId == effect_ids::kColourAura && !m_checkActFrames) return nullptr;
     const int degrees = WholeDegrees(angle);
     const float cos = CosDeg(degrees), sin = SinDeg(degrees);
     const Vector3d turned{offset.x * cos - offset.z * sin, offset.y, offset.x * sin + offset.z * cos};

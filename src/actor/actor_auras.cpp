@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/managed_effects_port.h"
 #include "actor/player.h"
@@ -18,11 +19,9 @@
 
 namespace auras {
 
-constexpr int32_t kAuraMsg = 125, kHighAuraMsg = 146, kHomunAuraMsg = 147;
 constexpr uint8_t kAuraShown = 99;
 constexpr int32_t kAuraGlow = 200;
-constexpr int32_t kAmbientRest = 36000, kSightEffect = 22, kSightEffect2 = 33, kSightPeriod = 270,
-                  kSightPeriod2 = 200;
+constexpr int32_t kAmbientRest = 36000, kSightPeriod = 270, kSightPeriod2 = 200;
 constexpr int32_t kOrbEffects[] = {735, 736, 737, 738};
 constexpr int32_t kSphereType = 228;
 
@@ -71,10 +70,10 @@ void LevelAura(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     actor.m_auraWanted = 1;
     if (actor.m_auraState == kAuraShown || IsHidden(actor)) return;
     const int32_t job = actor.GetEffectiveJob();
-    if (a.message == kAuraMsg && NoAuraJob(job)) return;
+    if (a.message == actor_msgs::kLevelAura && NoAuraJob(job)) return;
     actor.m_auraState = kAuraShown;
-    if (a.message == kHighAuraMsg) return ShowAura(actor, 1022, 1023);
-    if (a.message == kHomunAuraMsg) return ShowAura(actor, 978, 979);
+    if (a.message == actor_msgs::kHighLevelAura) return ShowAura(actor, 1022, 1023);
+    if (a.message == actor_msgs::kHomunLevelAura) return ShowAura(actor, 978, 979);
     const LevelAuraEffects effects = LevelAuraOf(job);
     if (!effects.glow) return MakeManaged(actor, effects.aura);
     ShowAura(actor, kAuraGlow, effects.aura);
@@ -88,14 +87,14 @@ void CGameActor::ChooseIdleAction() {
                               : CIdClasses::IsSuperTyrelExJob(job) || CIdClasses::IsHazumiYomiraJob(job) ? 160
                                                                                                          : 0;
     if (highLevel) {
-        if (m_level == highLevel) message = kHighAuraMsg;
+        if (m_level == highLevel) message = actor_msgs::kHighLevelAura;
     } else if (CIdClasses::IsHomunJob(job)) {
         if (m_level == 150)
-            message = kHomunAuraMsg;
+            message = actor_msgs::kHomunLevelAura;
         else if (m_level == 99 && !CIdClasses::IsJob6048To6052(job))
-            message = kAuraMsg;
+            message = actor_msgs::kLevelAura;
     } else if (m_level == 99) {
-        message = kAuraMsg;
+        message = actor_msgs::kLevelAura;
     }
     if (message)
         SendMsg(this, message, 0, 0, 0, 0);
@@ -124,11 +123,11 @@ void CGameActor::ProcessAmbientEffects() {
     }
     if ((m_effectState & 1) && m_ambientCounter >= kSightPeriod) {
         m_ambientCounter = 0;
-        SendSightEffect(*this, kSightEffect);
+        SendSightEffect(*this, effect_ids::kSight);
     }
     if ((m_effectState & 1 << 13) && m_ambientCounter >= kSightPeriod2) {
         m_ambientCounter = 0;
-        SendSightEffect(*this, kSightEffect2);
+        SendSightEffect(*this, effect_ids::kSight2);
     }
     ++m_ambientCounter;
 }

@@ -23,10 +23,6 @@
 
 namespace {
 
-constexpr int32_t kMissMsg = 94, kMissSpriteMsg = 95, kNoTurnHitMsg = 39, kYellowHitMsg = 93,
-                  kYellowFollowMsg = 92, kSkillValueMsg = 129, kSkillValueFollowMsg = 131,
-                  kPlainValueMsg = 132, kDoubleNumberMsg = 111, kColouredMsgA = 96, kColouredMsgB = 97;
-constexpr int32_t kNumberMsg = 88, kMessageBalloonMsg = 89, kGuardMsg = 126;
 constexpr int32_t kSilentSecond = -2;
 constexpr uint32_t kWhite = 0xFFFFFFFF, kRed = 0xFFFF0000, kYellow = 0xFFFFFF00, kCriticalBlue = 0xFF1E90FF;
 constexpr int32_t kHealColour = 114;
@@ -49,7 +45,8 @@ bool IsTwoHandedJob(int32_t job) {
 
 const char* HitSound(const CGameActor& target, int32_t message, const CGameActor* attacker, int32_t weapon) {
     CHitSoundTables& sounds = g_clientContext.HitSoundTables();
-    if (message == kColouredMsgA || message == kColouredMsgB) return sounds.GetWeaponHitSound(-1);
+    if (message == actor_msgs::kColouredDamageA || message == actor_msgs::kColouredDamageB)
+        return sounds.GetWeaponHitSound(-1);
     const int32_t job = target.GetEffectiveJob();
     if (CGameActor::IsPcJob(job)) return sounds.GetJobHitSound(job);
     if (attacker && IsTwoHandedJob(attacker->GetEffectiveJob())) weapon &= 0xFFFF;
@@ -58,8 +55,8 @@ const char* HitSound(const CGameActor& target, int32_t message, const CGameActor
 
 // Step 4: a miss shows as such, or the attacker shows a balloon.
 void ShowMiss(CGameActor& actor, int32_t message, CGameActor* attacker) {
-    if (message == kMissMsg) {
-        actor.SendMsg(&actor, kMissSpriteMsg, 0, 0, 0, 0);
+    if (message == actor_msgs::kMiss) {
+        actor.SendMsg(&actor, actor_msgs::kMissSprite, 0, 0, 0, 0);
         return;
     }
     if (!attacker) return;
@@ -68,9 +65,9 @@ void ShowMiss(CGameActor& actor, int32_t message, CGameActor* attacker) {
     const CSmallQueries& queries = g_clientContext.SmallQueries();
     if (monster && host && host->GetPlayer() == &actor &&
         (queries.HasPlayerState(19) || queries.HasPlayerState(104)))
-        actor.SendMsg(&actor, kGuardMsg, 0, 0, 0, 0);
+        actor.SendMsg(&actor, actor_msgs::kGuardEffect, 0, 0, 0, 0);
     else
-        attacker->SendMsg(&actor, kMessageBalloonMsg, intptr_t(monster ? kWhite : kRed), 0, 0, 0);
+        attacker->SendMsg(&actor, actor_msgs::kMessageBalloon, intptr_t(monster ? kWhite : kRed), 0, 0, 0);
 }
 
 // Steps 6 and 7: the flash, the sound and the effects of a landing hit.
@@ -104,30 +101,31 @@ void ShowDamageNumber(CGameActor& actor, const DamageRecord& r, int32_t message,
     if (heal) {
         colour = kHealColour;
         kind = 0;
-    } else if (message == kYellowHitMsg) {
+    } else if (message == actor_msgs::kYellowDamage) {
         colour = kYellow;
         kind = 16;
-        follow = kYellowFollowMsg;
+        follow = actor_msgs::kYellowFollowSprite;
     } else if (!IsMonsterLikeJob(actor.GetEffectiveJob())) {
         colour = kRed;
-    } else if (message == kSkillValueMsg || message == kPlainValueMsg) {
+    } else if (message == actor_msgs::kSkillValueDamage || message == actor_msgs::kPlainValueDamage) {
         value = r.secondValue;
         kind = 22;
-        if (message == kSkillValueMsg) follow = kSkillValueFollowMsg;
-    } else if (message == kDoubleNumberMsg) {
-        actor.SendMsg(&actor, kNumberMsg, r.damage, intptr_t(r.critical ? kCriticalBlue : kWhite), 21, 0);
+        if (message == actor_msgs::kSkillValueDamage) follow = actor_msgs::kSkillValueSprite;
+    } else if (message == actor_msgs::kDoubleNumberDamage) {
+        actor.SendMsg(&actor, actor_msgs::kNumber, r.damage, intptr_t(r.critical ? kCriticalBlue : kWhite),
+                      21, 0);
         value = r.secondValue;
         colour = kYellow;
         kind = 22;
     }
     if (r.critical) colour = kCriticalBlue;
-    actor.SendMsg(&actor, kNumberMsg, value, intptr_t(colour), kind, 0);
+    actor.SendMsg(&actor, actor_msgs::kNumber, value, intptr_t(colour), kind, 0);
     if (follow >= 0) actor.SendMsg(&actor, follow, 0, 0, 0, 0);
 }
 
 // Step 9: the hit pose.
 void EnterHitPose(CGameActor& actor, const DamageRecord& r, int32_t message) {
-    if (message == kNoTurnHitMsg || actor.m_state == kStateDead) return;
+    if (message == actor_msgs::kDamageInPlace || actor.m_state == kStateDead) return;
     const bool character = CGameActor::IsPcJob(actor.GetEffectiveJob());
     if (character && actor.m_state == kStateAttack) return;
     actor.SetState(kStateHitSlide, 1);
@@ -174,7 +172,7 @@ void TakeDamage(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     }
     CGameActor* attacker = FindActorOrPlayer(uint32_t(r.attackerId));
     bool heal = false;
-    const int32_t value = ShownValue(message == kMissMsg ? 0 : r.damage, heal);
+    const int32_t value = ShownValue(message == actor_msgs::kMiss ? 0 : r.damage, heal);
     if (value == 0) {
         ShowMiss(actor, message, attacker);
         actor.CheckDeferredDeath();

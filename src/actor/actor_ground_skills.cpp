@@ -7,6 +7,7 @@
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/effect_maker_port.h"
 #include "actor/game_actor.h"
 #include "actor/ground_port.h"
@@ -72,7 +73,6 @@ void PlayAt(const char* name, float height) {
 }
 
 // On service type 0 the minimal-effects switch swaps the storm's launcher for a lighter one.
-constexpr int32_t kStormEffect = 89, kLightStormEffect = 708;
 bool UsesLightStormEffect() {
     return g_serviceSettings.serviceType == 0 && g_clientContext.GameOptionFlags().m_isMinEffect != 0;
 }
@@ -105,7 +105,7 @@ void CGameActor::OnGroundSkill(CGameObject*, const GroundSkillRecord& record) {
     // The lighter storm lasts as long as the full one.
     auto spawn = [makers, &p](int32_t effectId) {
         const int32_t shown =
-            effectId == kStormEffect && UsesLightStormEffect() ? kLightStormEffect : effectId;
+            effectId == effect_ids::kStorm && UsesLightStormEffect() ? effect_ids::kLightStorm : effectId;
         makers->SpawnDummyEffectLauncher(&p, shown, makers->GetEffectDuration(effectId) + 10, 0);
     };
     if (skill == 478) {

@@ -8,6 +8,7 @@
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/msg_effect.h"
 #include "context/client_context.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int32_t kLatchEffect = 131, kHalfNumberKind = 22;
+constexpr int32_t kHalfNumberKind = 22;
 constexpr uint32_t kHitInterval = 200;
 
 // The wait an effective job adds to its attack frame.
@@ -108,7 +109,7 @@ void CGameActor::OnAttack(CGameObject*, const AttackRecord& record) {
         default: return;
     }
     if (m_stateLatch) {
-        if (CGameObject* effect = LaunchEffectObject(kLatchEffect))
+        if (CGameObject* effect = LaunchEffectObject(effect_ids::kLatch))
             effect->SendMsg(this, actor_msgs::kAttach, 0, 0, 0, 0);
         m_stateLatch = 0;
     }

@@ -2,8 +2,10 @@
 // motion-sequence setters.
 #include <iterator>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/ground_port.h"
 #include "actor/mode_port.h"
@@ -12,8 +14,8 @@
 namespace {
 
 constexpr int32_t kFrozenBody = 2;
-// To itself when a frozen body dies; to the target of a hit slide.
-constexpr int32_t kUnfreezeMsg = 59, kFreezeEndMsg = 62, kStopHeldEffectMsg = 87;
+// To the target of a hit slide.
+constexpr int32_t kStopHeldEffectMsg = 87;
 // The job whose attack launches its projectile as the attack starts.
 constexpr int32_t kRangedStartJob = 1285;
 constexpr int32_t kNoSlideCellJob = 230;
@@ -83,7 +85,7 @@ constexpr PoseRow kPoses[] = {
 
 // Pose 19 replaces the sitting effects; poses 21 to 25 show one effect over the pose.
 constexpr int32_t kSitPose = 19, kSitEffects[] = {446, 445}, kSitLaunches[] = {445, 411};
-constexpr int32_t kFirstMarkedPose = 21, kLastMarkedPose = 25, kPoseMarkEffect = 449;
+constexpr int32_t kFirstMarkedPose = 21, kLastMarkedPose = 25;
 
 const PoseRow* FindPose(int32_t state) {
     for (const PoseRow& row : kPoses)
@@ -129,8 +131,8 @@ bool CGameActor::EnterState(int32_t state, int32_t base) {
         case kStateDead:
             m_seqListMode = m_seqRangeMode = 0;
             if (m_bodyState == kFrozenBody) {
-                SendMsg(this, kUnfreezeMsg, 0, 0, 0, 0);
-                SendMsg(this, kFreezeEndMsg, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kDropFreezeSprite, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kFreezeOverSprite, 0, 0, 0, 0);
             }
             m_slopeDepth = 1;
             m_motionFinished = m_motionFrozen = 0;
@@ -199,7 +201,7 @@ void CGameActor::EnterScriptedPose(int32_t state, uint8_t base) {
         for (int32_t id : kSitEffects) StopAttachedEffects(id);
         for (int32_t id : kSitLaunches) LaunchEffect(id, {}, 0);
     }
-    if (IsIdBetween(state, kFirstMarkedPose, kLastMarkedPose)) LaunchEffect(kPoseMarkEffect, {}, 0);
+    if (IsIdBetween(state, kFirstMarkedPose, kLastMarkedPose)) LaunchEffect(effect_ids::kPoseMark, {}, 0);
 }
 
 void CGameActor::SetAttackInfo(uint8_t action, uint8_t firstMotion, uint8_t lastMotion, uint8_t endAction,

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int32_t kQueueTimedMsg = 130, kQueueSeriesMsg = 133, kAttackAgainMsg = 108;
 constexpr int32_t kDurationOfDelay = -1;  // a caster row's duration taken from the actor's delay
 
 // The caster motion of a skill: the step ticks (0 keeps them), the range sequence (action 0 for
@@ -220,7 +219,7 @@ void CGameActor::DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_
     };
     if (IsTimedSeriesSkill(skill)) {
         if (skill == 415 || skill == 417) hit.time += 300;
-        send(*target, kQueueTimedMsg, hit, d);
+        send(*target, actor_msgs::kQueueTimedDamage, hit, d);
     } else if (IsOneOf(skill, {273, 371, 2218, 2219, 2220, 2221, 2328, 2329, 2330})) {
         send(*target, actor_msgs::kQueueDamage, hit, d);
     } else {
@@ -236,7 +235,7 @@ void CGameActor::DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_
         hit.secondEffectId = -1;
         if (skill == 136 || skill == 2022) {
             DamageRecord again = hit;
-            again.messageId = kAttackAgainMsg;
+            again.messageId = actor_msgs::kAttackAgain;
             again.secondEffectId = kTurnSecond;
             send(*this, actor_msgs::kQueueDamage, again, total);
             if (k == 8) {
@@ -251,9 +250,10 @@ void CGameActor::DeliverSkillHits(int32_t skill, int32_t type, int32_t n, int32_
         if (skill == 272) hit.secondEffectId = kTurnSecond;
         if (skill == 372 || skill == 394) {
             DamageRecord again = hit;
-            again.messageId = kAttackAgainMsg;
+            again.messageId = actor_msgs::kAttackAgain;
             send(*this, actor_msgs::kQueueDamage, again, total);
         }
-        send(*target, IsTimedSeriesSkill(skill) ? kQueueSeriesMsg : actor_msgs::kQueueDamage, hit, total);
+        send(*target, IsTimedSeriesSkill(skill) ? actor_msgs::kQueueSeriesDamage : actor_msgs::kQueueDamage,
+             hit, total);
     }
 }

@@ -6,9 +6,6 @@
 class CGameActor;
 class CGameObject;
 
-// The actor messages that show the cart and take it off.
-inline constexpr int32_t kShowCartMsg = 51, kDropCartMsg = 52;
-
 // Every attached effect of the id removed, one message 109 each, at most one per copy attached at
 // the call; the messages sent.
 int32_t RemoveAttachedEffects(CGameActor& actor, int32_t effectId);

@@ -18,7 +18,6 @@
 
 namespace status_rows {
 
-constexpr int32_t kSayMsg = 7, kSleepOnMsg = 69, kSleepOffMsg = 70, kTintMsg = 127;
 constexpr int32_t kRegularCountWord = 0xFFFF;
 
 struct Status {
@@ -185,7 +184,7 @@ void SkillMark(const Status& s) {
 
 void Boost(const Status& s) {
     static const char* const kSayings[] = {"FLEE UP!", "ATK UP!", "HP UP!", "SP UP!", "DEX UP!"};
-    s.actor.SendMsg(&s.actor, kSayMsg, reinterpret_cast<intptr_t>(kSayings[s.id - 277]), 0, 0, 0);
+    s.actor.SendMsg(&s.actor, actor_msgs::kSay, reinterpret_cast<intptr_t>(kSayings[s.id - 277]), 0, 0, 0);
     Launch(s, 456);
 }
 
@@ -228,7 +227,7 @@ void Manhole(const Status& s) {
     if (!IsIdBetween(s.actor.GetEffectiveJob(), 1001, 3999)) Launch(s, 823);
 }
 
-void Sleep(const Status& s) { Send(s, s.on ? kSleepOnMsg : kSleepOffMsg); }
+void Sleep(const Status& s) { Send(s, s.on ? actor_msgs::kShowSleepSprite : actor_msgs::kDropSleepSprite); }
 
 void Stance(const Status& s) {
     if (!s.on) return;
@@ -281,17 +280,17 @@ void Spirits(const Status& s) {
 void NameHidden(const Status& s) { s.actor.m_nameHidden = s.on; }
 
 void Cart(const Status& s) {
-    if (!s.on) return Send(s, kDropCartMsg);
+    if (!s.on) return Send(s, actor_msgs::kDropCart);
     if (s.value == s.actor.m_cartType) return;
     s.actor.m_cartType = s.value;
     const auto effectState = uint32_t(s.actor.m_effectState);
     if (effectState & (1u << 1 | 1u << 2 | 1u << 6)) return;
-    Send(s, kDropCartMsg);
-    Send(s, kShowCartMsg);
+    Send(s, actor_msgs::kDropCart);
+    Send(s, actor_msgs::kShowCart);
 }
 
 void Tinted(const Status& s) {
-    if (s.on) s.actor.SendMsg(&s.actor, kTintMsg, 50, 150, 255, 0);
+    if (s.on) s.actor.SendMsg(&s.actor, actor_msgs::kTint, 50, 150, 255, 0);
 }
 
 void Cloud(const Status& s) {

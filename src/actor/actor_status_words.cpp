@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "actor/msg_effect.h"
@@ -19,10 +20,8 @@ constinit uint8_t& g_statusRestoreCount = g_statusRestoreCountObject.Object();
 
 namespace status_words {
 
-constexpr int32_t kHiddenSpriteMsg = 63, kHiddenMarkMsg = 35, kShowFalconMsg = 101, kDropFalconMsg = 102,
-                  kShowWolfMsg = 137, kDropWolfMsg = 138, kMountOnMsg = 105, kMountOffMsg = 106;
-constexpr int32_t kHiddenSpriteEffect = 159, kHideEffect = 16, kHideSilentJob = 25, kPoisonEffect = 335,
-                  kBlindEffect = 334;
+constexpr int32_t kHiddenMarkMsg = 35, kMountOnMsg = 105, kMountOffMsg = 106;
+constexpr int32_t kHideSilentJob = 25;
 constexpr int32_t kMountBits[] = {19, 23, 21, 22, 5, 15, 24, 25, 26};
 
 bool WordBit(int32_t word, int bit) { return (uint32_t(word) >> bit & 1u) != 0; }
@@ -49,8 +48,8 @@ struct Words {
     }
     // The cart and falcon put away or shown again with the body.
     void Companions(bool show) const {
-        if (actor.m_cartType > 0) Send(show ? kShowCartMsg : kDropCartMsg);
-        if (WordBit(actor.m_effectState, 4)) Send(show ? kShowFalconMsg : kDropFalconMsg);
+        if (actor.m_cartType > 0) Send(show ? actor_msgs::kShowCart : actor_msgs::kDropCart);
+        if (WordBit(actor.m_effectState, 4)) Send(show ? actor_msgs::kShowFalcon : actor_msgs::kDropFalcon);
     }
     void DropWindows() const {
         if (g_clientContext.IdClasses().GetWorldFlagA()) actor.RemoveEmblemWnd();
@@ -60,7 +59,7 @@ struct Words {
     void Vanish() const {
         if (!isPlayer && !IsListedSelfForType7(7)) {
             actor.m_hasShadow = 0;
-            Send(actor_msgs::kRemoveEffect, kHiddenSpriteEffect);
+            Send(actor_msgs::kRemoveEffect, effect_ids::kRankNumber);
             Send(kHiddenMarkMsg);
         }
         Companions(false);
@@ -78,15 +77,15 @@ void Hidden(const Words& w, bool set) {
     a.ClearBuffEffects();
     if (set) {
         if (w.announce) {
-            w.Send(kHiddenSpriteMsg);
-            if (a.GetEffectiveJob() != kHideSilentJob) a.LaunchEffectObject(kHideEffect);
+            w.Send(actor_msgs::kSmokeSprite);
+            if (a.GetEffectiveJob() != kHideSilentJob) a.LaunchEffectObject(effect_ids::kHide);
         }
         a.m_showBody = 0;
         w.Vanish();
         return;
     }
     if (w.announce) {
-        w.Send(kHiddenSpriteMsg);
+        w.Send(actor_msgs::kSmokeSprite);
         w.ClearStateSound();
     }
     a.m_showBody = 1;
@@ -118,7 +117,7 @@ void Bit6(const Words& w, bool set) {
     if (set) {
         a.m_hasShadow = 0;
         a.m_isVisible = 0;
-        w.Send(actor_msgs::kRemoveEffect, kHiddenSpriteEffect);
+        w.Send(actor_msgs::kRemoveEffect, effect_ids::kRankNumber);
         SetChildrenShown(a, w.isPlayer ? 1 : 0);
         w.Companions(false);
         w.DropWindows();
@@ -202,7 +201,7 @@ void Health(const Words& w, int32_t health) {
     else if (poison)
         w.Colour(255, 128, 255);
     if ((heavyPoison || poison) && w.announce) w.Sound("_poison.wav");
-    PlayerMark(w, heavyPoison || poison, a.m_poisonShown, kPoisonEffect);
+    PlayerMark(w, heavyPoison || poison, a.m_poisonShown, effect_ids::kPoison);
     if (health & 0x02) {
         w.Send(67);
         w.Colour(200, 50, 50);
@@ -220,7 +219,7 @@ void Health(const Words& w, int32_t health) {
     if ((health & 0x08) && w.announce) w.Sound("_confusion.wav");
     const bool blind = health & 0x10;
     if (blind && w.announce) w.Sound("_blind.wav");
-    PlayerMark(w, blind, a.m_blindShown, kBlindEffect);
+    PlayerMark(w, blind, a.m_blindShown, effect_ids::kBlind);
 }
 
 void CountRestore() {
@@ -249,8 +248,10 @@ void CGameActor::SetStateWords(int32_t bodyState, int32_t effectState, int32_t h
         if (player && !WordBit(oldEffect, bit) && WordBit(effectState, bit)) w.Sound("effect\\EF_Sight.wav");
     if (Changed(oldEffect, effectState, 1)) Hidden(w, WordBit(effectState, 1));
     if (Changed(oldEffect, effectState, 2)) Cloaked(w, WordBit(effectState, 2));
-    if (Changed(oldEffect, effectState, 4)) w.Send(WordBit(effectState, 4) ? kShowFalconMsg : kDropFalconMsg);
-    if (Changed(oldEffect, effectState, 20)) w.Send(WordBit(effectState, 20) ? kShowWolfMsg : kDropWolfMsg);
+    if (Changed(oldEffect, effectState, 4))
+        w.Send(WordBit(effectState, 4) ? actor_msgs::kShowFalcon : actor_msgs::kDropFalcon);
+    if (Changed(oldEffect, effectState, 20))
+        w.Send(WordBit(effectState, 20) ? actor_msgs::kShowWolf : actor_msgs::kDropWolf);
     for (int bit : kMountBits)
         if (Changed(oldEffect, effectState, bit))
             w.Send(WordBit(effectState, bit) ? kMountOnMsg : kMountOffMsg);

@@ -7,6 +7,7 @@
 #include "actor/actor_records.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/ground_port.h"
 #include "actor/mode_port.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr float kCellSize = 5.0f;
 constexpr int32_t kPetKind = 7;
-constexpr int32_t kAppearingEffect = 344;
 constexpr uint32_t kTranslucent = 0x44FFFFFF;
 // Message 19's speeds when none is given.
 constexpr int32_t kKnockedDownSpeed = 55, kSlideSpeed = 2;
@@ -146,7 +146,7 @@ void StandingEnters(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {
     actor.SetStateValuePair(r->statePair[0], r->statePair[1]);
     if (a[1] == 1) actor.m_color = kTranslucent;
     if (a[1] == 2 && !CJobRules::IsStateBit6(uint32_t(r->effectState)))
-        actor.LaunchEffectObject(kAppearingEffect);
+        actor.LaunchEffectObject(effect_ids::kAppearing);
 }
 
 void RefreshWalking(CGameActor& actor, CGameObject*, const ActorMsgArgs& a) {

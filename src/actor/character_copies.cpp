@@ -1,5 +1,6 @@
 // The character copies: made from a live character, faded each frame, drawn as their source was.
 #include "actor/actor_seams.h"
+#include "actor/effect_ids.h"
 #include "actor/hallu_pc.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
@@ -12,7 +13,7 @@ namespace character_copies {
 
 constexpr int32_t kCopyAlpha = 180;
 constexpr uint32_t kColouredStep = 0x8000000;
-constexpr int32_t kFadeFrom = 105, kFadeEvery = 4, kIllusionEffectCall = 110, kIllusionEffect = 793;
+constexpr int32_t kFadeFrom = 105, kFadeEvery = 4, kIllusionEffectCall = 110;
 // On this service the administrators' copies are drawn for themselves only.
 constexpr int kAdminHiddenService = 4;
 
@@ -89,7 +90,7 @@ bool CHalluPC::OnProcess() {
     using namespace character_copies;
     ++m_processCount;
     if (!Fade(false)) return false;
-    if (m_processCount == kIllusionEffectCall) LaunchEffect(kIllusionEffect, {0, 0, 0}, 0);
+    if (m_processCount == kIllusionEffectCall) LaunchEffect(effect_ids::kIllusion, {0, 0, 0}, 0);
     if (m_processCount > kFadeFrom && m_processCount % kFadeEvery == 0) Fade(true);
     return true;
 }

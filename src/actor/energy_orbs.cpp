@@ -1,19 +1,21 @@
 // The energy orbs that circle an actor: the orbs of a kind shown, through the effect manager when it
 // makes orb effects, else attached to the actor.
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/managed_effects_port.h"
 #include "math/vector3d.h"
 
 namespace {
 
-constexpr int32_t kOrbRemoveEffectMsg = 109, kOrbTargetMsg = 14;
+constexpr int32_t kOrbTargetMsg = 14;
 constexpr int32_t kSpiritOrbs = 228;
 constexpr int32_t kOrbEffects[] = {737, 738, 735, 736, 228};  // by kind 1 to 5
 
 }  // namespace
 
 void CGameActor::SetEnergyOrbs(int32_t kind, int32_t count) {
-    for (int32_t effect : {228, 737, 738, 735, 736}) SendMsg(nullptr, kOrbRemoveEffectMsg, effect, 0, 0, 0);
+    for (int32_t effect : {228, 737, 738, 735, 736})
+        SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
     if (count < 1 || (m_effectState & 6)) return;
     m_orbKind = kind;
     m_orbCount = count;

@@ -18,6 +18,7 @@
 #include "context/id_classes.h"
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
+#include "core/mode_msgs.h"
 #include "data/skill_queries.h"
 #include "platform/le_bytes.h"
 
@@ -25,7 +26,6 @@ namespace {
 
 constexpr uint16_t kMovePacket = 0x0232, kAttackPacket = 0x0233, kMoveToOwnerPacket = 0x0234;
 constexpr int64_t kMaxMoveCells = 24;
-constexpr int kUseSkillMsg = 69, kCompanionGroundSkillMsg = 70, kSkillAimDoneMsg = 26;
 
 // The world's actor of an own companion's id, or null.
 CGameActor* OwnCompanion(uint32_t id) {
@@ -122,8 +122,9 @@ int L_SkillObject(lua_State* L) {
     if (target && IsHiddenActor(*target)) return 0;
     const CActorDirectoryPort* host = GetActorDirectory();
     const CGameActor* companion = host ? host->FindActor(id) : nullptr;
-    if (companion && target && CanAct(*companion)) SendMode(kUseSkillMsg, skill, intptr_t(targetId), level);
-    SendMode(kSkillAimDoneMsg, 0, 0, 0);
+    if (companion && target && CanAct(*companion))
+        SendMode(mode_msgs::kUseSkillOnActor, skill, intptr_t(targetId), level);
+    SendMode(mode_msgs::kAttackLock, 0, 0, 0);
     if (!IsSkillInSpecialSet(skill)) return 0;
     lua_pushnumber(L, 1);
     return 1;
@@ -138,9 +139,9 @@ int L_SkillGround(lua_State* L) {
     const CGameActor* companion = host ? host->FindActor(id) : nullptr;
     if (companion && CanAct(*companion)) {
         const int32_t record[4] = {skill, x, y, level};
-        SendMode(kCompanionGroundSkillMsg, reinterpret_cast<intptr_t>(record), 0, 0);
+        SendMode(mode_msgs::kUseGroundSkill, reinterpret_cast<intptr_t>(record), 0, 0);
     }
-    SendMode(kSkillAimDoneMsg, 0, 0, 0);
+    SendMode(mode_msgs::kAttackLock, 0, 0, 0);
     return 0;
 }
 

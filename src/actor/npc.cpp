@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/mercenary_ai.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int32_t kEntryMsg = 4, kNpcChildGoneMsg = 48;
 // Jobs that take no cell: the portal and three invisible NPCs.
 bool IsCellless(int32_t job) { return job == 45 || job == 104 || job == 111 || job == 139; }
 
@@ -83,7 +83,7 @@ bool CNpc::HasHomunculusAI() const { return m_homunAI && m_homunAI->HasState(); 
 bool CNpc::HasMercenaryAI() const { return m_mercenaryAI && m_mercenaryAI->HasState(); }
 
 void CNpc::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3, intptr_t a4) {
-    if (message == kEntryMsg) {
+    if (message == actor_msgs::kStandingEnters) {
         CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
         const auto* record = reinterpret_cast<const ActorAppearInfo*>(a1);
         if (!record) return;
@@ -92,12 +92,12 @@ void CNpc::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a
         SetGuildEmblem(record->guildId, record->emblemVersion);
         return;
     }
-    if (message == kGaugeMsg) {
+    if (message == actor_msgs::kNpcGauge) {
         SetGaugeValues(int32_t(a1), int32_t(a2));
         return;
     }
     // A mark sprite that ends by itself is no longer shown.
-    if (message == kNpcChildGoneMsg && sender && sender == m_markSprite) {
+    if (message == actor_msgs::kChildGone && sender && sender == m_markSprite) {
         m_markSprite = nullptr;
         m_markValue = 9999;
         m_markSubValue = 0;

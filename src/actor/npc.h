@@ -37,8 +37,6 @@ public:
     void RenderMercenary(const Matrix& view, int32_t job);
     void UpdateGagePositions();
 
-    // Actor message 34: gauge values (current, maximum).
-    static constexpr int32_t kGaugeMsg = 34;
     // The mercenary jobs and the actions they play in place of the common ones.
     static bool IsMercenaryJob(int32_t job) { return job >= 6017 && job <= 6046; }
 

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int32_t kShowCursorMsg = 134, kDropCursorMsg = 135;
 // Quest mark sprites are the sprite effects from this kind on.
 constexpr int32_t kMarkSpriteBase = 36;
 constexpr int16_t kNoQuestMark = 9999;
@@ -31,7 +30,7 @@ void StepAiHost(CNpc& npc, CMercenaryAI*& host, int32_t kind, const char* userSc
         return;
     }
     host->LoadScript(userAi ? userScript : script);
-    npc.SendMsg(&npc, CNpc::kGaugeMsg, 0, 0, 0, 0);
+    npc.SendMsg(&npc, actor_msgs::kNpcGauge, 0, 0, 0, 0);
 }
 
 }  // namespace
@@ -51,7 +50,7 @@ bool CNpc::OnProcess() {
     const CCompanions& companions = g_clientContext.Companions();
     const bool targeted = (companions.m_homunTargetOn && companions.m_homunTargetId == m_gid) ||
                           (companions.m_mercTargetOn && companions.m_mercTargetId == m_gid);
-    SendMsg(this, targeted ? kShowCursorMsg : kDropCursorMsg, 0, 0, 0, 0);
+    SendMsg(this, targeted ? actor_msgs::kShowCursorSprite : actor_msgs::kDropCursorSprite, 0, 0, 0, 0);
     if (CIdClasses::IsNpcJob(GetEffectiveJob())) ProcessQuestMark();
     return result;
 }
@@ -90,7 +89,7 @@ void CNpc::ProcessAiHosts() {
     if (ids.IsMyMercenaryId(id))
         StepAiHost(*this, m_mercenaryAI, CMercenaryAI::kMercenary, "./AI/USER_AI/AI_M.lua", "./AI/AI_M.lua",
                    switches.mercUserAi != 0);
-    if (g_clientContext.SmallQueries().IsCompanionId3(id)) SendMsg(this, kGaugeMsg, 0, 0, 0, 0);
+    if (g_clientContext.SmallQueries().IsCompanionId3(id)) SendMsg(this, actor_msgs::kNpcGauge, 0, 0, 0, 0);
 }
 
 void CNpc::ProcessQuestMark() {

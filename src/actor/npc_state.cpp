@@ -1,8 +1,10 @@
 // CNpc::SetState: the portal and invisible jobs, then the actions of monsters, companions and NPCs.
 #include <cstdlib>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/mode_port.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
@@ -14,9 +16,6 @@
 namespace {
 
 constexpr int32_t kNpcLoop = 0, kNpcOnce = 1;
-constexpr int32_t kPortalEffect = 321;
-// Actor messages a frozen body sends itself as it dies or is thrown: thaw, freeze over.
-constexpr int32_t kNpcThawMsg = 59, kNpcFreezeOverMsg = 62;
 constexpr int32_t kNpcFrozenBody = 2;
 
 bool InPose(int32_t bodyState) { return bodyState == 1 || bodyState == 2; }
@@ -29,7 +28,7 @@ void CNpc::SetState(int32_t state, uint8_t) {
     switch (job) {
         case 45:
             if (!m_portalEffectOn && m_showBody) {
-                LaunchEffect(kPortalEffect, {0, 0, 0}, 0);
+                LaunchEffect(effect_ids::kPortal, {0, 0, 0}, 0);
                 m_portalEffectOn = 1;
             }
             break;
@@ -107,8 +106,8 @@ bool CNpc::EnterMonsterState(int32_t state, int32_t job) {
             m_seqListMode = m_seqRangeMode = 0;
             m_motionFrozen = 0;
             if (m_bodyState == kNpcFrozenBody) {
-                SendMsg(this, kNpcThawMsg, 0, 0, 0, 0);
-                SendMsg(this, kNpcFreezeOverMsg, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kDropFreezeSprite, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kFreezeOverSprite, 0, 0, 0, 0);
             }
             m_slopeDepth = 1;
             m_motionFrozen = 0;
@@ -138,8 +137,8 @@ bool CNpc::EnterMonsterState(int32_t state, int32_t job) {
             return true;
         case 10:
             if (m_bodyState == kNpcFrozenBody) {
-                SendMsg(this, kNpcThawMsg, 0, 0, 0, 0);
-                SendMsg(this, kNpcFreezeOverMsg, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kDropFreezeSprite, 0, 0, 0, 0);
+                SendMsg(this, actor_msgs::kFreezeOverSprite, 0, 0, 0, 0);
             }
             m_slopeDepth = 0;
             m_motionFinished = 1;

@@ -2,6 +2,8 @@
 // palettes, image-frame table and the small state values.
 #include <algorithm>
 
+#include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/pc_job_sets.h"
 #include "actor/player.h"
 #include "context/client_context.h"
@@ -16,10 +18,7 @@ constexpr int32_t kMaleOnlyJobs[] = {19, 4020, 4042, 4068, 4075};
 constexpr int32_t kFemaleOnlyJobs[] = {20, 4021, 4043, 4069, 4076};
 // The bits under which a character keeps the weapon and shield it shows.
 constexpr int32_t kKeepEquipmentBits = 1 << 12 | 1 << 16 | 1 << 18 | 1 << 27;
-// Shown by actor message 109 after the middle accessory changes, each one removed.
-constexpr int32_t kAccessoryEffect = 678;
-constexpr int32_t kRemoveAccessoryEffectMsg = 109;
-constexpr int32_t kStateValueMsg = 118, kEmotionMsg = 21, kEmotionOfNegativeValue = 34;
+constexpr int32_t kEmotionOfNegativeValue = 34;
 // The weapon class whose attacks are not held to the cap.
 constexpr int32_t kUncappedClass = 11;
 
@@ -129,9 +128,9 @@ void CPc::SetAccessory1(int32_t id) { SetAccessory(kAccessory1, m_accessory1, id
 
 void CPc::SetAccessory2(int32_t id) {
     SetAccessory(kAccessory2, m_accessory2, id);
-    if (!HasAttachedEffect(kAccessoryEffect)) return;
-    for (int32_t effect = kAccessoryEffect; effect <= kAccessoryEffect + 2; ++effect)
-        SendMsg(this, kRemoveAccessoryEffectMsg, effect, 0, 0, 0);
+    if (!HasAttachedEffect(effect_ids::kAccessory)) return;
+    for (int32_t effect = effect_ids::kAccessory; effect <= effect_ids::kAccessory + 2; ++effect)
+        SendMsg(this, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
 }
 
 void CPc::SetAccessory3(int32_t id) { SetAccessory(kAccessory3, m_accessory3, id); }
@@ -173,9 +172,9 @@ void CPc::SetAttackMotion(int32_t attackSpeed) {
 
 void CPc::SetStateValue(int32_t value) {
     if (value >= 0)
-        SendMsg(this, kStateValueMsg, 0, 0, 0, 0);
+        SendMsg(this, actor_msgs::kDropEmotion34, 0, 0, 0, 0);
     else
-        SendMsg(this, kEmotionMsg, kEmotionOfNegativeValue, 0, 0, 0);
+        SendMsg(this, actor_msgs::kEmotion, kEmotionOfNegativeValue, 0, 0, 0);
     m_pcStateValue = value;
 }
 

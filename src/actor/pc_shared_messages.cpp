@@ -4,6 +4,7 @@
 
 #include "actor/actor_message_steps.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/pc_records.h"
 #include "context/job_rules.h"
 #include "ui/controls/gauge.h"
@@ -12,7 +13,6 @@
 
 namespace pc_shared_messages {
 
-constexpr int32_t kPcAppearingEffect = 344;
 constexpr int32_t kDeadPosture = 1, kSitPosture = 2, kAppearingEntry = 2;
 constexpr int kGaugeWidth = 60, kGaugeHeight = 5, kGaugeHalfWidth = 30, kGaugeDrop = 12;
 // The head turns of a standing character: straight and the two sides.
@@ -66,7 +66,7 @@ void Stand(CGameActor& pc, int32_t& headDir, ActorAppearInfo& r, bool enters, bo
                 1);
     if (!enters) return;
     if (entryKind == kAppearingEntry && !CJobRules::IsStateBit6(uint32_t(pc.m_effectState)))
-        pc.LaunchEffect(kPcAppearingEffect, {0, 0, 0}, 0);
+        pc.LaunchEffect(effect_ids::kAppearing, {0, 0, 0}, 0);
     pc.MarkPartyMember(uint32_t(r.id));
 }
 

@@ -5,6 +5,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/effect_maker_port.h"
 #include "actor/ground_port.h"
 #include "actor/mode_port.h"
@@ -19,8 +20,7 @@
 
 namespace player_steps {
 
-constexpr int32_t kMarkerEffect = 164;
-constexpr int32_t kDeathEffect = 372, kDeathEffectLife = 300;
+constexpr int32_t kDeathEffectLife = 300;
 
 }  // namespace player_steps
 
@@ -53,8 +53,8 @@ CPlayer::CPlayer() {
     m_effectState = 0;
     SetExtraState(int32_t(status.m_extraLook), 0);
     SetStateWords(0, effectState, 0, 0);
-    SendMsg(this, actor_msgs::kRemoveEffect, kMarkerEffect, 0, 0, 0);
-    m_markerEffect = LaunchEffectObject(kMarkerEffect);
+    SendMsg(this, actor_msgs::kRemoveEffect, effect_ids::kMarker, 0, 0, 0);
+    m_markerEffect = LaunchEffectObject(effect_ids::kMarker);
     if (g_statusRestoreCount >= 2) RestoreStateEffects(this);
     m_stateSprite = nullptr;
 }
@@ -89,7 +89,7 @@ void CPlayer::SetState(int32_t state, uint8_t force) {
     if (state == kStateDead) {
         if (CModePort* host = GetModePort()) {
             host->SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
-            GetEffectMakers()->SpawnDummyEffectLauncher(&m_pos, kDeathEffect, kDeathEffectLife, 0);
+            GetEffectMakers()->SpawnDummyEffectLauncher(&m_pos, effect_ids::kDeath, kDeathEffectLife, 0);
             host->SetModeFlag(ActorModeFlag::Countdown, 0);
         }
     }
@@ -104,5 +104,5 @@ void CPlayer::FlushDeferredWalk() {
     m_hasDeferredWalk = 0;
     const int32_t x = m_deferredWalkX, y = m_deferredWalkY;
     m_deferredWalkX = m_deferredWalkY = -1;
-    SendMsg(this, kWalkRequestMsg, x, y, 0, 0);
+    SendMsg(this, actor_msgs::kWalkRequest, x, y, 0, 0);
 }

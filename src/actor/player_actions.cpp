@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "actor/actor_directory_port.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/ground_port.h"
@@ -84,7 +85,7 @@ void CPlayer::WalkToward(int32_t cellX, int32_t cellY) {
     if (cellX == m_moveReqCellX && cellY == m_moveReqCellY) return;
     m_moveReqCellX = cellX;
     m_moveReqCellY = cellY;
-    SendMsg(this, kWalkRequestMsg, cellX, cellY, 0, 0);
+    SendMsg(this, actor_msgs::kWalkRequest, cellX, cellY, 0, 0);
 }
 
 void CPlayer::ProcessPendingAction() {
@@ -109,7 +110,7 @@ void CPlayer::PickUp() {
     CActorDirectoryPort* actors = GetActorDirectory();
     CPathPort* paths = GetPathPort();
     const CRenderObject* item = host ? actors->FindGroundItem(uint32_t(m_actionTargetId)) : nullptr;
-    if (!item) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+    if (!item) return SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
     int32_t px = 0, py = 0, ix = 0, iy = 0;
     host->WorldToCell(m_pos.x, m_pos.z, &px, &py);
     host->WorldToCell(item->m_pos.x, item->m_pos.z, &ix, &iy);
@@ -117,10 +118,10 @@ void CPlayer::PickUp() {
     paths->StepTowardCell(px, py, sx, sy);
     if (m_state != kStateStand && m_state < 16) return;
     if (std::llabs(int64_t{px} - ix) > 1 || std::llabs(int64_t{py} - iy) > 1) return WalkToward(sx, sy);
-    SendMsg(this, kTurnMsg, ix, iy, 0, 0);
+    SendMsg(this, actor_msgs::kTurnToCell, ix, iy, 0, 0);
     if (mode->NotePickRequest(uint32_t(m_actionTargetId)))
         mode->SendMsg(mode_msgs::kPickUpItem, m_actionTargetId, 0, 0, 0);
-    SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+    SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
 }
 
 void CPlayer::SkillOnActor() {
@@ -132,15 +133,15 @@ void CPlayer::SkillOnActor() {
     CGameActor* target = !host                                 ? nullptr
                          : uint32_t(m_actionTargetId) == m_gid ? this
                                                                : host->FindActor(uint32_t(m_actionTargetId));
-    if (!target) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+    if (!target) return SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
     const int32_t range = mode->QuerySkillAttackRange(m_skillId, m_skillLevel);
     int32_t ax = 0, ay = 0;
     paths->FindApproachCell(m_pos.x, m_pos.z, target->m_pos.x, target->m_pos.z, range, ax, ay);
     if (IsBusy()) return;
     if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) ||
         OnLastRequestedCell()) {
-        SendMsg(this, kCastMsg, 0, 0, 0, 0);
-        SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+        SendMsg(this, actor_msgs::kCastNow, 0, 0, 0, 0);
+        SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
         return;
     }
     if ((ax == m_moveReqCellX && ay == m_moveReqCellY) || m_state == kStateAttack) return;
@@ -163,7 +164,7 @@ void CPlayer::SkillOnCell() {
     paths->FindApproachCell(m_pos.x, m_pos.z, point.x, point.z, range, ax, ay);
     if (IsBusy()) return;
     if (Distance(m_pos, point) <= Reach(range) || OnLastRequestedCell()) {
-        SendMsg(this, kCastGroundMsg, 0, 0, 0, 0);
+        SendMsg(this, actor_msgs::kCastGroundSkillNow, 0, 0, 0, 0);
         return;
     }
     if ((ax == m_moveReqCellX && ay == m_moveReqCellY) || m_state == kStateAttack) return;
@@ -177,7 +178,7 @@ void CPlayer::SkillOnUnit() {
     CActorDirectoryPort* actors = GetActorDirectory();
     CPathPort* paths = GetPathPort();
     CGameActor* unit = host ? actors->FindSkillObject(uint32_t(m_actionTargetId)) : nullptr;
-    if (!unit) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+    if (!unit) return SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
     int32_t range = host->QuerySkillAttackRange(m_skillId, m_skillLevel);
     if (host->SendMsg(mode_msgs::kPendingSkillKind, 0, 0, 0, 0) == 0 && range < kMinUnitRange &&
         m_skillId != kUnitRangeExceptSkill)
@@ -188,7 +189,8 @@ void CPlayer::SkillOnUnit() {
     const int32_t unitJob = unit->GetEffectiveJob();
     if (Distance(m_pos, unit->m_pos) <= Reach(range) || OnLastRequestedCell()) {
         const bool attackable = IsAttackableUnitKind(unitJob);
-        SendMsg(this, attackable && m_skillId == 0 ? kAttackOnceMsg : kCastMsg, 0, 0, 0, 0);
+        SendMsg(this, attackable && m_skillId == 0 ? actor_msgs::kAttackOnce : actor_msgs::kCastNow, 0, 0, 0,
+                0);
         return;
     }
     if (ax == m_moveReqCellX && ay == m_moveReqCellY) return;
@@ -215,18 +217,18 @@ void CPlayer::AttackTarget() {
     CGroundPort* ground = GetGroundPort();
     CPathPort* paths = GetPathPort();
     CGameActor* target = host ? host->FindActor(uint32_t(m_actionTargetId)) : nullptr;
-    if (!target) return SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+    if (!target) return SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
     if (target->m_state == kStateDead || !AttackAllowedInState()) return;
     const int32_t range = mode->GetAttackRange();
     const uint32_t now = ActorNow();
     if (AdjustTargetDistance(*target, Distance(m_pos, target->m_pos)) <= Reach(range) ||
         OnLastRequestedCell()) {
-        if (m_attackMode == 2) SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+        if (m_attackMode == 2) SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
         if (m_attackSent || Since(now, m_lastAttackTime) <= int32_t(kThrottleMs)) return;
         m_lastAttackTime = now;
         ++m_attackCount;
         m_attackSent = 1;
-        SendMsg(this, m_attackMode == 2 ? kAttackOnceMsg : kAttackOnMsg, 0, 0, 0, 0);
+        SendMsg(this, m_attackMode == 2 ? actor_msgs::kAttackOnce : actor_msgs::kAttackOn, 0, 0, 0, 0);
         return;
     }
     float pointX = target->m_pos.x, pointZ = target->m_pos.z;
@@ -241,5 +243,5 @@ void CPlayer::AttackTarget() {
     m_moveReqCellX = ax;
     m_moveReqCellY = ay;
     m_lastChaseTime = now;
-    SendMsg(this, kWalkRequestMsg, ax, ay, 0, 0);
+    SendMsg(this, actor_msgs::kWalkRequest, ax, ay, 0, 0);
 }

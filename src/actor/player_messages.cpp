@@ -4,6 +4,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/ground_port.h"
@@ -133,17 +134,17 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
     using namespace player_orders;
     const bool hidden = CJobRules::IsStateBit1(uint32_t(m_effectState));
     switch (message) {
-        case 0:
+        case actor_msgs::kWalkByRecord:
             if (a1) MoveByRecord(*reinterpret_cast<const MoveRecord*>(a1));
             return;
-        case 8: SetState(kStateStand, 1); return;
-        case 9:
+        case actor_msgs::kStand: SetState(kStateStand, 1); return;
+        case actor_msgs::kPredictWalk:
             m_isPredictingMove = 1;
             m_moveReqTime = ActorNow();
             m_moveReqCellX = int32_t(a1);
             m_moveReqCellY = int32_t(a2);
             return;
-        case 10: {
+        case actor_msgs::kAttackOrder: {
             const CActorDirectoryPort* host = GetActorDirectory();
             const CGameActor* target = host ? host->FindActor(uint32_t(a1)) : nullptr;
             if (IgnoresOrders() || !target) return;
@@ -154,28 +155,28 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_pendingAction = ownSpeed * 4 / 3 < target->m_moveSpeed ? 5 : 1;
             return;
         }
-        case kCancelMsg:
+        case actor_msgs::kCancelOrder:
             m_attackSent = 0;
             m_pendingAction = 0;
             Mode(mode_msgs::kAttackLock);
             return;
-        case 15:
+        case actor_msgs::kEndContinuousOrder:
             if ((m_pendingAction == 1 || m_pendingAction == 5) && m_attackMode != 0) {
                 m_attackMode = 2;
                 if (m_attackCount != 0) {
-                    SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+                    SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
                     Mode(mode_msgs::kStopAttack);
                 }
             } else if (m_pendingAction == 3) {
                 Mode(mode_msgs::kAttackLock);
             }
             return;
-        case 16:
+        case actor_msgs::kTurnToCell:
             if (InList(m_state, {kStateStand, kStateHitSlide, kStateSit}))
                 TurnTowardCell(int32_t(a1), int32_t(a2));
             return;
-        case 17:
-            SendMsg(this, kCancelMsg, 0, 0, 0, 0);
+        case actor_msgs::kWalkOrder:
+            SendMsg(this, actor_msgs::kCancelOrder, 0, 0, 0, 0);
             if (InList(m_state, {kStateAttack, 5, kStateSit})) {
                 m_hasDeferredWalk = 1;
                 m_deferredWalkX = int32_t(a1);
@@ -184,24 +185,24 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             }
             m_hasDeferredWalk = 0;
             m_deferredWalkX = m_deferredWalkY = -1;
-            SendMsg(this, kWalkRequestMsg, a1, a2, 0, 0);
+            SendMsg(this, actor_msgs::kWalkRequest, a1, a2, 0, 0);
             return;
-        case 18:
+        case actor_msgs::kPickUpOrder:
             if (IgnoresOrders()) return;
             m_pendingAction = 2;
             m_actionTargetId = int32_t(a1);
             return;
-        case 29:
+        case actor_msgs::kAttackOnce:
             Mode(mode_msgs::kPlayerAction, kAttackOnce,
                  IsAttackableUnitKind(int32_t(a2)) ? a1 : m_actionTargetId);
             return;
-        case 30:
-        case 31:
+        case actor_msgs::kSitOrStand:
+        case actor_msgs::kSitOrStand2:
             if (hidden) return;
             if (m_state == kStateStand) Mode(mode_msgs::kPlayerAction, kSitDown, m_actionTargetId);
             if (m_state == kStateSit) Mode(mode_msgs::kPlayerAction, kStandUp, m_actionTargetId);
             return;
-        case 40: {
+        case actor_msgs::kAttackOn: {
             if (IsAttackableUnitKind(int32_t(a2))) {
                 Mode(mode_msgs::kPlayerAction, kAttackOn, a1);
                 return;
@@ -212,14 +213,16 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
                 Mode(mode_msgs::kPlayerAction, kAttackOn, m_actionTargetId);
             return;
         }
-        case 41:
+        case actor_msgs::kSkillOnActorOrder:
             if (m_state == kStateSit || (hidden && !InList(int32_t(a2), {137, 212, 529, 530, 592}))) return;
             m_pendingAction = 3;
             m_actionTargetId = int32_t(a1);
             m_skillId = int32_t(a2);
             return;
-        case 42: Mode(mode_msgs::kUseSkillOnActor, m_skillId, m_actionTargetId, m_skillLevel); return;
-        case 60:
+        case actor_msgs::kCastNow:
+            Mode(mode_msgs::kUseSkillOnActor, m_skillId, m_actionTargetId, m_skillLevel);
+            return;
+        case actor_msgs::kReattackOrder:
             if (IgnoresOrders()) return;
             m_pendingAction = m_pendingAction == 1 ? 5 : 1;
             m_lastChaseTime = ActorNow() - kThrottleMs;
@@ -227,7 +230,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_attackSent = m_attackCount = 0;
             m_moveReqCellX = m_moveReqCellY = -1;
             return;
-        case 65:
+        case actor_msgs::kGroundSkillOrder:
             if (m_state == kStateSit || (hidden && !InList(int32_t(a1), {137, 212, 529, 530}))) return;
             m_skillId = int32_t(a1);
             m_pendingAction = 4;
@@ -235,9 +238,9 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             m_skillCellY = int32_t(a3);
             m_actionTargetId = 0;
             return;
-        case 66: CastGroundSkill(); return;
-        case 90: m_skillLevel = int32_t(a1); return;
-        case kWalkRequestMsg: {
+        case actor_msgs::kCastGroundSkillNow: CastGroundSkill(); return;
+        case actor_msgs::kSetSkillLevel: m_skillLevel = int32_t(a1); return;
+        case actor_msgs::kWalkRequest: {
             CModePort* host = GetModePort();
             if (host) host->SetModeFlag(ActorModeFlag::Countdown, 0);
             const uint32_t now = ActorNow();
@@ -247,7 +250,7 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             Mode(mode_msgs::kWalkRequest, a1, a2);
             return;
         }
-        case 103: {
+        case actor_msgs::kSkillOnUnitOrder: {
             const auto* record = reinterpret_cast<const int32_t*>(a2);
             if (IgnoresOrders() || !record) return;
             m_pendingAction = 6;

@@ -1,13 +1,11 @@
-// What the local player's sources share: the actor messages it sends itself, its throttle, the
-// ground skill units that may be attacked and the test of a value against a short list.
+// What the local player's sources share: its throttle, the ground skill units that may be attacked
+// and the test of a value against a short list.
 #pragma once
 #include <cstdint>
 #include <initializer_list>
 
 namespace player_orders {
 
-inline constexpr int32_t kCancelMsg = 13, kTurnMsg = 16, kAttackOnceMsg = 29, kAttackOnMsg = 40,
-                         kCastMsg = 42, kCastGroundMsg = 66, kWalkRequestMsg = 91;
 inline constexpr uint32_t kThrottleMs = 1200;
 
 constexpr bool InList(int32_t value, std::initializer_list<int32_t> list) {

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int32_t kUnitJob = 126;
-constexpr int32_t kUnitSayMsg = 7, kUnitEffectEndedMsg = 23, kSkillHitMsg = 37, kHitRecordMsg = 26;
+constexpr int32_t kUnitEffectEndedMsg = 23;
 constexpr uint32_t kUnitTextColour = 0xFF8080;
 // The program-wide wait between the hits of a series.
 constexpr uint32_t kHitIntervalMs = 200;
@@ -58,8 +58,8 @@ void CSkill::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t
             return;
         case kUnitKindMsg: return ChangeKind(int32_t(a1));
         case kUnitShownMsg: return BecomeShown();
-        case kUnitSayMsg: return CGameActor::SendMsg(sender, message, a1, kUnitTextColour, a3, a4);
-        case kSkillHitMsg:
+        case actor_msgs::kSay: return CGameActor::SendMsg(sender, message, a1, kUnitTextColour, a3, a4);
+        case actor_msgs::kSkillDamage:
             if (a1) QueueHits(*reinterpret_cast<const SkillDamageRecord*>(a1));
             return;
         case kUnitEffectEndedMsg:
@@ -78,7 +78,7 @@ void CSkill::QueueHits(const SkillDamageRecord& record) {
     const int32_t d = record.damage / n;
     DamageRecord hit;
     hit.targetId = m_targetId;
-    hit.messageId = kHitRecordMsg;
+    hit.messageId = actor_msgs::kDamage;
     hit.damage = d;
     hit.time = ActorNow();
     hit.attackerId = m_unitId;

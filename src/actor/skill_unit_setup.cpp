@@ -7,6 +7,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/effect_maker_port.h"
 #include "actor/ground_port.h"
 #include "actor/placed_models_port.h"
@@ -18,8 +19,7 @@
 namespace {
 
 constexpr int32_t kSetOffKind = 140, kPortalKind = 128;
-constexpr int32_t kAuraEffect = 145, kLauncherEffect = 141, kLauncherKind = 133, kRingKind = 189,
-                  kCopyKind = 209;
+constexpr int32_t kLauncherKind = 133, kRingKind = 189, kCopyKind = 209;
 constexpr int32_t kCopyAlpha = 180;
 
 enum class Aura { None, WhenVisible, Always };
@@ -79,7 +79,7 @@ bool IsPlayerOrPartyMember(int32_t id) {
 void CSkill::PlayUnitSound(const char* name) { PlayWaveFromPlayer(name, m_pos); }
 
 void CSkill::LaunchAuraOnce() {
-    if (!HasAttachedEffect(kAuraEffect)) LaunchEffect(kAuraEffect, {}, 0);
+    if (!HasAttachedEffect(effect_ids::kUnitAura)) LaunchEffect(effect_ids::kUnitAura, {}, 0);
 }
 
 void CSkill::TakeRecord(const SkillUnitRecord& record) {
@@ -101,8 +101,8 @@ void CSkill::SetUpByKind() {
     CEffectMakerPort* host = GetEffectMakers();
     if (kind == kLauncherKind) {
         if (host)
-            host->SpawnDummyEffectLauncher(&m_pos, kLauncherEffect,
-                                           host->GetEffectDuration(kLauncherEffect) + 10, 0);
+            host->SpawnDummyEffectLauncher(&m_pos, effect_ids::kUnitLauncher,
+                                           host->GetEffectDuration(effect_ids::kUnitLauncher) + 10, 0);
         return;
     }
     if (kind == kCopyKind) {

@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/camera_port.h"
+#include "actor/effect_ids.h"
 #include "actor/managed_effects_port.h"
 #include "actor/player.h"
 #include "context/client_context.h"
@@ -16,7 +17,6 @@
 
 namespace status_restore {
 
-constexpr int32_t kAuraEffect = 166, kStatusMsg = 110;
 constexpr intptr_t kAllCounts = 0xFFFF;
 // The name whose character never shows the marks of skill 441.
 constexpr char kUnmarkedName[12] = "Quellmaster";
@@ -41,8 +41,10 @@ public:
         if (effect)
             effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&v), 0, 0, 0);
     }
-    void Aura(int32_t colour) { Colour(Launch(kAuraEffect), colour); }
-    void Status(int32_t id, intptr_t value) { m_actor.SendMsg(nullptr, kStatusMsg, id, 1, value, 0); }
+    void Aura(int32_t colour) { Colour(Launch(effect_ids::kColourAura), colour); }
+    void Status(int32_t id, intptr_t value) {
+        m_actor.SendMsg(nullptr, actor_msgs::kStatusOnOff, id, 1, value, 0);
+    }
     static void Darken() {
         if (CCameraPort* host = GetCameraPort()) host->SetScreenDarken(true);
     }

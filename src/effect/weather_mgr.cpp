@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "actor/actor_directory_port.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -15,8 +16,7 @@ constinit CWeatherMgr& g_weatherMgr = g_weatherMgrObject.Object();
 
 namespace {
 
-constexpr int32_t kSnowLoopEffect = 162, kSakuraLoopEffect = 163;
-constexpr int32_t kPalgokLeadEffect = 301, kPalgokPetalEffect = 297, kPalgokPetalCount = 160;
+constexpr int32_t kPalgokPetalCount = 160;
 // A tracked effect this close to its end is being stopped: no new loop starts over it.
 constexpr int32_t kLoopStopFrames = 300;
 constexpr float kTintStep = 0.005f;
@@ -75,8 +75,8 @@ void CWeatherMgr::LaunchTracked(int32_t effectId) {
     m_loopEffect = owner->LaunchEffect(effectId, Vector3d{}, 0);
 }
 
-void CWeatherMgr::LaunchLoop() { LaunchTracked(kSnowLoopEffect); }
-void CWeatherMgr::LaunchSakura() { LaunchTracked(kSakuraLoopEffect); }
+void CWeatherMgr::LaunchLoop() { LaunchTracked(effect_ids::kSnowLoop); }
+void CWeatherMgr::LaunchSakura() { LaunchTracked(effect_ids::kSakuraLoop); }
 
 void CWeatherMgr::LaunchByIndex(int index) {
     const bool known = index >= 0 && index < static_cast<int>(std::size(kIndexedLoopEffects));
@@ -86,8 +86,8 @@ void CWeatherMgr::LaunchByIndex(int index) {
 void CWeatherMgr::LaunchPalgok() {
     CGameActor* owner = TakePlayerAsOwner();
     if (!owner) return;
-    owner->LaunchEffect(kPalgokLeadEffect, Vector3d{}, 0);
-    for (int i = 0; i < kPalgokPetalCount; ++i) owner->LaunchEffect(kPalgokPetalEffect, Vector3d{}, 0);
+    owner->LaunchEffect(effect_ids::kPalgokLead, Vector3d{}, 0);
+    for (int i = 0; i < kPalgokPetalCount; ++i) owner->LaunchEffect(effect_ids::kPalgokPetal, Vector3d{}, 0);
 }
 
 void CWeatherMgr::StopLoop() {

@@ -126,7 +126,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kBroadcast: SendBroadcast(static_cast<int>(m.a1)); break;
         case mode_msgs::kWhisper: SendWhisper(*&mode, Text(m.a1)); break;
         case mode_msgs::kAdminKickActor: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
-        case 15: SendBare(0x00CE); break;
+        case mode_msgs::kAdminKickAll: SendBare(0x00CE); break;
         case mode_msgs::kEmotion:
             if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.m_emotionLock &&
                 mode.m_clock() - mode.m_lastEmotionTime > kEmotionGapMs) {
@@ -137,7 +137,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
                 SendRequest(packet);
             }
             break;
-        case 32:
+        case mode_msgs::kUserCount:
             if (std::find(std::begin(kNoShortcutServices), std::end(kNoShortcutServices),
                           g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
                 SendBare(0x00C1);
@@ -147,7 +147,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kAdminSummon:
             if (m.a1) SendName(0x013F, Text(m.a1));
             break;
-        case 92: {
+        case mode_msgs::kAdminMoveTo: {
             PacketBuilder packet(0x0140, 22);
             packet.Text(2, m.a1 ? Text(m.a1) : "", 16);
             packet.U16(18, static_cast<uint16_t>(m.a2));
@@ -155,7 +155,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             break;
         }
-        case 116: {
+        case mode_msgs::kEmptyPublicChat: {
             PacketBuilder packet(0x00F3, 4);
             packet.U16(2, 2);
             SendRequest(packet);
@@ -172,13 +172,13 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
                 g_windowMgr.SendText(kMgrChatLine, line.c_str(), kLoginOutColour, 4, 0);
             }
             break;
-        case 142: {
+        case mode_msgs::kAdminReset: {
             PacketBuilder packet(0x0197, 4);
             packet.U16(2, m.a1 == 1 ? 1 : 0);
             SendRequest(packet);
             break;
         }
-        case 143: {
+        case mode_msgs::kAdminCellType: {
             PacketBuilder packet(0x0198, 8);
             packet.U16(2, static_cast<uint16_t>(m.a1));
             packet.U16(4, static_cast<uint16_t>(m.a2));
@@ -186,32 +186,33 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             break;
         }
-        case 144: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
-        case 151:
-        case 152:
-            mode.SendMsg(mode_msgs::kMannerReport, mode.m_menuActorId, m.msg == 151 ? 0 : 1, m.a1, 0);
+        case mode_msgs::kAdminHide: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
+        case mode_msgs::kShortenChatBan:
+        case mode_msgs::kLengthenChatBan:
+            mode.SendMsg(mode_msgs::kMannerReport, mode.m_menuActorId,
+                         m.msg == mode_msgs::kShortenChatBan ? 0 : 1, m.a1, 0);
             g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.m_menuActorId,
                                                                 static_cast<uint32_t>(m.a1));
             break;
-        case 156: SendU32(0x0843, DecimalArg(m.a1)); break;
-        case 158: SendU32(0x0842, DecimalArg(m.a1)); break;
-        case 157: SendName(0x01BB, NameField(m.a1)); break;
-        case 159: SendName(0x01BD, NameField(m.a1)); break;
+        case mode_msgs::kAdminRemoveByAccount: SendU32(0x0843, DecimalArg(m.a1)); break;
+        case mode_msgs::kAdminRecallByAccount: SendU32(0x0842, DecimalArg(m.a1)); break;
+        case mode_msgs::kAdminGoToPlayer: SendName(0x01BB, NameField(m.a1)); break;
+        case mode_msgs::kAdminRecallPlayer: SendName(0x01BD, NameField(m.a1)); break;
         case mode_msgs::kFriendList: SendBare(0x01C0); break;
         case mode_msgs::kHeadShake: SendBare(0x01E7); break;
-        case 181: SendBare(0x0217); break;
-        case 182: SendBare(0x0218); break;
-        case 184: SendBare(0x0225); break;
-        case 188: SendBare(0x0237); break;
+        case mode_msgs::kBlacksmithRanking: SendBare(0x0217); break;
+        case mode_msgs::kAlchemistRanking: SendBare(0x0218); break;
+        case mode_msgs::kHaerangRanking: SendBare(0x0225); break;
+        case mode_msgs::kPkRanking: SendBare(0x0237); break;
         case mode_msgs::kRandomLine: SendRandomLine(static_cast<int>(m.a1)); break;
-        case 178: {
+        case mode_msgs::kAdminAccountName: {
             const std::string name = NameField(m.a1);
             SendName(0x0213, name);
             const std::string line = "[ " + name + " ]";
             g_windowMgr.SendText(kMgrChatLine, line.c_str(), kFoundNameColour, 0, 0);
             break;
         }
-        case 179: SendName(0x0212, NameField(m.a1)); break;
+        case mode_msgs::kAdminPlayerInfo: SendName(0x0212, NameField(m.a1)); break;
         case mode_msgs::kBattleChat: SendGroupChat(*&mode, kBattleChat); break;
         default: break;
     }
@@ -222,24 +223,24 @@ ModeMsgRows ChatRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
         {mode_msgs::kPublicChat, mode_msgs::kBroadcast, &ChatRequest},
         {mode_msgs::kWhisper, mode_msgs::kWhisper, &ChatRequest},
-        {14, 15, &ChatRequest},
+        {mode_msgs::kAdminKickActor, mode_msgs::kAdminKickAll, &ChatRequest},
         {mode_msgs::kEmotion, mode_msgs::kEmotionUnlock, &ChatRequest},
         {mode_msgs::kPartyChat, mode_msgs::kPartyChat, &ChatRequest},
-        {91, 92, &ChatRequest},
-        {116, 116, &ChatRequest},
+        {mode_msgs::kAdminSummon, mode_msgs::kAdminMoveTo, &ChatRequest},
+        {mode_msgs::kEmptyPublicChat, mode_msgs::kEmptyPublicChat, &ChatRequest},
         {mode_msgs::kMannerReport, mode_msgs::kMannerReport, &ChatRequest, kMannerGuard},
         {mode_msgs::kGuildChat, mode_msgs::kGuildChat, &ChatRequest},
         {mode_msgs::kOnlineNotice, mode_msgs::kOnlineNotice, &ChatRequest},
-        {142, 144, &ChatRequest},
-        {151, 152, &ChatRequest},
-        {156, 159, &ChatRequest},
+        {mode_msgs::kAdminReset, mode_msgs::kAdminHide, &ChatRequest},
+        {mode_msgs::kShortenChatBan, mode_msgs::kLengthenChatBan, &ChatRequest},
+        {mode_msgs::kAdminRemoveByAccount, mode_msgs::kAdminRecallPlayer, &ChatRequest},
         {mode_msgs::kFriendList, mode_msgs::kFriendList, &ChatRequest},
         {mode_msgs::kRandomLine, mode_msgs::kRandomLine, &ChatRequest},
         {mode_msgs::kHeadShake, mode_msgs::kHeadShake, &ChatRequest},
-        {178, 179, &ChatRequest},
-        {181, 182, &ChatRequest},
-        {184, 184, &ChatRequest},
-        {188, 188, &ChatRequest},
+        {mode_msgs::kAdminAccountName, mode_msgs::kAdminPlayerInfo, &ChatRequest},
+        {mode_msgs::kBlacksmithRanking, mode_msgs::kAlchemistRanking, &ChatRequest},
+        {mode_msgs::kHaerangRanking, mode_msgs::kHaerangRanking, &ChatRequest},
+        {mode_msgs::kPkRanking, mode_msgs::kPkRanking, &ChatRequest},
         {mode_msgs::kBattleChat, mode_msgs::kBattleChat, &ChatRequest}};
     return kRows;
 }

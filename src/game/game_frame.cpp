@@ -1,5 +1,6 @@
 // One frame of the game mode: packets, input before and after the tick count, the logic ticks, and
 // the drawn frame; and the cell grid drawn over the ground on request.
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/input_keys.h"
 #include "app/main_window.h"
@@ -37,8 +38,6 @@ constexpr uint32_t kWalkBlockMs = 5000;
 constexpr int kMouseOwningWnds[] = {window_ids::kExchangeWnd, window_ids::kItemStoreWnd,
                                     window_ids::kMailListWnd, window_ids::kMailViewWnd,
                                     window_ids::kAuctionWnd};
-constexpr int kRaiseSkillLevelMsg = 93, kLowerSkillLevelMsg = 94;
-constexpr int kPlayerReleaseMsg = 15;
 constexpr int kOutsideWindows = 2;
 constexpr int kNormalCursor = 0, kTargetingCursor = 10;
 
@@ -164,11 +163,14 @@ void CGameMode::ProcessInput() {
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (m_targetMode != 0) {
         if (!frame.wheelToShortcuts && g_mouse.m_deltaWheel != 0)
-            SendMsg(g_mouse.m_deltaWheel > 0 ? kRaiseSkillLevelMsg : kLowerSkillLevelMsg, 1, 0, 0, 0);
+            SendMsg(g_mouse.m_deltaWheel > 0 ? mode_msgs::kRaisePendingSkillLevel
+                                             : mode_msgs::kLowerPendingSkillLevel,
+                    1, 0, 0, 0);
         frame.wheelToShortcuts = 0;
     }
     if (IsPrimaryReleased()) {
-        if (CGameActor* player = GetPlayer()) player->SendMsg(nullptr, kPlayerReleaseMsg, 0, 0, 0, 0);
+        if (CGameActor* player = GetPlayer())
+            player->SendMsg(nullptr, actor_msgs::kEndContinuousOrder, 0, 0, 0, 0);
         SendMsg(mode_msgs::kReleaseDraggedItem, g_mouse.m_x, g_mouse.m_y, 0, 0);
         if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
         m_walkRepeatAllowed = 1;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/mouse_pointer.h"
 #include "app/main_window.h"
@@ -52,7 +53,7 @@ constexpr int kInstallPathService = 15;
 constexpr int kAdminListKind = 7;
 constexpr uint32_t kChatLineColour = 0x00FFFF;
 constexpr uint16_t kCashCategoriesRequest = 0x08C9;
-constexpr int kClockStatusMsg = 110, kClockStatus = 34, kCountdownClock = 2;
+constexpr int kClockStatus = 34, kCountdownClock = 2;
 constexpr int kClockMaxValue = 10000;
 constexpr size_t kPlayerNameLength = 24;
 constexpr char kMiniMapFolder[] = "유저인터페이스\\map\\";
@@ -156,7 +157,7 @@ void CGameMode::OnInit(const char* mapName) {
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     if (status.m_clockDisplay == kCountdownClock)
         if (CGameActor* player = GetPlayer())
-            player->SendMsg(nullptr, kClockStatusMsg, kClockStatus,
+            player->SendMsg(nullptr, actor_msgs::kStatusOnOff, kClockStatus,
                             status.m_clockTime >= 1 && status.m_clockTime <= kClockMaxValue, 0, 0);
 }
 

@@ -108,7 +108,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
     const uint32_t account = g_clientContext.PlayerStatus().m_accountId;
     const uint32_t character = g_clientContext.LoginValues().m_charId;
     switch (m.msg) {
-        case 102: {
+        case mode_msgs::kUploadEmblem: {
             const auto size = static_cast<size_t>(m.a2);
             if (!master || !m.a1 || m.a2 < 0 || size + 4 > kMaxGuildPacket) return 0;
             PacketBuilder packet(0x0153, size + 4);
@@ -117,13 +117,13 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 103:
+        case mode_msgs::kSendMemberPositions:
             if (master) SendPositionChanges();
             return 0;
-        case 104:
+        case mode_msgs::kSendPositionSettings:
             if (master) SendPositionSettings();
             return 0;
-        case 106: {
+        case mode_msgs::kBreakGuild: {
             if (!master) return 0;
             const char* name = TextArg(m.a1);
             if (guild.m_guildName != name) {
@@ -144,7 +144,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 110: {
+        case mode_msgs::kLeaveGuild: {
             PacketBuilder packet(0x0159, 54);
             packet.U32(2, static_cast<uint32_t>(guild.m_guildId));
             packet.U32(6, account);
@@ -153,7 +153,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 111: {
+        case mode_msgs::kExpelFromGuild: {
             if ((!master && !guild.m_expelRight) || !m.a1) return 0;
             const auto* ids = reinterpret_cast<const uint32_t*>(m.a1);
             PacketBuilder packet(0x015B, 54);
@@ -162,7 +162,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 112: {
+        case mode_msgs::kMakeGuild: {
             const char* name = TextArg(m.a1);
             if (!IsValidGuildName(name)) return 0;
             PacketBuilder packet(0x0165, 30);
@@ -180,7 +180,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 118: {
+        case mode_msgs::kSendGuildNotice: {
             PacketBuilder packet(0x016E, 186);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             PutTaggedText(packet, 6, TextArg(m.a2), 60);
@@ -188,7 +188,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 282: {
+        case mode_msgs::kGuildInviteByName: {
             if (!guild.m_inviteRight) return 0;
             const char* name = TextArg(m.a1);
             PacketBuilder packet(0x0916, 26);
@@ -203,13 +203,13 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows GuildRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {102, 104, &GuildRequest},
-        {106, 106, &GuildRequest},
+        {mode_msgs::kUploadEmblem, mode_msgs::kSendPositionSettings, &GuildRequest},
+        {mode_msgs::kBreakGuild, mode_msgs::kBreakGuild, &GuildRequest},
         {mode_msgs::kRequestEmblem, mode_msgs::kRequestEmblem, &GuildRequest},
-        {110, 111, &GuildRequest},
-        {112, 112, &GuildRequest, kNameGuard},
+        {mode_msgs::kLeaveGuild, mode_msgs::kExpelFromGuild, &GuildRequest},
+        {mode_msgs::kMakeGuild, mode_msgs::kMakeGuild, &GuildRequest, kNameGuard},
         {mode_msgs::kGuildInvite, mode_msgs::kGuildInvite, &GuildRequest},
-        {118, 119, &GuildRequest},
-        {282, 282, &GuildRequest, kNameGuard}};
+        {mode_msgs::kSendGuildNotice, mode_msgs::kAllianceInvite, &GuildRequest},
+        {mode_msgs::kGuildInviteByName, mode_msgs::kGuildInviteByName, &GuildRequest, kNameGuard}};
     return kRows;
 }

@@ -19,22 +19,23 @@ struct ItemMove {
 };
 
 constexpr ItemMove kMoves[] = {
-    {55, MoveSource::Inventory}, {56, MoveSource::Storage}, {76, MoveSource::Inventory},
-    {77, MoveSource::Cart},      {78, MoveSource::Storage}, {79, MoveSource::Cart},
+    {mode_msgs::kPutInStorage, MoveSource::Inventory}, {mode_msgs::kTakeFromStorage, MoveSource::Storage},
+    {mode_msgs::kPutInCart, MoveSource::Inventory},    {mode_msgs::kTakeFromCart, MoveSource::Cart},
+    {mode_msgs::kStorageToCart, MoveSource::Storage},  {mode_msgs::kCartToStorage, MoveSource::Cart},
 };
 
 constexpr PlainRequest kMoveRows[] = {
-    {55, 0x0877, 8, {{1, 2, 2}, {2, 4, 4}}},
-    {56, 0x0961, 8, {{1, 2, 2}, {2, 4, 4}}},
-    {76, 0x0126, 8, {{1, 2, 2}, {2, 4, 4}}},
-    {77, 0x0127, 8, {{1, 2, 2}, {2, 4, 4}}},
-    {78, 0x0128, 8, {{1, 2, 2}, {2, 4, 4}}},
-    {79, 0x0129, 8, {{1, 2, 2}, {2, 4, 4}}},
-    {57, 0x0193, 2},
-    {80, 0x012A, 2},
-    {132, 0x012A, 2},
-    {133, 0x012A, 2},
-    {81, 0x012E, 2},
+    {mode_msgs::kPutInStorage, 0x0877, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kTakeFromStorage, 0x0961, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kPutInCart, 0x0126, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kTakeFromCart, 0x0127, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kStorageToCart, 0x0128, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kCartToStorage, 0x0129, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kCloseStorage, 0x0193, 2},
+    {mode_msgs::kRemoveCart, 0x012A, 2},
+    {mode_msgs::kRemoveFalcon, 0x012A, 2},
+    {mode_msgs::kRemoveMount, 0x012A, 2},
+    {mode_msgs::kCloseOwnShop, 0x012E, 2},
 };
 
 std::vector<InventoryItem>& SourceList(MoveSource source) {
@@ -63,8 +64,8 @@ intptr_t ItemMoveRequest(CGameMode&, const ModeMsg& m) {
 
 ModeMsgRows ItemMoveRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {55, 57, &ItemMoveRequest},
+        {mode_msgs::kPutInStorage, mode_msgs::kCloseStorage, &ItemMoveRequest},
         {mode_msgs::kPutInCart, mode_msgs::kCloseOwnShop, &ItemMoveRequest},
-        {132, 133, &ItemMoveRequest}};
+        {mode_msgs::kRemoveFalcon, mode_msgs::kRemoveMount, &ItemMoveRequest}};
     return kRows;
 }

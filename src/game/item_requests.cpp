@@ -32,11 +32,15 @@ constexpr int32_t kSeatedItems[] = {601, 602, 611, 605, 606, 22547};
 constexpr int32_t kDownedUsableItem = 12725;
 
 constexpr PlainRequest kItemRows[] = {
-    {87, 0x0998, 8, {{1, 2, 2}, {2, 4, 4}}}, {121, 0x0178, 4, {{1, 2, 2}}},
-    {123, 0x017A, 4, {{1, 2, 2}}},           {124, 0x017C, 6, {{2, 2, 2}, {1, 4, 2}}},
-    {153, 0x01AE, 4, {{1, 2, 2}}},           {154, 0x01AF, 4, {{1, 2, 2}}},
-    {183, 0x0222, 6, {{1, 2, 4}}},           {208, 0x025B, 6, {{2, 2, 2}, {1, 4, 2}}},
-    {278, 0x08B5, 6, {{1, 2, 4}}},
+    {mode_msgs::kWearAmmunition, 0x0998, 8, {{1, 2, 2}, {2, 4, 4}}},
+    {mode_msgs::kIdentifyItem, 0x0178, 4, {{1, 2, 2}}},
+    {mode_msgs::kUseItemOnOther, 0x017A, 4, {{1, 2, 2}}},
+    {mode_msgs::kInsertCard, 0x017C, 6, {{2, 2, 2}, {1, 4, 2}}},
+    {mode_msgs::kMakeArrow, 0x01AE, 4, {{1, 2, 2}}},
+    {mode_msgs::kChooseCartLook, 0x01AF, 4, {{1, 2, 2}}},
+    {mode_msgs::kRefineItem, 0x0222, 6, {{1, 2, 4}}},
+    {mode_msgs::kMakeItemOfKind, 0x025B, 6, {{2, 2, 2}, {1, 4, 2}}},
+    {mode_msgs::kCollectionRequest, 0x08B5, 6, {{1, 2, 4}}},
 };
 
 // The item's id from the record's decimal text; 0 for none.
@@ -62,7 +66,7 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
             mode.m_cardItemIndex = static_cast<int32_t>(m.a1);
             SendPlainRow(kItemRows, m);
             break;
-        case 130: {
+        case mode_msgs::kMakeItem: {
             PacketBuilder packet(0x018E, 10);
             packet.U16(2, static_cast<uint16_t>(m.a1));
             if (m.a1 != 0 && m.a2) {
@@ -73,7 +77,7 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             break;
         }
-        case 134: {
+        case mode_msgs::kDragMaterial: {
             mode.ResetDragRecord();
             mode.m_drag.m_source = 14;
             const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
@@ -81,7 +85,7 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
             mode.m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
             break;
         }
-        case 175: {
+        case mode_msgs::kRepairItem: {
             PacketBuilder packet(0x01FD, 15);
             if (m.a1 == -1 || !m.a1) {
                 packet.U16(2, 0xFFFF);
@@ -179,14 +183,14 @@ ModeMsgRows ItemRequestsModeMsgRows() {
         {mode_msgs::kDropDraggedItem, mode_msgs::kDropDraggedItem, &ItemRequest},
         {mode_msgs::kUseItem, mode_msgs::kUseItem, &ItemRequest, kTradeGuard | kItemTimeGuard},
         {mode_msgs::kWearAmmunition, mode_msgs::kWearAmmunition, &ItemRequest, kItemTimeGuard},
-        {121, 121, &ItemRequest},
-        {123, 124, &ItemRequest},
-        {130, 130, &ItemRequest},
-        {134, 134, &ItemRequest},
-        {153, 154, &ItemRequest},
-        {175, 175, &ItemRequest},
-        {183, 183, &ItemRequest},
-        {208, 208, &ItemRequest},
+        {mode_msgs::kIdentifyItem, mode_msgs::kIdentifyItem, &ItemRequest},
+        {mode_msgs::kUseItemOnOther, mode_msgs::kInsertCard, &ItemRequest},
+        {mode_msgs::kMakeItem, mode_msgs::kMakeItem, &ItemRequest},
+        {mode_msgs::kDragMaterial, mode_msgs::kDragMaterial, &ItemRequest},
+        {mode_msgs::kMakeArrow, mode_msgs::kChooseCartLook, &ItemRequest},
+        {mode_msgs::kRepairItem, mode_msgs::kRepairItem, &ItemRequest},
+        {mode_msgs::kRefineItem, mode_msgs::kRefineItem, &ItemRequest},
+        {mode_msgs::kMakeItemOfKind, mode_msgs::kMakeItemOfKind, &ItemRequest},
         {mode_msgs::kCollectionRequest, mode_msgs::kCollectionRequest, &ItemRequest}};
     return kRows;
 }

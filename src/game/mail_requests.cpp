@@ -25,7 +25,7 @@ void PutSixValues(PacketBuilder& packet, size_t at, intptr_t record) {
 
 intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
     switch (m.msg) {
-        case 193: {
+        case mode_msgs::kSendMail: {
             const char* body = TextArg(m.a3);
             const size_t length = std::strlen(body) + 69;
             if (length > kMaxMailPacket) return 0;
@@ -37,7 +37,7 @@ intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 196: {
+        case mode_msgs::kAttachToMail: {
             g_clientContext.ItemLists().m_auctionAmount = static_cast<uint32_t>(m.a2);
             PacketBuilder packet(0x0247, 8);
             packet.U16(2, static_cast<uint16_t>(m.a1));
@@ -45,7 +45,7 @@ intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 198: {
+        case mode_msgs::kReturnMail: {
             PacketBuilder packet(0x0273, 30);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             PutSixValues(packet, 6, m.a2);
@@ -68,9 +68,9 @@ intptr_t MailRequest(CGameMode&, const ModeMsg& m) {
 
 ModeMsgRows MailRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {193, 193, &MailRequest},
-        {196, 196, &MailRequest},
-        {198, 198, &MailRequest},
+        {mode_msgs::kSendMail, mode_msgs::kSendMail, &MailRequest},
+        {mode_msgs::kAttachToMail, mode_msgs::kAttachToMail, &MailRequest},
+        {mode_msgs::kReturnMail, mode_msgs::kReturnMail, &MailRequest},
         {mode_msgs::kAuctionSearch, mode_msgs::kAuctionSearch, &MailRequest}};
     return kRows;
 }

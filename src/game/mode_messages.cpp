@@ -28,11 +28,11 @@ intptr_t ModeMsgNothing(CGameMode&, const ModeMsg&) { return 0; }
 // The messages the mode takes and does nothing with.
 ModeMsgRows SilentModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {36, 36, &ModeMsgNothing},
+        {mode_msgs::kSilent36, mode_msgs::kSilent36, &ModeMsgNothing},
         {mode_msgs::kChatOnOff, mode_msgs::kChatOnOff, &ModeMsgNothing},
         {mode_msgs::kSkillNameChanged, mode_msgs::kSkillNameChanged, &ModeMsgNothing},
-        {160, 161, &ModeMsgNothing},
-        {167, 167, &ModeMsgNothing}};
+        {mode_msgs::kSilent160, mode_msgs::kSilent161, &ModeMsgNothing},
+        {mode_msgs::kSilent167, mode_msgs::kSilent167, &ModeMsgNothing}};
     return kRows;
 }
 

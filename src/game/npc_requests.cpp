@@ -2,6 +2,7 @@
 // dialogue's steps and input, and the status raises.
 #include <cstring>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
@@ -12,28 +13,28 @@
 
 namespace {
 
-constexpr int kContactActorMsg = 8;
 constexpr int32_t kWalkBlockingJob = 45;
 constexpr size_t kMaxNpcPacket = 2048;
 
 constexpr PlainRequest kNpcRows[] = {
-    {22, 0x00B9, 6, {{1, 2, 4}}},
-    {23, 0x00B8, 7, {{2, 2, 4}, {1, 6, 1}}},
-    {25, 0x00B2, 3, {{1, 2, 1}}},
-    {29, 0x00BA, 2},
-    {30, 0x00BB, 5, {{1, 2, 2}, {2, 4, 1}}},
-    {89, 0x0146, 6, {{1, 2, 4}}},
-    {99, 0x0143, 10, {{1, 2, 4}, {2, 6, 4}}},
+    {mode_msgs::kNpcNext, 0x00B9, 6, {{1, 2, 4}}},
+    {mode_msgs::kNpcChoice, 0x00B8, 7, {{2, 2, 4}, {1, 6, 1}}},
+    {mode_msgs::kRestart, 0x00B2, 3, {{1, 2, 1}}},
+    {mode_msgs::kStatusRequest, 0x00BA, 2},
+    {mode_msgs::kRaiseStatus, 0x00BB, 5, {{1, 2, 2}, {2, 4, 1}}},
+    {mode_msgs::kEndNpcTalk, 0x0146, 6, {{1, 2, 4}}},
+    {mode_msgs::kNpcNumberInput, 0x0143, 10, {{1, 2, 4}, {2, 6, 4}}},
 };
 
 }  // namespace
 
 intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
-        case 10: {
+        case mode_msgs::kContactNpc: {
             if (!m.a1) return 0;
             const auto& npc = *reinterpret_cast<const NpcContact*>(m.a1);
-            if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, kContactActorMsg, 0, 0, 0, 0);
+            if (CGameActor* player = mode.GetPlayer())
+                player->SendMsg(nullptr, actor_msgs::kStand, 0, 0, 0, 0);
             if (npc.job == kWalkBlockingJob) {
                 if (mode.m_walkBlocked == 1) return 0;
                 mode.m_walkBlocked = 1, mode.m_walkBlockTime = mode.m_clock();
@@ -44,13 +45,13 @@ intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 29:
-        case 30:
+        case mode_msgs::kStatusRequest:
+        case mode_msgs::kRaiseStatus:
             if (mode.m_statusRequestPending) return 0;
             mode.m_statusRequestPending = 1;
             if (mode.m_uiBusyB) return 0;
             break;
-        case 89:
+        case mode_msgs::kEndNpcTalk:
             mode.m_uiBusyA = 0;
             g_windowMgr.DeleteWindow(16);
             g_windowMgr.DeleteWindow(17);
@@ -78,11 +79,11 @@ intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows NpcRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {10, 10, &NpcRequest},
-        {22, 23, &NpcRequest},
+        {mode_msgs::kContactNpc, mode_msgs::kContactNpc, &NpcRequest},
+        {mode_msgs::kNpcNext, mode_msgs::kNpcChoice, &NpcRequest},
         {mode_msgs::kRestart, mode_msgs::kRestart, &NpcRequest},
-        {29, 30, &NpcRequest},
-        {89, 89, &NpcRequest},
+        {mode_msgs::kStatusRequest, mode_msgs::kRaiseStatus, &NpcRequest},
+        {mode_msgs::kEndNpcTalk, mode_msgs::kEndNpcTalk, &NpcRequest},
         {mode_msgs::kNpcNumberInput, mode_msgs::kNpcNumberInput, &NpcRequest},
         {mode_msgs::kNpcTextInput, mode_msgs::kNpcTextInput, &NpcRequest}};
     return kRows;

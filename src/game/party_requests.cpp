@@ -45,10 +45,10 @@ bool MayFormParty() {
 intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
     CPartyFriends& party = g_clientContext.PartyFriends();
     switch (m.msg) {
-        case 58:
-        case 281:
+        case mode_msgs::kOpenPartyForm:
+        case mode_msgs::kNameNewParty:
             if (!MayFormParty()) return 0;
-            if (m.msg == 281) {
+            if (m.msg == mode_msgs::kNameNewParty) {
                 g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd2);
             } else {
                 g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd);
@@ -64,7 +64,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             if (IsPartyLeader()) ChatLineOfText((std::string(name) + GetMsgStr(2059)).c_str(), kPartyCheer);
             return 0;
         }
-        case 60: {
+        case mode_msgs::kAnswerPartyInvite: {
             if (m.a2)
                 g_windowMgr.MakeWindow(window_ids::kMessengerGroupWnd);
             else
@@ -75,7 +75,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 62: {
+        case mode_msgs::kPartyExpel: {
             if (!IsPartyLeader()) return 0;
             const char* name = TextArg(m.a1);
             PacketBuilder packet(0x0103, 30);
@@ -84,7 +84,7 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 169: {
+        case mode_msgs::kMakeParty: {
             PacketBuilder packet(0x01E8, 28);
             packet.Text(2, party.m_partyName, kRequestNameField);
             packet.U8(26, static_cast<uint8_t>(m.a2));
@@ -103,40 +103,40 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
             SendRequest(packet);
             return 0;
         }
-        case 168:
-        case 174: {
-            PacketBuilder packet(m.msg == 168 ? 0x01E3 : 0x01F7, 14);
+        case mode_msgs::kAnswerCouple:
+        case mode_msgs::kAnswerAdoption: {
+            PacketBuilder packet(m.msg == mode_msgs::kAnswerCouple ? 0x01E3 : 0x01F7, 14);
             packet.U32(2, mode.m_proposalIds[0]);
             packet.U32(6, mode.m_proposalIds[1]);
             packet.U32(10, static_cast<uint32_t>(m.a2));
             SendRequest(packet);
             return 0;
         }
-        case 145:
-        case 186: {
-            PacketBuilder packet(m.msg == 145 ? 0x01A5 : 0x0231, 26);
+        case mode_msgs::kRenamePet:
+        case mode_msgs::kRenameHomunculus: {
+            PacketBuilder packet(m.msg == mode_msgs::kRenamePet ? 0x01A5 : 0x0231, 26);
             packet.Text(2, TextArg(m.a1), kRequestNameField - 1);
             SendRequest(packet);
             return 0;
         }
-        case 262: g_windowMgr.MakeWindow(window_ids::kSeekPartyMBWnd); return 0;
-        case 265: g_windowMgr.MakeWindow(window_ids::kSeekPartyListWnd); return 0;
+        case mode_msgs::kOpenSeekParty: g_windowMgr.MakeWindow(window_ids::kSeekPartyMBWnd); return 0;
+        case mode_msgs::kOpenSeekPartyList: g_windowMgr.MakeWindow(window_ids::kSeekPartyListWnd); return 0;
         default: return 0;
     }
 }
 
 ModeMsgRows PartyRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {58, 59, &PartyRequest, kNameGuard},
-        {60, 60, &PartyRequest},
-        {62, 62, &PartyRequest},
-        {145, 145, &PartyRequest},
-        {168, 169, &PartyRequest},
-        {174, 174, &PartyRequest},
+        {mode_msgs::kOpenPartyForm, mode_msgs::kPartyInvite, &PartyRequest, kNameGuard},
+        {mode_msgs::kAnswerPartyInvite, mode_msgs::kAnswerPartyInvite, &PartyRequest},
+        {mode_msgs::kPartyExpel, mode_msgs::kPartyExpel, &PartyRequest},
+        {mode_msgs::kRenamePet, mode_msgs::kRenamePet, &PartyRequest},
+        {mode_msgs::kAnswerCouple, mode_msgs::kMakeParty, &PartyRequest},
+        {mode_msgs::kAnswerAdoption, mode_msgs::kAnswerAdoption, &PartyRequest},
         {mode_msgs::kRefuseFriend, mode_msgs::kRefuseFriend, &PartyRequest},
-        {186, 186, &PartyRequest},
-        {262, 262, &PartyRequest},
-        {265, 265, &PartyRequest},
-        {281, 281, &PartyRequest}};
+        {mode_msgs::kRenameHomunculus, mode_msgs::kRenameHomunculus, &PartyRequest},
+        {mode_msgs::kOpenSeekParty, mode_msgs::kOpenSeekParty, &PartyRequest},
+        {mode_msgs::kOpenSeekPartyList, mode_msgs::kOpenSeekPartyList, &PartyRequest},
+        {mode_msgs::kNameNewParty, mode_msgs::kNameNewParty, &PartyRequest}};
     return kRows;
 }

@@ -1,5 +1,6 @@
 // The object under the cursor with no target held: its cursor by kind and job, then what a press
 // does to it.
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
 #include "actor/pick_info.h"
@@ -15,7 +16,6 @@ using namespace pick;
 
 namespace {
 
-constexpr int32_t kFaceNpcMsg = 16, kPickUpMsg = 18, kSkillUnitMsg = 103;
 constexpr uint16_t kNpcContactRequest = 0x0090;
 constexpr uint32_t kCompanionSkill = 231;
 constexpr int kSkillUnitKind = 2, kItemKind = 1;
@@ -132,13 +132,13 @@ void CGameMode::PickAction(const PickInfo& pick, bool isPlayer) {
         case 0: break;
         case kItemKind:
             if (IsPrimaryPressedNow() && m_targetMode == 0 && player)
-                player->SendMsg(nullptr, kPickUpMsg, static_cast<intptr_t>(pick.id), 0, 0, 0);
+                player->SendMsg(nullptr, actor_msgs::kPickUpOrder, static_cast<intptr_t>(pick.id), 0, 0, 0);
             return;
         case kSkillUnitKind: {
             const bool plain = IsPlainUnit(pick.job) && !(m_targetSkillId >= 215 && m_targetSkillId <= 218);
             if ((plain || m_targetMode == 5) && player)
-                player->SendMsg(nullptr, kSkillUnitMsg, static_cast<intptr_t>(pick.id), m_targetMode,
-                                static_cast<intptr_t>(m_targetSkillId),
+                player->SendMsg(nullptr, actor_msgs::kSkillOnUnitOrder, static_cast<intptr_t>(pick.id),
+                                m_targetMode, static_cast<intptr_t>(m_targetSkillId),
                                 static_cast<intptr_t>(m_targetSkillLevel));
             return;
         }
@@ -166,7 +166,7 @@ void CGameMode::PickAction(const PickInfo& pick, bool isPlayer) {
             const CGameActor* npc = FindActor(pick.id);
             int32_t x = 0, y = 0;
             if (npc) WorldToCell(npc->m_pos.x, npc->m_pos.z, &x, &y);
-            player->SendMsg(nullptr, kFaceNpcMsg, x, y, 0, 0);
+            player->SendMsg(nullptr, actor_msgs::kTurnToCell, x, y, 0, 0);
             SendNpcContact(pick.id);
             return;
         }

@@ -6,6 +6,7 @@
 
 #include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/mouse_pointer.h"
 #include "actor/pick_info.h"
 #include "actor/player.h"
@@ -34,7 +35,6 @@ constexpr uint32_t kCaptureSkillId = 10000, kOverweightExemptSkill = 40000;
 constexpr int kOverweightMsg = 307;
 constexpr uint32_t kOverweightColour = 255;
 constexpr uint32_t kOverweightPercent = 90;
-constexpr int32_t kAttackMsg = 10, kSkillOnActorMsg = 41, kSkillLevelMsg = 90;
 constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
@@ -62,11 +62,12 @@ void CGameMode::ActOnActor(uint32_t actorId, int value) {
     CGameActor* player = GetPlayer();
     if (!player) return;
     if (m_targetMode == 0) {
-        player->SendMsg(nullptr, kAttackMsg, static_cast<intptr_t>(actorId), value, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kAttackOrder, static_cast<intptr_t>(actorId), value, 0, 0);
     } else if (IsAimingAtActor(m_targetMode)) {
-        player->SendMsg(nullptr, kSkillOnActorMsg, static_cast<intptr_t>(actorId),
+        player->SendMsg(nullptr, actor_msgs::kSkillOnActorOrder, static_cast<intptr_t>(actorId),
                         static_cast<intptr_t>(m_targetSkillId), 0, 0);
-        player->SendMsg(nullptr, kSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(m_targetSkillLevel), 0, 0,
+                        0);
     }
 }
 
@@ -147,14 +148,13 @@ void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
 
 // The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
 bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
-    constexpr int kTwinnedEffect = 539, kTwinEffect = 980;
     constexpr int32_t kValueMsg = 44;
     if (!owner || !place) return false;
     if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
         const Vector3d& at = owner->m_pos;
         if (!effects->CreateEffect(owner->m_gid, effectId, at.x, at.y, at.z, place->m_gid)) return false;
-        if (effectId == kTwinnedEffect)
-            effects->CreateEffect(owner->m_gid, kTwinEffect, at.x, at.y, at.z, place->m_gid);
+        if (effectId == effect_ids::kTwinned)
+            effects->CreateEffect(owner->m_gid, effect_ids::kTwin, at.x, at.y, at.z, place->m_gid);
         return true;
     }
     CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);

@@ -2,6 +2,7 @@
 // as records of kind 2222 while recording.
 #include <algorithm>
 
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "net/packet_builder.h"
 #include "replay/replay_mgr.h"
@@ -14,7 +15,7 @@ constexpr int kReplayRecordTiming = 42;
 constexpr uint16_t kHookChatRoomRecordKind = 904, kHookSkillUseRecordKind = 905, kHookWhisperRecordKind = 906;
 constexpr size_t kHookChatRoomRecordHead = 30, kHookSkillUseRecordSize = 22, kHookWhisperRecordSize = 254;
 constexpr size_t kHookWhisperNameChars = 24, kHookWhisperTextChars = 222;
-constexpr int kHookRecordedSkillMsg = 69, kHookRecordedSkill = 10000;
+constexpr int kHookRecordedSkill = 10000;
 
 PacketBuilder MakeHookRecord(uint16_t kind, size_t length) {
     PacketBuilder record(kUIRecordPacketId, length);
@@ -47,7 +48,7 @@ void CGameMode::RecordServerWindowAnswer() {
 }
 
 bool CGameMode::RecordSkillUse(int a1, int a2, int a3, int a4) {
-    if (!GetReplayMgr()->IsRecording() || a1 != kHookRecordedSkillMsg || a2 != kHookRecordedSkill)
+    if (!GetReplayMgr()->IsRecording() || a1 != mode_msgs::kUseSkillOnActor || a2 != kHookRecordedSkill)
         return false;
     PacketBuilder record = MakeHookRecord(kHookSkillUseRecordKind, kHookSkillUseRecordSize);
     record.U32(6, static_cast<uint32_t>(a1));

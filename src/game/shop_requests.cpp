@@ -42,9 +42,9 @@ void PutEntries(PacketBuilder& packet, size_t at, const std::vector<InventoryIte
 intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
     CItemLists& lists = g_clientContext.ItemLists();
     switch (m.msg) {
-        case 34:
-        case 35: {
-            const bool buying = m.msg == 34;
+        case mode_msgs::kBuyFromNpc:
+        case mode_msgs::kSellToNpc: {
+            const bool buying = m.msg == mode_msgs::kBuyFromNpc;
             g_windowMgr.DeleteWindow(22);
             g_windowMgr.DeleteWindow(buying ? 23 : 24);
             const std::vector<InventoryItem>& list = buying ? lists.m_purchaseList : lists.m_sellList;
@@ -77,7 +77,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
                 g_windowMgr.DeleteWindow(id);
             if (m.msg == mode_msgs::kLeaveShops) mode.SendText(mode_msgs::kShowIllustration, "", -1, 0, 0);
             return 0;
-        case 250: {
+        case mode_msgs::kBuyForPoints: {
             const std::vector<InventoryItem>& list = lists.m_purchaseList;
             const size_t length = list.size() * 4 + 10;
             if (!list.empty() && !mode.m_uiBusyB && length < kMaxShopPacket) {
@@ -91,7 +91,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             lists.ClearShopLists();
             return 0;
         }
-        case 263: {
+        case mode_msgs::kSellForExchange: {
             const std::vector<InventoryItem>& list = lists.m_sellList;
             const size_t length = list.size() * 4 + 12;
             if (length > kMaxShopPacket) return 0;
@@ -106,7 +106,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             lists.ClearShopLists();
             return 0;
         }
-        case 264: {
+        case mode_msgs::kCloseExchangeSale: {
             PacketBuilder packet(0x0874, 12);
             packet.U16(2, 12);
             packet.U32(4, static_cast<uint32_t>(m.a1));
@@ -124,12 +124,12 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows ShopRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {34, 35, &ShopRequest},
+        {mode_msgs::kBuyFromNpc, mode_msgs::kSellToNpc, &ShopRequest},
         {mode_msgs::kChooseSell, mode_msgs::kChooseBuy, &ShopRequest},
         {mode_msgs::kLeaveShops, mode_msgs::kLeaveShops, &ShopRequest},
         {mode_msgs::kLeaveVendingShops, mode_msgs::kLeaveVendingShops, &ShopRequest},
-        {250, 250, &ShopRequest},
-        {263, 264, &ShopRequest},
+        {mode_msgs::kBuyForPoints, mode_msgs::kBuyForPoints, &ShopRequest},
+        {mode_msgs::kSellForExchange, mode_msgs::kCloseExchangeSale, &ShopRequest},
         {mode_msgs::kGiveUpBuyingStore, mode_msgs::kGiveUpBuyingStore, &ShopRequest}};
     return kRows;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
@@ -40,16 +41,15 @@ namespace {
 
 using G = CGameMode;
 constexpr int kCompanionIdMsg = 80;
-constexpr int kShoutActorMsg = 7;
 constexpr uint32_t kShoutColour = 0x6E96FF;
 
 constexpr PlainRequest kSkillRows[] = {
-    {67, 0x0112, 4, {{1, 2, 2}}},
-    {73, 0x0118, 2},
-    {75, 0x011D, 2},
-    {136, 0x0967, 6, {{1, 2, 4}}},
-    {164, 0x01CE, 6, {{1, 2, 4}}},
-    {257, 0x0443, 8, {{2, 2, 4}, {1, 6, 2}}},
+    {mode_msgs::kRaiseSkill, 0x0112, 4, {{1, 2, 2}}},
+    {mode_msgs::kStopAttack, 0x0118, 2},
+    {mode_msgs::kMemoWarpPoint, 0x011D, 2},
+    {mode_msgs::kPickUpItem, 0x0967, 6, {{1, 2, 4}}},
+    {mode_msgs::kChooseSpell, 0x01CE, 6, {{1, 2, 4}}},
+    {mode_msgs::kChooseSpellOfKind, 0x0443, 8, {{2, 2, 4}, {1, 6, 2}}},
 };
 
 bool IsCompanionSkillId(uint32_t skill) {
@@ -122,7 +122,7 @@ intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
         case mode_msgs::kUseSkillOnActor: UseSkillOnActor(mode, m); break;
         case mode_msgs::kUseGroundSkill:
-        case 131: UseGroundSkill(m); break;
+        case mode_msgs::kUseGroundSkillWithText: UseGroundSkill(m); break;
         case mode_msgs::kLeaveTargeting:
             mode.m_targetMode = 0, mode.m_targetSkillId = 0, mode.m_targetSkillLevel = 0;
             mode.m_specialTarget = 0;
@@ -136,8 +136,8 @@ intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case mode_msgs::kShoutSkill: ShoutSkill(mode, m); break;
-        case 93:
-        case 94: StepTargetSkillLevel(mode, m); break;
+        case mode_msgs::kRaisePendingSkillLevel:
+        case mode_msgs::kLowerPendingSkillLevel: StepTargetSkillLevel(mode, m); break;
         case mode_msgs::kUseListedSkill: UseListedSkill(mode, m); break;
         case mode_msgs::kPlayerAction:
             if (const CGameActor* player = mode.GetPlayer();
@@ -153,7 +153,7 @@ intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kPetTalk:
             if (m.a1 == -1 || (m.a1 % 10 < 2 && g_clientContext.SmallQueries().m_companionValue / 10 < 90))
                 break;
-            SendPlainRequest({148, 0x01A9, 6, {{1, 2, 4}}}, m);
+            SendPlainRequest({mode_msgs::kPetTalk, 0x01A9, 6, {{1, 2, 4}}}, m);
             break;
         case mode_msgs::kShortcutChange: {
             const int slot = static_cast<int>(m.a1);
@@ -179,10 +179,10 @@ void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
     switch (skill) {
         case 10000: return OpenCompanionWindow(window_ids::kPetTamingDeceiveWnd, m.a2);
         case 40000: return OpenCompanionWindow(window_ids::kCollectionSystemWnd, m.a2);
-        case 20000: return SendPlainRequest({69, 0x01E5, 6, {{2, 2, 4}}}, m);
+        case 20000: return SendPlainRequest({mode_msgs::kUseSkillOnActor, 0x01E5, 6, {{2, 2, 4}}}, m);
         case 20001:
             ChatLineOfText("[ (val1 == 20001) ]", kShoutColour);
-            return SendPlainRequest({69, 0x01F9, 6, {{2, 2, 4}}}, m);
+            return SendPlainRequest({mode_msgs::kUseSkillOnActor, 0x01F9, 6, {{2, 2, 4}}}, m);
         default: break;
     }
     if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) return;
@@ -208,7 +208,8 @@ void UseGroundSkill(const ModeMsg& m) {
     const auto& record = *reinterpret_cast<const SkillUseRecord*>(m.a1);
     const int32_t level =
         record.level ? static_cast<int32_t>(record.level) : PlayerSkillLevel(record.skillId);
-    const char* text = m.msg == 131 ? (record.text ? record.text : "") : nullptr;
+    const char* text =
+        m.msg == mode_msgs::kUseGroundSkillWithText ? (record.text ? record.text : "") : nullptr;
     if (text && g_wordFilter.ContainsForbiddenWord(text)) return ClearChatAndLineInRed(50);
     const std::string_view said = text ? text : "";
     const int length = text ? GetPacketLengthTable().GetLength(0x0366).second : 10;
@@ -241,7 +242,7 @@ void BeginTargetChoice(CGameMode& mode, const ModeMsg& m) {
 void StepTargetSkillLevel(CGameMode& mode, const ModeMsg& m) {
     const auto skill = static_cast<int32_t>(mode.m_targetSkillId);
     if (!IsLevelUseSkill(skill) || !HasPlayerSkill(mode.m_targetSkillId)) return;
-    const int64_t step = m.msg == 93 ? m.a1 : -m.a1;
+    const int64_t step = m.msg == mode_msgs::kRaisePendingSkillLevel ? m.a1 : -m.a1;
     const int64_t level = static_cast<int32_t>(mode.m_targetSkillLevel) + step;
     mode.m_targetSkillLevel = static_cast<uint32_t>(
         std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(mode.m_targetSkillId))));
@@ -278,7 +279,7 @@ void ShoutSkill(CGameMode& mode, const ModeMsg& m) {
     if (!m.a2 || m.a1 < 0 || m.a3 < 0 || std::ranges::find(kSilent, m.a1) != std::end(kSilent)) return;
     static std::string text;
     WriteShoutText(*&mode, static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a3), text);
-    reinterpret_cast<CGameActor*>(m.a2)->SendMsg(nullptr, kShoutActorMsg,
+    reinterpret_cast<CGameActor*>(m.a2)->SendMsg(nullptr, actor_msgs::kSay,
                                                  reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
 }
 
@@ -286,15 +287,15 @@ ModeMsgRows SkillRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
         {mode_msgs::kRaiseSkill, mode_msgs::kRaiseSkill, &SkillRequest},
         {mode_msgs::kUseSkillOnActor, mode_msgs::kUseGroundSkill, &SkillRequest, kOutfitGuard},
-        {71, 75, &SkillRequest},
+        {mode_msgs::kLeaveTargeting, mode_msgs::kMemoWarpPoint, &SkillRequest},
         {mode_msgs::kShoutSkill, mode_msgs::kShoutSkill, &SkillRequest},
-        {93, 94, &SkillRequest},
+        {mode_msgs::kRaisePendingSkillLevel, mode_msgs::kLowerPendingSkillLevel, &SkillRequest},
         {mode_msgs::kUseListedSkill, mode_msgs::kUseListedSkill, &SkillRequest, kOutfitGuard},
-        {131, 131, &SkillRequest},
+        {mode_msgs::kUseGroundSkillWithText, mode_msgs::kUseGroundSkillWithText, &SkillRequest},
         {mode_msgs::kPickUpItem, mode_msgs::kPlayerAction, &SkillRequest},
         {mode_msgs::kPetTalk, mode_msgs::kPetTalk, &SkillRequest},
-        {164, 164, &SkillRequest},
+        {mode_msgs::kChooseSpell, mode_msgs::kChooseSpell, &SkillRequest},
         {mode_msgs::kShortcutChange, mode_msgs::kShortcutChange, &SkillRequest},
-        {257, 257, &SkillRequest}};
+        {mode_msgs::kChooseSpellOfKind, mode_msgs::kChooseSpellOfKind, &SkillRequest}};
     return kRows;
 }

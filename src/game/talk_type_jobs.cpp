@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "app/sound_system.h"
@@ -225,7 +226,8 @@ bool RunLocalTalkType(CGameMode& game, int talkType, const TalkArgs& args) {
         case 21:
         case 22:
             if (CGameActor* player = game.GetPlayer())
-                player->SendMsg(nullptr, talkType == 21 ? 30 : 31, 0, 0, 0, 0);
+                player->SendMsg(nullptr, talkType == 21 ? actor_msgs::kSitOrStand : actor_msgs::kSitOrStand2,
+                                0, 0, 0, 0);
             break;
         case 9: ShowPosition(game); break;
         case 12:

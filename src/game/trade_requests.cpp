@@ -26,10 +26,10 @@ constexpr uint16_t kTradeRecordKind = 2222, kTradeRecordWnd = 903, kTradeRecordL
 constexpr int kTradeRecordTiming = 42;
 
 constexpr PlainRequest kTradeRows[] = {
-    {50, 0x00E6, 3, {{1, 2, 1}}},
-    {52, 0x00EB, 2},
-    {53, 0x00ED, 2},
-    {54, 0x00EF, 2},
+    {mode_msgs::kAnswerTrade, 0x00E6, 3, {{1, 2, 1}}},
+    {mode_msgs::kLockTrade, 0x00EB, 2},
+    {mode_msgs::kCancelTrade, 0x00ED, 2},
+    {mode_msgs::kConfirmTrade, 0x00EF, 2},
 };
 
 void RecordTradeAmount(uint32_t amount) {
@@ -92,6 +92,6 @@ void OfferToTrade(CGameMode& mode, const ModeMsg& m) {
 }
 
 ModeMsgRows TradeRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{49, 54, &TradeRequest}};
+    static constexpr ModeMsgRow kRows[] = {{mode_msgs::kAskToTrade, mode_msgs::kConfirmTrade, &TradeRequest}};
     return kRows;
 }

@@ -92,9 +92,9 @@ std::vector<InventoryItem> ShopMakeEntries() {
 intptr_t VendingRequest(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
         case mode_msgs::kOpenOwnShop:
-        case 267: OpenOwnShop(m); break;
-        case 83:
-        case 269: TradeWithPlayerShop(m); break;
+        case mode_msgs::kOpenOwnBuyingStore: OpenOwnShop(m); break;
+        case mode_msgs::kBuyFromVendorShop:
+        case mode_msgs::kSellToBuyingStore: TradeWithPlayerShop(m); break;
         case mode_msgs::kOpenVendorShop:
         case mode_msgs::kOpenBuyingStore: {
             const bool buying = m.msg == mode_msgs::kOpenBuyingStore;
@@ -116,7 +116,7 @@ intptr_t VendingRequest(CGameMode& mode, const ModeMsg& m) {
 
 void OpenOwnShop(const ModeMsg& m) {
     CItemLists& lists = g_clientContext.ItemLists();
-    const bool buying = m.msg == 267;
+    const bool buying = m.msg == mode_msgs::kOpenOwnBuyingStore;
     const bool opening = m.a2 == 1;
     const std::vector<InventoryItem> entries = ShopMakeEntries();
     const std::string_view title = opening && m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
@@ -142,7 +142,7 @@ void OpenOwnShop(const ModeMsg& m) {
 }
 
 void TradeWithPlayerShop(const ModeMsg& m) {
-    const bool selling = m.msg == 269;
+    const bool selling = m.msg == mode_msgs::kSellToBuyingStore;
     const std::vector<InventoryItem> entries =
         NamedEntries(g_clientContext.ItemLists().m_merchantPurchaseList);
     const EntryFields fields = selling ? EntryFields(kSaleEntry) : EntryFields(kPurchaseEntry);
@@ -158,6 +158,7 @@ void TradeWithPlayerShop(const ModeMsg& m) {
 
 ModeMsgRows VendingRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kOpenOwnShop, mode_msgs::kOpenVendorShop, &VendingRequest}, {267, 269, &VendingRequest}};
+        {mode_msgs::kOpenOwnShop, mode_msgs::kOpenVendorShop, &VendingRequest},
+        {mode_msgs::kOpenOwnBuyingStore, mode_msgs::kSellToBuyingStore, &VendingRequest}};
     return kRows;
 }

@@ -1,5 +1,6 @@
 // Walking by the mouse: the click on the ground (companion orders, ground skills, walks and turns)
 // and the follow target's steps.
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/player.h"
 #include "context/client_context.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int32_t kTurnTowardMsg = 16, kWalkMsg = 17, kGroundSkillMsg = 65, kGroundSkillLevelMsg = 90;
 constexpr int32_t kSkillOnCellOrder = 8;
 constexpr uint32_t kWalkRepeatMs = 600, kWalkClickGapMs = 225;
 constexpr uint32_t kFollowStepMs = 1000, kFollowMissedMs = 10000;
@@ -73,8 +73,10 @@ int CGameMode::ProcessWalkClickAt(int r, int32_t x, int32_t y) {
         return 1;
     const uint32_t now = m_clock();
     if (m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
-        player->SendMsg(nullptr, kGroundSkillMsg, static_cast<intptr_t>(m_targetSkillId), x, y, 0);
-        player->SendMsg(nullptr, kGroundSkillLevelMsg, static_cast<intptr_t>(m_targetSkillLevel), 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kGroundSkillOrder, static_cast<intptr_t>(m_targetSkillId), x, y,
+                        0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(m_targetSkillLevel), 0, 0,
+                        0);
         r = 1;
     }
     if (IsGameKeyDown(platform::VK_CONTROL) || m_walkBlocked || (r != 0 && r != 2) || m_drag.m_source)
@@ -87,10 +89,10 @@ int CGameMode::ProcessWalkClickAt(int r, int32_t x, int32_t y) {
         return r;
     m_lastWalkClickTime = now;
     if (IsGameKeyDown(platform::VK_SHIFT) || OnlyTurns(*player)) {
-        player->SendMsg(nullptr, kTurnTowardMsg, x, y, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kTurnToCell, x, y, 0, 0);
     } else if (CanWalkTo(x, y) || FindWalkableOnLine(x, y)) {
         DeleteMenuWindow();
-        player->SendMsg(nullptr, kWalkMsg, x, y, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kWalkOrder, x, y, 0, 0);
     }
     return r;
 }
@@ -115,11 +117,11 @@ void CGameMode::ProcessFollowTarget() {
     follow.lastStep = now;
     int32_t x = 0, y = 0;
     WorldToCell(target->m_pos.x, target->m_pos.z, &x, &y);
-    int32_t message = kTurnTowardMsg;
+    int32_t message = actor_msgs::kTurnToCell;
     if (!OnlyTurns(*player)) {
         if (!CanWalkTo(x, y) && !FindWalkableOnLine(x, y)) return;
         DeleteMenuWindow();
-        message = kWalkMsg;
+        message = actor_msgs::kWalkOrder;
     }
     player->SendMsg(nullptr, message, x, y, 0, 0);
 }

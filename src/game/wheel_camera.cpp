@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "actor/actor_states.h"
+#include "actor/effect_ids.h"
 #include "actor/player.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
@@ -23,7 +24,7 @@
 namespace {
 
 using game_ids::kShortcutPageMsg;
-constexpr int kWheelCountSkill = 639, kLongSightSkill = 441, kLongSightBlockEffect = 334;
+constexpr int kWheelCountSkill = 639, kLongSightSkill = 441;
 constexpr int32_t kLongSightJob = 4047;
 constexpr float kZoomStep = 24.3f, kTiltStep = 5, kLongSightLatitude = -50;
 
@@ -33,7 +34,7 @@ int PlayerSkillLevel(int skill) { return g_clientContext.SkillLists().GetPlayerS
 bool HasLongSight(const CGameMode& mode, const CPlayer* player) {
     return player && PlayerSkillLevel(kLongSightSkill) < 1 && player->GetEffectiveJob() == kLongSightJob &&
            player->m_state == kStateSit && !mode.m_hasFixedView &&
-           !player->HasAttachedEffect(kLongSightBlockEffect);
+           !player->HasAttachedEffect(effect_ids::kBlind);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void CLoginMode::OnChangeState(int state) {
                                 ? "유저인터페이스\\login_interface\\warning2.bmp"
                                 : "유저인터페이스\\login_interface\\warning.bmp";
             ApplyPicture();
-            SendWindow(window_ids::kNoticeConfirmWnd, kWinMsgReply, 10018);
+            SendWindow(window_ids::kNoticeConfirmWnd, kWinMsgReply, mode_msgs::kLoginBackToList);
             break;
         case kStateAgreement: {
             // The warning picture stays behind the agreement text.
@@ -141,7 +141,7 @@ void CLoginMode::OnChangeState(int state) {
             agreement->SendMsg(nullptr, kWinMsgButton, 177, reinterpret_cast<intptr_t>("btn_agree"), 0, 0);
             agreement->SendMsg(nullptr, kWinMsgText, reinterpret_cast<intptr_t>(LoadLicenceText().c_str()), 0,
                                g_serviceSettings.serviceType == 6 ? 53 : 58, 0);
-            agreement->SendMsg(nullptr, kWinMsgReply, 10018, 0, 0, 0);
+            agreement->SendMsg(nullptr, kWinMsgReply, mode_msgs::kLoginBackToList, 0, 0, 0);
             break;
         }
         case kStateConnectionList:
@@ -228,7 +228,7 @@ void CLoginMode::OnChangeState(int state) {
             GetReplayFileMgr()->SetReplayMgr(GetReplayMgr());
             m_pictureName = "유저인터페이스\\login_interface\\warning2.bmp";
             ApplyPicture();
-            SendWindow(window_ids::kNoticeConfirmWnd, kWinMsgReply, 10026);
+            SendWindow(window_ids::kNoticeConfirmWnd, kWinMsgReply, mode_msgs::kLoginReplayFiles);
             break;
         case kStateZoneList: {
             std::vector<ServerEntry> zones;

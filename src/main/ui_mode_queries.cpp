@@ -2,6 +2,7 @@
 // is part of the program's composition root.
 #include "main/ui_mode_queries.h"
 #include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 
 #include "actor/npc.h"
 #include "actor/player.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int32_t kMarkerEffectId = 164;
 // Drags out of the equipment: the record's value names the slot whose item is meant.
 constexpr int32_t kEquipDragKinds[] = {2, 22};
 
@@ -31,7 +31,7 @@ void ActOnWorldForInterface(int action) {
     CPlayer* player = game && game->m_world ? game->m_world->m_player : nullptr;
     if (!player) return;
     if (action == kWorldHideInterface)
-        player->SendMsg(nullptr, actor_msgs::kRemoveEffect, kMarkerEffectId, 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kMarker, 0, 0, 0);
     else if (action == kWorldShowInterface)
         player->AttachMarkerEffect();
 }

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "actor/actor_msgs.h"
 #include "core/service_settings.h"
 #include "hit_fixture.h"
 
@@ -24,7 +25,7 @@ protected:
         r.valueA = r.valueB = -1;
         r.attackSpeed = 432;
         r.hitMotionTime = 288;
-        attacker.SendMsg(nullptr, 11, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+        attacker.SendMsg(nullptr, actor_msgs::kAttack, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
     }
     // The time of the first hit.
     uint32_t FirstHit() const { return 10000 + attacker.AttackFrameDelay(); }
@@ -110,7 +111,7 @@ protected:
         r.valueA = r.valueB = -1;
         r.attackSpeed = 432;
         r.hitMotionTime = 288;
-        attacker.SendMsg(nullptr, 37, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+        attacker.SendMsg(nullptr, actor_msgs::kSkillDamage, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
     }
     static bool Has(const std::vector<int32_t>& ids, int32_t id) {
         return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -203,7 +204,7 @@ protected:
         r.cellX = 3;
         r.cellY = 4;
         r.level = level;
-        attacker.SendMsg(nullptr, 38, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+        attacker.SendMsg(nullptr, actor_msgs::kGroundSkill, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
     }
 };
 

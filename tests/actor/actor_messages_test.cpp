@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/msg_effect.h"
 #include "context/companions.h"
 #include "core/packet_id_generator.h"
@@ -100,7 +101,7 @@ TEST_F(DamageSteps, QueuedRecordsTakeTheSecondValueAndTheirDeliveryId) {
     r.messageId = 26;
     for (auto [queue, delivered] : {std::pair{27, 111}, {130, 129}, {133, 132}})
         target.SendMsg(nullptr, queue, reinterpret_cast<intptr_t>(&r), 40, 0, 0);
-    target.SendMsg(nullptr, 27, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kQueueDamage, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
     ASSERT_EQ(target.m_delayedMsgs.size(), 4u);
     const int32_t ids[] = {111, 129, 132, 26};
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(target.m_delayedMsgs[i].messageId, ids[i]);
@@ -119,7 +120,7 @@ TEST_F(Removals, CompanionsAndDeferredDeaths) {
     target.m_job = 6001;  // a homunculus job
     g_clientContext.Companions().m_homunId = 2;
     m_host.modeFlags[int(ActorModeFlag::Homunculus)] = 1;
-    target.SendMsg(nullptr, 28, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     EXPECT_EQ(m_host.modeFlags[int(ActorModeFlag::Homunculus)], 0);
     EXPECT_EQ(target.m_gid, 100000u - 2);
     EXPECT_EQ(target.m_state, 3);
@@ -129,7 +130,7 @@ TEST_F(Removals, CompanionsAndDeferredDeaths) {
     mercenary.m_job = 6017;
     g_clientContext.Companions().m_mercId = 7;
     m_host.modeFlags[int(ActorModeFlag::Mercenary)] = 1;
-    mercenary.SendMsg(nullptr, 28, 0, 0, 0, 0);
+    mercenary.SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     EXPECT_EQ(m_host.modeFlags[int(ActorModeFlag::Mercenary)], 0);
     EXPECT_EQ(mercenary.m_gid, 7u) << "the mercenary does not die here";
     EXPECT_NE(mercenary.m_state, 3);
@@ -143,7 +144,7 @@ TEST_F(Removals, AMonsterWithQueuedHitsStandsUntilOneIsLeft) {
     r.attackerId = 1;
     r.time = 10100;
     target.m_delayedMsgs = {r, r, r};
-    target.SendMsg(nullptr, 28, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     EXPECT_EQ(target.m_deathDeferred, 1);
     EXPECT_NE(target.m_state, 3);
     EXPECT_EQ(target.m_gid, 100000u - 2);
@@ -162,32 +163,32 @@ TEST_F(Removals, AMonsterWithQueuedHitsStandsUntilOneIsLeft) {
     target.m_job = 4001;
     target.m_state = 0;
     target.m_delayedMsgs = {r};
-    target.SendMsg(nullptr, 28, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     EXPECT_EQ(target.m_state, 3) << "a character dies at once";
 }
 
 class KeptSprites : public HitTest {};
 
 TEST_F(KeptSprites, EachIsMadeOnceAndItsFarewellClearsItsField) {
-    target.SendMsg(nullptr, 71, 0, 0, 0, 0);
-    target.SendMsg(nullptr, 71, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kShowStunSprite, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kShowStunSprite, 0, 0, 0, 0);
     EXPECT_EQ(m_host.makerCalls, std::vector<std::string>{"sprite 8"});
     ASSERT_NE(target.m_stunSprite, nullptr);
     ASSERT_EQ(target.m_children.size(), 1u);
     auto* stun = static_cast<CMsgEffect*>(target.m_stunSprite);
     EXPECT_EQ(stun->m_owner, &target);
 
-    target.SendMsg(nullptr, 72, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kDropStunSprite, 0, 0, 0, 0);
     EXPECT_EQ(target.m_stunSprite, nullptr);
     EXPECT_TRUE(stun->m_ending);
     m_host.DeleteOwnedObject(stun);
     EXPECT_TRUE(target.m_children.empty()) << "its destructor told the owner";
 
-    target.SendMsg(nullptr, 21, 34, 0, 0, 0);
-    target.SendMsg(nullptr, 21, 34, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kEmotion, 34, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kEmotion, 34, 0, 0, 0);
     EXPECT_EQ(m_host.makerCalls.size(), 2u) << "emotion 34 keeps one sprite";
     target.m_cursorSprite = target.m_emotion34Sprite;  // a child held by two fields
-    target.SendMsg(nullptr, 118, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kDropEmotion34, 0, 0, 0, 0);
     EXPECT_EQ(target.m_emotion34Sprite, nullptr);
     EXPECT_EQ(target.m_cursorSprite, nullptr);
     EXPECT_TRUE(target.m_children.empty());
@@ -204,9 +205,9 @@ TEST_F(KeptSprites, ACartShowsOnlyForAKindOfTheTable) {
         m_host.makerCalls.clear();
         target.m_cartType = c.cartType;
         target.m_job = c.job;
-        target.SendMsg(nullptr, 51, 0, 0, 0, 0);
+        target.SendMsg(nullptr, actor_msgs::kShowCart, 0, 0, 0, 0);
         EXPECT_EQ(m_host.makerCalls, c.made ? std::vector<std::string>{c.made} : std::vector<std::string>{});
-        target.SendMsg(nullptr, 52, 0, 0, 0, 0);
+        target.SendMsg(nullptr, actor_msgs::kDropCart, 0, 0, 0, 0);
         EXPECT_EQ(target.m_cartSprite, nullptr);
     }
 }
@@ -224,9 +225,9 @@ TEST_F(CastRequest, TheBareIdGoesOutOnlyWhileTheFlagIsOne) {
     for (int32_t flag : {0, 2, 1}) {
         SCOPED_TRACE(flag);
         m_host.modeFlags[int(ActorModeFlag::CastRequest)] = flag;
-        target.SendMsg(nullptr, 82, 1000, 0, 0, 0);
+        target.SendMsg(nullptr, actor_msgs::kCastBar, 1000, 0, 0, 0);
         ASSERT_NE(target.m_castGage, nullptr);
-        target.SendMsg(nullptr, 83, 0, 0, 0, 0);
+        target.SendMsg(nullptr, actor_msgs::kDropCastBar, 0, 0, 0, 0);
         EXPECT_EQ(target.m_castGage, nullptr);
         EXPECT_EQ(m_host.modeFlags[int(ActorModeFlag::CastRequest)], 0);
         EXPECT_EQ(connection->m_heldQueue.GetSize(), flag == 1 ? 2 : 0);
@@ -235,8 +236,8 @@ TEST_F(CastRequest, TheBareIdGoesOutOnlyWhileTheFlagIsOne) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent.GetData()), size_t(sent.GetSize())),
               std::string("\xF1\x02", 2));
     m_host.modeFlags[int(ActorModeFlag::CastRequest)] = 1;
-    attacker.SendMsg(nullptr, 82, 1000, 0, 0, 0);
-    attacker.SendMsg(nullptr, 83, 0, 0, 0, 0);
+    attacker.SendMsg(nullptr, actor_msgs::kCastBar, 1000, 0, 0, 0);
+    attacker.SendMsg(nullptr, actor_msgs::kDropCastBar, 0, 0, 0, 0);
     EXPECT_EQ(connection->m_heldQueue.GetSize(), 2) << "only the player asks";
     connection->Disconnect();
     connection->ResetQueues();

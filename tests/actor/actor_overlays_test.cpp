@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "context/context_owners.h"
 #include "context/player_status.h"
 #include "hit_fixture.h"
@@ -30,10 +31,10 @@ protected:
 };
 
 TEST_F(Overlays, TheBalloonGoesFiveSecondsAfterItsLastText) {
-    target.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
     ASSERT_NE(target.m_chatBalloon, nullptr);
     m_clock.now = 13000;
-    target.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>("again"), 0x123456, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>("again"), 0x123456, 0, 0);
     EXPECT_EQ(target.m_chatBalloon->m_fontColor, 0x123456u);
     m_clock.now = 17999;
     target.UpdateOverlays();
@@ -42,7 +43,7 @@ TEST_F(Overlays, TheBalloonGoesFiveSecondsAfterItsLastText) {
     target.UpdateOverlays();
     EXPECT_EQ(target.m_chatBalloon, nullptr);
 
-    target.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>(""), 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(""), 0, 0, 0);
     EXPECT_EQ(target.m_chatBalloon, nullptr) << "an empty text says nothing";
 }
 
@@ -51,8 +52,8 @@ TEST_F(Overlays, ThePlayersBalloonTakesThePlayersOwnFontKind) {
     attacker.m_fontKind = 3;
     g_clientContext.PlayerStatus().m_fontKind = -2;
     m_host.player = &attacker;
-    target.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
-    attacker.SendMsg(nullptr, 7, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
+    attacker.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>("hello"), 0, 0, 0);
     ASSERT_NE(target.m_chatBalloon, nullptr);
     ASSERT_NE(attacker.m_chatBalloon, nullptr);
     EXPECT_EQ(target.m_chatBalloon->m_style, 3);
@@ -61,7 +62,7 @@ TEST_F(Overlays, ThePlayersBalloonTakesThePlayersOwnFontKind) {
 }
 
 TEST_F(Overlays, ACastingBarPastItsEndGoesAndTheActorStands) {
-    target.SendMsg(nullptr, 82, 500, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kCastBar, 500, 0, 0, 0);
     ASSERT_NE(target.m_castGage, nullptr);
     target.m_state = 8;
     m_clock.now = 10300;
@@ -169,7 +170,7 @@ TEST_F(Overlays, DisplayJobsAndTheirLift) {
 }
 
 TEST_F(Overlays, AFadeOutDropsTheActorAfterItsTime) {
-    target.SendMsg(nullptr, 99, 0, 0, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kFadeOut, 0, 0, 0, 0);
     EXPECT_EQ(target.m_gid, uint32_t(-1));
     m_clock.now = 10010;
     EXPECT_TRUE(target.UpdateFadeOut());

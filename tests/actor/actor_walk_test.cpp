@@ -9,6 +9,7 @@
 #include <memory>
 #include <tuple>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_states.h"
 #include "actor_fixture.h"
@@ -207,11 +208,11 @@ TEST_F(ActorWalk, WalkMessagesStartTheirPathsOrStand) {
     TestActor actor;
     actor.m_moveSpeed = 150;
     MoveRecord move{10000, 2, 2, 8, 8, 12, 2};
-    actor.SendMsg(nullptr, 0, reinterpret_cast<intptr_t>(&move), 0, 0, 0);
+    actor.SendMsg(nullptr, actor_msgs::kWalkByRecord, reinterpret_cast<intptr_t>(&move), 0, 0, 0);
     EXPECT_EQ(actor.m_state, kStateWalk);
     EXPECT_EQ(actor.m_cellX, 12);
     move.dstX = 400;  // off the grid
-    actor.SendMsg(nullptr, 0, reinterpret_cast<intptr_t>(&move), 0, 0, 0);
+    actor.SendMsg(nullptr, actor_msgs::kWalkByRecord, reinterpret_cast<intptr_t>(&move), 0, 0, 0);
     EXPECT_EQ(actor.m_state, kStateStand);
 
     ActorMoveInfo enters;
@@ -226,7 +227,7 @@ TEST_F(ActorWalk, WalkMessagesStartTheirPathsOrStand) {
     enters.speed = 150;
     enters.kind = 7;
     TestActor walker;
-    walker.SendMsg(nullptr, 6, reinterpret_cast<intptr_t>(&enters), 0, 0, 0);
+    walker.SendMsg(nullptr, actor_msgs::kWalkingEnters, reinterpret_cast<intptr_t>(&enters), 0, 0, 0);
     EXPECT_EQ(walker.m_gid, 77u);
     EXPECT_EQ(walker.m_objectType, 100) << "kind 7 is a pet";
     EXPECT_EQ(walker.m_state, kStateWalk);
@@ -235,7 +236,7 @@ TEST_F(ActorWalk, WalkMessagesStartTheirPathsOrStand) {
     TestActor slid;
     slid.m_pos = {12.5f, 0, 12.5f};
     slid.m_angle = 45;
-    slid.SendMsg(nullptr, 19, 6, 2, 0, 0);
+    slid.SendMsg(nullptr, actor_msgs::kGoToCell, 6, 2, 0, 0);
     EXPECT_FLOAT_EQ(slid.m_pos.x, 32.5f) << "on the goal's centre at once";
     EXPECT_EQ(slid.m_keepAngle, 1);
     EXPECT_FLOAT_EQ(slid.m_angle, 45);
@@ -255,7 +256,7 @@ TEST_F(ActorWalk, AStandingEntryTakesItsPostureOnlyInAHeldReplay) {
         standing.job = 1002;
         standing.posture = posture;
         TestActor actor;
-        actor.SendMsg(nullptr, 4, reinterpret_cast<intptr_t>(&standing), 0, 0, 0);
+        actor.SendMsg(nullptr, actor_msgs::kStandingEnters, reinterpret_cast<intptr_t>(&standing), 0, 0, 0);
         EXPECT_EQ(actor.m_state, state) << "held " << held << ", posture " << posture;
     }
 }

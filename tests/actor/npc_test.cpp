@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/npc.h"
 #include "context/client_context.h"
@@ -115,7 +116,7 @@ TEST_F(NpcTest, StandingClearsTheCompanionsPerformances) {
 TEST_F(NpcTest, GaugeValuesGoToTheHpGaugeOrTheCompanionsGauge) {
     CNpc monster;
     monster.m_gid = 700;
-    monster.SendMsg(nullptr, CNpc::kGaugeMsg, 40, 90, 0, 0);
+    monster.SendMsg(nullptr, actor_msgs::kNpcGauge, 40, 90, 0, 0);
     ASSERT_NE(monster.m_hpGauge, nullptr);
     EXPECT_EQ(monster.m_hpGauge->m_cur1, 40);
     EXPECT_EQ(monster.m_hpGauge->m_max1, 90);
@@ -126,7 +127,7 @@ TEST_F(NpcTest, GaugeValuesGoToTheHpGaugeOrTheCompanionsGauge) {
     CNpc homunculus;
     homunculus.m_gid = 701;
     homunculus.m_actorKind = 8;
-    homunculus.SendMsg(nullptr, CNpc::kGaugeMsg, 0, 0, 0, 0);
+    homunculus.SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
     ASSERT_NE(homunculus.m_companionGage, nullptr);
     EXPECT_EQ(homunculus.m_companionGage->m_kind, 8);
     EXPECT_EQ(homunculus.m_companionGage->m_h, 13);

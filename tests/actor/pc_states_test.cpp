@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_states.h"
 #include "context/client_context.h"
@@ -45,7 +46,7 @@ TEST_F(PcStates, AStandingRecordPlacesTheCharacterInItsPosture) {
     for (const Case& c : cases) {
         CPc pc;
         ActorAppearInfo r = Standing(c.posture, c.headDir);
-        pc.SendMsg(nullptr, 3, Arg(&r), 0, 0, 0);
+        pc.SendMsg(nullptr, actor_msgs::kRefreshStanding, Arg(&r), 0, 0, 0);
         EXPECT_EQ(pc.m_state, c.state) << c.posture;
         EXPECT_EQ(pc.m_headDir, c.headDir) << c.posture;
         if (c.state != kStateDead) {
@@ -61,9 +62,9 @@ TEST_F(PcStates, AStandingRecordPlacesTheCharacterInItsPosture) {
 TEST_F(PcStates, RecordValuesFromOutsideStayInTheirRanges) {
     CPc ahead, wrapped, backwards;
     ActorAppearInfo one = Standing(0, 0, 1), nine = Standing(0, 5, 9), minusOne = Standing(0, -1, -1);
-    ahead.SendMsg(nullptr, 3, Arg(&one), 0, 0, 0);
-    wrapped.SendMsg(nullptr, 3, Arg(&nine), 0, 0, 0);
-    backwards.SendMsg(nullptr, 3, Arg(&minusOne), 0, 0, 0);
+    ahead.SendMsg(nullptr, actor_msgs::kRefreshStanding, Arg(&one), 0, 0, 0);
+    wrapped.SendMsg(nullptr, actor_msgs::kRefreshStanding, Arg(&nine), 0, 0, 0);
+    backwards.SendMsg(nullptr, actor_msgs::kRefreshStanding, Arg(&minusOne), 0, 0, 0);
     EXPECT_FLOAT_EQ(wrapped.m_angle, ahead.m_angle);
     EXPECT_FLOAT_EQ(backwards.m_angle, 7 * 45 + 180);
     EXPECT_EQ(wrapped.m_headDir, 0);

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/actor_states.h"
 #include "actor/ground_objects.h"
@@ -62,21 +63,21 @@ TEST_F(PlayerTest, ThePlayerStandsOnTheStartCellFacingTheEntryDirection) {
 
 // An unanswered walk request is repeated only after 1000 ms; an accepted move lets the next one go.
 TEST_F(PlayerTest, AWalkOrderIsRequestedAgainOnlyAfterASecondUnanswered) {
-    Send(17, 14, 10);
+    Send(actor_msgs::kWalkOrder, 14, 10);
     ASSERT_EQ(Walks(), 1u);
     EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[0], 14);
     EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[1], 10);
     ActorClock::now += 1000;
-    Send(17, 15, 10);
+    Send(actor_msgs::kWalkOrder, 15, 10);
     EXPECT_EQ(Walks(), 1u);
     ActorClock::now += 1;
-    Send(17, 15, 10);
+    Send(actor_msgs::kWalkOrder, 15, 10);
     EXPECT_EQ(Walks(), 2u);
 
     MoveRecord accepted{ActorClock::serverNow, 10, 10, 8, 8, 15, 10};
-    Send(0, reinterpret_cast<intptr_t>(&accepted));
+    Send(actor_msgs::kWalkByRecord, reinterpret_cast<intptr_t>(&accepted));
     EXPECT_EQ(Player().m_state, kStateWalk);
-    Send(17, 16, 10);
+    Send(actor_msgs::kWalkOrder, 16, 10);
     EXPECT_EQ(Walks(), 3u) << "the answer ended the wait";
 }
 
@@ -84,7 +85,7 @@ TEST_F(PlayerTest, AWalkOrderIsRequestedAgainOnlyAfterASecondUnanswered) {
 // t + 100, from the player's own cell to the requested one, at the server time of that frame.
 TEST_F(PlayerTest, ThePredictedWalkStartsHalfTheResponseTimeAfterTheRequest) {
     const uint32_t t = ActorClock::now;
-    Send(9, 13, 10);
+    Send(actor_msgs::kPredictWalk, 13, 10);
     ActorClock::now = t + 100;
     Player().OnProcess();
     EXPECT_EQ(Player().m_state, kStateStand);
@@ -107,8 +108,8 @@ TEST_F(PlayerTest, AWalkOrderWhileBusyIsSentAtTheNextStateChange) {
         m_host.modeMessages.clear();
         Player().m_walkReqOutstanding = 0;
         Player().m_state = busy;
-        Send(17, 12, 10);
-        Send(17, 13, 11);
+        Send(actor_msgs::kWalkOrder, 12, 10);
+        Send(actor_msgs::kWalkOrder, 13, 11);
         EXPECT_EQ(Walks(), 0u) << busy;
         EXPECT_EQ(Player().m_hasDeferredWalk, 1) << busy;
         Player().SetState(kStateStand, 1);
@@ -136,18 +137,18 @@ TEST_F(PlayerTest, AnAttackOrderChasesASlowTargetByItsPosition) {
         target.m_moveSpeed = speed;
         m_host.actors = {&target};
         Player().m_pendingAction = 0;
-        Send(10, 3001, 7);
+        Send(actor_msgs::kAttackOrder, 3001, 7);
         EXPECT_EQ(Player().m_pendingAction, action) << speed;
         EXPECT_EQ(Player().m_attackMode, 7);
-        Send(60, 3001);
+        Send(actor_msgs::kReattackOrder, 3001);
         EXPECT_EQ(Player().m_pendingAction, action == 1 ? 5 : 1) << speed;
         m_host.actors.clear();
     }
     Player().m_pendingAction = 0;
-    Send(10, 9999, 7);
+    Send(actor_msgs::kAttackOrder, 9999, 7);
     EXPECT_EQ(Player().m_pendingAction, 0) << "no such actor";
     Player().m_state = kStateSit;
-    Send(18, 77);
+    Send(actor_msgs::kPickUpOrder, 77);
     EXPECT_EQ(Player().m_pendingAction, 0) << "seated";
 }
 
@@ -173,7 +174,7 @@ TEST_F(PlayerTest, TurningTowardACellTurnsHeadOrBodyBySector) {
         Player().m_angle = 0;
         Player().m_headDir = c.headBefore;
         Player().m_state = kStateStand;
-        Send(16, c.cellX, c.cellY);
+        Send(actor_msgs::kTurnToCell, c.cellX, c.cellY);
         EXPECT_NEAR(Player().m_angle, c.body, 0.01) << c.cellX << "," << c.cellY << " head " << c.headBefore;
         EXPECT_EQ(Player().m_headDir, c.head) << c.cellX << "," << c.cellY << " head " << c.headBefore;
         EXPECT_EQ(Player().m_curMotion, c.head);
@@ -181,20 +182,20 @@ TEST_F(PlayerTest, TurningTowardACellTurnsHeadOrBodyBySector) {
         EXPECT_EQ(MessagesOf(kTurnMsg)[0].args[1], c.head);
     }
     Player().m_state = kStateWalk;
-    Send(16, 10, 15);
+    Send(actor_msgs::kTurnToCell, 10, 15);
     EXPECT_EQ(MessagesOf(kTurnMsg).size(), 1u) << "walking, nothing turns";
 }
 
 TEST_F(PlayerTest, AGroundSkillWhoseTextIsAskedGoesToItsWindowInsteadOfTheMode) {
-    Send(90, 3);
-    Send(65, 125, 12, 10);
+    Send(actor_msgs::kSetSkillLevel, 3);
+    Send(actor_msgs::kGroundSkillOrder, 125, 12, 10);
     EXPECT_EQ(Player().m_pendingAction, 4);
-    Send(66);
+    Send(actor_msgs::kCastGroundSkillNow);
     EXPECT_TRUE(MessagesOf(kGroundSkillMsg).empty());
     EXPECT_NE(g_windowMgr.GetWindow(84), nullptr);
 
-    Send(65, 26, 12, 10);
-    Send(66);
+    Send(actor_msgs::kGroundSkillOrder, 26, 12, 10);
+    Send(actor_msgs::kCastGroundSkillNow);
     ASSERT_EQ(MessagesOf(kGroundSkillMsg).size(), 1u);
 }
 
@@ -209,20 +210,20 @@ TEST_F(PlayerTest, APickUpWithinOneCellIsRequestedOnceElseWalkedTo) {
     m_host.groundItems = {&near, &far};
 
     for (int i = 0; i < 2; ++i) {
-        Send(18, 41);
+        Send(actor_msgs::kPickUpOrder, 41);
         Player().ProcessPendingAction();
         EXPECT_EQ(Player().m_pendingAction, 0);
     }
     ASSERT_EQ(MessagesOf(kPickUpMsg).size(), 1u);
     EXPECT_EQ(MessagesOf(kPickUpMsg)[0].args[0], 41);
 
-    Send(18, 42);
+    Send(actor_msgs::kPickUpOrder, 42);
     Player().ProcessPendingAction();
     EXPECT_EQ(Player().m_pendingAction, 2);
     ASSERT_EQ(Walks(), 1u);
     EXPECT_EQ(MessagesOf(kWalkMsg)[0].args[0], 13);
 
-    Send(18, 43);
+    Send(actor_msgs::kPickUpOrder, 43);
     Player().ProcessPendingAction();
     EXPECT_EQ(Player().m_pendingAction, 0) << "a vanished item ends the order";
 }
@@ -242,7 +243,7 @@ TEST_F(PlayerTest, TheChaseIsThrottledByTheTargetsSpeed) {
         m_host.actors = {&target};
         Player().m_state = kStateStand;
         Player().m_walkReqOutstanding = 0;
-        Send(10, 3002, 7);
+        Send(actor_msgs::kAttackOrder, 3002, 7);
         Player().ProcessPendingAction();
         ASSERT_EQ(Walks(), 1u) << speed;
         Player().m_walkReqOutstanding = 0;
@@ -259,7 +260,7 @@ TEST_F(PlayerTest, TheChaseIsThrottledByTheTargetsSpeed) {
         EXPECT_EQ(Walks(), 2u) << speed;
         EXPECT_EQ(MessagesOf(kWalkMsg)[1].args[0], 22) << speed;
         m_host.actors.clear();
-        Send(13);
+        Send(actor_msgs::kCancelOrder);
     }
 }
 
@@ -271,14 +272,14 @@ TEST_F(PlayerTest, InRangeTheAttackIsRequestedOnce) {
     m_host.CellToWorld(11, 10, target.m_pos.x, target.m_pos.z);
     m_host.actors = {&target};
     ActorClock::now += 1;  // past the throttle the player was built with
-    Send(10, 3003, 7);
+    Send(actor_msgs::kAttackOrder, 3003, 7);
     Player().ProcessPendingAction();
     Player().ProcessPendingAction();
     ASSERT_EQ(MessagesOf(137).size(), 1u);
     EXPECT_EQ(MessagesOf(137)[0].args[0], 7) << "continuous";
     EXPECT_EQ(MessagesOf(137)[0].args[1], 3003);
     target.m_state = kStateDead;
-    Send(60, 3003);
+    Send(actor_msgs::kReattackOrder, 3003);
     Player().ProcessPendingAction();
     EXPECT_EQ(MessagesOf(137).size(), 1u) << "a dead target is not attacked";
     EXPECT_NE(Player().m_pendingAction, 0);

@@ -13,6 +13,7 @@
 #include "app/sound_system.h"
 #include "context/client_context.h"
 #include "context/options.h"
+#include "core/mode_msgs.h"
 #include "platform/clock.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
@@ -43,7 +44,7 @@ public:
             g_events.push_back(g_modeHost.GetGameMode() ? "game visible" : "no game mode");
         }
         if (m_number == 0 && m_frames == 2) g_modeHost.Switch(1, "harbour.rsw");
-        if (m_number == 1 && m_frames == 3) SendMsg(2, 0, 0, 0, 0);
+        if (m_number == 1 && m_frames == 3) SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     }
     int m_number;
     int m_frames = 0;
@@ -95,9 +96,9 @@ TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {
 
 TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
     CMode mode;
-    mode.SendText(68, "first", 0, 0, 0);
+    mode.SendText(mode_msgs::kScreenShot, "first", 0, 0, 0);
     mode.m_screenShotRequest = 0;
-    EXPECT_EQ(mode.SendMsg(68, 0, 0, 0, 0), 0);
+    EXPECT_EQ(mode.SendMsg(mode_msgs::kScreenShot, 0, 0, 0, 0), 0);
     EXPECT_EQ(mode.m_screenShotRequest, 1);
     EXPECT_EQ(mode.m_screenShotCaption, "first");
 }

@@ -12,6 +12,7 @@
 #include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/chat_log_file.h"
 #include "game/request_fixture.h"
@@ -71,17 +72,17 @@ TEST_F(ChatLog, AnAccountOffTheListWritesNothing) {
     EXPECT_FALSE(fs::exists(ChatFolder()));
     // The chat command says it is not offered and leaves saving off.
     TalkArgs none;
-    Send(42, 104, reinterpret_cast<intptr_t>(&none));
+    Send(mode_msgs::kTalkType, 104, reinterpret_cast<intptr_t>(&none));
     EXPECT_EQ(g_clientContext.GameOptionFlags().m_isAutoSaveChat, 0);
     EXPECT_EQ(testing_support::ChatLines().back().text, GetMsgStr(95));
 }
 
 TEST_F(ChatLog, TheCommandStartsAndEndsSaving) {
     TalkArgs none;
-    Send(42, 104, reinterpret_cast<intptr_t>(&none));
+    Send(mode_msgs::kTalkType, 104, reinterpret_cast<intptr_t>(&none));
     EXPECT_EQ(g_clientContext.GameOptionFlags().m_isAutoSaveChat, 1);
     EXPECT_EQ(GetChatLogPath(), Folder() + "\\Chat\\Chat.txt");
-    Send(42, 104, reinterpret_cast<intptr_t>(&none));
+    Send(mode_msgs::kTalkType, 104, reinterpret_cast<intptr_t>(&none));
     EXPECT_EQ(g_clientContext.GameOptionFlags().m_isAutoSaveChat, 0);
     std::vector<std::string> texts;
     for (const auto& line : testing_support::ChatLines()) texts.push_back(line.text);

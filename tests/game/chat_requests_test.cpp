@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "game/request_fixture.h"
 #include "support/test_env.h"
@@ -174,16 +175,16 @@ TEST_F(ChatRequests, WhispersCarryTheNameAndOnlyTextsOfUpTo221Bytes) {
 }
 
 TEST_F(ChatRequests, EmotionsWaitForTheirAnswerAndTwoAndAHalfSeconds) {
-    Send(31, 88);
+    Send(mode_msgs::kEmotion, 88);
     EXPECT_TRUE(Packets().packets.empty());
     Tick(3000);
-    Send(31, 5);
-    Send(31, 6);  // locked
-    Send(33);
+    Send(mode_msgs::kEmotion, 5);
+    Send(mode_msgs::kEmotion, 6);  // locked
+    Send(mode_msgs::kEmotionUnlock);
     Tick(2000);
-    Send(31, 7);  // unlocked but too soon
+    Send(mode_msgs::kEmotion, 7);  // unlocked but too soon
     Tick(600);
-    Send(31, 87);
+    Send(mode_msgs::kEmotion, 87);
     ASSERT_EQ(Packets().packets.size(), 2u);
     EXPECT_EQ(Packets().packets[0], BytesOf({0xBF, 0x00, 5}));
     EXPECT_EQ(Packets().packets[1], BytesOf({0xBF, 0x00, 87}));
@@ -217,24 +218,25 @@ TEST_F(ChatRequests, TheSmallRequestsAreLaidOutFieldByField) {
         Bytes packet;
     };
     const Case cases[] = {
-        {14, 0x01020304, 0, 0, BytesOf({0xCC, 0, 4, 3, 2, 1})},
-        {15, 0, 0, 0, BytesOf({0xCE, 0})},
-        {32, 0, 0, 0, BytesOf({0xC1, 0})},
-        {116, 0, 0, 0, BytesOf({0xF3, 0, 2, 0})},
-        {117, 77, 1, 40000, BytesOf({0x49, 1, 77, 0, 0, 0, 1, 0x30, 0x75})},
-        {117, 77, 0, -5, BytesOf({0x49, 1, 77, 0, 0, 0, 0, 0, 0})},
-        {142, 1, 0, 0, BytesOf({0x97, 1, 1, 0})},
-        {142, 2, 0, 0, BytesOf({0x97, 1, 0, 0})},
-        {143, 3, 4, 9, BytesOf({0x98, 1, 3, 0, 4, 0, 1, 0})},
-        {144, 0x40, 0, 0, BytesOf({0x9D, 1, 0x40, 0, 0, 0})},
-        {156, text("258"), 0, 0, BytesOf({0x43, 8, 2, 1, 0, 0})},
-        {158, text("99999999999"), 0, 0, BytesOf({0x42, 8, 0xFF, 0xFF, 0xFF, 0x7F})},
-        {162, 0, 0, 0, BytesOf({0xC0, 1})},
-        {170, 0, 0, 0, BytesOf({0xE7, 1})},
-        {181, 0, 0, 0, BytesOf({0x17, 2})},
-        {182, 0, 0, 0, BytesOf({0x18, 2})},
-        {184, 0, 0, 0, BytesOf({0x25, 2})},
-        {188, 0, 0, 0, BytesOf({0x37, 2})},
+        {mode_msgs::kAdminKickActor, 0x01020304, 0, 0, BytesOf({0xCC, 0, 4, 3, 2, 1})},
+        {mode_msgs::kAdminKickAll, 0, 0, 0, BytesOf({0xCE, 0})},
+        {mode_msgs::kUserCount, 0, 0, 0, BytesOf({0xC1, 0})},
+        {mode_msgs::kEmptyPublicChat, 0, 0, 0, BytesOf({0xF3, 0, 2, 0})},
+        {mode_msgs::kMannerReport, 77, 1, 40000, BytesOf({0x49, 1, 77, 0, 0, 0, 1, 0x30, 0x75})},
+        {mode_msgs::kMannerReport, 77, 0, -5, BytesOf({0x49, 1, 77, 0, 0, 0, 0, 0, 0})},
+        {mode_msgs::kAdminReset, 1, 0, 0, BytesOf({0x97, 1, 1, 0})},
+        {mode_msgs::kAdminReset, 2, 0, 0, BytesOf({0x97, 1, 0, 0})},
+        {mode_msgs::kAdminCellType, 3, 4, 9, BytesOf({0x98, 1, 3, 0, 4, 0, 1, 0})},
+        {mode_msgs::kAdminHide, 0x40, 0, 0, BytesOf({0x9D, 1, 0x40, 0, 0, 0})},
+        {mode_msgs::kAdminRemoveByAccount, text("258"), 0, 0, BytesOf({0x43, 8, 2, 1, 0, 0})},
+        {mode_msgs::kAdminRecallByAccount, text("99999999999"), 0, 0,
+         BytesOf({0x42, 8, 0xFF, 0xFF, 0xFF, 0x7F})},
+        {mode_msgs::kFriendList, 0, 0, 0, BytesOf({0xC0, 1})},
+        {mode_msgs::kHeadShake, 0, 0, 0, BytesOf({0xE7, 1})},
+        {mode_msgs::kBlacksmithRanking, 0, 0, 0, BytesOf({0x17, 2})},
+        {mode_msgs::kAlchemistRanking, 0, 0, 0, BytesOf({0x18, 2})},
+        {mode_msgs::kHaerangRanking, 0, 0, 0, BytesOf({0x25, 2})},
+        {mode_msgs::kPkRanking, 0, 0, 0, BytesOf({0x37, 2})},
     };
     for (const Case& c : cases) {
         Packets().Clear();
@@ -244,8 +246,8 @@ TEST_F(ChatRequests, TheSmallRequestsAreLaidOutFieldByField) {
     }
     // Names fill a zeroed 24-byte field.
     Packets().Clear();
-    Send(157, text("Oskerin"));
-    Send(178, text("NameOfTwentyFiveLettersXY"));
+    Send(mode_msgs::kAdminGoToPlayer, text("Oskerin"));
+    Send(mode_msgs::kAdminAccountName, text("NameOfTwentyFiveLettersXY"));
     ASSERT_EQ(Packets().packets.size(), 2u);
     Bytes name = BytesOf({0xBB, 1, 'O', 's', 'k', 'e', 'r', 'i', 'n'});
     name.resize(26);
@@ -256,20 +258,20 @@ TEST_F(ChatRequests, TheSmallRequestsAreLaidOutFieldByField) {
     // The shortcut request is not made on services 3, 8 and 9.
     Packets().Clear();
     g_serviceSettings.serviceType = 8;
-    Send(32);
+    Send(mode_msgs::kUserCount);
     EXPECT_TRUE(Packets().packets.empty());
 }
 
 TEST_F(ChatRequests, ARandomLineComesFromTheFileWhenItHasThatManyLines) {
     testing_support::WriteFile("data/KE_shriek.txt", "first\r\n");
-    Send(166, 0);
+    Send(mode_msgs::kRandomLine, 0);
     EXPECT_TRUE(Packets().packets.empty()) << "fewer lines than the throw";
     std::string file = "head";
     for (int i = 0; i < 120; ++i) file += "\r\n\tboo!";
     testing_support::WriteFile("data/LY_chillquip.txt", file);
     g_serviceSettings.serviceType = 1;  // no name-letter substitution
-    Send(166, 1);
-    Send(166, 2);
+    Send(mode_msgs::kRandomLine, 1);
+    Send(mode_msgs::kRandomLine, 2);
     ASSERT_EQ(Packets().packets.size(), 1u);
     EXPECT_EQ(Packets().packets[0], ChatPacket(0x00F3, "Demo : boo!"));
 }

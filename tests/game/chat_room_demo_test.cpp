@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/slash_commands.h"
+#include "core/mode_msgs.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/controls/edit_ctrl.h"
@@ -55,7 +56,7 @@ TEST_F(ChatRoomDemo, TalkTypeFiftyTwoSavesTheRoomsLog) {
     room->m_logFolder = folder.string();
     room->m_room.title = "Den";
     const TalkArgs args;
-    Game().SendMsg(42, 52, reinterpret_cast<intptr_t>(&args), 0, 0);
+    Game().SendMsg(mode_msgs::kTalkType, 52, reinterpret_cast<intptr_t>(&args), 0, 0);
     EXPECT_TRUE(std::filesystem::exists(folder / "Chat" / "Den.txt"));
     std::filesystem::remove_all(folder);
 }

@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/ui_services.h"
@@ -39,7 +40,7 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     Pump(MapLegAnswerToLine("Demo : shop"));
     ASSERT_NE(g_windowMgr.GetWindow(window_ids::kChooseSellBuyWnd), nullptr);
     // The question's buy button.
-    Game().SendMsg(38, LoginServerScript::kGuideId, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kChooseBuy, LoginServerScript::kGuideId, 0, 0, 0);
     Pump(AnswerToLastSent());
     EXPECT_NE(g_windowMgr.GetWindow(window_ids::kItemShopWnd), nullptr);
     UIWindow* cart = g_windowMgr.GetWindow(window_ids::kItemPurchaseWnd);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/file.h"
+#include "core/mode_msgs.h"
 #include "game/game_frame_state.h"
 #include "packet_pump.h"
 #include "render/scene_renderer.h"
@@ -69,7 +70,7 @@ protected:
     }
     // The request the server's packet leaves, applied as one frame does.
     UIIllustWnd* Request(int position, const char* name) {
-        Game().SendText(100, name, position, 0, 0);
+        Game().SendText(mode_msgs::kShowIllustration, name, position, 0, 0);
         Game().PlaceIllustration();
         return dynamic_cast<UIIllustWnd*>(g_windowMgr.GetWindow(78));
     }

@@ -12,6 +12,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/request_fixture.h"
 #include "ui/window_mgr.h"
@@ -61,56 +62,56 @@ TEST_F(ItemRequests, PlainRequestsPlaceTheirArguments) {
         std::vector<uint8_t> packet;
     };
     const Case cases[] = {
-        {{37, 0x01020304}, PacketOf(0x00C5, 7, {{2, 4, 0x01020304}, {6, 1, 1}})},
-        {{38, 0x01020304}, PacketOf(0x00C5, 7, {{2, 4, 0x01020304}})},
-        {{52}, PacketOf(0x00EB, 2)},
-        {{53}, PacketOf(0x00ED, 2)},
-        {{54}, PacketOf(0x00EF, 2)},
-        {{57}, PacketOf(0x0193, 2)},
-        {{80}, PacketOf(0x012A, 2)},
-        {{132}, PacketOf(0x012A, 2)},
-        {{133}, PacketOf(0x012A, 2)},
-        {{81}, PacketOf(0x012E, 2)},
-        {{121, 0x0102}, PacketOf(0x0178, 4, {{2, 2, 0x0102}})},
-        {{124, 3, 4}, PacketOf(0x017C, 6, {{2, 2, 4}, {4, 2, 3}})},
-        {{153, 9}, PacketOf(0x01AE, 4, {{2, 2, 9}})},
-        {{154, 9}, PacketOf(0x01AF, 4, {{2, 2, 9}})},
-        {{183, 0x0A0B0C0D}, PacketOf(0x0222, 6, {{2, 4, 0x0A0B0C0D}})},
-        {{208, 5, 6}, PacketOf(0x025B, 6, {{2, 2, 6}, {4, 2, 5}})},
-        {{264, 77}, PacketOf(0x0874, 12, {{2, 2, 12}, {4, 4, 77}})},
-        {{266}, PacketOf(0x0817, 2)},
-        {{278, 0x11}, PacketOf(0x08B5, 6, {{2, 4, 0x11}})},
-        {{50, 3}, PacketOf(0x00E6, 3, {{2, 1, 3}})},
+        {{mode_msgs::kChooseSell, 0x01020304}, PacketOf(0x00C5, 7, {{2, 4, 0x01020304}, {6, 1, 1}})},
+        {{mode_msgs::kChooseBuy, 0x01020304}, PacketOf(0x00C5, 7, {{2, 4, 0x01020304}})},
+        {{mode_msgs::kLockTrade}, PacketOf(0x00EB, 2)},
+        {{mode_msgs::kCancelTrade}, PacketOf(0x00ED, 2)},
+        {{mode_msgs::kConfirmTrade}, PacketOf(0x00EF, 2)},
+        {{mode_msgs::kCloseStorage}, PacketOf(0x0193, 2)},
+        {{mode_msgs::kRemoveCart}, PacketOf(0x012A, 2)},
+        {{mode_msgs::kRemoveFalcon}, PacketOf(0x012A, 2)},
+        {{mode_msgs::kRemoveMount}, PacketOf(0x012A, 2)},
+        {{mode_msgs::kCloseOwnShop}, PacketOf(0x012E, 2)},
+        {{mode_msgs::kIdentifyItem, 0x0102}, PacketOf(0x0178, 4, {{2, 2, 0x0102}})},
+        {{mode_msgs::kInsertCard, 3, 4}, PacketOf(0x017C, 6, {{2, 2, 4}, {4, 2, 3}})},
+        {{mode_msgs::kMakeArrow, 9}, PacketOf(0x01AE, 4, {{2, 2, 9}})},
+        {{mode_msgs::kChooseCartLook, 9}, PacketOf(0x01AF, 4, {{2, 2, 9}})},
+        {{mode_msgs::kRefineItem, 0x0A0B0C0D}, PacketOf(0x0222, 6, {{2, 4, 0x0A0B0C0D}})},
+        {{mode_msgs::kMakeItemOfKind, 5, 6}, PacketOf(0x025B, 6, {{2, 2, 6}, {4, 2, 5}})},
+        {{mode_msgs::kCloseExchangeSale, 77}, PacketOf(0x0874, 12, {{2, 2, 12}, {4, 4, 77}})},
+        {{mode_msgs::kGiveUpBuyingStore}, PacketOf(0x0817, 2)},
+        {{mode_msgs::kCollectionRequest, 0x11}, PacketOf(0x08B5, 6, {{2, 4, 0x11}})},
+        {{mode_msgs::kAnswerTrade, 3}, PacketOf(0x00E6, 3, {{2, 1, 3}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.msg);
         Send(c.message.msg, c.message.a1, c.message.a2);
         ExpectSent(c.packet);
     }
-    Send(123, 12);
+    Send(mode_msgs::kUseItemOnOther, 12);
     ExpectSent(PacketOf(0x017A, 4, {{2, 2, 12}}));
     EXPECT_EQ(Game().m_cardItemIndex, 12);
-    Send(87, 7, 0x10);
+    Send(mode_msgs::kWearAmmunition, 7, 0x10);
     ExpectSent(PacketOf(0x0998, 8, {{2, 2, 7}, {4, 4, 0x10}}));
     EXPECT_EQ(Game().m_lastItemActionTime, StageClock::now);
 
     // Crafting names three materials by their ids; repairing sends the record's words.
     const InventoryItem materials[3] = {Item(1, 1, 1010), Item(2, 1, 1011), Item(3, 1, 1012)};
-    Send(130, 2000, Ptr(materials));
+    Send(mode_msgs::kMakeItem, 2000, Ptr(materials));
     ExpectSent(PacketOf(0x018E, 10, {{2, 2, 2000}, {4, 2, 1010}, {6, 2, 1011}, {8, 2, 1012}}));
-    Send(130, 0, Ptr(materials));
+    Send(mode_msgs::kMakeItem, 0, Ptr(materials));
     ExpectSent(PacketOf(0x018E, 10));
-    Send(175, -1);
+    Send(mode_msgs::kRepairItem, -1);
     ExpectSent(PacketOf(0x01FD, 15, {{2, 2, 0xFFFF}}));
     const uint8_t repair[13] = {1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 9};
-    Send(175, Ptr(repair));
+    Send(mode_msgs::kRepairItem, Ptr(repair));
     ExpectSent(PacketOf(0x01FD, 15, {{2, 4, 1}, {6, 4, 2}, {10, 4, 3}, {14, 1, 9}}));
 }
 
 TEST_F(ItemRequests, ReleasingAnInventoryItemOverTheMap) {
     OpenWindow(8);
     DragFromInventory(4, 1);
-    Send(17, 5000, 5000);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     ExpectSent(PacketOf(0x08A3, 6, {{2, 2, 4}, {4, 2, 1}}));
     EXPECT_EQ(Game().m_drag.m_source, 0) << "the drop ends the drag";
     EXPECT_EQ(Game().m_dropItemPending, 1);
@@ -119,17 +120,17 @@ TEST_F(ItemRequests, ReleasingAnInventoryItemOverTheMap) {
     Game().m_dropItemPending = 0;
     StageClock::now += 1999;
     DragFromInventory(5, 1);
-    Send(17, 5000, 5000);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     EXPECT_TRUE(Packets().packets.empty());
     EXPECT_EQ(Game().m_drag.m_source, 0);
 
     // A stack asks for the amount first.
     StageClock::now += 2000;
     DragFromInventory(6, 5);
-    Send(17, 5000, 5000);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     EXPECT_TRUE(Packets().packets.empty());
     EXPECT_EQ(Game().m_drag.m_source, 1);
-    Send(21, 3);
+    Send(mode_msgs::kDropDraggedItem, 3);
     ExpectSent(PacketOf(0x08A3, 6, {{2, 2, 6}, {4, 2, 3}}));
 
     // With the lock option on, or the inventory closed, nothing is dropped.
@@ -137,19 +138,19 @@ TEST_F(ItemRequests, ReleasingAnInventoryItemOverTheMap) {
     StageClock::now += 2000;
     g_clientContext.Options().m_isLockItemDrop = 1;
     DragFromInventory(7, 1);
-    Send(17, 5000, 5000);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     EXPECT_EQ(Game().m_drag.m_source, 0);
     g_clientContext.Options().m_isLockItemDrop = 0;
     CloseWindow(8);
     DragFromInventory(7, 1);
-    Send(17, 5000, 5000);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     ExpectChatLine(690);
     EXPECT_EQ(Game().m_drag.m_source, 0);
     // A busy screen refuses with the equipment window's word.
     OpenWindow(8);
     OpenWindow(10);
     DragFromInventory(7, 1);
-    Send(17, 5000, 5000);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     ExpectChatLine(189);
     EXPECT_TRUE(Packets().packets.empty());
 }
@@ -157,7 +158,7 @@ TEST_F(ItemRequests, ReleasingAnInventoryItemOverTheMap) {
 TEST_F(ItemRequests, EquipAndUse) {
     Lists().m_inventory = {Item(3, 1, 2301), Item(4, 1, 12725), Item(5, 1, 601)};
     // A location without a slot has nothing that refuses; it equips.
-    Send(19, 3, 0);
+    Send(mode_msgs::kEquipItem, 3, 0);
     ExpectSent(PacketOf(0x0998, 8, {{2, 2, 3}}));
     int slots[3] = {};
     const uint32_t location = 256;
@@ -165,12 +166,12 @@ TEST_F(ItemRequests, EquipAndUse) {
     g_clientContext.EquipmentSets().m_equip[slots[0]] = Item(9, 1);
     g_clientContext.EquipmentSets().m_equip[slots[0]].m_stateFlag = 1;
     StageClock::now += 2000;
-    Send(19, 3, location);
+    Send(mode_msgs::kEquipItem, 3, location);
     ExpectChatLine(699);
     EXPECT_TRUE(Packets().packets.empty());
     g_clientContext.EquipmentSets().m_equip[slots[0]].m_stateFlag = 0;
     Lists().m_inventory[0].m_category = 1;
-    Send(19, 3, location);
+    Send(mode_msgs::kEquipItem, 3, location);
     EXPECT_TRUE(Packets().packets.empty()) << "the confirmation window asks first";
     EXPECT_EQ(Game().m_lastItemActionTime, StageClock::now);
 
@@ -178,74 +179,74 @@ TEST_F(ItemRequests, EquipAndUse) {
     StageClock::now += 2000;
     g_clientContext.PlayerStatus().m_accountId = 0x777;
     Player().m_bodyState = 4;
-    Send(27, 3);
+    Send(mode_msgs::kUseItem, 3);
     EXPECT_TRUE(Packets().packets.empty());
-    Send(27, 4);
+    Send(mode_msgs::kUseItem, 4);
     ExpectSent(PacketOf(0x0439, 8, {{2, 2, 4}, {4, 4, 0x777}}));
     EXPECT_EQ(Game().m_useItemPending, 1);
-    Send(27, 4);
+    Send(mode_msgs::kUseItem, 4);
     EXPECT_TRUE(Packets().packets.empty()) << "one use waits for its answer";
     Game().m_useItemPending = 0;
     Player().m_bodyState = 0;
     Player().m_state = 6;
     StageClock::now += 2000;
-    Send(27, 5);
+    Send(mode_msgs::kUseItem, 5);
     ExpectChatLine(663);
     EXPECT_TRUE(Packets().packets.empty());
 }
 
 TEST_F(ItemRequests, Trade) {
     Game().m_actorNames[0x44] = "Quillon";
-    Send(49, 0x45);
+    Send(mode_msgs::kAskToTrade, 0x45);
     EXPECT_TRUE(Packets().packets.empty()) << "an actor without a name";
-    Send(49, 0x44);
+    Send(mode_msgs::kAskToTrade, 0x44);
     ExpectSent(PacketOf(0x00E4, 6, {{2, 4, 0x44}}));
     EXPECT_EQ(Game().m_tradePartnerName, "Quillon");
 
     CEquipmentSets& sets = g_clientContext.EquipmentSets();
     sets.m_equip[2] = Item(8, 1);
-    Send(51, 8, 1);
+    Send(mode_msgs::kOfferToTrade, 8, 1);
     ExpectChatLine(51);
     for (int i = 0; i < 10; ++i) sets.m_exchangeItems[i] = Item(20 + i, 1);
-    Send(51, 9, 1);
+    Send(mode_msgs::kOfferToTrade, 9, 1);
     ExpectChatLine(297);
-    Send(51, 0, 5000);
+    Send(mode_msgs::kOfferToTrade, 0, 5000);
     ExpectSent(PacketOf(0x00E8, 8, {{4, 4, 5000}}));
     EXPECT_EQ(Game().m_lastTradeAmount, 5000u);
-    Send(51, 0, 10);
+    Send(mode_msgs::kOfferToTrade, 0, 10);
     EXPECT_TRUE(Packets().packets.empty()) << "the offer waits for its answer";
 }
 
 TEST_F(ItemRequests, NpcShopLists) {
     Lists().m_purchaseList = {Item(1, 2, 501), Item(2, 3, 502)};
-    Send(34);
+    Send(mode_msgs::kBuyFromNpc);
     ExpectSent(PacketOf(0x00C8, 12, {{2, 2, 12}, {4, 2, 2}, {6, 2, 501}, {8, 2, 3}, {10, 2, 502}}));
     EXPECT_TRUE(Lists().m_purchaseList.empty());
     Lists().m_sellList = {Item(7, 4)};
-    Send(35);
+    Send(mode_msgs::kSellToNpc);
     ExpectSent(PacketOf(0x00C9, 8, {{2, 2, 8}, {4, 2, 7}, {6, 2, 4}}));
 
     // A list past 2048 bytes is neither sent nor emptied.
     Lists().m_purchaseList.assign(512, Item(1, 1));
-    Send(34);
+    Send(mode_msgs::kBuyFromNpc);
     EXPECT_TRUE(Packets().packets.empty());
     EXPECT_EQ(Lists().m_purchaseList.size(), 512u);
     Lists().m_purchaseList.assign(511, Item(1, 1));
-    Send(34);
+    Send(mode_msgs::kBuyFromNpc);
     ASSERT_EQ(Packets().packets.size(), 1u);
     EXPECT_EQ(Packets().packets[0].size(), 2048u);
     Packets().Clear();
 
     // Points: the list's count is sent too; 2048 bytes is already too long.
     Lists().m_purchaseList = {Item(1, 2, 501)};
-    Send(250, 40);
+    Send(mode_msgs::kBuyForPoints, 40);
     ExpectSent(PacketOf(0x0288, 14, {{2, 2, 14}, {4, 4, 40}, {8, 2, 1}, {10, 2, 2}, {12, 2, 501}}));
     Lists().m_purchaseList.assign(510, Item(1, 1));
-    Send(250, 40);
+    Send(mode_msgs::kBuyForPoints, 40);
     EXPECT_TRUE(Packets().packets.empty());
     EXPECT_TRUE(Lists().m_purchaseList.empty());
     Lists().m_sellList = {Item(7, 4)};
-    Send(263, 9);
+    Send(mode_msgs::kSellForExchange, 9);
     ExpectSent(PacketOf(0x0874, 16, {{2, 2, 16}, {4, 4, 9}, {8, 4, 1}, {12, 2, 7}, {14, 2, 4}}));
 }
 
@@ -259,9 +260,12 @@ TEST_F(ItemRequests, MovesMarkTheirSourceFirst) {
         const InventoryItem* source;
     };
     const Case cases[] = {
-        {55, 3, 0x0877, &Lists().m_inventory[0]}, {56, 4, 0x0961, &Lists().m_storeList[0]},
-        {76, 3, 0x0126, &Lists().m_inventory[0]}, {77, 5, 0x0127, &Lists().m_merchantItemList[0]},
-        {78, 4, 0x0128, &Lists().m_storeList[0]}, {79, 5, 0x0129, &Lists().m_merchantItemList[0]},
+        {mode_msgs::kPutInStorage, 3, 0x0877, &Lists().m_inventory[0]},
+        {mode_msgs::kTakeFromStorage, 4, 0x0961, &Lists().m_storeList[0]},
+        {mode_msgs::kPutInCart, 3, 0x0126, &Lists().m_inventory[0]},
+        {mode_msgs::kTakeFromCart, 5, 0x0127, &Lists().m_merchantItemList[0]},
+        {mode_msgs::kStorageToCart, 4, 0x0128, &Lists().m_storeList[0]},
+        {mode_msgs::kCartToStorage, 5, 0x0129, &Lists().m_merchantItemList[0]},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.msg);
@@ -275,7 +279,7 @@ TEST_F(ItemRequests, MovesMarkTheirSourceFirst) {
 
 TEST_F(ItemRequests, PlayerShops) {
     // An empty set-up opens nothing.
-    Send(82, Ptr("Fine Goods"), 1);
+    Send(mode_msgs::kOpenOwnShop, Ptr("Fine Goods"), 1);
     std::vector<uint8_t> empty = PacketOf(0x01B2, 85, {{2, 2, 85}});
     std::copy_n("Fine Goods", 10, empty.begin() + 4);
     ExpectSent(empty);
@@ -285,7 +289,7 @@ TEST_F(ItemRequests, PlayerShops) {
     Lists().AddShopMakeItem(Item(0, 1, 502, 50), true);
     const std::string title(90, 't');
     ASSERT_EQ(Lists().GetShopMakeCount(), 2);
-    Send(82, Ptr(title.c_str()), 1);
+    Send(mode_msgs::kOpenOwnShop, Ptr(title.c_str()), 1);
     std::vector<uint8_t> open =
         PacketOf(0x01B2, 93, {{2, 2, 93}, {84, 1, 1}, {85, 2, 3}, {87, 2, 2}, {89, 4, 100}});
     std::fill_n(open.begin() + 4, 79, 't');
@@ -294,39 +298,39 @@ TEST_F(ItemRequests, PlayerShops) {
     EXPECT_EQ(Lists().GetShopMakeCount(), 0);
 
     Lists().m_merchantPurchaseList = {Item(6, 2), Item(0, 1), Item(8, 1)};
-    Send(83, 0x10, 0x20);
+    Send(mode_msgs::kBuyFromVendorShop, 0x10, 0x20);
     ExpectSent(
         PacketOf(0x0801, 20,
                  {{2, 2, 20}, {4, 4, 0x10}, {8, 4, 0x20}, {12, 2, 2}, {14, 2, 6}, {16, 2, 1}, {18, 2, 8}}));
     Lists().m_merchantPurchaseList = {Item(6, 2, 901)};
-    Send(269, 0x10, 0x20);
+    Send(mode_msgs::kSellToBuyingStore, 0x10, 0x20);
     ExpectSent(
         PacketOf(0x0811, 18, {{2, 2, 18}, {4, 4, 0x10}, {8, 4, 0x20}, {12, 2, 6}, {14, 2, 901}, {16, 2, 2}}));
     Lists().m_merchantPurchaseList.clear();
-    Send(83, 0x10, 0x20);
+    Send(mode_msgs::kBuyFromVendorShop, 0x10, 0x20);
     EXPECT_TRUE(Packets().packets.empty());
 
     // The buying shop is sent with no entries; the open byte stays 0 then.
-    Send(267, Ptr("Wanted"), 1, 5000);
+    Send(mode_msgs::kOpenOwnBuyingStore, Ptr("Wanted"), 1, 5000);
     std::vector<uint8_t> buying = PacketOf(0x0815, 89, {{2, 2, 89}, {4, 4, 5000}});
     std::copy_n("Wanted", 6, buying.begin() + 9);
     ExpectSent(buying);
 
     // Visiting a shop: not the own, not with its window open, once per second on one clock.
     g_clientContext.PlayerStatus().m_accountId = 0x70;
-    Send(84, 0x70);
+    Send(mode_msgs::kOpenVendorShop, 0x70);
     EXPECT_TRUE(Packets().packets.empty());
-    Send(84, 0x71);
+    Send(mode_msgs::kOpenVendorShop, 0x71);
     ExpectSent(PacketOf(0x0130, 6, {{2, 4, 0x71}}));
     StageClock::now += 1000;
-    Send(268, 0x71);
+    Send(mode_msgs::kOpenBuyingStore, 0x71);
     EXPECT_TRUE(Packets().packets.empty());
     StageClock::now += 1;
     OpenWindow(177);
-    Send(268, 0x71);
+    Send(mode_msgs::kOpenBuyingStore, 0x71);
     EXPECT_TRUE(Packets().packets.empty());
     CloseWindow(177);
-    Send(268, 0x71);
+    Send(mode_msgs::kOpenBuyingStore, 0x71);
     ExpectSent(PacketOf(0x0360, 6, {{2, 4, 0x71}}));
 }
 

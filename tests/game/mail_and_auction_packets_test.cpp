@@ -11,6 +11,7 @@
 #include "context/mail_auction_lists.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "recording_window.h"
 #include "writers/chat_packet_writer.h"
@@ -139,7 +140,7 @@ TEST_F(MailAndAuction, AuctionResultsPrintByTableAndAlwaysRefresh) {
 
 TEST_F(MailAndAuction, WonBidRepeatsTheLastSearchFromTheKeptRecord) {
     uint32_t record[6] = {3, 1, 4, 1, 5, 9};
-    Game().SendMsg(205, 4, reinterpret_cast<intptr_t>(record), 2, 0);
+    Game().SendMsg(mode_msgs::kAuctionSearch, 4, reinterpret_cast<intptr_t>(record), 2, 0);
     std::fill(std::begin(record), std::end(record), 0);
     m_packets->Clear();
     Pump(Fixed(0x250, 3, {{2, 1, 6}}));

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/mode_msgs.h"
 #include "core/packet_id_generator.h"
 #include "game/packed_cells.h"
 #include "net/connection.h"
@@ -75,10 +76,10 @@ TEST_F(MapLeg, ItemSkillPartyAndWalkRequestsReachTheMapServerWithTheirLengths) {
     testing_support::GameStage stage;
     ASSERT_NO_FATAL_FAILURE(stage.Enter());
     testing_support::StageClock::now += 5000;
-    stage.game.SendMsg(87, 3, 0x10, 0, 0);
-    stage.game.SendMsg(69, 28, 0x77, 2, 0);
-    stage.game.SendText(59, "Quillon", 0, 0, 0);
-    stage.game.SendMsg(138, 61, 47, 0, 0);
+    stage.game.SendMsg(mode_msgs::kWearAmmunition, 3, 0x10, 0, 0);
+    stage.game.SendMsg(mode_msgs::kUseSkillOnActor, 28, 0x77, 2, 0);
+    stage.game.SendText(mode_msgs::kPartyInvite, "Quillon", 0, 0, 0);
+    stage.game.SendMsg(mode_msgs::kWalkRequest, 61, 47, 0, 0);
     const std::pair<uint16_t, size_t> expected[] = {{0x0998, 8}, {0x083C, 10}, {0x0870, 26}, {0x0437, 5}};
     // The requests reach the peer in order, after the map's own; the bytes may come in more than one go.
     std::vector<std::string> packets;

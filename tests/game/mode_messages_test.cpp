@@ -13,6 +13,7 @@
 #include "app/mode_host.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
@@ -55,38 +56,38 @@ TEST_F(ModeMessages, NumbersWithoutAnOperationOfTheirOwnReachTheBaseMode) {
 
     // The base takes its two messages with their arguments unchanged.
     const char* caption = "a caption";
-    EXPECT_EQ(Send(68, reinterpret_cast<intptr_t>(caption)), 0);
+    EXPECT_EQ(Send(mode_msgs::kScreenShot, reinterpret_cast<intptr_t>(caption)), 0);
     EXPECT_EQ(Game().m_screenShotRequest, 1);
     EXPECT_EQ(Game().m_screenShotCaption, caption);
     for (int n : {0, 283, 3, 245}) EXPECT_EQ(Send(n, 1, 2, 3, 4), 0) << n;
     EXPECT_EQ(g_modeHost.m_isRunning, 1);
-    EXPECT_EQ(Send(2), 0);
+    EXPECT_EQ(Send(mode_msgs::kQuit), 0);
     EXPECT_EQ(g_modeHost.m_isRunning, 0) << "2 quits";
     EXPECT_EQ(Game().m_loopCond, 0);
     g_modeHost.m_isRunning = 1;
 }
 
 TEST_F(ModeMessages, AnswersAreTheMapNameThePendingSkillAndWhetherTakingOffWasSent) {
-    EXPECT_EQ(Send(9), reinterpret_cast<intptr_t>(Game().m_mapName));
-    EXPECT_STREQ(reinterpret_cast<const char*>(Send(9)), GameStage::kMapName);
+    EXPECT_EQ(Send(mode_msgs::kMapName), reinterpret_cast<intptr_t>(Game().m_mapName));
+    EXPECT_STREQ(reinterpret_cast<const char*>(Send(mode_msgs::kMapName)), GameStage::kMapName);
     Game().m_targetMode = 4;
     Game().m_targetSkillLevel = 7;
-    EXPECT_EQ(Send(95), 4);
-    EXPECT_EQ(Send(97), 7);
+    EXPECT_EQ(Send(mode_msgs::kPendingSkillKind), 4);
+    EXPECT_EQ(Send(mode_msgs::kPendingSkillLevel), 7);
 
     InventoryItem helmet;
     helmet.m_itemIndex = 12;
     helmet.m_num = 1;
     g_clientContext.EquipmentSets().m_equip[3] = helmet;
     StageClock::now = kNow + 5000;
-    EXPECT_EQ(Send(20, 3, 1), 0) << "no second set is kept";
-    EXPECT_EQ(Send(20, 3), 1);
+    EXPECT_EQ(Send(mode_msgs::kTakeOffItem, 3, 1), 0) << "no second set is kept";
+    EXPECT_EQ(Send(mode_msgs::kTakeOffItem, 3), 1);
     ASSERT_EQ(Packets().Ids(), (std::vector<uint16_t>{0x00AB}));
     EXPECT_EQ(Packets().packets[0].size(), 4u);
     EXPECT_EQ(testing_support::U16Of(Packets().packets[0], 2), 12);
-    EXPECT_EQ(Send(20, 3), 0) << "again within 2000 ms";
+    EXPECT_EQ(Send(mode_msgs::kTakeOffItem, 3), 0) << "again within 2000 ms";
     StageClock::now += 2001;
-    EXPECT_EQ(Send(20, 4), 0) << "an empty slot";
+    EXPECT_EQ(Send(mode_msgs::kTakeOffItem, 4), 0) << "an empty slot";
     EXPECT_EQ(Packets().packets.size(), 1u);
 
     // Every other number answers 0, whatever it does.
@@ -97,7 +98,8 @@ TEST_F(ModeMessages, AnswersAreTheMapNameThePendingSkillAndWhetherTakingOffWasSe
 }
 
 TEST_F(ModeMessages, TheSixEmptyNumbersDoNothing) {
-    for (int n : {36, 85, 98, 160, 161, 167}) {
+    for (int n : {mode_msgs::kSilent36, mode_msgs::kChatOnOff, mode_msgs::kSkillNameChanged,
+                  mode_msgs::kSilent160, mode_msgs::kSilent161, mode_msgs::kSilent167}) {
         EXPECT_TRUE(CGameMode::HasOwnModeMsg(n));
         EXPECT_EQ(Send(n, 1, 2, 3, 4), 0);
     }
@@ -124,33 +126,96 @@ TEST_F(ModeMessages, TheGuardsRefuseInTheirOrder) {
         intptr_t chatKind;
     };
     const Case cases[] = {
-        {"trade open: equip", {19, 1, 2}, 1, 5000, 0, 0, 0, false, 1699, 0},
-        {"trade open: take off", {20, 1}, 1, 5000, 0, 0, 0, false, 1699, 0},
-        {"trade open: use", {27, 1}, 1, 5000, 0, 0, 0, false, 1699, 0},
-        {"trade open: a drop is not a trade step", {16, 1, 1}, 1, 5000, 0, 0, 0, true, 0, 0},
-        {"trade open before the clock", {27, 1}, 1, 10, 0, 0, 0, false, 1699, 0},
-        {"1999 ms after an item request", {16, 1, 1}, 0, 1999, 0, 0, 0, false, 0, 0},
-        {"1999 ms: use", {27, 1}, 0, 1999, 0, 0, 0, false, 0, 0},
-        {"1999 ms: equip by index", {87, 1, 2}, 0, 1999, 0, 0, 0, false, 0, 0},
-        {"2000 ms: use", {27, 1}, 0, 2000, 0, 0, 0, true, 0, 0},
-        {"down: equip", {19, 1, 2}, 0, 5000, 1, 0, 0, false, 0, 0},
-        {"outfit: skill on an actor", {69, 28, 5, 1}, 0, 5000, 0, 1, 0, false, 1886, 10},
-        {"outfit waived by a4", {69, 28, 5, 1, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"outfit: first homunculus skill", {69, 8000}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"outfit: last homunculus skill", {69, 8044}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"outfit: past the homunculus skills", {69, 8045}, 0, 5000, 0, 1, 0, false, 1886, 10},
-        {"outfit: mercenary skill", {69, 8241}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"outfit: between the mercenary ranges", {69, 8300}, 0, 5000, 0, 1, 0, false, 1886, 10},
-        {"outfit: last mercenary skill", {69, 8442}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"outfit: ground skill", {70, L(&ground)}, 0, 5000, 0, 1, 0, false, 1886, 0},
-        {"outfit: listed skill", {113, L(&listed), 1}, 0, 5000, 0, 1, 0, false, 1886, 0},
-        {"outfit waived by 113's a3", {113, L(&listed), 1, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"no outfit", {69, 28, 5, 1}, 0, 5000, 0, 0, 0, true, 0, 0},
-        {"outfit: not an item request", {27, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
-        {"23 characters", {59, L(fullName.c_str())}, 0, 5000, 0, 0, 0, true, 0, 0},
-        {"manner report on server type 3", {117, 1, 2, 3}, 0, 5000, 0, 0, 3, false, 0, 0},
-        {"manner report elsewhere", {117, 1, 2, 3}, 0, 5000, 0, 0, 0, true, 0, 0},
-        {"server type 3: not a report", {66}, 0, 5000, 0, 0, 3, true, 0, 0},
+        {"trade open: equip", {mode_msgs::kEquipItem, 1, 2}, 1, 5000, 0, 0, 0, false, 1699, 0},
+        {"trade open: take off", {mode_msgs::kTakeOffItem, 1}, 1, 5000, 0, 0, 0, false, 1699, 0},
+        {"trade open: use", {mode_msgs::kUseItem, 1}, 1, 5000, 0, 0, 0, false, 1699, 0},
+        {"trade open: a drop is not a trade step",
+         {mode_msgs::kDropItem, 1, 1},
+         1,
+         5000,
+         0,
+         0,
+         0,
+         true,
+         0,
+         0},
+        {"trade open before the clock", {mode_msgs::kUseItem, 1}, 1, 10, 0, 0, 0, false, 1699, 0},
+        {"1999 ms after an item request", {mode_msgs::kDropItem, 1, 1}, 0, 1999, 0, 0, 0, false, 0, 0},
+        {"1999 ms: use", {mode_msgs::kUseItem, 1}, 0, 1999, 0, 0, 0, false, 0, 0},
+        {"1999 ms: equip by index", {mode_msgs::kWearAmmunition, 1, 2}, 0, 1999, 0, 0, 0, false, 0, 0},
+        {"2000 ms: use", {mode_msgs::kUseItem, 1}, 0, 2000, 0, 0, 0, true, 0, 0},
+        {"down: equip", {mode_msgs::kEquipItem, 1, 2}, 0, 5000, 1, 0, 0, false, 0, 0},
+        {"outfit: skill on an actor",
+         {mode_msgs::kUseSkillOnActor, 28, 5, 1},
+         0,
+         5000,
+         0,
+         1,
+         0,
+         false,
+         1886,
+         10},
+        {"outfit waived by a4", {mode_msgs::kUseSkillOnActor, 28, 5, 1, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: first homunculus skill", {mode_msgs::kUseSkillOnActor, 8000}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: last homunculus skill", {mode_msgs::kUseSkillOnActor, 8044}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: past the homunculus skills",
+         {mode_msgs::kUseSkillOnActor, 8045},
+         0,
+         5000,
+         0,
+         1,
+         0,
+         false,
+         1886,
+         10},
+        {"outfit: mercenary skill", {mode_msgs::kUseSkillOnActor, 8241}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: between the mercenary ranges",
+         {mode_msgs::kUseSkillOnActor, 8300},
+         0,
+         5000,
+         0,
+         1,
+         0,
+         false,
+         1886,
+         10},
+        {"outfit: last mercenary skill", {mode_msgs::kUseSkillOnActor, 8442}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"outfit: ground skill", {mode_msgs::kUseGroundSkill, L(&ground)}, 0, 5000, 0, 1, 0, false, 1886, 0},
+        {"outfit: listed skill",
+         {mode_msgs::kUseListedSkill, L(&listed), 1},
+         0,
+         5000,
+         0,
+         1,
+         0,
+         false,
+         1886,
+         0},
+        {"outfit waived by 113's a3",
+         {mode_msgs::kUseListedSkill, L(&listed), 1, 1},
+         0,
+         5000,
+         0,
+         1,
+         0,
+         true,
+         0,
+         0},
+        {"no outfit", {mode_msgs::kUseSkillOnActor, 28, 5, 1}, 0, 5000, 0, 0, 0, true, 0, 0},
+        {"outfit: not an item request", {mode_msgs::kUseItem, 1}, 0, 5000, 0, 1, 0, true, 0, 0},
+        {"23 characters", {mode_msgs::kPartyInvite, L(fullName.c_str())}, 0, 5000, 0, 0, 0, true, 0, 0},
+        {"manner report on server type 3",
+         {mode_msgs::kMannerReport, 1, 2, 3},
+         0,
+         5000,
+         0,
+         0,
+         3,
+         false,
+         0,
+         0},
+        {"manner report elsewhere", {mode_msgs::kMannerReport, 1, 2, 3}, 0, 5000, 0, 0, 0, true, 0, 0},
+        {"server type 3: not a report", {mode_msgs::kPartyChat}, 0, 5000, 0, 0, 3, true, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -179,14 +244,15 @@ TEST_F(ModeMessages, TheGuardsRefuseInTheirOrder) {
 
 TEST_F(ModeMessages, ANameOfMoreThan23CharactersIsRefusedWithABox) {
     const std::string longName(24, 'n');
-    for (int n : {58, 59, 112, 282}) {
+    for (int n : {mode_msgs::kOpenPartyForm, mode_msgs::kPartyInvite, mode_msgs::kMakeGuild,
+                  mode_msgs::kGuildInviteByName}) {
         testing_support::BoxRecorder boxes;
         EXPECT_FALSE(Game().AdmitsModeMsg({n, reinterpret_cast<intptr_t>(longName.c_str())})) << n;
         EXPECT_EQ(testing_support::BoxesSaying(boxes, GetMsgStr(531)), 1) << n;
     }
     // Sent whole: refused, nothing goes out.
     testing_support::BoxRecorder boxes;
-    EXPECT_EQ(Send(59, reinterpret_cast<intptr_t>(longName.c_str())), 0);
+    EXPECT_EQ(Send(mode_msgs::kPartyInvite, reinterpret_cast<intptr_t>(longName.c_str())), 0);
     EXPECT_EQ(testing_support::BoxesSaying(boxes, GetMsgStr(531)), 1);
     EXPECT_TRUE(Packets().packets.empty());
 }

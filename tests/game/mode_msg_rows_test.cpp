@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_file_rows.h"
 #include "game/request_fixture.h"
@@ -39,7 +40,7 @@ TEST_F(ModeMsgRowsTest, ANewFilesRowIsFoundWithItsGuardsBesideTheExistingFilesRo
     EXPECT_EQ(g_seen.mode, &Game());
     EXPECT_EQ(g_seen.m.a4, 4);
     // The item file's rows keep their operation and guards as the mode's own table holds them.
-    for (int n : {16, 19, 27}) {
+    for (int n : {mode_msgs::kDropItem, mode_msgs::kEquipItem, mode_msgs::kUseItem}) {
         ASSERT_NE(table.Find(n), nullptr) << n;
         EXPECT_EQ(table.Find(n)->op, GameModeMsgTable().Find(n)->op) << n;
         EXPECT_EQ(table.Find(n)->guards, GameModeMsgTable().Find(n)->guards) << n;
@@ -50,7 +51,7 @@ TEST_F(ModeMsgRowsTest, ANewFilesRowIsFoundWithItsGuardsBesideTheExistingFilesRo
 }
 
 TEST_F(ModeMsgRowsTest, AMessageInTwoRowsOrOutsideTheTableIsAFaultOfTheTables) {
-    constexpr ModeMsgRow kClash[] = {{16, 16, &OnNewMsg}};
+    constexpr ModeMsgRow kClash[] = {{mode_msgs::kDropItem, mode_msgs::kDropItem, &OnNewMsg}};
     constexpr ModeMsgRow kBeyond[] = {{ModeMsgTable::kSize, ModeMsgTable::kSize + 1, &OnNewMsg}};
     constexpr ModeMsgRow kZero[] = {{0, 0, &OnNewMsg}};
     EXPECT_THROW(ModeMsgTable({ItemRequestsModeMsgRows(), kClash}), std::logic_error);

@@ -14,6 +14,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/party_friends.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
@@ -88,9 +89,9 @@ TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
     CPartyFriends::PartyMemberInfo member;
     member.accountId = 5;
     g_clientContext.PartyFriends().AddPartyMember(member);
-    game.SendMsg(63, 5, 11, 12, 0);
-    game.SendMsg(171, 5, 11, 12, 0);
-    game.SendMsg(171, 6, 13, 14, 0);
+    game.SendMsg(mode_msgs::kSetPartyMark, 5, 11, 12, 0);
+    game.SendMsg(mode_msgs::kSetGuildMark, 5, 11, 12, 0);
+    game.SendMsg(mode_msgs::kSetGuildMark, 6, 13, 14, 0);
     game.m_questIcons[40] = {7, 8, QuestIconMark::kNoMark, 0};
     game.m_questIcons[41] = {9, 10, QuestIconMark::kNoMark, 3};
     const float view[4] = {0, 0, 1, 1};
@@ -102,13 +103,13 @@ TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
     };
     EXPECT_EQ(game.drawn, expected);
 
-    game.SendMsg(64, 5, 0, 0, 0);
-    game.SendMsg(172, 6, 0, 0, 0);
+    game.SendMsg(mode_msgs::kRemovePartyMark, 5, 0, 0, 0);
+    game.SendMsg(mode_msgs::kRemoveGuildMark, 6, 0, 0, 0);
     EXPECT_TRUE(game.m_partyMarks.empty());
     EXPECT_EQ(game.m_guildMarks.size(), 1u);
-    game.SendMsg(173, 0, 0, 0, 0);
-    game.SendMsg(63, 7, 1, 1, 0);
-    game.SendMsg(65, 0, 0, 0, 0);
+    game.SendMsg(mode_msgs::kClearGuildMarks, 0, 0, 0, 0);
+    game.SendMsg(mode_msgs::kSetPartyMark, 7, 1, 1, 0);
+    game.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
     EXPECT_TRUE(game.m_guildMarks.empty() && game.m_partyMarks.empty());
 }
 
@@ -116,7 +117,7 @@ TEST_F(ModeState, TheCameraShakesForALengthByItsArgument) {
     CGameMode game;
     game.m_view = std::make_unique<CView>();
     for (const auto& [a1, length] : {std::pair{300, 650u}, {1, 200u}, {700, 700u}, {650, 650u}, {0, 650u}}) {
-        game.SendMsg(122, a1, 0, 0, 0);
+        game.SendMsg(mode_msgs::kShakeCamera, a1, 0, 0, 0);
         EXPECT_EQ(game.m_view->m_shakeDuration, length) << a1;
         EXPECT_EQ(game.m_view->m_shakeActive, 1);
         EXPECT_EQ(game.m_view->m_shakeAmplitude[0], 1.0f);
@@ -124,7 +125,7 @@ TEST_F(ModeState, TheCameraShakesForALengthByItsArgument) {
         EXPECT_EQ(game.m_view->m_shakeAmplitude[2], 0.2f);
     }
     const auto bits = [](float f) { return static_cast<intptr_t>(std::bit_cast<uint32_t>(f)); };
-    game.SendMsg(135, bits(0.5f), bits(-2.0f), bits(3.25f), 0);
+    game.SendMsg(mode_msgs::kShakeAmplitude, bits(0.5f), bits(-2.0f), bits(3.25f), 0);
     EXPECT_EQ(game.m_view->m_shakeAmplitude[0], 0.5f);
     EXPECT_EQ(game.m_view->m_shakeAmplitude[1], -2.0f);
     EXPECT_EQ(game.m_view->m_shakeAmplitude[2], 3.25f);
@@ -133,10 +134,10 @@ TEST_F(ModeState, TheCameraShakesForALengthByItsArgument) {
 TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     MarkRecordingGame game;
     StageClock::now = 50000;
-    game.SendMsg(12, 100, 7, 9, 0);
-    game.SendMsg(12, 101, 8, 9, 0);
+    game.SendMsg(mode_msgs::kSetActorCell, 100, 7, 9, 0);
+    game.SendMsg(mode_msgs::kSetActorCell, 101, 8, 9, 0);
     EXPECT_TRUE(game.IsCellOccupied(7, 9));
-    game.SendMsg(13, 100, 0, 0, 0);
+    game.SendMsg(mode_msgs::kRemoveActorCell, 100, 0, 0, 0);
     EXPECT_FALSE(game.IsCellOccupied(7, 9));
     EXPECT_TRUE(game.IsCellOccupied(8, 9));
 
@@ -156,17 +157,17 @@ TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     game.RemovePickRequest(9);
     EXPECT_EQ(game.m_pickRequests, (std::list<uint32_t>{8, 9}));
 
-    game.SendText(100, "npc_face", 2, 0, 0);
+    game.SendText(mode_msgs::kShowIllustration, "npc_face", 2, 0, 0);
     EXPECT_EQ(game.m_illustName, "npc_face.bmp");
     EXPECT_EQ(game.m_illustPosition, 2);
-    game.SendText(100, "npc_face.BMP", 1, 0, 0);
+    game.SendText(mode_msgs::kShowIllustration, "npc_face.BMP", 1, 0, 0);
     EXPECT_EQ(game.m_illustName, "npc_face.BMP");
 
     game.m_hoverActorId = game.m_targetActorId = 5;
-    game.SendMsg(26, 1, 0, 0, 0);
+    game.SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
     EXPECT_EQ(game.m_attackLock, 1);
     EXPECT_EQ(game.m_targetActorId, 5u);
-    game.SendMsg(26, 0, 0, 0, 0);
+    game.SendMsg(mode_msgs::kAttackLock, 0, 0, 0, 0);
     EXPECT_EQ(game.m_attackLock, 0);
     EXPECT_EQ(game.m_hoverActorId + game.m_targetActorId, 0u);
 }
@@ -236,7 +237,7 @@ TEST_F(EnteredModeState, ALostConnectionShowsItsBoxAndGoesBackToTheLoginMode) {
     LoadMsgStringTable();
     testing_support::BoxRecorder boxes;
     g_startupState.firstLoginState = 0;
-    Game().SendMsg(1, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kConnectionLost, 0, 0, 0, 0);
     EXPECT_EQ(Game().m_walkBlocked, 1);
     EXPECT_EQ(Game().m_walkBlockTime, StageClock::now);
     EXPECT_EQ(std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
@@ -252,11 +253,11 @@ TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
     Game().m_menuActorId = 4321;
     Game().m_menuCommands = {42, 7, 28};
     m_packets->Clear();
-    Game().SendMsg(24, 3, 0, 0, 0);
-    Game().SendMsg(24, -1, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kContextMenu, 3, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kContextMenu, -1, 0, 0, 0);
     EXPECT_TRUE(m_packets->packets.empty()) << "an index outside the menu";
 
-    Game().SendMsg(24, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kContextMenu, 0, 0, 0, 0);
     ASSERT_EQ(m_packets->packets.size(), 1u);
     EXPECT_EQ(m_packets->packets[0].size(), 6u);
     EXPECT_EQ(testing_support::U16Of(m_packets->packets[0], 0), 0x02D6);
@@ -265,22 +266,22 @@ TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
     // Open storage: the menu closes and nothing else happens.
     auto* storage = new UIWindow;
     g_windowMgr.RegisterWindow(33, storage);
-    Game().SendMsg(24, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kContextMenu, 0, 0, 0, 0);
     EXPECT_EQ(m_packets->packets.size(), 1u);
     g_windowMgr.DestroyWindowNow(storage);
 
-    Game().SendText(101, "Whisperer", 0, 0, 0);
+    Game().SendText(mode_msgs::kWhisperMenu, "Whisperer", 0, 0, 0);
     EXPECT_EQ(Game().m_menuText, "Whisperer");
     EXPECT_EQ(Game().m_menuCommands, (std::vector<int32_t>{11, 21}));
 }
 
 TEST_F(EnteredModeState, TheGaugeTogglesInFrontOfTheWindows) {
-    if (Game().m_playerGauge) Game().SendMsg(41, 0, 0, 0, 0);
+    if (Game().m_playerGauge) Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
     ASSERT_EQ(Game().m_playerGauge, nullptr);
-    Game().SendMsg(41, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
     ASSERT_NE(Game().m_playerGauge, nullptr);
     EXPECT_EQ(g_windowMgr.m_drawList.front(), static_cast<UIWindow*>(Game().m_playerGauge));
-    Game().SendMsg(41, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
     EXPECT_EQ(Game().m_playerGauge, nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include "context/party_friends.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
 #include "writers/community_packet_writer.h"
@@ -85,7 +86,7 @@ TEST_F(PartyMemberPackets, AMembersMapDecidesItsMarkMessageAndGatEqualsRsw) {
         Stage().m_sent.clear();
         m_mate->m_isMarked = 0;
         Pump(MemberInfo(kMateId, 1, c.state, "Corvin", c.map, 1, 0));
-        EXPECT_EQ(Sent(64), c.forgotten);
+        EXPECT_EQ(Sent(mode_msgs::kRemovePartyMark), c.forgotten);
         EXPECT_EQ(m_mate->m_isMarked, 1) << "the mark ends set whatever the map";
         EXPECT_EQ(Party().GetPartyMember(kMateId).offline, c.state);
     }

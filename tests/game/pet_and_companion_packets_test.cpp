@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/skill_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
 #include "recording_window.h"
@@ -229,16 +230,16 @@ TEST_F(PetAndCompanionPackets, MonsterInfoOpensItsWindowButForTheHiddenMonsters)
 
 TEST_F(PetAndCompanionPackets, TheHomunculusHearsAnEmptyNameOnlyWhileItsWindowShows) {
     RecordingActor* homun = AddActor(kHomunId);
-    Game().SendMsg(190, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kTellHomunculus, 0, 0, 0, 0);
     Pets().m_homunId = int(kHomunId);
-    Game().SendMsg(190, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kTellHomunculus, 0, 0, 0, 0);
     EXPECT_TRUE(homun->messages.empty()) << "no window";
     RecordingWindow* window = RecordingWindow::Register(window_ids::kHomunInfoWnd);
     window->SetShow(0);
-    Game().SendMsg(190, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kTellHomunculus, 0, 0, 0, 0);
     EXPECT_TRUE(homun->messages.empty()) << "hidden";
     window->SetShow(1);
-    Game().SendMsg(190, 0, 0, 0, 0);
+    Game().SendMsg(mode_msgs::kTellHomunculus, 0, 0, 0, 0);
     EXPECT_EQ(homun->Numbers(), std::vector<int32_t>{9});
 }
 

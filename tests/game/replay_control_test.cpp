@@ -17,6 +17,7 @@
 #include "context/login_values.h"
 #include "context/map_properties.h"
 #include "context/skill_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_records.h"
 #include "platform/fs.h"
@@ -73,14 +74,14 @@ TEST_F(ReplayControl, ARecordingHoldsItsChunksInOrderItsStartDateAndTheStartPack
     skill.m_isUpgradable = 1;
     g_clientContext.SkillLists().m_playerSkills.push_back(skill);
 
-    Send(270);
+    Send(mode_msgs::kReplayRecordStart);
     CReplayMgr& replay = *GetReplayMgr();
     EXPECT_EQ(replay.m_mode, CReplayMgr::kRecording);
     EXPECT_NE(AllChatText().find(GetMsgStr(1990)), std::string::npos);
     const uint8_t later[] = {0x91, 0x00, 1,  2,  3,  4,  5,  6,  7,  8,  9,
                              10,   11,   12, 13, 14, 15, 16, 17, 18, 19, 20};
     EXPECT_TRUE(replay.RecordPacket(sizeof later, later, CReplayMgr::kStampNow, 0));
-    Send(271);
+    Send(mode_msgs::kReplayRecordStop);
     EXPECT_EQ(replay.m_mode, CReplayMgr::kIdle);
     EXPECT_FALSE(replay.RecordPacket(sizeof later, later, CReplayMgr::kStampNow, 0))
         << "nothing once stopped";
@@ -145,7 +146,7 @@ TEST_F(ReplayControl, AStartThatCannotOpenItsFileRecordsNothing) {
         files.m_isUserDefinedName = true;
         files.SetSaveName(c.name);
         g_windowMgr.m_pendingChatLines.clear();
-        Send(270);
+        Send(mode_msgs::kReplayRecordStart);
         EXPECT_EQ(GetReplayMgr()->m_mode, CReplayMgr::kIdle);
         EXPECT_EQ(GetReplayMgr()->Store(), nullptr);
         EXPECT_EQ(testing_support::BoxesSaying(boxes, GetMsgStr(1989)), c.boxes);
@@ -161,18 +162,18 @@ TEST_F(ReplayControl, AHoldBetweenTwoPlaysMovesTheClockStartOnByTheHeldTime) {
     CReplayMgr& replay = *GetReplayMgr();
     replay.SetMode(CReplayMgr::kPlaybackHeld);
     StageClock::now = 1000;
-    Send(272);
+    Send(mode_msgs::kReplayPlay);
     EXPECT_EQ(replay.m_mode, CReplayMgr::kPlaybackRunning);
     EXPECT_EQ(replay.m_startTime, 1000) << "the first play starts the clock";
     StageClock::now = 1500;
-    Send(273);
+    Send(mode_msgs::kReplayHold);
     EXPECT_EQ(replay.m_mode, CReplayMgr::kPlaybackHeld);
     StageClock::now = 2300;
-    Send(272);
+    Send(mode_msgs::kReplayPlay);
     EXPECT_EQ(replay.m_mode, CReplayMgr::kPlaybackRunning);
     EXPECT_EQ(replay.m_startTime, 1800);
     StageClock::now = 2400;
-    Send(272);
+    Send(mode_msgs::kReplayPlay);
     EXPECT_EQ(replay.m_startTime, 1800) << "a play while playing adds nothing";
 }
 
@@ -183,8 +184,10 @@ TEST_F(ReplayControl, SpeedStepsRescaleThePlayersMotion) {
     const struct {
         int message;
         float speed, factor;
-    } steps[] = {{275, 2, 0.8f}, {275, 4, 0.6f},    {275, 4, 0.6f},     {276, 2, 0.8f},
-                 {276, 1, 1},    {276, 0.5f, 1.2f}, {276, 0.25f, 1.4f}, {276, 0.25f, 1.4f}};
+    } steps[] = {{mode_msgs::kReplaySpeedUp, 2, 0.8f},       {mode_msgs::kReplaySpeedUp, 4, 0.6f},
+                 {mode_msgs::kReplaySpeedUp, 4, 0.6f},       {mode_msgs::kReplaySpeedDown, 2, 0.8f},
+                 {mode_msgs::kReplaySpeedDown, 1, 1},        {mode_msgs::kReplaySpeedDown, 0.5f, 1.2f},
+                 {mode_msgs::kReplaySpeedDown, 0.25f, 1.4f}, {mode_msgs::kReplaySpeedDown, 0.25f, 1.4f}};
     for (const auto& step : steps) {
         Send(step.message);
         EXPECT_EQ(replay.m_speedFactor, step.speed);
@@ -195,7 +198,8 @@ TEST_F(ReplayControl, SpeedStepsRescaleThePlayersMotion) {
 TEST_F(ReplayControl, StopAndEndLeaveForTheLoginMode) {
     const struct {
         int message, loginState, mode;
-    } cases[] = {{274, 25, CReplayMgr::kPlaybackHeld}, {277, 26, CReplayMgr::kIdle}};
+    } cases[] = {{mode_msgs::kReplayStop, 25, CReplayMgr::kPlaybackHeld},
+                 {mode_msgs::kReplayEnd, 26, CReplayMgr::kIdle}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);

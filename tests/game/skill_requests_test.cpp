@@ -15,6 +15,7 @@
 #include "context/small_queries.h"
 #include "context/window_states.h"
 #include "core/lua_host.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/data_hooks.h"
 #include "data/player_skill_info.h"
@@ -60,18 +61,19 @@ TEST_F(SkillRequests, PlainRequestsPlaceTheirArguments) {
         std::vector<uint8_t> packet;
     };
     const Case cases[] = {
-        {{22, 0x11223344}, PacketOf(0x00B9, 6, {{2, 4, 0x11223344}})},
-        {{23, 3, npc}, PacketOf(0x00B8, 7, {{2, 4, npc}, {6, 1, 3}})},
-        {{25, 2}, PacketOf(0x00B2, 3, {{2, 1, 2}})},
-        {{67, 0x1234}, PacketOf(0x0112, 4, {{2, 2, 0x1234}})},
-        {{73}, PacketOf(0x0118, 2)},
-        {{75}, PacketOf(0x011D, 2)},
-        {{89, npc}, PacketOf(0x0146, 6, {{2, 4, npc}})},
-        {{136, 7}, PacketOf(0x0967, 6, {{2, 4, 7}})},
-        {{164, 9}, PacketOf(0x01CE, 6, {{2, 4, 9}})},
-        {{257, 0x0102, 0x03040506}, PacketOf(0x0443, 8, {{2, 4, 0x03040506}, {6, 2, 0x0102}})},
-        {{137, 7, 0x55}, PacketOf(0x0369, 7, {{2, 4, 0x55}, {6, 1, 7}})},
-        {{148, 12}, PacketOf(0x01A9, 6, {{2, 4, 12}})},
+        {{mode_msgs::kNpcNext, 0x11223344}, PacketOf(0x00B9, 6, {{2, 4, 0x11223344}})},
+        {{mode_msgs::kNpcChoice, 3, npc}, PacketOf(0x00B8, 7, {{2, 4, npc}, {6, 1, 3}})},
+        {{mode_msgs::kRestart, 2}, PacketOf(0x00B2, 3, {{2, 1, 2}})},
+        {{mode_msgs::kRaiseSkill, 0x1234}, PacketOf(0x0112, 4, {{2, 2, 0x1234}})},
+        {{mode_msgs::kStopAttack}, PacketOf(0x0118, 2)},
+        {{mode_msgs::kMemoWarpPoint}, PacketOf(0x011D, 2)},
+        {{mode_msgs::kEndNpcTalk, npc}, PacketOf(0x0146, 6, {{2, 4, npc}})},
+        {{mode_msgs::kPickUpItem, 7}, PacketOf(0x0967, 6, {{2, 4, 7}})},
+        {{mode_msgs::kChooseSpell, 9}, PacketOf(0x01CE, 6, {{2, 4, 9}})},
+        {{mode_msgs::kChooseSpellOfKind, 0x0102, 0x03040506},
+         PacketOf(0x0443, 8, {{2, 4, 0x03040506}, {6, 2, 0x0102}})},
+        {{mode_msgs::kPlayerAction, 7, 0x55}, PacketOf(0x0369, 7, {{2, 4, 0x55}, {6, 1, 7}})},
+        {{mode_msgs::kPetTalk, 12}, PacketOf(0x01A9, 6, {{2, 4, 12}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.msg);
@@ -81,7 +83,7 @@ TEST_F(SkillRequests, PlainRequestsPlaceTheirArguments) {
     EXPECT_EQ(Game().m_skillUpPending, 1) << "67 waits for the raise";
 
     const std::string town = "a-very-long-town-name";
-    Send(74, Ptr(town.c_str()), 300);
+    Send(mode_msgs::kChooseWarp, Ptr(town.c_str()), 300);
     std::vector<uint8_t> warp = PacketOf(0x011B, 20, {{2, 2, 300}});
     std::copy_n(town.begin(), 16, warp.begin() + 4);
     ExpectSent(warp);
@@ -90,56 +92,56 @@ TEST_F(SkillRequests, PlainRequestsPlaceTheirArguments) {
 TEST_F(SkillRequests, NpcSteps) {
     // Contacting: the job-45 NPC blocks walking once; a second contact while blocked sends nothing.
     const NpcContact gate{0x123, 45, 1}, merchant{0x456, 80, 0};
-    Send(10, Ptr(&gate));
+    Send(mode_msgs::kContactNpc, Ptr(&gate));
     ExpectSent(PacketOf(0x0090, 7, {{2, 4, 0x123}, {6, 1, 1}}));
     EXPECT_EQ(Game().m_walkBlocked, 1);
     EXPECT_EQ(Game().m_walkBlockTime, StageClock::now);
-    Send(10, Ptr(&gate));
+    Send(mode_msgs::kContactNpc, Ptr(&gate));
     EXPECT_TRUE(Packets().packets.empty());
-    Send(10, Ptr(&merchant));
+    Send(mode_msgs::kContactNpc, Ptr(&merchant));
     ExpectSent(PacketOf(0x0090, 7, {{2, 4, 0x456}}));
 
     // Status: one request waits for its answer; while down it is kept pending and not sent.
-    Send(30, 13, 2);
+    Send(mode_msgs::kRaiseStatus, 13, 2);
     ExpectSent(PacketOf(0x00BB, 5, {{2, 2, 13}, {4, 1, 2}}));
-    Send(29);
+    Send(mode_msgs::kStatusRequest);
     EXPECT_TRUE(Packets().packets.empty());
     Game().m_statusRequestPending = 0;
     Game().m_uiBusyB = 1;
-    Send(29);
+    Send(mode_msgs::kStatusRequest);
     EXPECT_TRUE(Packets().packets.empty());
     EXPECT_EQ(Game().m_statusRequestPending, 1);
     Game().m_statusRequestPending = Game().m_uiBusyB = 0;
-    Send(29);
+    Send(mode_msgs::kStatusRequest);
     ExpectSent(PacketOf(0x00BA, 2));
 
     // Input to an NPC the world does not hold goes nowhere; NPC 0 takes it.
     const std::string text = "seven";
-    Send(165, 999, Ptr(text.c_str()));
-    Send(99, 999, 1);
+    Send(mode_msgs::kNpcTextInput, 999, Ptr(text.c_str()));
+    Send(mode_msgs::kNpcNumberInput, 999, 1);
     EXPECT_TRUE(Packets().packets.empty());
-    Send(165, 0, Ptr(text.c_str()));
+    Send(mode_msgs::kNpcTextInput, 0, Ptr(text.c_str()));
     std::vector<uint8_t> input = PacketOf(0x01D5, 14, {{2, 2, 14}});
     std::copy(text.begin(), text.end(), input.begin() + 8);
     ExpectSent(input);
     const std::string tooLong(2048 - 8, 'x');
-    Send(165, 0, Ptr(tooLong.c_str()));
+    Send(mode_msgs::kNpcTextInput, 0, Ptr(tooLong.c_str()));
     EXPECT_TRUE(Packets().packets.empty()) << "a 2049-byte packet is not sent";
 }
 
 TEST_F(SkillRequests, SkillOnAnActor) {
     GiveSkill(28, 6);
-    Send(69, 28, 0x77, 0);
+    Send(mode_msgs::kUseSkillOnActor, 28, 0x77, 0);
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 6}, {4, 2, 28}, {6, 4, 0x77}}));
-    Send(69, 28, 0x77, 3);
+    Send(mode_msgs::kUseSkillOnActor, 28, 0x77, 3);
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 3}, {4, 2, 28}, {6, 4, 0x77}}));
-    Send(69, 93, 0x99, 1);
+    Send(mode_msgs::kUseSkillOnActor, 93, 0x99, 1);
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 1}, {4, 2, 93}, {6, 4, 0x99}}));
     EXPECT_EQ(g_clientContext.WindowStates().m_monsterInfoTarget, 0x99u);
 
-    Send(69, 20000, 0x31);
+    Send(mode_msgs::kUseSkillOnActor, 20000, 0x31);
     ExpectSent(PacketOf(0x01E5, 6, {{2, 4, 0x31}}));
-    Send(69, 20001, 0x32);
+    Send(mode_msgs::kUseSkillOnActor, 20001, 0x32);
     ExpectSent(PacketOf(0x01F9, 6, {{2, 4, 0x32}}));
     ASSERT_EQ(ChatLines().size(), 1u);
     EXPECT_EQ(ChatLines()[0].text, "[ (val1 == 20001) ]");
@@ -148,13 +150,13 @@ TEST_F(SkillRequests, SkillOnAnActor) {
     // Refusals without a word: a blocking window, the seated player, the chat room.
     for (int wnd : {196, 45, 28}) {
         OpenWindow(wnd);
-        Send(69, 28, 0x77, 1);
+        Send(mode_msgs::kUseSkillOnActor, 28, 0x77, 1);
         CloseWindow(wnd);
     }
     Player().m_state = 6;
-    Send(69, 28, 0x77, 1);
+    Send(mode_msgs::kUseSkillOnActor, 28, 0x77, 1);
     EXPECT_TRUE(Packets().packets.empty());
-    Send(69, 8001, 0x77, 1);
+    Send(mode_msgs::kUseSkillOnActor, 8001, 0x77, 1);
     // A homunculus skill while seated.
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 1}, {4, 2, 8001}, {6, 4, 0x77}}));
     Player().m_state = 0;
@@ -175,11 +177,11 @@ TEST_F(SkillRequests, Skill154ChecksTheStateTheSpAndTheCount) {
         status.m_effectState = c.effectState;
         status.SetSp(c.sp);
         g_clientContext.SmallQueries().m_skill154Count = c.count;
-        Send(69, 154, 0x77, 1);
+        Send(mode_msgs::kUseSkillOnActor, 154, 0x77, 1);
         ExpectRefusedWith(c.msg, 10);
     }
     g_clientContext.SmallQueries().m_skill154Count = 1;
-    Send(69, 154, 0x77, 1);
+    Send(mode_msgs::kUseSkillOnActor, 154, 0x77, 1);
     EXPECT_TRUE(Packets().packets.empty()) << "the skill's own window asks";
     EXPECT_TRUE(ChatLines().empty());
 }
@@ -187,24 +189,24 @@ TEST_F(SkillRequests, Skill154ChecksTheStateTheSpAndTheCount) {
 TEST_F(SkillRequests, GroundSkillsAndTheirText) {
     GiveSkill(21, 4);
     SkillUseRecord ground{21, 30, 40, 0, nullptr};
-    Send(70, Ptr(&ground));
+    Send(mode_msgs::kUseGroundSkill, Ptr(&ground));
     ExpectSent(PacketOf(0x0438, 10, {{2, 2, 4}, {4, 2, 21}, {6, 2, 30}, {8, 2, 40}}));
 
     g_wordFilter.AddWord("rudeword");
     const std::string clean = "hello there";
     SkillUseRecord talk{21, 30, 40, 2, clean.c_str()};
-    Send(131, Ptr(&talk));
+    Send(mode_msgs::kUseGroundSkillWithText, Ptr(&talk));
     std::vector<uint8_t> expected = PacketOf(0x0366, 90, {{2, 2, 2}, {4, 2, 21}, {6, 2, 30}, {8, 2, 40}});
     std::copy(clean.begin(), clean.end(), expected.begin() + 10);
     ExpectSent(expected);
     const std::string rude = "a RudeWord here";
     talk.text = rude.c_str();
-    Send(131, Ptr(&talk));
+    Send(mode_msgs::kUseGroundSkillWithText, Ptr(&talk));
     ExpectRefusedWith(50, 0);
     // The table's length holds the text with its NUL.
     const std::string longText(200, 'y');
     talk.text = longText.c_str();
-    Send(131, Ptr(&talk));
+    Send(mode_msgs::kUseGroundSkillWithText, Ptr(&talk));
     ASSERT_EQ(Packets().packets.size(), 1u);
     EXPECT_EQ(Packets().packets[0].size(), 90u);
     EXPECT_EQ(Packets().packets[0][89], 0);
@@ -225,33 +227,33 @@ TEST_F(SkillRequests, TargetChoiceAndLevelSteps) {
     PlayerSkillInfo levelled = g_clientContext.SkillLists().GetSkill(40);
     levelled.m_attackRange = 9;
 
-    Send(72, 2, Ptr(&levelled), 3);
+    Send(mode_msgs::kBeginTargetChoice, 2, Ptr(&levelled), 3);
     EXPECT_EQ(Game().m_targetMode, 2);
     EXPECT_EQ(Game().m_targetSkillId, 40u);
     EXPECT_EQ(Game().m_targetSkillExtra, 9u);
     EXPECT_EQ(Game().m_targetSkillLevel, 3u);
-    Send(93, 1);
-    Send(93, 1);
+    Send(mode_msgs::kRaisePendingSkillLevel, 1);
+    Send(mode_msgs::kRaisePendingSkillLevel, 1);
     EXPECT_EQ(Game().m_targetSkillLevel, 5u);
-    Send(93, 4);
+    Send(mode_msgs::kRaisePendingSkillLevel, 4);
     EXPECT_EQ(Game().m_targetSkillLevel, 5u) << "kept at the player's level";
-    Send(94, 9);
+    Send(mode_msgs::kLowerPendingSkillLevel, 9);
     EXPECT_EQ(Game().m_targetSkillLevel, 1u) << "kept at 1";
 
     // A skill chosen without a level takes the player's; a null record only sets the mode.
     PlayerSkillInfo plain = g_clientContext.SkillLists().GetSkill(41);
-    Send(72, 1, Ptr(&plain), 3);
+    Send(mode_msgs::kBeginTargetChoice, 1, Ptr(&plain), 3);
     EXPECT_EQ(Game().m_targetSkillLevel, 7u);
-    Send(93, 1);
+    Send(mode_msgs::kRaisePendingSkillLevel, 1);
     EXPECT_EQ(Game().m_targetSkillLevel, 7u) << "not a level-use skill";
-    Send(72, 4, 0, 0);
+    Send(mode_msgs::kBeginTargetChoice, 4, 0, 0);
     EXPECT_EQ(Game().m_targetMode, 4);
     EXPECT_EQ(Game().m_targetSkillId, 41u);
     OpenWindow(45);
-    Send(72, 5, 0, 0);
+    Send(mode_msgs::kBeginTargetChoice, 5, 0, 0);
     EXPECT_EQ(Game().m_targetMode, 4);
     CloseWindow(45);
-    Send(71);
+    Send(mode_msgs::kLeaveTargeting);
     EXPECT_EQ(Game().m_targetMode, 0);
     EXPECT_EQ(Game().m_targetSkillId, 0u);
     SetDataHooks(kept);
@@ -271,7 +273,7 @@ TEST_F(SkillRequests, ListedSkillsByTargetKind) {
         PlayerSkillInfo skill;
         skill.m_skillId = 28;
         skill.m_type = c.targetKind;
-        Send(113, Ptr(&skill), 2);
+        Send(mode_msgs::kUseListedSkill, Ptr(&skill), 2);
         EXPECT_EQ(Game().m_targetMode, c.targetMode < 0 ? 9 : c.targetMode);
         EXPECT_TRUE(Packets().packets.empty());
     }
@@ -282,7 +284,7 @@ TEST_F(SkillRequests, ListedSkillsByTargetKind) {
         self.m_skillId = skillId;
         self.m_type = 4;
         Game().m_targetMode = 9;
-        Send(113, Ptr(&self), 2);
+        Send(mode_msgs::kUseListedSkill, Ptr(&self), 2);
         ExpectSent(PacketOf(
             0x083C, 10,
             {{2, 2, 2}, {4, 2, static_cast<uint32_t>(skillId)}, {6, 4, static_cast<uint32_t>(target)}}));
@@ -293,30 +295,30 @@ TEST_F(SkillRequests, ListedSkillsByTargetKind) {
 TEST_F(SkillRequests, LockedSkillsAndTheShout) {
     Player().m_altOutfit = 1;
     for (int kind : {0, 7}) {
-        Send(137, kind, 5);
+        Send(mode_msgs::kPlayerAction, kind, 5);
         ExpectRefusedWith(1885, 0);
     }
-    Send(137, 3, 5);
+    Send(mode_msgs::kPlayerAction, 3, 5);
     ExpectSent(PacketOf(0x0369, 7, {{2, 4, 5}, {6, 1, 3}}));
     Player().m_altOutfit = 0;
 
     // Pet commands below 2 need the companion's value.
-    Send(148, -1);
-    Send(148, 11);
+    Send(mode_msgs::kPetTalk, -1);
+    Send(mode_msgs::kPetTalk, 11);
     EXPECT_TRUE(Packets().packets.empty());
     g_clientContext.SmallQueries().m_companionValue = 900;
-    Send(148, 11);
+    Send(mode_msgs::kPetTalk, 11);
     ExpectSent(PacketOf(0x01A9, 6, {{2, 4, 11}}));
 
     // The short-cut slot's record as the bar holds it.
     g_clientContext.ShortcutSlots().m_extraShortcutSlots[1] = {1, 0x01020304, 9};
-    Send(253, 37);
+    Send(mode_msgs::kShortcutChange, 37);
     ExpectSent(PacketOf(0x02BA, 11, {{2, 2, 37}, {4, 4, 0x01020304}, {8, 2, 9}, {10, 1, 1}}));
 
     // Silent skills and missing casters still take the time.
     StageClock::now += 10;
-    for (intptr_t skill : {389, 2290, 492}) Send(86, skill, Ptr(&Player()), 1);
-    Send(86, 5, 0, 1);
+    for (intptr_t skill : {389, 2290, 492}) Send(mode_msgs::kShoutSkill, skill, Ptr(&Player()), 1);
+    Send(mode_msgs::kShoutSkill, 5, 0, 1);
     EXPECT_EQ(Game().m_lastShoutTime, StageClock::now);
 }
 

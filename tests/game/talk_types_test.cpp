@@ -16,6 +16,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/request_fixture.h"
@@ -43,7 +44,7 @@ protected:
         m_args.text[1] = std::move(b);
         m_args.text[2] = std::move(c);
         Game().m_sent.clear();
-        Send(42, talkType, reinterpret_cast<intptr_t>(&m_args));
+        Send(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&m_args));
         return Sent(Game().m_sent.begin() + 1, Game().m_sent.end());
     }
     // Kept while the texts sent are read.
@@ -247,13 +248,13 @@ TEST_F(TalkTypes, TypedLinesGoToTheChannelTheTargetAndPrefixAsk) {
         std::string sent;
     };
     const Case cases[] = {
-        {"party target without members", 0, 1, false, false, "hi", 6, "hi"},
-        {"party prefix without members", 0, 1, false, false, "%hi", 6, "hi"},
-        {"party target with members", 0, 1, true, false, "hi", 66, "hi"},
-        {"party prefix on public", 0, 0, true, false, "%hi", 66, "hi"},
-        {"guild prefix on public", 0, 0, false, false, "$hi", 129, "hi"},
-        {"battle chat", 0, 0, true, true, "%hi", 255, "hi"},
-        {"talk type 50 is public", 50, 1, true, true, "%hi", 6, "hi"},
+        {"party target without members", 0, 1, false, false, "hi", mode_msgs::kPublicChat, "hi"},
+        {"party prefix without members", 0, 1, false, false, "%hi", mode_msgs::kPublicChat, "hi"},
+        {"party target with members", 0, 1, true, false, "hi", mode_msgs::kPartyChat, "hi"},
+        {"party prefix on public", 0, 0, true, false, "%hi", mode_msgs::kPartyChat, "hi"},
+        {"guild prefix on public", 0, 0, false, false, "$hi", mode_msgs::kGuildChat, "hi"},
+        {"battle chat", 0, 0, true, true, "%hi", mode_msgs::kBattleChat, "hi"},
+        {"talk type 50 is public", 50, 1, true, true, "%hi", mode_msgs::kPublicChat, "hi"},
     };
     for (const Case& c : cases) {
         g_windowMgr.m_keyContext.chatTarget = c.target;

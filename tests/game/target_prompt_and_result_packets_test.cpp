@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "chat_fixture.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "recording_actor.h"
 #include "recording_window.h"
@@ -59,7 +60,7 @@ TEST_F(TargetPromptAndResultPackets, AFullShoutNameStaysWithinItsBuffer) {
     Pump(Fixed(0x1e6, 26).replace(2, 24, name));
     auto* player = new ShoutingActor;
     Game().m_world->m_ownedObjects.push_back(player);
-    Game().SendMsg(86, 336, reinterpret_cast<intptr_t>(player), 0, 0);
+    Game().SendMsg(mode_msgs::kShoutSkill, 336, reinterpret_cast<intptr_t>(player), 0, 0);
     ASSERT_EQ(player->said.size(), 1u);
     EXPECT_EQ(player->said[0].substr(0, 29), name + " !!  ");
     // A shorter name replaces it whole.

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/mode_msgs.h"
 #include "game/packed_cells.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
@@ -31,8 +32,8 @@ protected:
 };
 
 TEST_F(WalkRequests, AWalkSendsTheCellPackedWithDirectionZeroAndATurnBothDirections) {
-    m_stage->game.SendMsg(138, 1023, 517, 0, 0);
-    m_stage->game.SendMsg(139, 3, 6, 0, 0);
+    m_stage->game.SendMsg(mode_msgs::kWalkRequest, 1023, 517, 0, 0);
+    m_stage->game.SendMsg(mode_msgs::kTurnRequest, 3, 6, 0, 0);
     ASSERT_EQ(m_packets->Ids(), (std::vector<uint16_t>{0x0437, 0x07EC}));
     const std::vector<uint8_t>& walk = m_packets->packets[0];
     ASSERT_EQ(walk.size(), 5u);

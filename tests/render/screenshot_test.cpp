@@ -13,6 +13,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
 #include "render/scene_renderer.h"
@@ -255,7 +256,7 @@ TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     g_clientContext.LoginValues().m_serverName = "World:2";
     g_displayDevice.Clear(0xFF000000);
     CMode mode;
-    mode.SendText(68, "a/b", 0, 0, 0);
+    mode.SendText(mode_msgs::kScreenShot, "a/b", 0, 0, 0);
     mode.ProcessScreenShot();
 
     const std::string path = dir / "ScreenShot/a_bscreenWorld_2000.jpg";

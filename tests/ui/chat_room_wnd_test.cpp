@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/slash_commands.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
@@ -135,14 +136,17 @@ TEST_F(ChatRoomTest, TypedLinesWhisperTheSelectedMemberOrRunAsRoomCommands) {
         std::vector<RoomRequest> expected;
     };
     const Case cases[] = {
-        {"another member selected: a whisper", "Ann", "hello", {{11, "Ann", "hello"}}},
+        {"another member selected: a whisper", "Ann", "hello", {{mode_msgs::kWhisper, "Ann", "hello"}}},
         {"a '/' line runs even with a selection",
          "Ann",
          "/where",
-         {{42, std::to_string(whereType), afterWhere}}},
-        {"the player selected: room talk", "Me", "hello", {{42, "50", "hello"}}},
-        {"nobody selected: room talk", "", "hello", {{42, "50", "hello"}}},
-        {"the save-log command saves the room's log", "", "/savechat", {{42, "52", afterSave}}},
+         {{mode_msgs::kTalkType, std::to_string(whereType), afterWhere}}},
+        {"the player selected: room talk", "Me", "hello", {{mode_msgs::kTalkType, "50", "hello"}}},
+        {"nobody selected: room talk", "", "hello", {{mode_msgs::kTalkType, "50", "hello"}}},
+        {"the save-log command saves the room's log",
+         "",
+         "/savechat",
+         {{mode_msgs::kTalkType, "52", afterSave}}},
         {"an empty line", "Ann", "", {}},
     };
     for (const Case& c : cases) {
@@ -171,7 +175,7 @@ TEST_F(ChatRoomTest, ServiceOneRefusesALineThatIsNotAsciiAndKeepsIt) {
     EXPECT_STREQ(room->m_edit->GetText(), "caf\xE9");
     EXPECT_EQ(m_chatLines, (std::vector<testing_support::ChatLine>{{GetMsgStr(190), 0x0000FF}}));
     Type(room, "cafe");
-    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{42, "50", "cafe"}}));
+    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{mode_msgs::kTalkType, "50", "cafe"}}));
 }
 
 TEST_F(ChatRoomTest, LinesNameTheirSpeakerBetweenTheMarkers) {
@@ -286,7 +290,8 @@ TEST_F(ChatRoomTest, MenuPicksSendTheirRequests) {
     room->SendMsg(nullptr, 48, 1, 0, 0, 0);
     room->SendMsg(nullptr, 48, 3, 0, 0, 0);
     room->SendMsg(nullptr, 48, 9, 0, 0, 0);
-    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{47, "Ann", ""}, {46, "Ann/0", ""}}));
+    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{mode_msgs::kExpelFromChatRoom, "Ann", ""},
+                                                    {mode_msgs::kHandOverChatRoom, "Ann/0", ""}}));
     ASSERT_EQ(m_sent.packets.size(), 1u);
     EXPECT_EQ(m_sent.packets[0].size(), 26u);
     room->SendMsg(nullptr, 48, 4, 0, 0, 0);
@@ -462,14 +467,21 @@ TEST_F(ChatRoomTest, TheCreationFormChecksInOrderAndSendsTheRoom) {
          {},
          u8"암호를 영문 4자 이상 입력하세요."},
         {"private without a password", 0, "Den", "", 1, -1, {}, u8"암호를 입력하세요."},
-        {"public without a password", 0, "Hall", "", 0, -1, {{43, "Hall||1|0|20|-1", ""}}, nullptr},
+        {"public without a password",
+         0,
+         "Hall",
+         "",
+         0,
+         -1,
+         {{mode_msgs::kMakeChatRoom, "Hall||1|0|20|-1", ""}},
+         nullptr},
         {"private with 4 letters and limit 5",
          0,
          "Den",
          "abcd",
          1,
          2,
-         {{43, "Den|abcd|0|0|5|-1", ""}},
+         {{mode_msgs::kMakeChatRoom, "Den|abcd|0|0|5|-1", ""}},
          nullptr},
     };
     g_uiServices.isTextClean = [](std::string_view text) {
@@ -542,7 +554,7 @@ TEST_F(ChatRoomTest, TheSettingsFormShowsTheRoomAndSendsItsChanges) {
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), form->m_titleEdit);
     EXPECT_EQ(form->m_privacy, 0);
     form->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{44, "Tea||1|0|10|-1", ""}}));
+    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{mode_msgs::kChangeChatRoom, "Tea||1|0|10|-1", ""}}));
     EXPECT_EQ(g_windowMgr.GetWindow(30), nullptr);
 
     form = dynamic_cast<UIChatRoomChangeWnd*>(Form(30));
@@ -552,7 +564,7 @@ TEST_F(ChatRoomTest, TheSettingsFormShowsTheRoomAndSendsItsChanges) {
         << "a limit outside the list keeps the label";
     m_requests.clear();
     form->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{44, "Odd|pw12|0|0|7|-1", ""}}));
+    EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{mode_msgs::kChangeChatRoom, "Odd|pw12|0|0|7|-1", ""}}));
 }
 
 TEST_F(ChatRoomTest, StateTwentyNineRefusesEachFormWhichClosesItselfOnly) {

@@ -126,7 +126,8 @@ TEST_F(ChatToolWndsTest, PicksNeedTheOwnAccountOnTheirList) {
     EXPECT_EQ(CountWindows(), 0u);
     owners.isAdminAid = [](uint32_t account) { return account == 5; };
     window->SendMsg(nullptr, 39, 1, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<testing_support::SentModeMsg>{{151, 30000, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs,
+              (std::vector<testing_support::SentModeMsg>{{mode_msgs::kShortenChatBan, 30000, 0, 0, 0}}));
     window->SendMsg(nullptr, 39, 2, 0, 0, 0);
     owners.isYellowAid = [](uint32_t account) { return account == 5; };
     window->SendMsg(nullptr, 39, 0, 0, 0, 0);

@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/list_box.h"
@@ -93,7 +94,8 @@ TEST_F(ChooseMenuTest, RowsAnswerTheServersNumbering) {
         UIChooseWnd* choose = Choose(c.entries);
         EXPECT_EQ(choose->m_list->m_rows, c.rows);
         PickRow(choose, c.row);
-        EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{23, c.answer, kNpc}})) << c.entries[0];
+        EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kNpcChoice, c.answer, kNpc}}))
+            << c.entries[0];
         EXPECT_EQ(g_windowMgr.GetWindow(17), nullptr) << "a sent choice closes the menu";
     }
 }
@@ -105,10 +107,12 @@ TEST_F(ChooseMenuTest, OkWithoutRowsIsCancelAndWithoutSelectionNothing) {
     EXPECT_EQ(g_windowMgr.GetWindow(17), choose);
 
     Press(Choose({}), kIdOk);
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{23, -1, kNpc}, {40, 0, 0}}));
+    EXPECT_EQ(m_sent,
+              (std::vector<SentModeMsg>{{mode_msgs::kNpcChoice, -1, kNpc}, {mode_msgs::kLeaveShops, 0, 0}}));
     m_sent.clear();
     Press(Choose({"a"}), kIdCancel);
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{23, -1, kNpc}, {40, 0, 0}}));
+    EXPECT_EQ(m_sent,
+              (std::vector<SentModeMsg>{{mode_msgs::kNpcChoice, -1, kNpc}, {mode_msgs::kLeaveShops, 0, 0}}));
 }
 
 TEST_F(ChooseMenuTest, AnswersWaitOutTheTalkWindowsLastAnswer) {
@@ -120,7 +124,7 @@ TEST_F(ChooseMenuTest, AnswersWaitOutTheTalkWindowsLastAnswer) {
     EXPECT_TRUE(m_sent.empty());
     m_now += 1;
     choose->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{23, 1, kNpc}}));
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kNpcChoice, 1, kNpc}}));
 }
 
 TEST_F(ChooseMenuTest, NoRowIsAddedWhoseAnswerWouldReadAsCancel) {
@@ -128,7 +132,7 @@ TEST_F(ChooseMenuTest, NoRowIsAddedWhoseAnswerWouldReadAsCancel) {
     UIChooseWnd* choose = Choose(entries);
     ASSERT_EQ(choose->m_list->m_rows.size(), 254u);
     PickRow(choose, 253);
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{23, 254, kNpc}}));
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kNpcChoice, 254, kNpc}}));
 }
 
 TEST_F(ChooseMenuTest, RowsComeBackFromTheReplayStateAndLongRowsAreCut) {
@@ -175,7 +179,7 @@ TEST_F(ChooseMenuTest, WarpRowsAnswerTheirRawNamesAndComeBackFromTheReplayState)
     EXPECT_TRUE(m_sent.empty()) << "no row selected";
     PickRow(warp, 1);
     EXPECT_EQ(sentNames, std::vector<std::string>{"Random"});
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{74, 0, 27}}));
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kChooseWarp, 0, 27}}));
     EXPECT_EQ(g_windowMgr.GetWindow(39), nullptr);
 
     UIChooseWarpWnd* restored = makeWarp();

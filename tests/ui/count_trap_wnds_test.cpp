@@ -7,6 +7,7 @@
 
 #include "context/skill_use_record.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/window_messages.h"
@@ -55,7 +56,7 @@ TEST_F(CountTrapWnds, TheCountSendsTheLeadingNumberOfTheLineAndCloses) {
         EXPECT_EQ(g_windowMgr.GetFocusEdit(), window->m_edit);
         window->m_edit->SetText(c.typed);
         window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
-        EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{151, c.sent, 0, 0, 0}}));
+        EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kShortenChatBan, c.sent, 0, 0, 0}}));
         g_windowMgr.ProcessInput();
         EXPECT_FALSE(Open(window));
     }

@@ -13,6 +13,7 @@
 #include "context/job_name_tables.h"
 #include "context/name_table.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "data/inventory_item.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
@@ -152,7 +153,7 @@ TEST_F(CreatureInfoWnds, APetIsRenamedOnceWithANameOfAtMost23Bytes) {
     window->m_nameEdit->SetText(std::string(23, 'n').c_str());
     window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
     ASSERT_EQ(m_sentModeMsgs.size(), 1u);
-    EXPECT_EQ(m_sentModeMsgs[0].msg, 145);
+    EXPECT_EQ(m_sentModeMsgs[0].msg, mode_msgs::kRenamePet);
     EXPECT_EQ(g_clientContext.Companions().m_petName, std::string(23, 'n'));
     EXPECT_EQ(g_clientContext.Companions().m_petNameChanged, 1);
     EXPECT_EQ(window->m_nameEdit->m_x, -100);
@@ -163,9 +164,9 @@ TEST_F(CreatureInfoWnds, PetCommandsAskAndFeedingCanBeRefused) {
         int row, answer;
         std::vector<SentModeMsg> sent;
     } cases[] = {{0, kIdAnswerB, {}},
-                 {0, kIdAnswerA, {{150, 1, 0, 0, 0}}},
-                 {1, 0, {{150, 2, 0, 0, 0}}},
-                 {2, 0, {{150, 4, 0, 0, 0}}},
+                 {0, kIdAnswerA, {{mode_msgs::kPetCommand, 1, 0, 0, 0}}},
+                 {1, 0, {{mode_msgs::kPetCommand, 2, 0, 0, 0}}},
+                 {2, 0, {{mode_msgs::kPetCommand, 4, 0, 0, 0}}},
                  {4, 0, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -198,7 +199,7 @@ TEST_F(CreatureInfoWnds, BackToTheEggClearsTheEggsFlagOnlyWhenThereIsAnEgg) {
         UIPetInfoWnd* window = PetWindow(1002);
         g_clientContext.Companions().m_petEggIndex = withEgg ? 5 : -1;
         window->SendMsg(nullptr, UIPetInfoWnd::kPickRow, 3, 0, 0, 0);
-        EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{150, 3, 0, 0, 0}));
+        EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kPetCommand, 3, 0, 0, 0}));
         EXPECT_EQ(items.HasInventoryIndex(-1), false) << "no empty entry is added";
         EXPECT_EQ(items.HasInventoryIndex(5), withEgg);
         if (withEgg) {
@@ -223,7 +224,7 @@ TEST_F(CreatureInfoWnds, TheMercenaryIsDismissedOnlyOnYes) {
         g_windowMgr.MakeWindow(window_ids::kMerInfoWnd)
             ->SendMsg(nullptr, kMsgCommand, UIMerInfoWnd::kFireId, 0, 0, 0);
     }
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{187, 2, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kMercenaryCommand, 2, 0, 0, 0}}));
     EXPECT_EQ(merc.m_mercPresent, 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerInfoWnd), nullptr);
 }
@@ -256,7 +257,7 @@ TEST_F(CreatureInfoWnds, AHomunculusIsRenamedOnceAndFedOrDeletedOnlyOnYes) {
     window->m_nameEdit->SetText("Tullo");
     window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
     ASSERT_EQ(m_sentModeMsgs.size(), 1u);
-    EXPECT_EQ(m_sentModeMsgs[0].msg, 186);
+    EXPECT_EQ(m_sentModeMsgs[0].msg, mode_msgs::kRenameHomunculus);
     EXPECT_EQ(homun.m_homunName, "Tullo");
     EXPECT_EQ(homun.m_homunNameChanged, 3);
     EXPECT_EQ(window->m_renameButton->m_x, -100);
@@ -271,7 +272,8 @@ TEST_F(CreatureInfoWnds, AHomunculusIsRenamedOnceAndFedOrDeletedOnlyOnYes) {
     m_answer = kIdAnswerA;
     window->SendMsg(nullptr, kMsgCommand, UIHomunInfoWnd::kFeedId, 0, 0, 0);
     window->SendMsg(nullptr, kMsgCommand, UIHomunInfoWnd::kDeleteId, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{185, 1, 0, 0, 0}, {185, 2, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kHomunculusCommand, 1, 0, 0, 0},
+                                                        {mode_msgs::kHomunculusCommand, 2, 0, 0, 0}}));
     EXPECT_EQ(homun.m_homunPresent, 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kHomunInfoWnd), nullptr);
 }

@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/skill_queries.h"
 #include "res/resource_cache.h"
@@ -78,9 +79,9 @@ TEST_F(DialogWindowsTest, SellBuyAnswersCloseTheQuestionAndEmptyTheShopLists) {
         std::vector<SentModeMsg> sent;
     };
     const Case cases[] = {
-        {183, {{38, kNpc, 0, 0, 0}}},
-        {182, {{37, kNpc, 0, 0, 0}}},
-        {144, {{40, 0, 0, 0, 0}}},
+        {183, {{mode_msgs::kChooseBuy, kNpc, 0, 0, 0}}},
+        {182, {{mode_msgs::kChooseSell, kNpc, 0, 0, 0}}},
+        {144, {{mode_msgs::kLeaveShops, 0, 0, 0, 0}}},
     };
     for (const Case& c : cases) {
         m_sentModeMsgs.clear();
@@ -97,7 +98,7 @@ TEST_F(DialogWindowsTest, SellBuyAnswersCloseTheQuestionAndEmptyTheShopLists) {
     // Enter is buy.
     m_sentModeMsgs.clear();
     MakeSellBuy()->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{38, kNpc, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kChooseBuy, kNpc, 0, 0, 0}}));
 }
 
 TEST_F(DialogWindowsTest, SellBuyComesBackFromItsReplayStateAsAnOpenTalk) {
@@ -217,7 +218,7 @@ TEST_F(IllustWndTest, BarePicturesLetClicksThroughAndFramedOnesCloseThemselves) 
     Press(window, 144);
     EXPECT_TRUE(m_texts.empty());
     Press(window, 160);
-    EXPECT_EQ(m_texts, (std::vector<TextModeMsg>{{100, -1, ""}}));
+    EXPECT_EQ(m_texts, (std::vector<TextModeMsg>{{mode_msgs::kShowIllustration, -1, ""}}));
 
     // Bare again: the close button goes.
     Send(window, 34, -1);
@@ -254,7 +255,7 @@ TEST_F(DialogWindowsTest, TheSkillNameStartsAsTheSkillsAndAnEmptyLineClosesWitho
     Press(window, 160);
     EXPECT_NE(g_windowMgr.GetWindow(55), nullptr) << "other ids do nothing";
     Press(window, kIdOk);
-    EXPECT_EQ(m_texts, (std::vector<TextModeMsg>{{98, 28, std::string(29, 'n')}}));
+    EXPECT_EQ(m_texts, (std::vector<TextModeMsg>{{mode_msgs::kSkillNameChanged, 28, std::string(29, 'n')}}));
     EXPECT_EQ(g_windowMgr.GetWindow(55), nullptr);
 
     window = static_cast<UISkillNameChangeWnd*>(g_windowMgr.MakeWindow(55));
@@ -308,7 +309,7 @@ TEST_F(DialogWindowsTest, ThePasswordLineHoldsEightMaskedBytesAndAnEmptyOneIsSen
     window->SetShow(1);
     EXPECT_STREQ(window->m_amountEdit->GetText(), "sesame12");
     window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
-    EXPECT_EQ(m_texts, (std::vector<TextModeMsg>{{45, 4031, "sesame12"}}));
+    EXPECT_EQ(m_texts, (std::vector<TextModeMsg>{{mode_msgs::kJoinChatRoom, 4031, "sesame12"}}));
     EXPECT_EQ(g_windowMgr.GetWindow(29), nullptr);
 
     window = static_cast<UIPasswordWnd*>(g_windowMgr.MakeWindow(29));

@@ -5,6 +5,7 @@
 
 #include "context/job_name_tables.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "guild_fixture.h"
 #include "ui/controls/button.h"
@@ -108,11 +109,11 @@ TEST_F(GuildMemberTest, AMemberChangedTwiceIsSentOnceWithTheLastPosition) {
     EXPECT_EQ(page->m_members[1].m_positionName, "Smith");
     EXPECT_EQ(page->m_okButton->m_x, 400 - 61);
     page->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    EXPECT_EQ(Sent(103).size(), 1u);
+    EXPECT_EQ(Sent(mode_msgs::kSendMemberPositions).size(), 1u);
     const std::map<int32_t, std::array<int32_t, 3>> sent = {{160001, {3001, 160001, 3}}};
     EXPECT_EQ(Guild().m_pendingMemberPositions, sent);
     page->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    EXPECT_EQ(Sent(103).size(), 1u) << "nothing pending any more";
+    EXPECT_EQ(Sent(mode_msgs::kSendMemberPositions).size(), 1u) << "nothing pending any more";
 }
 
 TEST_F(GuildMemberTest, ARefreshDropsPendingChanges) {
@@ -191,11 +192,12 @@ TEST_F(GuildMemberTest, MenuPicksActOnTheSelectedMember) {
     page->SendMsg(nullptr, 49, 0, 0, 0, 0);
     ASSERT_EQ(page->m_menu.size(), 3u);
     page->SendMsg(nullptr, 48, 0, 0, 0, 0);
-    EXPECT_EQ(Sent(109), (std::vector<SentModeMsg>{{109, 3000, 0, 0, 0}}));
+    EXPECT_EQ(Sent(mode_msgs::kGuildMemberInfo),
+              (std::vector<SentModeMsg>{{mode_msgs::kGuildMemberInfo, 3000, 0, 0, 0}}));
     page->SendMsg(nullptr, 48, 1, 0, 0, 0);
     EXPECT_NE(g_windowMgr.GetWindow(window_ids::kGuildBanReasonDescWnd), nullptr);
     page->SendMsg(nullptr, 48, 2, 0, 0, 0);
-    ASSERT_EQ(Sent(59).size(), 1u);
+    ASSERT_EQ(Sent(mode_msgs::kPartyInvite).size(), 1u);
     page->m_selected = 1;
     page->SendMsg(nullptr, 49, 0, 0, 0, 0);
     page->SendMsg(nullptr, 48, 1, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "guild_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -39,13 +40,17 @@ TEST_F(GuildTablePageTest, EachTableAsksForItsListAndTheInformationOnlyWithoutAM
          {std::pair{window_ids::kGuildBanishedMemberWnd, 4}, std::pair{window_ids::kGuildTotalInfoWnd, 5}}) {
         m_sentModeMsgs.clear();
         ASSERT_NE(g_windowMgr.MakeWindow(id), nullptr);
-        EXPECT_EQ(Sent(107), (std::vector<SentModeMsg>{{107, 0, 0, 0, 0}, {107, kind, 0, 0, 0}})) << id;
+        EXPECT_EQ(Sent(mode_msgs::kGuildPageRequest),
+                  (std::vector<SentModeMsg>{{mode_msgs::kGuildPageRequest, 0, 0, 0, 0},
+                                            {mode_msgs::kGuildPageRequest, kind, 0, 0, 0}}))
+            << id;
         g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
     }
     Guild().m_masterName = "Me";
     m_sentModeMsgs.clear();
     ASSERT_NE(g_windowMgr.MakeWindow(window_ids::kGuildBanishedMemberWnd), nullptr);
-    EXPECT_EQ(Sent(107), (std::vector<SentModeMsg>{{107, 4, 0, 0, 0}}));
+    EXPECT_EQ(Sent(mode_msgs::kGuildPageRequest),
+              (std::vector<SentModeMsg>{{mode_msgs::kGuildPageRequest, 4, 0, 0, 0}}));
 }
 
 TEST_F(GuildTablePageTest, ElevenBanishedFitTwelveScrollByOneAndARefreshCatchesUp) {
@@ -206,7 +211,7 @@ TEST_F(GuildNoticeTest, ASendJoinsTheFilledLinesAndBothPartsMustReportAgain) {
     ASSERT_EQ(m_notices.size(), 1u);
     EXPECT_EQ(m_notices[0].first, "Moot at dusk");
     EXPECT_EQ(m_notices[0].second, "Bring lanterns and the ledger third ");
-    EXPECT_EQ(Sent(118)[0].val1, kGuildId);
+    EXPECT_EQ(Sent(mode_msgs::kSendGuildNotice)[0].val1, kGuildId);
     EXPECT_FALSE(SendShown(page));
     EXPECT_EQ(std::string(page->m_bodyEdits[2]->GetText()), "third") << "the fields keep their texts";
     Report(page->m_bodyEdits[0]);
@@ -233,7 +238,7 @@ TEST_F(GuildNoticeTest, AMemberSendsNothingButTheFlagsStillReset) {
     Report(page->m_subjectEdit);
     Report(page->m_bodyEdits[0]);
     page->SendMsg(nullptr, kMsgCommand, 236, 0, 0, 0);
-    EXPECT_TRUE(Sent(118).empty());
+    EXPECT_TRUE(Sent(mode_msgs::kSendGuildNotice).empty());
     EXPECT_FALSE(page->m_subjectCommitted);
     EXPECT_FALSE(page->m_bodyCommitted);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "guild_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -45,7 +46,7 @@ TEST_F(GuildPositionTest, CreationAsksForThePositionsAndTheInformationOnlyWithou
     auto* page =
         dynamic_cast<UIGuildPositionManageWnd*>(g_windowMgr.MakeWindow(window_ids::kGuildPositionManageWnd));
     ASSERT_NE(page, nullptr);
-    const auto asked = Sent(107);
+    const auto asked = Sent(mode_msgs::kGuildPageRequest);
     ASSERT_EQ(asked.size(), 2u);
     EXPECT_EQ(asked[0].val1, 0);
     EXPECT_EQ(asked[1].val1, 2);
@@ -92,7 +93,7 @@ TEST_F(GuildPositionTest, JoinThenPunishMakeOnePendingEntrySentWithOk) {
     EXPECT_EQ(page->m_okButton->m_y, 317 - 23);
 
     page->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    EXPECT_EQ(Sent(104).size(), 1u);
+    EXPECT_EQ(Sent(mode_msgs::kSendPositionSettings).size(), 1u);
     ASSERT_EQ(Guild().m_pendingPositionChanges.count(5), 1u);
     const GuildPositionSetting& setting = Guild().m_pendingPositionChanges.at(5);
     EXPECT_EQ(setting.m_rights, 0x11);
@@ -103,7 +104,7 @@ TEST_F(GuildPositionTest, JoinThenPunishMakeOnePendingEntrySentWithOk) {
     EXPECT_FALSE(OkShown(page));
     m_sentModeMsgs.clear();
     page->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    EXPECT_TRUE(Sent(104).empty()) << "nothing pending, nothing sent";
+    EXPECT_TRUE(Sent(mode_msgs::kSendPositionSettings).empty()) << "nothing pending, nothing sent";
 }
 
 TEST_F(GuildPositionTest, EditsCommitOnEnterOnlyAndAPercentKeepsItsLeadingDigits) {
@@ -155,7 +156,7 @@ TEST_F(GuildPositionTest, ARefreshShowsTheServersValuesAndKeepsThePendingChanges
     EXPECT_EQ(page->m_pending.count(1), 1u);
     EXPECT_TRUE(OkShown(page));
     page->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    EXPECT_EQ(Sent(104).size(), 1u);
+    EXPECT_EQ(Sent(mode_msgs::kSendPositionSettings).size(), 1u);
 }
 
 TEST_F(GuildPositionTest, AMemberReadsOnly) {
@@ -172,7 +173,7 @@ TEST_F(GuildPositionTest, AMemberReadsOnly) {
     page->SendMsg(&stray, kMsgCommand, 234, 0, 0, 0);
     EXPECT_TRUE(page->m_pending.empty());
     page->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    EXPECT_TRUE(Sent(104).empty());
+    EXPECT_TRUE(Sent(mode_msgs::kSendPositionSettings).empty());
 }
 
 }  // namespace

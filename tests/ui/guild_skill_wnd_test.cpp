@@ -59,9 +59,10 @@ TEST_F(GuildSkillTest, CreationAsksForTheSkillsAndTheInformationOnlyWithoutAMast
         Guild().m_masterName = named ? "Me" : "";
         m_sentModeMsgs.clear();
         ASSERT_NE(g_windowMgr.MakeWindow(window_ids::kGuildSkillWnd), nullptr);
-        const std::vector<SentModeMsg> unnamed = {{107, 0, 0, 0, 0}, {107, 3, 0, 0, 0}};
-        const std::vector<SentModeMsg> withName = {{107, 3, 0, 0, 0}};
-        EXPECT_EQ(Sent(107), named ? withName : unnamed);
+        const std::vector<SentModeMsg> unnamed = {{mode_msgs::kGuildPageRequest, 0, 0, 0, 0},
+                                                  {mode_msgs::kGuildPageRequest, 3, 0, 0, 0}};
+        const std::vector<SentModeMsg> withName = {{mode_msgs::kGuildPageRequest, 3, 0, 0, 0}};
+        EXPECT_EQ(Sent(mode_msgs::kGuildPageRequest), named ? withName : unnamed);
         g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
     }
 }
@@ -118,7 +119,8 @@ TEST_F(GuildSkillTest, ARaiseAsksForTheRowsSkillAndLeavesThePointsAlone) {
     UIGuildSkillWnd* page = Open();
     ASSERT_NE(page, nullptr);
     page->SendMsg(nullptr, kMsgCommand, 198 + 2, 0, 0, 0);
-    EXPECT_EQ(Sent(mode_msgs::kRaiseSkill), (std::vector<SentModeMsg>{{67, 10002, 0, 0, 0}}));
+    EXPECT_EQ(Sent(mode_msgs::kRaiseSkill),
+              (std::vector<SentModeMsg>{{mode_msgs::kRaiseSkill, 10002, 0, 0, 0}}));
     EXPECT_EQ(Lists().m_guildSkillPoints, 2);
     // Scrolled by the wheel, a row raises the skill it shows now.
     page->OnWheel(-120);
@@ -154,7 +156,8 @@ TEST_F(GuildSkillTest, UseSendsTheSelectedLearnedSkillWithItsUseLevel) {
 
     page->OnLBtnDown(60, RowY(0));
     page->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    const std::vector<SentModeMsg> used = {{113, reinterpret_cast<intptr_t>(page->SkillAt(0)), 2, 0, 0}};
+    const std::vector<SentModeMsg> used = {
+        {mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(page->SkillAt(0)), 2, 0, 0}};
     EXPECT_EQ(Sent(mode_msgs::kUseListedSkill), used);
     EXPECT_EQ(page->SkillAt(0)->m_skillId, 10001);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "guild_fixture.h"
 #include "support/game_folder.h"
@@ -80,12 +81,12 @@ TEST_F(GuildWndTest, EveryPageMadeBeforeTheRightsAreKnownAsksForThem) {
     Guild().m_pageAccessMask = -1;
     UIGuildWnd* page = OpenPage();
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(Sent(105).size(), 1u);
+    EXPECT_EQ(Sent(mode_msgs::kGuildRightsRequest).size(), 1u);
     page->SendMsg(nullptr, 69, 1, 0, 0, 0);
-    EXPECT_EQ(Sent(105).size(), 2u);
+    EXPECT_EQ(Sent(mode_msgs::kGuildRightsRequest).size(), 2u);
     Guild().m_pageAccessMask = 0x01;
     g_windowMgr.GetWindow(window_ids::kGuildMemberManageWnd)->SendMsg(nullptr, 69, 0, 0, 0, 0);
-    EXPECT_EQ(Sent(105).size(), 2u);
+    EXPECT_EQ(Sent(mode_msgs::kGuildRightsRequest).size(), 2u);
 }
 
 TEST_F(GuildWndTest, ABadRecordIsResetBeforeThePageOpens) {
@@ -122,9 +123,13 @@ TEST_F(GuildWndTest, TheTendencyScaleIsTheSinglePrecisionFactor) {
 TEST_F(GuildWndTest, TheInformationPageAsksForWhatItLacks) {
     Guild().m_masterName.clear();
     ASSERT_NE(OpenPage(), nullptr);
-    const std::vector<SentModeMsg> asked = {{107, 0, 0, 0, 0}, {107, 0, 0, 0, 0}, {107, 1, 0, 0, 0}};
-    EXPECT_EQ(Sent(107), asked);
-    EXPECT_EQ(Sent(108), (std::vector<SentModeMsg>{{108, kGuildId, 0, 0, 0}})) << "no emblem file yet";
+    const std::vector<SentModeMsg> asked = {{mode_msgs::kGuildPageRequest, 0, 0, 0, 0},
+                                            {mode_msgs::kGuildPageRequest, 0, 0, 0, 0},
+                                            {mode_msgs::kGuildPageRequest, 1, 0, 0, 0}};
+    EXPECT_EQ(Sent(mode_msgs::kGuildPageRequest), asked);
+    EXPECT_EQ(Sent(mode_msgs::kRequestEmblem),
+              (std::vector<SentModeMsg>{{mode_msgs::kRequestEmblem, kGuildId, 0, 0, 0}}))
+        << "no emblem file yet";
     EXPECT_EQ(Guild().m_memberListAsked, 1);
     EXPECT_EQ(Guild().m_relationListAsked, 1);
 }

@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "context/resource_names.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "render/dc.h"
 #include "ui/controls/actor_markers.h"
 #include "ui/controls/actor_titles.h"
@@ -108,7 +109,7 @@ TEST_F(ResizerTitlesTest, AChatRoomTitleShowsCountsExceptForKind3AndJoinsOnADoub
     title->SendMsg(nullptr, kCtlSetup, reinterpret_cast<intptr_t>(&room), 0, 0, 0);
     EXPECT_EQ(title->m_titleText->GetText(), "Trade here (2/20)");
     title->OnLBtnDblClk(5, 5);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{45});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kJoinChatRoom});
 
     room.kind = 3;
     title->SendMsg(nullptr, kCtlSetup, reinterpret_cast<intptr_t>(&room), 2, 0, 0);
@@ -139,7 +140,8 @@ TEST_F(ResizerTitlesTest, TheChosenShopsTitleIsYellowAndOneClickOpensAShop) {
     titles[0]->OnLBtnDown(5, 5);
     titles[1]->OnLBtnDblClk(5, 5);
     titles[1]->OnRBtnDown(5, 5);
-    EXPECT_EQ(m_modeMsgs, (std::vector<int>{84, 268, 246}));
+    EXPECT_EQ(m_modeMsgs, (std::vector<int>{mode_msgs::kOpenVendorShop, mode_msgs::kOpenBuyingStore,
+                                            mode_msgs::kLeaveVendingShops}));
 }
 
 TEST_F(ResizerTitlesTest, AMarkerFollowsItsActorOnlyWhenTheActorMoves) {

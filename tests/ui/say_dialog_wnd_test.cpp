@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/file.h"
+#include "core/mode_msgs.h"
 #include "core/tagged_records.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/button.h"
@@ -77,7 +78,7 @@ TEST_F(SayDialogWndTest, PagesAnswerOnceEvery300MsSharedWithTheChoiceWindow) {
     EXPECT_EQ(m_say->m_okId, 177);
 
     Answer();
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{22, kNpc, 177}}));
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kNpcNext, kNpc, 177}}));
     EXPECT_TRUE(ButtonIds().empty()) << "the pressed button goes";
     EXPECT_EQ(m_say->m_okId, 142);
 
@@ -113,10 +114,10 @@ TEST_F(SayDialogWndTest, TheClosePageAnswersEnterWith160AndAClickWith177) {
     ASSERT_EQ(ButtonIds(), std::vector<int>{177});
     Send(kMsgEnter);
     Send(kMsgCancel);  // the cancel id is 142: nothing
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{89, kNpc, 160}}));
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kEndNpcTalk, kNpc, 160}}));
     EXPECT_EQ(ButtonIds(), std::vector<int>{177}) << "Enter keeps the button";
     Answer();
-    EXPECT_EQ(m_sent.back(), (SentModeMsg{89, kNpc, 177}));
+    EXPECT_EQ(m_sent.back(), (SentModeMsg{mode_msgs::kEndNpcTalk, kNpc, 177}));
     EXPECT_TRUE(ButtonIds().empty());
 }
 
@@ -130,7 +131,7 @@ TEST_F(SayDialogWndTest, AClickOnTheCloseButtonEndsThePageAndTheButton) {
     Frame(x, y, 1);
     Frame(x, y, 3);  // the release answers, and the button goes while its own click runs
     Frame(x, y);
-    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{89, kNpc, 177}}));
+    EXPECT_EQ(m_sent, (std::vector<SentModeMsg>{{mode_msgs::kEndNpcTalk, kNpc, 177}}));
     EXPECT_TRUE(m_say->m_buttons.empty());
 }
 

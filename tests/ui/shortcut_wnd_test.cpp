@@ -7,6 +7,7 @@
 
 #include "bar_test_support.h"
 #include "core/mode_bridge.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "main/floor_hooks.h"
 #include "support/kept_values.h"
@@ -209,9 +210,9 @@ TEST_F(ShortcutBar, UsesSendTheirRequests) {
     m_bar->SendMsg(nullptr, kBarUseMsg, 0, 0, 0, 0);
     m_bar->SendMsg(nullptr, kBarUseMsg, 1, 0, 0, 0);
     ASSERT_EQ(m_sentModeMsgs.size(), 2u);
-    EXPECT_EQ(m_sentModeMsgs[0].msg, 113);
+    EXPECT_EQ(m_sentModeMsgs[0].msg, mode_msgs::kUseListedSkill);
     EXPECT_EQ(m_sentModeMsgs[0].val2, 10) << "the slot's level";
-    EXPECT_EQ(m_sentModeMsgs[1], (testing_support::SentModeMsg{27, 2, 0, 0, 0}));
+    EXPECT_EQ(m_sentModeMsgs[1], (testing_support::SentModeMsg{mode_msgs::kUseItem, 2, 0, 0, 0}));
     // A scroll while the use ban runs does nothing.
     g_clientContext.PlayerStatus().m_param4 = -5;
     m_bar->SendMsg(nullptr, kBarUseMsg, 2, 0, 0, 0);

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/skill_use_record.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -64,7 +65,7 @@ TEST_F(SkillToolWnds, ALookIsAskedForByItsNumberFromOneAndOnlyOfferedLooksCount)
     EXPECT_TRUE(m_sentModeMsgs.empty()) << "look 3 is not offered at 41; Enter means nothing";
     EXPECT_NE(g_windowMgr.GetWindow(window_ids::kSelectCartWnd), nullptr);
     window->SendMsg(nullptr, kMsgCommand, 9001, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{154, 2, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kChooseCartLook, 2, 0, 0, 0}}));
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kSelectCartWnd), nullptr);
 }
 
@@ -92,7 +93,7 @@ TEST_F(SkillToolWnds, TheSlotMachineAsksOnceAndNotDuringPlayback) {
     m_playback = false;
     window->OnLBtnDown(10, 10);
     window->OnLBtnDown(10, 10);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{149, 5501, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kPetTamingStart, 5501, 0, 0, 0}}));
     EXPECT_EQ(std::make_pair(window->m_action, window->m_stopFrame), std::make_pair(1, 7));
 }
 

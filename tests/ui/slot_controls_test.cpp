@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/slot_controls.h"
 #include "ui/drag_info.h"
 #include "ui_fixture.h"
@@ -103,7 +104,7 @@ TEST_F(SlotControlsTest, ADropTakesOnlyAnItemItsFiltersLetThroughAndAlwaysEndsTh
     EXPECT_EQ(window->m_isDirty, 1);
     slot->OnDrop(5, 5, &refused);
     EXPECT_EQ(slot->m_item.GetItemId(), 2301);  // a refused item does not replace a held one
-    EXPECT_EQ(m_modeMsgs, std::vector<int>(6, 18));
+    EXPECT_EQ(m_modeMsgs, std::vector<int>(6, mode_msgs::kEndDrag));
 
     slot->OnLBtnDblClk(5, 5);
     EXPECT_EQ(slot->m_item.GetItemId(), 0);
@@ -139,7 +140,7 @@ TEST_F(SlotControlsTest, ASkillSlotRefusesAnUnknownSkillAndShowsItsTextAndWindow
     slot->OnMouseHover(2, 2);
     slot->OnRBtnDown(2, 2);
     EXPECT_TRUE(m_balloons.empty());
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 
     for (int id : {2039, 28}) {
         slot->m_skillId = id;

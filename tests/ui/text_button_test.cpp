@@ -2,6 +2,7 @@
 // drops, the menu's cells, its choice and its flags.
 #include <gtest/gtest.h>
 
+#include "core/mode_msgs.h"
 #include "ui/controls/img_menu.h"
 #include "ui/controls/text_button.h"
 #include "ui_fixture.h"
@@ -105,7 +106,7 @@ TEST_F(TextButtonTest, TheSecondBitmapButtonReportsItsOwnMessagesAndPassesDrops)
     TopLevel("trade", 0, 0, 10, 10, 31);
     TakeLog();
     button->OnDrop(5, 6, nullptr);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
     EXPECT_EQ(TakeLog(), "");
 }
 

@@ -2,6 +2,7 @@
 // frame and once a second, lookups by id and the per-window-id flags.
 #include <gtest/gtest.h>
 
+#include "core/mode_msgs.h"
 #include "ui/drag_info.h"
 #include "ui_fixture.h"
 
@@ -145,5 +146,5 @@ TEST_F(WindowMgrTest, DropsGoToTheWindowUnderThePointInItsOwnCoordinates) {
     EXPECT_FALSE(g_windowMgr.ProcessDrop(5, 5, &drag));
     EXPECT_TRUE(g_windowMgr.ProcessDrop(115, 112, &drag));
     EXPECT_EQ(drag.m_dropTarget, slot);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 }

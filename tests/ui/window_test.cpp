@@ -2,6 +2,7 @@
 // child removal and the messages that climb to the parent.
 #include <gtest/gtest.h>
 
+#include "core/mode_msgs.h"
 #include "render/dc.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui_fixture.h"
@@ -162,6 +163,6 @@ TEST_F(WindowTest, DropsAndCursorShapesGoToTheMode) {
     UIWindow window;
     window.OnDrop(1, 2, nullptr);
     window.OnMouseShape(0, 0);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
     EXPECT_EQ(m_cursors, std::vector<int>{0});
 }

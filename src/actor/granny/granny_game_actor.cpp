@@ -1,5 +1,6 @@
 // C3dGrannyGameActor: model setup, motions, the turn toward the facing and both drawing variants.
 #include "actor/granny/granny_game_actor.h"
+#include "actor/effect_ids.h"
 #include "core/mode_msgs.h"
 
 #include <algorithm>
@@ -26,7 +27,7 @@ namespace {
 constexpr int32_t kLargeJobA = 1181, kLargeJobB = 1284;
 constexpr float kLargePickSize = 30.0f;
 constexpr int kEmblemMesh = 1, kEmblemSide = 24;
-constexpr int kMeshEffectMesh = 28, kMeshEffectVertex = 64, kMeshEffectId = 373;
+constexpr int kMeshEffectMesh = 28, kMeshEffectVertex = 64;
 constexpr int32_t kAttackMotion = 2, kStandMotion = 0, kAttackState = 2;
 constexpr float kYawStep = 6.0f;
 constexpr int kYawRest = 12;
@@ -152,7 +153,7 @@ void C3dGrannyGameActor::LaunchMeshEffect(int mesh, std::span<const GrannyPNT332
     if (m_job != kLargeJobA || mesh != kMeshEffectMesh || vertices.size() <= size_t(kMeshEffectVertex))
         return;
     const float* p = vertices[kMeshEffectVertex].Position;
-    LaunchEffect(kMeshEffectId, {p[0], p[1], p[2]}, -m_yaw);
+    LaunchEffect(effect_ids::kGrannyMesh, {p[0], p[1], p[2]}, -m_yaw);
 }
 
 void C3dGrannyGameActor::RenderLit(const Matrix& view) {

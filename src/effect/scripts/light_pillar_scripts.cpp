@@ -2,6 +2,7 @@
 // shards, holy sparkles, the double blast, shaking hit sparks and the concentration auras.
 #include <cstdint>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr int32_t kPillarGlowPrim = 3, kPillarRingPrim = 4, kPillarOrbitPrim = 7, kPillarShardPrim = 9,
                   kPillarDiscPrim = 12, kPillarColumnPrim = 13, kPillarFirePrim = 14, kPillarStreakPrim = 16;
 constexpr float kPillarClipY = -80;
-constexpr int32_t kTintOnMsg = 127, kTintOffMsg = 128, kConcentrationLastFrame = 150;
+constexpr int32_t kConcentrationLastFrame = 150;
 constexpr const char* kSteadyAimWave = "effect\\bw_steadyaim.wav";
 
 int32_t PillarRand(int32_t n) { return g_actorSeams.rand() % n; }
@@ -229,7 +230,8 @@ bool ProcessLateLightColumn(CQelEffect& fx, const EffectRow&) { return LightColu
 bool Concentration(CQelEffect& fx, const EffectRow& row) {
     const ConcentrationLook& look = kConcentrationLooks[row.params.variant];
     if (fx.m_frame == 0) {
-        if (fx.m_owner) fx.m_owner->SendMsg(nullptr, kTintOnMsg, look.tint[0], look.tint[1], look.tint[2], 0);
+        if (fx.m_owner)
+            fx.m_owner->SendMsg(nullptr, actor_msgs::kTint, look.tint[0], look.tint[1], look.tint[2], 0);
         fx.LaunchLightPillar(1.0f, 50);
     }
     if (fx.m_frame == 18) {
@@ -241,7 +243,7 @@ bool Concentration(CQelEffect& fx, const EffectRow& row) {
         LaunchConcentrationSpark(fx, look.spark);
     fx.ProcessStrClip(0, kPillarClipY, 0);
     if (fx.m_frame <= kConcentrationLastFrame) return true;
-    if (fx.m_owner) fx.m_owner->SendMsg(nullptr, kTintOffMsg, 0, 0, 0, 0);
+    if (fx.m_owner) fx.m_owner->SendMsg(nullptr, actor_msgs::kEndTint, 0, 0, 0, 0);
     return false;
 }
 

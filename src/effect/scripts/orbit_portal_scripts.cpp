@@ -2,7 +2,9 @@
 // them outwards, teleport and portal rings, and the target marker lying on the ground.
 #include <cstdint>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
+#include "actor/effect_ids.h"
 #include "actor/ground_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
@@ -20,8 +22,6 @@ constexpr const char* kOrbitShadowSpr = "Shadow.spr";
 constexpr const char* kOrbitShadowAct = "Shadow.act";
 constexpr const char* kOrbitBlueRingTex = "effect\\ring_blue.tga";
 constexpr uint32_t kOrbitTargetFlag = 0x400, kOrbitOwnerLock = 0x1, kOrbitLyingFlag = 0x800;
-// The owner drops its running effect of the id in the message's first argument.
-constexpr int32_t kOrbitDropEffectMsg = 109, kOrbitLightEffectId = 22;
 constexpr float kOrbitRadius = 15;
 
 void OrbitFollow(CQelEffect& effect) {
@@ -180,7 +180,7 @@ bool ProcessGlowOrbit(CQelEffect& fx, const EffectRow&) {
 bool ProcessLightBurst(CQelEffect& fx, const EffectRow&) {
     fx.ProjectOwnerToScreen();
     if (fx.m_frame == 0) {
-        if (fx.m_owner) fx.m_owner->SendMsg(&fx, kOrbitDropEffectMsg, kOrbitLightEffectId, 0, 0, 0);
+        if (fx.m_owner) fx.m_owner->SendMsg(&fx, actor_msgs::kRemoveEffect, effect_ids::kSight, 0, 0, 0);
         fx.PlayEffectWave("effect\\vizrel_glarescythe.wav");
     }
     if (fx.m_frame > 15 || fx.m_frame % 5 != 0) return true;

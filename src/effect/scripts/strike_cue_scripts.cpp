@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
@@ -10,8 +12,6 @@
 
 namespace {
 
-constexpr int32_t kStrikeRemoveEffectMsg = 109, kStrikeNumberMsg = 88;
-constexpr int32_t kStrikeChargeEffectId = 604;
 constexpr int32_t kStrikeDigitKind = 114;
 constexpr uint32_t kStrikeDigitOpaque = 0xFF000000;
 constexpr int32_t kStrikeJoltFrom = 21;
@@ -31,7 +31,7 @@ bool ProcessJoltingHit(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessChargeRemoval(CQelEffect& fx, const EffectRow&) {
-    if (fx.m_frame == 0) fx.SendOwnerMsg(kStrikeRemoveEffectMsg, kStrikeChargeEffectId, 0, 0);
+    if (fx.m_frame == 0) fx.SendOwnerMsg(actor_msgs::kRemoveEffect, effect_ids::kStrikeCharge, 0, 0);
     return true;
 }
 
@@ -81,7 +81,8 @@ bool ProcessCopyFlashes(CQelEffect& fx, const EffectRow& row) {
 bool ProcessDigitCue(CQelEffect& fx, const EffectRow& row) {
     if (fx.m_frame != 0) return true;
     fx.PlaySequenceCues();
-    fx.SendOwnerMsg(kStrikeNumberMsg, 1, intptr_t(kStrikeDigitOpaque | row.params.colour), kStrikeDigitKind);
+    fx.SendOwnerMsg(actor_msgs::kNumber, 1, intptr_t(kStrikeDigitOpaque | row.params.colour),
+                    kStrikeDigitKind);
     return true;
 }
 

@@ -2,7 +2,9 @@
 // into the actors' records, with the class, name, pet, emblem, mark and gauge steps around them.
 #include <algorithm>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "actor/player.h"
@@ -25,8 +27,6 @@
 
 namespace {
 
-constexpr int32_t kSpawnEffect = 344;
-constexpr int kGaugeMsg = 145;
 constexpr int32_t kPetHair = 100;
 // The gauge's width grows 40 pixels a size step: past 24 it would pass 1024 pixels, and a byte of
 // 255 would cost every such monster a 10260 x 1535 window surface.
@@ -244,7 +244,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
         SendRecord(*actor, l.family, messages.created, record, messages.appear);
         if ((l.rules & appearance::kSpawnEffect) && !byJob && !IsAdminAid(id) &&
             !CJobRules::IsStateBit6(static_cast<uint32_t>(v.effect)))
-            actor->LaunchEffectObject(kSpawnEffect);
+            actor->LaunchEffectObject(effect_ids::kAppearing);
         if ((l.rules & appearance::kMarked) &&
             (mode.m_partyMarks.contains(id) || mode.m_guildMarks.contains(id)))
             actor->SetPendingValue(1);
@@ -294,7 +294,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
             changed = 1;
         }
         if (v.type == 0 || v.type == 5 || v.type == 8 || v.type == 9 || v.type == 10)
-            actor->SendMsg(nullptr, kGaugeMsg, v.hp, v.maxHp, changed, 0);
+            actor->SendMsg(nullptr, actor_msgs::kMonsterGauge, v.hp, v.maxHp, changed, 0);
         const CChampionMonsterMgr* champions = CChampionMonsterMgr::GetInstance();
         if (created && champions && champions->HasEntry(v.job)) {
             const int32_t effect = champions->GetSizeEffect(v.job);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -17,9 +19,8 @@
 
 namespace {
 
-constexpr int kOrbRemoveMsg = 109, kOrbCountMsg = 14, kRecoveryNumberMsg = 88, kRecoveryNumberKind = 114;
+constexpr int kOrbCountMsg = 14, kRecoveryNumberKind = 114;
 constexpr uint32_t kHpColour = 0xFF00FF00, kSpColour = 0xFF0000FF;
-constexpr int32_t kHpEffect = 331, kSpEffect = 332, kSpiritOrbEffect = 228;
 constexpr int16_t kRecoverHp = 5, kRecoverSp = 7;
 
 bool EffectsOn() { return g_clientContext.GameOptionFlags().m_isEffectOn != 0; }
@@ -27,7 +28,7 @@ bool IsSuppressed(const CGameActor& actor) { return (actor.m_effectState & 6) !=
 
 void Launch(CGameActor& actor, int32_t effectId) { actor.LaunchEffect(effectId, Vector3d{}, 0); }
 void RemoveOne(CGameActor& actor, int32_t effectId) {
-    actor.SendMsg(nullptr, kOrbRemoveMsg, effectId, 0, 0, 0);
+    actor.SendMsg(nullptr, actor_msgs::kRemoveEffect, effectId, 0, 0, 0);
 }
 
 // A recovery added in 64 bits and held to the signed 32-bit range, so that no amount wraps the value.
@@ -47,13 +48,13 @@ void RecoverSp(int32_t amount) {
 }
 
 void ShowNumber(CGameActor& actor, int32_t value, uint32_t colour) {
-    actor.SendMsg(nullptr, kRecoveryNumberMsg, value, static_cast<intptr_t>(colour), kRecoveryNumberKind, 0);
+    actor.SendMsg(nullptr, actor_msgs::kNumber, value, static_cast<intptr_t>(colour), kRecoveryNumberKind, 0);
 }
 
 // The orb effect of the actor's job.
 int32_t OrbEffectOf(const CGameActor& actor) {
     const int32_t job = actor.GetEffectiveJob();
-    return job == 4038 ? 504 : job == 24 ? 629 : kSpiritOrbEffect;
+    return job == 4038 ? 504 : job == 24 ? 629 : effect_ids::kSpiritOrb;
 }
 
 void LaunchOrbs(CGameActor& actor, int32_t effectId, int16_t count) {
@@ -67,8 +68,8 @@ void LaunchOrbs(CGameActor& actor, int32_t effectId, int16_t count) {
 uint32_t NumberColour(int32_t effectId) {
     static constexpr uint32_t kColours[] = {0xFF00FF00, 0xFF0000FF, 0xFFFF0000, 0xFFFF00FF,
                                             0xFF000000, 0xFFFFFFFF, 0xFFFFFF00, 0xFFFF55B1};
-    if (effectId == kHpEffect) return kHpColour;
-    if (effectId == kSpEffect) return kSpColour;
+    if (effectId == effect_ids::kHpRecovery) return kHpColour;
+    if (effectId == effect_ids::kSpRecovery) return kSpColour;
     return effectId >= 657 && effectId <= 664 ? kColours[effectId - 657] : 0;
 }
 
@@ -84,7 +85,7 @@ void OnPlayerRecovery(HandlerContext& ctx, Packet p) {
     if (amount != 0) hp ? RecoverHp(amount) : RecoverSp(amount);
     if (!player) return;
     ShowNumber(*player, amount, hp ? kHpColour : kSpColour);
-    Launch(*player, hp ? kHpEffect : kSpEffect);
+    Launch(*player, hp ? effect_ids::kHpRecovery : effect_ids::kSpRecovery);
 }
 
 void OnActorEffectByType(HandlerContext& ctx, Packet p) {
@@ -102,8 +103,8 @@ void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
     CGameActor* actor = LookupActor(mode, id);
     if (!actor) return;
     const bool own = id == ctx.client.PlayerStatus().m_accountId && value != 0;
-    if (own && effectId == kHpEffect) RecoverHp(value);
-    if (own && effectId == kSpEffect) RecoverSp(value);
+    if (own && effectId == effect_ids::kHpRecovery) RecoverHp(value);
+    if (own && effectId == effect_ids::kSpRecovery) RecoverSp(value);
     if (const uint32_t colour = NumberColour(effectId)) ShowNumber(*actor, value, colour);
     Launch(*actor, effectId);
 }
@@ -117,14 +118,14 @@ void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
 
 void OnActorEffect(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    constexpr int32_t kSmokeEffect = 1021, kSmokeEmitter = 974, kHomunLevelUp = 568;
     const int32_t effectId = S32At(p, 6);
     CGameActor* actor = LookupActor(mode, U32At(p, 2));
     if (!actor) return;
     // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
-    if (effectId == kSmokeEffect) mode.CreateManagedEffect(0, kSmokeEmitter, actor->m_pos, -1);
+    if (effectId == effect_ids::kSmoke)
+        mode.CreateManagedEffect(0, effect_ids::kSmokeEmitter, actor->m_pos, -1);
     Launch(*actor, effectId);
-    if (effectId == kHomunLevelUp && CIdClasses::IsHomunJob(actor->GetEffectiveJob())) {
+    if (effectId == effect_ids::kHomunLevelUp && CIdClasses::IsHomunJob(actor->GetEffectiveJob())) {
         ++actor->m_level;
         actor->ClearBuffEffects();
         actor->ChooseIdleAction();
@@ -137,10 +138,11 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
     const int16_t count = S16At(p, 6), keep = S16At(p, 8);
     CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
-    RemoveOne(*actor, kSpiritOrbEffect);
+    RemoveOne(*actor, effect_ids::kSpiritOrb);
     if (id == 0) return;
-    if (IsSuppressed(*actor)) return RemoveOne(*actor, kSpiritOrbEffect);
-    if (keep == 0 || !actor->HasAttachedEffect(kSpiritOrbEffect)) LaunchOrbs(*actor, kSpiritOrbEffect, count);
+    if (IsSuppressed(*actor)) return RemoveOne(*actor, effect_ids::kSpiritOrb);
+    if (keep == 0 || !actor->HasAttachedEffect(effect_ids::kSpiritOrb))
+        LaunchOrbs(*actor, effect_ids::kSpiritOrb, count);
 }
 
 void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "context/client_context.h"
@@ -22,8 +23,7 @@
 
 namespace {
 
-constexpr int kEmotionMsg = 21, kStateChangeMsg = 43, kSkillKindMsg = 47, kAttackTargetMsg = 60,
-              kPlaceAtCellMsg = 61, kProgressMsg = 82, kProgressEndMsg = 83;
+constexpr int kSkillKindMsg = 47;
 
 void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
     switch (type) {
@@ -58,7 +58,8 @@ void OnActorEmotion(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (ctx.client.PartyFriends().IsChatBlocked(id)) return;
-    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, kEmotionMsg, U8At(p, 6), 0, 0, 0);
+    if (CGameActor* actor = LookupActor(mode, id))
+        actor->SendMsg(nullptr, actor_msgs::kEmotion, U8At(p, 6), 0, 0, 0);
 }
 
 void OnActorLookChange(HandlerContext& ctx, Packet p) {
@@ -108,7 +109,7 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
         actor = mode.FindActor(id);
     }
     const int32_t record[4] = {body, effect, health, stance};
-    if (actor) actor->SendMsg(nullptr, kStateChangeMsg, reinterpret_cast<intptr_t>(record), 0, 0, 0);
+    if (actor) actor->SendMsg(nullptr, actor_msgs::kStateChange, reinterpret_cast<intptr_t>(record), 0, 0, 0);
 }
 
 void OnAttackOutOfRange(HandlerContext& ctx, Packet p) {
@@ -116,10 +117,10 @@ void OnAttackOutOfRange(HandlerContext& ctx, Packet p) {
     const uint32_t target = U32At(p, 2);
     ctx.client.PlayerStatus().m_attackRange = S16At(p, 14);
     if (CGameActor* actor = mode.FindActor(target))
-        actor->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 6), S16At(p, 8), 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kPlaceAtCell, S16At(p, 6), S16At(p, 8), 0, 0);
     if (CGameActor* player = mode.GetPlayer()) {
-        player->SendMsg(nullptr, kPlaceAtCellMsg, S16At(p, 10), S16At(p, 12), 0, 0);
-        player->SendMsg(nullptr, kAttackTargetMsg, static_cast<intptr_t>(target), 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kPlaceAtCell, S16At(p, 10), S16At(p, 12), 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kReattackOrder, static_cast<intptr_t>(target), 0, 0, 0);
     }
 }
 
@@ -156,13 +157,13 @@ void OnProgressBarStart(HandlerContext& ctx, Packet p) {
     if (!player) return;
     // Seconds from the server: the milliseconds are held to what the gauge's 32-bit end time can take.
     const int64_t ms = std::clamp<int64_t>(int64_t{S32At(p, 6)} * 1000, 0, INT32_MAX);
-    player->SendMsg(nullptr, kProgressMsg, static_cast<intptr_t>(ms), 0, 0, 0);
+    player->SendMsg(nullptr, actor_msgs::kCastBar, static_cast<intptr_t>(ms), 0, 0, 0);
     mode.SetModeFlag(ActorModeFlag::CastRequest, 1);
 }
 
 void OnProgressBarStop(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, kProgressEndMsg, 0, 0, 0, 0);
+    if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, actor_msgs::kDropCastBar, 0, 0, 0, 0);
 }
 
 PacketRows ActorLookEmotionAndStatePacketRows() {

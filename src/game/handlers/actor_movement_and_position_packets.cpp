@@ -1,5 +1,6 @@
 // The server's moves, turns, cell placements and actions of the world's actors, and the ground
 // items and skill units it takes away.
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kWalkMsg = 0, kActMsg = 11, kGoToCellMsg = 19, kHeadDirectionMsg = 100;
+constexpr int kHeadDirectionMsg = 100;
 constexpr int16_t kNoActionDamage = -30000;
 constexpr int32_t kAttackerMotionMs = 432, kTargetMotionMs = 288;
 
@@ -39,21 +40,21 @@ void OnActorMove(HandlerContext& ctx, Packet p) {
     const MoveRecord move = ReadMove(p, 6, tick);
     CGameActor* actor = mode.FindActor(U32At(p, 2));
     ctx.client.PlayerStatus().SyncServerTime(tick);
-    SendRecord(actor, kWalkMsg, &move);
+    SendRecord(actor, actor_msgs::kWalkByRecord, &move);
 }
 
 void OnPlayerMove(HandlerContext& ctx, Packet p) {
     const uint32_t tick = U32At(p, 2);
     const MoveRecord move = ReadMove(p, 6, tick);
     ctx.client.PlayerStatus().SyncServerTime(tick);
-    SendRecord(ctx.mode.GetPlayer(), kWalkMsg, &move);
+    SendRecord(ctx.mode.GetPlayer(), actor_msgs::kWalkByRecord, &move);
 }
 
 // 0x88 and 0x8cd place an actor on a cell; the newer one carries the flag.
 template <int32_t flag>
 void OnPlayerPositionFix(HandlerContext& ctx, Packet p) {
     if (CGameActor* actor = LookupActor(ctx.mode, U32At(p, 2)))
-        actor->SendMsg(nullptr, kGoToCellMsg, U16At(p, 6), U16At(p, 8), 0, flag);
+        actor->SendMsg(nullptr, actor_msgs::kGoToCell, U16At(p, 6), U16At(p, 8), 0, flag);
 }
 
 void OnActorAction8B(HandlerContext& ctx, Packet p) {
@@ -70,7 +71,7 @@ void OnActorAction8B(HandlerContext& ctx, Packet p) {
     r.valueB = S16At(p, 16);
     r.attackSpeed = kAttackerMotionMs;
     r.hitMotionTime = kTargetMotionMs;
-    SendRecord(LookupActor(mode, U32At(p, 2)), kActMsg, &r);
+    SendRecord(LookupActor(mode, U32At(p, 2)), actor_msgs::kAttack, &r);
 }
 
 void OnActorDirection(HandlerContext& ctx, Packet p) {

@@ -29,7 +29,6 @@
 namespace {
 
 constexpr int kEffectColourMsg = 44;
-constexpr int kQuietLeaveMsg = 99, kStopMsg = 13;
 constexpr int kFriendGoneMsg = 6;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathMsg = 695, kDeathSituation = 3;
@@ -150,7 +149,7 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
     switch (reason) {
         case 0:
             if (actor) {
-                actor->SendMsg(nullptr, kQuietLeaveMsg, 0, 0, 0, 0);
+                actor->SendMsg(nullptr, actor_msgs::kFadeOut, 0, 0, 0, 0);
                 mode.SendMsg(mode_msgs::kRemoveActorCell, static_cast<intptr_t>(id), 0, 0, 0);
             }
             leave();
@@ -189,7 +188,7 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     }
     if (id != ctx.client.PlayerStatus().m_accountId) return;
     if (CGameActor* player = mode.GetPlayer()) {
-        player->SendMsg(nullptr, kStopMsg, 0, 0, 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kCancelOrder, 0, 0, 0, 0);
         player->SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     }
     mode.m_uiBusyA = mode.m_uiBusyB = 1;

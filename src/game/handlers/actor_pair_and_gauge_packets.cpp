@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kPairSayMsg = 7, kPairQuickMoveMsg = 144, kPairGaugeMsg = 145;
 constexpr size_t kBalloonHeader = 8, kBalloonTextSize = 256;
 constexpr uint32_t kLockedPoseMs = 99999999;
 
@@ -49,19 +49,19 @@ void OnActorBalloonText(HandlerContext& ctx, Packet p) {
     // The text's own zero is not trusted: a long or unended text is cut and ended here.
     char text[kBalloonTextSize] = {};
     std::memcpy(text, p.data() + kBalloonHeader, std::min(length - kBalloonHeader, kBalloonTextSize - 1));
-    actor->SendMsg(nullptr, kPairSayMsg, reinterpret_cast<intptr_t>(text), 0, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text), 0, 0, 0);
 }
 
 void OnActorQuickMove(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
-        actor->SendMsg(nullptr, kPairQuickMoveMsg, S16At(p, 6), S16At(p, 8), 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kKnockedAway, S16At(p, 6), S16At(p, 8), 0, 0);
 }
 
 void OnActorHpGauge(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (CGameActor* actor = mode.FindActor(U32At(p, 2)))
-        actor->SendMsg(nullptr, kPairGaugeMsg, S32At(p, 6), S32At(p, 10), 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kMonsterGauge, S32At(p, 6), S32At(p, 10), 0, 0);
 }
 
 PacketRows ActorPairAndGaugePacketRows() {

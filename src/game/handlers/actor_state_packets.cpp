@@ -3,6 +3,8 @@
 // and the screen timer.
 #include <algorithm>
 
+#include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/actor_id_param.h"
 #include "context/client_context.h"
@@ -24,11 +26,11 @@
 
 namespace {
 
-constexpr int kStateRevivedMsg = 98, kStateTalkMsg = 7, kStateTriggeredMsg = 119;
+constexpr int kStateTriggeredMsg = 119;
 constexpr int kCastCancelMsgs[] = {84, 87, 83};
 constexpr int kNpcTextEditSetNpcMsg = 28;
 constexpr int kStateValueKind = 4;
-constexpr int kLinkRemoveMsg = 109, kLinkEffect = 232, kLinkEndsMsg = 14, kLinkTargets = 5;
+constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
@@ -40,7 +42,7 @@ bool IsOwnId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accoun
 void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, kStateRevivedMsg, 0, 0, 0, 0);
+    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
     if (IsOwnId(id)) mode.m_talkingNpcId = 0;
 }
 
@@ -48,7 +50,7 @@ void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const std::string text = TextAt(p, 6, 80);
     if (CGameActor* object = mode.FindSkillObject(U32At(p, 2)))
-        object->SendMsg(nullptr, kStateTalkMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+        object->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
 }
 
 void OnActorStateValue(HandlerContext& ctx, Packet p) {
@@ -114,11 +116,12 @@ void OnDevotionLinks(HandlerContext& ctx, Packet p) {
     const uint32_t sourceId = U32At(p, 2);
     CGameActor* source = LookupActor(mode, sourceId);
     if (!source) return;
-    for (int i = 0; i < kLinkTargets; ++i) source->SendMsg(nullptr, kLinkRemoveMsg, kLinkEffect, 0, 0, 0);
+    for (int i = 0; i < kLinkTargets; ++i)
+        source->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kLink, 0, 0, 0);
     for (int i = 0; i < kLinkTargets; ++i) {
         const uint32_t targetId = U32At(p, 6 + 4 * i);
         if (targetId == 0) continue;
-        CGameObject* link = source->LaunchEffectObject(kLinkEffect);
+        CGameObject* link = source->LaunchEffectObject(effect_ids::kLink);
         // The ends ride in the effect's float target vector bit for bit: an id above 2^24 would
         // lose its low bits as a float number, and the link would find no actor.
         const Vector3d ends{ActorIdAsLaunchParam(sourceId), ActorIdAsLaunchParam(targetId), 0};

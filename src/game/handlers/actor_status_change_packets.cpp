@@ -2,6 +2,8 @@
 // line for the player's and online party members' statuses, and the options packet.
 #include <algorithm>
 
+#include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/party_friends.h"
@@ -25,7 +27,7 @@ namespace {
 using status_rows::CaseSet;
 using status_rows::StatusChange;
 
-constexpr int kStatusMsg = 110, kMarkerValueMsg = 44, kMarkerEffect = 164, kMemberPrefixMsg = 1275;
+constexpr int kMarkerValueMsg = 44, kMemberPrefixMsg = 1275;
 constexpr int kHiddenMarkerState = 2;
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
@@ -73,7 +75,7 @@ void KeepPlainStatus(const StatusChange& c) {
 void RefreshPlayerMarker(CGameMode& mode, uint32_t actorId) {
     if (!IsPlayerId(actorId) || g_windowMgr.m_displayState == kHiddenMarkerState) return;
     if (CGameActor* player = mode.GetPlayer())
-        if (CQelEffect* marker = player->FindAttachedEffect(kMarkerEffect))
+        if (CQelEffect* marker = player->FindAttachedEffect(effect_ids::kMarker))
             marker->SendMsg(nullptr, kMarkerValueMsg, 1, 0, 0, 0);
 }
 
@@ -85,7 +87,7 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
     const intptr_t third = c.timed ? c.first : 0;
     if (!isPlayer)
         if (CGameActor* actor = mode.FindActor(c.actorId))
-            actor->SendMsg(nullptr, kStatusMsg, c.statusId, c.on, third, 0);
+            actor->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
     const CPartyFriends::PartyMemberInfo member = g_clientContext.PartyFriends().GetPartyMember(c.actorId);
     const bool onlineMember = member.accountId == c.actorId && !member.name.empty() && !member.offline;
     if (!isPlayer && !onlineMember) return;
@@ -112,7 +114,7 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
         handler_chat::Line(prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,
                            prefix.size() >= 2 ? kPartyLineKind : kOwnLineKind);
     }
-    if (c.player) c.player->SendMsg(nullptr, kStatusMsg, c.statusId, c.on, third, 0);
+    if (c.player) c.player->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -29,7 +30,7 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kMoneyLimitMsg = 119, kSignActorMsg = 141, kSignGoneActorMsg = 142;
+constexpr int kMoneyLimitMsg = 119;
 constexpr int kLeastKinds = 2, kMostKinds = 5;
 constexpr size_t kStoreRecordSize = 9, kOwnStoreHeader = 12, kOtherStoreHeader = 16, kSignTitleBytes = 80;
 constexpr uint32_t kStoreFailColour = 255, kStoreSoldColour = 0xFFFF64;
@@ -129,13 +130,13 @@ void OnBuyingStoreSign(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const std::string title = TextAt(p, 6, kSignTitleBytes);
     if (CGameActor* owner = mode.FindActor(U32At(p, 2)))
-        owner->SendMsg(nullptr, kSignActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
+        owner->SendMsg(nullptr, actor_msgs::kBuyingTitle, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
 void OnBuyingStoreSignRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (CGameActor* owner = mode.FindActor(U32At(p, 2)))
-        owner->SendMsg(nullptr, kSignGoneActorMsg, 0, 0, 0, 0);
+        owner->SendMsg(nullptr, actor_msgs::kDropBuyingTitle, 0, 0, 0, 0);
 }
 
 void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {

@@ -2,6 +2,7 @@
 // members coming, going and changing roles, and the refusals.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
@@ -24,7 +25,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kShowRoomTitleMsg = 32, kDropRoomTitleMsg = 33;
 constexpr int kRoomRecordMsg = 34, kRoomEmptyMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45,
               kRoomRoleMsg = 46;
 constexpr size_t kRoomNameBytes = 24, kRoomTitleBytes = 60, kRoomMemberBytes = 28;
@@ -73,7 +73,7 @@ void OnChatRoomShow(HandlerContext& ctx, Packet p) {
     const ChatRoomRecord room = ShownRoom(p);
     mode.m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = owner;
     if (CGameActor* actor = mode.FindActor(owner))
-        actor->SendMsg(nullptr, kShowRoomTitleMsg, Arg(&room), 0, 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kChatRoomTitle, Arg(&room), 0, 0, 0);
 }
 
 void OnChatRoomChanged(HandlerContext& ctx, Packet p) {
@@ -89,7 +89,7 @@ void OnChatRoomDestroyed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t roomId = U32At(p, 2);
     if (CGameActor* actor = mode.FindActor(mode.m_chatRoomOwners[roomId]))
-        actor->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kDropChatRoomTitle, 0, 0, 0, 0);
     const UIChatRoomWnd* window = RoomWindow();
     if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows();
 }
@@ -139,7 +139,7 @@ void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
         room = owner->m_chatRoomTitle->m_room;
         matched = static_cast<uint32_t>(room.roomId) == roomId;
     }
-    owner->SendMsg(nullptr, kDropRoomTitleMsg, 0, 0, 0, 0);
+    owner->SendMsg(nullptr, actor_msgs::kDropChatRoomTitle, 0, 0, 0, 0);
     if (!matched) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
     if (!window) return;

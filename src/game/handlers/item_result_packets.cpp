@@ -2,6 +2,7 @@
 // ammunition, and items bound to the character.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
@@ -27,7 +28,6 @@ constexpr uint32_t kRefusedColour = 255, kAmmoColour = 0xFFFF64, kDropColour = 0
                    kBoundColour = 0x6EFFFF;
 constexpr int kEquipLineKind = 6, kDropLineKind = 5;
 constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953, kDroppedMsg = 1609, kBoundMsg = 1328;
-constexpr int kPotionUsedActorMsg = 20;
 
 void RefusedLine(int message) { hc::Line(GetMsgStr(message), kRefusedColour, kEquipLineKind); }
 
@@ -109,7 +109,7 @@ void OnUseItemResult(HandlerContext& ctx, Packet p) {
         lists.DecreaseInventoryItem(index, item.m_num - newCount);
         if (item.IsIdIn501To599())
             if (CGameActor* player = mode.GetPlayer())
-                player->SendMsg(nullptr, kPotionUsedActorMsg, 0, 0, 0, 0);
+                player->SendMsg(nullptr, actor_msgs::kPotionEffect, 0, 0, 0, 0);
     }
     mode.m_useItemPending = 0;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kSvcClearMsg = 75, kSvcAddMsg = 31, kSvcRedrawMsg = 60, kSvcCardMsg = 77, kSvcModeMsg = 34,
               kSvcSpellModeMsg = 27;
-constexpr int kRemoveEffectActorMsg = 109;
 constexpr uint32_t kSvcDoneColour = 0xFFFF00, kSvcFailColour = 255;
 constexpr size_t kSvcRecordSize = 13, kMakeRecordSize = 8, kSpellHeader = 8, kSpellSlots = 7;
 constexpr size_t kLineLimit = 512;
@@ -215,7 +215,7 @@ void OnMakeResult(HandlerContext& ctx, Packet p) {
     const MakeOutcome& outcome = kMakeOutcomes[result];
     if (CGameActor* player = mode.GetPlayer()) {
         if (result >= 2 && player->HasAttachedEffect(outcome.effect))
-            player->SendMsg(nullptr, kRemoveEffectActorMsg, outcome.effect, 0, 0, 0);
+            player->SendMsg(nullptr, actor_msgs::kRemoveEffect, outcome.effect, 0, 0, 0);
         player->LaunchEffect(outcome.effect, Vector3d{}, 0);
     }
     hc::Line(FormatMsgText(GetMsgStr(outcome.message), {MadeItemName(U16At(p, 4))}), kSvcDoneColour);

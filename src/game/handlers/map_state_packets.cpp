@@ -5,6 +5,8 @@
 #include <string>
 
 #include "actor/actor_message_steps.h"
+#include "actor/actor_msgs.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/player.h"
 #include "actor/status_restore.h"
@@ -40,7 +42,7 @@ constexpr uint16_t kMapPropertyAnswer = 0x447;
 constexpr int kNoBlessingMsg = 2381, kNoCostumeMsg = 1772, kFreeFightMsg = 855;
 constexpr uint32_t kMapNoticeColour = 0xFFFF64, kFreeFightColour = 0x9B9BFF, kRankLineColour = 0xFFFF;
 constexpr int kRankRoseMsg = 582, kRankFellMsg = 583, kRankShownTop = 10;
-constexpr int kRankValuesMsg = 114, kRankRemoveEffectMsg = 109, kRankEffect = 159, kRankNumberMsg = 44;
+constexpr int kRankValuesMsg = 114, kRankNumberMsg = 44;
 constexpr int32_t kBlessedJob = 4047;
 constexpr uint8_t kMaxStateRefreshes = 2;
 
@@ -168,9 +170,9 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
     }
     if (IsAdminAid(actor->m_gid) && !IsListedSelfForType7(7)) return;
     actor->SendMsg(nullptr, kRankValuesMsg, points, rank, 0, 0);
-    actor->SendMsg(nullptr, kRankRemoveEffectMsg, kRankEffect, 0, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kRankNumber, 0, 0, 0);
     if (rank > kRankShownTop) return;
-    if (CGameObject* effect = actor->LaunchEffectObject(kRankEffect))
+    if (CGameObject* effect = actor->LaunchEffectObject(effect_ids::kRankNumber))
         effect->SendMsg(nullptr, kRankNumberMsg, rank, 0, 0, 0);
 }
 

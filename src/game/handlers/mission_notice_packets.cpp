@@ -2,6 +2,7 @@
 // with an effect on the player and a chime.
 #include <string>
 
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr size_t kMissionNameBytes = 24;
 constexpr int kMissionWrap = 72, kMissionFontHeight = 14;
 constexpr uint32_t kMissionColour = 0xFFC8C8;
-constexpr int kDesignationEffect = 543, kHpTargetEffect = 432;
 
 struct MissionNotice {
     std::string text;  // empty keeps the balloon's text
@@ -40,17 +40,17 @@ MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_
         name = g_clientContext.JobNameTables().GetTextTableEntry(value);
     switch (kind) {
         case 0: return {ranked(837)};
-        case 1: return {ranked(840), kDesignationEffect, true};
+        case 1: return {ranked(840), effect_ids::kDesignation, true};
         case 10: return {ranked(843)};
-        case 11: return {ranked(846), kDesignationEffect, true};
-        case 20: return {FormatMsgText(GetMsgStr(927), {name, int32_t(rank)}), kDesignationEffect};
-        case 21: return {FormatMsgText(GetMsgStr(1190), {name}), kDesignationEffect};
+        case 11: return {ranked(846), effect_ids::kDesignation, true};
+        case 20: return {FormatMsgText(GetMsgStr(927), {name, int32_t(rank)}), effect_ids::kDesignation};
+        case 21: return {FormatMsgText(GetMsgStr(1190), {name}), effect_ids::kDesignation};
         case 22: {
             InventoryItem item;
             item.SetItemId(value);
-            return {FormatMsgText(GetMsgStr(1265), {item.GetDisplayName()}), kDesignationEffect};
+            return {FormatMsgText(GetMsgStr(1265), {item.GetDisplayName()}), effect_ids::kDesignation};
         }
-        case 30: return {GetMsgStr(1033), kHpTargetEffect};
+        case 30: return {GetMsgStr(1033), effect_ids::kHpTarget};
         case 40: return {FormatMsgText("Target HP : %d", {value})};
         default: return {};
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/language.h"
 #include "app/word_filter.h"
@@ -43,7 +44,6 @@ constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameB
 constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
 constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
 constexpr int kBookOpenMsg = 94, kBookTextKind = 246;
-constexpr int kActorChatMsg = 7;
 
 std::string ObtainedItemName(uint16_t id) {
     InventoryItem item;
@@ -153,7 +153,7 @@ void OnColorChat(HandlerContext& ctx, Packet p) {
     const std::string text = hc::TextToEnd(p, 12);
     hc::Line(text, colour);
     if (CGameActor* actor = LookupActor(mode, speaker))
-        actor->SendMsg(nullptr, kActorChatMsg, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
     hc::Log(mode, text);
 }
 

@@ -2,6 +2,7 @@
 // window.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -29,7 +30,7 @@ namespace {
 
 constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 31, kPetRedrawMsg = 60,
               kPetMonsterInfoMsg = 79;
-constexpr int kPetActorLooksMsg = 34, kPetActorEmotionMsg = 21, kPetActorTalkMsg = 7;
+constexpr int kPetActorLooksMsg = 34;
 constexpr int kPetDescribedLevelBase = 10000;
 constexpr uint32_t kPetHungryColour = 0x3232FF, kPetNoFoodColour = 0x1E1EF5, kPetTalkColour = 0xFAFAFA;
 constexpr int kPetHungryMsg = 1188, kPetNoFoodMsg = 591;
@@ -147,7 +148,7 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
         hc::SecondLine(line, kPetNoFoodColour);
         if (homunculus)
             if (CGameActor* actor = LookupActor(mode, static_cast<uint32_t>(pets.m_homunId)))
-                actor->SendMsg(nullptr, kPetActorEmotionMsg, kPetHomunNoFoodEmotion, 0, 0, 0);
+                actor->SendMsg(nullptr, actor_msgs::kEmotion, kPetHomunNoFoodEmotion, 0, 0, 0);
         return;
     }
     if (homunculus) {
@@ -187,7 +188,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
     CGameActor* actor = LookupActor(mode, id);
     if (!actor || code < 0) return;
     if (code % 10 == 2) {
-        actor->SendMsg(nullptr, kPetActorEmotionMsg, code / 10, 0, 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kEmotion, code / 10, 0, 0, 0);
         return;
     }
     std::string talk;
@@ -196,7 +197,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
     std::string line;
     ctx.client.TalkLines().FormatTalkLine(talk.c_str(), line, id, 1 - code % 10);
     if (line.empty()) return;
-    actor->SendMsg(nullptr, kPetActorTalkMsg, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
     if (!hc::IsChatHidden()) hc::Line(line, kPetTalkColour, 0);
 }
 

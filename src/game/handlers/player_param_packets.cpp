@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -38,7 +39,7 @@ namespace {
 
 constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
 constexpr int kLowHpSituation = 2, kLevelUpSituation = 6;
-constexpr int kBanActorMsg = 21, kBanActorValue = 34, kBanLiftedActorMsg = 118;
+constexpr int kBanActorValue = 34;
 constexpr uint32_t kBanColour = 0xFFFF, kHeavyColour = 255, kLighterColour = 0xFFFF00, kDumpColour = 0xFFFF,
                    kDumpColour2 = 0xFF37;
 constexpr int kWeightLineKind = 7;
@@ -103,10 +104,10 @@ void BanLine(CGameActor* player, int32_t minutes) {
         // The least minute count stays positive when negated.
         const int32_t left = minutes == INT_MIN ? INT_MAX : -minutes;
         hc::Line(FormatMsgText(GetMsgStr(664), {left}), kBanColour);
-        if (player) player->SendMsg(nullptr, kBanActorMsg, kBanActorValue, 0, 0, 0);
+        if (player) player->SendMsg(nullptr, actor_msgs::kEmotion, kBanActorValue, 0, 0, 0);
     } else {
         hc::Line(GetMsgStr(665), kBanColour);
-        if (player) player->SendMsg(nullptr, kBanLiftedActorMsg, 0, 0, 0, 0);
+        if (player) player->SendMsg(nullptr, actor_msgs::kDropEmotion34, 0, 0, 0, 0);
     }
 }
 

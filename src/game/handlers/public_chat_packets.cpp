@@ -2,6 +2,7 @@
 // coloured by the speaker, a speech balloon over the speaker and the log.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/client_info.h"
 #include "app/word_filter.h"
@@ -20,14 +21,13 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kSpeechBalloonMsg = 7;
 constexpr intptr_t kPublicKind = 1, kPartyKind = 3, kGuildKind = 4;
 constexpr uint32_t kRoomOtherColour = 0x222222, kRoomOwnColour = 0x7800, kOwnColour = 0xFF00;
 constexpr uint32_t kPlainChatColour = 0xFFFFFF, kBattleColour = 0x9B00FF;
 constexpr uint32_t kOwnPartyColour = 0xC8FF, kPartyColour = 0xC8C8FF, kGuildColour = 0xB4FFB4;
 
 void ShowSpeech(CGameActor* actor, const std::string& text) {
-    if (actor) actor->SendMsg(nullptr, kSpeechBalloonMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+    if (actor) actor->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
 }
 
 uint32_t OperatorColour() {

@@ -29,7 +29,7 @@
 
 namespace skill_casting {
 
-constexpr int kTargetMsg = 81, kCastBarMsg = 82, kHeldEffectMsg = 85, kTargetedMarkMsg = 86;
+constexpr int kHeldEffectMsg = 85, kTargetedMarkMsg = 86;
 constexpr int kEffectValueMsg = 143;
 constexpr int kMemberCastMsg = 1612, kTargetNameMsg = 1624, kSkillNameMsg = 1625, kSomeoneMsg = 1604;
 constexpr uint32_t kNoticeColour = 0xFFFF;
@@ -77,7 +77,7 @@ void ShowCasting(CGameMode& mode, CGameActor& caster, const Cast& c, int32_t eff
         mode.CreateManagedEffect(c.casterId, effect, caster.m_pos, -1);
     else
         caster.SendMsg(nullptr, kHeldEffectMsg, effect, c.castTime / 16, 0, 0);
-    caster.SendMsg(nullptr, kCastBarMsg, c.castTime, 0, 0, 0);
+    caster.SendMsg(nullptr, actor_msgs::kCastBar, c.castTime, 0, 0, 0);
     if (c.skill == 2032) caster.LaunchEffect(768, Vector3d{}, 0);
     if (c.skill == 2206) caster.LaunchEffect(803, Vector3d{}, 0);
     if (c.skill == 2464) {
@@ -97,7 +97,7 @@ bool LocksOn(const CGameActor& target, int32_t skill) {
 }
 
 void MarkTarget(CGameActor& caster, CGameActor& target, const Cast& c) {
-    if (LocksOn(target, c.skill)) caster.SendMsg(nullptr, kTargetMsg, c.targetId, 0, 0, 0);
+    if (LocksOn(target, c.skill)) caster.SendMsg(nullptr, actor_msgs::kSetTarget, c.targetId, 0, 0, 0);
     caster.SetAngleTowards(target.m_pos.x, target.m_pos.z);
     target.SendMsg(nullptr, kTargetedMarkMsg, kTargetedMark, c.castTime / 16, 0, 0);
     if (c.skill == 490) LaunchSkillEffectAt(539, &caster, &target, -1);

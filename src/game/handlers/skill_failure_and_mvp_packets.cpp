@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr uint32_t kMvpColour = 0xFFFF00, kFailureColour = 255, kSkillNoticeColour = 0x9B9BFF,
                    kSkillMessageColour = 0xFFCDCD;
 constexpr intptr_t kSkillLineKind = 10, kSkillEffectKind = 7;
-constexpr int kMvpEffectMsg = 36, kEffectValueMsg = 143;
+constexpr int kEffectValueMsg = 143;
 
 // The causes whose line is one fixed message, by cause; 0 where the cause has a rule of its own or
 // shows nothing.
@@ -112,7 +113,7 @@ void OnMvpExp(HandlerContext&, Packet p) {
 void OnMvpActor(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
-        actor->SendMsg(nullptr, kMvpEffectMsg, 0, 0, 0, 0);
+        actor->SendMsg(nullptr, actor_msgs::kMvpEffect, 0, 0, 0, 0);
 }
 
 void OnMvpItemTooHeavy(HandlerContext&, Packet) { hc::MsgLine(147, kFailureColour); }

@@ -35,7 +35,6 @@ using skill_rows::Needs, skill_rows::Op, skill_rows::Row, skill_rows::Step, skil
 
 namespace {
 
-constexpr int kNumberMsg = 88;
 constexpr uint32_t kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
 constexpr int kNumberKind = 114;
 
@@ -61,7 +60,7 @@ void Renew(CGameActor* on, int32_t effectId) {
 }
 
 void Number(CGameActor* on, int32_t amount, uint32_t colour) {
-    if (on) on->SendMsg(nullptr, kNumberMsg, amount, static_cast<intptr_t>(colour), kNumberKind, 0);
+    if (on) on->SendMsg(nullptr, actor_msgs::kNumber, amount, static_cast<intptr_t>(colour), kNumberKind, 0);
 }
 
 void Sound(const char* name) { PlayWave(name, Vector3d{}, 250, 40, 1.0f); }

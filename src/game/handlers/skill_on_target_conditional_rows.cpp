@@ -2,7 +2,9 @@
 // service, a skill object or the value.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
+#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -20,11 +22,10 @@
 namespace target_skills {
 namespace {
 
-constexpr int kCastBarMsg = 82, kDropCastBarMsg = 83, kBounceMsg = 63, kCompanionPlaceMsg = 29;
+constexpr int kCompanionPlaceMsg = 29;
 constexpr int kEffectValuesMsg = 44;
 constexpr int kStealMsg = 1617, kStealLineKind = 15;
 constexpr uint32_t kStealColour = 0xC8C8FF;
-constexpr int32_t kChantEffect = 1059;
 
 bool IsPlayer(const Use& u, const CGameActor* actor) { return actor && actor == u.mode.GetPlayer(); }
 
@@ -39,12 +40,12 @@ void AimAtPlace(CGameObject* effect, const CGameActor* at) {
 // The value's cell rings of the chant: nine effects of the manager around the user, a ring (value + 2)
 // cells out in each direction.
 void ChantRing(const Use& u) {
-    if (!u.mode.IsEffectRegistered(kChantEffect)) return;
+    if (!u.mode.IsEffectRegistered(effect_ids::kChant)) return;
     const float d = static_cast<float>(u.value + 2) * GetGroundCellSize(u.mode);
     for (int dz : {1, 0, -1})
         for (int dx : {-1, 0, 1}) {
             const Vector3d at{u.user->m_pos.x + dx * d, u.user->m_pos.y, u.user->m_pos.z + dz * d};
-            u.mode.CreateManagedEffect(u.user->m_gid, kChantEffect, at, -1);
+            u.mode.CreateManagedEffect(u.user->m_gid, effect_ids::kChant, at, -1);
         }
 }
 
@@ -56,9 +57,9 @@ void StealLine(const Use& u) {
 bool RunUserRow(const Use& u, CGameActor& user) {
     switch (u.skill) {
         case 61:
-            user.SendMsg(nullptr, kCastBarMsg, u.value * 400, 0, 0, 0);
+            user.SendMsg(nullptr, actor_msgs::kCastBar, u.value * 400, 0, 0, 0);
             user.SetState(13, 1);
-            if (!IsPlayer(u, &user)) user.SendMsg(nullptr, kDropCastBarMsg, 0, 0, 0, 0);
+            if (!IsPlayer(u, &user)) user.SendMsg(nullptr, actor_msgs::kDropCastBar, 0, 0, 0, 0);
             return true;
         case 131:
             if (CGameActor* object = u.mode.FindSkillObject(u.field)) {
@@ -152,9 +153,9 @@ bool RunAnyRow(const Use& u) {
             Launch(u.target, 220);
             return true;
         case 555:
-            if (u.user) u.user->SendMsg(nullptr, kBounceMsg, 0, 0, 0, 0);
+            if (u.user) u.user->SendMsg(nullptr, actor_msgs::kSmokeSprite, 0, 0, 0, 0);
             if (u.target) {
-                u.target->SendMsg(nullptr, kBounceMsg, 0, 0, 0, 0);
+                u.target->SendMsg(nullptr, actor_msgs::kSmokeSprite, 0, 0, 0, 0);
                 Launch(u.target, 344);
             }
             return true;

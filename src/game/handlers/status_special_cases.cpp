@@ -1,5 +1,6 @@
 // The statuses whose switch does more than write a line: attached effects, flags of the mode and
 // the client context, the player's motion and sounds.
+#include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -16,8 +17,7 @@ namespace status_rows {
 
 namespace {
 
-constexpr int kStatusActorMsg = 110, kStatusRemoveEffectMsg = 109, kStatusFreezeOnMsg = 69,
-              kStatusFreezeOffMsg = 70, kStatusEndMsg = 128;
+constexpr int kStatusFreezeOffMsg = 70, kStatusEndMsg = 128;
 constexpr int32_t kMsPerMinute = 60000;
 
 void Tell(CGameActor* actor, int message, intptr_t value = 0) {
@@ -27,11 +27,11 @@ void Launch(CGameActor* actor, int32_t effectId) {
     if (actor) actor->LaunchEffect(effectId, Vector3d{}, 0);
 }
 void Renew(CGameActor* actor, int32_t effectId) {
-    Tell(actor, kStatusRemoveEffectMsg, effectId);
+    Tell(actor, actor_msgs::kRemoveEffect, effectId);
     Launch(actor, effectId);
 }
 void RemoveRingEffects(CGameActor* actor) {
-    for (int32_t effect = 758; effect <= 767; ++effect) Tell(actor, kStatusRemoveEffectMsg, effect);
+    for (int32_t effect = 758; effect <= 767; ++effect) Tell(actor, actor_msgs::kRemoveEffect, effect);
 }
 
 // The experience bonus line: whole minutes left and the rate; nothing under a minute.
@@ -43,7 +43,7 @@ std::string MinutesLine(int message, const StatusChange& c) {
 // The statuses that end the routine when switched on by a timed packet: the player alone is told.
 bool TellPlayerAlone(CGameMode& mode, const StatusChange& c) {
     if (c.player) {
-        c.player->SendMsg(nullptr, kStatusActorMsg, c.statusId, c.on, c.first, 0);
+        c.player->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, c.first, 0);
         RefreshPlayerMarker(mode, c.actorId);
     }
     return false;
@@ -84,13 +84,13 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
             if (c.timed) Launch(p, 752);
             break;
         case 433:
-            if (c.timed) Tell(p, kStatusRemoveEffectMsg, 453);
+            if (c.timed) Tell(p, actor_msgs::kRemoveEffect, 453);
             break;
         case 434:
             if (c.timed) Renew(p, 879);
             break;
         case 435:
-            if (c.timed) Tell(p, kStatusFreezeOnMsg);
+            if (c.timed) Tell(p, actor_msgs::kShowSleepSprite);
             break;
         case 439:
         case 441:
@@ -116,7 +116,7 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
         case 676:
         case 710:
             if (c.timed && p) {
-                p->SendMsg(nullptr, kStatusActorMsg, c.statusId, c.on, c.first, 0);
+                p->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, c.first, 0);
                 RefreshPlayerMarker(mode, c.actorId);
             }
             break;
@@ -142,10 +142,10 @@ void SwitchedOff(CGameMode& mode, StatusChange& c) {
         case 365:
         case 366:
         case 367:
-            if (c.timed) Tell(p, kStatusRemoveEffectMsg, 735 + (c.first & 3));
+            if (c.timed) Tell(p, actor_msgs::kRemoveEffect, 735 + (c.first & 3));
             break;
-        case 433: Tell(p, kStatusRemoveEffectMsg, 453); break;
-        case 434: Tell(p, kStatusRemoveEffectMsg, 879); break;
+        case 433: Tell(p, actor_msgs::kRemoveEffect, 453); break;
+        case 434: Tell(p, actor_msgs::kRemoveEffect, 879); break;
         case 435: Tell(p, kStatusFreezeOffMsg); break;
         case 673: g_clientContext.PlayerStatus().SetCartKind(0); break;
         case 710:

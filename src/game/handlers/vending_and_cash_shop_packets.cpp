@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -30,7 +31,6 @@ namespace nw = npc_windows;
 namespace {
 
 constexpr int kPressButtonMsg = 6, kCashOpenMsg = 120, kCashPointsMsg = 122;
-constexpr int kTitleActorMsg = 55, kTitleGoneActorMsg = 54;
 constexpr intptr_t kCloseButton = 160;
 constexpr int kMinSlots = 3, kMaxSlots = 13;
 constexpr size_t kTitleBytes = 80, kVisitHeader = 12, kMyShopHeader = 8;
@@ -77,13 +77,13 @@ void OnVendingTitle(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const std::string title = TextAt(p, 6, kTitleBytes);
     if (CGameActor* vendor = mode.FindActor(U32At(p, 2)))
-        vendor->SendMsg(nullptr, kTitleActorMsg, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
+        vendor->SendMsg(nullptr, actor_msgs::kShopTitle, reinterpret_cast<intptr_t>(title.c_str()), 0, 0, 0);
 }
 
 void OnVendingTitleGone(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (CGameActor* vendor = mode.FindActor(U32At(p, 2)))
-        vendor->SendMsg(nullptr, kTitleGoneActorMsg, 0, 0, 0, 0);
+        vendor->SendMsg(nullptr, actor_msgs::kDropShopTitle, 0, 0, 0, 0);
 }
 
 void OnVendingItemList(HandlerContext& ctx, Packet p) {

@@ -8,6 +8,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "context/state_resets.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -22,7 +23,7 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr size_t kWhisperNameBytes = 24;
-constexpr int kWhisperSendMsg = 11, kAutoReplyTagMsg = 941;
+constexpr int kAutoReplyTagMsg = 941;
 constexpr int kLookalikeFriendWarning = 917, kLookalikeMemberWarning = 919;
 constexpr intptr_t kWhisperKind = 2, kOperatorWhisperKind = 20;
 constexpr uint32_t kWhisperWndColour = 0x222222, kSentWhisperWndColour = 0x7800, kWhisperLineColour = 0xFFFF;
@@ -68,7 +69,7 @@ void AutoReply(CGameMode& game, const std::string& name, const std::string& text
     // The whisper request reads the chat text; what the player was typing is put back after.
     std::string typed = std::move(g_windowMgr.m_chatText);
     g_windowMgr.m_chatText = tag + options.m_autoReplyText;
-    game.SendText(kWhisperSendMsg, name.c_str(), 0, 0, 0);
+    game.SendText(mode_msgs::kWhisper, name.c_str(), 0, 0, 0);
     g_windowMgr.m_chatText = std::move(typed);
     g_isAutoReplying = false;
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "context/client_context.h"
@@ -39,7 +40,7 @@ constexpr int kGameMode = 1;
 constexpr int kWaitModalResult = 144;
 constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
 constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228;
-constexpr int kStoreRecordPlaceMsg = 87, kLeaveForServerMsg = 8;
+constexpr int kStoreRecordPlaceMsg = 87;
 constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
 constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
 constexpr uint32_t kSendDelayMs = 1000;
@@ -160,7 +161,7 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
     connection->Disconnect();
     mode.m_walkBlocked = 1;
     mode.m_walkBlockTime = mode.m_clock();
-    if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, kLeaveForServerMsg, 0, 0, 0, 0);
+    if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, actor_msgs::kStand, 0, 0, 0, 0);
     if (g_screenEffectState.counter > 0 && g_screenEffectState.kind == kHeldScreenEffect)
         g_screenEffectState.counter = kScreenEffectAfterLeg;
     if (!GetReplayMgr()->IsPlayingBack()) {

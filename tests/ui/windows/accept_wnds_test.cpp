@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "shop_fixture.h"
@@ -116,7 +117,7 @@ TEST_F(AcceptWnds, EnterAcceptsAndEscIsIgnored) {
     dialog->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0);
     EXPECT_TRUE(m_sentModeMsgs.empty());
     dialog->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{60, 9, 1, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kAnswerPartyInvite, 9, 1, 0, 0}}));
 }
 
 TEST_F(AcceptWnds, TheAllianceAnswerLeavesAfterItsWindowIsGone) {

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/mail_auction_lists.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "platform/codepage.h"
 #include "ui/controls/button.h"
@@ -127,16 +128,16 @@ TEST_F(AuctionWnds, PagingRepeatsANameSearchCutToFourBytes) {
 
 TEST_F(AuctionWnds, PagingRepeatsACategoryOrNumberSearch) {
     m_wnd->SendMsg(m_wnd->m_categoryButtons[2], 6, 174, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{205, 2, 0, 1, 0}));
+    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kAuctionSearch, 2, 0, 1, 0}));
     m_wnd->SendMsg(nullptr, 60, 1, 2, 0, 0);
     m_wnd->SendMsg(nullptr, 98, 276, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{205, 2, 0, 2, 0}));
+    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kAuctionSearch, 2, 0, 2, 0}));
     m_wnd->SendMsg(nullptr, 98, 276, 0, 0, 0);
     EXPECT_EQ(m_sentModeMsgs.back().val3, 2) << "not past the page count";
     m_wnd->SendMsg(m_wnd->m_modeButtons[1], 6, 174, 0, 0, 0);
     m_wnd->m_searchEdit->SetText("1,500");
     m_wnd->SendMsg(nullptr, 6, 280, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{205, 5, 1500, 1, 0}));
+    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kAuctionSearch, 5, 1500, 1, 0}));
 }
 
 TEST_F(AuctionWnds, RegistrationReadsPricesWithCommasAndNeverWraps) {
@@ -249,14 +250,15 @@ TEST_F(AuctionWnds, TakingTheItemToRegister) {
         EXPECT_EQ(m_chatLines, c.lines);
         EXPECT_EQ(m_wnd->m_registerItem.GetItemId() != 0, c.taken);
         const std::vector<SentModeMsg> sent =
-            c.taken ? std::vector<SentModeMsg>{{201, 9, 1, 0, 0}, {18, 0, 0, 0, 0}}
-                    : std::vector<SentModeMsg>{{18, 0, 0, 0, 0}};
+            c.taken ? std::vector<SentModeMsg>{{mode_msgs::kAuctionPutItem, 9, 1, 0, 0},
+                                               {mode_msgs::kEndDrag, 0, 0, 0, 0}}
+                    : std::vector<SentModeMsg>{{mode_msgs::kEndDrag, 0, 0, 0, 0}};
         EXPECT_EQ(m_sentModeMsgs, sent);
     }
     // A second item takes the first back.
     m_sentModeMsgs.clear();
     m_wnd->SendMsg(nullptr, 38, 0, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.front(), (SentModeMsg{200, 1, 0, 0, 0}));
+    EXPECT_EQ(m_sentModeMsgs.front(), (SentModeMsg{mode_msgs::kAuctionRegistration, 1, 0, 0, 0}));
 }
 
 TEST_F(AuctionWnds, PopUpStandsBesideTheChosenRowAndOpensTheDialog) {
@@ -310,13 +312,14 @@ TEST_F(AuctionWnds, DialogModesSendTheirRequests) {
 TEST_F(AuctionWnds, SellTabCancelEndsTheSaleAndSearchesAgain) {
     Lists().auctions.push_back(Entry(40, 1201, 1000, 5000));
     m_wnd->SendMsg(nullptr, 6, 272, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{206, 0, 0, 0, 0}));
+    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kAuctionMyList, 0, 0, 0, 0}));
     m_wnd->SendMsg(nullptr, 98, 274, 40, 0, 0);
     EXPECT_EQ(m_wnd->m_selectedId, 40);
     EXPECT_TRUE(m_wnd->m_finishButton->IsShow());
     m_sentModeMsgs.clear();
     m_wnd->SendMsg(nullptr, 6, 144, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{203, 40, 0, 0, 0}, {205, 0, 0, 1, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kAuctionCancelSale, 40, 0, 0, 0},
+                                                        {mode_msgs::kAuctionSearch, 0, 0, 1, 0}}));
 }
 
 TEST_F(AuctionWnds, FinishAndBuyButtonsOpenTheDialogForTheSelection) {

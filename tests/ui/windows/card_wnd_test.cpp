@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "ui/ui_fixture.h"
 
 namespace card_wnd_test {
@@ -59,7 +60,8 @@ TEST_F(CardWnd, OnlyCardsFromTheInventoryTakeAPlaceAndEveryDropEndsTheDrag) {
     StartDrag(6, g_clientContext.ItemLists().GetInventoryItem(1), 1);
     m_board->OnDrop(230, 80, &m_drag);
     EXPECT_EQ(Places()[2], -1);
-    EXPECT_EQ(m_modeMsgs, (std::vector<int>{18, 18, 18, 18}));
+    EXPECT_EQ(m_modeMsgs, (std::vector<int>{mode_msgs::kEndDrag, mode_msgs::kEndDrag, mode_msgs::kEndDrag,
+                                            mode_msgs::kEndDrag}));
 }
 
 TEST_F(CardWnd, ACardDraggedOffTheBoardAndDroppedBackChangesNothingAndResetEmptiesAll) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "platform/registry.h"
 #include "shop_fixture.h"
 #include "support/common/temp_dir.h"
@@ -147,7 +148,7 @@ TEST_F(CashShop, TheCartMergesByItemShowsItsBarFromFourEntriesAndHoldsEight) {
     AddToCart(shop, 3, 820, 1, 1);
     EXPECT_EQ(Lists().GetPurchaseCount(), 8) << "a full cart refuses a ninth";
     EXPECT_EQ(Lists().GetPurchaseCountByName("820"), 0);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 
     for (int i = 0; i < 6; ++i) shop->OnWheel(-1);
     EXPECT_EQ(shop->m_cartScroll, 4) << "the wheel stops at 4 even with 8 entries";
@@ -173,7 +174,7 @@ TEST_F(CashShop, DropsAskForAnAmountOnlyAcrossTheCartColumnsEdge) {
     m_modeMsgs.clear();
     shop->OnDrop(444, 100, &m_drag);
     EXPECT_FALSE(amountShown()) << "the catalogue dropped on itself";
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
     shop->OnDrop(445, 100, &m_drag);
     EXPECT_TRUE(amountShown());
     g_windowMgr.DeleteWindow(window_ids::kItemDropCntWnd);

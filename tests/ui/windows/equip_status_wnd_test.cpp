@@ -6,6 +6,7 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/button.h"
 #include "ui/ui_fixture.h"
 #include "ui/windows/status/status_wnd.h"
@@ -91,7 +92,7 @@ TEST_F(EquipWnd, ADropWearsByTypeAndAlwaysEndsTheDrag) {
     TopLevel("trade", 0, 0, 10, 10, 31);
     m_sentModeMsgs.clear();
     m_own->OnDrop(20, 40, &m_drag);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{18, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kEndDrag, 0, 0, 0, 0}}));
     m_sentModeMsgs.clear();
     g_windowMgr.MakeWindow(139)->OnDrop(20, 40, &m_drag);
     EXPECT_TRUE(m_sentModeMsgs.empty());
@@ -103,14 +104,15 @@ TEST_F(EquipWnd, DragsAndDoubleClicksTakeOffByTheWornSlot) {
     Wear(8, 0x100 | 0x1);  // slots 0 and 8: the first slot stands for the item
     m_own->OnLBtnDblClk(10, T + 43 + 26);
     m_own->OnLBtnDblClk(10, T + 20);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{20, 1, 0, 0, 0}, {20, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kTakeOffItem, 1, 0, 0, 0},
+                                                        {mode_msgs::kTakeOffItem, 0, 0, 0, 0}}));
     m_own->OnLBtnDown(10, T + 20);
     EXPECT_EQ(std::tuple(m_drag.m_source, m_drag.m_id, m_drag.m_value), std::tuple(2, 8, 1));
     // A worn location that names no slot: the clicked slot goes instead of -1.
     g_clientContext.EquipmentSets().m_equip[5] = Item(9, 2400, 1);
     m_sentModeMsgs.clear();
     m_own->OnLBtnDblClk(260, T + 43 + 26);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{20, 5, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kTakeOffItem, 5, 0, 0, 0}}));
     // The viewed window neither drags nor takes off.
     g_clientContext.EquipmentSets().SetViewedEquipItem(Item(3, 2500, 1));
     m_drag = {};
@@ -145,7 +147,7 @@ TEST_F(EquipWnd, TheTakeOffButtonShowsOnlyWithSomethingToTakeOff) {
     }
     g_clientContext.PlayerStatus().m_effectState = 1u << 4;
     m_own->SendMsg(nullptr, kMsgCommand, UIEquipWnd::kTakeOffCommand, 0, 0, 0);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{132});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kRemoveFalcon});
 }
 
 TEST_F(EquipWnd, TheStatusWindowDocksUnderTheOwnWindowAndTheTextButtonDetachesIt) {
@@ -184,7 +186,7 @@ TEST_F(StatusWnd, ARaiseIsOfferedOnlyWhileThePointsCoverACostThatIsNotZero) {
         EXPECT_EQ(m_wnd->m_raiseButtons[2]->m_x, c.offered ? 79 : 79 - 340);
         m_sentModeMsgs.clear();
         m_wnd->SendMsg(nullptr, kMsgCommand, 166, 0, 0, 0);
-        const std::vector<SentModeMsg> raise = {{30, 15, 1, 0, 0}};
+        const std::vector<SentModeMsg> raise = {{mode_msgs::kRaiseStatus, 15, 1, 0, 0}};
         EXPECT_EQ(m_sentModeMsgs, c.offered ? raise : std::vector<SentModeMsg>());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "context/equipment_sets.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "shop_fixture.h"
@@ -92,7 +93,8 @@ TEST_F(ExchangeWnd, TheMoneyIsClampedToTheMoneyHeldAndCommittedOncePerTrade) {
         trade->SendMsg(nullptr, kMsgCommand, 185, 0, 0, 0);
         trade->SendMsg(nullptr, kMsgCommand, 185, 0, 0, 0);
         trade->SendMsg(nullptr, kMsgCommand, 143, 0, 0, 0);
-        EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{51, 0, c.sent, 0, 0}, {52, 0, 0, 0, 0}}));
+        EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kOfferToTrade, 0, c.sent, 0, 0},
+                                                            {mode_msgs::kLockTrade, 0, 0, 0, 0}}));
     }
 }
 
@@ -100,7 +102,8 @@ TEST_F(ExchangeWnd, OnlyInventoryDropsWhileUnlockedAreOffered) {
     UIExchangeWnd* trade = Trade();
     StartDrag(1, Item(14, 501, 1), 1);
     trade->OnDrop(0, 0, &m_drag);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{51, 14, 1, 0, 0}, {18, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kOfferToTrade, 14, 1, 0, 0},
+                                                        {mode_msgs::kEndDrag, 0, 0, 0, 0}}));
     m_sentModeMsgs.clear();
     StartDrag(12, Item(14, 501, 1), 1);
     trade->OnDrop(0, 0, &m_drag);

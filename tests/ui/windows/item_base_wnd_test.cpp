@@ -2,6 +2,7 @@
 // placement with hidden entries, the two point lookups and a grid without columns.
 #include "ui/windows/items/item_base_wnd.h"
 
+#include "core/mode_msgs.h"
 #include "grid_wnd_fixture.h"
 #include "ui/ui_fixture.h"
 
@@ -150,7 +151,7 @@ TEST_F(ItemGrid, WithoutAScrollBarNothingIsRecomputed) {
     EXPECT_EQ(bare->m_scrollPos, 0);
     // A drop on the base only ends the drag.
     bare->OnDrop(50, 30, &m_drag);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "core/mode_msgs.h"
 #include "core/tagged_records.h"
 #include "ui/controls/list_box.h"
 #include "ui/ui_fixture.h"
@@ -99,7 +100,7 @@ TEST_F(ItemChoiceLists, RepairMatchesTheChosenLineToItsRecordByIndex) {
     EXPECT_EQ(repair->m_list->m_rows[0], repair->m_list->m_rows[1]);
     repair->m_list->m_selected = 1;
     Command(repair, kIdOk);
-    ASSERT_EQ(Sent(175).size(), 1u);
+    ASSERT_EQ(Sent(mode_msgs::kRepairItem).size(), 1u);
     EXPECT_EQ(m_repairAnswer, second);
     EXPECT_EQ(g_windowMgr.GetWindow(kRepairId), nullptr);
 }
@@ -149,8 +150,8 @@ TEST_F(ItemChoiceLists, ADoubleClickAnswersAsOkAndASecondRefinePacketAppends) {
     EXPECT_EQ(refine->m_list->RowCount(), 2);
     refine->m_list->m_selected = 1;
     refine->m_list->OnLBtnDblClk(5, 20);
-    ASSERT_EQ(Sent(183).size(), 1u);
-    EXPECT_EQ(Sent(183)[0].val1, 6);
+    ASSERT_EQ(Sent(mode_msgs::kRefineItem).size(), 1u);
+    EXPECT_EQ(Sent(mode_msgs::kRefineItem)[0].val1, 6);
 }
 
 TEST_F(ItemChoiceLists, RecordedSelectionIsReplayedAndTheLinesComeBackFromTheBlock) {
@@ -218,12 +219,12 @@ TEST_F(ItemChoiceLists, ThreeJobsCraftFromTheListOthersPickMaterials) {
         EXPECT_EQ(g_windowMgr.GetWindow(kMakeListId), nullptr);
         auto* process = dynamic_cast<UIMakeTargetProcessWnd*>(g_windowMgr.GetWindow(kProcessId));
         if (c.direct) {
-            ASSERT_EQ(Sent(130).size(), 1u);
-            EXPECT_EQ(Sent(130)[0].val1, kTarget);
+            ASSERT_EQ(Sent(mode_msgs::kMakeItem).size(), 1u);
+            EXPECT_EQ(Sent(mode_msgs::kMakeItem)[0].val1, kTarget);
             EXPECT_EQ(m_materialIds, (std::array<int, 3>{0, 0, 0}));
             EXPECT_EQ(process, nullptr);
         } else {
-            EXPECT_TRUE(Sent(130).empty());
+            EXPECT_TRUE(Sent(mode_msgs::kMakeItem).empty());
             ASSERT_NE(process, nullptr);
             EXPECT_EQ(process->m_targetId, kTarget);
             EXPECT_EQ(process->m_x, 30);
@@ -234,10 +235,10 @@ TEST_F(ItemChoiceLists, ThreeJobsCraftFromTheListOthersPickMaterials) {
     // Cancel tells the server that nothing is made; ok on an empty list says nothing.
     m_sentModeMsgs.clear();
     Command(Make<UIMakeTargetListWnd>(kMakeListId), kIdOk);
-    EXPECT_TRUE(Sent(130).empty());
+    EXPECT_TRUE(Sent(mode_msgs::kMakeItem).empty());
     Command(Make<UIMakeTargetListWnd>(kMakeListId), kIdCancel);
-    ASSERT_EQ(Sent(130).size(), 1u);
-    EXPECT_EQ(Sent(130)[0].val1, 0);
+    ASSERT_EQ(Sent(mode_msgs::kMakeItem).size(), 1u);
+    EXPECT_EQ(Sent(mode_msgs::kMakeItem)[0].val1, 0);
 }
 
 TEST_F(ItemChoiceLists, SlotsTakeStonesAndOneGemEachFromTheInventory) {
@@ -285,7 +286,7 @@ TEST_F(ItemChoiceLists, SlotsUnderThePointAndTargetsWithoutSlots) {
     EXPECT_EQ(process->GetMaterialAt(40, h - 40).m_itemIndex, 0);  // the empty second slot
     // A press on a filled slot starts dragging its material out.
     process->OnLBtnDown(10, h - 40);
-    ASSERT_EQ(Sent(134).size(), 1u);
+    ASSERT_EQ(Sent(mode_msgs::kDragMaterial).size(), 1u);
     EXPECT_EQ(m_dragText, "1000");
     g_windowMgr.DeleteWindow(kProcessId);
     Frame(-1, -1);  // the manager deletes windows between frames
@@ -296,7 +297,7 @@ TEST_F(ItemChoiceLists, SlotsUnderThePointAndTargetsWithoutSlots) {
     EXPECT_FALSE(Drop(process, 1));
     EXPECT_EQ(process->GetMaterialAt(10, process->m_h - 40).m_itemIndex, 0);
     Command(process, kIdOk);
-    EXPECT_EQ(Sent(130).back().val1, 996);
+    EXPECT_EQ(Sent(mode_msgs::kMakeItem).back().val1, 996);
     EXPECT_EQ(m_materialIds, (std::array<int, 3>{0, 0, 0}));
 }
 
@@ -315,7 +316,7 @@ TEST_F(ItemChoiceLists, MaterialsGoBackUnlessTheRequestTookThem) {
     Command(fill(), kIdCancel);
     EXPECT_EQ(Held(1), 5);
     EXPECT_EQ(Held(2), 2);
-    EXPECT_EQ(Sent(130).back().val1, 0);
+    EXPECT_EQ(Sent(mode_msgs::kMakeItem).back().val1, 0);
 
     // Message 75 puts back the last slot holding that id.
     auto* process = fill();
@@ -336,7 +337,7 @@ TEST_F(ItemChoiceLists, MaterialsGoBackUnlessTheRequestTookThem) {
     // Ok sends the materials and leaves the inventory to the server's answer.
     Command(fill(), kIdOk);
     Frame(-1, -1);  // the manager deletes windows between frames
-    EXPECT_EQ(Sent(130).back().val1, kTarget);
+    EXPECT_EQ(Sent(mode_msgs::kMakeItem).back().val1, kTarget);
     EXPECT_EQ(m_materialIds, (std::array<int, 3>{kStone, kGemA, 0}));
     EXPECT_EQ(Held(1), 4);
     EXPECT_EQ(Held(2), 1);

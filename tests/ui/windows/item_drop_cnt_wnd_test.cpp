@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
@@ -123,7 +124,8 @@ TEST_F(AmountWnd, EveryModeLimitsNotifiesAndEndsThePendingItem) {
 TEST_F(AmountWnd, DropAsksTheGameModeWithTheAmount) {
     Confirm(0, 1, 5, 501, 5, "5");
     EXPECT_EQ(m_sentModeMsgs,
-              (std::vector<testing_support::SentModeMsg>{{21, 5, 0, 0, 0}, {18, 0, 0, 0, 0}}));
+              (std::vector<testing_support::SentModeMsg>{{mode_msgs::kDropDraggedItem, 5, 0, 0, 0},
+                                                         {mode_msgs::kEndDrag, 0, 0, 0, 0}}));
 }
 
 TEST_F(AmountWnd, CapsPrintTheTooManyLineInRed) {
@@ -158,7 +160,7 @@ TEST_F(AmountWnd, EnterConfirmsAndAnEmptyEditIgnoresIt) {
     EXPECT_EQ(m_wnd->IsShow(), 0);
     // Esc names the cancel id, which the window ignores.
     m_wnd->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 }
 
 TEST_F(AmountWnd, MadeAtItsSizeAndPlaceWithItsControls) {

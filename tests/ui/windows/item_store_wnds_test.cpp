@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
@@ -197,7 +198,7 @@ TEST_F(ItemStore, TheMaskReopensItsSevenWindowsAndEveryPathOfClosingClearsItsBit
     m_wnd->SendMsg(nullptr, kMsgCommand, kIdCloseButton, 0, 0, 0);
     EXPECT_EQ(record->extra[0] & 0x7F, 0);
     for (int k = 0; k < 7; ++k) EXPECT_EQ(Sub(k), nullptr) << k;
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{57, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kCloseStorage, 0, 0, 0, 0}}));
 }
 
 TEST_F(ItemStore, DropsInAskForTheAmountOrMoveAndOthersOnlyEndTheDrag) {
@@ -226,7 +227,8 @@ TEST_F(ItemStore, DropsInAskForTheAmountOrMoveAndOthersOnlyEndTheDrag) {
     m_sentModeMsgs.clear();
     StartDrag(9, stack, 4);
     m_wnd->SendMsg(nullptr, 38, 0, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{79, 8, 4, 0, 0}, {18, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kCartToStorage, 8, 4, 0, 0},
+                                                        {mode_msgs::kEndDrag, 0, 0, 0, 0}}));
     // The equipped ammunition stops at the game mode's question; a trade refuses every drop.
     bool asked = false;
     g_uiServices.askConfirmPendingItem = [&asked] { return asked = true; };
@@ -238,7 +240,7 @@ TEST_F(ItemStore, DropsInAskForTheAmountOrMoveAndOthersOnlyEndTheDrag) {
     TopLevel("trade", 600, 400, 10, 10, 31);
     StartDrag(1, potion, 1);
     DropAt(100, 60);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
     // Nothing goes in through the search results.
     g_windowMgr.DeleteWindow(31);
     Store(1, kApple, 0);
@@ -247,7 +249,7 @@ TEST_F(ItemStore, DropsInAskForTheAmountOrMoveAndOthersOnlyEndTheDrag) {
     m_modeMsgs.clear();
     StartDrag(1, potion, 1);
     DropAt(430, 40);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 }
 
 TEST_F(ItemStore, TakeOutDragsTheStoredEntryAndAltRightMovesOnlyUnderTheReadyFlag) {
@@ -270,7 +272,8 @@ TEST_F(ItemStore, TakeOutDragsTheStoredEntryAndAltRightMovesOnlyUnderTheReadyFla
     m_wnd->OnRBtnDown(45, 20);  // the flag is taken
     ready = true;
     m_wnd->OnRBtnDown(45, 20);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{78, 4, 12, 0, 0}, {56, 4, 12, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kStorageToCart, 4, 12, 0, 0},
+                                                        {mode_msgs::kTakeFromStorage, 4, 12, 0, 0}}));
 }
 
 TEST_F(ItemStore, TheCountTitleAndReplayBlock) {

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "platform/codepage.h"
 #include "platform/window.h"
 #include "support/sent_packets.h"
@@ -84,14 +85,14 @@ TEST_F(ItemWnd, AnEntryDroppedOnATabIsPinnedOrUnpinnedAndElsewhereOnlyEndsTheDra
         EXPECT_EQ(U16Of(packet, 0), 0x907);
         EXPECT_EQ(U16Of(packet, 2), 7);
         EXPECT_EQ(packet[4], tab == 3 ? 0 : 1);
-        EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+        EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
     }
     m_sent.Clear();
     m_modeMsgs.clear();
     StartDrag(1, potion, 3);
     ASSERT_TRUE(DropAt(m_wnd->m_x + CellX(3), m_wnd->m_y + CellY(0)));
     EXPECT_TRUE(m_sent.packets.empty());
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 }
 
 // The window is never shorter than its tab strip and the frame around it.
@@ -147,7 +148,7 @@ TEST_F(ItemWnd, AltRightClickMovesTheWholeCountToTheFirstOpenWindowOnly) {
     TopLevel("trade", 0, 0, 10, 10, 31);
     TopLevel("storage", 0, 0, 10, 10, 33);
     m_wnd->OnRBtnDown(CellX(0), CellY(0));
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{55, 4, 12, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kPutInStorage, 4, 12, 0, 0}}));
     EXPECT_EQ(m_drag.m_source, 1);
     // The flag taken, a second move waits for the server.
     m_sentModeMsgs.clear();

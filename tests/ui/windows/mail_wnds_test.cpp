@@ -10,6 +10,7 @@
 #include "context/mail_auction_lists.h"
 #include "context/player_status.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "platform/codepage.h"
@@ -120,7 +121,7 @@ TEST_F(MailWnds, RowsOpenTheirMailAndAnswerTheirSender) {
     Lists().mails = {Mail(31, "Oswin", "Harvest"), Mail(32, "Maelis", "Lanterns")};
     UIMailListWnd* list = OpenList();
     list->SendMsg(nullptr, 98, 282, list->m_titles[1]->m_userValue, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{195, 32, 0, 0, 0}));
+    EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kOpenMail, 32, 0, 0, 0}));
     list->SendMsg(nullptr, 98, 281, list->m_senders[1]->m_userValue, 0, 0);
     EXPECT_EQ(list->m_writeView, 1);
     EXPECT_STREQ(list->m_recipientEdit->GetText(), "Maelis");
@@ -232,7 +233,7 @@ TEST_F(MailWnds, ReopeningTheMoneyInputTakesTheMoneyBack) {
     list->SendMsg(nullptr, 6, 268, 0, 0, 0);
     m_sentModeMsgs.clear();
     list->SendMsg(nullptr, 6, 267, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{194, 2, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kMailTakeBack, 2, 0, 0, 0}}));
     EXPECT_STREQ(list->m_moneyEdit->GetText(), "500");
 }
 
@@ -240,7 +241,8 @@ TEST_F(MailWnds, DroppedItemsAttachAtOnceOrThroughTheAmountWindow) {
     UIMailListWnd* list = OpenWriting("Oswin", "Hello", "body");
     StartDrag(1, Item(7, 501, 1), 1);
     list->OnDrop(0, 0, &m_drag);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{196, 7, 1, 0, 0}, {18, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kAttachToMail, 7, 1, 0, 0},
+                                                        {mode_msgs::kEndDrag, 0, 0, 0, 0}}));
     EXPECT_EQ(list->m_attached.m_itemIndex, 7);
     // A second item takes the first back before it is attached.
     m_sentModeMsgs.clear();
@@ -402,14 +404,14 @@ TEST_F(MailView, DeleteIsRefusedWhileMoneyOrAnItemIsHeld) {
             EXPECT_EQ(m_chatLines, (std::vector<ChatLine>{{GetMsgStr(1105), kRed}}));
             EXPECT_TRUE(m_sentModeMsgs.empty());
         } else {
-            EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{197, 77, 0, 0, 0}}));
+            EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kDeleteMail, 77, 0, 0, 0}}));
         }
     }
     // Once taken, the mail may go.
     UIMailViewWnd* view = ShowMail(500, 501, "\x02hi");
     view->SendMsg(nullptr, 23, 0, 0, 0, 0);
     view->SendMsg(nullptr, 6, 265, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{197, 77, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kDeleteMail, 77, 0, 0, 0}}));
 }
 
 TEST_F(MailView, TakeReturnAndReply) {
@@ -418,9 +420,9 @@ TEST_F(MailView, TakeReturnAndReply) {
     view->OnMouseShape(10, 10);
     EXPECT_EQ(m_cursors, (std::vector<int>{2, 0}));
     view->OnLBtnDown(200, 340);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{199, 77, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kTakeMailAttachment, 77, 0, 0, 0}}));
     view->SendMsg(nullptr, 6, 269, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs.back().msg, 198);
+    EXPECT_EQ(m_sentModeMsgs.back().msg, mode_msgs::kReturnMail);
     EXPECT_EQ(m_sentModeMsgs.back().val1, 77);
     EXPECT_EQ(m_sentTexts, std::vector<std::string>{"Oswin"});
     view->SendMsg(nullptr, 6, 264, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "context/number_text_normalize.h"
 #include "context/player_status.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
@@ -203,7 +204,8 @@ TEST_F(MerchantWnds, BuyingStoreChecksEachFieldInOrder) {
         wnd->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
         EXPECT_EQ(m_boxes, c.box.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.box});
         if (c.box.empty()) {
-            EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{267, m_sentModeMsgs[0].val1, 1, 100, 0}}));
+            EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kOpenOwnBuyingStore,
+                                                                 m_sentModeMsgs[0].val1, 1, 100, 0}}));
             EXPECT_EQ(Lists().GetShopMakeItemAt(0).m_num, 9998);
             EXPECT_EQ(Lists().GetShopMakeItemAt(0).m_realPrice, 10);
         } else {
@@ -216,7 +218,7 @@ TEST_F(MerchantWnds, BuyingStoreChecksEachFieldInOrder) {
     // Giving up sends no name.
     m_sentModeMsgs.clear();
     wnd->SendMsg(nullptr, kMsgCommand, kIdCancel, 0, 0, 0);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{267, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kOpenOwnBuyingStore, 0, 0, 0, 0}}));
     EXPECT_EQ(g_windowMgr.GetWindow(174), nullptr);
 }
 
@@ -305,7 +307,7 @@ TEST_F(MerchantWnds, TheCartMovesOneStackAtATimeAndStaysPutWhileTheSetUpIsOpen) 
     TopLevel("storage", 600, 400, 10, 10, 33);
     cart->OnRBtnDown(45, 22);
     cart->OnRBtnDown(45, 22);  // before the server took the first out
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{79, 2, 7, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kCartToStorage, 2, 7, 0, 0}}));
     cart->OnLBtnDown(45, 22);
     EXPECT_EQ(std::tuple(m_drag.m_source, m_drag.m_id, m_drag.m_value), std::tuple(9, 2, 7));
 
@@ -342,7 +344,7 @@ TEST_F(MerchantWnds, TheCartTakesInventoryAndStorageDropsAndSnapsItsSize) {
     m_sentModeMsgs.clear();
     StartDrag(1, Entry(5, kApple, 1), 1);
     DropAt(100, 60);
-    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{18, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<SentModeMsg>{{mode_msgs::kEndDrag, 0, 0, 0, 0}}));
 
     const struct {
         int askedW, askedH, w, h;

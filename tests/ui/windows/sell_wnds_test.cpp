@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "shop_fixture.h"
 #include "ui/controls/static_controls.h"
 #include "ui/windows/shop/item_sell_wnd.h"
@@ -65,7 +66,7 @@ TEST_F(SellWnds, SevenOfTwentyLeaveThirteenToOfferAndATotalOf105) {
     StartDrag(3, Goods(9, 502, 1, 1, 1), 1);
     cart->SendMsg(nullptr, 38, 0, 0, 0, 0);
     EXPECT_EQ(Lists().GetSellCount(), 1);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
 }
 
 TEST_F(SellWnds, SellingAListThatNoLongerMatchesSendsNothingButCloses) {
@@ -75,7 +76,7 @@ TEST_F(SellWnds, SellingAListThatNoLongerMatchesSendsNothingButCloses) {
     Lists().AddSellItem(Goods(5, 501, 20, 15, 15));
     Lists().m_inventory[0].m_num = 19;
     cart->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{40});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kLeaveShops});
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemSellWnd), nullptr);
     EXPECT_EQ(Lists().GetSellCount(), 0);
 }
@@ -92,7 +93,7 @@ TEST_F(SellWnds, AnsweringNoToTheExchangeSendsTheModeWithNothingAndCloses) {
     cart->SendMsg(nullptr, 6, 143, 0, 0, 0);
     EXPECT_EQ(m_boxTexts, std::vector<std::string>{WithoutBlanks(Msg(1584))});
     ASSERT_EQ(m_sentModeMsgs.size(), 1u);
-    EXPECT_EQ(m_sentModeMsgs[0], (testing_support::SentModeMsg{264, 2, 0, 0, 0}));
+    EXPECT_EQ(m_sentModeMsgs[0], (testing_support::SentModeMsg{mode_msgs::kCloseExchangeSale, 2, 0, 0, 0}));
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemShopWnd2), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemSellWnd2), nullptr);
 }

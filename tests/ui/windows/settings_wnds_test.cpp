@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/options.h"
+#include "core/mode_msgs.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
 #include "ui/controls/choice_controls.h"
@@ -45,7 +46,7 @@ TEST_F(SettingsWnds, VolumeBarsStayInRangeAndReturnTheChange) {
     EXPECT_EQ(wnd->SendMsg(wnd->m_effectBar, 8, -100, 0, 0, 0), -54);
     // Switching the music asks the mode to start or stop the map's music.
     wnd->m_bgmCheck->SetCheck(0);
-    EXPECT_EQ(m_modeMsgs, std::vector<int>{90});
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kBgmSwitch});
 }
 
 TEST_F(SettingsWnds, LevelsAreClampedWhenOpenedAndAppliedWhenClosed) {

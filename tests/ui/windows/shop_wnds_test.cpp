@@ -4,6 +4,7 @@
 
 #include "context/login_values.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "shop_fixture.h"
 #include "ui/controls/choice_controls.h"
@@ -100,7 +101,7 @@ TEST_F(ShopWnds, APointPurchaseClampsTheValueAndAsksBeforeItSends) {
     const std::string asked = WithoutBlanks(Msg(1312, {0, 30}));
     EXPECT_TRUE(m_boxTexts[0].ends_with(asked.substr(asked.size() - 30)));
     ASSERT_FALSE(m_sentModeMsgs.empty());
-    EXPECT_EQ(m_sentModeMsgs.back().msg, 250);
+    EXPECT_EQ(m_sentModeMsgs.back().msg, mode_msgs::kBuyForPoints);
     EXPECT_EQ(m_sentModeMsgs.back().val1, 30);
 
     // Nothing of the second balance offered while the first cannot pay: the box, nothing sent.
@@ -111,7 +112,7 @@ TEST_F(ShopWnds, APointPurchaseClampsTheValueAndAsksBeforeItSends) {
     cart->SendMsg(nullptr, 6, 143, 0, 0, 0);
     ASSERT_EQ(m_boxTexts.size(), 1u);
     EXPECT_EQ(m_boxTexts[0], WithoutBlanks(Msg(1329)));
-    for (const auto& sent : m_sentModeMsgs) EXPECT_NE(sent.msg, 250);
+    for (const auto& sent : m_sentModeMsgs) EXPECT_NE(sent.msg, mode_msgs::kBuyForPoints);
 
     // A typed value past the int range reads as its end and is held at the second balance.
     cart->m_pointEdit->SetText("999999999");
@@ -187,7 +188,7 @@ TEST_F(ShopWnds, EachFormIgnoresTheOtherFormsCartAndKeepsTheDrag) {
         // Any other kind ends the drag.
         StartDrag(1, Goods(7, 501, 3, 10, 10), 3);
         shop->OnDrop(50, 50, &m_drag);
-        EXPECT_EQ(m_modeMsgs, std::vector<int>{18});
+        EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
     }
 }
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/tagged_records.h"
 #include "shop_fixture.h"
 #include "ui/controls/static_controls.h"
@@ -121,7 +122,7 @@ TEST_F(VendingPurchase, BuyAsksInANewWindowWhoseCancelEmptiesTheListsAndWhoseBuy
         EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kMerchantItemPurchaseMsgWnd), nullptr);
         EXPECT_EQ(Lists().GetMerchantPurchaseCount(), 0);
         EXPECT_EQ(Lists().GetMerchantShopCount(), 0);
-        std::vector<testing_support::SentModeMsg> expected = {{40, 0, 0, 0, 0}};
+        std::vector<testing_support::SentModeMsg> expected = {{mode_msgs::kLeaveShops, 0, 0, 0, 0}};
         if (buy) expected.push_back({83, kOwner, kShopId, 0, 0});
         EXPECT_EQ(m_sentModeMsgs, expected);
     }

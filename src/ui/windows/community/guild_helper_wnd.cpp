@@ -4,6 +4,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
@@ -21,7 +22,6 @@ constexpr int kHelpButton = 302, kCreateButton = 406;
 constexpr int kHelperTitleMsg = 2074, kHelperNoGuildMsg = 2075;
 constexpr int kCreateTitleMsg = 2076, kCreateCaptionMsg = 2077, kDisbandTitleMsg = 2088,
               kDisbandCaptionMsg = 2089, kNameMissingMsg = 2080;
-constexpr int kDisbandRequest = 106, kCreateRequest = 112;
 constexpr uint32_t kNameMissingColour = 255;
 constexpr int kTitleBarBottom = 16, kFormGap = 2;
 constexpr uint32_t kFormFaded = 128, kFormOpaque = 255;
@@ -152,9 +152,9 @@ void UICreateGuildWnd::OnOk() {
         return;
     }
     if (m_mode == kDisband) {
-        g_uiServices.SendModeText(kDisbandRequest, name.c_str());
+        g_uiServices.SendModeText(mode_msgs::kBreakGuild, name.c_str());
         g_windowMgr.DeleteWindow(window_ids::kCreateGuildWnd2);
     } else {
-        g_uiServices.SendModeText(kCreateRequest, name.c_str());
+        g_uiServices.SendModeText(mode_msgs::kMakeGuild, name.c_str());
     }
 }

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
 #include "res/resource_cache.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kInfoAskGuildMsg = 107, kInfoAskEmblemMsg = 108, kInfoUploadEmblemMsg = 102,
-              kInfoDropRelationMsg = 127;
 constexpr int kInfoEmblemButtonId = 237, kInfoDisbandButtonId = 407;
 constexpr int kInfoOpenMenuMsg = 49, kInfoMenuPickMsg = 48;
 constexpr int kInfoDeleteTextMsg = 351, kInfoPickDelete = 27;
@@ -35,15 +34,15 @@ void UIGuildInfoManageWnd::OnCreate(int, int) {
     MakeTabs();
     m_selectedAlly = m_selectedHostile = -1;
     CGuildInfo& guild = Guild();
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(kInfoAskGuildMsg, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     // The relations come with the basic information: the handlers that add one wait for this ask.
     guild.m_relationListAsked = 1;
-    g_uiServices.SendModeMsg(kInfoAskGuildMsg, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     guild.m_memberListAsked = 1;
-    g_uiServices.SendModeMsg(kInfoAskGuildMsg, 1, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 1, 0, 0, 0);
     m_emblemFileName = g_clientContext.ResourceNames().MakeEmblemFileName(m_guildId, m_emblemVersion);
     if (!CResourceCache::GetInstance().IsExist(m_emblemFileName.c_str()))
-        g_uiServices.SendModeMsg(kInfoAskEmblemMsg, m_guildId, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kRequestEmblem, m_guildId, 0, 0, 0);
     m_emblemButton = AddBitmapButton(this, "유저인터페이스\\btn_edit", kInfoEmblemButtonId, 0, 0);
     m_disbandButton = AddBitmapButton(this, "유저인터페이스\\btn_disBand", kInfoDisbandButtonId, 0, 0);
     PlaceMasterButtons();
@@ -97,7 +96,7 @@ void UIGuildInfoManageWnd::PickMenu(int index) {
         if (relation.m_relation != kind) continue;
         if (seen == row) {
             if (relation.m_guildId != 0)
-                g_uiServices.SendModeMsg(kInfoDropRelationMsg, relation.m_guildId, kind, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kDropGuildRelation, relation.m_guildId, kind, 0, 0);
             return;
         }
         if (++seen == kRowsShown) return;
@@ -115,9 +114,9 @@ void UIGuildInfoManageWnd::OpenEmblemPicker() {
 void UIGuildInfoManageWnd::UploadEmblem(int row) {
     if (row < 0 || size_t(row) >= m_emblemFiles.size()) return;
     if (!PrepareEmblem(*std::next(m_emblemFiles.begin(), row))) return;
-    g_uiServices.SendModeMsg(kInfoUploadEmblemMsg, reinterpret_cast<intptr_t>(m_emblemData.data()),
+    g_uiServices.SendModeMsg(mode_msgs::kUploadEmblem, reinterpret_cast<intptr_t>(m_emblemData.data()),
                              intptr_t(m_emblemData.size()), m_guildId, 0);
-    g_uiServices.SendModeMsg(kInfoAskEmblemMsg, m_guildId, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kRequestEmblem, m_guildId, 0, 0, 0);
 }
 
 int UIGuildInfoManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/ui_services.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kMemberSendChangesMsg = 103, kMemberInfoMsg = 109, kMemberPartyInviteMsg = 59;
 constexpr int kMemberInfoText = 129, kMemberExpelText = 509, kMemberLeaveText = 508, kMemberInviteText = 1330;
 constexpr int kMemberPickInfo = 18, kMemberPickExpel = 16, kMemberPickLeave = 17, kMemberPickInvite = 5;
 
@@ -75,7 +75,7 @@ void UIGuildMemberManageWnd::SendChanges() {
     sent.clear();
     for (const auto& [charId, change] : m_pending)
         sent[charId] = {change.accountId, change.charId, change.positionId};
-    g_uiServices.SendModeMsg(kMemberSendChangesMsg, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kSendMemberPositions, 0, 0, 0, 0);
     m_pending.clear();
 }
 
@@ -105,7 +105,9 @@ void UIGuildMemberManageWnd::PickMenu(int index) {
     const GuildMemberInfo* member = Selected();
     if (index < 0 || size_t(index) >= m_menu.size() || !member) return;
     switch (m_menu[size_t(index)].value) {
-        case kMemberPickInfo: g_uiServices.SendModeMsg(kMemberInfoMsg, member->m_accountId, 0, 0, 0); break;
+        case kMemberPickInfo:
+            g_uiServices.SendModeMsg(mode_msgs::kGuildMemberInfo, member->m_accountId, 0, 0, 0);
+            break;
         case kMemberPickExpel:
             if (UIWindow* expel = g_windowMgr.MakeWindow(window_ids::kGuildBanReasonDescWnd)) {
                 const int32_t record[3] = {Guild().m_guildId, member->m_accountId, member->m_charId};
@@ -118,7 +120,7 @@ void UIGuildMemberManageWnd::PickMenu(int index) {
             g_windowMgr.MakeWindow(window_ids::kGuildLeaveReasonDescWnd);
             break;
         case kMemberPickInvite:
-            g_uiServices.SendModeMsg(kMemberPartyInviteMsg,
+            g_uiServices.SendModeMsg(mode_msgs::kPartyInvite,
                                      reinterpret_cast<intptr_t>(member->m_name.c_str()), 0, 0, 0);
             break;
         default: break;

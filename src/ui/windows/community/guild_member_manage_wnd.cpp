@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kMemberAskGuildMsg = 107, kMemberPositionButtonId = 232;
+constexpr int kMemberPositionButtonId = 232;
 constexpr int kMemberMenuPickMsg = 48, kMemberOpenMenuMsg = 49;
 
 }  // namespace
@@ -23,9 +24,9 @@ constexpr int kMemberMenuPickMsg = 48, kMemberOpenMenuMsg = 49;
 void UIGuildMemberManageWnd::OnCreate(int w, int h) {
     MakeTabs();
     CGuildInfo& guild = Guild();
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(kMemberAskGuildMsg, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     guild.m_memberListAsked = 1;
-    g_uiServices.SendModeMsg(kMemberAskGuildMsg, 1, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 1, 0, 0, 0);
     m_members = guild.m_members;
     m_top = 0, m_selected = 10, m_perRow = 1, m_visibleRows = kRows, m_scrollable = false;
     for (int r = 0; r < kRows; ++r) {

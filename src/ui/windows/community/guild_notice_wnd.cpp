@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "data/guild_info.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kNoticeAskGuildMsg = 107, kNoticeSendMsg = 118;
 constexpr int kNoticeSendId = 236, kNoticeSubjectId = 240, kNoticeBodyId = 241;
 constexpr int kNoticeSubjectBytes = 60, kNoticeLineBytes = 120;
 constexpr int kNoticeSubjectLabelMsg = 515, kNoticeBodyLabelMsg = 516;
@@ -28,7 +28,7 @@ void UIGuildNoticeWnd::OnCreate(int w, int) {
     MakeTabs();
     m_subjectCommitted = m_bodyCommitted = false;
     CGuildInfo& guild = Guild();
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(kNoticeAskGuildMsg, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     m_subjectEdit = AddField(w - 60, 50, 66, kNoticeSubjectBytes, kNoticeSubjectId);
     g_windowMgr.SetFocusEdit(m_subjectEdit);
     for (int i = 0; i < kBodyLines; ++i)
@@ -62,7 +62,8 @@ void UIGuildNoticeWnd::SendNotice() {
     const CGuildInfo& guild = Guild();
     if (guild.m_isMaster && m_subjectEdit) {
         const std::string subject = m_subjectEdit->GetText();
-        g_uiServices.SendModeMsg(kNoticeSendMsg, guild.m_guildId, reinterpret_cast<intptr_t>(subject.c_str()),
+        g_uiServices.SendModeMsg(mode_msgs::kSendGuildNotice, guild.m_guildId,
+                                 reinterpret_cast<intptr_t>(subject.c_str()),
                                  reinterpret_cast<intptr_t>(body.c_str()), 0);
     }
     m_subjectCommitted = m_bodyCommitted = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
@@ -16,7 +17,6 @@
 
 namespace {
 constexpr int kLeavePromptMsg = 523, kExpelPromptMsg = 524;
-constexpr int kLeaveRequest = 110, kExpelRequest = 111;
 constexpr int kReasonMaxBytes = 39;
 }  // namespace
 
@@ -39,7 +39,7 @@ void UIGuildLeaveReasonDescWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
 int UIGuildLeaveReasonDescWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                        intptr_t val4) {
     if (msg == kMsgCommand && (val1 == kIdOk || val1 == kIdCancel)) {
-        if (val1 == kIdOk) g_uiServices.SendModeText(kLeaveRequest, m_reasonEdit->GetText());
+        if (val1 == kIdOk) g_uiServices.SendModeText(mode_msgs::kLeaveGuild, m_reasonEdit->GetText());
         g_windowMgr.DeleteWindow(window_ids::kGuildLeaveReasonDescWnd);
         return 0;
     }
@@ -60,7 +60,7 @@ int UIGuildBanReasonDescWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, i
         const std::string reason = m_reasonEdit->GetText();
         g_windowMgr.DeleteWindow(window_ids::kGuildBanReasonDescWnd);
         if (val1 == kIdOk)
-            g_uiServices.SendModeText(kExpelRequest, reinterpret_cast<intptr_t>(member.data()),
+            g_uiServices.SendModeText(mode_msgs::kExpelFromGuild, reinterpret_cast<intptr_t>(member.data()),
                                       reason.c_str());
         return 0;
     }

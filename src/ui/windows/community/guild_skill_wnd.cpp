@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kSkillPageAskGuildMsg = 107, kSkillPageAskedKind = 3;
+constexpr int kSkillPageAskedKind = 3;
 constexpr int kSkillPageUseMsg = 58, kSkillPageDescribeMsg = 61;
 constexpr int kSkillPageMenuPickMsg = 48, kSkillPageOpenMenuMsg = 49;
 constexpr int kSkillPageFirstRaiseId = 198, kSkillPageDescribeTextMsg = 322, kSkillPagePickDescribe = 3;
@@ -31,8 +31,8 @@ constexpr int kSkillPageRaiseX = 78;
 
 void UIGuildSkillWnd::OnCreate(int w, int h) {
     MakeTabs();
-    if (Guild().m_masterName.empty()) g_uiServices.SendModeMsg(kSkillPageAskGuildMsg, 0, 0, 0, 0);
-    g_uiServices.SendModeMsg(kSkillPageAskGuildMsg, kSkillPageAskedKind, 0, 0, 0);
+    if (Guild().m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, kSkillPageAskedKind, 0, 0, 0);
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);
     m_scrollBar->Setup(w - 15, 41, UIScrollBar::kVertical, h - 70);

@@ -3,6 +3,7 @@
 #include "ui/windows/community/guild_table_wnd.h"
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/text_utils.h"
 #include "data/guild_info.h"
 #include "ui/controls/scroll_bar.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kTableAskGuildMsg = 107, kTableTextHeight = 12;
+constexpr int kTableTextHeight = 12;
 constexpr int kTableFirstTextTop = 68;
 
 constexpr int kBanishedWidths[] = {82, 292}, kBanishedHeaders[] = {407, 462};
@@ -39,8 +40,8 @@ void UIGuildTableWnd::PlaceText(UIStaticText* text, const std::string& value, in
 void UIGuildTableWnd::OnCreate(int w, int h) {
     MakeTabs();
     const TableLayout& layout = Layout();
-    if (Guild().m_masterName.empty()) g_uiServices.SendModeMsg(kTableAskGuildMsg, 0, 0, 0, 0);
-    g_uiServices.SendModeMsg(kTableAskGuildMsg, layout.askedKind, 0, 0, 0);
+    if (Guild().m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, layout.askedKind, 0, 0, 0);
     m_top = 0, m_selected = 0, m_perRow = 1, m_visibleRows = layout.rows, m_scrollable = false;
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);

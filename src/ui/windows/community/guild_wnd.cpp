@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/guild_info.h"
 #include "ui/controls/button.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kGuildRightsMsg = 105, kGuildTabLabelMsg = 340, kGuildSwitchTabMsg = 69;
+constexpr int kGuildTabLabelMsg = 340, kGuildSwitchTabMsg = 69;
 constexpr int kGuildTabRowTop = 17, kGuildTabRowBottom = 41, kGuildBodyTop = 41;
 constexpr int32_t kGuildTabRights[] = {0, 0x01, 0x02, 0, 0x10, 0x80};
 
@@ -71,7 +72,7 @@ bool UIGuildWnd::IsTabAllowed(int tab, int32_t rights) {
 
 void UIGuildWnd::MakeTabs() {
     if (m_tabLabels[0]) return;
-    if (Guild().m_pageAccessMask == -1) g_uiServices.SendModeMsg(kGuildRightsMsg, 0, 0, 0, 0);
+    if (Guild().m_pageAccessMask == -1) g_uiServices.SendModeMsg(mode_msgs::kGuildRightsRequest, 0, 0, 0, 0);
     for (int i = 0; i < kTabs; ++i) {
         auto* label = new UIStaticText;
         label->Create(kTabWidth - 4, 15);

@@ -8,6 +8,7 @@
 #include "context/player_name.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "render/texture_cache.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr int kWorldMapMobButton = 151, kWorldMapViewButton = 178;
-constexpr int kWorldMapNameRequest = 9;
 constexpr char kWorldMapButtonPrefix[] = "유저인터페이스\\basic_interface\\world_";
 
 struct WorldMapButton {
@@ -45,7 +45,7 @@ bool LookUpMapRect(const std::string& name, MapPosRect& rect) {
 
 std::string CurrentWorldMapName() {
     const auto* name =
-        reinterpret_cast<const char*>(g_uiServices.SendModeMsg(kWorldMapNameRequest, 0, 0, 0, 0));
+        reinterpret_cast<const char*>(g_uiServices.SendModeMsg(mode_msgs::kMapName, 0, 0, 0, 0));
     return name ? name : "";
 }
 

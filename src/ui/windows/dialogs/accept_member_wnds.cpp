@@ -3,6 +3,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "platform/le_bytes.h"
@@ -12,9 +13,9 @@
 
 namespace {
 
-constexpr int kAmFriendTextMsg = 818, kAmFriendAnswerMsg = 176;
-constexpr int kAmStarTextMsg = 1263, kAmPlaceTextMsg = 1028, kAmStarValue = 10, kAmPlaceAnswerMsg = 191;
-constexpr int kAmMixTextMsg = 1584, kAmMixAnswerMsg = 263;
+constexpr int kAmFriendTextMsg = 818;
+constexpr int kAmStarTextMsg = 1263, kAmPlaceTextMsg = 1028, kAmStarValue = 10;
+constexpr int kAmMixTextMsg = 1584;
 constexpr int kAmBindTextMsg = 1327;
 constexpr int kAmBabySecondFillMsg = 91;
 constexpr int kAmMixShopWnds[] = {160, 161};
@@ -57,7 +58,7 @@ void UIJoinFriendAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, in
 }
 
 void UIJoinFriendAcceptWnd::Answer(bool accept) {
-    g_uiServices.SendModeMsg(kAmFriendAnswerMsg, m_firstValue, m_secondValue, accept ? 1 : 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kRefuseFriend, m_firstValue, m_secondValue, accept ? 1 : 0, 0);
 }
 
 void UIJoinFriendAcceptWnd::Refill(const std::string& name) {
@@ -70,7 +71,7 @@ void UIOrbitPlaceAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
 }
 
 void UIOrbitPlaceAcceptWnd::Answer(bool accept) {
-    if (accept) g_uiServices.SendModeMsg(kAmPlaceAnswerMsg, m_value, 0, 0, 0);
+    if (accept) g_uiServices.SendModeMsg(mode_msgs::kAcceptOrbitPlace, m_value, 0, 0, 0);
 }
 
 void UIOrbitPlaceAcceptWnd::Refill(const std::string& value) {
@@ -85,7 +86,7 @@ void UIMixAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
 void UIMixAcceptWnd::Answer(bool accept) {
     if (!accept) return;
     for (int id : kAmMixShopWnds) g_windowMgr.DeleteWindow(id);
-    g_uiServices.SendModeMsg(kAmMixAnswerMsg, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kSellForExchange, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearShopLists();
 }
 

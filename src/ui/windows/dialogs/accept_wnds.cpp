@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kAcTradeTextMsg = 93, kAcTradeAnswerMsg = 50, kAcAccept = 3, kAcRefuse = 4;
+constexpr int kAcTradeTextMsg = 93, kAcAccept = 3, kAcRefuse = 4;
 constexpr int kAcWidth = 280, kAcHeight = 120, kAcHomeX = 200, kAcHomeY = 200, kAcButtonY = 96;
 constexpr int kAcKoinService = 6, kAcNvService = 12, kAcMaxLevel = 99;
 // A replayed name fills at most this many bytes.
@@ -104,7 +105,7 @@ void UIExchangeAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, intp
 }
 
 void UIExchangeAcceptWnd::Answer(bool accept) {
-    g_uiServices.SendModeMsg(kAcTradeAnswerMsg, accept ? kAcAccept : kAcRefuse, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kAnswerTrade, accept ? kAcAccept : kAcRefuse, 0, 0, 0);
 }
 
 void UIExchangeAcceptWnd::Refill(const std::string& name) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/mode_msgs.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 
 struct WndInfo;
@@ -78,29 +79,37 @@ protected:
 
 class UIJoinPartyAcceptWnd : public UINamedRequestAcceptWnd {
 public:
-    UIJoinPartyAcceptWnd() : UINamedRequestAcceptWnd({56, 94, 60, {21750, 21752, 21751, true}, true}) {}
+    UIJoinPartyAcceptWnd()
+        : UINamedRequestAcceptWnd(
+              {56, 94, mode_msgs::kAnswerPartyInvite, {21750, 21752, 21751, true}, true}) {}
 };
 
 class UIJoinGuildAcceptWnd : public UINamedRequestAcceptWnd {
 public:
-    UIJoinGuildAcceptWnd() : UINamedRequestAcceptWnd({73, 377, 114, {21800, 21802, 21801, true}, true}) {}
+    UIJoinGuildAcceptWnd()
+        : UINamedRequestAcceptWnd(
+              {73, 377, mode_msgs::kAnswerGuildInvite, {21800, 21802, 21801, true}, true}) {}
 };
 
 class UICoupleAcceptWnd : public UINamedRequestAcceptWnd {
 public:
-    UICoupleAcceptWnd() : UINamedRequestAcceptWnd({90, 737, 168, {21650, 21652, 21651, false}, false}) {}
+    UICoupleAcceptWnd()
+        : UINamedRequestAcceptWnd({90, 737, mode_msgs::kAnswerCouple, {21650, 21652, 21651, false}, false}) {}
 };
 
 // The guild's answer to an alliance offered by another guild: the stored id is the offering side's.
 class UIAllyGuildAcceptWnd : public UINamedRequestAcceptWnd {
 public:
-    UIAllyGuildAcceptWnd() : UINamedRequestAcceptWnd({74, 393, 120, {21650, 21652, 21651, false}, false}) {}
+    UIAllyGuildAcceptWnd()
+        : UINamedRequestAcceptWnd(
+              {74, 393, mode_msgs::kAllianceAnswer, {21650, 21652, 21651, false}, false}) {}
 };
 
 // Accepting opens the second question (110) instead of answering.
 class UIBabyAcceptWnd : public UINamedRequestAcceptWnd {
 public:
-    UIBabyAcceptWnd() : UINamedRequestAcceptWnd({91, 794, 174, {21500, 21502, 21501, true}, true}) {}
+    UIBabyAcceptWnd()
+        : UINamedRequestAcceptWnd({91, 794, mode_msgs::kAnswerAdoption, {21500, 21502, 21501, true}, true}) {}
 
 protected:
     void Answer(bool accept) override;
@@ -108,7 +117,8 @@ protected:
 
 class UIBabyAcceptWnd2 : public UINamedRequestAcceptWnd {
 public:
-    UIBabyAcceptWnd2() : UINamedRequestAcceptWnd({91, 888, 174, {21550, 0, 21551, true}, true}) {}
+    UIBabyAcceptWnd2()
+        : UINamedRequestAcceptWnd({91, 888, mode_msgs::kAnswerAdoption, {21550, 0, 21551, true}, true}) {}
 
 protected:
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;

@@ -1,6 +1,7 @@
 // The chat ban's count window.
 #include "ui/windows/dialogs/chat_ban_count.h"
 
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/count_wnd.h"
@@ -18,7 +19,8 @@ void OpenChatBanCount(int modeMsg) {
     UIWindowMgr& mgr = g_windowMgr;
     mgr.AddWindow(count);
     count->SendMsg(nullptr, UICntWnd::kSetModeMsg, modeMsg, 0, 0, 0);
-    const int caption = modeMsg == kChatBanShorten ? kChatBanShortenCaptionMsg : kChatBanLengthenCaptionMsg;
+    const int caption =
+        modeMsg == mode_msgs::kShortenChatBan ? kChatBanShortenCaptionMsg : kChatBanLengthenCaptionMsg;
     count->SendText(nullptr, UICntWnd::kSetLabel, GetMsgStr(caption), 0, 0, 0);
     count->SendMsg(nullptr, UICntWnd::kSetNumber, 1, 0, 0, 0);
     count->Move(kChatBanCountX + (mgr.GetScreenWidth() - 640) / 2,

@@ -11,6 +11,7 @@
 #include "context/prohibition_log.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -163,14 +164,14 @@ void UIProhibitListWnd::Pick(int pick) {
     const CContextOwners& owners = g_clientContext.Owners();
     switch (pick) {
         case 0:
-            if (OwnAccountIs(owners.isYellowAid)) OpenChatBanCount(kChatBanLengthen);
+            if (OwnAccountIs(owners.isYellowAid)) OpenChatBanCount(mode_msgs::kLengthenChatBan);
             break;
         case 1:
             if (OwnAccountIs(owners.isAdminAid))
-                g_uiServices.SendModeMsg(kChatBanShorten, kProhibitShortenAll, 0, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kShortenChatBan, kProhibitShortenAll, 0, 0, 0);
             break;
         case 2:
-            if (OwnAccountIs(owners.isAdminAid)) OpenChatBanCount(kChatBanShorten);
+            if (OwnAccountIs(owners.isAdminAid)) OpenChatBanCount(mode_msgs::kShortenChatBan);
             break;
         default: break;
     }

@@ -29,7 +29,6 @@ namespace {
 constexpr int kExButtonX[3] = {3, 260, 510};
 constexpr int kExButtonRise = 23, kExHidden = 120;
 constexpr int kExChatWnd = 1, kExChatFocusMsg = 54, kExAmountPurpose = 5, kExFromInventory = 1;
-constexpr int kExLockMsg = 52, kExExecuteMsg = 54, kExOfferMsg = 51;
 constexpr int kExShotCaptionMsg = 1832, kExWheelMsg = 7, kExAmountPurposeMsg = 13, kExShowItemMsg = 24;
 constexpr uint16_t kExOpen = 20600, kExEnd = 20601, kExName = 20602, kExNumber = 20603, kExLevel = 20604,
                    kExFlags = 20605;
@@ -88,7 +87,7 @@ int UIExchangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgReloadData: Refill(); return 0;
         case kAddMsg:
             if (const DragInfo* drag = g_uiServices.PendingItem())
-                g_uiServices.SendModeMsg(kExOfferMsg, drag->m_id, drag->m_value, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kOfferToTrade, drag->m_id, drag->m_value, 0, 0);
             g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
             return 0;
         case kPartnerMsg: {
@@ -121,7 +120,7 @@ void UIExchangeWnd::OnCommand(int id, intptr_t state) {
                 CommitMoney();
                 DropMoneyEdit();
             }
-            g_uiServices.SendModeMsg(kExLockMsg, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kLockTrade, 0, 0, 0, 0);
             m_okSent = 1;
             return;
         case kCancelId:
@@ -135,7 +134,7 @@ void UIExchangeWnd::OnCommand(int id, intptr_t state) {
                 g_uiServices.SendModeText(
                     mode_msgs::kScreenShot,
                     FormatCheckedMsg(GetMsgStr(kExShotCaptionMsg), {m_partnerName}).c_str());
-            g_uiServices.SendModeMsg(kExExecuteMsg, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kConfirmTrade, 0, 0, 0, 0);
             m_exchangeSent = 1;
             PlaceButtons();
             return;
@@ -155,7 +154,7 @@ void UIExchangeWnd::CommitMoney() {
     const int64_t money = std::min<int64_t>(g_clientContext.PlayerStatus().m_money, INT32_MAX);
     const int64_t typed = std::clamp<int64_t>(ParseIntText(m_moneyEdit->GetText()), 0, money);
     const int64_t sum = typed + g_clientContext.EquipmentSets().GetExchangeAmount();
-    g_uiServices.SendModeMsg(kExOfferMsg, 0, intptr_t(std::min<int64_t>(sum, INT32_MAX)), 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kOfferToTrade, 0, intptr_t(std::min<int64_t>(sum, INT32_MAX)), 0, 0);
 }
 
 void UIExchangeWnd::Refill() {

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kPartyCreateMsg = 169, kPartyOptionsMsg = 260, kPartyPendingNameMsg = 281;
 constexpr int kPartyTitleMsg = 291, kPartyShareMsg = 292, kPartyPickupMsg = 293, kPartyLeaderOnlyMsg = 294,
               kPartyDivisionMsg = 738, kPartyCreateTitleMsg = 2054, kPartyInviteTitleMsg = 2056,
               kPartyNameMsg = 2057, kPartyInviteNameMsg = 2058, kPartyNoCharacterMsg = 2072,
@@ -190,18 +189,19 @@ void UIPartySettingWnd::Confirm() {
         if (create) {
             const std::string name = m_nameEdit ? m_nameEdit->GetText() : std::string();
             if (name.empty()) return PartyChatLine(kPartyNoNameMsg, kPartyRedColour);
-            g_uiServices.SendModeMsg(kPartyPendingNameMsg, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kNameNewParty, reinterpret_cast<intptr_t>(name.c_str()), 0, 0,
+                                     0);
             g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd);
             g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd2);
         }
-        g_uiServices.SendModeMsg(kPartyCreateMsg, 0, m_options[1], m_options[2], 0);
+        g_uiServices.SendModeMsg(mode_msgs::kMakeParty, 0, m_options[1], m_options[2], 0);
         return;
     }
     const CPartyFriends& party = g_clientContext.PartyFriends();
     const bool changed = m_options[0] != party.m_partyOption || m_options[1] != party.m_itemPickupRule ||
                          m_options[2] != party.m_itemDivisionRule;
     if (party.m_isPartyLeader && changed)
-        g_uiServices.SendModeMsg(kPartyOptionsMsg, m_options[0], m_options[1], m_options[2], 0);
+        g_uiServices.SendModeMsg(mode_msgs::kPartyOptions, m_options[0], m_options[1], m_options[2], 0);
 }
 
 void UIPartyInvitationToWnd::OnCreate(int w, int h) {

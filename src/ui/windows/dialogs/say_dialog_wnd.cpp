@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/mode_msgs.h"
 #include "core/tagged_records.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -30,7 +31,6 @@ enum SayDialogMsg : int {
 };
 
 constexpr int kAnswerButtonId = 177;
-constexpr int kNextAnswerMsg = 22, kCloseAnswerMsg = 89;
 constexpr int kTextLeft = 10, kTextTop = 10, kTextMarginW = 20, kTextMarginH = 40;
 constexpr int kButtonRowAbove = 24, kButtonGap = 4;
 constexpr char kButtonFolder[] = "유저인터페이스\\";
@@ -64,7 +64,7 @@ int UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgArrowUp:
         case kMsgArrowDown: return m_textView->SendMsg(this, msg, 0, 0, 0, 0);
-        case kSayNextPage: ShowAnswerButton(kAnswerButtonId, kNextAnswerMsg, "btn_next"); return 0;
+        case kSayNextPage: ShowAnswerButton(kAnswerButtonId, mode_msgs::kNpcNext, "btn_next"); return 0;
         case kSayAddText: AddText(reinterpret_cast<const char*>(val1), uint32_t(val2), int(val3)); return 0;
         case kSayRemoveAnswer:
             m_okId = kDefaultWindowId;
@@ -72,7 +72,7 @@ int UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
             Invalidate();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kSayClosePage: ShowAnswerButton(kIdCloseButton, kCloseAnswerMsg, "btn_close"); return 0;
+        case kSayClosePage: ShowAnswerButton(kIdCloseButton, mode_msgs::kEndNpcTalk, "btn_close"); return 0;
         case kSayClear: m_textView->Clear(); return 0;
         case kSaySetAnswer: m_answerMsg = int32_t(val1); return 0;
         case kSayAddButton: AddButton(int(val1), reinterpret_cast<const char*>(val2)); return 0;

@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kAuctionMsgModeMsg = 13, kAuctionMsgDataMsg = 34;
-constexpr int kAuctionBid = 204, kAuctionEndSale = 207;
 constexpr uint32_t kAuctionMsgBlack = 0x000000, kAuctionMsgWhite = 0xFFFFFF;
 
 struct AuctionMsgLook {
@@ -47,11 +47,11 @@ void UIAuctionMsgWnd::Confirm() {
     if (m_mode == kBid || m_mode == kBidAgain) {
         const int32_t price = mail_auction::EditNumber(m_priceEdit);
         m_priceEdit->SetText(ThousandsText(price).c_str());
-        g_uiServices.SendModeMsg(kAuctionBid, m_auctionId, price, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kAuctionBid, m_auctionId, price, 0, 0);
     } else if (m_mode == kBuyNow) {
-        g_uiServices.SendModeMsg(kAuctionBid, m_auctionId, intptr_t(m_price), 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kAuctionBid, m_auctionId, intptr_t(m_price), 0, 0);
     } else if (m_mode == kEndSale) {
-        g_uiServices.SendModeMsg(kAuctionEndSale, m_auctionId, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kAuctionEndSale, m_auctionId, 0, 0, 0);
     }
 }
 

@@ -34,9 +34,7 @@ constexpr int kAuctionViewTabId = 270;
 constexpr int kAuctionTakeMsg = 38, kAuctionMenuPickMsg = 48, kAuctionPopUpMsg = 99,
               kAuctionDescribeMsg = 101;
 constexpr int kAuctionDialogModeMsg = 13, kAuctionDialogDataMsg = 34, kAuctionFromInventory = 1;
-// Mode messages: registration steps, register, cancel a sale, search, my lists.
-constexpr int kAuctionRegistration = 200, kAuctionPutItem = 201, kAuctionRegister = 202,
-              kAuctionCancelSale = 203, kAuctionMyList = 206;
+// Searches by name and by number.
 constexpr int kAuctionByName = 4, kAuctionByNumber = 5;
 constexpr size_t kAuctionPagingNameBytes = 4;
 constexpr int kAuctionPendingSet = 1074, kAuctionNoItem = 1073, kAuctionBadInput = 1072,
@@ -243,12 +241,12 @@ void UIAuctionWnd::ChooseTab(int tab) {
             m_startEdit->SetText("10,000,000");
             m_buyNowEdit->SetText("10,000,001");
             m_hoursEdit->SetText("");
-            AuctionModeMsg(kAuctionRegistration, 0);
+            AuctionModeMsg(mode_msgs::kAuctionRegistration, 0);
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             return;
         default:
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
-            AuctionModeMsg(kAuctionMyList, tab == kSellTab ? 0 : 1);
+            AuctionModeMsg(mode_msgs::kAuctionMyList, tab == kSellTab ? 0 : 1);
             return;
     }
 }
@@ -265,7 +263,7 @@ void UIAuctionWnd::Register() {
     const int32_t hours = ma::EditNumber(m_hoursEdit);
     if (start > 0 && buyNow > 0 && hours > 0) {
         m_addButton->SetDisabled(1);
-        AuctionModeMsg(kAuctionRegister, start, buyNow, hours);
+        AuctionModeMsg(mode_msgs::kAuctionRegister, start, buyNow, hours);
         lists.requestPending = 1;
         return;
     }
@@ -301,7 +299,7 @@ void UIAuctionWnd::RepeatSearch(int page) {
 void UIAuctionWnd::TakePendingItem() {
     const DragInfo* drag = g_uiServices.PendingItem();
     if (m_tab == kAddTab && drag) {
-        if (m_registerItem.GetItemId() != 0) AuctionModeMsg(kAuctionRegistration, 1);
+        if (m_registerItem.GetItemId() != 0) AuctionModeMsg(mode_msgs::kAuctionRegistration, 1);
         InventoryItem item = shop_texts::ItemFromDrag(*drag);
         item.m_num = 1;
         m_registerItem = InventoryItem();
@@ -319,7 +317,7 @@ void UIAuctionWnd::TakePendingItem() {
                 item.m_itemName.c_str(), item.m_isIdentified);
             ma::SetButtonPicture(m_registerPicture, picture);
             m_registerPicture->SetToolTip(ma::CountText(name, 1).c_str());
-            AuctionModeMsg(kAuctionPutItem, item.m_itemIndex, 1);
+            AuctionModeMsg(mode_msgs::kAuctionPutItem, item.m_itemIndex, 1);
         }
         SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
     }
@@ -398,10 +396,10 @@ void UIAuctionWnd::OnButton(UIWindow* sender, int id) {
         case kIdCancel:
             if (m_tab == kAddTab) {
                 Auctions().requestPending = 0;
-                AuctionModeMsg(kAuctionRegistration, 1);
+                AuctionModeMsg(mode_msgs::kAuctionRegistration, 1);
                 g_windowMgr.DeleteWindow(window_ids::kAuctionWnd);
             } else if (m_tab == kSellTab && m_selectedId != 0) {
-                AuctionModeMsg(kAuctionCancelSale, m_selectedId);
+                AuctionModeMsg(mode_msgs::kAuctionCancelSale, m_selectedId);
                 RepeatSearch(1);
             }
             return;

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "data/inventory_item.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kChoiceAddMsg = 31, kChoiceTargetMsg = 40;
-constexpr int kRepairModeMsg = 175, kRefineModeMsg = 183;
 constexpr int kRepairTitle = 812, kRefineTitle = 910, kMakeListTitle = 425;
 constexpr uint16_t kRepairState = 22150, kRefineState = 22200, kMakeListState = 22050;
 constexpr size_t kRefineRecordSize = 8, kMakeListRecordSize = 4;
@@ -137,10 +137,10 @@ void UIItemRepairWnd::Answer(size_t line) {
         return (record[0] | record[1] << 8) == m_indexes[line];
     });
     if (found != m_records.end())
-        g_uiServices.SendModeMsg(kRepairModeMsg, reinterpret_cast<intptr_t>(found->data()), 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kRepairItem, reinterpret_cast<intptr_t>(found->data()), 0, 0, 0);
 }
 
-void UIItemRepairWnd::Refuse(bool) { g_uiServices.SendModeMsg(kRepairModeMsg, -1, 0, 0, 0); }
+void UIItemRepairWnd::Refuse(bool) { g_uiServices.SendModeMsg(mode_msgs::kRepairItem, -1, 0, 0, 0); }
 
 std::vector<uint8_t> UIItemRepairWnd::LineRecord(size_t line) const {
     return {m_records[line].begin(), m_records[line].end()};
@@ -158,10 +158,10 @@ void UIWeaponRefineWnd::AddCandidate(intptr_t val1, intptr_t val2) {
 }
 
 void UIWeaponRefineWnd::Answer(size_t line) {
-    g_uiServices.SendModeMsg(kRefineModeMsg, m_indexes[line], 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kRefineItem, m_indexes[line], 0, 0, 0);
 }
 
-void UIWeaponRefineWnd::Refuse(bool) { g_uiServices.SendModeMsg(kRefineModeMsg, -1, 0, 0, 0); }
+void UIWeaponRefineWnd::Refuse(bool) { g_uiServices.SendModeMsg(mode_msgs::kRefineItem, -1, 0, 0, 0); }
 
 std::vector<uint8_t> UIWeaponRefineWnd::LineRecord(size_t line) const {
     return U32Record({m_itemIds[line], m_indexes[line]});

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "data/skill_queries.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-constexpr int kCardModeMsg = 124, kHatchModeMsg = 146, kArrowModeMsg = 153, kMakeKindModeMsg = 208,
-              kSpellModeMsg = 164, kSpellWithModeMsg = 257;
 constexpr int kCardNameMsg = 77, kSpellModeSetMsg = 27;
 constexpr int kCardTitle = 522, kEggTitle = 599, kSpellTitle = 697;
 constexpr uint16_t kCardState = 22350, kArrowState = 22100, kArrowStateEnd = 22101, kArrowStateKind = 22102,
@@ -49,11 +48,11 @@ int UIItemCompositionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
 }
 
 bool UIItemCompositionWnd::AnswerOk() {
-    g_uiServices.SendModeMsg(kCardModeMsg, Selected()->m_itemIndex, m_cardIndex, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kInsertCard, Selected()->m_itemIndex, m_cardIndex, 0, 0);
     return true;
 }
 
-void UIItemCompositionWnd::AnswerCancel() { g_uiServices.SendModeMsg(kCardModeMsg, -1, -1, 0, 0); }
+void UIItemCompositionWnd::AnswerCancel() { g_uiServices.SendModeMsg(mode_msgs::kInsertCard, -1, -1, 0, 0); }
 
 UIPetEggListWnd::UIPetEggListWnd() { m_title = GetMsgStr(kEggTitle); }
 
@@ -64,7 +63,7 @@ bool UIPetEggListWnd::AnswerOk() {
     g_clientContext.ItemLists().UpdateInventoryItem(egg);
     g_clientContext.Companions().m_petEggIndex = egg.m_itemIndex;
     if (UIWindow* items = g_windowMgr.GetWindow(window_ids::kItemWnd)) items->Invalidate();
-    g_uiServices.SendModeMsg(kHatchModeMsg, egg.m_itemIndex, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kHatchEgg, egg.m_itemIndex, 0, 0, 0);
     return true;
 }
 
@@ -90,17 +89,17 @@ void UIMakingArrowListWnd::AddItemId(int32_t itemId) {
 bool UIMakingArrowListWnd::AnswerOk() {
     const int32_t itemId = ItemIdOf(*Selected());
     if (m_kind == kArrowKind)
-        g_uiServices.SendModeMsg(kArrowModeMsg, itemId, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kMakeArrow, itemId, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(kMakeKindModeMsg, itemId, m_kind, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kMakeItemOfKind, itemId, m_kind, 0, 0);
     return true;
 }
 
 void UIMakingArrowListWnd::AnswerCancel() {
     if (m_kind == kArrowKind)
-        g_uiServices.SendModeMsg(kArrowModeMsg, -1, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kMakeArrow, -1, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(kMakeKindModeMsg, -1, m_kind, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kMakeItemOfKind, -1, m_kind, 0, 0);
 }
 
 std::vector<uint8_t> UIMakingArrowListWnd::GetReplayState() {
@@ -141,17 +140,17 @@ void UISpellListWnd::AddEntry(intptr_t val1, intptr_t) {
 bool UISpellListWnd::AnswerOk() {
     const int32_t skill = m_skillIds[size_t(m_selected)];
     if (m_spellMode == 0)
-        g_uiServices.SendModeMsg(kSpellModeMsg, skill, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kChooseSpell, skill, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(kSpellWithModeMsg, skill, m_spellMode, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kChooseSpellOfKind, skill, m_spellMode, 0, 0);
     return true;
 }
 
 void UISpellListWnd::AnswerCancel() {
     if (m_spellMode == 0)
-        g_uiServices.SendModeMsg(kSpellModeMsg, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kChooseSpell, 0, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(kSpellWithModeMsg, 0, m_spellMode, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kChooseSpellOfKind, 0, m_spellMode, 0, 0);
 }
 
 void UISpellListWnd::DrawRow(size_t entry, int y) {

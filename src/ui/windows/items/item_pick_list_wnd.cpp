@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "platform/le_bytes.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kPickAddMsg = 31, kPickValueMsg = 34, kPickClearMsg = 75;
-constexpr int kIdentifyModeMsg = 121;
 constexpr int kIdentifyTitle = 521;
 constexpr int kPickRowHeight = 32, kPickRowsTop = 34, kPickTitleHeight = 16, kPickMaxWheelStep = 3;
 constexpr size_t kPickPacketHead = 4;
@@ -155,11 +155,11 @@ void UIItemIdentifyWnd::AddEntry(intptr_t, intptr_t val2) {
 }
 
 bool UIItemIdentifyWnd::AnswerOk() {
-    g_uiServices.SendModeMsg(kIdentifyModeMsg, Selected()->m_itemIndex, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kIdentifyItem, Selected()->m_itemIndex, 0, 0, 0);
     return true;
 }
 
-void UIItemIdentifyWnd::AnswerCancel() { g_uiServices.SendModeMsg(kIdentifyModeMsg, -1, 0, 0, 0); }
+void UIItemIdentifyWnd::AnswerCancel() { g_uiServices.SendModeMsg(mode_msgs::kIdentifyItem, -1, 0, 0, 0); }
 
 void UIItemIdentifyWnd::TakeValue34(intptr_t value) {
     m_info = ApplyWindowRecord(*this, reinterpret_cast<WndInfo*>(value));

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/resource_names.h"
+#include "core/mode_msgs.h"
 #include "platform/window.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
@@ -22,10 +23,8 @@ namespace {
 constexpr int kStoreTitleStrip = 16, kStoreIconWidth = 32;
 constexpr int kStoreShowItemMsg = 24, kStoreAmountPurposeMsg = 13, kStoreAmountPurpose = 7,
               kStoreTakeMsg = 38;
-// Drag kinds and mode messages.
+// Drag kinds.
 constexpr int kStoreFromInventory = 1, kStoreFromStorage = 6, kStoreFromCart = 9;
-constexpr int kStoreEndDrag = 18, kStoreInventoryIn = 55, kStoreToInventory = 56, kStoreToCart = 78,
-              kStoreCartIn = 79;
 constexpr int kStoreSmallGrip = 7, kStoreGripInset = 15;
 constexpr int kStoreSmallMinW = 140, kStoreSmallMaxW = 320, kStoreSmallMinH = 145, kStoreSmallMaxH = 336,
               kStoreSmallHeightBase = 160;
@@ -131,9 +130,9 @@ void UIItemStoreListWnd::OnRBtnDown(int x, int y) {
     // One quick move at a time: the flag comes back when the server confirms a move.
     int msg = 0;
     if (g_windowMgr.GetWindow(window_ids::kItemWnd))
-        msg = kStoreToInventory;
+        msg = mode_msgs::kTakeFromStorage;
     else if (g_windowMgr.GetWindow(window_ids::kMerchantItemWnd))
-        msg = kStoreToCart;
+        msg = mode_msgs::kStorageToCart;
     if (msg && g_uiServices.TakeItemMoveReady()) StoreModeMsg(msg, item.m_itemIndex, item.m_num);
 }
 
@@ -148,7 +147,7 @@ void UIItemStoreListWnd::OnMouseHover(int x, int y) {
 void UIItemStoreListWnd::TakeDropIn(const DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) ||
         (drag->m_source != kStoreFromInventory && drag->m_source != kStoreFromCart)) {
-        StoreModeMsg(kStoreEndDrag);
+        StoreModeMsg(mode_msgs::kEndDrag);
         return;
     }
     if (g_uiServices.AskConfirmPendingItem()) return;
@@ -162,10 +161,12 @@ void UIItemStoreListWnd::TakeDropIn(const DragInfo* drag) {
 
 void UIItemStoreListWnd::MovePendingIn() {
     if (const DragInfo* drag = g_uiServices.PendingItem()) {
-        if (drag->m_source == kStoreFromInventory) StoreModeMsg(kStoreInventoryIn, drag->m_id, drag->m_value);
-        if (drag->m_source == kStoreFromCart) StoreModeMsg(kStoreCartIn, drag->m_id, drag->m_value);
+        if (drag->m_source == kStoreFromInventory)
+            StoreModeMsg(mode_msgs::kPutInStorage, drag->m_id, drag->m_value);
+        if (drag->m_source == kStoreFromCart)
+            StoreModeMsg(mode_msgs::kCartToStorage, drag->m_id, drag->m_value);
     }
-    StoreModeMsg(kStoreEndDrag);
+    StoreModeMsg(mode_msgs::kEndDrag);
 }
 
 void UIItemStoreListWnd::MakeSmallControls(int w, int h, int scrollLength, int resizeDirection,

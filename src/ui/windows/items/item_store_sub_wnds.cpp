@@ -1,5 +1,6 @@
 // The storage sub-windows (146 + k, one category each) and the search result window (153).
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
@@ -86,7 +87,9 @@ void UIItemStoreFindWnd::OnCreate(int w, int h) {
 void UIItemStoreFindWnd::SetTitle(const std::string& title) { m_titleText->SetText(title, 0); }
 
 // Nothing is put into storage through the search results.
-void UIItemStoreFindWnd::OnDrop(int, int, DragInfo*) { g_uiServices.SendModeMsg(18, 0, 0, 0, 0); }
+void UIItemStoreFindWnd::OnDrop(int, int, DragInfo*) {
+    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+}
 
 void UIItemStoreFindWnd::Refill() {
     RefillFromStorage(-1);

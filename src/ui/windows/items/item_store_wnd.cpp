@@ -2,6 +2,7 @@
 // sort and back, the count, the layout record with its mask of open sub-windows, and its replay block.
 #include <algorithm>
 
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kMainGrip = 3, kMainGripInset = 15;
 constexpr int kMainMinW = 232, kMainMaxW = 320, kMainMidW = 280, kMainMinH = 330, kMainRowsBelow = 74;
 constexpr int kMainFirstBoxId = 126, kMainBackId = 205, kMainSortId = 323, kMainFindId = 324;
-constexpr int kMainTakeMsg = 38, kMainCountMsg = 55, kMainCloseStorageMode = 57;
+constexpr int kMainTakeMsg = 38, kMainCountMsg = 55;
 constexpr int kMainTitleText = 169, kMainFirstCategoryText = 1465;
 constexpr uint16_t kMainReplayOpen = 20900, kMainReplayRefill = 20901;
 constexpr const char* kMainBoxPictures[UIItemStoreListWnd::kCategories] = {"소비",   "캐시", "방어구", "무기",
@@ -162,7 +163,7 @@ void UIItemStoreWnd::OnCommand(int id, int state) {
                 g_windowMgr.DeleteWindow(window_ids::kItemStoreSubFirstWnd + k);
             g_windowMgr.DeleteWindow(window_ids::kItemStoreFindWnd);
             m_findWnd = nullptr;
-            g_uiServices.SendModeMsg(kMainCloseStorageMode, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kCloseStorage, 0, 0, 0, 0);
             return;
         case kMainBackId:
             m_sorted = 0;

@@ -37,8 +37,7 @@ constexpr int kMailTakeMsg = 38, kMailShowItemMsg = 101, kMailWriteMsg = 103, kM
 constexpr int kMailAmountPurposeMsg = 13, kMailAmountPurpose = 13, kMailFromInventory = 1,
               kMailAttachDrag = 15;
 constexpr int kMailDragService = 14;
-// Mode messages: take back the attachments, open a mail, attach, send.
-constexpr int kMailTakeBack = 194, kMailOpen = 195, kMailAttach = 196, kMailSend = 193;
+// What a take-back returns: everything, the item, the money.
 constexpr intptr_t kMailBackAll = 0, kMailBackItem = 1, kMailBackMoney = 2;
 constexpr uint32_t kSenderColour = 0x7687AF, kTitleColour = 0x545D81, kPageColour = 0x9FB3E1;
 constexpr size_t kMailTitleField = 39, kMailRecipientField = 24, kMailBodyMax = 255;
@@ -192,7 +191,7 @@ void UIMailListWnd::OpenWriteView(const char* name) {
     m_writeView = 1;
     ResetForm(true);
     if (name) m_recipientEdit->SetText(name);
-    MailModeMsg(kMailTakeBack, kMailBackAll);
+    MailModeMsg(mode_msgs::kMailTakeBack, kMailBackAll);
     SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
 }
 
@@ -217,14 +216,14 @@ void UIMailListWnd::Send() {
     if (lists.mailSendBusy) return;
     const std::string recipient = ma::CutToField(m_recipientEdit->GetText(), kMailRecipientField);
     const std::string cutTitle = ma::CutToField(title, kMailTitleField);
-    g_uiServices.SendModeMsg(kMailSend, reinterpret_cast<intptr_t>(recipient.c_str()),
+    g_uiServices.SendModeMsg(mode_msgs::kSendMail, reinterpret_cast<intptr_t>(recipient.c_str()),
                              reinterpret_cast<intptr_t>(cutTitle.c_str()),
                              reinterpret_cast<intptr_t>(block.data()), 0);
     lists.mailSendBusy = 1;
 }
 
 void UIMailListWnd::OpenMoneyInput() {
-    if (m_moneyEdit->GetTextLength() > 0) MailModeMsg(kMailTakeBack, kMailBackMoney);
+    if (m_moneyEdit->GetTextLength() > 0) MailModeMsg(mode_msgs::kMailTakeBack, kMailBackMoney);
     g_windowMgr.SetFocusEdit(m_moneyEdit);
     m_moneyEdit->SetText(m_moneyText->GetText().c_str());
     m_moneyInputOpen = 1;
@@ -239,17 +238,17 @@ void UIMailListWnd::SetMoney() {
     m_moneyText->SetText(shown, 0);
     m_moneyEdit->SetText(shown.c_str());
     m_moneyInputOpen = 0;
-    if (money > 0) MailModeMsg(kMailAttach, 0, money);
+    if (money > 0) MailModeMsg(mode_msgs::kAttachToMail, 0, money);
     SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
 }
 
 void UIMailListWnd::TakePendingItem() {
     const DragInfo* drag = g_uiServices.PendingItem();
     if (m_writeView && drag) {
-        if (m_attached.m_itemIndex != 0) MailModeMsg(kMailTakeBack, kMailBackItem);
+        if (m_attached.m_itemIndex != 0) MailModeMsg(mode_msgs::kMailTakeBack, kMailBackItem);
         m_attached = shop_texts::ItemFromDrag(*drag);
         SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
-        MailModeMsg(kMailAttach, drag->m_id, drag->m_value);
+        MailModeMsg(mode_msgs::kAttachToMail, drag->m_id, drag->m_value);
     }
     MailModeMsg(mode_msgs::kEndDrag);
 }
@@ -282,7 +281,7 @@ void UIMailListWnd::OnLBtnDown(int x, int y) {
     }
     if (x < 20 && y >= 77 && y <= 136) {
         if (ma::IsMailReadOnlyService() || m_writeView) return;
-        MailModeMsg(kMailTakeBack, kMailBackAll);
+        MailModeMsg(mode_msgs::kMailTakeBack, kMailBackAll);
         m_writeView = 1;
         ResetForm(true);
         return;
@@ -307,12 +306,12 @@ void UIMailListWnd::OnMouseHover(int x, int y) {
 void UIMailListWnd::OnButton(int id) {
     switch (id) {
         case kIdCloseButton:
-            MailModeMsg(kMailTakeBack, kMailBackAll);
+            MailModeMsg(mode_msgs::kMailTakeBack, kMailBackAll);
             g_windowMgr.DeleteWindow(window_ids::kMailListWnd);
             return;
         case kMailSendId: return Send();
         case kMailCancelId:
-            MailModeMsg(kMailTakeBack, kMailBackAll);
+            MailModeMsg(mode_msgs::kMailTakeBack, kMailBackAll);
             if (m_writeOnly) return void(g_windowMgr.DeleteWindow(window_ids::kMailListWnd));
             m_writeView = 0;
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
@@ -336,7 +335,7 @@ void UIMailListWnd::OnTextButton(int id, intptr_t data) {
             if (ma::IsMailReadOnlyService() || data < 0 || size_t(data) >= mails.size()) return;
             OpenWriteView(mails[size_t(data)].Sender().c_str());
             return;
-        case kMailTitleId: MailModeMsg(kMailOpen, data); return;
+        case kMailTitleId: MailModeMsg(mode_msgs::kOpenMail, data); return;
         default: return;
     }
     SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
@@ -360,7 +359,7 @@ int UIMailListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMailWriteMsg: OpenWriteView(reinterpret_cast<const char*>(val1)); return 0;
         case kMailDropAttachedMsg:
             if (m_attached.m_itemIndex == 0) return 0;
-            MailModeMsg(kMailTakeBack, kMailBackItem);
+            MailModeMsg(mode_msgs::kMailTakeBack, kMailBackItem);
             m_attached = InventoryItem();
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             return 0;

@@ -7,6 +7,7 @@
 #include "context/mail_auction_lists.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kViewReplyId = 264, kViewDeleteId = 265, kViewReturnId = 269;
 constexpr int kViewTakenMsg = 23, kViewWriteMsg = 103, kViewHeldText = 1105, kViewTitleText = 1027;
-constexpr int kViewDelete = 197, kViewReturn = 198, kViewTake = 199;
 constexpr size_t kViewMaxChunks = 14;
 constexpr uint8_t kViewLineBreak = 35;
 constexpr uint32_t kViewTextColour = 0x545D81, kViewTitleColour = 0x7687AF, kViewSenderColour = 0x9FB3E1;
@@ -109,12 +109,12 @@ void UIMailViewWnd::OnButton(int id) {
             return;
         case kViewDeleteId:
             if (HasItem() || mail.money != 0) return ma::ChatLine(kViewHeldText, ma::kRedLine);
-            g_uiServices.SendModeMsg(kViewDelete, mail.mailId, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kDeleteMail, mail.mailId, 0, 0, 0);
             return;
         case kViewReturnId: {
             const ma::NameRecord sender = ma::MakeNameRecord(mail.sender);
-            g_uiServices.SendModeMsg(kViewReturn, mail.mailId, reinterpret_cast<intptr_t>(sender.data()), 0,
-                                     0);
+            g_uiServices.SendModeMsg(mode_msgs::kReturnMail, mail.mailId,
+                                     reinterpret_cast<intptr_t>(sender.data()), 0, 0);
             return;
         }
         default: return;
@@ -159,7 +159,8 @@ void UIMailViewWnd::OnMouseHover(int x, int y) {
 
 void UIMailViewWnd::OnLBtnDown(int x, int y) {
     if (IsOnAttachmentBox(x, y)) {
-        if (HasItem() || m_money != 0) g_uiServices.SendModeMsg(kViewTake, Opened().mailId, 0, 0, 0);
+        if (HasItem() || m_money != 0)
+            g_uiServices.SendModeMsg(mode_msgs::kTakeMailAttachment, Opened().mailId, 0, 0, 0);
         return;
     }
     UIFrameWnd::OnLBtnDown(x, y);

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int kMakeModeMsg = 130, kMaterialDragModeMsg = 134;
 constexpr int kProcessTargetMsg = 40, kMaterialBackMsg = 75;
 constexpr int kDragFromInventory = 1;
 constexpr int kMakeVerbText = 426, kMaterialsText = 427, kMakeFailedText = 428, kMakeDoneText = 429,
@@ -56,7 +55,7 @@ void ReloadInventoryWindow() {
 
 void SendMakeRequest(int32_t target, const InventoryItem* materials) {
     static const InventoryItem kNoMaterials[UIMakeTargetProcessWnd::kSlots];
-    g_uiServices.SendModeMsg(kMakeModeMsg, target,
+    g_uiServices.SendModeMsg(mode_msgs::kMakeItem, target,
                              reinterpret_cast<intptr_t>(materials ? materials : kNoMaterials), 0, 0);
 }
 
@@ -135,7 +134,7 @@ void UIMakeTargetProcessWnd::TakeMaterial(const DragInfo& drag) {
 void UIMakeTargetProcessWnd::OnLBtnDown(int x, int y) {
     const InventoryItem material = GetMaterialAt(x, y);
     if (material.m_itemIndex == 0) return UIFrameWnd::OnLBtnDown(x, y);
-    g_uiServices.SendModeText(kMaterialDragModeMsg, material.m_itemName.c_str());
+    g_uiServices.SendModeText(mode_msgs::kDragMaterial, material.m_itemName.c_str());
 }
 
 int UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

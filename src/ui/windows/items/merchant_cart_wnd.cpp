@@ -2,6 +2,7 @@
 // drags out and the right-click transfers to storage or the inventory.
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "platform/window.h"
@@ -18,10 +19,8 @@ namespace {
 
 constexpr int kCartTitleText = 222, kCartTitleStrip = 16;
 constexpr int kCartTakeMsg = 38, kCartFiguresMsg = 55, kCartAmountPurposeMsg = 13, kCartAmountPurpose = 8;
-// Drag kinds and mode messages.
+// Drag kinds.
 constexpr int kCartFromInventory = 1, kCartFromStorage = 6, kCartDragKind = 9;
-constexpr int kCartEndDrag = 18, kCartInventoryIn = 76, kCartToInventory = 77, kCartStorageIn = 78,
-              kCartToStorage = 79;
 
 void CartModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiServices.SendModeMsg(msg, v1, v2, 0, 0); }
 
@@ -62,7 +61,7 @@ void UIMerchantItemWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || CartIsOpen(window_ids::kExchangeWnd) || CartIsOpen(window_ids::kSayDialogWnd) ||
         CartIsOpen(window_ids::kChooseWnd) ||
         (drag->m_source != kCartFromInventory && drag->m_source != kCartFromStorage)) {
-        CartModeMsg(kCartEndDrag);
+        CartModeMsg(mode_msgs::kEndDrag);
         return;
     }
     if (g_uiServices.AskConfirmPendingItem()) return;
@@ -76,10 +75,12 @@ void UIMerchantItemWnd::OnDrop(int, int, DragInfo* drag) {
 
 void UIMerchantItemWnd::TakeDrop() {
     if (const DragInfo* drag = g_uiServices.PendingItem()) {
-        if (drag->m_source == kCartFromInventory) CartModeMsg(kCartInventoryIn, drag->m_id, drag->m_value);
-        if (drag->m_source == kCartFromStorage) CartModeMsg(kCartStorageIn, drag->m_id, drag->m_value);
+        if (drag->m_source == kCartFromInventory)
+            CartModeMsg(mode_msgs::kPutInCart, drag->m_id, drag->m_value);
+        if (drag->m_source == kCartFromStorage)
+            CartModeMsg(mode_msgs::kStorageToCart, drag->m_id, drag->m_value);
     }
-    CartModeMsg(kCartEndDrag);
+    CartModeMsg(mode_msgs::kEndDrag);
 }
 
 // While the vending set-up is open its offer is built from the cart, which then stays put.
@@ -103,9 +104,9 @@ void UIMerchantItemWnd::OnRBtnDown(int x, int y) {
     if (CartIsOpen(window_ids::kExchangeWnd) || CartIsOpen(window_ids::kMerchantShopMakeWnd)) return;
     int msg = 0;
     if (CartIsOpen(window_ids::kItemStoreWnd))
-        msg = kCartToStorage;
+        msg = mode_msgs::kCartToStorage;
     else if (CartIsOpen(window_ids::kItemWnd))
-        msg = kCartToInventory;
+        msg = mode_msgs::kTakeFromCart;
     if (msg && g_uiServices.TakeItemMoveReady()) CartModeMsg(msg, item.m_itemIndex, item.m_num);
 }
 

@@ -22,7 +22,6 @@ constexpr int kMpPurchaseTitleMsg = 228, kMpSellTitleMsg = 168, kMpPiecesMsg = 5
 constexpr int kMpBuy = 143, kMpCancel = 144;
 constexpr int kMpFromShop = 12, kMpFromPurchase = 13, kMpFromSellList = 19, kMpFromMirror = 20;
 constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17, kMpBackIntoShop = 38, kMpOneAtATimeMsg = 119;
-constexpr int kMpBuyMsg = 83, kMpSellMsg = 269;
 constexpr uint16_t kMpPurchaseOpen = 21150, kMpPurchaseEnd = 21151, kMpSellOpen = 21100, kMpSellEnd = 21101;
 
 // The shop window, the list window and the third window of the list's kind.
@@ -109,7 +108,7 @@ void UIMerchantItemPurchaseWnd::Sell() {
         g_windowMgr.ErrorMsg(GetMsgStr(kMpOverLimitMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    g_uiServices.SendModeMsg(kMpSellMsg, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kSellToBuyingStore, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
     g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     DeleteMerchantSet(kMpSets[1]);
 }

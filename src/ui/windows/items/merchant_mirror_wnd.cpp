@@ -2,6 +2,7 @@
 // mode, with the drags out and the items taken back.
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
@@ -20,12 +21,12 @@ constexpr int kMirrorDragKinds[3] = {11, 18, 20};
 constexpr int kMirrorTitleStrip = 16, kMirrorTakeMsg = 38, kMirrorAmountPurposeMsg = 13;
 // Drag kinds: from the vending offer, the buying offer, the sell list.
 constexpr int kFromVendingOffer = 10, kFromBuyingOffer = 17, kFromSellList = 19;
-constexpr int kMirrorEndDrag = 18, kSellListRefresh = 23;
+constexpr int kSellListRefresh = 23;
 constexpr uint16_t kMirrorReplayOpen = 21400, kMirrorReplayRefill = 21401;
 
 CItemLists& MirrorLists() { return g_clientContext.ItemLists(); }
 
-void MirrorEndDrag() { g_uiServices.SendModeMsg(kMirrorEndDrag, 0, 0, 0, 0); }
+void MirrorEndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 // The list entry the drag came from, with the dragged count.
 InventoryItem DraggedEntry(InventoryItem entry, const DragInfo& drag) {

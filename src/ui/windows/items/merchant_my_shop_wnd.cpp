@@ -3,6 +3,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
@@ -22,9 +23,8 @@ namespace {
 constexpr int kShopTitleTexts[2] = {226, 1734};
 constexpr int kShopLimitText = 1735, kShopBuyingBalloonText = 1736;
 constexpr int kShopTitleMsg = 36, kShopLimitMsg = 119;
-constexpr int kShopCloseModes[2] = {81, 266};
+constexpr int kShopCloseModes[2] = {mode_msgs::kCloseOwnShop, mode_msgs::kGiveUpBuyingStore};
 constexpr int kShopWindows[2] = {window_ids::kMerchantItemMyShopWnd, window_ids::kBuyingStoreMyShopWnd};
-constexpr int kShopClosedMode = 40;
 constexpr uint16_t kShopReplayOpen[2] = {21000, 21050};
 constexpr uint16_t kShopReplayRefill[2] = {21001, 21051};
 constexpr uint16_t kShopReplayLimit = 21052;
@@ -65,7 +65,7 @@ void UIMerchantItemMyShopWnd::CloseShop() {
     RecordUIEvent(kIdCloseButton, 0, 0, 0);
     const int kind = m_buying ? 1 : 0;
     g_uiServices.SendModeMsg(kShopCloseModes[kind], 0, 0, 0, 0);
-    g_uiServices.SendModeMsg(kShopClosedMode, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     g_windowMgr.DeleteWindow(kShopWindows[kind]);
     g_clientContext.ItemLists().ClearMyShopList();
 }

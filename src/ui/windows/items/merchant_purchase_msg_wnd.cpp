@@ -3,6 +3,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/static_controls.h"
@@ -15,7 +16,7 @@
 namespace {
 
 constexpr int kPmTitleMsg = 2326, kPmFirstLineMsg = 2327, kPmZobeMsg = 2328, kPmQuestionMsg = 2329;
-constexpr int kPmBuy = 143, kPmCancel = 144, kPmBuyModeMsg = 83;
+constexpr int kPmBuy = 143, kPmCancel = 144;
 
 }  // namespace
 
@@ -59,7 +60,8 @@ int UIMerchantItemPurchaseMSGWnd::SendMsg(UIWindow* sender, int msg, intptr_t va
     if (msg != kMsgCommand || (val1 != kPmBuy && val1 != kPmCancel))
         return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     if (val1 == kPmBuy)
-        g_uiServices.SendModeMsg(kPmBuyModeMsg, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kBuyFromVendorShop, intptr_t(m_ownerId), intptr_t(m_shopId), 0,
+                                 0);
     g_windowMgr.DeleteWindow(window_ids::kMerchantItemPurchaseMsgWnd);
     CItemLists& lists = g_clientContext.ItemLists();
     lists.ClearMerchantPurchaseList();

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
@@ -30,7 +31,6 @@ constexpr int kMakeMaxOfOneItem = 30000;
 constexpr int kMakeTakeMsg = 38, kMakeAmountPurposeMsg = 13, kMakeAmountPurpose = 9, kMakeShowItemMsg = 24;
 // Drag kinds: from the vending mirror, from the buying mirror; the offer's own.
 constexpr int kFromVendingMirror = 11, kFromBuyingMirror = 18, kVendingOfferDrag = 10, kBuyingOfferDrag = 17;
-constexpr int kMakeEndDrag = 18;
 constexpr uint32_t kMakeRed = 0x0000FF;
 constexpr uint16_t kMakeReplayOpen[2] = {21300, 21350};
 constexpr uint16_t kMakeReplayMirror[2] = {21301, 21351};
@@ -47,7 +47,7 @@ UIEditCtrl* MakeRowEdit(UIWindow* parent, int w, int x, int y, int maxLength, co
     return edit;
 }
 
-void MakeEndDrag() { g_uiServices.SendModeMsg(kMakeEndDrag, 0, 0, 0, 0); }
+void MakeEndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void MakeBox(int text) { g_windowMgr.ErrorMsg(GetMsgStr(text), 0, 1, 0, 0, "메시지", 280, 120); }
 

@@ -8,6 +8,7 @@
 #include "context/number_text_normalize.h"
 #include "context/player_status.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
@@ -28,7 +29,6 @@ constexpr int kOpenEmptyBuyText = 1724, kOpenNoPriceText = 1725, kOpenPriceTooHi
               kOpenLimitTooHighText = 1731, kOpenTotalTooHighText = 1870, kBuyLineText = 1732;
 constexpr int kOpenYes = 146;
 constexpr int32_t kDearPrice = 99990001, kMaxAmount = 9999;
-constexpr int kVendingOpenMode = 82, kBuyingOpenMode = 267;
 constexpr int kShopNameRecordBytes = 100, kShopNameRecordValue = 907;
 constexpr uint32_t kFrameLineColour = 0x96FFFF, kEntryLineColour = 0x5AFFFF, kMoneyLineColour = 0x78FFFF;
 
@@ -168,20 +168,20 @@ void UIMerchantShopMakeWnd::OpenShop() {
     if (!m_buying) {
         // The request empties the offer; its copy is printed.
         const std::vector<InventoryItem> entries = OfferEntries();
-        g_uiServices.SendModeText(kVendingOpenMode, name.c_str(), 1);
+        g_uiServices.SendModeText(mode_msgs::kOpenOwnShop, name.c_str(), 1);
         PrintSaleList(entries);
     } else {
-        g_uiServices.SendModeText(kBuyingOpenMode, name.c_str(), 1, limit);
+        g_uiServices.SendModeText(mode_msgs::kOpenOwnBuyingStore, name.c_str(), 1, limit);
     }
     RecordUIText(kShopNameRecordValue, name.substr(0, kShopNameRecordBytes).c_str());
 }
 
 void UIMerchantShopMakeWnd::GiveUp() {
     if (m_buying) {
-        g_uiServices.SendModeMsg(kBuyingOpenMode, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kOpenOwnBuyingStore, 0, 0, 0, 0);
         g_windowMgr.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
     } else {
-        g_uiServices.SendModeText(kVendingOpenMode, m_nameEdit->GetText(), 0);
+        g_uiServices.SendModeText(mode_msgs::kOpenOwnShop, m_nameEdit->GetText(), 0);
         g_windowMgr.DeleteWindow(window_ids::kMerchantShopMakeWnd);
     }
     RecordUIEvent(kIdCancel, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
@@ -33,7 +34,7 @@ constexpr size_t kCashBuyHeader = 10, kCashBuyEntry = 10, kCashMaxPacket = 2048;
 constexpr int kCashHitLeft = 64, kCashHitRight = 620, kCashHitTop = 50, kCashHitBottom = 472;
 constexpr int kCashLeftColumnEnd = 251, kCashRightColumnEnd = 443;
 
-void CashEndDrag() { g_uiServices.SendModeMsg(18, 0, 0, 0, 0); }
+void CashEndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 // A count times a unit price the server sent as an unsigned number.
 int64_t CashCost(const InventoryItem& item) { return int64_t{item.m_num} * uint32_t(item.m_realPrice); }

@@ -7,6 +7,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kPbOneAtATimeMsg = 119, kPbNoZobeMsg = 55, kPbNoPointsMsg = 1254, kPbCapMsg = 1704;
 constexpr int kPbAskSecondPointsMsg = 1329, kPbConfirmBothMsg = 1312, kPbConfirmPointsMsg = 1253;
-constexpr int kPbBuyForPoints = 250;
 constexpr char kPbTooManyEntries[] = "한 번에 10개 이상 구매 할 수 없습니다.";
 
 // Both balances as the unsigned numbers the server sent.
@@ -103,6 +103,6 @@ void UIItemPurchaseWnd::BuyForPoints() {
                    : FormatCheckedMsg(GetMsgStr(kPbConfirmPointsMsg), {CartShownNumber(total)});
     if (g_windowMgr.ErrorMsg(question.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) return;
     if (m_pointEdit) m_pointEdit->SetText("0");
-    g_uiServices.SendModeMsg(kPbBuyForPoints, intptr_t(value), 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kBuyForPoints, intptr_t(value), 0, 0, 0);
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }

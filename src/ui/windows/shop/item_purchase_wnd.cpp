@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
@@ -90,14 +91,14 @@ void UIItemPurchaseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t
     switch (id) {
         case kBuyId:
             if (m_pointMode) return BuyForPoints();
-            g_uiServices.SendModeMsg(34, 0, 0, 0, 0);
-            g_uiServices.SendModeMsg(40, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kBuyFromNpc, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
             g_clientContext.ItemLists().ClearShopLists();
             return;
         case kCancelId:
             g_windowMgr.DeleteWindow(window_ids::kItemShopWnd);
             g_windowMgr.DeleteWindow(window_ids::kItemPurchaseWnd);
-            g_uiServices.SendModeMsg(40, 0, 0, 0, 0);
+            g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
             g_clientContext.ItemLists().ClearShopLists();
             return;
         case kCommitId:

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr int kScCartSellTitleMsg = 168, kScCartExchangeTitleMsg = 1569, kScExchangeQuestionMsg = 1584;
 constexpr int kScIntoSellCart = 2, kScIntoExchangeCart = 16;
-constexpr int kScSellRequest = 35, kScEndTalk = 40, kScExchange = 263, kScNoExchange = 264;
 constexpr uint16_t kScSellOpen = 20750, kScSellClose = 20751;
 constexpr uint16_t kScExchangeOpen = 20800, kScExchangeClose = 20801, kScExchangeModeTag = 20802;
 
@@ -75,7 +75,7 @@ void UIItemSellWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val
     if (id != kSellId) return;
     if (!m_isExchange) {
         // A list that no longer matches the inventory is not sent; the shop closes all the same.
-        if (lists.IsSellListValid()) g_uiServices.SendModeMsg(kScSellRequest, 0, 0, 0, 0);
+        if (lists.IsSellListValid()) g_uiServices.SendModeMsg(mode_msgs::kSellToNpc, 0, 0, 0, 0);
         return Close(false);
     }
     if (lists.GetSellCount() == 0) return;
@@ -86,13 +86,14 @@ void UIItemSellWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val
 
 void UIItemSellWnd::Close(bool exchanged) {
     if (m_isExchange) {
-        g_uiServices.SendModeMsg(exchanged ? kScExchange : kScNoExchange, m_exchangeMode, 0, 0, 0);
+        g_uiServices.SendModeMsg(exchanged ? mode_msgs::kSellForExchange : mode_msgs::kCloseExchangeSale,
+                                 m_exchangeMode, 0, 0, 0);
         g_windowMgr.DeleteWindow(window_ids::kItemShopWnd2);
         g_windowMgr.DeleteWindow(window_ids::kItemSellWnd2);
     } else {
         g_windowMgr.DeleteWindow(window_ids::kItemShopWnd);
         g_windowMgr.DeleteWindow(window_ids::kItemSellWnd);
-        g_uiServices.SendModeMsg(kScEndTalk, 0, 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     }
     g_clientContext.ItemLists().ClearShopLists();
 }

@@ -5,6 +5,7 @@
 
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -35,7 +36,7 @@ void ShopShowInDescription(UIWindow* from, const InventoryItem& item, int always
 
 }  // namespace
 
-void UIShopGridWnd::EndDrag() { g_uiServices.SendModeMsg(18, 0, 0, 0, 0); }
+void UIShopGridWnd::EndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 UIShopGridWnd::UIShopGridWnd() {
     m_buttonBarStyle = 1;

@@ -6,6 +6,7 @@
 #include "context/options.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kEquipBar = 20, kPublicSwitchId = 172, kPublicModeMsg = 254;
+constexpr int kEquipBar = 20, kPublicSwitchId = 172;
 constexpr int kCloseShopMsg = 525, kCartTipMsg = 237, kPublicCaptionMsg = 1362, kStatusCaptionMsg = 105;
 constexpr int kOrdinaryTabMsg = 1805, kSpecialTabMsg = 2419;
 constexpr uint32_t kStatusButtonColour = 0xEFB700;
@@ -42,16 +43,16 @@ void SetButtonBitmaps(UIBitmapButton* button, const char* normal, const char* li
 
 UIEquipWnd::TakeOff UIEquipWnd::GetTakeOffRule() {
     const uint32_t state = EquipStatus().m_effectState;
-    if (CartValue() > 0) return {223, 80};
-    if (CJobRules::IsStateBit4(state)) return {441, 132};
+    if (CartValue() > 0) return {223, mode_msgs::kRemoveCart};
+    if (CJobRules::IsStateBit4(state)) return {441, mode_msgs::kRemoveFalcon};
     if (CJobRules::IsStateBit5(state)) {
         const int job = g_clientContext.JobRules().GetEffectiveJob();
-        return {job == 4082 || job == 4083 || job == 4110 ? 2096 : 442, 133};
+        return {job == 4082 || job == 4083 || job == 4110 ? 2096 : 442, mode_msgs::kRemoveMount};
     }
     if (CJobRules::IsStateBit19(state) || CJobRules::IsStateBit23(state) || CJobRules::IsStateBit24(state) ||
         CJobRules::IsStateBit25(state) || CJobRules::IsStateBit26(state))
-        return {1463, 133};
-    if (CJobRules::IsStateBit22(state)) return {1464, 133};
+        return {1463, mode_msgs::kRemoveMount};
+    if (CJobRules::IsStateBit22(state)) return {1464, mode_msgs::kRemoveMount};
     return {};
 }
 
@@ -181,7 +182,7 @@ int UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
                     return 0;
                 case kIdMinimiseButton: ToggleMinimised(); return 0;
                 case kPublicSwitchId:
-                    if (!IsViewed()) g_uiServices.SendModeMsg(kPublicModeMsg, val2, 0, 0, 0);
+                    if (!IsViewed()) g_uiServices.SendModeMsg(mode_msgs::kShowEquipment, val2, 0, 0, 0);
                     return 0;
                 case kTakeOffCommand: OnTakeOff(); return 0;
                 case kCartCommand:

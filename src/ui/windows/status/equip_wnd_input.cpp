@@ -10,6 +10,7 @@
 #include "context/small_queries.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/drag_info.h"
 #include "ui/ui_services.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kWearModeMsg = 19, kWearSpecialModeMsg = 87, kTakeOffModeMsg = 20, kDropEndModeMsg = 18;
 constexpr int kDragFromEquip = 2, kDragFromSpecial = 22, kDragFromInventory = 1;
 constexpr int kCountNameMsg = 183, kDescribeMsg = 24;
 constexpr int kSlotRow = 26, kLeftColumn = 6, kRightColumn = 251, kColumnWidth = 24;
@@ -72,12 +72,12 @@ void UIEquipWnd::OnDrop(int, int, DragInfo* drag) {
         const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(drag->m_id);
         if (HoldsItem(item)) {
             if (IsSpecialSetType(item.m_type))
-                g_uiServices.SendModeMsg(kWearSpecialModeMsg, item.m_itemIndex, item.m_location, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kWearAmmunition, item.m_itemIndex, item.m_location, 0, 0);
             else if (item.m_location != 0 && item.m_wearState == 0 && item.m_isIdentified)
-                g_uiServices.SendModeMsg(kWearModeMsg, item.m_itemIndex, item.m_location, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kEquipItem, item.m_itemIndex, item.m_location, 0, 0);
         }
     }
-    g_uiServices.SendModeMsg(kDropEndModeMsg, 0, 0, 0, 0);
+    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIEquipWnd::OnLBtnDown(int x, int y) {
@@ -103,7 +103,7 @@ void UIEquipWnd::OnLBtnDblClk(int x, int y) {
     const int slot = SlotAt(x, y);
     const InventoryItem item = SlotItem(slot);
     if (CanMove(item))
-        g_uiServices.SendModeMsg(kTakeOffModeMsg, WornSlot(item, slot), m_page == 1 ? 1 : 0, 0, 0);
+        g_uiServices.SendModeMsg(mode_msgs::kTakeOffItem, WornSlot(item, slot), m_page == 1 ? 1 : 0, 0, 0);
 }
 
 void UIEquipWnd::OnLBtnUp(int x, int y) {

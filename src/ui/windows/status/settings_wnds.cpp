@@ -8,6 +8,7 @@
 #include "context/options.h"
 #include "context/sound_effect_option.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -21,7 +22,7 @@ UISoundVolumes g_uiSoundVolumes;
 namespace {
 
 constexpr int kSoundCaptionMsg = 1485, kBgmLabelMsg = 1495, kEffectLabelMsg = 1496;
-constexpr int kSwitchId = 172, kMapMusicModeMsg = 90, kVolumePage = 10;
+constexpr int kSwitchId = 172, kVolumePage = 10;
 constexpr uint32_t kSettingsWhite = 0xFFFFFF, kSettingsBlack = 0x000000;
 
 void RedrawCommandList() {
@@ -127,7 +128,7 @@ int UIOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                     g_soundEffectOption.isSoundOn = static_cast<int32_t>(val2);
                 } else {
                     g_clientContext.GameOptionFlags().m_isBgmOn = static_cast<int>(val2);
-                    g_uiServices.SendModeMsg(kMapMusicModeMsg, 0, 0, 0, 0);
+                    g_uiServices.SendModeMsg(mode_msgs::kBgmSwitch, 0, 0, 0, 0);
                 }
                 RedrawCommandList();
             }

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
 #include "ui/rect_info.h"
@@ -98,7 +99,7 @@ int UIStatusWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                 const int stat = static_cast<int>(val1) - kFirstRaiseCommand;
                 if (!CanRaise(stat)) return 0;
                 // Stat codes 13-18 follow the stats' order.
-                g_uiServices.SendModeMsg(kRaiseModeMsg, 13 + stat, 1, 0, 0);
+                g_uiServices.SendModeMsg(mode_msgs::kRaiseStatus, 13 + stat, 1, 0, 0);
                 SendMsg(this, kPlaceButtonsMsg, 0, 0, 0, 0);
             }
             return 0;
