@@ -21,6 +21,8 @@
 #include "ui/windows/dialogs/say_dialog_wnd.h"
 #include "ui_fixture.h"
 
+// A namespace of its own, so its record of sent messages never meets the harness's in a combined build.
+namespace say_dialog_test {
 namespace {
 
 constexpr uint32_t kNpc = 110077;
@@ -226,3 +228,4 @@ TEST_F(SayDialogWndTest, ReplayStatesAreReadWithinTheirBuffers) {
 }
 
 }  // namespace
+}  // namespace say_dialog_test
