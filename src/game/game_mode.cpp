@@ -28,6 +28,7 @@
 #include "game/map_names.h"
 #include "game/overlays.h"
 #include "game/replay_state_chunk_ids.h"
+#include "game/replay_state_steps.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -103,7 +104,7 @@ void CGameMode::OnInit(const char* mapName) {
     CReplayMgr& replay = *GetReplayMgr();
     // A played-back recording's state icons are read before the world exists; its other chunks
     // after the map settings.
-    if (replay.IsPlaybackHeld()) ReadReplayStateIcons(replay.ReadChunk(kStateIconChunk));
+    if (replay.IsPlaybackHeld()) ReadReplayStateIcons(*this, replay.ReadChunk(kStateIconChunk));
     g_clientContext.IdClasses().ResetViewIds();
 
     m_world = std::make_unique<CWorld>();
@@ -192,11 +193,11 @@ void CGameMode::ApplyReplayEntryChunks() {
     CReplayMgr& replay = *GetReplayMgr();
     replay.m_speedFactor = 1.0f;
     for (int chunk : kContextChunks) ReadReplayStateChunk(chunk, replay.ReadChunk(chunk));
-    ReadReplayEmblems(replay.ReadChunk(kEmblemChunk));
-    ReadReplayActors(replay.ReadChunk(kActorChunk));
-    ReadReplayItems(replay.ReadChunk(kItemChunk));
-    ReadReplaySkillUnits(replay.ReadChunk(kSkillUnitChunk));
-    ReadReplayModeFlags(replay.ReadChunk(kModeFlagChunk));
+    ReadReplayEmblems(*this, replay.ReadChunk(kEmblemChunk));
+    ReadReplayActors(*this, replay.ReadChunk(kActorChunk));
+    ReadReplayItems(*this, replay.ReadChunk(kItemChunk));
+    ReadReplaySkillUnits(*this, replay.ReadChunk(kSkillUnitChunk));
+    ReadReplayModeFlags(*this, replay.ReadChunk(kModeFlagChunk));
     g_naviMgrObject.Object().ReadState(replay.ReadChunk(kNavigationChunk));
     g_windowMgr.ApplyReplayOptionBlock(replay.ReadChunk(kWindowOptionChunk));
     g_windowMgr.ApplyReplayState(replay.ReadChunk(kWindowStateChunk));

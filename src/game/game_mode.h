@@ -127,25 +127,6 @@ public:
     bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour);
     void PlayTimeAttackSprite();
 
-    // --- replay state (replay_state.cpp): writers fill out; readers answer the stop offset or -1
-    void WriteReplayActors(std::vector<uint8_t>& out);
-    void WriteReplayItems(std::vector<uint8_t>& out);
-    void WriteReplaySkillUnits(std::vector<uint8_t>& out);
-    void WriteReplayStateIcons(std::vector<uint8_t>& out);
-    void WriteReplayEmblems(std::vector<uint8_t>& out);
-    void WriteReplayModeFlags(std::vector<uint8_t>& out);
-    int32_t ReadReplayActors(std::span<const uint8_t> chunk);
-    int32_t ReadReplayItems(std::span<const uint8_t> chunk);
-    int32_t ReadReplaySkillUnits(std::span<const uint8_t> chunk);
-    int32_t ReadReplayStateIcons(std::span<const uint8_t> chunk);
-    int32_t ReadReplayEmblems(std::span<const uint8_t> chunk);
-    int32_t ReadReplayModeFlags(std::span<const uint8_t> chunk);
-    void BuildActorEntryPacket(CGameActor& actor, std::vector<uint8_t>& out);
-    void WriteNameRecords(std::vector<uint8_t>& out);
-    void SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version);
-    void WriteEmblemTemp(std::span<const uint8_t> blob);
-    void ReadNameRecords(std::span<const uint8_t> blob);
-
     // --- drag records and small members (drag_records_and_switches.cpp)
     void BeginDragItem(int source, const InventoryItem& item, int value, int value2);
     void BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2);

@@ -21,6 +21,7 @@
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/replay_state_chunk_ids.h"
+#include "game/replay_state_steps.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
@@ -139,20 +140,20 @@ void StartReplayRecording(CGameMode& mode) {
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {
         replay.WriteChunkVector(id, bytes, CReplayMgr::kAppendChunk);
     };
-    const auto modeChunk = [&mode, &chunk](int id, void (CGameMode::*writer)(std::vector<uint8_t>&)) {
+    const auto modeChunk = [&mode, &chunk](int id, void (*writer)(CGameMode&, std::vector<uint8_t>&)) {
         std::vector<uint8_t> bytes;
-        (mode.*writer)(bytes);
+        writer(mode, bytes);
         chunk(id, bytes);
     };
     std::vector<uint8_t> navigation;
     chunk(23, g_naviMgrObject.Object().WriteState(navigation));
     for (int id : kReplayContextChunkIds) chunk(id, WriteReplayStateChunk(id));
-    modeChunk(21, &CGameMode::WriteReplayEmblems);
-    modeChunk(17, &CGameMode::WriteReplayStateIcons);
-    modeChunk(14, &CGameMode::WriteReplayActors);
-    modeChunk(15, &CGameMode::WriteReplayItems);
-    modeChunk(16, &CGameMode::WriteReplaySkillUnits);
-    modeChunk(22, &CGameMode::WriteReplayModeFlags);
+    modeChunk(21, &WriteReplayEmblems);
+    modeChunk(17, &WriteReplayStateIcons);
+    modeChunk(14, &WriteReplayActors);
+    modeChunk(15, &WriteReplayItems);
+    modeChunk(16, &WriteReplaySkillUnits);
+    modeChunk(22, &WriteReplayModeFlags);
     chunk(19, g_windowMgr.GetReplayOptionBlock());
     chunk(18, g_windowMgr.GetReplayState());
     chunk(20, UIWindowMgr::GetEmptyReplayBlock());
