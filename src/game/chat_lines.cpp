@@ -18,6 +18,7 @@
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/replay_hook_steps.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -237,7 +238,7 @@ void SendWhisper(CGameMode& game, const char* name) {
     game.m_lastWhisperText = whisper;
     const bool sendable = !whisper.empty() && whisper.size() <= kMaxWhisperText;
     // The recorder reads the typed line, so it goes before the line is cleared.
-    if (sendable) game.RecordWhisper(target);
+    if (sendable) RecordWhisper(target);
     ClearChatInput();
     if (!sendable) return;
     const size_t length = whisper.size() + 29;

@@ -238,25 +238,6 @@ public:
     void WriteChatLog(const char* line);
     void CloseChatLog();
 
-    // --- replay hooks and played-back UI records (replay_hooks.cpp, replay_ui_records.cpp)
-    void RecordServerWindowAnswer();
-    bool RecordSkillUse(int a1, int a2, int a3, int a4);
-    void RecordWhisper(const std::string& name);
-    void SetReplayPaused(int resume);
-    void ApplyReplaySpeed();
-    void ReplayWindowCommand(std::span<const uint8_t> record);
-    // Record 901: the recorded drop made again where the drop test allows it.
-    void ReplayItemDrop(std::span<const uint8_t> record);
-    void ReplayWindowState(std::span<const uint8_t> record);
-    void StoreServerWindowTexts(std::span<const uint8_t> record);
-    void ReplayModeMessage(std::span<const uint8_t> record);
-    void ReplayWhisperTexts(std::span<const uint8_t> record);
-    void ReplayWindowText(std::span<const uint8_t> record);
-    void ReplayNavigationCommand(std::span<const uint8_t> record);
-    void ReplayNavigation(std::span<const uint8_t> record);
-    static bool IsReplayDropAllowed(int targetWindow, int sourceWindow);
-    void CopyDragRecord(const DragInfo& drag);
-
     // --- player actions (player_actions.cpp)
     bool CheckOverweight();
     void ActOnActor(uint32_t actorId, int value);

@@ -20,6 +20,7 @@
 #include "core/tagged_records.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/replay_hook_steps.h"
 #include "game/replay_state_chunk_ids.h"
 #include "game/replay_state_steps.h"
 #include "platform/fs.h"
@@ -77,11 +78,11 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case mode_msgs::kReplayPlay:
-            mode.SetReplayPaused(1);
+            SetReplayPaused(mode, 1);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
             break;
         case mode_msgs::kReplayHold:
-            mode.SetReplayPaused(0);
+            SetReplayPaused(mode, 0);
             replay.SetMode(CReplayMgr::kPlaybackHeld);
             break;
         case mode_msgs::kReplayStop:
@@ -97,7 +98,7 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
                 replay.SpeedUp();
             else
                 replay.SpeedDown();
-            if (CGameMode* game = CurrentGameMode()) game->ApplyReplaySpeed();
+            if (CGameMode* game = CurrentGameMode()) ApplyReplaySpeed(*game);
             break;
         default: break;
     }
