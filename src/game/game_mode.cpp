@@ -24,6 +24,7 @@
 #include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "effect/framework/effect_mgr.h"
+#include "game/chat_log_file.h"
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
 #include "game/overlays.h"

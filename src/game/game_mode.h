@@ -233,11 +233,6 @@ public:
     // --- see-through models (see_through_models.cpp)
     void HideModelsOverPlayer();
 
-    // --- chat log (chat_log_file.cpp)
-    void OpenChatLogFile();
-    void WriteChatLog(const char* line);
-    void CloseChatLog();
-
     // --- player actions (player_actions.cpp)
     bool CheckOverweight();
     void ActOnActor(uint32_t actorId, int value);
