@@ -15,6 +15,7 @@
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/map_steps.h"
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -91,10 +92,10 @@ void CGameMode::StepLogic() {
     if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) scheduler->Update();
     ProcessInput();
     ProcessFollowTarget();
-    PlayRepeatingSounds();
+    PlayRepeatingSounds(*this);
     if (m_bgmChangePending && IsBgmDone()) {
         m_bgmChangePending = 0;
-        PlayMapBgm();
+        PlayMapBgm(*this);
     }
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (g_frameMarkers.tickCount > 0) {
@@ -154,7 +155,7 @@ void CGameMode::ProcessInput() {
     ExpireBalloonText();
     ProcessCameraDrag();
     ProcessWheelCamera(r);
-    RepeatEmblemRequests();
+    RepeatEmblemRequests(*this);
     const uint32_t now = m_clock();
     if (now - m_lastWindowRefreshTime > kWindowRefreshMs) {
         g_windowMgr.OnSecondTick();

@@ -27,6 +27,7 @@
 #include "game/chat_log_file.h"
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
+#include "game/map_steps.h"
 #include "game/overlays.h"
 #include "game/replay_state_chunk_ids.h"
 #include "game/replay_state_steps.h"

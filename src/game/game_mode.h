@@ -211,9 +211,6 @@ public:
     void LoadNameBalloonPos();
     void SaveNameBalloonPos();
 
-    // --- item-use effects (item_use_effects.cpp)
-    int PlayItemUseEffect(int32_t itemId, int32_t actorId);
-
     // --- camera drag (camera_drag.cpp)
     void ProcessCameraDrag();
 
@@ -249,13 +246,6 @@ public:
     void RefreshAfterHpSp();
     // Each time not 0xFFFFFFFF replaces its follow time.
     void SetFollowTimes(uint32_t lastStep, uint32_t missedSince) override;
-
-    // --- sound, emblem and map-change steps (map_steps.cpp)
-    void PlayMapBgm();
-    void PlayRepeatingSounds();
-    void RepeatEmblemRequests();
-    void ResetWorldForMapChange();
-    void WriteInstallPath();
 
     // --- the packet dispatch (handlers/packet_dispatch.cpp) and what every handler shares
     using Packet = std::span<const uint8_t>;
