@@ -13,6 +13,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/request_sender.h"
+#include "game/screen_counters.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -38,7 +39,7 @@ void HideAmountWindow() {
 
 void CGameMode::BeginDragItem(int source, const InventoryItem& item, int value, int value2) {
     HideAmountWindow();
-    ResetDragRecord();
+    ResetDragRecord(*this);
     if (item.m_itemIndex == 0) return;
     m_drag.m_kind = kDragItem;
     m_drag.m_source = source;
@@ -59,7 +60,7 @@ void CGameMode::BeginDragItem(int source, const InventoryItem& item, int value, 
 // The client context keeps no skill pictures yet: the drag carries none.
 void CGameMode::BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2) {
     HideAmountWindow();
-    ResetDragRecord();
+    ResetDragRecord(*this);
     m_drag.m_id = skillId;
     m_drag.m_source = source;
     m_drag.m_isIdentified = 0;

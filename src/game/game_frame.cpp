@@ -16,6 +16,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_steps.h"
+#include "game/screen_counters.h"
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -129,18 +130,18 @@ void CGameMode::DrawFrame() {
     g_actorPickRootObject.Object().ClearObjects();
     m_view->Render();
     DrawMiniMapMarks();
-    PlaceIllustration();
+    PlaceIllustration(*this);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     const GameFrameState& frame = g_gameFrameStateObject.Object();
     if (m_world->m_isBattleMap || frame.rankShown) {
-        DrawRankFont();
-        DrawTimedRank();
+        DrawRankFont(*this);
+        DrawTimedRank(*this);
     }
-    if (frame.timerShown) DrawTimeFont(frame.timerValue, frame.timerKind);
-    DrawDragIcon();
+    if (frame.timerShown) DrawTimeFont(*this, frame.timerValue, frame.timerKind);
+    DrawDragIcon(*this);
     DrawCursor();
-    DrawNumberFont();
+    DrawNumberFont(*this);
     DrawFadeIn();
     if (!renderer->DrawFrame()) return;
     renderer->DrawClockDigits();

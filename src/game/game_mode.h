@@ -214,16 +214,6 @@ public:
     // --- camera drag (camera_drag.cpp)
     void ProcessCameraDrag();
 
-    // --- screen counters (screen_counters.cpp)
-    void DrawNumberFont();
-    void DrawRankFont();
-    void DrawTimeFont(uint32_t value, int kind);
-    void DrawTimedRank();
-    void DrawDragIcon();
-    void ResetDragRecord();
-    void PlaceIllustration();
-    void DrawMarkerTriangle(float x, float y, float size, uint32_t colour);
-
     // --- mini-map (minimap_view.cpp)
     void DrawMiniMapMarks();
 

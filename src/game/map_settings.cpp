@@ -23,6 +23,7 @@
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
 #include "game/request_sender.h"
+#include "game/screen_counters.h"
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/snap_mgr.h"
@@ -185,7 +186,7 @@ void CGameMode::ResetMapMembers() {
     m_hoverBalloonActorId = 0;
     m_hoverBalloonW = m_hoverBalloonH = 0;
     m_hoverBalloonPlaced = m_targetBalloonPlaced = 1;
-    ResetDragRecord();
+    ResetDragRecord(*this);
     m_menuActorId = m_hoverActorId = m_targetActorId = m_lastClickedActorId = 0;
     m_walkRepeatAllowed = 1;
     m_ignoreRequested = m_chatJoinPending = m_tradeAddPending = m_skillUpPending = 0;
