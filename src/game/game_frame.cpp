@@ -12,11 +12,14 @@
 #include "core/mode_msgs.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
+#include "game/camera_drag.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_steps.h"
+#include "game/minimap_view.h"
 #include "game/screen_counters.h"
+#include "game/see_through.h"
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -129,7 +132,7 @@ void CGameMode::DrawFrame() {
     renderer->ClearWithBackColor();
     g_actorPickRootObject.Object().ClearObjects();
     m_view->Render();
-    DrawMiniMapMarks();
+    DrawMiniMapMarks(*this);
     PlaceIllustration(*this);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
@@ -154,7 +157,7 @@ void CGameMode::ProcessInput() {
     g_windowMgr.ProcessWindows();
     UpdateOverlays();
     ExpireBalloonText();
-    ProcessCameraDrag();
+    ProcessCameraDrag(*this);
     ProcessWheelCamera(r);
     RepeatEmblemRequests(*this);
     const uint32_t now = m_clock();
@@ -180,7 +183,7 @@ void CGameMode::ProcessInput() {
         g_actorPickRootObject.Object().Pick(static_cast<float>(g_mouse.m_x), static_cast<float>(g_mouse.m_y));
     if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(pick, r);
     UpdateTargetOffset(pick, r);
-    HideModelsOverPlayer();
+    HideModelsOverPlayer(*this);
     // The player's casting bar also frees the mouse once the actors show it.
     if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
         r = ProcessMouseTargets(r, pick);

@@ -211,15 +211,6 @@ public:
     void LoadNameBalloonPos();
     void SaveNameBalloonPos();
 
-    // --- camera drag (camera_drag.cpp)
-    void ProcessCameraDrag();
-
-    // --- mini-map (minimap_view.cpp)
-    void DrawMiniMapMarks();
-
-    // --- see-through models (see_through_models.cpp)
-    void HideModelsOverPlayer();
-
     // --- player actions (player_actions.cpp)
     bool CheckOverweight();
     void ActOnActor(uint32_t actorId, int value);

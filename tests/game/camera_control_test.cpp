@@ -7,6 +7,7 @@
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "game/camera_drag.h"
 #include "game/game_frame_state.h"
 #include "platform/window.h"
 #include "support/fresh_state.h"
@@ -54,7 +55,7 @@ protected:
         g_mouse.m_x = 300 + dx;
         g_mouse.m_y = 300 + dy;
         g_mouse.m_rightState = state;
-        game().ProcessCameraDrag();
+        ProcessCameraDrag(game());
     }
 
     std::optional<GameStage> m_stage;
