@@ -18,6 +18,7 @@
 #include "game/game_mode_ids.h"
 #include "game/map_steps.h"
 #include "game/minimap_view.h"
+#include "game/player_actions.h"
 #include "game/screen_counters.h"
 #include "game/see_through.h"
 #include "platform/window.h"
@@ -87,7 +88,7 @@ void CGameMode::OnUpdate() {
                              RedrawCursorAlone(false);
     if (!cursorAlone && (frame != CFramePacing::kNoFrame || m_screenShotRequest)) DrawFrame();
     ProcessScreenShot();
-    SendStatusRaises();
+    SendStatusRaises(*this);
 }
 
 // Input runs twice whatever the ticks; the world, the effects and the camera once per elapsed
@@ -182,7 +183,7 @@ void CGameMode::ProcessInput() {
     const PickInfo* pick =
         g_actorPickRootObject.Object().Pick(static_cast<float>(g_mouse.m_x), static_cast<float>(g_mouse.m_y));
     if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(pick, r);
-    UpdateTargetOffset(pick, r);
+    UpdateTargetOffset(*this, pick, r);
     HideModelsOverPlayer(*this);
     // The player's casting bar also frees the mouse once the actors show it.
     if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {

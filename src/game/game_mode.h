@@ -212,19 +212,6 @@ public:
     void SaveNameBalloonPos();
 
     // --- player actions (player_actions.cpp)
-    bool CheckOverweight();
-    void ActOnActor(uint32_t actorId, int value);
-    void ActOnListedMember(uint32_t actorId);
-    void UpdateTargetOffset(const PickInfo* pick, int skip);
-    void SendStatusRaises();
-    void MoveMousePointer(float x, float y, intptr_t data);
-    void SetMousePointerTarget(intptr_t value);
-    bool IsActorListed(int32_t id) const;
-    // Empty for none.
-    std::string GetDragItemName() const;
-    bool HasItem(int itemId) const;
-    bool CanUseItem7621() const;
-    void RefreshAfterHpSp();
     // Each time not 0xFFFFFFFF replaces its follow time.
     void SetFollowTimes(uint32_t lastStep, uint32_t missedSince) override;
 

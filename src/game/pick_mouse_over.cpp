@@ -8,6 +8,7 @@
 #include "game/companion_orders.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
+#include "game/player_actions.h"
 #include "game/request_sender.h"
 #include "world/world.h"
 
@@ -149,14 +150,14 @@ void CGameMode::PickAction(const PickInfo& pick, bool isPlayer) {
                 const bool other = rules.AnyBattle() && !ids.IsMyHomunId(static_cast<int>(pick.id));
                 if (m_targetSkillId != kCompanionSkill && !other) return;
                 if (other) SetCursor(kAttack);
-                ActOnActor(pick.id, 1);
+                ActOnActor(*this, pick.id, 1);
                 m_autoAttack = 0;
                 return;
             }
             const bool rule =
                 ShiftWish(true, m_targetMode, m_targetSkillId) || pick.stateValue || rules.AnyBattle();
             if (rule && (!ids.IsMyMercenaryId(static_cast<int>(pick.id)) || m_targetMode == 4))
-                ActOnActor(pick.id, 1);
+                ActOnActor(*this, pick.id, 1);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "game/game_mode.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
+#include "game/player_actions.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
@@ -29,7 +30,7 @@ void CGameMode::AttackClick(uint32_t id, bool lockTarget) {
     m_walkRepeatAllowed = 0;
     const bool continuous =
         !ReadBattleRules(m_world.get()).guildBattle && (IsGameKeyDown(platform::VK_CONTROL) || IsNoCtrlOn());
-    ActOnActor(id, continuous ? 0 : 1);
+    ActOnActor(*this, id, continuous ? 0 : 1);
     m_autoAttack = continuous ? 1 : 0;
 }
 

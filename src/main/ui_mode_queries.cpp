@@ -2,6 +2,7 @@
 // is part of the program's composition root.
 #include "main/ui_mode_queries.h"
 #include "actor/actor_msgs.h"
+#include "game/player_actions.h"
 
 #include "actor/npc.h"
 #include "actor/player.h"
@@ -143,7 +144,7 @@ void RegisterUIModeQueries() {
     g_uiServices.actorHp = &ActorHp;
     g_uiServices.requestAppliedQueue = &RequestAppliedQueue;
     g_uiServices.listClick = [](uint32_t accountId) {
-        if (CGameMode* game = CurrentGameMode()) game->ActOnListedMember(accountId);
+        if (CGameMode* game = CurrentGameMode()) ActOnListedMember(*game, accountId);
     };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();
