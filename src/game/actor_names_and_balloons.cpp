@@ -10,6 +10,7 @@
 #include "context/resource_names.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
+#include "game/actors_by_job.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/pick_rules.h"
@@ -110,7 +111,7 @@ void CGameMode::ShowHoverName(uint32_t id) {
         m_hoverNameBalloon->m_fontColor2 = 0;
         m_hoverBalloonW = m_hoverNameBalloon->m_w;
         m_hoverBalloonH = m_hoverNameBalloon->m_h;
-        PlaceNameBalloon(m_hoverNameBalloon, item);
+        PlaceNameBalloon(*this, m_hoverNameBalloon, item);
     }
 }
 
@@ -151,14 +152,14 @@ void CGameMode::UpdateHoverNameBalloon(CGameActor* actor) {
                 balloon.m_fontColor = kWeakMonsterColour;
         }
     }
-    PlaceNameBalloon(m_hoverNameBalloon, actor);
+    PlaceNameBalloon(*this, m_hoverNameBalloon, actor);
 }
 
 void CGameMode::UpdateTargetNameBalloon(CGameActor* actor) {
     if (!actor || !FillNameBalloon(m_targetNameBalloon, *actor)) return;
     m_targetNameBalloon->m_fontColor = GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
     m_targetNameBalloon->m_fontColor2 = 0;
-    PlaceNameBalloon(m_targetNameBalloon, actor);
+    PlaceNameBalloon(*this, m_targetNameBalloon, actor);
 }
 
 void CGameMode::UpdateTargetDisplay() {

@@ -24,6 +24,7 @@
 #include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "effect/framework/effect_mgr.h"
+#include "game/actors_by_job.h"
 #include "game/chat_log_file.h"
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
@@ -235,7 +236,7 @@ void CGameMode::OnExit() {
     }
     g_windowMgr.SaveShortcutSlots();
     SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
-    SaveNameBalloonPos();
+    SaveNameBalloonPos(*this);
     if (g_serviceSettings.serviceType == kInstallPathService) WriteInstallPath();
     CameraSettings& camera = g_cameraSettingsObject.Object();
     (m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;

@@ -203,13 +203,8 @@ public:
     std::string FormatLocation();
 
     // --- actors by job (actors_by_job.cpp)
-    CGameActor* NewActorForJob(int32_t job);
     void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) override;
     void AttachWordDisplayWnd(CGameActor* actor) override;
-    uint32_t GetNameColor(int32_t job, int32_t accountId) const;
-    void PlaceNameBalloon(UIWindow* balloon, CRenderObject* object);
-    void LoadNameBalloonPos();
-    void SaveNameBalloonPos();
 
     // --- player actions (player_actions.cpp)
     // Each time not 0xFFFFFFFF replaces its follow time.

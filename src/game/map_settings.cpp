@@ -19,6 +19,7 @@
 #include "data/guild_info.h"
 #include "data/tip_list.h"
 #include "effect/weather_mgr.h"
+#include "game/actors_by_job.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
@@ -201,7 +202,7 @@ void CGameMode::ResetMapMembers() {
     m_targetSkillId = 0;
     m_targetModeTitleId = -1;
     m_nameBalloonStyle = 0;
-    LoadNameBalloonPos();
+    LoadNameBalloonPos(*this);
     g_mouse.ClearButtons();
     m_keepAliveAnswered = 1;
     m_emotionLock = 0;

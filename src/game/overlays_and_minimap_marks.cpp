@@ -14,6 +14,7 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
+#include "game/actors_by_job.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/top_balloons.h"
@@ -96,11 +97,11 @@ void CGameMode::KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& plac
     placed = 1;
     CGameActor* player = GetPlayer();
     if (player && m_hoverBalloonActorId == player->m_gid)
-        PlaceNameBalloon(balloon, player);
+        PlaceNameBalloon(*this, balloon, player);
     else if (CGameActor* actor = FindActor(m_hoverBalloonActorId))
-        PlaceNameBalloon(balloon, actor);
+        PlaceNameBalloon(*this, balloon, actor);
     else
-        PlaceNameBalloon(balloon, FindGroundItem(m_hoverBalloonActorId));
+        PlaceNameBalloon(*this, balloon, FindGroundItem(m_hoverBalloonActorId));
 }
 
 void CGameMode::UpdateOverlays() {

@@ -11,6 +11,7 @@
 #include "context/resource_names.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "game/actors_by_job.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/bare_actor.h"
@@ -115,7 +116,7 @@ TEST_F(NameOverlaysGolden, BalloonsOfTheFourStylesWithEmblems) {
         m_game.m_nameBalloonStyle = places[i].style;
         ASSERT_TRUE(m_game.FillNameBalloon(balloons[i], actor)) << i;
         ASSERT_FALSE(balloons[i]->m_emblemName.empty()) << i;
-        m_game.PlaceNameBalloon(balloons[i], &actor);
+        PlaceNameBalloon(m_game, balloons[i], &actor);
     }
 
     ASSERT_NO_FATAL_FAILURE(DrawWindows(0xFF405040));
