@@ -18,6 +18,7 @@
 #include "game/game_mode_ids.h"
 #include "game/map_steps.h"
 #include "game/minimap_view.h"
+#include "game/mode_state_tables.h"
 #include "game/player_actions.h"
 #include "game/screen_counters.h"
 #include "game/see_through.h"
@@ -104,7 +105,7 @@ void CGameMode::StepLogic() {
     }
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (g_frameMarkers.tickCount > 0) {
-        SendKeepAlive(0);
+        SendKeepAlive(*this, 0);
         const uint32_t now = m_clock();
         if (now > frame.texturePurgeTime) {
             frame.texturePurgeTime = now + kTexturePurgeMs;

@@ -29,6 +29,7 @@
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
 #include "game/map_steps.h"
+#include "game/mode_state_tables.h"
 #include "game/overlays.h"
 #include "game/replay_state_chunk_ids.h"
 #include "game/replay_state_steps.h"
@@ -130,7 +131,7 @@ void CGameMode::OnInit(const char* mapName) {
         return;
     }
     InitViewForMap();
-    CreateTargetMarker();
+    CreateTargetMarker(*this);
     StartMapMusicAndColours();
     replay.ResetCounters();
     ApplyMapSettings();

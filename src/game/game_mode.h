@@ -141,23 +141,6 @@ public:
     static bool IsItemId990To993(int itemId);
     QuestIconMark* FindQuestIcon(uint32_t npcId);
 
-    // --- mode state tables (mode_state_tables.cpp)
-    void CreateTargetMarker();
-    void DrawMiniMapIcons(const float* view);
-    void DrawTrackedMarks(const float* view);
-    void RemoveTrackedMark(uint8_t id);
-    void AddPickRequest(uint32_t itemId);
-    void RemovePickRequest(uint32_t itemId);
-    uint32_t GetNameRequestAge(uint32_t id) const;
-    uint32_t GetMemberNameRequestAge(uint32_t id) const;
-    void ForgetNameRequest(uint32_t id);
-    void ForgetMemberNameRequest(uint32_t id);
-    void ShowPendingOnlineNotice(uint32_t characterId, const std::string& name);
-    uint32_t FindActorIdByName(const std::string& name) const;
-    bool IsCellOccupied(uint32_t x, uint32_t y) const;
-    void SendKeepAlive(uint8_t force);
-    bool PickGroundCell(int32_t& x, int32_t& y);
-
     // --- the mode message operation (mode_messages.cpp): the guards and the base; the operations
     // are the rows of the request files (mode_msg_rows.h)
     // Whether the table holds an operation of the mode's own for the number.

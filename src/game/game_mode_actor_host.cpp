@@ -15,6 +15,7 @@
 #include "effect/weather_mgr.h"
 #include "game/camera_limits.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "game/skill_attack_range.h"
 #include "replay/replay_mgr.h"
 #include "res/altitude_res.h"
@@ -154,7 +155,7 @@ bool CGameMode::IsFreeFightMap() const {
 
 bool CGameMode::NotePickRequest(uint32_t itemId) {
     if (std::find(m_pickRequests.begin(), m_pickRequests.end(), itemId) != m_pickRequests.end()) return false;
-    AddPickRequest(itemId);
+    AddPickRequest(*this, itemId);
     return true;
 }
 

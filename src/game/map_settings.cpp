@@ -23,6 +23,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
+#include "game/mode_state_tables.h"
 #include "game/request_sender.h"
 #include "game/screen_counters.h"
 #include "quest/navigation/navi_mgr.h"
@@ -149,7 +150,7 @@ void CGameMode::ApplyMapSettings() {
     g_clientContext.StateResets().ClearMapLists();
     ShowTipOfTheDayOnce();
     SendBareRequest(kMapReadyRequest);
-    SendKeepAlive(1);
+    SendKeepAlive(*this, 1);
     StartAmbientEffects();
     g_clientContext.PlayerStatus().ClearHomunInfo();
     g_clientContext.PlayerStatus().ClearMercenaryInfo();

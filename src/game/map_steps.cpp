@@ -13,6 +13,7 @@
 #include "context/resource_names.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "platform/registry.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -60,7 +61,7 @@ void ResetWorldForMapChange(CGameMode& mode) {
     mode.m_mousePointer = nullptr;  // went with the world's objects
     mode.m_world->CreatePlayer();
     mode.m_world->CreateMapEffects();
-    mode.CreateTargetMarker();
+    CreateTargetMarker(mode);
     if (const CGameActor* player = mode.GetPlayer())
         mode.m_view->m_lookAt = mode.m_view->m_targetLookAt = player->m_pos;
 }

@@ -10,6 +10,7 @@
 #include "data/town_info_mgr.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"
@@ -70,6 +71,6 @@ void DrawMiniMapMarks(CGameMode& mode) {
                 if (town.m_iconPath.empty()) break;
                 mode.DrawMiniMapMark({view, town.m_x, town.m_y, 6, {}, kTownKind, uint32_t(i), 1});
             }
-    mode.DrawMiniMapIcons(view);
-    mode.DrawTrackedMarks(view);
+    DrawMiniMapIcons(mode, view);
+    DrawTrackedMarks(mode, view);
 }

@@ -15,6 +15,7 @@
 #include "core/text_utils.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_state_tables.h"
 #include "game/talk_type_steps.h"
 #include "platform/window.h"
 #include "ui/ui_services.h"
@@ -185,7 +186,7 @@ void CGameMode::ProcessTalkType(int talkType, const TalkArgs* given) {
         case 52: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatRoomLog, 0, 0, 0, 0); break;
         case 3: ShowMsgNotice(95, 0xFFFF); break;
         case 25:
-            if (const uint32_t id = FindActorIdByName(args.text[0]))
+            if (const uint32_t id = FindActorIdByName(*this, args.text[0]))
                 SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
             break;
         case 44: {

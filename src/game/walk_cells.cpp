@@ -6,6 +6,7 @@
 
 #include "actor/player.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "res/altitude_res.h"
 #include "world/path_finder.h"
 #include "world/world.h"
@@ -45,7 +46,7 @@ bool CGameMode::CanWalkTo(int32_t x, int32_t y) {
     int32_t px = 0, py = 0, subX = 0, subY = 0;
     WorldToCellFine(player->m_pos.x, player->m_pos.z, px, py, subX, subY);
     return IsReachable(px, py, subX, subY, x, y) &&
-           !IsCellOccupied(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+           !IsCellOccupied(*this, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
 }
 
 // With no difference along the major axis (the player's own cell) only the clicked cell itself is
@@ -66,7 +67,8 @@ bool CGameMode::FindWalkableOnLine(int32_t& x, int32_t& y) {
         const int32_t lineX = x + (alongY ? across : along), lineY = y + (alongY ? along : across);
         for (size_t i = 0; i < probes; ++i) {
             const int32_t cx = lineX + kProbeOffsets[i][0], cy = lineY + kProbeOffsets[i][1];
-            if (IsBlockedCell(cx, cy) || IsCellOccupied(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)))
+            if (IsBlockedCell(cx, cy) ||
+                IsCellOccupied(*this, static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)))
                 continue;
             if (!IsReachable(px, py, subX, subY, cx, cy)) return false;
             x = cx;

@@ -9,6 +9,7 @@
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_state_tables.h"
 #include "game/mouse_buttons.h"
 #include "platform/window.h"
 #include "ui/window_mgr.h"
@@ -58,7 +59,7 @@ bool MercenaryGroundSkill(int targetMode, uint32_t skillId, uint32_t level, int3
 int CGameMode::ProcessWalkClick(int r) {
     if (IsChoosingActor(m_targetMode)) return r;
     int32_t x = 0, y = 0;
-    if (!PickGroundCell(x, y)) return r;
+    if (!PickGroundCell(*this, x, y)) return r;
     return ProcessWalkClickAt(r, x, y);
 }
 
