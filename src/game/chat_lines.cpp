@@ -16,6 +16,7 @@
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
 #include "game/chat_packets.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/replay_hook_steps.h"
@@ -52,7 +53,7 @@ std::string TakeChatInput() {
 // The exact-repeat count and its refusal; true when the line may go.
 bool AcceptRepeat(CGameMode& game, const std::string& text, bool count, bool mayRefuse) {
     if (count) game.m_chatRepeatCount = text == game.m_lastChatText ? game.m_chatRepeatCount + 1 : 0;
-    if (mayRefuse && game.IsRepeatedChat(game.m_chatRepeatCount)) return false;
+    if (mayRefuse && IsRepeatedChat(game, game.m_chatRepeatCount)) return false;
     game.m_lastChatText = text;
     return true;
 }
@@ -112,7 +113,7 @@ bool CheckPrayerLines(CGameMode& game) {
 bool ScanFullHistory(CGameMode& game, uint32_t now) {
     const uint32_t oldest = game.m_chatHistoryTime[0];
     if (now - oldest < kFloodMs && now != oldest) {
-        game.SendChatPenalty();
+        SendChatPenalty();
         game.m_floodStage = 0;
         return true;
     }
@@ -120,7 +121,7 @@ bool ScanFullHistory(CGameMode& game, uint32_t now) {
                                      [](const std::string& line) { return line.size() >= kLongHistoryLine; });
     if (now - oldest < kFastMs && now != oldest && allLong) {
         ChatLine("TOO FAST CHATTING!", kTooFastColour);
-        game.SendChatPenalty();
+        SendChatPenalty();
         game.m_floodStage = 0;
     }
     return CheckPrayerLines(game);
@@ -137,7 +138,7 @@ void NoteRepeatBurst(CGameMode& game, uint32_t now) {
     }
     times[std::clamp(stage, 0, 2)] = now;
     if (stage >= 2 && times[2] - times[0] < kStageSpanMs) {
-        game.SendChatPenalty();
+        SendChatPenalty();
         stage = 0;
     } else if (stage < 3) {
         ++stage;

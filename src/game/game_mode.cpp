@@ -26,6 +26,7 @@
 #include "effect/framework/effect_mgr.h"
 #include "game/actors_by_job.h"
 #include "game/chat_log_file.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
 #include "game/map_steps.h"

@@ -127,20 +127,6 @@ public:
     bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour);
     void PlayTimeAttackSprite();
 
-    // --- drag records and small members (drag_records_and_switches.cpp)
-    void BeginDragItem(int source, const InventoryItem& item, int value, int value2);
-    void BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2);
-    bool AskConfirmPendingItem();
-    bool IsRepeatedChat(int count);
-    void SendChatPenalty();
-    bool IsInputFree() const;
-    // The recording's play time, or 0 when not recording.
-    uint32_t StopReplayRecording();
-    void NotifyPlayerStatus(uint32_t id);
-    static bool IsItemId994To997(int itemId);
-    static bool IsItemId990To993(int itemId);
-    QuestIconMark* FindQuestIcon(uint32_t npcId);
-
     // --- the mode message operation (mode_messages.cpp): the guards and the base; the operations
     // are the rows of the request files (mode_msg_rows.h)
     // Whether the table holds an operation of the mode's own for the number.

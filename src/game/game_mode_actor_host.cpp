@@ -14,6 +14,7 @@
 #include "effect/scripts/effect_durations.h"
 #include "effect/weather_mgr.h"
 #include "game/camera_limits.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/mode_state_tables.h"
 #include "game/skill_attack_range.h"
@@ -130,7 +131,7 @@ bool CGameMode::GetMonsterWish() const {
 void CGameMode::AddPickInfo(const PickInfo& record) { g_actorPickRootObject.Object().AddObject(record); }
 
 bool CGameMode::FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) {
-    const QuestIconMark* mark = FindQuestIcon(npcId);
+    const QuestIconMark* mark = FindQuestIcon(*this, npcId);
     if (!mark) return false;
     markKind = mark->markKind;
     iconNumber = mark->iconNumber;

@@ -18,6 +18,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/replay_hook_steps.h"
@@ -66,7 +67,7 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
         case mode_msgs::kReplayRecordStart: StartReplayRecording(mode); break;
         case mode_msgs::kReplayRecordStop: {
-            mode.StopReplayRecording();
+            StopReplayRecording();
             // The file's full path, shown with the host's separators; a line longer than its buffer
             // is cut at the end.
             std::string path = GetReplayFileMgr()->m_name;

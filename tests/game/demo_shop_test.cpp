@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "game/drag_records_and_switches.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/ui_services.h"
@@ -48,7 +49,7 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     ASSERT_EQ(lists.GetItemShopCount(), int(std::size(LoginServerScript::kDemoGoods)));
 
     g_clientContext.PlayerStatus().m_money = 1000;
-    Game().BeginDragItem(3, lists.GetItemShopItemAt(0), 1, -1);
+    BeginDragItem(Game(), 3, lists.GetItemShopItemAt(0), 1, -1);
     cart->SendMsg(nullptr, 38, 0, 0, 0, 0);
     ASSERT_EQ(lists.GetPurchaseCount(), 1);
     m_packets->Clear();
