@@ -146,15 +146,10 @@ public:
     CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) override;
     CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) override;
     void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra) override;
-    void MakeSkillArrowEffect(const Vector3d* start, const Vector3d* target, float delay);
     void MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, float delay,
                                int32_t shooterJob) override;
     void MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob, float delay) override;
-    void PlaceCorpse(float x, float y, float z, const char* actName, const char* sprName, int32_t action,
-                     int32_t motion, float angle);
     void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName) override;
-    void MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth);
-    void MakeBlowEffect(float x, float y, float z);
     void AddOwnedObject(CGameObject* object) override;
 
     // --- cell and world coordinates (cell_coordinates.cpp)

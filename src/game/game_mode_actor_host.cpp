@@ -15,6 +15,7 @@
 #include "effect/weather_mgr.h"
 #include "game/camera_limits.h"
 #include "game/drag_records_and_switches.h"
+#include "game/effect_makers.h"
 #include "game/game_mode.h"
 #include "game/mode_state_tables.h"
 #include "game/skill_attack_range.h"
@@ -67,7 +68,7 @@ float CGameMode::GetReplayTimeScale() const { return g_replayFlag ? GetReplayMgr
 void CGameMode::ClearRepeatRequests() {}
 void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
                             int32_t action, int32_t motion, float angle) {
-    PlaceCorpse(position.x, position.y, position.z, actName, sprName, action, motion, angle);
+    ::PlaceCorpse(*this, position.x, position.y, position.z, actName, sprName, action, motion, angle);
 }
 
 bool CGameMode::IsEffectRegistered(int32_t effectType) const {
