@@ -19,6 +19,7 @@
 #include "game/map_steps.h"
 #include "game/minimap_view.h"
 #include "game/mode_state_tables.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "game/player_actions.h"
 #include "game/screen_counters.h"
 #include "game/see_through.h"
@@ -157,7 +158,7 @@ void CGameMode::ProcessInput() {
     g_mouse.Poll();
     int r = g_windowMgr.ProcessInput();
     g_windowMgr.ProcessWindows();
-    UpdateOverlays();
+    UpdateOverlays(*this);
     ExpireBalloonText();
     ProcessCameraDrag(*this);
     ProcessWheelCamera(r);
@@ -200,7 +201,7 @@ void CGameMode::ProcessInput() {
         m_lastWalkClickTime = now;
     }
     if (!GetReplayMgr()->IsPlayingBack() && g_clientContext.GameOptionFlags().m_isShowStateInfo)
-        GetStateIconTooltip(g_mouse.m_x, g_mouse.m_y);
+        GetStateIconTooltip(*this, g_mouse.m_x, g_mouse.m_y);
     if (m_targetMode != 0 && r == 0)
         SetCursor(kTargetingCursor);
     else if (m_targetMode == 0 && r == 0 && !IsSecondaryHeld())

@@ -101,8 +101,6 @@ public:
     void AddPlayerMenuRows(CGameActor& actor, const std::string& name);
     void AddMenuRow(int command, const std::string& text);
     void AddMenuSeparator();
-    // Drops the balloon that nothing showed since the last pass, else places it again.
-    void KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& placed);
     void UpdateTargetDisplay();
     void ProcessActorsUnderMouse(const PickInfo* pick, int r);
 
@@ -110,22 +108,8 @@ public:
     void ApplyMapSettings();
 
     // --- overlays and mini-map marks (overlays_and_minimap_marks.cpp)
-    void UpdateOverlays();
     // Virtual: every mini-map mark passes here, where a test can watch them.
     virtual void DrawMiniMapMark(MiniMapMark mark);
-    void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
-    // The same in the notice balloon, with no shadow.
-    void ShowQuestHuntProgress(const QuestListEntry& quest, int slot);
-    // The hunt entry's text in the top balloon, placed and coloured; the balloon goes 5000 ms later.
-    UITransBalloonText* ShowQuestHunt(UITransBalloonText*& balloon, uint32_t& fillTime,
-                                      const QuestListEntry& quest, int entry);
-    void GetStateIconTooltip(int x, int y);
-    // The tooltip made or blanked, then filled with the icon's lines (state_icon_tooltip.cpp).
-    void FillStateIconTooltip(int icon, int timeLine, const std::string& timeText);
-    // The remaining time's text; iconFound gets the icon whose time it is.
-    std::string FormatStateIconTime(int iconId, int& iconFound);
-    bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour);
-    void PlayTimeAttackSprite();
 
     // --- the mode message operation (mode_messages.cpp): the guards and the base; the operations
     // are the rows of the request files (mode_msg_rows.h)

@@ -12,6 +12,7 @@
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -108,7 +109,7 @@ void DrawTimedRank(CGameMode& mode) {
     if (!player || player->m_counterKind <= 1 || player->m_counterValue != 1) return;
     const uint32_t start = g_gameFrameStateObject.Object().rankStartTime;
     DrawTimeFont(mode, start, 1);
-    if (mode.m_clock() - start < kTimeAttackMs) mode.PlayTimeAttackSprite();
+    if (mode.m_clock() - start < kTimeAttackMs) PlayTimeAttackSprite();
 }
 
 void DrawDragIcon(CGameMode& mode) {

@@ -12,6 +12,7 @@
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "game/actors_by_job.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/bare_actor.h"
@@ -71,7 +72,7 @@ TEST_F(NameOverlaysGolden, TargetModeTitleAndHint) {
     ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
     m_game.m_targetMode = 1;
     m_game.m_targetSkillId = 10000;
-    m_game.UpdateOverlays();
+    UpdateOverlays(m_game);
     ASSERT_NE(m_game.m_targetModeTitle, nullptr);
     ASSERT_NE(m_game.m_targetModeHint, nullptr);
 
