@@ -12,6 +12,7 @@
 #include "core/mode_msgs.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/camera_drag.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
@@ -184,16 +185,16 @@ void CGameMode::ProcessInput() {
     g_isShiftHeld = IsKeyDown(platform::VK_SHIFT);
     const PickInfo* pick =
         g_actorPickRootObject.Object().Pick(static_cast<float>(g_mouse.m_x), static_cast<float>(g_mouse.m_y));
-    if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(pick, r);
+    if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(*this, pick, r);
     UpdateTargetOffset(*this, pick, r);
     HideModelsOverPlayer(*this);
     // The player's casting bar also frees the mouse once the actors show it.
     if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
         r = ProcessMouseTargets(r, pick);
         r = ProcessWalkClick(r);
-        UpdateTargetDisplay();
+        UpdateTargetDisplay(*this);
     } else if (pick && r == 0) {
-        ShowHoverName(pick->id);
+        ShowHoverName(*this, pick->id);
     }
     if (IsPrimaryPressed()) {
         SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);

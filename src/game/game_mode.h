@@ -86,23 +86,6 @@ public:
 
     // --- actor names and balloons (actor_names_and_balloons.cpp)
     std::string GetActorName(uint32_t id) const override;
-    std::array<std::string, 4> GetNameRecord(uint32_t id);
-    void RequestActorName(uint32_t id);
-    std::string GetMemberName(uint32_t id);
-    void RequestMemberName(uint32_t id);
-    void MakeNameBalloon(UINameBalloonText*& slot);
-    void ShowHoverName(uint32_t id);
-    void UpdateHoverNameBalloon(CGameActor* actor);
-    void UpdateTargetNameBalloon(CGameActor* actor);
-    // The name a balloon or menu shows: "??????" for a hidden name on battle maps.
-    std::string ShownActorName(CGameActor& actor) const;
-    bool FillNameBalloon(UINameBalloonText*& balloon, CGameActor& actor);
-    // The context menu's rows for another player, in order.
-    void AddPlayerMenuRows(CGameActor& actor, const std::string& name);
-    void AddMenuRow(int command, const std::string& text);
-    void AddMenuSeparator();
-    void UpdateTargetDisplay();
-    void ProcessActorsUnderMouse(const PickInfo* pick, int r);
 
     // --- per-map settings (map_settings.cpp)
     void ApplyMapSettings();

@@ -4,6 +4,7 @@
 #include "actor/pick_info.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/companion_orders.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
@@ -64,7 +65,7 @@ int CGameMode::ProcessMouseTargets(int r, const PickInfo* pick) {
             }
             if (pick && pick->kind == kCompanionKind) {
                 SetCursor(kNormal);
-                ShowHoverName(pick->id);
+                ShowHoverName(*this, pick->id);
                 return ProcessMouseOver(pick, r);
             }
             if (CGameActor* actor = FindActor(m_targetActorId))
@@ -82,7 +83,7 @@ int CGameMode::ProcessMouseTargets(int r, const PickInfo* pick) {
         }
     }
     if (pick && r == 0) {
-        ShowHoverName(pick->id);
+        ShowHoverName(*this, pick->id);
         r = ProcessMouseOver(pick, 0);
     }
     return r;
@@ -111,7 +112,7 @@ void CGameMode::ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* act
         m_walkRepeatAllowed = 0;
     }
     if (HasCursorMoved(*this)) m_hoverActorId = 0;
-    ShowHoverName(m_hoverActorId);
+    ShowHoverName(*this, m_hoverActorId);
 }
 
 void CGameMode::ProcessLockedTarget(int& r, const PickInfo* /*pick*/, CGameActor* actor) {
@@ -136,6 +137,6 @@ void CGameMode::ProcessLockedTarget(int& r, const PickInfo* /*pick*/, CGameActor
         m_targetActorId = 0;
     if (HasCursorMoved(*this) && !m_autoAttack && IsPrimaryUp() && SecondaryButtonState() == MOUSE_NONE)
         m_targetActorId = 0;
-    ShowHoverName(m_targetActorId);
+    ShowHoverName(*this, m_targetActorId);
     if (!IsAlive(actor)) m_targetActorId = 0;
 }

@@ -11,6 +11,7 @@
 #include "context/resource_names.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/actors_by_job.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
@@ -115,7 +116,7 @@ TEST_F(NameOverlaysGolden, BalloonsOfTheFourStylesWithEmblems) {
         m_game.m_actorNames[actor.m_gid] = name;
         m_game.m_nameRecords[actor.m_gid] = {name, "Fernhold", "Tidewatch", "Scout"};
         m_game.m_nameBalloonStyle = places[i].style;
-        ASSERT_TRUE(m_game.FillNameBalloon(balloons[i], actor)) << i;
+        ASSERT_TRUE(FillNameBalloon(m_game, balloons[i], actor)) << i;
         ASSERT_FALSE(balloons[i]->m_emblemName.empty()) << i;
         PlaceNameBalloon(m_game, balloons[i], &actor);
     }

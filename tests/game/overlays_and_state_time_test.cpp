@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/small_queries.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "game/request_fixture.h"
 #include "support/bare_actor.h"
@@ -31,7 +32,7 @@ protected:
 TEST_F(Overlays, NameBalloonLivesOnlyWhileSomethingShowsIt) {
     Game().m_actorNames[7] = "Tamsin";
     Game().m_nameRecords[7] = {"Tamsin", "", "", ""};
-    Game().ShowHoverName(7);
+    ShowHoverName(Game(), 7);
     ASSERT_NE(Game().m_hoverNameBalloon, nullptr);
     UpdateOverlays(Game());
     EXPECT_NE(Game().m_hoverNameBalloon, nullptr) << "shown this pass";
