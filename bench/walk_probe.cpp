@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "actor/player.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/see_through.h"
 #include "math/picking.h"
@@ -90,7 +91,7 @@ bool FindWalkableKeyed(CGameMode& mode, const CellCounts& counts, int32_t& x, in
                                              {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
     const CPlayer& player = *mode.m_world->m_player;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
-    mode.WorldToCellFine(player.m_pos.x, player.m_pos.z, px, py, subX, subY);
+    WorldToCellFine(mode, player.m_pos.x, player.m_pos.z, px, py, subX, subY);
     const bool onY = std::abs(px - x) < std::abs(py - y);
     const int32_t major = onY ? py - y : px - x, minor = onY ? px - x : py - y, length = std::abs(major);
     const int tried = length ? 9 : 1;

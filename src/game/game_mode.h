@@ -121,17 +121,12 @@ public:
 
     // --- cell and world coordinates (cell_coordinates.cpp)
     void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) override;
-    void WorldToCellFine(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
-                         int32_t& subY) const;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x,
                          float& z) const override;
-    void GetPlayerCell(int32_t& x, int32_t& y);
-    static bool IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range);
     void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range, int32_t& x,
                           int32_t& y) override;
     void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const override;
-    std::string FormatLocation();
 
     // --- actors by job (actors_by_job.cpp)
     void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) override;

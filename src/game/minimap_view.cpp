@@ -8,6 +8,7 @@
 #include "actor/player.h"
 #include "app/mode_screen.h"
 #include "data/town_info_mgr.h"
+#include "game/cell_coordinates.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/mode_state_tables.h"
@@ -51,7 +52,7 @@ void DrawMiniMapMarks(CGameMode& mode) {
     const int32_t width = mode.m_world->m_attr->m_width, height = mode.m_world->m_attr->m_height;
     if (width <= 0 || height <= 0) return;
     int32_t cx = 0, cy = 0;
-    mode.GetPlayerCell(cx, cy);
+    GetPlayerCell(mode, cx, cy);
     const MiniMapWindow w = MiniMapWindowAround(float(cx) / float(width), float(height - cy) / float(height),
                                                 g_windowMgr.m_rectInfo.m_miniMapZoom);
     const float view[4] = {w.left, w.top, w.right, w.bottom};

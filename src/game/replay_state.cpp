@@ -7,6 +7,7 @@
 #include "actor/status_restore.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
@@ -76,7 +77,7 @@ void WriteReplayItems(CGameMode& mode, std::vector<uint8_t>& out) {
     if (mode.m_world)
         for (const CItem* item : mode.m_world->m_items) {
             int32_t x = 0, y = 0, subX = 0, subY = 0;
-            mode.WorldToCellFine(item->m_pos.x, item->m_pos.z, x, y, subX, subY);
+            WorldToCellFine(mode, item->m_pos.x, item->m_pos.z, x, y, subX, subY);
             PacketBuilder image(0x009D, 17);
             image.U32(2, static_cast<uint32_t>(item->m_groundId));
             image.U16(6, item->m_itemId);

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "actor/player.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/mode_state_tables.h"
 #include "res/altitude_res.h"
@@ -44,7 +45,7 @@ bool CGameMode::CanWalkTo(int32_t x, int32_t y) {
     if (!player || IsBlockedCell(x, y)) return false;
     if (x == player->m_moveReqCellX && y == player->m_moveReqCellY) return false;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
-    WorldToCellFine(player->m_pos.x, player->m_pos.z, px, py, subX, subY);
+    WorldToCellFine(*this, player->m_pos.x, player->m_pos.z, px, py, subX, subY);
     return IsReachable(px, py, subX, subY, x, y) &&
            !IsCellOccupied(*this, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
 }
@@ -55,7 +56,7 @@ bool CGameMode::FindWalkableOnLine(int32_t& x, int32_t& y) {
     const CPlayer* player = m_world ? m_world->m_player : nullptr;
     if (!player) return false;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
-    WorldToCellFine(player->m_pos.x, player->m_pos.z, px, py, subX, subY);
+    WorldToCellFine(*this, player->m_pos.x, player->m_pos.z, px, py, subX, subY);
     const int32_t dx = px - x, dy = py - y;
     const bool alongY = std::abs(dx) < std::abs(dy);
     const int32_t major = alongY ? dy : dx, minor = alongY ? dx : dy;

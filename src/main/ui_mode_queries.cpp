@@ -2,6 +2,7 @@
 // is part of the program's composition root.
 #include "main/ui_mode_queries.h"
 #include "actor/actor_msgs.h"
+#include "game/cell_coordinates.h"
 
 #include "actor/npc.h"
 #include "actor/player.h"
@@ -117,7 +118,7 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.locationText = [] {
         CGameMode* game = CurrentGameMode();
-        return game ? game->FormatLocation() : std::string();
+        return game ? FormatLocation(*game) : std::string();
     };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <memory>
 
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "res/altitude_res.h"
 #include "world/world.h"
@@ -52,7 +53,7 @@ TEST_F(CellGrid, WorldPointsAndCellsOnAnEvenGrid) {
         EXPECT_EQ(cell, c.cell);
         Cell fine;
         int32_t subX = 0, subY = 0;
-        m_game.WorldToCellFine(c.x, c.z, fine.x, fine.y, subX, subY);
+        WorldToCellFine(m_game, c.x, c.z, fine.x, fine.y, subX, subY);
         EXPECT_EQ(fine, c.cell);
         if (c.x < 1e29f) {
             EXPECT_EQ(subX, c.subX);
@@ -161,8 +162,8 @@ TEST_F(CellGrid, AStepGoesDiagonallyTowardTheTargetOrToAFreeNeighbourOfTheStart)
 }
 
 TEST_F(CellGrid, WithinCellsComparesEachAxisWithTheRange) {
-    EXPECT_TRUE(CGameMode::IsWithinCells(10, 10, 13, 7, 3));
-    EXPECT_FALSE(CGameMode::IsWithinCells(10, 10, 14, 10, 3));
-    EXPECT_FALSE(CGameMode::IsWithinCells(10, 10, 10, 6, 3));
-    EXPECT_FALSE(CGameMode::IsWithinCells(INT32_MIN, 0, INT32_MAX, 0, 5)) << "no overflow";
+    EXPECT_TRUE(IsWithinCells(10, 10, 13, 7, 3));
+    EXPECT_FALSE(IsWithinCells(10, 10, 14, 10, 3));
+    EXPECT_FALSE(IsWithinCells(10, 10, 10, 6, 3));
+    EXPECT_FALSE(IsWithinCells(INT32_MIN, 0, INT32_MAX, 0, 5)) << "no overflow";
 }
