@@ -22,6 +22,7 @@
 #include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/see_through.h"
+#include "game/walking_and_camera_control.h"
 #include "math/picking.h"
 #include "res/altitude_res.h"
 #include "world/model_instance.h"
@@ -101,8 +102,8 @@ bool FindWalkableKeyed(CGameMode& mode, const CellCounts& counts, int32_t& x, in
         const int32_t baseX = x + (onY ? across : along), baseY = y + (onY ? along : across);
         for (int n = 0; n < tried; ++n) {
             const int32_t cx = baseX + kAround[n][0], cy = baseY + kAround[n][1];
-            if (mode.IsBlockedCell(cx, cy) || counts.Occupied(cx, cy)) continue;
-            if (!mode.IsReachable(px, py, subX, subY, cx, cy)) return false;
+            if (IsBlockedCell(mode, cx, cy) || counts.Occupied(cx, cy)) continue;
+            if (!IsReachable(mode, px, py, subX, subY, cx, cy)) return false;
             x = cx;
             y = cy;
             return true;

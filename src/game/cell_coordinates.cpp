@@ -11,6 +11,7 @@
 #include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/packed_cells.h"
+#include "game/walking_and_camera_control.h"
 #include "res/altitude_res.h"
 #include "world/world.h"
 
@@ -95,12 +96,12 @@ void CGameMode::FindApproachCell(float fromX, float fromZ, float targetX, float 
         pointZ += dz / length * reach;
     }
     WorldToCell(pointX, pointZ, &x, &y);
-    if (!IsBlockedCell(x, y)) return;
+    if (!IsBlockedCell(*this, x, y)) return;
     const int32_t cellX = x, cellY = y;
     for (const auto& [stepX, stepY] : kNeighbours) {
         x = Step(cellX, stepX);
         y = Step(cellY, stepY);
-        if (!IsBlockedCell(x, y)) return;
+        if (!IsBlockedCell(*this, x, y)) return;
     }
 }
 
@@ -109,11 +110,11 @@ void CGameMode::StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int
     const int32_t startX = x, startY = y;
     x += (x < targetX) - (x > targetX);
     y += (y < targetY) - (y > targetY);
-    if (!IsBlockedCell(x, y)) return;
+    if (!IsBlockedCell(*this, x, y)) return;
     for (const auto& [stepX, stepY] : kNeighbours) {
         x = Step(startX, stepX);
         y = Step(startY, stepY);
-        if (!IsBlockedCell(x, y)) return;
+        if (!IsBlockedCell(*this, x, y)) return;
     }
 }
 

@@ -24,6 +24,7 @@
 #include "game/player_actions.h"
 #include "game/screen_counters.h"
 #include "game/see_through.h"
+#include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -99,7 +100,7 @@ void CGameMode::OnUpdate() {
 void CGameMode::StepLogic() {
     if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) scheduler->Update();
     ProcessInput();
-    ProcessFollowTarget();
+    ProcessFollowTarget(*this);
     PlayRepeatingSounds(*this);
     if (m_bgmChangePending && IsBgmDone()) {
         m_bgmChangePending = 0;
@@ -162,7 +163,7 @@ void CGameMode::ProcessInput() {
     UpdateOverlays(*this);
     ExpireBalloonText();
     ProcessCameraDrag(*this);
-    ProcessWheelCamera(r);
+    ProcessWheelCamera(*this, r);
     RepeatEmblemRequests(*this);
     const uint32_t now = m_clock();
     if (now - m_lastWindowRefreshTime > kWindowRefreshMs) {
@@ -191,7 +192,7 @@ void CGameMode::ProcessInput() {
     // The player's casting bar also frees the mouse once the actors show it.
     if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
         r = ProcessMouseTargets(r, pick);
-        r = ProcessWalkClick(r);
+        r = ProcessWalkClick(*this, r);
         UpdateTargetDisplay(*this);
     } else if (pick && r == 0) {
         ShowHoverName(*this, pick->id);

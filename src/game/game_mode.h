@@ -56,18 +56,8 @@ public:
     void ProcessInput();
 
     // --- walking and camera control (walking_and_camera_control.cpp)
-    int ProcessWalkClick(int r);
-    // The walk click's steps once the cell under the cursor is known.
-    int ProcessWalkClickAt(int r, int32_t x, int32_t y);
-    void ProcessFollowTarget();
-    void ProcessWheelCamera(int r);
     bool CanWalkTo(int32_t x, int32_t y) override;
     bool FindWalkableOnLine(int32_t& x, int32_t& y) override;
-    bool IsReachable(int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX, int32_t destY);
-    // The cell's type; 1 outside the grid.
-    int32_t GetCellType(int32_t x, int32_t y) const;
-    // Outside the grid, or of type 1 or 5.
-    bool IsBlockedCell(int32_t x, int32_t y) const;
 
     // --- picking and click actions (picking_and_click_actions.cpp)
     int ProcessMouseTargets(int r, const PickInfo* pick);

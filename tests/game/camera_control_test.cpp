@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "game/camera_drag.h"
 #include "game/game_frame_state.h"
+#include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
@@ -46,7 +47,7 @@ protected:
     CView& View() { return *game().m_view; }
     void Wheel(int delta, int r = 0) {
         g_mouse.m_deltaWheel = delta;
-        game().ProcessWheelCamera(r);
+        ProcessWheelCamera(game(), r);
     }
     // A secondary-button drag step from (300, 300) by (dx, dy).
     void Drag(int state, int dx, int dy) {

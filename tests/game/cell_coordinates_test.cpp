@@ -7,6 +7,7 @@
 
 #include "game/cell_coordinates.h"
 #include "game/game_mode.h"
+#include "game/walking_and_camera_control.h"
 #include "res/altitude_res.h"
 #include "world/world.h"
 
@@ -100,8 +101,8 @@ TEST_F(CellGrid, CellsOutsideTheGridAndOfTypes1And5AreBlocked) {
     const Case cases[] = {{{0, 0}, 0, false}, {{1, 1}, 1, true}, {{2, 1}, 5, true},  {{3, 1}, 4, false},
                           {{-1, 0}, 1, true}, {{4, 0}, 1, true}, {{0, -1}, 1, true}, {{0, 3}, 1, true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(m_game.GetCellType(c.cell.x, c.cell.y), c.type) << c.cell.x << ", " << c.cell.y;
-        EXPECT_EQ(m_game.IsBlockedCell(c.cell.x, c.cell.y), c.blocked) << c.cell.x << ", " << c.cell.y;
+        EXPECT_EQ(GetCellType(m_game, c.cell.x, c.cell.y), c.type) << c.cell.x << ", " << c.cell.y;
+        EXPECT_EQ(IsBlockedCell(m_game, c.cell.x, c.cell.y), c.blocked) << c.cell.x << ", " << c.cell.y;
     }
 }
 
