@@ -21,6 +21,7 @@
 #include "game/minimap_view.h"
 #include "game/mode_state_tables.h"
 #include "game/overlays_and_minimap_marks.h"
+#include "game/picking_and_click_actions.h"
 #include "game/player_actions.h"
 #include "game/screen_counters.h"
 #include "game/see_through.h"
@@ -191,7 +192,7 @@ void CGameMode::ProcessInput() {
     HideModelsOverPlayer(*this);
     // The player's casting bar also frees the mouse once the actors show it.
     if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
-        r = ProcessMouseTargets(r, pick);
+        r = ProcessMouseTargets(*this, r, pick);
         r = ProcessWalkClick(*this, r);
         UpdateTargetDisplay(*this);
     } else if (pick && r == 0) {

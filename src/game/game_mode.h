@@ -59,21 +59,6 @@ public:
     bool CanWalkTo(int32_t x, int32_t y) override;
     bool FindWalkableOnLine(int32_t& x, int32_t& y) override;
 
-    // --- picking and click actions (picking_and_click_actions.cpp)
-    int ProcessMouseTargets(int r, const PickInfo* pick);
-    int ProcessMouseOver(const PickInfo* pick, int r);
-    void ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* actor);
-    void ProcessLockedTarget(int& r, const PickInfo* pick, CGameActor* actor);
-    // The steps of the mouse-over (pick_mouse_over.cpp): the cursor and result by kind and job, the
-    // companion's cursor, and what a press does.
-    int PickCursor(const PickInfo& pick);
-    int CompanionCursor(const PickInfo& pick, const BattleRules& rules, CGameActor* actor);
-    void PickAction(const PickInfo& pick, bool isPlayer);
-    // The attack on a clicked actor: once, or continuous with CTRL or "/noctrl" off guild-battle maps.
-    void AttackClick(uint32_t actorId, bool lockTarget);
-    // The companions' ALT orders and waiting skills on the actor; true when the click ends there.
-    bool OrderCompanionsOn(uint32_t actorId, bool mercenarySkill);
-
     // --- actor names and balloons (actor_names_and_balloons.cpp)
     std::string GetActorName(uint32_t id) const override;
 
