@@ -34,6 +34,7 @@
 #include "game/overlays.h"
 #include "game/replay_state_chunk_ids.h"
 #include "game/replay_state_steps.h"
+#include "game/talk_type_steps.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -139,7 +140,7 @@ void CGameMode::OnInit(const char* mapName) {
     for (const std::string& chatName : g_clientContext.PartyFriends().GetChatNameList()) {
         TalkArgs args;
         args.text[0] = chatName.c_str();
-        ProcessTalkType(kChatNameTalkType, &args);
+        ProcessTalkType(*this, kChatNameTalkType, &args);
     }
     ResetFrameTimer();
     m_autoAttack = 0;

@@ -79,9 +79,6 @@ public:
     // The way back to the login screens after a lost connection or a map that failed to load.
     void ReturnToLoginMode();
 
-    // --- chat commands (talk_types.cpp)
-    void ProcessTalkType(int talkType, const TalkArgs* args);
-
     // --- effect makers (effect_makers.cpp)
     CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
                                   uint8_t shown) override;
