@@ -17,6 +17,7 @@
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/ground_grid.h"
 #include "game/map_steps.h"
 #include "game/minimap_view.h"
 #include "game/mode_state_tables.h"
@@ -213,7 +214,7 @@ void CGameMode::ProcessInput() {
     m_prevMouseY = g_mouse.m_y;
 }
 
-void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
-    if (m_world && m_world->m_attr && m_view)
-        DrawGroundGridOn(*m_world->m_attr, m_view->m_viewMatrix, x, z, columns, rows, color);
+void DrawGroundGrid(const CGameMode& mode, float x, float z, int columns, int rows, uint32_t color) {
+    if (mode.m_world && mode.m_world->m_attr && mode.m_view)
+        DrawGroundGridOn(*mode.m_world->m_attr, mode.m_view->m_viewMatrix, x, z, columns, rows, color);
 }

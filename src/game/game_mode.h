@@ -188,8 +188,6 @@ public:
     int32_t GetAttackRange() const override;
     void LimitCameraDistance() override;
     CRenderObject* FindGroundItem(uint32_t id) const override;
-    // The grid over the world's attribute map around (x, z), seen through the camera.
-    void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
     // --- members, in their order
     char m_mapName[kMapNameSize] = {};
