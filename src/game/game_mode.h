@@ -1,5 +1,5 @@
-// CGameMode: the in-game mode, its members and every operation of it; each operation lives in the
-// source of its own subject.
+// CGameMode: the in-game mode's life, frame, the ports it answers and its own state; the operations
+// on it are free functions taking the mode, each in the source and header of its own subject.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -23,12 +23,8 @@ class CWorld;
 class UINameBalloonText;
 class UIPlayerGage;
 class UITransBalloonText;
-class UIWindow;
-struct BattleRules;
-struct InventoryItem;
 struct PickInfo;
 struct ServerAddress;
-struct QuestListEntry;
 struct Vector3d;
 
 class CGameMode : public CMode, public CWorldOwner, public CActorHost {
