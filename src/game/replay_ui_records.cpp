@@ -63,6 +63,7 @@ bool TestsReplayDrop(int32_t window, const DragInfo& drag) {
 
 void CopyDragRecord(CGameMode& mode, const DragInfo& drag) { mode.m_drag = drag; }
 
+// Record 901: the recorded drop made again where the drop test allows it.
 void ReplayItemDrop(CGameMode& mode, std::span<const uint8_t> record) {
     UIRecordPlayback drop;
     if (!g_windowMgr.ApplyUIRecord(record, &drop) || drop.kind != kUIRecordItemDrop) return;
