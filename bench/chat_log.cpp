@@ -63,7 +63,7 @@ void RunChatLogBench(benchmark::State& state, WriteLine write) {
     for (auto _ : state) {
         state.PauseTiming();
         PrepareChatLogFolder();
-        game.OpenChatLogFile();
+        OpenChatLogFile(game);
         state.ResumeTiming();
         for (const std::string& line : lines) write(game, line);
     }
@@ -72,7 +72,8 @@ void RunChatLogBench(benchmark::State& state, WriteLine write) {
 }
 
 void BM_WriteChatLog(benchmark::State& state) {
-    RunChatLogBench(state, [](CGameMode& game, const std::string& line) { game.WriteChatLog(line.c_str()); });
+    RunChatLogBench(state,
+                    [](CGameMode& game, const std::string& line) { WriteChatLog(game, line.c_str()); });
 }
 
 void BM_WriteChatLogBare(benchmark::State& state) {

@@ -19,8 +19,10 @@
 #include <vector>
 
 #include "actor/player.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/see_through.h"
+#include "game/walking_and_camera_control.h"
 #include "math/picking.h"
 #include "res/altitude_res.h"
 #include "world/model_instance.h"
@@ -90,7 +92,7 @@ bool FindWalkableKeyed(CGameMode& mode, const CellCounts& counts, int32_t& x, in
                                              {-1, 1}, {-1, -1}, {0, 1}, {0, -1}};
     const CPlayer& player = *mode.m_world->m_player;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
-    mode.WorldToCellFine(player.m_pos.x, player.m_pos.z, px, py, subX, subY);
+    WorldToCellFine(mode, player.m_pos.x, player.m_pos.z, px, py, subX, subY);
     const bool onY = std::abs(px - x) < std::abs(py - y);
     const int32_t major = onY ? py - y : px - x, minor = onY ? px - x : py - y, length = std::abs(major);
     const int tried = length ? 9 : 1;
@@ -100,8 +102,8 @@ bool FindWalkableKeyed(CGameMode& mode, const CellCounts& counts, int32_t& x, in
         const int32_t baseX = x + (onY ? across : along), baseY = y + (onY ? along : across);
         for (int n = 0; n < tried; ++n) {
             const int32_t cx = baseX + kAround[n][0], cy = baseY + kAround[n][1];
-            if (mode.IsBlockedCell(cx, cy) || counts.Occupied(cx, cy)) continue;
-            if (!mode.IsReachable(px, py, subX, subY, cx, cy)) return false;
+            if (IsBlockedCell(mode, cx, cy) || counts.Occupied(cx, cy)) continue;
+            if (!IsReachable(mode, px, py, subX, subY, cx, cy)) return false;
             x = cx;
             y = cy;
             return true;

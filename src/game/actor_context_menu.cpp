@@ -13,6 +13,7 @@
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
+#include "game/talk_type_steps.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -62,7 +63,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 12: {
             TalkArgs args;
             args.text[0] = name.c_str();
-            mode.ProcessTalkType(kBlockTalkType, &args);
+            ProcessTalkType(mode, kBlockTalkType, &args);
             g_clientContext.PartyFriends().AddChatName(name);
             g_clientContext.PartyFriends().AddBlockedId(actor);
             break;
@@ -70,7 +71,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 13: {
             TalkArgs args;
             args.text[0] = name.c_str();
-            mode.ProcessTalkType(kUnblockTalkType, &args);
+            ProcessTalkType(mode, kUnblockTalkType, &args);
             g_clientContext.PartyFriends().RemoveChatName(name);
             g_clientContext.PartyFriends().RemoveBlockedId(actor);
             break;

@@ -17,6 +17,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/pick_cursor.h"
@@ -86,94 +87,96 @@ void ShowMenuWindow() {
     }
 }
 
-}  // namespace
-
-void CGameMode::AddMenuRow(int command, const std::string& text) {
-    m_menuCommands.push_back(command);
+void AddMenuRow(CGameMode& mode, int command, const std::string& text) {
+    mode.m_menuCommands.push_back(command);
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
         menu->SendText(nullptr, kMenuAddTextMsg, text.c_str(), 0, 0, 0);
 }
 
-void CGameMode::AddMenuSeparator() {
+void AddMenuSeparator() {
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
         menu->SendMsg(nullptr, kMenuSeparatorMsg, 0, 0, 0, 0);
 }
 
-void CGameMode::ProcessActorsUnderMouse(const PickInfo* pick, int r) {
-    if (!MenuOpensThisFrame(pick, r)) return;
-    if (IsCompanionPick(*pick) && FindActor(pick->id)) {
-        const std::span<const CompanionRow> rows = CompanionRowsOf(pick->id);
-        if (!rows.empty()) {
-            OpenMenuWindow();
-            m_menuCommands.clear();
-            m_menuActorId = pick->id;
-            for (const CompanionRow& row : rows) AddMenuRow(row.command, GetMsgStr(row.text));
-            ShowMenuWindow();
-            return;
-        }
-    }
-    CGameActor* player = GetPlayer();
-    if (player && pick->id == player->m_gid) return;
-    const bool admin = IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
-    const bool playerCharacter = CIdClasses::IsPcJob(pick->job);
-    if (!admin) {
-        const auto record = m_nameRecords.find(pick->id);
-        if (!playerCharacter || record == m_nameRecords.end() || record->second[0].empty()) return;
-    }
-    // A secondary drag turns the camera: only a release where the press began opens the menu.
-    if (g_mouse.m_x != m_dragStartX || g_mouse.m_y != m_dragStartY || !playerCharacter) return;
-    CGameActor* actor = FindActor(pick->id);
-    if (!actor) return;
-    const std::string name = ShownActorName(*actor);
-    OpenMenuWindow();
-    m_menuCommands.clear();
-    m_menuActorId = pick->id;
-    AddPlayerMenuRows(*actor, name);
-    ShowMenuWindow();
-}
-
-void CGameMode::AddPlayerMenuRows(CGameActor& actor, const std::string& name) {
+// The context menu's rows for another player, in order.
+void AddPlayerMenuRows(CGameMode& mode, CGameActor& actor, const std::string& name) {
     CClientContext& context = g_clientContext;
     const CPlayerStatus& status = context.PlayerStatus();
     const bool admin = IsAdminAid(status.m_accountId);
     const bool serverType3 = g_serviceSettings.serverType == 3;
     const bool partyMember = context.PartyFriends().GetPartyMemberIdByName(name) != 0;
     const CGuildInfo& guild = g_guildInfoObject.Object();
-    if (admin) AddMenuRow(28, MenuText(458, name));
+    if (admin) AddMenuRow(mode, 28, MenuText(458, name));
     if ((status.m_effectState & 6) == 0) {
-        AddMenuRow(42, MenuText(1360, name));
-        AddMenuRow(4, MenuText(391, name));
+        AddMenuRow(mode, 42, MenuText(1360, name));
+        AddMenuRow(mode, 4, MenuText(391, name));
     }
-    if (context.PartyFriends().m_isPartyLeader && !partyMember) AddMenuRow(5, MenuText(392, name));
+    if (context.PartyFriends().m_isPartyLeader && !partyMember) AddMenuRow(mode, 5, MenuText(392, name));
     const int effectiveJob = context.JobRules().GetEffectiveJob();
     if (status.m_baseLevel > 69 && (effectiveJob < 4023 || effectiveJob > 4045) &&
         context.SkillLists().m_hasSkill336 && partyMember && (actor.m_job < 7 || actor.m_job == 23))
-        AddMenuRow(36, MenuText(887, name));
+        AddMenuRow(mode, 36, MenuText(887, name));
     if (guild.m_guildId && guild.m_inviteRight && actor.GetGuildId() == 0)
-        AddMenuRow(22, MenuText(382, name));
+        AddMenuRow(mode, 22, MenuText(382, name));
     if (guild.m_guildId && guild.m_isMaster && actor.GetGuildId() != guild.m_guildId) {
         AddMenuSeparator();
-        AddMenuRow(25, MenuText(399, name));
-        AddMenuRow(26, MenuText(403, name));
+        AddMenuRow(mode, 25, MenuText(399, name));
+        AddMenuRow(mode, 26, MenuText(403, name));
     }
     AddMenuSeparator();
-    AddMenuRow(20, MenuText(360, name));
+    AddMenuRow(mode, 20, MenuText(360, name));
     if (!IsAdminAid(actor.m_gid) && !UIWindowMgr::IsNameListed(name) && !serverType3)
-        AddMenuRow(10, MenuText(358, name));
+        AddMenuRow(mode, 10, MenuText(358, name));
     AddMenuSeparator();
     if (context.PartyFriends().IsListedChatName(name))
-        AddMenuRow(13, MenuText(316, name));
+        AddMenuRow(mode, 13, MenuText(316, name));
     else
-        AddMenuRow(12, MenuText(315, name));
+        AddMenuRow(mode, 12, MenuText(315, name));
     if (!admin) return;
     AddMenuSeparator();
-    AddMenuRow(44, MenuText(1590, name));
+    AddMenuRow(mode, 44, MenuText(1590, name));
     if (!serverType3) {
-        AddMenuRow(23, MenuText(389, name));
-        AddMenuRow(24, MenuText(390, name));
+        AddMenuRow(mode, 23, MenuText(389, name));
+        AddMenuRow(mode, 24, MenuText(390, name));
         const int given = g_clientContext.ProhibitionLog().CountProhibitionLogEntries(actor.m_gid);
-        AddMenuRow(35, FillNumber(GetMsgStr(kProhibitionCountText), given));
+        AddMenuRow(mode, 35, FillNumber(GetMsgStr(kProhibitionCountText), given));
     }
-    AddMenuRow(34,
-               GetActorName(status.m_accountId) + " : " + std::to_string(actor.m_gid) + " (GID) : " + name);
+    AddMenuRow(
+        mode, 34,
+        mode.GetActorName(status.m_accountId) + " : " + std::to_string(actor.m_gid) + " (GID) : " + name);
+}
+
+}  // namespace
+
+void ProcessActorsUnderMouse(CGameMode& mode, const PickInfo* pick, int r) {
+    if (!MenuOpensThisFrame(pick, r)) return;
+    if (IsCompanionPick(*pick) && mode.FindActor(pick->id)) {
+        const std::span<const CompanionRow> rows = CompanionRowsOf(pick->id);
+        if (!rows.empty()) {
+            OpenMenuWindow();
+            mode.m_menuCommands.clear();
+            mode.m_menuActorId = pick->id;
+            for (const CompanionRow& row : rows) AddMenuRow(mode, row.command, GetMsgStr(row.text));
+            ShowMenuWindow();
+            return;
+        }
+    }
+    CGameActor* player = mode.GetPlayer();
+    if (player && pick->id == player->m_gid) return;
+    const bool admin = IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
+    const bool playerCharacter = CIdClasses::IsPcJob(pick->job);
+    if (!admin) {
+        const auto record = mode.m_nameRecords.find(pick->id);
+        if (!playerCharacter || record == mode.m_nameRecords.end() || record->second[0].empty()) return;
+    }
+    // A secondary drag turns the camera: only a release where the press began opens the menu.
+    if (g_mouse.m_x != mode.m_dragStartX || g_mouse.m_y != mode.m_dragStartY || !playerCharacter) return;
+    CGameActor* actor = mode.FindActor(pick->id);
+    if (!actor) return;
+    const std::string name = ShownActorName(mode, *actor);
+    OpenMenuWindow();
+    mode.m_menuCommands.clear();
+    mode.m_menuActorId = pick->id;
+    AddPlayerMenuRows(mode, *actor, name);
+    ShowMenuWindow();
 }

@@ -1,5 +1,6 @@
 // Actor names, their requests and the name balloons over the hovered actor and the target, with
 // the ground marker of the target.
+#include "game/actor_names_and_balloons.h"
 #include "actor/game_actor.h"
 #include "actor/ground_objects.h"
 #include "app/client_info.h"
@@ -10,6 +11,7 @@
 #include "context/resource_names.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
+#include "game/actors_by_job.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/pick_rules.h"
@@ -44,98 +46,19 @@ bool IsEventNpcOfService12(uint32_t id) {
            id != 1610008;
 }
 
-}  // namespace
-
-std::string CGameMode::GetActorName(uint32_t id) const {
-    const auto it = m_actorNames.find(id);
-    return it == m_actorNames.end() ? std::string() : it->second;
-}
-
-std::array<std::string, 4> CGameMode::GetNameRecord(uint32_t id) {
-    const auto it = m_nameRecords.find(id);
-    if (it != m_nameRecords.end()) return it->second;
-    RequestActorName(id);
-    return {};
-}
-
-void CGameMode::RequestActorName(uint32_t id) {
-    if (RequestOnce(m_nameRequestTimes, id, m_clock(), kActorNameRequest)) m_nameRecords[id] = {};
-}
-
-std::string CGameMode::GetMemberName(uint32_t id) {
-    const auto it = m_memberNames.find(id);
-    if (it != m_memberNames.end()) return it->second;
-    RequestMemberName(id);
-    return {};
-}
-
-void CGameMode::RequestMemberName(uint32_t id) {
-    RequestOnce(m_memberNameRequestTimes, id, m_clock(), kMemberNameRequest);
-}
-
-void CGameMode::MakeNameBalloon(UINameBalloonText*& slot) {
+void MakeNameBalloon(CGameMode& mode, UINameBalloonText*& slot) {
     if (slot) return;
-    slot = (m_nameBalloonStyle == 2 || m_nameBalloonStyle == 3) ? new UIVerticalNameBalloonText
-                                                                : new UINameBalloonText;
+    slot = (mode.m_nameBalloonStyle == 2 || mode.m_nameBalloonStyle == 3) ? new UIVerticalNameBalloonText
+                                                                          : new UINameBalloonText;
     slot->Create(8, 8);
     g_windowMgr.AddWindow(slot);
 }
 
-std::string CGameMode::ShownActorName(CGameActor& actor) const {
-    const BattleRules rules = ReadBattleRules(m_world.get());
-    if (actor.m_nameHidden == 1 && (rules.battle || rules.guildBattle)) return "??????";
-    return GetActorName(actor.m_gid);
-}
-
-void CGameMode::ShowHoverName(uint32_t id) {
-    if (id == 0) return;
-    m_hoverBalloonActorId = id;
-    CGameActor* player = GetPlayer();
-    if (CGameActor* actor = FindActor(id)) {
-        if (actor->m_job == kPortalJob) return;
-        m_hoverBalloonPlaced = 0;
-        UpdateHoverNameBalloon(actor);
-        if (m_copyNames && CIdClasses::IsPcJob(actor->m_job) &&
-            IsAdminAid(g_clientContext.PlayerStatus().m_accountId))
-            g_windowMgr.SelectOrAddListText(GetActorName(id));
-    } else if (player && id == player->m_gid) {
-        m_hoverBalloonPlaced = 0;
-        UpdateHoverNameBalloon(player);
-    } else if (auto* item = dynamic_cast<CItem*>(FindGroundItem(id))) {
-        m_hoverBalloonPlaced = 0;
-        MakeNameBalloon(m_hoverNameBalloon);
-        m_hoverNameBalloon->FormatName(ActorNameRecord{item->m_label, {}, {}, {}}, false);
-        m_hoverNameBalloon->SetEmblem("");
-        m_hoverNameBalloon->m_fontColor = kGroundItemNameColour;
-        m_hoverNameBalloon->m_fontColor2 = 0;
-        m_hoverBalloonW = m_hoverNameBalloon->m_w;
-        m_hoverBalloonH = m_hoverNameBalloon->m_h;
-        PlaceNameBalloon(m_hoverNameBalloon, item);
-    }
-}
-
-// Fills the balloon with the actor's name and emblem; false while the name is not known yet.
-bool CGameMode::FillNameBalloon(UINameBalloonText*& balloon, CGameActor& actor) {
-    MakeNameBalloon(balloon);
-    const std::array<std::string, 4> record = GetNameRecord(actor.m_gid);
-    if (record[0].empty()) return false;
-    const bool playerCharacter = CIdClasses::IsPcJob(actor.m_job);
-    balloon->FormatName(ActorNameRecord{ShownActorName(actor), record[1], record[2], record[3]},
-                        !playerCharacter);
-    const int32_t guild = actor.GetGuildId();
-    const std::string emblem =
-        guild && g_clientContext.GameOptionFlags().m_isShowEmblem
-            ? g_clientContext.ResourceNames().MakeEmblemFileName(guild, actor.GetEmblemVersion())
-            : std::string();
-    balloon->SetEmblem(emblem.c_str());
-    return true;
-}
-
-void CGameMode::UpdateHoverNameBalloon(CGameActor* actor) {
-    if (!actor || !FillNameBalloon(m_hoverNameBalloon, *actor)) return;
-    UINameBalloonText& balloon = *m_hoverNameBalloon;
-    m_hoverBalloonW = balloon.m_w;
-    m_hoverBalloonH = balloon.m_h;
+void UpdateHoverNameBalloon(CGameMode& mode, CGameActor* actor) {
+    if (!actor || !FillNameBalloon(mode, mode.m_hoverNameBalloon, *actor)) return;
+    UINameBalloonText& balloon = *mode.m_hoverNameBalloon;
+    mode.m_hoverBalloonW = balloon.m_w;
+    mode.m_hoverBalloonH = balloon.m_h;
     if (IsEventNpcOfService12(actor->m_gid)) {
         balloon.m_fontColor = kStrongMonsterColour;
         balloon.m_fontColor2 = kEventNpcBackground;
@@ -151,32 +74,111 @@ void CGameMode::UpdateHoverNameBalloon(CGameActor* actor) {
                 balloon.m_fontColor = kWeakMonsterColour;
         }
     }
-    PlaceNameBalloon(m_hoverNameBalloon, actor);
+    PlaceNameBalloon(mode, mode.m_hoverNameBalloon, actor);
 }
 
-void CGameMode::UpdateTargetNameBalloon(CGameActor* actor) {
-    if (!actor || !FillNameBalloon(m_targetNameBalloon, *actor)) return;
-    m_targetNameBalloon->m_fontColor = GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
-    m_targetNameBalloon->m_fontColor2 = 0;
-    PlaceNameBalloon(m_targetNameBalloon, actor);
+void UpdateTargetNameBalloon(CGameMode& mode, CGameActor* actor) {
+    if (!actor || !FillNameBalloon(mode, mode.m_targetNameBalloon, *actor)) return;
+    mode.m_targetNameBalloon->m_fontColor = GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
+    mode.m_targetNameBalloon->m_fontColor2 = 0;
+    PlaceNameBalloon(mode, mode.m_targetNameBalloon, actor);
 }
 
-void CGameMode::UpdateTargetDisplay() {
+}  // namespace
+
+std::string CGameMode::GetActorName(uint32_t id) const {
+    const auto it = m_actorNames.find(id);
+    return it == m_actorNames.end() ? std::string() : it->second;
+}
+
+std::array<std::string, 4> GetNameRecord(CGameMode& mode, uint32_t id) {
+    const auto it = mode.m_nameRecords.find(id);
+    if (it != mode.m_nameRecords.end()) return it->second;
+    RequestActorName(mode, id);
+    return {};
+}
+
+void RequestActorName(CGameMode& mode, uint32_t id) {
+    if (RequestOnce(mode.m_nameRequestTimes, id, mode.m_clock(), kActorNameRequest))
+        mode.m_nameRecords[id] = {};
+}
+
+std::string GetMemberName(CGameMode& mode, uint32_t id) {
+    const auto it = mode.m_memberNames.find(id);
+    if (it != mode.m_memberNames.end()) return it->second;
+    RequestMemberName(mode, id);
+    return {};
+}
+
+void RequestMemberName(CGameMode& mode, uint32_t id) {
+    RequestOnce(mode.m_memberNameRequestTimes, id, mode.m_clock(), kMemberNameRequest);
+}
+
+std::string ShownActorName(const CGameMode& mode, CGameActor& actor) {
+    const BattleRules rules = ReadBattleRules(mode.m_world.get());
+    if (actor.m_nameHidden == 1 && (rules.battle || rules.guildBattle)) return "??????";
+    return mode.GetActorName(actor.m_gid);
+}
+
+void ShowHoverName(CGameMode& mode, uint32_t id) {
+    if (id == 0) return;
+    mode.m_hoverBalloonActorId = id;
+    CGameActor* player = mode.GetPlayer();
+    if (CGameActor* actor = mode.FindActor(id)) {
+        if (actor->m_job == kPortalJob) return;
+        mode.m_hoverBalloonPlaced = 0;
+        UpdateHoverNameBalloon(mode, actor);
+        if (mode.m_copyNames && CIdClasses::IsPcJob(actor->m_job) &&
+            IsAdminAid(g_clientContext.PlayerStatus().m_accountId))
+            g_windowMgr.SelectOrAddListText(mode.GetActorName(id));
+    } else if (player && id == player->m_gid) {
+        mode.m_hoverBalloonPlaced = 0;
+        UpdateHoverNameBalloon(mode, player);
+    } else if (auto* item = dynamic_cast<CItem*>(mode.FindGroundItem(id))) {
+        mode.m_hoverBalloonPlaced = 0;
+        MakeNameBalloon(mode, mode.m_hoverNameBalloon);
+        mode.m_hoverNameBalloon->FormatName(ActorNameRecord{item->m_label, {}, {}, {}}, false);
+        mode.m_hoverNameBalloon->SetEmblem("");
+        mode.m_hoverNameBalloon->m_fontColor = kGroundItemNameColour;
+        mode.m_hoverNameBalloon->m_fontColor2 = 0;
+        mode.m_hoverBalloonW = mode.m_hoverNameBalloon->m_w;
+        mode.m_hoverBalloonH = mode.m_hoverNameBalloon->m_h;
+        PlaceNameBalloon(mode, mode.m_hoverNameBalloon, item);
+    }
+}
+
+bool FillNameBalloon(CGameMode& mode, UINameBalloonText*& balloon, CGameActor& actor) {
+    MakeNameBalloon(mode, balloon);
+    const std::array<std::string, 4> record = GetNameRecord(mode, actor.m_gid);
+    if (record[0].empty()) return false;
+    const bool playerCharacter = CIdClasses::IsPcJob(actor.m_job);
+    balloon->FormatName(ActorNameRecord{ShownActorName(mode, actor), record[1], record[2], record[3]},
+                        !playerCharacter);
+    const int32_t guild = actor.GetGuildId();
+    const std::string emblem =
+        guild && g_clientContext.GameOptionFlags().m_isShowEmblem
+            ? g_clientContext.ResourceNames().MakeEmblemFileName(guild, actor.GetEmblemVersion())
+            : std::string();
+    balloon->SetEmblem(emblem.c_str());
+    return true;
+}
+
+void UpdateTargetDisplay(CGameMode& mode) {
     uint32_t id = g_gameInputStateObject.Object().follow.actorId;
     if (id == 0) {
-        if (m_attackLock == 0) {
-            SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
+        if (mode.m_attackLock == 0) {
+            mode.SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
             return;
         }
-        id = m_lastClickedActorId;
+        id = mode.m_lastClickedActorId;
     }
-    CGameActor* actor = FindActor(id);
+    CGameActor* actor = mode.FindActor(id);
     if (!actor) return;
-    m_targetBalloonPlaced = 0;
-    UpdateTargetNameBalloon(actor);
+    mode.m_targetBalloonPlaced = 0;
+    UpdateTargetNameBalloon(mode, actor);
     if (actor->m_job == kPortalJob)
-        SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
     else
-        SendMsg(mode_msgs::kMoveMousePointer, static_cast<intptr_t>(actor->m_pos.x),
-                static_cast<intptr_t>(actor->m_pos.z), 0, 0);
+        mode.SendMsg(mode_msgs::kMoveMousePointer, static_cast<intptr_t>(actor->m_pos.x),
+                     static_cast<intptr_t>(actor->m_pos.z), 0, 0);
 }

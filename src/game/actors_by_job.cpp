@@ -10,6 +10,7 @@
 #include "context/job_name_tables.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
+#include "game/actors_by_job.h"
 #include "game/game_mode.h"
 #include "game/name_balloon_place.h"
 #include "platform/registry.h"
@@ -53,7 +54,7 @@ BalloonPoint NameBalloonPoint(int32_t placement, int32_t screenW, int32_t screen
     return {keep(actorX + dx, screenW - w + 3), keep(actorY + dy, screenH - h + 3)};
 }
 
-CGameActor* CGameMode::NewActorForJob(int32_t job) {
+CGameActor* NewActorForJob(int32_t job) {
     const char* name = g_clientContext.JobNameTables().GetTextTableEntry(job);
     if (std::strstr(name, ".gr2")) return new C3dGrannyGameActor(name);
     return new CNpc;
@@ -75,7 +76,7 @@ void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
     actor->m_wordWnd = window;
 }
 
-uint32_t CGameMode::GetNameColor(int32_t job, int32_t accountId) const {
+uint32_t GetNameColor(int32_t job, int32_t accountId) {
     const auto aid = static_cast<uint32_t>(accountId);
     if (IsYellowAid(aid)) return kYellowName;
     if (const int listed = IsServiceListedId(aid)) return static_cast<uint32_t>(listed);
@@ -84,24 +85,24 @@ uint32_t CGameMode::GetNameColor(int32_t job, int32_t accountId) const {
     return kPlainName;
 }
 
-void CGameMode::PlaceNameBalloon(UIWindow* balloon, CRenderObject* actor) {
+void PlaceNameBalloon(const CGameMode& mode, UIWindow* balloon, CRenderObject* actor) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!balloon || !actor || !renderer) return;
-    const int32_t placement = actor->m_checkActFrames ? m_nameBalloonStyle : 0;
+    const int32_t placement = actor->m_checkActFrames ? mode.m_nameBalloonStyle : 0;
     const BalloonPoint at =
         NameBalloonPoint(placement, renderer->GetWidth(), renderer->GetHeight(), actor->m_screenX,
                          actor->m_screenY, actor->m_screenScale, balloon->m_w, balloon->m_h);
     balloon->Move(at.x, at.y);
 }
 
-void CGameMode::LoadNameBalloonPos() {
+void LoadNameBalloonPos(CGameMode& mode) {
     using platform::registry::Root;
     if (const auto pos = platform::registry::QueryDword(Root::LocalMachine, BalloonKey(), "POS"))
-        m_nameBalloonStyle = static_cast<int32_t>(*pos);
-    if (m_nameBalloonStyle != 0 && m_nameBalloonStyle != 1) m_nameBalloonStyle = 0;
+        mode.m_nameBalloonStyle = static_cast<int32_t>(*pos);
+    if (mode.m_nameBalloonStyle != 0 && mode.m_nameBalloonStyle != 1) mode.m_nameBalloonStyle = 0;
 }
 
-void CGameMode::SaveNameBalloonPos() {
+void SaveNameBalloonPos(const CGameMode& mode) {
     platform::registry::SetDword(platform::registry::Root::LocalMachine, BalloonKey(), "POS",
-                                 static_cast<uint32_t>(m_nameBalloonStyle));
+                                 static_cast<uint32_t>(mode.m_nameBalloonStyle));
 }

@@ -1,5 +1,7 @@
 // The camera dragged with the secondary button: turn, SHIFT tilts, CTRL zooms; a double click
 // resets what its keys name.
+#include "game/camera_drag.h"
+
 #include "app/mouse_input.h"
 #include "app/sound_system.h"
 #include "context/client_context.h"
@@ -29,8 +31,8 @@ int DragButtonState() { return g_mouse.m_buttonsSwapped ? g_mouse.m_leftState : 
 
 }  // namespace
 
-void CGameMode::ProcessCameraDrag() {
-    if (!m_view) return;
+void ProcessCameraDrag(CGameMode& mode) {
+    if (!mode.m_view) return;
     const bool alt = IsGameKeyDown(platform::VK_MENU), shift = IsGameKeyDown(platform::VK_SHIFT),
                ctrl = IsGameKeyDown(platform::VK_CONTROL);
     const int quickSpell = g_clientContext.GameOptionFlags().m_switches.quickSpell;
@@ -38,45 +40,47 @@ void CGameMode::ProcessCameraDrag() {
     switch (DragButtonState()) {
         case MOUSE_PRESSED:
             if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-            SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
-            SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
-            m_dragStartX = g_mouse.m_x;
-            m_dragStartY = g_mouse.m_y;
+            mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
+            mode.m_dragStartX = g_mouse.m_x;
+            mode.m_dragStartY = g_mouse.m_y;
             if (quickSpell == 1)
                 if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
                     bar->SendMsg(nullptr, kShortcutPageMsg, kShortcutDragValue, 0, 0, 0);
             return;
         case MOUSE_DOUBLECLICK:
-            if (m_hasFixedView) return;
-            if (ctrl) m_view->m_targetDistance = kResetDistance;
-            if (shift) m_view->m_targetLatitude = kResetLatitude;
-            if (quickSpell != 1 && m_isOutdoor && !shift && !ctrl) m_view->m_targetLongitude = 0;
+            if (mode.m_hasFixedView) return;
+            if (ctrl) mode.m_view->m_targetDistance = kResetDistance;
+            if (shift) mode.m_view->m_targetLatitude = kResetLatitude;
+            if (quickSpell != 1 && mode.m_isOutdoor && !shift && !ctrl) mode.m_view->m_targetLongitude = 0;
             return;
         case MOUSE_HELD: break;
         default: return;
     }
-    const int dx = g_mouse.m_x - m_prevMouseX, halfDy = (g_mouse.m_y - m_prevMouseY) / 2;
+    const int dx = g_mouse.m_x - mode.m_prevMouseX, halfDy = (g_mouse.m_y - mode.m_prevMouseY) / 2;
     if (!alt && !shift) {
-        SetCursor(kTurnCursor);
-        float longitude = m_view->m_targetLongitude + static_cast<float>(dx);
-        if (m_hasFixedView)
-            longitude = CameraRange{static_cast<float>(m_fixedView[kLongitudeMin]),
-                                    static_cast<float>(m_fixedView[kLongitudeMax])}
+        mode.SetCursor(kTurnCursor);
+        float longitude = mode.m_view->m_targetLongitude + static_cast<float>(dx);
+        if (mode.m_hasFixedView)
+            longitude = CameraRange{static_cast<float>(mode.m_fixedView[kLongitudeMin]),
+                                    static_cast<float>(mode.m_fixedView[kLongitudeMax])}
                             .Clamp(longitude);
-        else if (!m_isOutdoor)
-            longitude = CameraRange{m_indoorLongitude - kIndoorTurn, m_indoorLongitude + kIndoorTurn}.Clamp(
-                longitude);
-        m_view->m_targetLongitude = longitude;
+        else if (!mode.m_isOutdoor)
+            longitude =
+                CameraRange{mode.m_indoorLongitude - kIndoorTurn, mode.m_indoorLongitude + kIndoorTurn}.Clamp(
+                    longitude);
+        mode.m_view->m_targetLongitude = longitude;
         SetListenerOrientation(longitude);
     }
     if (!alt && shift) {
-        const float latitude = LimitCameraLatitude(
-            *this, m_view->m_targetLatitude - static_cast<float>(halfDy), ctrl, m_view->m_targetDistance);
-        camera.currentLatitude = m_view->m_targetLatitude = latitude;
+        const float latitude =
+            LimitCameraLatitude(mode, mode.m_view->m_targetLatitude - static_cast<float>(halfDy), ctrl,
+                                mode.m_view->m_targetDistance);
+        camera.currentLatitude = mode.m_view->m_targetLatitude = latitude;
     }
     if (ctrl) {
         const float distance =
-            CameraDistanceRange(*this).Clamp(m_view->m_targetDistance - static_cast<float>(halfDy));
-        camera.currentDistance = m_view->m_targetDistance = distance;
+            CameraDistanceRange(mode).Clamp(mode.m_view->m_targetDistance - static_cast<float>(halfDy));
+        camera.currentDistance = mode.m_view->m_targetDistance = distance;
     }
 }

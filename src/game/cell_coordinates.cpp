@@ -8,8 +8,10 @@
 #include <string_view>
 
 #include "actor/game_actor.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/packed_cells.h"
+#include "game/walking_and_camera_control.h"
 #include "res/altitude_res.h"
 #include "world/world.h"
 
@@ -42,9 +44,9 @@ void CGameMode::WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) {
     *cellY = FloorToInt(z / size + static_cast<float>(grid.height / 2));
 }
 
-void CGameMode::WorldToCellFine(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
-                                int32_t& subY) const {
-    const GridShape grid = ShapeOf(m_world.get());
+void WorldToCellFine(const CGameMode& mode, float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
+                     int32_t& subY) {
+    const GridShape grid = ShapeOf(mode.m_world.get());
     const auto size = static_cast<float>(grid.cellSize);
     cellX = FloorToInt(x / size + static_cast<float>(grid.width / 2));
     cellY = FloorToInt(z / size + static_cast<float>(grid.height / 2));
@@ -72,13 +74,13 @@ void CGameMode::CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int3
     z = static_cast<float>((cellY - grid.height * 0.5) * grid.cellSize + grid.cellSize * subY * 0.0625);
 }
 
-void CGameMode::GetPlayerCell(int32_t& x, int32_t& y) {
-    const CGameActor* player = GetPlayer();
+void GetPlayerCell(CGameMode& mode, int32_t& x, int32_t& y) {
+    const CGameActor* player = mode.GetPlayer();
     const Vector3d at = player ? player->m_pos : Vector3d{};
-    WorldToCell(at.x, at.z, &x, &y);
+    mode.WorldToCell(at.x, at.z, &x, &y);
 }
 
-bool CGameMode::IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range) {
+bool IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range) {
     return std::llabs(int64_t{x0} - x1) <= range && std::llabs(int64_t{y0} - y1) <= range;
 }
 
@@ -94,12 +96,12 @@ void CGameMode::FindApproachCell(float fromX, float fromZ, float targetX, float 
         pointZ += dz / length * reach;
     }
     WorldToCell(pointX, pointZ, &x, &y);
-    if (!IsBlockedCell(x, y)) return;
+    if (!IsBlockedCell(*this, x, y)) return;
     const int32_t cellX = x, cellY = y;
     for (const auto& [stepX, stepY] : kNeighbours) {
         x = Step(cellX, stepX);
         y = Step(cellY, stepY);
-        if (!IsBlockedCell(x, y)) return;
+        if (!IsBlockedCell(*this, x, y)) return;
     }
 }
 
@@ -108,19 +110,19 @@ void CGameMode::StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int
     const int32_t startX = x, startY = y;
     x += (x < targetX) - (x > targetX);
     y += (y < targetY) - (y > targetY);
-    if (!IsBlockedCell(x, y)) return;
+    if (!IsBlockedCell(*this, x, y)) return;
     for (const auto& [stepX, stepY] : kNeighbours) {
         x = Step(startX, stepX);
         y = Step(startY, stepY);
-        if (!IsBlockedCell(x, y)) return;
+        if (!IsBlockedCell(*this, x, y)) return;
     }
 }
 
-std::string CGameMode::FormatLocation() {
-    std::string_view name(m_mapName);
+std::string FormatLocation(CGameMode& mode) {
+    std::string_view name(mode.m_mapName);
     if (name.size() > 4) name.remove_suffix(4);
     int32_t x = 0, y = 0;
-    GetPlayerCell(x, y);
+    GetPlayerCell(mode, x, y);
     char text[120];
     std::snprintf(text, sizeof text, "Location: %.*s ( %d , %d )", static_cast<int>(name.size()), name.data(),
                   x, y);

@@ -16,8 +16,10 @@
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
 #include "game/chat_packets.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/replay_hook_steps.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -51,7 +53,7 @@ std::string TakeChatInput() {
 // The exact-repeat count and its refusal; true when the line may go.
 bool AcceptRepeat(CGameMode& game, const std::string& text, bool count, bool mayRefuse) {
     if (count) game.m_chatRepeatCount = text == game.m_lastChatText ? game.m_chatRepeatCount + 1 : 0;
-    if (mayRefuse && game.IsRepeatedChat(game.m_chatRepeatCount)) return false;
+    if (mayRefuse && IsRepeatedChat(game, game.m_chatRepeatCount)) return false;
     game.m_lastChatText = text;
     return true;
 }
@@ -111,7 +113,7 @@ bool CheckPrayerLines(CGameMode& game) {
 bool ScanFullHistory(CGameMode& game, uint32_t now) {
     const uint32_t oldest = game.m_chatHistoryTime[0];
     if (now - oldest < kFloodMs && now != oldest) {
-        game.SendChatPenalty();
+        SendChatPenalty();
         game.m_floodStage = 0;
         return true;
     }
@@ -119,7 +121,7 @@ bool ScanFullHistory(CGameMode& game, uint32_t now) {
                                      [](const std::string& line) { return line.size() >= kLongHistoryLine; });
     if (now - oldest < kFastMs && now != oldest && allLong) {
         ChatLine("TOO FAST CHATTING!", kTooFastColour);
-        game.SendChatPenalty();
+        SendChatPenalty();
         game.m_floodStage = 0;
     }
     return CheckPrayerLines(game);
@@ -136,7 +138,7 @@ void NoteRepeatBurst(CGameMode& game, uint32_t now) {
     }
     times[std::clamp(stage, 0, 2)] = now;
     if (stage >= 2 && times[2] - times[0] < kStageSpanMs) {
-        game.SendChatPenalty();
+        SendChatPenalty();
         stage = 0;
     } else if (stage < 3) {
         ++stage;
@@ -237,7 +239,7 @@ void SendWhisper(CGameMode& game, const char* name) {
     game.m_lastWhisperText = whisper;
     const bool sendable = !whisper.empty() && whisper.size() <= kMaxWhisperText;
     // The recorder reads the typed line, so it goes before the line is cleared.
-    if (sendable) game.RecordWhisper(target);
+    if (sendable) RecordWhisper(target);
     ClearChatInput();
     if (!sendable) return;
     const size_t length = whisper.size() + 29;

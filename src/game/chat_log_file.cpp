@@ -33,9 +33,9 @@ std::string ProgramFolder() {
 
 const std::string& GetChatLogPath() { return g_chatLogPath; }
 
-void CGameMode::OpenChatLogFile() {
+void OpenChatLogFile(CGameMode& mode) {
     if (!MayLogChat()) return;
-    m_chatLogLines = 0;
+    mode.m_chatLogLines = 0;
     const std::string folder = ProgramFolder() + "\\Chat";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
     std::string path = folder + "\\Chat.txt";
@@ -49,9 +49,9 @@ void CGameMode::OpenChatLogFile() {
 }
 
 // Appending leaves the lines already written in place whatever becomes of this one.
-void CGameMode::WriteChatLog(const char* line) {
+void WriteChatLog(CGameMode& mode, const char* line) {
     if (!MayLogChat() || !line || g_chatLogPath.empty()) return;
-    ++m_chatLogLines;
+    ++mode.m_chatLogLines;
     platform::File file;
     if (!file.Open(g_chatLogPath, platform::FileMode::Append)) return;
     std::string record(line);
@@ -61,4 +61,4 @@ void CGameMode::WriteChatLog(const char* line) {
 }
 
 // Every line closes its file, so none is open here.
-void CGameMode::CloseChatLog() {}
+void CloseChatLog() {}

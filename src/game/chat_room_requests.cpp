@@ -8,6 +8,7 @@
 #include "game/chat_room_state.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/replay_hook_steps.h"
 #include "game/request_sender.h"
 #include "ui/controls/chat_room_record.h"
 #include "ui/window_mgr.h"
@@ -27,7 +28,7 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
             if (!m.a1) return 0;
             const auto& room = *reinterpret_cast<const ChatRoomRecord*>(m.a1);
             StoreChatRoom(mode, room);
-            mode.RecordServerWindowAnswer();
+            RecordServerWindowAnswer(mode);
             const size_t length = mode.m_chatRoomTitle.size() + 15;
             if ((m.msg == mode_msgs::kChangeChatRoom && !roomOpen) || length > kMaxRoomPacket) return 0;
             PacketBuilder packet(m.msg == mode_msgs::kMakeChatRoom ? 0x00D5 : 0x00DE, length);

@@ -2,6 +2,8 @@
 // repeated-chat guard, the chat penalty, the input test, the recording's stop, the player-status
 // notice and the item-id ranges. The pending-item confirmation waits for the client context's
 // current item, and the player-status notice for the player's marker effect.
+#include "game/drag_records_and_switches.h"
+
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
@@ -13,6 +15,7 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/request_sender.h"
+#include "game/screen_counters.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -36,52 +39,53 @@ void HideAmountWindow() {
 
 }  // namespace
 
-void CGameMode::BeginDragItem(int source, const InventoryItem& item, int value, int value2) {
+void BeginDragItem(CGameMode& mode, int source, const InventoryItem& item, int value, int value2) {
     HideAmountWindow();
-    ResetDragRecord();
+    ResetDragRecord(mode);
     if (item.m_itemIndex == 0) return;
-    m_drag.m_kind = kDragItem;
-    m_drag.m_source = source;
-    m_drag.m_id = item.m_itemIndex;
-    m_drag.m_value = value;
-    m_drag.m_value2 = value2;
-    m_drag.m_itemWords[0] = item.m_price;
-    m_drag.m_itemWords[1] = item.m_realPrice;
-    m_drag.m_itemType = static_cast<int32_t>(item.m_type);
-    m_drag.m_refine = item.m_refiningLevel;
-    m_drag.m_isIdentified = item.m_isIdentified;
-    for (int i = 0; i < 4; ++i) m_drag.m_cards[i] = item.m_slot[i];
-    m_drag.m_picture =
+    mode.m_drag.m_kind = kDragItem;
+    mode.m_drag.m_source = source;
+    mode.m_drag.m_id = item.m_itemIndex;
+    mode.m_drag.m_value = value;
+    mode.m_drag.m_value2 = value2;
+    mode.m_drag.m_itemWords[0] = item.m_price;
+    mode.m_drag.m_itemWords[1] = item.m_realPrice;
+    mode.m_drag.m_itemType = static_cast<int32_t>(item.m_type);
+    mode.m_drag.m_refine = item.m_refiningLevel;
+    mode.m_drag.m_isIdentified = item.m_isIdentified;
+    for (int i = 0; i < 4; ++i) mode.m_drag.m_cards[i] = item.m_slot[i];
+    mode.m_drag.m_picture =
         g_clientContext.ResourceNames().GetItemSpritePath(item.m_itemName.c_str(), item.m_isIdentified != 0);
-    m_drag.m_name = item.m_itemName;
+    mode.m_drag.m_name = item.m_itemName;
 }
 
 // The client context keeps no skill pictures yet: the drag carries none.
-void CGameMode::BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2) {
+void BeginDragSkill(CGameMode& mode, int source, int skillId, const std::string& name, int level,
+                    int value2) {
     HideAmountWindow();
-    ResetDragRecord();
-    m_drag.m_id = skillId;
-    m_drag.m_source = source;
-    m_drag.m_isIdentified = 0;
-    m_drag.m_name = m_drag.m_secondName = name;
-    m_drag.m_level = level;
-    m_drag.m_kind = kDragSkill;
-    m_drag.m_value2 = value2;
+    ResetDragRecord(mode);
+    mode.m_drag.m_id = skillId;
+    mode.m_drag.m_source = source;
+    mode.m_drag.m_isIdentified = 0;
+    mode.m_drag.m_name = mode.m_drag.m_secondName = name;
+    mode.m_drag.m_level = level;
+    mode.m_drag.m_kind = kDragSkill;
+    mode.m_drag.m_value2 = value2;
 }
 
-bool CGameMode::AskConfirmPendingItem() { return false; }
+bool AskConfirmPendingItem() { return false; }
 
-bool CGameMode::IsRepeatedChat(int count) {
+bool IsRepeatedChat(CGameMode& mode, int count) {
     if (g_serviceSettings.serverType == kNoRepeatServer ||
         g_serviceSettings.serviceType == kNoRepeatService || count < 2)
         return false;
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
     g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kRepeatedChatMsg), 0x0000FF, 0, 0);
-    m_lastChatText.clear();
+    mode.m_lastChatText.clear();
     return true;
 }
 
-void CGameMode::SendChatPenalty() {
+void SendChatPenalty() {
     const uint32_t account = g_clientContext.PlayerStatus().m_accountId;
     if (IsAdminAid(account) || g_serviceSettings.serverType == kNoPenaltyServer) return;
     PacketBuilder packet(kMannerRequest, 9);
@@ -91,15 +95,15 @@ void CGameMode::SendChatPenalty() {
     SendRequest(packet);
 }
 
-bool CGameMode::IsInputFree() const {
-    if (m_uiBusyA) return false;
+bool IsInputFree(const CGameMode& mode) {
+    if (mode.m_uiBusyA) return false;
     for (int id : kInputBlockingWnds)
         if (g_windowMgr.GetWindow(id)) return false;
     return true;
 }
 
 // Finishes the file with its total time; the play time packed as hours, minutes and seconds.
-uint32_t CGameMode::StopReplayRecording() {
+uint32_t StopReplayRecording() {
     CReplayMgr* replay = GetReplayMgr();
     if (!replay->IsRecording()) return 0;
     replay->SetMode(CReplayMgr::kIdle);
@@ -109,12 +113,12 @@ uint32_t CGameMode::StopReplayRecording() {
     return playTime;
 }
 
-void CGameMode::NotifyPlayerStatus(uint32_t) {}
+void NotifyPlayerStatus(uint32_t) {}
 
-bool CGameMode::IsItemId994To997(int itemId) { return itemId >= 994 && itemId <= 997; }
-bool CGameMode::IsItemId990To993(int itemId) { return itemId >= 990 && itemId <= 993; }
+bool IsItemId994To997(int itemId) { return itemId >= 994 && itemId <= 997; }
+bool IsItemId990To993(int itemId) { return itemId >= 990 && itemId <= 993; }
 
-QuestIconMark* CGameMode::FindQuestIcon(uint32_t npcId) {
-    const auto found = m_questIcons.find(npcId);
-    return found == m_questIcons.end() ? nullptr : &found->second;
+QuestIconMark* FindQuestIcon(CGameMode& mode, uint32_t npcId) {
+    const auto found = mode.m_questIcons.find(npcId);
+    return found == mode.m_questIcons.end() ? nullptr : &found->second;
 }

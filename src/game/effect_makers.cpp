@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "core/lua_host.h"
+#include "game/effect_makers.h"
 #include "game/game_mode.h"
 #include "game/sprite_effect_rows.h"
 #include "math/vector3d.h"
@@ -89,9 +90,9 @@ void CGameMode::SpawnDummyEffectLauncher(const Vector3d* position, int effectId,
     AddOwnedObject(launcher);
 }
 
-void CGameMode::MakeSkillArrowEffect(const Vector3d* start, const Vector3d* target, float delay) {
+void MakeSkillArrowEffect(CGameMode& mode, const Vector3d* start, const Vector3d* target, float delay) {
     using namespace effect_makers;
-    auto* arrow = NewOwned<CArrowEffect>(*this);
+    auto* arrow = NewOwned<CArrowEffect>(mode);
     if (!arrow) return;
     arrow->SendMsg(nullptr, kAimAtPointMsg, Value(start), Value(target), Value(&delay), 0);
 }
@@ -112,10 +113,10 @@ void CGameMode::MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob,
     attack->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, targetId, Value(&delay), attackerJob, 0);
 }
 
-void CGameMode::PlaceCorpse(float x, float y, float z, const char* actName, const char* sprName,
-                            int32_t action, int32_t motion, float angle) {
+void PlaceCorpse(CGameMode& mode, float x, float y, float z, const char* actName, const char* sprName,
+                 int32_t action, int32_t motion, float angle) {
     using namespace effect_makers;
-    auto* corpse = NewOwned<CCorpse>(*this);
+    auto* corpse = NewOwned<CCorpse>(mode);
     if (!corpse) return;
     corpse->m_pos = {x, y, z};
     corpse->SetAct(actName);
@@ -134,13 +135,13 @@ void CGameMode::PlaceGrannyCorpse(float x, float y, float z, float yaw, const ch
     AddOwnedObject(corpse);
 }
 
-void CGameMode::MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth) {
+void MakeNumberEffect(CGameMode& mode, const Vector3d& position, int value, uint32_t colour, int fourth) {
     using namespace effect_makers;
     value = value < 0 ? 0 : value > kMaxNumber ? kMaxNumber : value;
     const int digits = value >= 1000 ? 4 : value >= 100 ? 3 : value >= 10 ? 2 : 1;
     int offset = 4 * digits - 4;
     for (int i = 0; i < digits; ++i, value /= 10, offset -= kDigitStep) {
-        auto* digit = NewOwned<CNumEffect>(*this);
+        auto* digit = NewOwned<CNumEffect>(mode);
         if (!digit) return;
         digit->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&position), value % 10, offset, 0);
         digit->m_color = colour;
@@ -148,9 +149,9 @@ void CGameMode::MakeNumberEffect(const Vector3d& position, int value, uint32_t c
     }
 }
 
-void CGameMode::MakeBlowEffect(float x, float y, float z) {
+void MakeBlowEffect(CGameMode& mode, float x, float y, float z) {
     using namespace effect_makers;
-    auto* blow = NewOwned<CBlowEffect>(*this);
+    auto* blow = NewOwned<CBlowEffect>(mode);
     if (!blow) return;
     const Vector3d at{x, y, z};
     blow->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&at), 0, 0, 0);

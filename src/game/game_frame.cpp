@@ -13,9 +13,21 @@
 #include "core/mode_msgs.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/weather_mgr.h"
+#include "game/actor_names_and_balloons.h"
+#include "game/camera_drag.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/ground_grid.h"
+#include "game/map_steps.h"
+#include "game/minimap_view.h"
+#include "game/mode_state_tables.h"
+#include "game/overlays_and_minimap_marks.h"
+#include "game/picking_and_click_actions.h"
+#include "game/player_actions.h"
+#include "game/screen_counters.h"
+#include "game/see_through.h"
+#include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "render/display_device.h"
 #include "render/primitives_2d.h"
@@ -81,7 +93,7 @@ void CGameMode::OnUpdate() {
                              RedrawCursorAlone(false);
     if (!cursorAlone && (frame != CFramePacing::kNoFrame || m_screenShotRequest)) DrawFrame();
     ProcessScreenShot();
-    SendStatusRaises();
+    SendStatusRaises(*this);
 }
 
 // Input runs twice whatever the ticks; the world, the effects and the camera once per elapsed
@@ -89,15 +101,15 @@ void CGameMode::OnUpdate() {
 void CGameMode::StepLogic() {
     if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) scheduler->Update();
     ProcessInput();
-    ProcessFollowTarget();
-    PlayRepeatingSounds();
+    ProcessFollowTarget(*this);
+    PlayRepeatingSounds(*this);
     if (m_bgmChangePending && IsBgmDone()) {
         m_bgmChangePending = 0;
-        PlayMapBgm();
+        PlayMapBgm(*this);
     }
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (g_frameMarkers.tickCount > 0) {
-        SendKeepAlive(0);
+        SendKeepAlive(*this, 0);
         const uint32_t now = m_clock();
         if (now > frame.texturePurgeTime) {
             frame.texturePurgeTime = now + kTexturePurgeMs;
@@ -126,19 +138,19 @@ void CGameMode::DrawFrame() {
     renderer->ClearWithBackColor();
     g_actorPickRootObject.Object().ClearObjects();
     m_view->Render();
-    DrawMiniMapMarks();
-    PlaceIllustration();
+    DrawMiniMapMarks(*this);
+    PlaceIllustration(*this);
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     const GameFrameState& frame = g_gameFrameStateObject.Object();
     if (m_world->m_isBattleMap || frame.rankShown) {
-        DrawRankFont();
-        DrawTimedRank();
+        DrawRankFont(*this);
+        DrawTimedRank(*this);
     }
-    if (frame.timerShown) DrawTimeFont(frame.timerValue, frame.timerKind);
-    DrawDragIcon();
+    if (frame.timerShown) DrawTimeFont(*this, frame.timerValue, frame.timerKind);
+    DrawDragIcon(*this);
     DrawCursor();
-    DrawNumberFont();
+    DrawNumberFont(*this);
     DrawFadeIn();
     if (!renderer->DrawFrame()) return;
     renderer->DrawClockDigits();
@@ -149,11 +161,11 @@ void CGameMode::ProcessInput() {
     g_mouse.Poll();
     int r = g_windowMgr.ProcessInput();
     g_windowMgr.ProcessWindows();
-    UpdateOverlays();
+    UpdateOverlays(*this);
     ExpireBalloonText();
-    ProcessCameraDrag();
-    ProcessWheelCamera(r);
-    RepeatEmblemRequests();
+    ProcessCameraDrag(*this);
+    ProcessWheelCamera(*this, r);
+    RepeatEmblemRequests(*this);
     const uint32_t now = m_clock();
     if (now - m_lastWindowRefreshTime > kWindowRefreshMs) {
         g_windowMgr.OnSecondTick();
@@ -178,16 +190,16 @@ void CGameMode::ProcessInput() {
     g_isShiftHeld = IsKeyDown(platform::VK_SHIFT);
     const PickInfo* pick =
         g_actorPickRootObject.Object().Pick(static_cast<float>(g_mouse.m_x), static_cast<float>(g_mouse.m_y));
-    if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(pick, r);
-    UpdateTargetOffset(pick, r);
-    HideModelsOverPlayer();
+    if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(*this, pick, r);
+    UpdateTargetOffset(*this, pick, r);
+    HideModelsOverPlayer(*this);
     // The player's casting bar also frees the mouse once the actors show it.
     if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
-        r = ProcessMouseTargets(r, pick);
-        r = ProcessWalkClick(r);
-        UpdateTargetDisplay();
+        r = ProcessMouseTargets(*this, r, pick);
+        r = ProcessWalkClick(*this, r);
+        UpdateTargetDisplay(*this);
     } else if (pick && r == 0) {
-        ShowHoverName(pick->id);
+        ShowHoverName(*this, pick->id);
     }
     if (IsPrimaryPressed()) {
         SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
@@ -195,7 +207,7 @@ void CGameMode::ProcessInput() {
         m_lastWalkClickTime = now;
     }
     if (!GetReplayMgr()->IsPlayingBack() && g_clientContext.GameOptionFlags().m_isShowStateInfo)
-        GetStateIconTooltip(g_mouse.m_x, g_mouse.m_y);
+        GetStateIconTooltip(*this, g_mouse.m_x, g_mouse.m_y);
     if (m_targetMode != 0 && r == 0)
         SetCursor(kTargetingCursor);
     else if (m_targetMode == 0 && r == 0 && !IsSecondaryHeld())
@@ -204,7 +216,7 @@ void CGameMode::ProcessInput() {
     m_prevMouseY = g_mouse.m_y;
 }
 
-void CGameMode::DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const {
-    if (m_world && m_world->m_attr && m_view)
-        DrawGroundGridOn(*m_world->m_attr, m_view->m_viewMatrix, x, z, columns, rows, color);
+void DrawGroundGrid(const CGameMode& mode, float x, float z, int columns, int rows, uint32_t color) {
+    if (mode.m_world && mode.m_world->m_attr && mode.m_view)
+        DrawGroundGridOn(*mode.m_world->m_attr, mode.m_view->m_viewMatrix, x, z, columns, rows, color);
 }

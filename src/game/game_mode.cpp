@@ -25,10 +25,17 @@
 #include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "effect/framework/effect_mgr.h"
+#include "game/actors_by_job.h"
+#include "game/chat_log_file.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
+#include "game/map_steps.h"
+#include "game/mode_state_tables.h"
 #include "game/overlays.h"
 #include "game/replay_state_chunk_ids.h"
+#include "game/replay_state_steps.h"
+#include "game/talk_type_steps.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
@@ -104,7 +111,7 @@ void CGameMode::OnInit(const char* mapName) {
     CReplayMgr& replay = *GetReplayMgr();
     // A played-back recording's state icons are read before the world exists; its other chunks
     // after the map settings.
-    if (replay.IsPlaybackHeld()) ReadReplayStateIcons(replay.ReadChunk(kStateIconChunk));
+    if (replay.IsPlaybackHeld()) ReadReplayStateIcons(*this, replay.ReadChunk(kStateIconChunk));
     g_clientContext.IdClasses().ResetViewIds();
 
     m_world = std::make_unique<CWorld>();
@@ -127,14 +134,14 @@ void CGameMode::OnInit(const char* mapName) {
         return;
     }
     InitViewForMap();
-    CreateTargetMarker();
+    CreateTargetMarker(*this);
     StartMapMusicAndColours();
     replay.ResetCounters();
     ApplyMapSettings();
     for (const std::string& chatName : g_clientContext.PartyFriends().GetChatNameList()) {
         TalkArgs args;
         args.text[0] = chatName.c_str();
-        ProcessTalkType(kChatNameTalkType, &args);
+        ProcessTalkType(*this, kChatNameTalkType, &args);
     }
     ResetFrameTimer();
     m_autoAttack = 0;
@@ -193,11 +200,11 @@ void CGameMode::ApplyReplayEntryChunks() {
     CReplayMgr& replay = *GetReplayMgr();
     replay.m_speedFactor = 1.0f;
     for (int chunk : kContextChunks) ReadReplayStateChunk(chunk, replay.ReadChunk(chunk));
-    ReadReplayEmblems(replay.ReadChunk(kEmblemChunk));
-    ReadReplayActors(replay.ReadChunk(kActorChunk));
-    ReadReplayItems(replay.ReadChunk(kItemChunk));
-    ReadReplaySkillUnits(replay.ReadChunk(kSkillUnitChunk));
-    ReadReplayModeFlags(replay.ReadChunk(kModeFlagChunk));
+    ReadReplayEmblems(*this, replay.ReadChunk(kEmblemChunk));
+    ReadReplayActors(*this, replay.ReadChunk(kActorChunk));
+    ReadReplayItems(*this, replay.ReadChunk(kItemChunk));
+    ReadReplaySkillUnits(*this, replay.ReadChunk(kSkillUnitChunk));
+    ReadReplayModeFlags(*this, replay.ReadChunk(kModeFlagChunk));
     g_naviMgrObject.Object().ReadState(replay.ReadChunk(kNavigationChunk));
     g_windowMgr.ApplyReplayOptionBlock(replay.ReadChunk(kWindowOptionChunk));
     g_windowMgr.ApplyReplayState(replay.ReadChunk(kWindowStateChunk));
@@ -233,7 +240,7 @@ void CGameMode::OnExit() {
     }
     g_windowMgr.SaveShortcutSlots();
     SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
-    SaveNameBalloonPos();
+    SaveNameBalloonPos(*this);
     if (g_serviceSettings.serviceType == kInstallPathService) WriteInstallPath();
     CameraSettings& camera = g_cameraSettingsObject.Object();
     (m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;

@@ -1,5 +1,5 @@
-// CGameMode: the in-game mode, its members and every operation of it; each operation lives in the
-// source of its own subject.
+// CGameMode: the in-game mode's life, frame, the ports it answers and its own state; the operations
+// on it are free functions taking the mode, each in the source and header of its own subject.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -23,12 +23,8 @@ class CWorld;
 class UINameBalloonText;
 class UIPlayerGage;
 class UITransBalloonText;
-class UIWindow;
-struct BattleRules;
-struct InventoryItem;
 struct PickInfo;
 struct ServerAddress;
-struct QuestListEntry;
 struct Vector3d;
 
 class CGameMode : public CMode, public CWorldOwner, public CActorHost {
@@ -56,126 +52,18 @@ public:
     void ProcessInput();
 
     // --- walking and camera control (walking_and_camera_control.cpp)
-    int ProcessWalkClick(int r);
-    // The walk click's steps once the cell under the cursor is known.
-    int ProcessWalkClickAt(int r, int32_t x, int32_t y);
-    void ProcessFollowTarget();
-    void ProcessWheelCamera(int r);
     bool CanWalkTo(int32_t x, int32_t y) override;
     bool FindWalkableOnLine(int32_t& x, int32_t& y) override;
-    bool IsReachable(int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX, int32_t destY);
-    // The cell's type; 1 outside the grid.
-    int32_t GetCellType(int32_t x, int32_t y) const;
-    // Outside the grid, or of type 1 or 5.
-    bool IsBlockedCell(int32_t x, int32_t y) const;
-
-    // --- picking and click actions (picking_and_click_actions.cpp)
-    int ProcessMouseTargets(int r, const PickInfo* pick);
-    int ProcessMouseOver(const PickInfo* pick, int r);
-    void ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* actor);
-    void ProcessLockedTarget(int& r, const PickInfo* pick, CGameActor* actor);
-    // The steps of the mouse-over (pick_mouse_over.cpp): the cursor and result by kind and job, the
-    // companion's cursor, and what a press does.
-    int PickCursor(const PickInfo& pick);
-    int CompanionCursor(const PickInfo& pick, const BattleRules& rules, CGameActor* actor);
-    void PickAction(const PickInfo& pick, bool isPlayer);
-    // The attack on a clicked actor: once, or continuous with CTRL or "/noctrl" off guild-battle maps.
-    void AttackClick(uint32_t actorId, bool lockTarget);
-    // The companions' ALT orders and waiting skills on the actor; true when the click ends there.
-    bool OrderCompanionsOn(uint32_t actorId, bool mercenarySkill);
 
     // --- actor names and balloons (actor_names_and_balloons.cpp)
     std::string GetActorName(uint32_t id) const override;
-    std::array<std::string, 4> GetNameRecord(uint32_t id);
-    void RequestActorName(uint32_t id);
-    std::string GetMemberName(uint32_t id);
-    void RequestMemberName(uint32_t id);
-    void MakeNameBalloon(UINameBalloonText*& slot);
-    void ShowHoverName(uint32_t id);
-    void UpdateHoverNameBalloon(CGameActor* actor);
-    void UpdateTargetNameBalloon(CGameActor* actor);
-    // The name a balloon or menu shows: "??????" for a hidden name on battle maps.
-    std::string ShownActorName(CGameActor& actor) const;
-    bool FillNameBalloon(UINameBalloonText*& balloon, CGameActor& actor);
-    // The context menu's rows for another player, in order.
-    void AddPlayerMenuRows(CGameActor& actor, const std::string& name);
-    void AddMenuRow(int command, const std::string& text);
-    void AddMenuSeparator();
-    // Drops the balloon that nothing showed since the last pass, else places it again.
-    void KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& placed);
-    void UpdateTargetDisplay();
-    void ProcessActorsUnderMouse(const PickInfo* pick, int r);
 
     // --- per-map settings (map_settings.cpp)
     void ApplyMapSettings();
 
     // --- overlays and mini-map marks (overlays_and_minimap_marks.cpp)
-    void UpdateOverlays();
     // Virtual: every mini-map mark passes here, where a test can watch them.
     virtual void DrawMiniMapMark(MiniMapMark mark);
-    void ShowQuestProgressBalloon(const QuestListEntry& quest, int entry);
-    // The same in the notice balloon, with no shadow.
-    void ShowQuestHuntProgress(const QuestListEntry& quest, int slot);
-    // The hunt entry's text in the top balloon, placed and coloured; the balloon goes 5000 ms later.
-    UITransBalloonText* ShowQuestHunt(UITransBalloonText*& balloon, uint32_t& fillTime,
-                                      const QuestListEntry& quest, int entry);
-    void GetStateIconTooltip(int x, int y);
-    // The tooltip made or blanked, then filled with the icon's lines (state_icon_tooltip.cpp).
-    void FillStateIconTooltip(int icon, int timeLine, const std::string& timeText);
-    // The remaining time's text; iconFound gets the icon whose time it is.
-    std::string FormatStateIconTime(int iconId, int& iconFound);
-    bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour);
-    void PlayTimeAttackSprite();
-
-    // --- replay state (replay_state.cpp): writers fill out; readers answer the stop offset or -1
-    void WriteReplayActors(std::vector<uint8_t>& out);
-    void WriteReplayItems(std::vector<uint8_t>& out);
-    void WriteReplaySkillUnits(std::vector<uint8_t>& out);
-    void WriteReplayStateIcons(std::vector<uint8_t>& out);
-    void WriteReplayEmblems(std::vector<uint8_t>& out);
-    void WriteReplayModeFlags(std::vector<uint8_t>& out);
-    int32_t ReadReplayActors(std::span<const uint8_t> chunk);
-    int32_t ReadReplayItems(std::span<const uint8_t> chunk);
-    int32_t ReadReplaySkillUnits(std::span<const uint8_t> chunk);
-    int32_t ReadReplayStateIcons(std::span<const uint8_t> chunk);
-    int32_t ReadReplayEmblems(std::span<const uint8_t> chunk);
-    int32_t ReadReplayModeFlags(std::span<const uint8_t> chunk);
-    void BuildActorEntryPacket(CGameActor& actor, std::vector<uint8_t>& out);
-    void WriteNameRecords(std::vector<uint8_t>& out);
-    void SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version);
-    void WriteEmblemTemp(std::span<const uint8_t> blob);
-    void ReadNameRecords(std::span<const uint8_t> blob);
-
-    // --- drag records and small members (drag_records_and_switches.cpp)
-    void BeginDragItem(int source, const InventoryItem& item, int value, int value2);
-    void BeginDragSkill(int source, int skillId, const std::string& name, int level, int value2);
-    bool AskConfirmPendingItem();
-    bool IsRepeatedChat(int count);
-    void SendChatPenalty();
-    bool IsInputFree() const;
-    // The recording's play time, or 0 when not recording.
-    uint32_t StopReplayRecording();
-    void NotifyPlayerStatus(uint32_t id);
-    static bool IsItemId994To997(int itemId);
-    static bool IsItemId990To993(int itemId);
-    QuestIconMark* FindQuestIcon(uint32_t npcId);
-
-    // --- mode state tables (mode_state_tables.cpp)
-    void CreateTargetMarker();
-    void DrawMiniMapIcons(const float* view);
-    void DrawTrackedMarks(const float* view);
-    void RemoveTrackedMark(uint8_t id);
-    void AddPickRequest(uint32_t itemId);
-    void RemovePickRequest(uint32_t itemId);
-    uint32_t GetNameRequestAge(uint32_t id) const;
-    uint32_t GetMemberNameRequestAge(uint32_t id) const;
-    void ForgetNameRequest(uint32_t id);
-    void ForgetMemberNameRequest(uint32_t id);
-    void ShowPendingOnlineNotice(uint32_t characterId, const std::string& name);
-    uint32_t FindActorIdByName(const std::string& name) const;
-    bool IsCellOccupied(uint32_t x, uint32_t y) const;
-    void SendKeepAlive(uint8_t force);
-    bool PickGroundCell(int32_t& x, int32_t& y);
 
     // --- the mode message operation (mode_messages.cpp): the guards and the base; the operations
     // are the rows of the request files (mode_msg_rows.h)
@@ -187,118 +75,34 @@ public:
     // The way back to the login screens after a lost connection or a map that failed to load.
     void ReturnToLoginMode();
 
-    // --- chat commands (talk_types.cpp)
-    void ProcessTalkType(int talkType, const TalkArgs* args);
-
     // --- effect makers (effect_makers.cpp)
     CGameObject* MakeSpriteEffect(int32_t kind, const Vector3d& position, uint32_t ownerId,
                                   uint8_t shown) override;
     CGameObject* MakeMsgBalloon(const Vector3d& position, uint32_t colour, uint32_t ownerId) override;
     CGameObject* MakeEmotionEffect(const Vector3d& position, int emotion, uint32_t ownerId) override;
     void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra) override;
-    void MakeSkillArrowEffect(const Vector3d* start, const Vector3d* target, float delay);
     void MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, float delay,
                                int32_t shooterJob) override;
     void MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob, float delay) override;
-    void PlaceCorpse(float x, float y, float z, const char* actName, const char* sprName, int32_t action,
-                     int32_t motion, float angle);
     void PlaceGrannyCorpse(float x, float y, float z, float yaw, const char* modelName) override;
-    void MakeNumberEffect(const Vector3d& position, int value, uint32_t colour, int fourth);
-    void MakeBlowEffect(float x, float y, float z);
     void AddOwnedObject(CGameObject* object) override;
 
     // --- cell and world coordinates (cell_coordinates.cpp)
     void WorldToCell(float x, float z, int32_t* cellX, int32_t* cellY) override;
-    void WorldToCellFine(float x, float z, int32_t& cellX, int32_t& cellY, int32_t& subX,
-                         int32_t& subY) const;
     void CellToWorld(int32_t cellX, int32_t cellY, float& x, float& z) const override;
     void CellFineToWorld(int32_t cellX, int32_t cellY, int32_t subX, int32_t subY, float& x,
                          float& z) const override;
-    void GetPlayerCell(int32_t& x, int32_t& y);
-    static bool IsWithinCells(int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t range);
     void FindApproachCell(float fromX, float fromZ, float targetX, float targetZ, int32_t range, int32_t& x,
                           int32_t& y) override;
     void StepTowardCell(int32_t targetX, int32_t targetY, int32_t& x, int32_t& y) const override;
-    std::string FormatLocation();
 
     // --- actors by job (actors_by_job.cpp)
-    CGameActor* NewActorForJob(int32_t job);
     void AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) override;
     void AttachWordDisplayWnd(CGameActor* actor) override;
-    uint32_t GetNameColor(int32_t job, int32_t accountId) const;
-    void PlaceNameBalloon(UIWindow* balloon, CRenderObject* object);
-    void LoadNameBalloonPos();
-    void SaveNameBalloonPos();
-
-    // --- item-use effects (item_use_effects.cpp)
-    int PlayItemUseEffect(int32_t itemId, int32_t actorId);
-
-    // --- camera drag (camera_drag.cpp)
-    void ProcessCameraDrag();
-
-    // --- screen counters (screen_counters.cpp)
-    void DrawNumberFont();
-    void DrawRankFont();
-    void DrawTimeFont(uint32_t value, int kind);
-    void DrawTimedRank();
-    void DrawDragIcon();
-    void ResetDragRecord();
-    void PlaceIllustration();
-    void DrawMarkerTriangle(float x, float y, float size, uint32_t colour);
-
-    // --- mini-map (minimap_view.cpp)
-    void DrawMiniMapMarks();
-
-    // --- see-through models (see_through_models.cpp)
-    void HideModelsOverPlayer();
-
-    // --- chat log (chat_log_file.cpp)
-    void OpenChatLogFile();
-    void WriteChatLog(const char* line);
-    void CloseChatLog();
-
-    // --- replay hooks and played-back UI records (replay_hooks.cpp, replay_ui_records.cpp)
-    void RecordServerWindowAnswer();
-    bool RecordSkillUse(int a1, int a2, int a3, int a4);
-    void RecordWhisper(const std::string& name);
-    void SetReplayPaused(int resume);
-    void ApplyReplaySpeed();
-    void ReplayWindowCommand(std::span<const uint8_t> record);
-    // Record 901: the recorded drop made again where the drop test allows it.
-    void ReplayItemDrop(std::span<const uint8_t> record);
-    void ReplayWindowState(std::span<const uint8_t> record);
-    void StoreServerWindowTexts(std::span<const uint8_t> record);
-    void ReplayModeMessage(std::span<const uint8_t> record);
-    void ReplayWhisperTexts(std::span<const uint8_t> record);
-    void ReplayWindowText(std::span<const uint8_t> record);
-    void ReplayNavigationCommand(std::span<const uint8_t> record);
-    void ReplayNavigation(std::span<const uint8_t> record);
-    static bool IsReplayDropAllowed(int targetWindow, int sourceWindow);
-    void CopyDragRecord(const DragInfo& drag);
 
     // --- player actions (player_actions.cpp)
-    bool CheckOverweight();
-    void ActOnActor(uint32_t actorId, int value);
-    void ActOnListedMember(uint32_t actorId);
-    void UpdateTargetOffset(const PickInfo* pick, int skip);
-    void SendStatusRaises();
-    void MoveMousePointer(float x, float y, intptr_t data);
-    void SetMousePointerTarget(intptr_t value);
-    bool IsActorListed(int32_t id) const;
-    // Empty for none.
-    std::string GetDragItemName() const;
-    bool HasItem(int itemId) const;
-    bool CanUseItem7621() const;
-    void RefreshAfterHpSp();
     // Each time not 0xFFFFFFFF replaces its follow time.
     void SetFollowTimes(uint32_t lastStep, uint32_t missedSince) override;
-
-    // --- sound, emblem and map-change steps (map_steps.cpp)
-    void PlayMapBgm();
-    void PlayRepeatingSounds();
-    void RepeatEmblemRequests();
-    void ResetWorldForMapChange();
-    void WriteInstallPath();
 
     // --- the packet dispatch (handlers/packet_dispatch.cpp) and what every handler shares
     using Packet = std::span<const uint8_t>;
@@ -380,8 +184,6 @@ public:
     int32_t GetAttackRange() const override;
     void LimitCameraDistance() override;
     CRenderObject* FindGroundItem(uint32_t id) const override;
-    // The grid over the world's attribute map around (x, z), seen through the camera.
-    void DrawGroundGrid(float x, float z, int columns, int rows, uint32_t color) const;
 
     // --- members, in their order
     char m_mapName[kMapNameSize] = {};

@@ -14,7 +14,10 @@
 #include "effect/scripts/effect_durations.h"
 #include "effect/weather_mgr.h"
 #include "game/camera_limits.h"
+#include "game/drag_records_and_switches.h"
+#include "game/effect_makers.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "game/skill_attack_range.h"
 #include "replay/replay_mgr.h"
 #include "res/altitude_res.h"
@@ -65,7 +68,7 @@ float CGameMode::GetReplayTimeScale() const { return g_replayFlag ? GetReplayMgr
 void CGameMode::ClearRepeatRequests() {}
 void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
                             int32_t action, int32_t motion, float angle) {
-    PlaceCorpse(position.x, position.y, position.z, actName, sprName, action, motion, angle);
+    ::PlaceCorpse(*this, position.x, position.y, position.z, actName, sprName, action, motion, angle);
 }
 
 bool CGameMode::IsEffectRegistered(int32_t effectType) const {
@@ -129,7 +132,7 @@ bool CGameMode::GetMonsterWish() const {
 void CGameMode::AddPickInfo(const PickInfo& record) { g_actorPickRootObject.Object().AddObject(record); }
 
 bool CGameMode::FindQuestMark(uint32_t npcId, int16_t& markKind, int16_t& iconNumber) {
-    const QuestIconMark* mark = FindQuestIcon(npcId);
+    const QuestIconMark* mark = FindQuestIcon(*this, npcId);
     if (!mark) return false;
     markKind = mark->markKind;
     iconNumber = mark->iconNumber;
@@ -154,7 +157,7 @@ bool CGameMode::IsFreeFightMap() const {
 
 bool CGameMode::NotePickRequest(uint32_t itemId) {
     if (std::find(m_pickRequests.begin(), m_pickRequests.end(), itemId) != m_pickRequests.end()) return false;
-    AddPickRequest(itemId);
+    AddPickRequest(*this, itemId);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "context/options.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/request_feedback.h"
@@ -56,7 +57,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
             return;
         }
     }
-    if (!mode.IsInputFree()) {
+    if (!IsInputFree(mode)) {
         mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         if (g_windowMgr.GetWindow(window_ids::kEquipWnd)) ClearChatAndLineInRed(189);
         return;
@@ -65,7 +66,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
         mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         return;
     }
-    if (mode.AskConfirmPendingItem()) return;
+    if (AskConfirmPendingItem()) return;
     if (mode.m_drag.m_value != 1) {
         if (UIWindow* amount = g_windowMgr.MakeWindow(window_ids::kItemDropCntWnd)) {
             amount->SetShow(1);

@@ -16,6 +16,7 @@
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
+#include "game/screen_counters.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 
@@ -78,7 +79,7 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case mode_msgs::kDragMaterial: {
-            mode.ResetDragRecord();
+            ResetDragRecord(mode);
             mode.m_drag.m_source = 14;
             const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
             mode.m_drag.m_name = name;

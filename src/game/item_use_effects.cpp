@@ -9,6 +9,7 @@
 #include "core/msg_string_table.h"
 #include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
+#include "game/item_use_effect.h"
 #include "game/item_use_rows.h"
 #include "math/vector3d.h"
 #include "ui/window_mgr.h"
@@ -40,11 +41,11 @@ void RemoveRunning(CGameActor& actor, int32_t effectId) {
 
 }  // namespace item_use_effects
 
-int CGameMode::PlayItemUseEffect(int32_t itemId, int32_t actorId) {
+int PlayItemUseEffect(CGameMode& mode, int32_t itemId, int32_t actorId) {
     using namespace item_use_effects;
-    if (!m_world) return 0;
+    if (!mode.m_world) return 0;
     const bool own = uint32_t(actorId) == g_clientContext.PlayerStatus().m_accountId;
-    CGameActor* actor = own ? m_world->m_player : m_world->FindActor(uint32_t(actorId));
+    CGameActor* actor = own ? mode.m_world->m_player : mode.m_world->FindActor(uint32_t(actorId));
     if (!actor) return 0;
     if (own && itemId == kSealItem) ShowSealLine(*actor);
     const ItemUseRow row = GetItemUseRow(itemId);

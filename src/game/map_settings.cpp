@@ -19,10 +19,13 @@
 #include "data/guild_info.h"
 #include "data/tip_list.h"
 #include "effect/weather_mgr.h"
+#include "game/actors_by_job.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
+#include "game/mode_state_tables.h"
 #include "game/request_sender.h"
+#include "game/screen_counters.h"
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
 #include "ui/snap_mgr.h"
@@ -147,7 +150,7 @@ void CGameMode::ApplyMapSettings() {
     g_clientContext.StateResets().ClearMapLists();
     ShowTipOfTheDayOnce();
     SendBareRequest(kMapReadyRequest);
-    SendKeepAlive(1);
+    SendKeepAlive(*this, 1);
     StartAmbientEffects();
     g_clientContext.PlayerStatus().ClearHomunInfo();
     g_clientContext.PlayerStatus().ClearMercenaryInfo();
@@ -185,7 +188,7 @@ void CGameMode::ResetMapMembers() {
     m_hoverBalloonActorId = 0;
     m_hoverBalloonW = m_hoverBalloonH = 0;
     m_hoverBalloonPlaced = m_targetBalloonPlaced = 1;
-    ResetDragRecord();
+    ResetDragRecord(*this);
     m_menuActorId = m_hoverActorId = m_targetActorId = m_lastClickedActorId = 0;
     m_walkRepeatAllowed = 1;
     m_ignoreRequested = m_chatJoinPending = m_tradeAddPending = m_skillUpPending = 0;
@@ -200,7 +203,7 @@ void CGameMode::ResetMapMembers() {
     m_targetSkillId = 0;
     m_targetModeTitleId = -1;
     m_nameBalloonStyle = 0;
-    LoadNameBalloonPos();
+    LoadNameBalloonPos(*this);
     g_mouse.ClearButtons();
     m_keepAliveAnswered = 1;
     m_emotionLock = 0;

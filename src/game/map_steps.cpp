@@ -1,5 +1,7 @@
 // The game mode's sound, emblem and map-change steps: the map's music, the repeating sounds, the
 // emblems asked for again, the world made ready for another map and the install path.
+#include "game/map_steps.h"
+
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/mouse_pointer.h"
@@ -11,6 +13,7 @@
 #include "context/resource_names.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "platform/registry.h"
 #include "world/view.h"
 #include "world/world.h"
@@ -22,22 +25,22 @@ constexpr int32_t kSoundFar = 250, kSoundNear = 40;
 
 }  // namespace
 
-void CGameMode::PlayMapBgm() {
-    m_bgmName = g_clientContext.ResourceNames().GetMapBgm(m_mapName);
-    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(m_bgmName, 0);
+void PlayMapBgm(CGameMode& mode) {
+    mode.m_bgmName = g_clientContext.ResourceNames().GetMapBgm(mode.m_mapName);
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(mode.m_bgmName, 0);
     SetSoundRoomType(0);
 }
 
 // A sound at an actor that has left the view stays silent, but keeps its period. Sounds go through
 // the scene objects' sound player.
-void CGameMode::PlayRepeatingSounds() {
-    const uint32_t now = m_clock();
-    for (RepeatingSound& sound : m_repeatingSounds) {
+void PlayRepeatingSounds(CGameMode& mode) {
+    const uint32_t now = mode.m_clock();
+    for (RepeatingSound& sound : mode.m_repeatingSounds) {
         if (now < sound.nextTime) continue;
         if (sound.actorId == 0) {
             g_actorSeams.playWave(sound.name.c_str(), {0, 0, 0}, kSoundFar, kSoundNear, 1.0f);
-        } else if (const CGameActor* actor = FindActor(static_cast<uint32_t>(sound.actorId))) {
-            const CGameActor* player = GetPlayer();
+        } else if (const CGameActor* actor = mode.FindActor(static_cast<uint32_t>(sound.actorId))) {
+            const CGameActor* player = mode.GetPlayer();
             const Vector3d at = player ? player->m_pos : actor->m_pos;
             g_actorSeams.playWave(sound.name.c_str(), {at.x - actor->m_pos.x, 0, at.z - actor->m_pos.z},
                                   kSoundFar, kSoundNear, 1.0f);
@@ -46,24 +49,25 @@ void CGameMode::PlayRepeatingSounds() {
     }
 }
 
-void CGameMode::RepeatEmblemRequests() {
-    const uint32_t now = m_clock();
-    if (m_pendingEmblemGuilds.empty() || now - m_lastEmblemRequestTime <= kEmblemRetryMs) return;
-    SendMsg(mode_msgs::kRequestEmblem, m_pendingEmblemGuilds.front(), 0, 0, 0);
-    m_lastEmblemRequestTime = now;
+void RepeatEmblemRequests(CGameMode& mode) {
+    const uint32_t now = mode.m_clock();
+    if (mode.m_pendingEmblemGuilds.empty() || now - mode.m_lastEmblemRequestTime <= kEmblemRetryMs) return;
+    mode.SendMsg(mode_msgs::kRequestEmblem, mode.m_pendingEmblemGuilds.front(), 0, 0, 0);
+    mode.m_lastEmblemRequestTime = now;
 }
 
-void CGameMode::ResetWorldForMapChange() {
-    m_world->ClearObjects();
-    m_mousePointer = nullptr;  // went with the world's objects
-    m_world->CreatePlayer();
-    m_world->CreateMapEffects();
-    CreateTargetMarker();
-    if (const CGameActor* player = GetPlayer()) m_view->m_lookAt = m_view->m_targetLookAt = player->m_pos;
+void ResetWorldForMapChange(CGameMode& mode) {
+    mode.m_world->ClearObjects();
+    mode.m_mousePointer = nullptr;  // went with the world's objects
+    mode.m_world->CreatePlayer();
+    mode.m_world->CreateMapEffects();
+    CreateTargetMarker(mode);
+    if (const CGameActor* player = mode.GetPlayer())
+        mode.m_view->m_lookAt = mode.m_view->m_targetLookAt = player->m_pos;
 }
 
 // Other programs of the service find the client's folder here; a failure is of no matter to it.
-void CGameMode::WriteInstallPath() {
+void WriteInstallPath() {
     platform::registry::SetString(platform::registry::Root::LocalMachine, g_clientInfoValues.regPath + "\\",
                                   "QELPATH", g_mainWindowState.programFolder);
 }

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "game/game_mode.h"
 #include "game/minimap_mark_place.h"
+#include "game/screen_counters.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"

@@ -8,8 +8,10 @@
 #include "actor/player.h"
 #include "app/mode_screen.h"
 #include "data/town_info_mgr.h"
+#include "game/cell_coordinates.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
 #include "res/altitude_res.h"
@@ -44,32 +46,32 @@ MiniMapWindow MiniMapWindowAround(float u, float v, float zoom) {
     return w;
 }
 
-void CGameMode::DrawMiniMapMarks() {
+void DrawMiniMapMarks(CGameMode& mode) {
     using namespace minimap_view;
-    if (!g_gameFrameStateObject.Object().miniMapShown || !m_world || !m_world->m_attr) return;
-    const int32_t width = m_world->m_attr->m_width, height = m_world->m_attr->m_height;
+    if (!g_gameFrameStateObject.Object().miniMapShown || !mode.m_world || !mode.m_world->m_attr) return;
+    const int32_t width = mode.m_world->m_attr->m_width, height = mode.m_world->m_attr->m_height;
     if (width <= 0 || height <= 0) return;
     int32_t cx = 0, cy = 0;
-    GetPlayerCell(cx, cy);
+    GetPlayerCell(mode, cx, cy);
     const MiniMapWindow w = MiniMapWindowAround(float(cx) / float(width), float(height - cy) / float(height),
                                                 g_windowMgr.m_rectInfo.m_miniMapZoom);
     const float view[4] = {w.left, w.top, w.right, w.bottom};
     const int centreX = g_windowMgr.GetScreenWidth() - kSquareRight - kSquare / 2;
     DrawTexturedQuad({centreX - kSquare / 2, kSquareTop, centreX + kSquare / 2, kSquareTop + kSquare}, 0,
                      kSquareDepth, g_windowMgr.m_rectInfo.m_miniMapColor,
-                     g_textureCache.GetTexture(m_miniMapPath), w.left, w.top, w.right, w.bottom);
+                     g_textureCache.GetTexture(mode.m_miniMapPath), w.left, w.top, w.right, w.bottom);
 
-    DrawMiniMapMark({view, cx, cy, 5, "유저인터페이스\\map\\map_arrow.bmp", kArrowKind, 0xFFFFFFFF, 0});
-    if (m_bossMarkShown)
-        DrawMiniMapMark(
-            {view, m_bossMarkX, m_bossMarkY, 6, "유저인터페이스\\map\\bossmonster.bmp", kBossKind, 0, 1});
+    mode.DrawMiniMapMark({view, cx, cy, 5, "유저인터페이스\\map\\map_arrow.bmp", kArrowKind, 0xFFFFFFFF, 0});
+    if (mode.m_bossMarkShown)
+        mode.DrawMiniMapMark({view, mode.m_bossMarkX, mode.m_bossMarkY, 6,
+                              "유저인터페이스\\map\\bossmonster.bmp", kBossKind, 0, 1});
     if (g_gameFrameStateObject.Object().townMarksShown)
         if (CTownInfoMgr* towns = CTownInfoMgr::GetInstance())
             for (int32_t i = 0;; ++i) {
-                const TownInfo town = towns->GetTownInfoList(m_mapName, i);
+                const TownInfo town = towns->GetTownInfoList(mode.m_mapName, i);
                 if (town.m_iconPath.empty()) break;
-                DrawMiniMapMark({view, town.m_x, town.m_y, 6, {}, kTownKind, uint32_t(i), 1});
+                mode.DrawMiniMapMark({view, town.m_x, town.m_y, 6, {}, kTownKind, uint32_t(i), 1});
             }
-    DrawMiniMapIcons(view);
-    DrawTrackedMarks(view);
+    DrawMiniMapIcons(mode, view);
+    DrawTrackedMarks(mode, view);
 }

@@ -16,6 +16,7 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/player_actions.h"
 #include "net/connection.h"
 #include "ui/controls/gauge.h"
 #include "ui/window_mgr.h"
@@ -45,13 +46,13 @@ intptr_t MsgConnectionLost(CGameMode& mode, const ModeMsg&) {
 }
 
 intptr_t MsgMoveMousePointer(CGameMode& mode, const ModeMsg& m) {
-    mode.MoveMousePointer(static_cast<float>(static_cast<int32_t>(m.a1)),
-                          static_cast<float>(static_cast<int32_t>(m.a2)), m.a3);
+    MoveMousePointer(mode, static_cast<float>(static_cast<int32_t>(m.a1)),
+                     static_cast<float>(static_cast<int32_t>(m.a2)), m.a3);
     return 0;
 }
 
 intptr_t MsgHideMousePointer(CGameMode& mode, const ModeMsg& m) {
-    mode.SetMousePointerTarget(m.a1);
+    SetMousePointerTarget(mode, m.a1);
     return 0;
 }
 

@@ -14,9 +14,11 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
+#include "game/actors_by_job.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/top_balloons.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "replay/replay_mgr.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -83,10 +85,8 @@ void AppendTimePart(std::string& text, int value, int message, const char* forma
     text += GetMsgStr(message);
 }
 
-}  // namespace
-
 // A balloon lives while something shows it each pass: the flag set here is cleared by the showing.
-void CGameMode::KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& placed) {
+void KeepOrDropNameBalloon(CGameMode& mode, UINameBalloonText*& balloon, int32_t& placed) {
     if (!balloon) return;
     if (placed) {
         g_windowMgr.RemoveWindow(balloon);
@@ -94,49 +94,22 @@ void CGameMode::KeepOrDropNameBalloon(UINameBalloonText*& balloon, int32_t& plac
         return;
     }
     placed = 1;
-    CGameActor* player = GetPlayer();
-    if (player && m_hoverBalloonActorId == player->m_gid)
-        PlaceNameBalloon(balloon, player);
-    else if (CGameActor* actor = FindActor(m_hoverBalloonActorId))
-        PlaceNameBalloon(balloon, actor);
+    CGameActor* player = mode.GetPlayer();
+    if (player && mode.m_hoverBalloonActorId == player->m_gid)
+        PlaceNameBalloon(mode, balloon, player);
+    else if (CGameActor* actor = mode.FindActor(mode.m_hoverBalloonActorId))
+        PlaceNameBalloon(mode, balloon, actor);
     else
-        PlaceNameBalloon(balloon, FindGroundItem(m_hoverBalloonActorId));
+        PlaceNameBalloon(mode, balloon, mode.FindGroundItem(mode.m_hoverBalloonActorId));
 }
 
-void CGameMode::UpdateOverlays() {
-    KeepOrDropNameBalloon(m_hoverNameBalloon, m_hoverBalloonPlaced);
-    KeepOrDropNameBalloon(m_targetNameBalloon, m_targetBalloonPlaced);
-    ExpireProgressBalloon(*this);
-    ExpireNoticeBalloon(*this);
-    if (m_targetMode == 0) {
-        RemoveOverlay(m_targetModeTitle);
-        RemoveOverlay(m_targetModeHint);
-        return;
-    }
-    const int h = g_windowMgr.GetScreenHeight();
-    const bool made = MakeTitle(m_targetModeTitle) != nullptr;
-    if (made || static_cast<int32_t>(m_targetSkillId) != m_targetModeTitleId) {
-        m_targetModeTitleId = static_cast<int32_t>(m_targetSkillId);
-        SetTitle(*m_targetModeTitle, TargetTitleText(m_targetSkillId), h * 46 / 480);
-    }
-    if (MakeTitle(m_targetModeHint)) SetTitle(*m_targetModeHint, GetMsgStr(kTargetHintText), h * 400 / 480);
-}
-
-void CGameMode::ShowQuestProgressBalloon(const QuestListEntry& quest, int entry) {
-    ShowQuestHunt(m_questProgressBalloon, m_questBalloonTime, quest, entry);
-}
-
-void CGameMode::ShowQuestHuntProgress(const QuestListEntry& quest, int slot) {
-    if (UITransBalloonText* balloon = ShowQuestHunt(m_broadcastBalloon, m_broadcastBalloonTime, quest, slot))
-        balloon->m_fontColor2 = 0;
-}
-
-UITransBalloonText* CGameMode::ShowQuestHunt(UITransBalloonText*& slot, uint32_t& fillTime,
-                                             const QuestListEntry& quest, int entry) {
+// The hunt entry's text in the top balloon, placed and coloured; the balloon goes 5000 ms later.
+UITransBalloonText* ShowQuestHunt(CGameMode& mode, UITransBalloonText*& slot, uint32_t& fillTime,
+                                  const QuestListEntry& quest, int entry) {
     if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return nullptr;
     const auto i = static_cast<size_t>(entry);
-    UITransBalloonText* balloon = FillTopBalloon(*this, slot, fillTime);
-    fillTime = m_clock() - kQuestBalloonHeadStartMs;
+    UITransBalloonText* balloon = FillTopBalloon(mode, slot, fillTime);
+    fillTime = mode.m_clock() - kQuestBalloonHeadStartMs;
     // The name came from a fixed field that may lack its terminator: it is cut to the field.
     const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);
     char text[160];
@@ -151,7 +124,39 @@ UITransBalloonText* CGameMode::ShowQuestHunt(UITransBalloonText*& slot, uint32_t
     return balloon;
 }
 
-std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {
+}  // namespace
+
+void UpdateOverlays(CGameMode& mode) {
+    KeepOrDropNameBalloon(mode, mode.m_hoverNameBalloon, mode.m_hoverBalloonPlaced);
+    KeepOrDropNameBalloon(mode, mode.m_targetNameBalloon, mode.m_targetBalloonPlaced);
+    ExpireProgressBalloon(mode);
+    ExpireNoticeBalloon(mode);
+    if (mode.m_targetMode == 0) {
+        RemoveOverlay(mode.m_targetModeTitle);
+        RemoveOverlay(mode.m_targetModeHint);
+        return;
+    }
+    const int h = g_windowMgr.GetScreenHeight();
+    const bool made = MakeTitle(mode.m_targetModeTitle) != nullptr;
+    if (made || static_cast<int32_t>(mode.m_targetSkillId) != mode.m_targetModeTitleId) {
+        mode.m_targetModeTitleId = static_cast<int32_t>(mode.m_targetSkillId);
+        SetTitle(*mode.m_targetModeTitle, TargetTitleText(mode.m_targetSkillId), h * 46 / 480);
+    }
+    if (MakeTitle(mode.m_targetModeHint))
+        SetTitle(*mode.m_targetModeHint, GetMsgStr(kTargetHintText), h * 400 / 480);
+}
+
+void ShowQuestProgressBalloon(CGameMode& mode, const QuestListEntry& quest, int entry) {
+    ShowQuestHunt(mode, mode.m_questProgressBalloon, mode.m_questBalloonTime, quest, entry);
+}
+
+void ShowQuestHuntProgress(CGameMode& mode, const QuestListEntry& quest, int slot) {
+    if (UITransBalloonText* balloon =
+            ShowQuestHunt(mode, mode.m_broadcastBalloon, mode.m_broadcastBalloonTime, quest, slot))
+        balloon->m_fontColor2 = 0;
+}
+
+std::string FormatStateIconTime(const CGameMode& mode, int iconId, int& iconFound) {
     iconFound = -1;
     const int wanted = iconId == 42 ? 12 : iconId;
     for (const ActiveStatus& status : g_clientContext.PlayerStatus().m_activeStatuses) {
@@ -163,7 +168,7 @@ std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {
             const int64_t left = int64_t(status.endTime) - replay->m_playClock;
             seconds = left < 1000 ? 0 : left / 1000;
         } else {
-            seconds = int64_t(status.endTime / 1000) - int64_t(m_clock() / 1000);
+            seconds = int64_t(status.endTime / 1000) - int64_t(mode.m_clock() / 1000);
         }
         // An end already passed shows no parts.
         if (seconds <= 0) return {};
@@ -176,7 +181,7 @@ std::string CGameMode::FormatStateIconTime(int iconId, int& iconFound) {
     return {};
 }
 
-bool CGameMode::GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour) {
+bool GetStateIcon695Text(int iconId, std::string& text, uint32_t& colour) {
     if (iconId != kArrowStateIcon) return false;
     const int index = g_clientContext.EquipmentSets().m_arrowIndex;
     if (!g_clientContext.ItemLists().HasInventoryIndex(index)) return true;
@@ -188,7 +193,7 @@ bool CGameMode::GetStateIcon695Text(int iconId, std::string& text, uint32_t& col
     return true;
 }
 
-void CGameMode::PlayTimeAttackSprite() {
+void PlayTimeAttackSprite() {
     int32_t& counter = g_gameFrameStateObject.Object().timeAttackCounter;
     CResourceCache& cache = CResourceCache::GetInstance();
     const auto* act = dynamic_cast<const CActRes*>(cache.Get("이팩트\\TimeAttack.act"));

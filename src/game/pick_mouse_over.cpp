@@ -9,6 +9,8 @@
 #include "game/companion_orders.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
+#include "game/picking_and_click_actions.h"
+#include "game/player_actions.h"
 #include "game/request_sender.h"
 #include "world/world.h"
 
@@ -40,58 +42,72 @@ void SendNpcContact(uint32_t npcId) {
 
 int HeldGives2(int r) { return PrimaryButtonState() == MOUSE_HELD ? 2 : r; }
 
-}  // namespace
-
-int CGameMode::ProcessMouseOver(const PickInfo* pick, int r) {
-    if (!pick) return r;
-    CGameActor* player = GetPlayer();
-    const bool isPlayer = player && pick->id == player->m_gid;
-    if (!isPlayer) r = PickCursor(*pick);
-    if (IsPrimaryPressedNow() || IsSecondaryPressedNow()) PickAction(*pick, isPlayer);
-    return r;
+int CompanionCursor(CGameMode& mode, const PickInfo& pick, const BattleRules& rules, CGameActor* actor) {
+    const bool targeting = IsTargeting(mode.m_targetMode);
+    const bool alive = IsAlive(actor);
+    const CIdClasses& ids = g_clientContext.IdClasses();
+    if (IsHomunculusJob(pick.job)) {
+        mode.SetCursor(kNormal);
+        const bool own = ids.IsMyHomunId(static_cast<int>(pick.id));
+        if (mode.m_targetSkillId != kCompanionSkill && !(rules.AnyBattle() && !own)) return 0;
+        if (alive) {
+            mode.SetCursor((!rules.battle && !rules.guildBattle) || own ? kTarget : kAttack);
+            mode.m_targetActorId = pick.id;
+        }
+        return 1;
+    }
+    const bool wish = ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) ||
+                      (rules.AnyBattle() && !ids.IsMyMercenaryId(static_cast<int>(pick.id)));
+    if (wish && alive) {
+        mode.SetCursor(targeting ? kTarget : kAttack);
+        mode.m_hoverActorId = pick.id;
+        return 1;
+    }
+    mode.SetCursor(targeting && alive ? kNoTarget : kNormal);
+    return 0;
 }
 
-int CGameMode::PickCursor(const PickInfo& pick) {
-    const BattleRules rules = ReadBattleRules(m_world.get());
-    const bool targeting = IsTargeting(m_targetMode);
-    CGameActor* actor = FindActor(pick.id);
+int PickCursor(CGameMode& mode, const PickInfo& pick) {
+    const BattleRules rules = ReadBattleRules(mode.m_world.get());
+    const bool targeting = IsTargeting(mode.m_targetMode);
+    CGameActor* actor = mode.FindActor(pick.id);
     const bool alive = IsAlive(actor);
     switch (pick.kind) {
         case 0: break;
-        case kItemKind: SetCursor(kPickUp); return HeldGives2(1);
+        case kItemKind: mode.SetCursor(kPickUp); return HeldGives2(1);
         case kSkillUnitKind:
-            SetCursor(m_targetMode == 5                               ? kNoTarget
-                      : IsAttackableUnit(pick.job, rules.guildBattle) ? kAttack
-                                                                      : kNormal);
+            mode.SetCursor(mode.m_targetMode == 5                          ? kNoTarget
+                           : IsAttackableUnit(pick.job, rules.guildBattle) ? kAttack
+                                                                           : kNormal);
             return HeldGives2(1);
-        case kPetKind: SetCursor(kNormal); return 0;
-        default: return CompanionCursor(pick, rules, actor);
+        case kPetKind: mode.SetCursor(kNormal); return 0;
+        default: return CompanionCursor(mode, pick, rules, actor);
     }
     switch (ClassOfJob(pick.job)) {
-        case PickClass::kWarp: SetCursor(kWarp); return 2;
-        case PickClass::kNpc: SetCursor(kTalk); return HeldGives2(1);
+        case PickClass::kWarp: mode.SetCursor(kWarp); return 2;
+        case PickClass::kNpc: mode.SetCursor(kTalk); return HeldGives2(1);
         case PickClass::kPlayerCharacter: {
-            const bool test = actor && PlayerAttackTest(rules, *actor, GetPlayer(), pick.stateValue,
-                                                        m_targetMode, m_targetSkillId);
+            const bool test = actor && PlayerAttackTest(rules, *actor, mode.GetPlayer(), pick.stateValue,
+                                                        mode.m_targetMode, mode.m_targetSkillId);
             if (test && alive) {
-                SetCursor(targeting ? kTarget : kAttack);
-                m_hoverActorId = pick.id;
+                mode.SetCursor(targeting ? kTarget : kAttack);
+                mode.m_hoverActorId = pick.id;
                 return 1;
             }
-            SetCursor(targeting && alive ? kNoTarget : kNormal);
-            if (IsPrimaryUp() && !m_attackLock && !m_targetActorId) m_hoverActorId = pick.id;
+            mode.SetCursor(targeting && alive ? kNoTarget : kNormal);
+            if (IsPrimaryUp() && !mode.m_attackLock && !mode.m_targetActorId) mode.m_hoverActorId = pick.id;
             return 0;
         }
         case PickClass::kMonster: {
-            const bool test = MonsterTest(rules, actor, m_targetMode, m_targetSkillId);
-            if (m_walkRepeatAllowed == 1) {
+            const bool test = MonsterTest(rules, actor, mode.m_targetMode, mode.m_targetSkillId);
+            if (mode.m_walkRepeatAllowed == 1) {
                 const bool pet = actor && actor->m_objectType == kPetActorType;
-                SetCursor(test        ? (targeting ? kTarget
-                                         : pet     ? kNormal
-                                                   : kAttack)
-                          : targeting ? kNoTarget
-                                      : kNormal);
-                if (IsPrimaryUp() && !m_attackLock) m_targetActorId = pick.id;
+                mode.SetCursor(test        ? (targeting ? kTarget
+                                              : pet     ? kNormal
+                                                        : kAttack)
+                               : targeting ? kNoTarget
+                                           : kNormal);
+                if (IsPrimaryUp() && !mode.m_attackLock) mode.m_targetActorId = pick.id;
             }
             return PrimaryButtonState() == MOUSE_HELD || SecondaryButtonState() == MOUSE_HELD ? 2 : 1;
         }
@@ -99,96 +115,85 @@ int CGameMode::PickCursor(const PickInfo& pick) {
     }
 }
 
-int CGameMode::CompanionCursor(const PickInfo& pick, const BattleRules& rules, CGameActor* actor) {
-    const bool targeting = IsTargeting(m_targetMode);
-    const bool alive = IsAlive(actor);
-    const CIdClasses& ids = g_clientContext.IdClasses();
-    if (IsHomunculusJob(pick.job)) {
-        SetCursor(kNormal);
-        const bool own = ids.IsMyHomunId(static_cast<int>(pick.id));
-        if (m_targetSkillId != kCompanionSkill && !(rules.AnyBattle() && !own)) return 0;
-        if (alive) {
-            SetCursor((!rules.battle && !rules.guildBattle) || own ? kTarget : kAttack);
-            m_targetActorId = pick.id;
-        }
-        return 1;
-    }
-    const bool wish = ShiftWish(true, m_targetMode, m_targetSkillId) ||
-                      (rules.AnyBattle() && !ids.IsMyMercenaryId(static_cast<int>(pick.id)));
-    if (wish && alive) {
-        SetCursor(targeting ? kTarget : kAttack);
-        m_hoverActorId = pick.id;
-        return 1;
-    }
-    SetCursor(targeting && alive ? kNoTarget : kNormal);
-    return 0;
-}
-
-void CGameMode::PickAction(const PickInfo& pick, bool isPlayer) {
-    const BattleRules rules = ReadBattleRules(m_world.get());
-    CGameActor* player = GetPlayer();
+void PickAction(CGameMode& mode, const PickInfo& pick, bool isPlayer) {
+    const BattleRules rules = ReadBattleRules(mode.m_world.get());
+    CGameActor* player = mode.GetPlayer();
     const CIdClasses& ids = g_clientContext.IdClasses();
     switch (pick.kind) {
         case 0: break;
         case kItemKind:
-            if (IsPrimaryPressedNow() && m_targetMode == 0 && player)
+            if (IsPrimaryPressedNow() && mode.m_targetMode == 0 && player)
                 player->SendMsg(nullptr, actor_msgs::kPickUpOrder, static_cast<intptr_t>(pick.id), 0, 0, 0);
             return;
         case kSkillUnitKind: {
-            const bool plain = IsPlainUnit(pick.job) && !(m_targetSkillId >= 215 && m_targetSkillId <= 218);
-            if ((plain || m_targetMode == 5) && player)
+            const bool plain =
+                IsPlainUnit(pick.job) && !(mode.m_targetSkillId >= 215 && mode.m_targetSkillId <= 218);
+            if ((plain || mode.m_targetMode == 5) && player)
                 player->SendMsg(nullptr, actor_msgs::kSkillOnUnitOrder, static_cast<intptr_t>(pick.id),
-                                m_targetMode, static_cast<intptr_t>(m_targetSkillId),
-                                static_cast<intptr_t>(m_targetSkillLevel));
+                                mode.m_targetMode, static_cast<intptr_t>(mode.m_targetSkillId),
+                                static_cast<intptr_t>(mode.m_targetSkillLevel));
             return;
         }
-        case kPetKind: SetCursor(kNormal); return;
+        case kPetKind: mode.SetCursor(kNormal); return;
         default: {
-            SetCursor(kNormal);
+            mode.SetCursor(kNormal);
             if (IsHomunculusJob(pick.job)) {
                 const bool other = rules.AnyBattle() && !ids.IsMyHomunId(static_cast<int>(pick.id));
-                if (m_targetSkillId != kCompanionSkill && !other) return;
-                if (other) SetCursor(kAttack);
-                ActOnActor(pick.id, 1);
-                m_autoAttack = 0;
+                if (mode.m_targetSkillId != kCompanionSkill && !other) return;
+                if (other) mode.SetCursor(kAttack);
+                ActOnActor(mode, pick.id, 1);
+                mode.m_autoAttack = 0;
                 return;
             }
-            const bool rule =
-                ShiftWish(true, m_targetMode, m_targetSkillId) || pick.stateValue || rules.AnyBattle();
-            if (rule && (!ids.IsMyMercenaryId(static_cast<int>(pick.id)) || m_targetMode == 4))
-                ActOnActor(pick.id, 1);
+            const bool rule = ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) || pick.stateValue ||
+                              rules.AnyBattle();
+            if (rule && (!ids.IsMyMercenaryId(static_cast<int>(pick.id)) || mode.m_targetMode == 4))
+                ActOnActor(mode, pick.id, 1);
             return;
         }
     }
     switch (ClassOfJob(pick.job)) {
         case PickClass::kNpc: {
             if (!player || (player->m_state != kStateStand && player->m_state != kStateSit)) return;
-            const CGameActor* npc = FindActor(pick.id);
+            const CGameActor* npc = mode.FindActor(pick.id);
             int32_t x = 0, y = 0;
-            if (npc) WorldToCell(npc->m_pos.x, npc->m_pos.z, &x, &y);
+            if (npc) mode.WorldToCell(npc->m_pos.x, npc->m_pos.z, &x, &y);
             player->SendMsg(nullptr, actor_msgs::kTurnToCell, x, y, 0, 0);
             SendNpcContact(pick.id);
             return;
         }
         case PickClass::kMonster: {
-            const bool wish = ShiftWish(false, m_targetMode, m_targetSkillId) || IsNoShiftOn();
-            if (OrderCompanionsOn(pick.id, wish)) return;
+            const bool wish = ShiftWish(false, mode.m_targetMode, mode.m_targetSkillId) || IsNoShiftOn();
+            if (OrderCompanionsOn(mode, pick.id, wish)) return;
             if (IsPrimaryPressedNow() && wish && !IsAltDown())
-                AttackClick(pick.id, true);
-            else if (!m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
-                m_targetActorId = 0;
+                AttackClick(mode, pick.id, true);
+            else if (!mode.m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
+                mode.m_targetActorId = 0;
             return;
         }
         case PickClass::kPlayerCharacter: {
-            const bool rule = ShiftWish(true, m_targetMode, m_targetSkillId) || pick.stateValue ||
+            const bool rule = ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) || pick.stateValue ||
                               rules.battle || rules.globalBattle || IsNoShiftOn();
             if (IsPrimaryPressedNow() &&
-                (CompanionSkillOnActor(Companion::kHomun, pick.id, m_targetSkillId, m_targetSkillLevel) ||
-                 CompanionSkillOnActor(Companion::kMerc, pick.id, m_targetSkillId, m_targetSkillLevel)))
+                (CompanionSkillOnActor(Companion::kHomun, pick.id, mode.m_targetSkillId,
+                                       mode.m_targetSkillLevel) ||
+                 CompanionSkillOnActor(Companion::kMerc, pick.id, mode.m_targetSkillId,
+                                       mode.m_targetSkillLevel)))
                 return;
-            if (rule && (!isPlayer || m_targetMode == 4)) AttackClick(pick.id, true);
+            if (rule && (!isPlayer || mode.m_targetMode == 4)) AttackClick(mode, pick.id, true);
             return;
         }
         default: return;
     }
+}
+
+}  // namespace
+
+int ProcessMouseOver(CGameMode& mode, const PickInfo* pick, int r) {
+    if (!pick) return r;
+    CGameActor* player = mode.GetPlayer();
+    const bool isPlayer = player && pick->id == player->m_gid;
+    if (!isPlayer) r = PickCursor(mode, *pick);
+    if (IsPrimaryPressedNow() || IsSecondaryPressedNow()) PickAction(mode, *pick, isPlayer);
+    return r;
 }

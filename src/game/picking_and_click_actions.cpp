@@ -1,140 +1,151 @@
 // Picking: the object under the cursor chooses the cursor, the hover and the locked target, and
 // what a press does to it.
+#include "game/picking_and_click_actions.h"
+
 #include "actor/game_actor.h"
 #include "actor/pick_info.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/companion_orders.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
+#include "game/player_actions.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
 using namespace pick;
 
 // The ALT orders and the waiting skills of both companions on the actor; true when the click ends.
-bool CGameMode::OrderCompanionsOn(uint32_t id, bool mercenarySkill) {
-    if (CompanionAltAttack(Companion::kHomun, id)) SetCursor(kTarget);
-    if (CompanionSkillOnActor(Companion::kHomun, id, m_targetSkillId, m_targetSkillLevel)) return true;
-    if (CompanionAltAttack(Companion::kMerc, id)) SetCursor(kTarget);
-    return mercenarySkill && CompanionSkillOnActor(Companion::kMerc, id, m_targetSkillId, m_targetSkillLevel);
+bool OrderCompanionsOn(CGameMode& mode, uint32_t id, bool mercenarySkill) {
+    if (CompanionAltAttack(Companion::kHomun, id)) mode.SetCursor(kTarget);
+    if (CompanionSkillOnActor(Companion::kHomun, id, mode.m_targetSkillId, mode.m_targetSkillLevel))
+        return true;
+    if (CompanionAltAttack(Companion::kMerc, id)) mode.SetCursor(kTarget);
+    return mercenarySkill &&
+           CompanionSkillOnActor(Companion::kMerc, id, mode.m_targetSkillId, mode.m_targetSkillLevel);
 }
 
-void CGameMode::AttackClick(uint32_t id, bool lockTarget) {
-    SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
-    m_lastClickedActorId = id;
-    if (lockTarget) m_targetActorId = id;
-    m_walkRepeatAllowed = 0;
-    const bool continuous =
-        !ReadBattleRules(m_world.get()).guildBattle && (IsGameKeyDown(platform::VK_CONTROL) || IsNoCtrlOn());
-    ActOnActor(id, continuous ? 0 : 1);
-    m_autoAttack = continuous ? 1 : 0;
+void AttackClick(CGameMode& mode, uint32_t id, bool lockTarget) {
+    mode.SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
+    mode.m_lastClickedActorId = id;
+    if (lockTarget) mode.m_targetActorId = id;
+    mode.m_walkRepeatAllowed = 0;
+    const bool continuous = !ReadBattleRules(mode.m_world.get()).guildBattle &&
+                            (IsGameKeyDown(platform::VK_CONTROL) || IsNoCtrlOn());
+    ActOnActor(mode, id, continuous ? 0 : 1);
+    mode.m_autoAttack = continuous ? 1 : 0;
 }
 
-int CGameMode::ProcessMouseTargets(int r, const PickInfo* pick) {
-    if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) || m_targetMode == 1) return r;
-    if (m_attackLock) {
-        SetCursor(kAttack);
-        if (m_autoAttack) {
+namespace {
+
+void ProcessLockedTarget(CGameMode& mode, int& r, const PickInfo* /*pick*/, CGameActor* actor) {
+    const BattleRules rules = ReadBattleRules(mode.m_world.get());
+    bool wish = ShiftWish(false, mode.m_targetMode, mode.m_targetSkillId);
+    if (IsTargeting(mode.m_targetMode)) {
+        mode.SetCursor(kTarget);
+    } else if (actor->m_objectType == kPetActorType) {
+        mode.SetCursor(kNormal);
+    } else if (!rules.guildRule && !rules.guildBattle) {
+        mode.SetCursor(kAttack);
+    } else if (IsOwnGuild(*actor)) {
+        wish = false;
+        mode.SetCursor(kNormal);
+    }
+    r = 1;
+    wish = wish || IsNoShiftOn();
+    OrderCompanionsOn(mode, actor->m_gid, wish);
+    if (IsPrimaryPressedNow() && wish && !IsAltDown())
+        AttackClick(mode, mode.m_targetActorId, false);
+    else if (!mode.m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
+        mode.m_targetActorId = 0;
+    if (HasCursorMoved(mode) && !mode.m_autoAttack && IsPrimaryUp() && SecondaryButtonState() == MOUSE_NONE)
+        mode.m_targetActorId = 0;
+    ShowHoverName(mode, mode.m_targetActorId);
+    if (!IsAlive(actor)) mode.m_targetActorId = 0;
+}
+
+}  // namespace
+
+int ProcessMouseTargets(CGameMode& mode, int r, const PickInfo* pick) {
+    if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) || mode.m_targetMode == 1) return r;
+    if (mode.m_attackLock) {
+        mode.SetCursor(kAttack);
+        if (mode.m_autoAttack) {
             if (IsPrimaryPressedNow()) {
-                SendMsg(mode_msgs::kAttackLock, 0, 0, 0, 0);
+                mode.SendMsg(mode_msgs::kAttackLock, 0, 0, 0, 0);
             } else {
-                SetCursor(kNormal);
+                mode.SetCursor(kNormal);
                 if (!pick) return r;
                 r = 0;
             }
         } else {
             if (IsPrimaryHeld()) return 1;
-            if (!pick && !m_hoverActorId && !m_targetActorId) m_attackLock = 0;
+            if (!pick && !mode.m_hoverActorId && !mode.m_targetActorId) mode.m_attackLock = 0;
         }
     }
-    if (!m_attackLock && !pick) {
-        if (m_autoAttack || IsPrimaryPressedNow() || !HasCursorMoved(*this)) return r;
-        m_hoverActorId = m_targetActorId = 0;
+    if (!mode.m_attackLock && !pick) {
+        if (mode.m_autoAttack || IsPrimaryPressedNow() || !HasCursorMoved(mode)) return r;
+        mode.m_hoverActorId = mode.m_targetActorId = 0;
         return r;
     }
-    if (!m_autoAttack) {
-        if (m_targetActorId) {
+    if (!mode.m_autoAttack) {
+        if (mode.m_targetActorId) {
             if (pick && pick->kind == kPetKind) {
-                SetCursor(kNormal);
+                mode.SetCursor(kNormal);
                 return 0;
             }
             if (pick && pick->kind == kCompanionKind) {
-                SetCursor(kNormal);
-                ShowHoverName(pick->id);
-                return ProcessMouseOver(pick, r);
+                mode.SetCursor(kNormal);
+                ShowHoverName(mode, pick->id);
+                return ProcessMouseOver(mode, pick, r);
             }
-            if (CGameActor* actor = FindActor(m_targetActorId))
-                ProcessLockedTarget(r, pick, actor);
+            if (CGameActor* actor = mode.FindActor(mode.m_targetActorId))
+                ProcessLockedTarget(mode, r, pick, actor);
             else
-                m_targetActorId = 0;
+                mode.m_targetActorId = 0;
             return r;
         }
-        if (m_hoverActorId) {
-            if (CGameActor* actor = FindActor(m_hoverActorId))
-                ProcessHoverTarget(r, pick, actor);
+        if (mode.m_hoverActorId) {
+            if (CGameActor* actor = mode.FindActor(mode.m_hoverActorId))
+                ProcessHoverTarget(mode, r, pick, actor);
             else
-                m_hoverActorId = 0;
+                mode.m_hoverActorId = 0;
             return r;
         }
     }
     if (pick && r == 0) {
-        ShowHoverName(pick->id);
-        r = ProcessMouseOver(pick, 0);
+        ShowHoverName(mode, pick->id);
+        r = ProcessMouseOver(mode, pick, 0);
     }
     return r;
 }
 
-void CGameMode::ProcessHoverTarget(int& r, const PickInfo* pick, CGameActor* actor) {
-    const BattleRules rules = ReadBattleRules(m_world.get());
-    const bool targeting = IsTargeting(m_targetMode);
-    const bool test =
-        pick ? PlayerAttackTest(rules, *actor, GetPlayer(), pick->stateValue, m_targetMode, m_targetSkillId)
-             : ShiftWish(true, m_targetMode, m_targetSkillId) || IsNoShiftOn();
+void ProcessHoverTarget(CGameMode& mode, int& r, const PickInfo* pick, CGameActor* actor) {
+    const BattleRules rules = ReadBattleRules(mode.m_world.get());
+    const bool targeting = IsTargeting(mode.m_targetMode);
+    const bool test = pick ? PlayerAttackTest(rules, *actor, mode.GetPlayer(), pick->stateValue,
+                                              mode.m_targetMode, mode.m_targetSkillId)
+                           : ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) || IsNoShiftOn();
     const bool alive = IsAlive(actor);
     if (test && alive) {
-        SetCursor(targeting ? kTarget : kAttack);
+        mode.SetCursor(targeting ? kTarget : kAttack);
         r = 1;
     } else {
-        SetCursor(targeting && alive ? kNoTarget : kNormal);
+        mode.SetCursor(targeting && alive ? kNoTarget : kNormal);
     }
     const uint32_t id = actor->m_gid;
-    if ((test || rules.guildBattle) && alive && !targeting) OrderCompanionsOn(id, test);
-    if (IsPrimaryPressedNow() && test && !IsAltDown()) AttackClick(id, false);
-    const bool weightRefuses = m_targetSkillId != 10000 && m_targetSkillId != 40000 && CheckOverweight();
+    if ((test || rules.guildBattle) && alive && !targeting) OrderCompanionsOn(mode, id, test);
+    if (IsPrimaryPressedNow() && test && !IsAltDown()) AttackClick(mode, id, false);
+    const bool weightRefuses =
+        mode.m_targetSkillId != 10000 && mode.m_targetSkillId != 40000 && CheckOverweight();
     if (IsSecondaryPressedNow() && IsGameKeyDown(platform::VK_SHIFT) && !weightRefuses) {
-        SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
+        mode.SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
         g_gameInputStateObject.Object().follow.actorId = id;
-        m_walkRepeatAllowed = 0;
+        mode.m_walkRepeatAllowed = 0;
     }
-    if (HasCursorMoved(*this)) m_hoverActorId = 0;
-    ShowHoverName(m_hoverActorId);
-}
-
-void CGameMode::ProcessLockedTarget(int& r, const PickInfo* /*pick*/, CGameActor* actor) {
-    const BattleRules rules = ReadBattleRules(m_world.get());
-    bool wish = ShiftWish(false, m_targetMode, m_targetSkillId);
-    if (IsTargeting(m_targetMode)) {
-        SetCursor(kTarget);
-    } else if (actor->m_objectType == kPetActorType) {
-        SetCursor(kNormal);
-    } else if (!rules.guildRule && !rules.guildBattle) {
-        SetCursor(kAttack);
-    } else if (IsOwnGuild(*actor)) {
-        wish = false;
-        SetCursor(kNormal);
-    }
-    r = 1;
-    wish = wish || IsNoShiftOn();
-    OrderCompanionsOn(actor->m_gid, wish);
-    if (IsPrimaryPressedNow() && wish && !IsAltDown())
-        AttackClick(m_targetActorId, false);
-    else if (!m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
-        m_targetActorId = 0;
-    if (HasCursorMoved(*this) && !m_autoAttack && IsPrimaryUp() && SecondaryButtonState() == MOUSE_NONE)
-        m_targetActorId = 0;
-    ShowHoverName(m_targetActorId);
-    if (!IsAlive(actor)) m_targetActorId = 0;
+    if (HasCursorMoved(mode)) mode.m_hoverActorId = 0;
+    ShowHoverName(mode, mode.m_hoverActorId);
 }

@@ -23,6 +23,7 @@
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/player_actions.h"
 #include "game/request_sender.h"
 #include "ui/controls/gauge.h"
 #include "ui/window.h"
@@ -47,7 +48,7 @@ bool IsAimingAtActor(int targetMode) { return targetMode == 2 || targetMode == 4
 
 }  // namespace
 
-bool CGameMode::CheckOverweight() {
+bool CheckOverweight() {
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     const uint64_t percent = uint64_t{status.m_weight} * 100 / std::max<uint32_t>(status.m_maxWeight, 1);
     if (percent < kOverweightPercent) return false;
@@ -56,85 +57,87 @@ bool CGameMode::CheckOverweight() {
     return true;
 }
 
-void CGameMode::ActOnActor(uint32_t actorId, int value) {
-    if (m_targetSkillId != kCaptureSkillId && CheckOverweight() && m_targetSkillId != kOverweightExemptSkill)
+void ActOnActor(CGameMode& mode, uint32_t actorId, int value) {
+    if (mode.m_targetSkillId != kCaptureSkillId && CheckOverweight() &&
+        mode.m_targetSkillId != kOverweightExemptSkill)
         return;
-    CGameActor* player = GetPlayer();
+    CGameActor* player = mode.GetPlayer();
     if (!player) return;
-    if (m_targetMode == 0) {
+    if (mode.m_targetMode == 0) {
         player->SendMsg(nullptr, actor_msgs::kAttackOrder, static_cast<intptr_t>(actorId), value, 0, 0);
-    } else if (IsAimingAtActor(m_targetMode)) {
+    } else if (IsAimingAtActor(mode.m_targetMode)) {
         player->SendMsg(nullptr, actor_msgs::kSkillOnActorOrder, static_cast<intptr_t>(actorId),
-                        static_cast<intptr_t>(m_targetSkillId), 0, 0);
-        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(m_targetSkillLevel), 0, 0,
-                        0);
+                        static_cast<intptr_t>(mode.m_targetSkillId), 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(mode.m_targetSkillLevel),
+                        0, 0, 0);
     }
 }
 
-void CGameMode::ActOnListedMember(uint32_t actorId) {
-    if (m_uiBusyB || !IsAimingAtActor(m_targetMode)) return;
-    if (m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
-    ActOnActor(actorId, 1);
+void ActOnListedMember(CGameMode& mode, uint32_t actorId) {
+    if (mode.m_uiBusyB || !IsAimingAtActor(mode.m_targetMode)) return;
+    if (mode.m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
+    ActOnActor(mode, actorId, 1);
 }
 
-void CGameMode::UpdateTargetOffset(const PickInfo* pick, int skip) {
-    m_cursorNumberOffsetX = m_cursorNumberOffsetY = 0;
+void UpdateTargetOffset(CGameMode& mode, const PickInfo* pick, int skip) {
+    mode.m_cursorNumberOffsetX = mode.m_cursorNumberOffsetY = 0;
     if (skip) return;
     COptions& options = g_clientContext.Options();
-    options.m_isMonsterSnap = (IsAimingAtActor(m_targetMode) ? options.m_monsterSnapOn_Skill
-                                                             : options.m_monsterSnapOn_NoSkill) != 0;
+    options.m_isMonsterSnap = (IsAimingAtActor(mode.m_targetMode) ? options.m_monsterSnapOn_Skill
+                                                                  : options.m_monsterSnapOn_NoSkill) != 0;
     if (!pick) return;
-    const bool snaps = m_targetSkillId == kSnapCompanionSkill
+    const bool snaps = mode.m_targetSkillId == kSnapCompanionSkill
                            ? CIdClasses::IsHomunOrMercenaryJob(pick->job) && pick->kind == 4
                            : (options.m_isMonsterSnap && pick->job >= 1001 && pick->job <= 3998) ||
                                  (options.m_isItemSnap && pick->kind == 1);
     if (!snaps) return;
-    m_cursorNumberOffsetX = static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
-    m_cursorNumberOffsetY = static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
+    mode.m_cursorNumberOffsetX = static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
+    mode.m_cursorNumberOffsetY = static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
 }
 
-void CGameMode::SendStatusRaises() {
-    for (size_t i = 0; i < std::size(m_pendingStatRaises) && !m_uiBusyB; ++i) {
-        if (m_pendingStatRaises[i] == 0) continue;
+void SendStatusRaises(CGameMode& mode) {
+    for (size_t i = 0; i < std::size(mode.m_pendingStatRaises) && !mode.m_uiBusyB; ++i) {
+        if (mode.m_pendingStatRaises[i] == 0) continue;
         PacketBuilder packet(kStatusRaiseRequest, 5);
         packet.U16(2, kRaisedStatus[i]);
         packet.U8(4, 1);
         SendRequest(packet);
-        --m_pendingStatRaises[i];
+        --mode.m_pendingStatRaises[i];
     }
 }
 
-void CGameMode::MoveMousePointer(float x, float y, intptr_t data) {
+void MoveMousePointer(CGameMode& mode, float x, float y, intptr_t data) {
     const float point[2] = {x, y};
-    if (m_mousePointer)
-        m_mousePointer->SendMsg(nullptr, kPointerShowMsg, reinterpret_cast<intptr_t>(point), data, 0, 0);
+    if (mode.m_mousePointer)
+        mode.m_mousePointer->SendMsg(nullptr, kPointerShowMsg, reinterpret_cast<intptr_t>(point), data, 0, 0);
 }
 
-void CGameMode::SetMousePointerTarget(intptr_t value) {
-    if (m_mousePointer) m_mousePointer->SendMsg(nullptr, kPointerHideMsg, value, 0, 0, 0);
+void SetMousePointerTarget(CGameMode& mode, intptr_t value) {
+    if (mode.m_mousePointer) mode.m_mousePointer->SendMsg(nullptr, kPointerHideMsg, value, 0, 0, 0);
 }
 
-bool CGameMode::IsActorListed(int32_t id) const {
-    return std::find(m_askedActorIds.begin(), m_askedActorIds.end(), id) != m_askedActorIds.end();
+bool IsActorListed(const CGameMode& mode, int32_t id) {
+    return std::find(mode.m_askedActorIds.begin(), mode.m_askedActorIds.end(), id) !=
+           mode.m_askedActorIds.end();
 }
 
 // Such a drag names the inventory entry it points at, which may have gone since (no name then); any
 // other drag names itself.
-std::string CGameMode::GetDragItemName() const {
-    if (std::ranges::find(kInventoryNamedSources, m_drag.m_source) != std::end(kInventoryNamedSources))
-        return g_clientContext.ItemLists().GetInventoryItem(m_drag.m_value2).m_itemName;
-    return m_drag.m_name;
+std::string GetDragItemName(const CGameMode& mode) {
+    if (std::ranges::find(kInventoryNamedSources, mode.m_drag.m_source) != std::end(kInventoryNamedSources))
+        return g_clientContext.ItemLists().GetInventoryItem(mode.m_drag.m_value2).m_itemName;
+    return mode.m_drag.m_name;
 }
 
 // A least stand-in until the world keeps the three map flags it tests: item 7621 is never offered.
-bool CGameMode::CanUseItem7621() const { return false; }
+bool CanUseItem7621() { return false; }
 
-bool CGameMode::HasItem(int itemId) const {
+bool HasItem(int itemId) {
     return g_clientContext.ItemLists().FindInventoryItemById(itemId, false).m_num > 0;
 }
 
-void CGameMode::RefreshAfterHpSp() {
-    if (m_playerGauge) m_playerGauge->Invalidate();
+void RefreshAfterHpSp(CGameMode& mode) {
+    if (mode.m_playerGauge) mode.m_playerGauge->Invalidate();
     if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
         friends->SendMsg(nullptr, kFriendsRefreshMsg, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);

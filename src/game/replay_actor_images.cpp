@@ -10,6 +10,7 @@
 #include "game/game_mode.h"
 #include "game/packed_cells.h"
 #include "game/replay_chunks.h"
+#include "game/replay_state_steps.h"
 #include "net/packet_builder.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/controls/static_controls.h"
@@ -72,10 +73,10 @@ void PackPathNow(const CGameActor& actor, uint8_t out[6]) {
 
 }  // namespace
 
-void CGameMode::BuildActorEntryPacket(CGameActor& actor, std::vector<uint8_t>& out) {
+void BuildActorEntryPacket(CGameMode& mode, CGameActor& actor, std::vector<uint8_t>& out) {
     const bool moving = actor.m_state == kStateWalk;
-    const auto named = m_actorNames.find(actor.m_gid);
-    const std::string name = named == m_actorNames.end() ? std::string() : named->second;
+    const auto named = mode.m_actorNames.find(actor.m_gid);
+    const std::string name = named == mode.m_actorNames.end() ? std::string() : named->second;
     const size_t fixed = moving ? kReplayMovingImageSize : kReplayStandingImageSize;
     const size_t nameSize = std::min(name.size(), UINT16_MAX - fixed);
     PacketBuilder image(moving ? kReplayMovingImageId : kReplayStandingImageId, fixed + nameSize);
@@ -127,12 +128,12 @@ void CGameMode::BuildActorEntryPacket(CGameActor& actor, std::vector<uint8_t>& o
     out = image.Take();
 }
 
-void CGameMode::WriteReplayActors(std::vector<uint8_t>& out) {
+void WriteReplayActors(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayActorsStart);
-    if (m_world)
-        for (CGameActor* actor : m_world->m_actors) {
+    if (mode.m_world)
+        for (CGameActor* actor : mode.m_world->m_actors) {
             std::vector<uint8_t> image;
-            BuildActorEntryPacket(*actor, image);
+            BuildActorEntryPacket(mode, *actor, image);
             AppendTagged(out, actor->m_state == kStateWalk ? kReplayMovingImage : kReplayStandingImage,
                          image);
             if (actor->m_chatRoomTitle)

@@ -18,9 +18,12 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/replay_hook_steps.h"
 #include "game/replay_state_chunk_ids.h"
+#include "game/replay_state_steps.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
@@ -64,7 +67,7 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
     switch (m.msg) {
         case mode_msgs::kReplayRecordStart: StartReplayRecording(mode); break;
         case mode_msgs::kReplayRecordStop: {
-            mode.StopReplayRecording();
+            StopReplayRecording();
             // The file's full path, shown with the host's separators; a line longer than its buffer
             // is cut at the end.
             std::string path = GetReplayFileMgr()->m_name;
@@ -76,11 +79,11 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case mode_msgs::kReplayPlay:
-            mode.SetReplayPaused(1);
+            SetReplayPaused(mode, 1);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
             break;
         case mode_msgs::kReplayHold:
-            mode.SetReplayPaused(0);
+            SetReplayPaused(mode, 0);
             replay.SetMode(CReplayMgr::kPlaybackHeld);
             break;
         case mode_msgs::kReplayStop:
@@ -96,7 +99,7 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
                 replay.SpeedUp();
             else
                 replay.SpeedDown();
-            if (CGameMode* game = CurrentGameMode()) game->ApplyReplaySpeed();
+            if (CGameMode* game = CurrentGameMode()) ApplyReplaySpeed(*game);
             break;
         default: break;
     }
@@ -139,20 +142,20 @@ void StartReplayRecording(CGameMode& mode) {
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {
         replay.WriteChunkVector(id, bytes, CReplayMgr::kAppendChunk);
     };
-    const auto modeChunk = [&mode, &chunk](int id, void (CGameMode::*writer)(std::vector<uint8_t>&)) {
+    const auto modeChunk = [&mode, &chunk](int id, void (*writer)(CGameMode&, std::vector<uint8_t>&)) {
         std::vector<uint8_t> bytes;
-        (mode.*writer)(bytes);
+        writer(mode, bytes);
         chunk(id, bytes);
     };
     std::vector<uint8_t> navigation;
     chunk(23, g_naviMgrObject.Object().WriteState(navigation));
     for (int id : kReplayContextChunkIds) chunk(id, WriteReplayStateChunk(id));
-    modeChunk(21, &CGameMode::WriteReplayEmblems);
-    modeChunk(17, &CGameMode::WriteReplayStateIcons);
-    modeChunk(14, &CGameMode::WriteReplayActors);
-    modeChunk(15, &CGameMode::WriteReplayItems);
-    modeChunk(16, &CGameMode::WriteReplaySkillUnits);
-    modeChunk(22, &CGameMode::WriteReplayModeFlags);
+    modeChunk(21, &WriteReplayEmblems);
+    modeChunk(17, &WriteReplayStateIcons);
+    modeChunk(14, &WriteReplayActors);
+    modeChunk(15, &WriteReplayItems);
+    modeChunk(16, &WriteReplaySkillUnits);
+    modeChunk(22, &WriteReplayModeFlags);
     chunk(19, g_windowMgr.GetReplayOptionBlock());
     chunk(18, g_windowMgr.GetReplayState());
     chunk(20, UIWindowMgr::GetEmptyReplayBlock());

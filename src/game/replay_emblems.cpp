@@ -10,6 +10,7 @@
 #include "core/byte_reader.h"
 #include "game/game_mode.h"
 #include "game/replay_chunks.h"
+#include "game/replay_state_steps.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
 #include "world/world.h"
@@ -76,37 +77,15 @@ void AppendNameRecordText(std::vector<uint8_t>& out, const std::string& text) {
     out.insert(out.end(), text.begin(), text.end());
 }
 
-}  // namespace
-
-void CGameMode::WriteReplayEmblems(std::vector<uint8_t>& out) {
-    AppendTagged(out, kReplayEmblemsStart);
-    if (!m_nameRecords.empty()) {
-        std::vector<uint8_t> blob;
-        WriteNameRecords(blob);
-        AppendTagged(out, kReplayNameRecords, blob);
-    }
-    const CResourceNames& names = g_clientContext.ResourceNames();
-    CGameActor* player = GetPlayer();
-    const int32_t guildId = player ? player->GetGuildId() : names.m_playerGuildId;
-    const int32_t version = player ? player->GetEmblemVersion() : names.m_playerEmblemVersion;
-    SaveEmblemFile(out, guildId, version);
-    AppendTaggedU32(out, kReplayGuildId, static_cast<uint32_t>(guildId));
-    AppendTaggedU32(out, kReplayEmblemVersion, static_cast<uint32_t>(version));
-    if (m_world)
-        for (CGameActor* actor : m_world->m_actors)
-            SaveEmblemFile(out, actor->GetGuildId(), actor->GetEmblemVersion());
-    AppendTagged(out, kReplayEmblemsEnd);
-}
-
-void CGameMode::WriteNameRecords(std::vector<uint8_t>& out) {
-    AppendU32(out, static_cast<uint32_t>(m_nameRecords.size()));
-    for (const auto& [id, texts] : m_nameRecords) {
+void WriteNameRecords(const CGameMode& mode, std::vector<uint8_t>& out) {
+    AppendU32(out, static_cast<uint32_t>(mode.m_nameRecords.size()));
+    for (const auto& [id, texts] : mode.m_nameRecords) {
         AppendU32(out, id);
         for (const std::string& text : texts) AppendNameRecordText(out, text);
     }
 }
 
-void CGameMode::SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version) {
+void SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32_t version) {
     if (guildId <= 0) return;
     const std::string name = g_clientContext.ResourceNames().MakeEmblemFileName(guildId, version);
     // Playback writes back only bare names, so no other is stored.
@@ -119,29 +98,7 @@ void CGameMode::SaveEmblemFile(std::vector<uint8_t>& out, int32_t guildId, int32
     AppendTagged(out, kReplayEmblemFile, blob);
 }
 
-int32_t CGameMode::ReadReplayEmblems(std::span<const uint8_t> chunk) {
-    int32_t guildId = 0;
-    return WalkTaggedBlock(chunk, kReplayEmblemsStart, kReplayEmblemsEnd, [&](const TaggedRecord& record) {
-        ByteReader value(record.payload.data(), record.payload.size());
-        switch (record.tag) {
-            case kReplayEmblemFile: WriteEmblemTemp(record.payload); break;
-            case kReplayNameRecords: ReadNameRecords(record.payload); break;
-            case kReplayGuildId: guildId = value.I32(); break;
-            case kReplayEmblemVersion: {
-                const int32_t version = value.I32();
-                if (!value.Ok()) break;
-                if (CGameActor* player = GetPlayer()) player->SetGuildEmblem(guildId, version);
-                CResourceNames& names = g_clientContext.ResourceNames();
-                names.m_playerGuildId = guildId;
-                names.m_playerEmblemVersion = version;
-                break;
-            }
-            default: break;
-        }
-    });
-}
-
-void CGameMode::WriteEmblemTemp(std::span<const uint8_t> blob) {
+void WriteEmblemTemp(std::span<const uint8_t> blob) {
     std::span<const uint8_t> content;
     const std::string_view name = EmblemBlobName(blob, content);
     if (!IsBareEmblemName(name)) return;
@@ -156,7 +113,51 @@ void CGameMode::WriteEmblemTemp(std::span<const uint8_t> blob) {
         file.Commit();
 }
 
-void CGameMode::ReadNameRecords(std::span<const uint8_t> blob) {
+}  // namespace
+
+void WriteReplayEmblems(CGameMode& mode, std::vector<uint8_t>& out) {
+    AppendTagged(out, kReplayEmblemsStart);
+    if (!mode.m_nameRecords.empty()) {
+        std::vector<uint8_t> blob;
+        WriteNameRecords(mode, blob);
+        AppendTagged(out, kReplayNameRecords, blob);
+    }
+    const CResourceNames& names = g_clientContext.ResourceNames();
+    CGameActor* player = mode.GetPlayer();
+    const int32_t guildId = player ? player->GetGuildId() : names.m_playerGuildId;
+    const int32_t version = player ? player->GetEmblemVersion() : names.m_playerEmblemVersion;
+    SaveEmblemFile(out, guildId, version);
+    AppendTaggedU32(out, kReplayGuildId, static_cast<uint32_t>(guildId));
+    AppendTaggedU32(out, kReplayEmblemVersion, static_cast<uint32_t>(version));
+    if (mode.m_world)
+        for (CGameActor* actor : mode.m_world->m_actors)
+            SaveEmblemFile(out, actor->GetGuildId(), actor->GetEmblemVersion());
+    AppendTagged(out, kReplayEmblemsEnd);
+}
+
+int32_t ReadReplayEmblems(CGameMode& mode, std::span<const uint8_t> chunk) {
+    int32_t guildId = 0;
+    return WalkTaggedBlock(chunk, kReplayEmblemsStart, kReplayEmblemsEnd, [&](const TaggedRecord& record) {
+        ByteReader value(record.payload.data(), record.payload.size());
+        switch (record.tag) {
+            case kReplayEmblemFile: WriteEmblemTemp(record.payload); break;
+            case kReplayNameRecords: ReadNameRecords(mode, record.payload); break;
+            case kReplayGuildId: guildId = value.I32(); break;
+            case kReplayEmblemVersion: {
+                const int32_t version = value.I32();
+                if (!value.Ok()) break;
+                if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, version);
+                CResourceNames& names = g_clientContext.ResourceNames();
+                names.m_playerGuildId = guildId;
+                names.m_playerEmblemVersion = version;
+                break;
+            }
+            default: break;
+        }
+    });
+}
+
+void ReadNameRecords(CGameMode& mode, std::span<const uint8_t> blob) {
     // Read whole before anything is replaced: a count or length past the blob drops it all.
     ByteReader reader(blob.data(), blob.size());
     std::map<uint32_t, std::array<std::string, 4>> records;
@@ -171,5 +172,5 @@ void CGameMode::ReadNameRecords(std::span<const uint8_t> blob) {
         }
         if (reader.Ok()) records[id] = std::move(texts);
     }
-    if (reader.Ok()) m_nameRecords = std::move(records);
+    if (reader.Ok()) mode.m_nameRecords = std::move(records);
 }

@@ -4,6 +4,7 @@
 
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/replay_hook_steps.h"
 #include "net/packet_builder.h"
 #include "replay/replay_mgr.h"
 #include "ui/replay_ui_records.h"
@@ -31,23 +32,23 @@ void HandHookRecordToRecorder(PacketBuilder& record) {
 
 }  // namespace
 
-void CGameMode::RecordServerWindowAnswer() {
+void RecordServerWindowAnswer(const CGameMode& mode) {
     if (!GetReplayMgr()->IsRecording()) return;
     // The total length is 16-bit: longer texts are cut to fit, the lengths saying so.
     const size_t room = UINT16_MAX - kHookChatRoomRecordHead;
-    const size_t titleLength = std::min(m_chatRoomTitle.size(), room);
-    const size_t passwordLength = std::min(m_chatRoomPassword.size(), room - titleLength);
+    const size_t titleLength = std::min(mode.m_chatRoomTitle.size(), room);
+    const size_t passwordLength = std::min(mode.m_chatRoomPassword.size(), room - titleLength);
     PacketBuilder record =
         MakeHookRecord(kHookChatRoomRecordKind, kHookChatRoomRecordHead + titleLength + passwordLength);
     record.U32(6, static_cast<uint32_t>(titleLength));
     record.U32(10, static_cast<uint32_t>(passwordLength));
-    for (size_t i = 0; i < 4; ++i) record.U32(14 + 4 * i, static_cast<uint32_t>(m_chatRoomValues[i]));
-    record.Text(kHookChatRoomRecordHead, m_chatRoomTitle, titleLength);
-    record.Text(kHookChatRoomRecordHead + titleLength, m_chatRoomPassword, passwordLength);
+    for (size_t i = 0; i < 4; ++i) record.U32(14 + 4 * i, static_cast<uint32_t>(mode.m_chatRoomValues[i]));
+    record.Text(kHookChatRoomRecordHead, mode.m_chatRoomTitle, titleLength);
+    record.Text(kHookChatRoomRecordHead + titleLength, mode.m_chatRoomPassword, passwordLength);
     HandHookRecordToRecorder(record);
 }
 
-bool CGameMode::RecordSkillUse(int a1, int a2, int a3, int a4) {
+bool RecordSkillUse(int a1, int a2, int a3, int a4) {
     if (!GetReplayMgr()->IsRecording() || a1 != mode_msgs::kUseSkillOnActor || a2 != kHookRecordedSkill)
         return false;
     PacketBuilder record = MakeHookRecord(kHookSkillUseRecordKind, kHookSkillUseRecordSize);
@@ -59,7 +60,7 @@ bool CGameMode::RecordSkillUse(int a1, int a2, int a3, int a4) {
     return true;
 }
 
-void CGameMode::RecordWhisper(const std::string& name) {
+void RecordWhisper(const std::string& name) {
     const CReplayMgr& replay = *GetReplayMgr();
     if (!replay.IsRecording() || !replay.m_recordWhispers) return;
     PacketBuilder record = MakeHookRecord(kHookWhisperRecordKind, kHookWhisperRecordSize);

@@ -7,10 +7,12 @@
 #include "actor/status_restore.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/replay_chunks.h"
+#include "game/replay_state_steps.h"
 #include "net/packet_builder.h"
 #include "net/packet_fields.h"
 #include "net/packet_framing.h"
@@ -70,12 +72,12 @@ bool IsWholePacketOf(std::span<const uint8_t> bytes, uint16_t id) {
     return frame.status == FrameStatus::Whole && static_cast<size_t>(frame.length) == bytes.size();
 }
 
-void CGameMode::WriteReplayItems(std::vector<uint8_t>& out) {
+void WriteReplayItems(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayItemsStart);
-    if (m_world)
-        for (const CItem* item : m_world->m_items) {
+    if (mode.m_world)
+        for (const CItem* item : mode.m_world->m_items) {
             int32_t x = 0, y = 0, subX = 0, subY = 0;
-            WorldToCellFine(item->m_pos.x, item->m_pos.z, x, y, subX, subY);
+            WorldToCellFine(mode, item->m_pos.x, item->m_pos.z, x, y, subX, subY);
             PacketBuilder image(0x009D, 17);
             image.U32(2, static_cast<uint32_t>(item->m_groundId));
             image.U16(6, item->m_itemId);
@@ -90,10 +92,10 @@ void CGameMode::WriteReplayItems(std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayItemsEnd);
 }
 
-void CGameMode::WriteReplaySkillUnits(std::vector<uint8_t>& out) {
+void WriteReplaySkillUnits(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayUnitsStart);
-    if (m_world)
-        for (const CSkill* unit : m_world->m_skills) {
+    if (mode.m_world)
+        for (const CSkill* unit : mode.m_world->m_skills) {
             PacketBuilder image(0x011F, 16);
             image.U32(2, static_cast<uint32_t>(unit->m_unitId));
             image.U32(6, static_cast<uint32_t>(unit->m_creatorId));
@@ -106,9 +108,9 @@ void CGameMode::WriteReplaySkillUnits(std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayUnitsEnd);
 }
 
-void CGameMode::WriteReplayStateIcons(std::vector<uint8_t>& out) {
+void WriteReplayStateIcons(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayIconsStart);
-    const uint32_t now = m_clock();
+    const uint32_t now = mode.m_clock();
     for (const ActiveStatus& icon : g_clientContext.PlayerStatus().m_activeStatuses) {
         std::vector<uint8_t> entry;
         AppendU32(entry, static_cast<uint32_t>(icon.id));
@@ -121,25 +123,25 @@ void CGameMode::WriteReplayStateIcons(std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayIconsEnd);
 }
 
-void CGameMode::WriteReplayModeFlags(std::vector<uint8_t>& out) {
+void WriteReplayModeFlags(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayFlagsStart);
-    AppendTaggedU32(out, kReplayBusyFlag, static_cast<uint32_t>(m_uiBusyA));
+    AppendTaggedU32(out, kReplayBusyFlag, static_cast<uint32_t>(mode.m_uiBusyA));
     AppendTagged(out, kReplayFlagsEnd);
 }
 
-int32_t CGameMode::ReadReplayActors(std::span<const uint8_t> chunk) {
-    return ReadImageChunk(*this, chunk, kReplayActorsStart, kReplayActorsEnd, kReplayActorImageRows);
+int32_t ReadReplayActors(CGameMode& mode, std::span<const uint8_t> chunk) {
+    return ReadImageChunk(mode, chunk, kReplayActorsStart, kReplayActorsEnd, kReplayActorImageRows);
 }
 
-int32_t CGameMode::ReadReplayItems(std::span<const uint8_t> chunk) {
-    return ReadImageChunk(*this, chunk, kReplayItemsStart, kReplayItemsEnd, kReplayItemImageRows);
+int32_t ReadReplayItems(CGameMode& mode, std::span<const uint8_t> chunk) {
+    return ReadImageChunk(mode, chunk, kReplayItemsStart, kReplayItemsEnd, kReplayItemImageRows);
 }
 
-int32_t CGameMode::ReadReplaySkillUnits(std::span<const uint8_t> chunk) {
-    return ReadImageChunk(*this, chunk, kReplayUnitsStart, kReplayUnitsEnd, kReplayUnitImageRows);
+int32_t ReadReplaySkillUnits(CGameMode& mode, std::span<const uint8_t> chunk) {
+    return ReadImageChunk(mode, chunk, kReplayUnitsStart, kReplayUnitsEnd, kReplayUnitImageRows);
 }
 
-int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
+int32_t ReadReplayStateIcons(CGameMode&, std::span<const uint8_t> chunk) {
     std::vector<ActiveStatus>& icons = g_clientContext.PlayerStatus().m_activeStatuses;
     // A chunk that is not one leaves the list as it was.
     if (WalkTaggedBlock(chunk, kReplayIconsStart, kReplayIconsEnd, [](const TaggedRecord&) {}) < 0) return -1;
@@ -166,8 +168,9 @@ int32_t CGameMode::ReadReplayStateIcons(std::span<const uint8_t> chunk) {
     return stop;
 }
 
-int32_t CGameMode::ReadReplayModeFlags(std::span<const uint8_t> chunk) {
-    return WalkTaggedBlock(chunk, kReplayFlagsStart, kReplayFlagsEnd, [this](const TaggedRecord& record) {
-        if (record.tag == kReplayBusyFlag && record.payload.size() >= 4) m_uiBusyA = S32At(record.payload, 0);
+int32_t ReadReplayModeFlags(CGameMode& mode, std::span<const uint8_t> chunk) {
+    return WalkTaggedBlock(chunk, kReplayFlagsStart, kReplayFlagsEnd, [&mode](const TaggedRecord& record) {
+        if (record.tag == kReplayBusyFlag && record.payload.size() >= 4)
+            mode.m_uiBusyA = S32At(record.payload, 0);
     });
 }

@@ -15,6 +15,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/replay_hook_steps.h"
 #include "net/packet_fields.h"
 #include "quest/navigation/navi_mgr.h"
 #include "ui/replay_ui_records.h"
@@ -60,101 +61,68 @@ bool TestsReplayDrop(int32_t window, const DragInfo& drag) {
     return (window == 22 || window == 23 || window == 44) && (drag.m_itemType < 4 || drag.m_itemType == 7);
 }
 
-}  // namespace
+void CopyDragRecord(CGameMode& mode, const DragInfo& drag) { mode.m_drag = drag; }
 
-void OnServerWindowMsg(HandlerContext& ctx, Packet packet) {
-    CGameMode& mode = ctx.mode;
-    if (packet.size() < kReplayedUIRecordHead) return;
-    const uint16_t kind = U16At(packet, 2), length = U16At(packet, 4);
-    if (length < kReplayedUIRecordHead || length > packet.size()) return;
-    const std::span<const uint8_t> record = packet.first(length);
-    switch (kind) {
-        case kUIRecordCommand: mode.ReplayWindowCommand(record); break;
-        case kUIRecordItemDrop: mode.ReplayItemDrop(record); break;
-        case kUIRecordEditTexts: mode.ReplayWindowState(record); break;
-        case kReplayedTradeAmountRecord:
-            if (record.size() >= kReplayedTradeAmountSize) mode.m_lastTradeAmount = U32At(record, 6);
-            break;
-        case kReplayedChatRoomRecord: mode.StoreServerWindowTexts(record); break;
-        case kReplayedModeMsgRecord: mode.ReplayModeMessage(record); break;
-        case kReplayedWhisperRecord: mode.ReplayWhisperTexts(record); break;
-        case kUIRecordText: mode.ReplayWindowText(record); break;
-        case kReplayedNaviCommandRecord: mode.ReplayNavigationCommand(record); break;
-        case kUIRecordOpen: ctx.windows.ApplyUIRecord(record, nullptr); break;
-        case kReplayedNavigationRecord: mode.ReplayNavigation(record); break;
-        default: break;
-    }
-}
-
-PacketRows ServerWindowMsgPacketRows() {
-    static constexpr PacketRow kRows[] = {
-        {0x8ae, OnServerWindowMsg},
-    };
-    return kRows;
-}
-
-void CGameMode::ReplayItemDrop(std::span<const uint8_t> record) {
+// Record 901: the recorded drop made again where the drop test allows it.
+void ReplayItemDrop(CGameMode& mode, std::span<const uint8_t> record) {
     UIRecordPlayback drop;
     if (!g_windowMgr.ApplyUIRecord(record, &drop) || drop.kind != kUIRecordItemDrop) return;
-    CopyDragRecord(drop.drag);
-    if (TestsReplayDrop(drop.windowId, m_drag))
-        m_dropAllowed = IsReplayDropAllowed(drop.windowId, m_drag.m_source) ? 1 : 0;
-    if (UIWindow* window = g_windowMgr.GetWindow(drop.windowId)) window->OnDrop(drop.x, drop.y, &m_drag);
-    if (drop.windowId == 36 || drop.windowId == 159) m_dropAllowed = 0;
-    if (m_dropAllowed == 1)
+    CopyDragRecord(mode, drop.drag);
+    if (TestsReplayDrop(drop.windowId, mode.m_drag))
+        mode.m_dropAllowed = IsReplayDropAllowed(drop.windowId, mode.m_drag.m_source) ? 1 : 0;
+    if (UIWindow* window = g_windowMgr.GetWindow(drop.windowId)) window->OnDrop(drop.x, drop.y, &mode.m_drag);
+    if (drop.windowId == 36 || drop.windowId == 159) mode.m_dropAllowed = 0;
+    if (mode.m_dropAllowed == 1)
         if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) {
-            const int32_t itemId = std::atoi(m_drag.m_name.c_str());
-            const void* entry = m_drag.m_itemType == kReplayedCardItemType
+            const int32_t itemId = std::atoi(mode.m_drag.m_name.c_str());
+            const void* entry = mode.m_drag.m_itemType == kReplayedCardItemType
                                     ? static_cast<const void*>(&GetCardTableEntry(itemId))
                                     : static_cast<const void*>(&LookupItemTableEntry(itemId));
             amount->SendMsg(nullptr, kReplayedAmountItemMsg, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
         }
-    SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
-void CGameMode::ReplayWindowCommand(std::span<const uint8_t> record) {
-    g_windowMgr.ApplyUIRecord(record, nullptr);
-}
+void ReplayWindowCommand(std::span<const uint8_t> record) { g_windowMgr.ApplyUIRecord(record, nullptr); }
 
-void CGameMode::ReplayWindowState(std::span<const uint8_t> record) {
-    g_windowMgr.ApplyUIRecord(record, nullptr);
-}
+void ReplayWindowState(std::span<const uint8_t> record) { g_windowMgr.ApplyUIRecord(record, nullptr); }
 
-void CGameMode::StoreServerWindowTexts(std::span<const uint8_t> record) {
+void StoreServerWindowTexts(CGameMode& mode, std::span<const uint8_t> record) {
     if (record.size() < kReplayedChatRoomHead) return;
     const int32_t titleLength = std::max(S32At(record, 6), 0),
                   passwordLength = std::max(S32At(record, 10), 0);
     const size_t passwordAt = kReplayedChatRoomHead + static_cast<size_t>(titleLength);
-    m_chatRoomTitle = ReplayRecordText(record, kReplayedChatRoomHead, static_cast<size_t>(titleLength),
-                                       kReplayedChatRoomTextBuffer);
-    m_chatRoomPassword = ReplayRecordText(record, passwordAt, static_cast<size_t>(passwordLength),
-                                          kReplayedChatRoomTextBuffer);
-    for (size_t i = 0; i < 4; ++i) m_chatRoomValues[i] = S32At(record, 14 + 4 * i);
+    mode.m_chatRoomTitle = ReplayRecordText(record, kReplayedChatRoomHead, static_cast<size_t>(titleLength),
+                                            kReplayedChatRoomTextBuffer);
+    mode.m_chatRoomPassword = ReplayRecordText(record, passwordAt, static_cast<size_t>(passwordLength),
+                                               kReplayedChatRoomTextBuffer);
+    for (size_t i = 0; i < 4; ++i) mode.m_chatRoomValues[i] = S32At(record, 14 + 4 * i);
 }
 
-void CGameMode::ReplayModeMessage(std::span<const uint8_t> record) {
+void ReplayModeMessage(CGameMode& mode, std::span<const uint8_t> record) {
     // A file could name any message, many of which take pointers: only the recorder's one runs.
     if (record.size() < kReplayedModeMsgSize || S32At(record, 6) != mode_msgs::kUseSkillOnActor ||
         S32At(record, 10) != kReplayedCompanionSkill)
         return;
-    SendMsg(mode_msgs::kUseSkillOnActor, kReplayedCompanionSkill, S32At(record, 14), S32At(record, 18), 0);
-    SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
+    mode.SendMsg(mode_msgs::kUseSkillOnActor, kReplayedCompanionSkill, S32At(record, 14), S32At(record, 18),
+                 0);
+    mode.SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
 }
 
-void CGameMode::ReplayWhisperTexts(std::span<const uint8_t> record) {
+void ReplayWhisperTexts(CGameMode& mode, std::span<const uint8_t> record) {
     if (record.size() < kReplayedWhisperSize) return;
-    m_lastWhisperName = TextAt(record, 6, kReplayedWhisperNameField);
-    m_lastWhisperText = TextAt(record, 6 + kReplayedWhisperNameField, kReplayedWhisperTextField);
+    mode.m_lastWhisperName = TextAt(record, 6, kReplayedWhisperNameField);
+    mode.m_lastWhisperText = TextAt(record, 6 + kReplayedWhisperNameField, kReplayedWhisperTextField);
 }
 
-void CGameMode::ReplayWindowText(std::span<const uint8_t> record) {
+void ReplayWindowText(std::span<const uint8_t> record) {
     UIRecordPlayback text;
     if (!g_windowMgr.ApplyUIRecord(record, &text) || text.kind != kUIRecordText) return;
     if (text.windowId == window_ids::kMerchantShopMakeWnd || text.windowId == window_ids::kBuyingStoreMakeWnd)
         g_clientContext.ItemLists().m_shopTitle = text.text.substr(0, kReplayedShopTitleKept);
 }
 
-void CGameMode::ReplayNavigationCommand(std::span<const uint8_t> record) {
+void ReplayNavigationCommand(std::span<const uint8_t> record) {
     if (record.size() < kReplayedNaviCommandHead || S32At(record, 6) != window_ids::kNavigationWnd) return;
     UIWindow* navigation = g_windowMgr.GetWindow(window_ids::kNavigationWnd);
     if (!navigation) return;
@@ -164,7 +132,7 @@ void CGameMode::ReplayNavigationCommand(std::span<const uint8_t> record) {
                         reinterpret_cast<intptr_t>(data.data()), 0, 0);
 }
 
-void CGameMode::ReplayNavigation(std::span<const uint8_t> record) {
+void ReplayNavigation(std::span<const uint8_t> record) {
     if (record.size() < kReplayedNavigationSize) return;
     NaviStartInfo info;
     info.m_mapName = TextAt(record, 6, kReplayedNaviTargetField);
@@ -177,7 +145,40 @@ void CGameMode::ReplayNavigation(std::span<const uint8_t> record) {
     g_naviMgrObject.Object().StartNavigation(std::move(info));
 }
 
-bool CGameMode::IsReplayDropAllowed(int targetWindow, int sourceWindow) {
+}  // namespace
+
+void OnServerWindowMsg(HandlerContext& ctx, Packet packet) {
+    CGameMode& mode = ctx.mode;
+    if (packet.size() < kReplayedUIRecordHead) return;
+    const uint16_t kind = U16At(packet, 2), length = U16At(packet, 4);
+    if (length < kReplayedUIRecordHead || length > packet.size()) return;
+    const std::span<const uint8_t> record = packet.first(length);
+    switch (kind) {
+        case kUIRecordCommand: ReplayWindowCommand(record); break;
+        case kUIRecordItemDrop: ReplayItemDrop(mode, record); break;
+        case kUIRecordEditTexts: ReplayWindowState(record); break;
+        case kReplayedTradeAmountRecord:
+            if (record.size() >= kReplayedTradeAmountSize) mode.m_lastTradeAmount = U32At(record, 6);
+            break;
+        case kReplayedChatRoomRecord: StoreServerWindowTexts(mode, record); break;
+        case kReplayedModeMsgRecord: ReplayModeMessage(mode, record); break;
+        case kReplayedWhisperRecord: ReplayWhisperTexts(mode, record); break;
+        case kUIRecordText: ReplayWindowText(record); break;
+        case kReplayedNaviCommandRecord: ReplayNavigationCommand(record); break;
+        case kUIRecordOpen: ctx.windows.ApplyUIRecord(record, nullptr); break;
+        case kReplayedNavigationRecord: ReplayNavigation(record); break;
+        default: break;
+    }
+}
+
+PacketRows ServerWindowMsgPacketRows() {
+    static constexpr PacketRow kRows[] = {
+        {0x8ae, OnServerWindowMsg},
+    };
+    return kRows;
+}
+
+bool IsReplayDropAllowed(int targetWindow, int sourceWindow) {
     struct DropRow {
         int target;
         int sources[2];
@@ -194,5 +195,3 @@ bool CGameMode::IsReplayDropAllowed(int targetWindow, int sourceWindow) {
             return !(row.refusedByShopCheckBox && g_shopCheckBoxFlag);
     return false;
 }
-
-void CGameMode::CopyDragRecord(const DragInfo& drag) { m_drag = drag; }

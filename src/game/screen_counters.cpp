@@ -1,5 +1,7 @@
 // The counters and overlays the game mode draws itself: the targeting level, the rank numbers, the
 // timer, the drag icon, the illustration window's place and the mini-map's triangle marker.
+#include "game/screen_counters.h"
+
 #include <cmath>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -47,28 +50,28 @@ void DrawGlyphs(const std::vector<CounterGlyph>& glyphs, const Font& font, bool 
 
 }  // namespace screen_counters
 
-void CGameMode::DrawNumberFont() {
+void DrawNumberFont(const CGameMode& mode) {
     using namespace screen_counters;
-    if (m_targetMode == 0 || m_targetSkillLevel == 0) return;
-    const int level = m_targetSkillLevel > 9999 ? 9999 : int(m_targetSkillLevel);
-    DrawGlyphs(CursorNumberGlyphs(level, g_mouse.m_x, g_mouse.m_y, float(m_cursorNumberOffsetX),
-                                  float(m_cursorNumberOffsetY)),
+    if (mode.m_targetMode == 0 || mode.m_targetSkillLevel == 0) return;
+    const int level = mode.m_targetSkillLevel > 9999 ? 9999 : int(mode.m_targetSkillLevel);
+    DrawGlyphs(CursorNumberGlyphs(level, g_mouse.m_x, g_mouse.m_y, float(mode.m_cursorNumberOffsetX),
+                                  float(mode.m_cursorNumberOffsetY)),
                LoadFont("이팩트\\숫자"), true, 2.0f, kCursorNumberColor);
 }
 
-void CGameMode::DrawRankFont() {
+void DrawRankFont(const CGameMode& mode) {
     using namespace screen_counters;
-    const CPlayer* player = m_world ? m_world->m_player : nullptr;
+    const CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
     if (!player || player->m_counterKind <= 0 || player->m_counterValue <= 0) return;
     DrawGlyphs(RankGlyphs(player->m_counterKind, player->m_counterValue, g_windowMgr.GetScreenWidth(),
                           g_windowMgr.GetScreenHeight()),
                LoadFont("이팩트\\RankFont"), false, 1.0f, kGlyphColor);
 }
 
-void CGameMode::DrawTimeFont(uint32_t value, int kind) {
+void DrawTimeFont(const CGameMode& mode, uint32_t value, int kind) {
     using namespace screen_counters;
     GameFrameState& frame = g_gameFrameStateObject.Object();
-    const uint32_t now = m_clock();
+    const uint32_t now = mode.m_clock();
     uint32_t durationMs = 0, seconds = 0;
     bool split = true;
     switch (kind) {
@@ -100,67 +103,69 @@ void CGameMode::DrawTimeFont(uint32_t value, int kind) {
                1.0f, kGlyphColor);
 }
 
-void CGameMode::DrawTimedRank() {
+void DrawTimedRank(CGameMode& mode) {
     using namespace screen_counters;
-    const CPlayer* player = m_world ? m_world->m_player : nullptr;
+    const CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
     if (!player || player->m_counterKind <= 1 || player->m_counterValue != 1) return;
     const uint32_t start = g_gameFrameStateObject.Object().rankStartTime;
-    DrawTimeFont(start, 1);
-    if (m_clock() - start < kTimeAttackMs) PlayTimeAttackSprite();
+    DrawTimeFont(mode, start, 1);
+    if (mode.m_clock() - start < kTimeAttackMs) PlayTimeAttackSprite();
 }
 
-void CGameMode::DrawDragIcon() {
+void DrawDragIcon(CGameMode& mode) {
     using namespace screen_counters;
-    if (m_drag.m_source == 0) return;
+    if (mode.m_drag.m_source == 0) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd); amount && amount->IsShow())
         return;
-    if (m_drag.m_picture.empty()) return ResetDragRecord();
-    DrawGlyphs({{g_mouse.m_x, g_mouse.m_y, 0}}, LoadFont(m_drag.m_picture), false, 1.0f, kDragIconColor);
+    if (mode.m_drag.m_picture.empty()) return ResetDragRecord(mode);
+    DrawGlyphs({{g_mouse.m_x, g_mouse.m_y, 0}}, LoadFont(mode.m_drag.m_picture), false, 1.0f, kDragIconColor);
 }
 
-// The second item word, the item type, the second name and the kind keep their values.
-void CGameMode::ResetDragRecord() {
-    m_drag.m_source = m_drag.m_id = m_drag.m_itemWords[0] = m_drag.m_value = m_drag.m_refine = 0;
-    m_drag.m_isIdentified = 0;
-    m_drag.m_level = 0;
-    m_drag.m_value2 = -1;
-    m_drag.m_picture.clear();
-    m_drag.m_name.clear();
-    for (int32_t& card : m_drag.m_cards) card = 0;
+void ResetDragRecord(CGameMode& mode) {
+    DragInfo& drag = mode.m_drag;
+    drag.m_source = drag.m_id = drag.m_itemWords[0] = drag.m_value = drag.m_refine = 0;
+    drag.m_isIdentified = 0;
+    drag.m_level = 0;
+    drag.m_value2 = -1;
+    drag.m_picture.clear();
+    drag.m_name.clear();
+    for (int32_t& card : drag.m_cards) card = 0;
 }
 
-void CGameMode::PlaceIllustration() {
+void PlaceIllustration(const CGameMode& game) {
     using namespace screen_counters;
-    if (m_illustPosition == -1) {
+    if (game.m_illustPosition == -1) {
         if (g_windowMgr.GetWindow(window_ids::kIllustWnd)) g_windowMgr.DeleteWindow(window_ids::kIllustWnd);
         return;
     }
-    if (m_illustName.empty()) return;
+    if (game.m_illustName.empty()) return;
     GameFrameState& frame = g_gameFrameStateObject.Object();
     UIWindow* window = g_windowMgr.GetWindow(window_ids::kIllustWnd);
-    if (window && frame.illustShownKind == m_illustPosition && frame.illustShownName == m_illustName) return;
+    if (window && frame.illustShownKind == game.m_illustPosition &&
+        frame.illustShownName == game.m_illustName)
+        return;
     if (!window && !(window = g_windowMgr.MakeWindow(window_ids::kIllustWnd))) return;
-    frame.illustShownKind = m_illustPosition;
-    frame.illustShownName = m_illustName;
-    const auto name = reinterpret_cast<intptr_t>(m_illustName.c_str());
+    frame.illustShownKind = game.m_illustPosition;
+    frame.illustShownName = game.m_illustName;
+    const auto name = reinterpret_cast<intptr_t>(game.m_illustName.c_str());
     auto mode = [&](int value) { window->SendMsg(nullptr, kIllustModeMsg, value, 0, 0, 0); };
     auto load = [&] { window->SendMsg(nullptr, kIllustPictureMsg, name, 0, 0, 0); };
     mode(-1);
     const int w = g_windowMgr.GetScreenWidth(), h = g_windowMgr.GetScreenHeight();
     int centreX = 160, top = 0;
-    switch (m_illustPosition) {
+    switch (game.m_illustPosition) {
         case 0:
         case 1:
         case 2:
             load();
-            centreX = m_illustPosition == 0 ? 200 : m_illustPosition == 1 ? w / 2 : w - 200;
+            centreX = game.m_illustPosition == 0 ? 200 : game.m_illustPosition == 1 ? w / 2 : w - 200;
             top = h - window->m_h;
             break;
         case 3:
         case 4:
-            if (m_illustPosition == 3) mode(-2);
+            if (game.m_illustPosition == 3) mode(-2);
             load();
-            mode(m_illustPosition);
+            mode(game.m_illustPosition);
             centreX = w / 2;
             top = h / 2 - window->m_h / 2;
             break;
@@ -169,7 +174,7 @@ void CGameMode::PlaceIllustration() {
     window->Move(centreX - window->m_w / 2, top);
 }
 
-void CGameMode::DrawMarkerTriangle(float x, float y, float size, uint32_t colour) {
+void DrawMarkerTriangle(float x, float y, float size, uint32_t colour) {
     using namespace screen_counters;
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;

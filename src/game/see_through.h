@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+class CGameMode;
 class CQuadTreeNode;
 struct Ray;
 
@@ -11,3 +12,5 @@ int32_t SeeThroughScreenY(int32_t playerScreenY, int32_t screenHeight);
 // Each model instance in a leaf the ray crosses is marked hidden when it allows it and the ray
 // meets its box within ray.length.
 void HideModelsOnRay(CQuadTreeNode& root, const Ray& ray);
+// The models between the camera and the player hidden for the frame.
+void HideModelsOverPlayer(const CGameMode& mode);

@@ -31,14 +31,15 @@ void HideModelsOnRay(CQuadTreeNode& root, const Ray& ray) {
             if (instance) instance->MarkSeeThroughIfHit(ray);
 }
 
-void CGameMode::HideModelsOverPlayer() {
+void HideModelsOverPlayer(const CGameMode& mode) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
-    const CGameActor* player = GetPlayer();
-    if (!m_world || !m_view || !player || !renderer || renderer->GetHeight() < 2 || renderer->GetWidth() < 2)
+    const CGameActor* player = mode.GetPlayer();
+    if (!mode.m_world || !mode.m_view || !player || !renderer || renderer->GetHeight() < 2 ||
+        renderer->GetWidth() < 2)
         return;
     Ray ray;
     renderer->ScreenPointToRay(player->m_screenX, SeeThroughScreenY(player->m_screenY, renderer->GetHeight()),
-                               m_view->m_eye, m_view->m_inverseViewMatrix, ray);
-    ray.length = m_view->m_distance + player->m_pos.y - kBehindPlayer;
-    HideModelsOnRay(m_world->m_rootNode, ray);
+                               mode.m_view->m_eye, mode.m_view->m_inverseViewMatrix, ray);
+    ray.length = mode.m_view->m_distance + player->m_pos.y - kBehindPlayer;
+    HideModelsOnRay(mode.m_world->m_rootNode, ray);
 }

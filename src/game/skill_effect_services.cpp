@@ -8,6 +8,7 @@
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_durations.h"
+#include "game/effect_makers.h"
 #include "game/game_mode.h"
 #include "world/world.h"
 
@@ -54,7 +55,7 @@ void SpawnDummyEffectLauncher(const Vector3d& position, int effectId, int lifeti
 }
 
 void MakeSkillArrowEffect(const Vector3d& from, const Vector3d& to, float value) {
-    if (CGameMode* game = CurrentGameMode()) game->MakeSkillArrowEffect(&from, &to, value);
+    if (CGameMode* game = CurrentGameMode()) MakeSkillArrowEffect(*game, &from, &to, value);
 }
 
 void WorldToCell(float x, float z, int& cellX, int& cellY) {

@@ -23,6 +23,7 @@
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
+#include "game/replay_hook_steps.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "net/packet_length_table.h"
@@ -175,7 +176,7 @@ void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
     const auto skill = static_cast<uint32_t>(m.a1);
     if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd)) return;
     if (GetReplayMgr()->IsRecording() && skill == 10000)
-        mode.RecordSkillUse(m.msg, static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3));
+        RecordSkillUse(m.msg, static_cast<int>(m.a1), static_cast<int>(m.a2), static_cast<int>(m.a3));
     switch (skill) {
         case 10000: return OpenCompanionWindow(window_ids::kPetTamingDeceiveWnd, m.a2);
         case 40000: return OpenCompanionWindow(window_ids::kCollectionSystemWnd, m.a2);

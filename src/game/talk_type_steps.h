@@ -1,4 +1,4 @@
-// The chat-command processor's steps beyond its tables: the switches (talk_type_switches.cpp) and
+// The chat-command processor and its steps beyond its tables: the switches (talk_type_switches.cpp) and
 // the local jobs (talk_type_jobs.cpp). Each answers whether the talk type was its own.
 #pragma once
 #include <cstdint>
@@ -13,6 +13,9 @@ void ShowMsgNotice(int msgNumber, uint32_t colour = kNoticeColour);
 void ClearChatLine();
 void RefreshOptionWindow();
 
+// The chat command of the talk type with its texts (none for null), by the tables, then the steps
+// below, then the few of its own.
+void ProcessTalkType(CGameMode& mode, int talkType, const TalkArgs* args);
 bool RunSwitchTalkType(CGameMode& game, int talkType);
 bool RunOwnNoticeSwitch(CGameMode& game, int talkType);
 bool RunLocalTalkType(CGameMode& game, int talkType, const TalkArgs& args);

@@ -13,6 +13,7 @@
 #include "core/file.h"
 #include "core/msg_string_table.h"
 #include "effect/weather_mgr.h"
+#include "game/chat_log_file.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/talk_type_steps.h"
@@ -137,10 +138,10 @@ void ToggleChatLog(CGameMode& game) {
     if (saving) {
         saving = 0;
         ShowChatNotice("Chatting Auto Save END", kPlainColour);
-        game.CloseChatLog();
+        CloseChatLog();
     } else {
         saving = 1;
-        game.OpenChatLogFile();
+        OpenChatLogFile(game);
         ShowChatNotice("Chatting Auto Save Start..", kPlainColour);
     }
 }

@@ -15,6 +15,7 @@
 #include "core/text_utils.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_state_tables.h"
 #include "game/talk_type_steps.h"
 #include "platform/window.h"
 #include "ui/ui_services.h"
@@ -170,43 +171,43 @@ bool RunTableTalkType(CGameMode& game, int talkType, const TalkArgs& args) {
 
 }  // namespace
 
-void CGameMode::ProcessTalkType(int talkType, const TalkArgs* given) {
+void ProcessTalkType(CGameMode& mode, int talkType, const TalkArgs* given) {
     if (talkType < 0 || talkType > kLastTalkType) return;
     if (talkType == 6 && (g_serviceSettings.serviceType == 15 || g_serviceSettings.serviceType == 4))
         talkType = 3;
     const TalkArgs none;
     const TalkArgs& args = given ? *given : none;
-    if (RunTableTalkType(*this, talkType, args) || RunSwitchTalkType(*this, talkType) ||
-        RunOwnNoticeSwitch(*this, talkType) || RunLocalTalkType(*this, talkType, args))
+    if (RunTableTalkType(mode, talkType, args) || RunSwitchTalkType(mode, talkType) ||
+        RunOwnNoticeSwitch(mode, talkType) || RunLocalTalkType(mode, talkType, args))
         return;
     switch (talkType) {
         case 0:
-        case 50: SendTypedLine(*this, talkType); break;
+        case 50: SendTypedLine(mode, talkType); break;
         case 52: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatRoomLog, 0, 0, 0, 0); break;
         case 3: ShowMsgNotice(95, 0xFFFF); break;
         case 25:
-            if (const uint32_t id = FindActorIdByName(args.text[0]))
-                SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
+            if (const uint32_t id = FindActorIdByName(mode, args.text[0]))
+                mode.SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
             break;
         case 44: {
             std::string word = args.text[0];
             MakeLowerAscii(word);
-            if (word == "off" || word == "on") SendMsg(mode_msgs::kChatOnOff, word == "on", 0, 0, 0);
+            if (word == "off" || word == "on") mode.SendMsg(mode_msgs::kChatOnOff, word == "on", 0, 0, 0);
             break;
         }
         case 57:
             g_windowMgr.m_chatText = args.text[0];
-            SendMsg(mode_msgs::kGuildChat, 0, 0, 0, 0);
+            mode.SendMsg(mode_msgs::kGuildChat, 0, 0, 0, 0);
             break;
-        case 148: RunRepeated(*this, {"LEVEL"}, 32); break;
-        case 149: RunRepeated(*this, {"SPPOINT", "JOBLEVEL"}, 5); break;
-        case 184: SendMsg(mode_msgs::kShowEquipment, g_windowMgr.GetWindow(10) ? 0 : 1, 0, 0, 0); break;
+        case 148: RunRepeated(mode, {"LEVEL"}, 32); break;
+        case 149: RunRepeated(mode, {"SPPOINT", "JOBLEVEL"}, 5); break;
+        case 184: mode.SendMsg(mode_msgs::kShowEquipment, g_windowMgr.GetWindow(10) ? 0 : 1, 0, 0, 0); break;
         default: break;
     }
 }
 
 intptr_t MsgTalkType(CGameMode& mode, const ModeMsg& m) {
-    mode.ProcessTalkType(static_cast<int>(m.a1), reinterpret_cast<const TalkArgs*>(m.a2));
+    ProcessTalkType(mode, static_cast<int>(m.a1), reinterpret_cast<const TalkArgs*>(m.a2));
     return 0;
 }
 

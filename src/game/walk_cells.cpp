@@ -5,7 +5,10 @@
 #include <iterator>
 
 #include "actor/player.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
+#include "game/mode_state_tables.h"
+#include "game/walking_and_camera_control.h"
 #include "res/altitude_res.h"
 #include "world/path_finder.h"
 #include "world/world.h"
@@ -20,32 +23,34 @@ constexpr int32_t kProbeOffsets[9][2] = {{0, 0},  {1, 0},   {1, 1}, {1, -1}, {-1
 
 }  // namespace
 
-int32_t CGameMode::GetCellType(int32_t x, int32_t y) const {
-    const C3dAttr* attr = m_world ? m_world->m_attr : nullptr;
+int32_t GetCellType(const CGameMode& mode, int32_t x, int32_t y) {
+    const C3dAttr* attr = mode.m_world ? mode.m_world->m_attr : nullptr;
     const CAttrCell* cell = attr && x >= 0 ? attr->GetCell(x, y) : nullptr;
     return cell ? cell->type : 1;
 }
 
-bool CGameMode::IsBlockedCell(int32_t x, int32_t y) const {
-    const C3dAttr* attr = m_world ? m_world->m_attr : nullptr;
+bool IsBlockedCell(const CGameMode& mode, int32_t x, int32_t y) {
+    const C3dAttr* attr = mode.m_world ? mode.m_world->m_attr : nullptr;
     if (!attr || x < 0 || x >= attr->m_width || y < 0 || y >= attr->m_height) return true;
-    const int32_t type = GetCellType(x, y);
+    const int32_t type = GetCellType(mode, x, y);
     return type == 1 || type == 5;
 }
 
-bool CGameMode::IsReachable(int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX, int32_t destY) {
+bool IsReachable(CGameMode& mode, int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX,
+                 int32_t destY) {
     CPathInfo path;
-    return g_pathFinderObject.Object().FindPath(m_clock(), x, y, subX, subY, destX, destY, kWalkSpeed, path);
+    return g_pathFinderObject.Object().FindPath(mode.m_clock(), x, y, subX, subY, destX, destY, kWalkSpeed,
+                                                path);
 }
 
 bool CGameMode::CanWalkTo(int32_t x, int32_t y) {
     const CPlayer* player = m_world ? m_world->m_player : nullptr;
-    if (!player || IsBlockedCell(x, y)) return false;
+    if (!player || IsBlockedCell(*this, x, y)) return false;
     if (x == player->m_moveReqCellX && y == player->m_moveReqCellY) return false;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
-    WorldToCellFine(player->m_pos.x, player->m_pos.z, px, py, subX, subY);
-    return IsReachable(px, py, subX, subY, x, y) &&
-           !IsCellOccupied(static_cast<uint32_t>(x), static_cast<uint32_t>(y));
+    WorldToCellFine(*this, player->m_pos.x, player->m_pos.z, px, py, subX, subY);
+    return IsReachable(*this, px, py, subX, subY, x, y) &&
+           !IsCellOccupied(*this, static_cast<uint32_t>(x), static_cast<uint32_t>(y));
 }
 
 // With no difference along the major axis (the player's own cell) only the clicked cell itself is
@@ -54,7 +59,7 @@ bool CGameMode::FindWalkableOnLine(int32_t& x, int32_t& y) {
     const CPlayer* player = m_world ? m_world->m_player : nullptr;
     if (!player) return false;
     int32_t px = 0, py = 0, subX = 0, subY = 0;
-    WorldToCellFine(player->m_pos.x, player->m_pos.z, px, py, subX, subY);
+    WorldToCellFine(*this, player->m_pos.x, player->m_pos.z, px, py, subX, subY);
     const int32_t dx = px - x, dy = py - y;
     const bool alongY = std::abs(dx) < std::abs(dy);
     const int32_t major = alongY ? dy : dx, minor = alongY ? dx : dy;
@@ -66,9 +71,10 @@ bool CGameMode::FindWalkableOnLine(int32_t& x, int32_t& y) {
         const int32_t lineX = x + (alongY ? across : along), lineY = y + (alongY ? along : across);
         for (size_t i = 0; i < probes; ++i) {
             const int32_t cx = lineX + kProbeOffsets[i][0], cy = lineY + kProbeOffsets[i][1];
-            if (IsBlockedCell(cx, cy) || IsCellOccupied(static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)))
+            if (IsBlockedCell(*this, cx, cy) ||
+                IsCellOccupied(*this, static_cast<uint32_t>(cx), static_cast<uint32_t>(cy)))
                 continue;
-            if (!IsReachable(px, py, subX, subY, cx, cy)) return false;
+            if (!IsReachable(*this, px, py, subX, subY, cx, cy)) return false;
             x = cx;
             y = cy;
             return true;

@@ -1,5 +1,7 @@
 // Walking by the mouse: the click on the ground (companion orders, ground skills, walks and turns)
 // and the follow target's steps.
+#include "game/walking_and_camera_control.h"
+
 #include "actor/actor_msgs.h"
 #include "actor/actor_states.h"
 #include "actor/player.h"
@@ -10,6 +12,7 @@
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_state_tables.h"
 #include "game/mouse_buttons.h"
 #include "platform/window.h"
 #include "ui/window_mgr.h"
@@ -55,58 +58,59 @@ bool MercenaryGroundSkill(int targetMode, uint32_t skillId, uint32_t level, int3
 
 }  // namespace
 
-int CGameMode::ProcessWalkClick(int r) {
-    if (IsChoosingActor(m_targetMode)) return r;
+int ProcessWalkClick(CGameMode& mode, int r) {
+    if (IsChoosingActor(mode.m_targetMode)) return r;
     int32_t x = 0, y = 0;
-    if (!PickGroundCell(x, y)) return r;
-    return ProcessWalkClickAt(r, x, y);
+    if (!PickGroundCell(mode, x, y)) return r;
+    return ProcessWalkClickAt(mode, r, x, y);
 }
 
-int CGameMode::ProcessWalkClickAt(int r, int32_t x, int32_t y) {
-    if (IsChoosingActor(m_targetMode)) return r;
-    CPlayer* player = m_world ? m_world->m_player : nullptr;
+int ProcessWalkClickAt(CGameMode& mode, int r, int32_t x, int32_t y) {
+    if (IsChoosingActor(mode.m_targetMode)) return r;
+    CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
     if (!player) return r;
     if (CompanionGroundOrder(Companion::kHomun, x, y)) return r;
     if (CompanionGroundOrder(Companion::kMerc, x, y)) return r;
     if (HasCompanion(Companion::kMerc) && IsPrimaryPressedNow() &&
-        MercenaryGroundSkill(m_targetMode, m_targetSkillId, m_targetSkillLevel, x, y))
+        MercenaryGroundSkill(mode.m_targetMode, mode.m_targetSkillId, mode.m_targetSkillLevel, x, y))
         return 1;
-    const uint32_t now = m_clock();
-    if (m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
-        player->SendMsg(nullptr, actor_msgs::kGroundSkillOrder, static_cast<intptr_t>(m_targetSkillId), x, y,
-                        0);
-        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(m_targetSkillLevel), 0, 0,
-                        0);
+    const uint32_t now = mode.m_clock();
+    if (mode.m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
+        player->SendMsg(nullptr, actor_msgs::kGroundSkillOrder, static_cast<intptr_t>(mode.m_targetSkillId),
+                        x, y, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(mode.m_targetSkillLevel),
+                        0, 0, 0);
         r = 1;
     }
-    if (IsGameKeyDown(platform::VK_CONTROL) || m_walkBlocked || (r != 0 && r != 2) || m_drag.m_source)
+    if (IsGameKeyDown(platform::VK_CONTROL) || mode.m_walkBlocked || (r != 0 && r != 2) ||
+        mode.m_drag.m_source)
         return r;
-    ShowCellInfo(x, y, GetCellType(x, y));
+    ShowCellInfo(x, y, GetCellType(mode, x, y));
     const bool repeats = !player->m_pendingAction && PrimaryButtonState() == MOUSE_HELD &&
-                         now - m_lastWalkClickTime > kWalkRepeatMs && m_walkRepeatAllowed == 1;
+                         now - mode.m_lastWalkClickTime > kWalkRepeatMs && mode.m_walkRepeatAllowed == 1;
     if (!repeats && !(IsPrimaryPressedNow() && SecondaryButtonState() != MOUSE_HELD &&
-                      now - m_lastWalkClickTime > kWalkClickGapMs))
+                      now - mode.m_lastWalkClickTime > kWalkClickGapMs))
         return r;
-    m_lastWalkClickTime = now;
+    mode.m_lastWalkClickTime = now;
     if (IsGameKeyDown(platform::VK_SHIFT) || OnlyTurns(*player)) {
         player->SendMsg(nullptr, actor_msgs::kTurnToCell, x, y, 0, 0);
-    } else if (CanWalkTo(x, y) || FindWalkableOnLine(x, y)) {
+    } else if (mode.CanWalkTo(x, y) || mode.FindWalkableOnLine(x, y)) {
         DeleteMenuWindow();
         player->SendMsg(nullptr, actor_msgs::kWalkOrder, x, y, 0, 0);
     }
     return r;
 }
 
-void CGameMode::ProcessFollowTarget() {
+void ProcessFollowTarget(CGameMode& mode) {
     FollowTarget& follow = g_gameInputStateObject.Object().follow;
     if (!follow.actorId) return;
     if (PrimaryButtonState() != MOUSE_NONE) {
         follow = {};
         return;
     }
-    const uint32_t now = m_clock();
-    const CGameActor* target = m_world ? m_world->FindActor(follow.actorId) : nullptr;
-    CPlayer* player = m_world ? m_world->m_player : nullptr;
+    const uint32_t now = mode.m_clock();
+    const CGameActor* target = mode.m_world ? mode.m_world->FindActor(follow.actorId) : nullptr;
+    CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
     if (!target) {
         if (!follow.missedSince) follow.missedSince = now;
         if (now - follow.missedSince > kFollowMissedMs) follow = {};
@@ -116,10 +120,10 @@ void CGameMode::ProcessFollowTarget() {
     if (now - follow.lastStep <= kFollowStepMs || !player) return;
     follow.lastStep = now;
     int32_t x = 0, y = 0;
-    WorldToCell(target->m_pos.x, target->m_pos.z, &x, &y);
+    mode.WorldToCell(target->m_pos.x, target->m_pos.z, &x, &y);
     int32_t message = actor_msgs::kTurnToCell;
     if (!OnlyTurns(*player)) {
-        if (!CanWalkTo(x, y) && !FindWalkableOnLine(x, y)) return;
+        if (!mode.CanWalkTo(x, y) && !mode.FindWalkableOnLine(x, y)) return;
         DeleteMenuWindow();
         message = actor_msgs::kWalkOrder;
     }

@@ -14,6 +14,7 @@
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -39,20 +40,20 @@ bool HasLongSight(const CGameMode& mode, const CPlayer* player) {
 
 }  // namespace
 
-void CGameMode::ProcessWheelCamera(int r) {
+void ProcessWheelCamera(CGameMode& mode, int r) {
     const int delta = g_mouse.m_deltaWheel;
-    if (delta == 0 || m_targetMode != 0 || !m_view) return;
+    if (delta == 0 || mode.m_targetMode != 0 || !mode.m_view) return;
     if (PlayerSkillLevel(kWheelCountSkill) >= 1) {
-        m_wheelCountMax = std::max(m_wheelCountMax, m_wheelCount);
-        m_wheelCount += 4;
+        mode.m_wheelCountMax = std::max(mode.m_wheelCountMax, mode.m_wheelCount);
+        mode.m_wheelCount += 4;
     }
     CameraSettings& camera = g_cameraSettingsObject.Object();
     const bool ctrl = IsGameKeyDown(platform::VK_CONTROL);
     if (IsGameKeyDown(platform::VK_SHIFT)) {
         const float step = delta < 1 ? kTiltStep : -kTiltStep;
-        const float latitude =
-            LimitCameraLatitude(*this, m_view->m_targetLatitude - step, ctrl, m_view->m_targetDistance);
-        camera.currentLatitude = m_view->m_targetLatitude = latitude;
+        const float latitude = LimitCameraLatitude(mode, mode.m_view->m_targetLatitude - step, ctrl,
+                                                   mode.m_view->m_targetDistance);
+        camera.currentLatitude = mode.m_view->m_targetLatitude = latitude;
         return;
     }
     if (r != 0 && !ctrl) return;
@@ -62,14 +63,14 @@ void CGameMode::ProcessWheelCamera(int r) {
             bar->SendMsg(nullptr, kShortcutPageMsg, delta < 1 ? 6 : 7, 0, 0, 0);
         return;
     }
-    float distance = m_view->m_targetDistance - (delta < 1 ? kZoomStep : -kZoomStep);
-    const float maximum = MaxCameraDistance(*this);
-    if (HasLongSight(*this, m_world ? m_world->m_player : nullptr)) {
-        distance = CameraRange{CameraDistanceRange(*this).low, 3 * maximum}.Clamp(distance);
-        if (distance > maximum && m_view->m_targetLatitude > kLongSightLatitude)
-            m_view->m_targetLatitude = kLongSightLatitude;
+    float distance = mode.m_view->m_targetDistance - (delta < 1 ? kZoomStep : -kZoomStep);
+    const float maximum = MaxCameraDistance(mode);
+    if (HasLongSight(mode, mode.m_world ? mode.m_world->m_player : nullptr)) {
+        distance = CameraRange{CameraDistanceRange(mode).low, 3 * maximum}.Clamp(distance);
+        if (distance > maximum && mode.m_view->m_targetLatitude > kLongSightLatitude)
+            mode.m_view->m_targetLatitude = kLongSightLatitude;
     } else {
-        distance = CameraDistanceRange(*this).Clamp(distance);
+        distance = CameraDistanceRange(mode).Clamp(distance);
     }
-    camera.currentDistance = m_view->m_targetDistance = distance;
+    camera.currentDistance = mode.m_view->m_targetDistance = distance;
 }

@@ -29,6 +29,7 @@
 #include "effect/framework/effect_mgr.h"
 #include "effect/framework/effect_tool_script.h"
 #include "game/game_mode.h"
+#include "game/ground_grid.h"
 #include "main/game_effect_host.h"
 #include "main/key_script_world.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
@@ -100,7 +101,7 @@ bool GameModeRunning() { return g_modeHost.GetGameMode() != nullptr; }
 
 // The running game mode's ground grid around (x, z); nothing outside the game mode.
 void DrawGameModeGroundGrid(float x, float z, int columns, int rows, uint32_t color) {
-    if (const CGameMode* game = CurrentGameMode()) game->DrawGroundGrid(x, z, columns, rows, color);
+    if (const CGameMode* game = CurrentGameMode()) DrawGroundGrid(*game, x, z, columns, rows, color);
 }
 
 CActorHost* RunningActorHost() { return CurrentGameMode(); }

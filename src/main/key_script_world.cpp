@@ -7,6 +7,7 @@
 #include "actor/game_actor.h"
 #include "app/key_script_world.h"
 #include "effect/framework/effect_mgr.h"
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "render/scene_renderer.h"
@@ -68,7 +69,7 @@ bool ScriptCarriesEffect(uint32_t id, int32_t effectId) {
 bool ScriptPlayerCell(int32_t& cellX, int32_t& cellY) {
     CGameMode* game = CurrentGameMode();
     if (!game || !game->GetPlayer()) return false;
-    game->GetPlayerCell(cellX, cellY);
+    GetPlayerCell(*game, cellX, cellY);
     return true;
 }
 

@@ -1,18 +1,21 @@
 // The window framework's questions and requests to the modes: they sit above the shell, so this file
 // is part of the program's composition root.
 #include "main/ui_mode_queries.h"
+
 #include "actor/actor_msgs.h"
 #include "actor/effect_ids.h"
-
 #include "actor/npc.h"
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
+#include "game/cell_coordinates.h"
 #include "game/chat_room_state.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/player_actions.h"
 #include "login/login_mode.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "ui/controls/chat_room_record.h"
@@ -77,17 +80,17 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.pendingItemIdText = &PendingItemIdText;
     g_uiServices.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
-        if (CGameMode* game = CurrentGameMode()) game->BeginDragItem(kind, item, count, value);
+        if (CGameMode* game = CurrentGameMode()) BeginDragItem(*game, kind, item, count, value);
     };
     g_uiServices.beginDragSkill = [](int source, int skillId, const std::string& name, int level, int slot) {
-        if (CGameMode* game = CurrentGameMode()) game->BeginDragSkill(source, skillId, name, level, slot);
+        if (CGameMode* game = CurrentGameMode()) BeginDragSkill(*game, source, skillId, name, level, slot);
     };
     g_uiServices.clearReplayHold = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
     };
     g_uiServices.askConfirmPendingItem = [] {
         CGameMode* game = CurrentGameMode();
-        return game && game->AskConfirmPendingItem();
+        return game && AskConfirmPendingItem();
     };
     g_uiServices.takeItemMoveReady = [] {
         CGameMode* game = CurrentGameMode();
@@ -115,7 +118,7 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.locationText = [] {
         CGameMode* game = CurrentGameMode();
-        return game ? game->FormatLocation() : std::string();
+        return game ? FormatLocation(*game) : std::string();
     };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
@@ -143,7 +146,7 @@ void RegisterUIModeQueries() {
     g_uiServices.actorHp = &ActorHp;
     g_uiServices.requestAppliedQueue = &RequestAppliedQueue;
     g_uiServices.listClick = [](uint32_t accountId) {
-        if (CGameMode* game = CurrentGameMode()) game->ActOnListedMember(accountId);
+        if (CGameMode* game = CurrentGameMode()) ActOnListedMember(*game, accountId);
     };
     g_uiServices.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();

@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "fuzz_support.h"
+#include "game/actors_by_job.h"
 #include "game/game_mode.h"
 #include "net/connection.h"
 #include "replay/replay_mgr.h"
@@ -52,7 +53,7 @@ CGameMode* GameModeOnMap() {
     CWorld& world = *mode->m_world;
     world.m_player->m_gid = kPlayerAccountId;
     for (const auto& [id, job] : kStanding) {
-        CGameActor* actor = job == 0 ? new CPc : mode->NewActorForJob(job);
+        CGameActor* actor = job == 0 ? new CPc : NewActorForJob(job);
         actor->m_gid = id;
         actor->m_job = job;
         actor->m_pos = world.m_player->m_pos;

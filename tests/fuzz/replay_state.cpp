@@ -9,6 +9,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/replay_state_steps.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
@@ -37,12 +38,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
     const std::span<const uint8_t> bytes(data + 1, size - 1);
     switch (data[0] % 7) {
-        case 0: mode->ReadReplayActors(bytes); break;
-        case 1: mode->ReadReplayItems(bytes); break;
-        case 2: mode->ReadReplaySkillUnits(bytes); break;
-        case 3: mode->ReadReplayStateIcons(bytes); break;
-        case 4: mode->ReadReplayEmblems(bytes); break;
-        case 5: mode->ReadReplayModeFlags(bytes); break;
+        case 0: ReadReplayActors(*mode, bytes); break;
+        case 1: ReadReplayItems(*mode, bytes); break;
+        case 2: ReadReplaySkillUnits(*mode, bytes); break;
+        case 3: ReadReplayStateIcons(*mode, bytes); break;
+        case 4: ReadReplayEmblems(*mode, bytes); break;
+        case 5: ReadReplayModeFlags(*mode, bytes); break;
         default: {
             HandlerContext context = MakeHandlerContext(*mode);
             GamePacketTable().Find(0x8ae)(context, bytes);

@@ -17,6 +17,7 @@
 #include "context/player_status.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/game_input_state.h"
 #include "game/request_fixture.h"
 #include "support/bare_actor.h"
@@ -68,38 +69,37 @@ protected:
 TEST_F(ActorNames, NameRequestsGoOutOncePer2500MsPerId) {
     struct Case {
         uint16_t packetId;
-        void (CGameMode::*ask)(uint32_t);
+        void (*ask)(CGameMode&, uint32_t);
     };
-    for (const Case& c :
-         {Case{0x0888, &CGameMode::RequestActorName}, Case{0x0368, &CGameMode::RequestMemberName}}) {
+    for (const Case& c : {Case{0x0888, &RequestActorName}, Case{0x0368, &RequestMemberName}}) {
         SCOPED_TRACE(c.packetId);
         StageClock::now = kNow;
-        (Game().*c.ask)(0);
+        c.ask(Game(), 0);
         EXPECT_TRUE(Packets().packets.empty());
-        (Game().*c.ask)(kOtherId);
+        c.ask(Game(), kOtherId);
         StageClock::now = kNow + 2499;
-        (Game().*c.ask)(kOtherId);
+        c.ask(Game(), kOtherId);
         ExpectSent(PacketOf(c.packetId, 6, {{2, 4, kOtherId}}));
         StageClock::now = kNow + 2500;
-        (Game().*c.ask)(kOtherId);
+        c.ask(Game(), kOtherId);
         ExpectSent(PacketOf(c.packetId, 6, {{2, 4, kOtherId}}));
     }
     // A request leaves an empty record behind until the reply fills it, and the record stops
     // further asking.
     EXPECT_EQ(Game().m_nameRecords.at(kOtherId)[0], "");
     StageClock::now = kNow + 9000;
-    Game().GetNameRecord(kOtherId);
+    GetNameRecord(Game(), kOtherId);
     EXPECT_TRUE(Packets().packets.empty());
 }
 
 TEST_F(ActorNames, HoverBalloonWaitsForTheNameRecord) {
     PlaceActor(kOtherId, kPlayerJob);
-    Game().ShowHoverName(kOtherId);
+    ShowHoverName(Game(), kOtherId);
     ExpectSent(PacketOf(0x0888, 6, {{2, 4, kOtherId}}));
     EXPECT_TRUE(HoverLines().empty());
 
     Named(kOtherId, "Brenwick");
-    Game().ShowHoverName(kOtherId);
+    ShowHoverName(Game(), kOtherId);
     EXPECT_EQ(HoverLines(), std::vector<std::string>{"Brenwick"});
     EXPECT_EQ(Game().m_hoverBalloonActorId, kOtherId);
     EXPECT_EQ(Game().m_hoverBalloonW, Game().m_hoverNameBalloon->m_w);
@@ -110,21 +110,21 @@ TEST_F(ActorNames, HiddenNamesShowOnlyOnBattleMaps) {
     CGameActor& actor = PlaceActor(kOtherId, kPlayerJob);
     actor.m_nameHidden = 1;
     Named(kOtherId, "Orlaithe");
-    Game().ShowHoverName(kOtherId);
+    ShowHoverName(Game(), kOtherId);
     EXPECT_EQ(HoverLines(), std::vector<std::string>{"Orlaithe"});
     Game().m_world->m_mapFlags[0] = 1;
-    Game().ShowHoverName(kOtherId);
+    ShowHoverName(Game(), kOtherId);
     EXPECT_EQ(HoverLines(), std::vector<std::string>{"??????"});
 }
 
 TEST_F(ActorNames, PortalsShowNoBalloonAndHideTheTargetMarker) {
     PlaceActor(kPortalId, kPortalJob);
     Named(kPortalId, "Gate");
-    Game().ShowHoverName(kPortalId);
+    ShowHoverName(Game(), kPortalId);
     EXPECT_EQ(Game().m_hoverNameBalloon, nullptr);
 
     g_gameInputStateObject.Object().follow.actorId = kPortalId;
-    Game().UpdateTargetDisplay();
+    UpdateTargetDisplay(Game());
     ASSERT_FALSE(Game().m_sent.empty());
     EXPECT_EQ(Game().m_sent.back().first, 5);
     g_gameInputStateObject.Object().follow.actorId = 0;
@@ -134,12 +134,12 @@ TEST_F(ActorNames, TargetMarkerFollowsTheTargetOrTheLockedClick) {
     PlaceActor(kOtherId, kPlayerJob, 12.6f, -30.2f);
     Named(kOtherId, "Brenwick");
     Game().m_lastClickedActorId = kOtherId;
-    Game().UpdateTargetDisplay();
+    UpdateTargetDisplay(Game());
     EXPECT_EQ(Game().m_sent, (std::vector<std::pair<int, intptr_t>>{{5, 0}}));
 
     Game().m_sent.clear();
     Game().m_attackLock = 1;
-    Game().UpdateTargetDisplay();
+    UpdateTargetDisplay(Game());
     ASSERT_EQ(Game().m_sent, (std::vector<std::pair<int, intptr_t>>{{4, 12}}));
     ASSERT_NE(Game().m_targetNameBalloon, nullptr);
     EXPECT_EQ(Game().m_targetNameBalloon->m_lines, std::vector<std::string>{"Brenwick"});
@@ -150,7 +150,7 @@ TEST_F(ActorNames, MonsterNamesWarnOfTheLevelGap) {
     g_clientContext.Owners().getActorEffectiveJob = [](CGameActor* a) { return a->GetEffectiveJob(); };
     CGameActor& monster = PlaceActor(kMonsterId, kMonsterJob);
     Named(kMonsterId, "Fennel Wisp");
-    Game().ShowHoverName(kMonsterId);
+    ShowHoverName(Game(), kMonsterId);
     const uint32_t plain = Game().m_hoverNameBalloon->m_fontColor;
     struct Case {
         uint16_t level;
@@ -158,7 +158,7 @@ TEST_F(ActorNames, MonsterNamesWarnOfTheLevelGap) {
     };
     for (const Case& c : {Case{61, 0x0000FFu}, Case{60, plain}, Case{35, plain}, Case{34, 0x9B9B9Bu}}) {
         monster.m_level = c.level;
-        Game().ShowHoverName(kMonsterId);
+        ShowHoverName(Game(), kMonsterId);
         EXPECT_EQ(Game().m_hoverNameBalloon->m_fontColor, c.colour) << c.level;
     }
 }
@@ -182,7 +182,7 @@ protected:
     }
     std::vector<int32_t> OpenMenu() {
         Game().m_menuCommands.clear();
-        Game().ProcessActorsUnderMouse(&m_pick, 0);
+        ProcessActorsUnderMouse(Game(), &m_pick, 0);
         return Game().m_menuCommands;
     }
     PickInfo m_pick;

@@ -9,6 +9,7 @@
 #include "context/companions.h"
 #include "context/player_status.h"
 #include "game/handlers/actor_lookup.h"
+#include "game/mode_state_tables.h"
 #include "net/packet_builder.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
@@ -115,7 +116,7 @@ TEST_F(ActorPackets, APlacementPutsTheActorOnTheCellsCentreAtGroundHeight) {
 }
 
 TEST_F(ActorPackets, AGoneItemLeavesThePickUpListEvenWhenTheWorldNoLongerHasIt) {
-    Game().AddPickRequest(555);
+    AddPickRequest(Game(), 555);
     Pump(Fields(0xa1, 6, {{2, 555}}));
     EXPECT_TRUE(Game().m_pickRequests.empty());
 }

@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "context/player_status.h"
+#include "game/actors_by_job.h"
 #include "game/name_balloon_place.h"
 #include "platform/registry.h"
 #include "support/bare_actor.h"
@@ -51,9 +52,9 @@ TEST_F(ActorsByJob, ASkeletalModelNameAnywhereInTheJobsResourceMakesA3dActor) {
     names.assign(1100, "");
     names.Set(1001, "wolf_pup");
     names.Set(1002, "golem.gr2_old");
-    std::unique_ptr<CGameActor> sprite(game().NewActorForJob(1001));
-    std::unique_ptr<CGameActor> skeletal(game().NewActorForJob(1002));
-    std::unique_ptr<CGameActor> beyond(game().NewActorForJob(5000));
+    std::unique_ptr<CGameActor> sprite(NewActorForJob(1001));
+    std::unique_ptr<CGameActor> skeletal(NewActorForJob(1002));
+    std::unique_ptr<CGameActor> beyond(NewActorForJob(5000));
     EXPECT_NE(dynamic_cast<CNpc*>(sprite.get()), nullptr);
     auto* model = dynamic_cast<C3dGrannyGameActor*>(skeletal.get());
     ASSERT_NE(model, nullptr);
@@ -102,10 +103,10 @@ TEST_F(ActorsByJob, AnAdministratorsActorCarriesNoWindowsAndAnAdministratorSeesH
 }
 
 TEST_F(ActorsByJob, NamesAreColouredByJob) {
-    EXPECT_EQ(game().GetNameColor(100, 5), 0xF7B895u);
-    EXPECT_EQ(game().GetNameColor(12000, 5), 0xF7B895u);
-    EXPECT_EQ(game().GetNameColor(1002, 5), 0xC3C3FFu);
-    EXPECT_EQ(game().GetNameColor(4, 5), 0xFFFFFFu);
+    EXPECT_EQ(GetNameColor(100, 5), 0xF7B895u);
+    EXPECT_EQ(GetNameColor(12000, 5), 0xF7B895u);
+    EXPECT_EQ(GetNameColor(1002, 5), 0xC3C3FFu);
+    EXPECT_EQ(GetNameColor(4, 5), 0xFFFFFFu);
 }
 
 TEST_F(ActorsByJob, TheBalloonStandsBelowAboveLeftOrRightAndStaysOnScreen) {
@@ -125,13 +126,13 @@ TEST_F(ActorsByJob, TheBalloonStandsBelowAboveLeftOrRightAndStaysOnScreen) {
 
 TEST_F(ActorsByJob, TheBalloonStyleIsSavedAndReadBackAsZeroOrOne) {
     game().m_nameBalloonStyle = 0;
-    game().LoadNameBalloonPos();
+    LoadNameBalloonPos(game());
     EXPECT_EQ(game().m_nameBalloonStyle, 0);
     for (const int32_t stored : {1, 2, 3, 7}) {
         game().m_nameBalloonStyle = stored;
-        game().SaveNameBalloonPos();
+        SaveNameBalloonPos(game());
         game().m_nameBalloonStyle = 0;
-        game().LoadNameBalloonPos();
+        LoadNameBalloonPos(game());
         EXPECT_EQ(game().m_nameBalloonStyle, stored == 1 ? 1 : 0) << stored;
     }
 }

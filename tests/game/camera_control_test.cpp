@@ -7,7 +7,9 @@
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "game/camera_drag.h"
 #include "game/game_frame_state.h"
+#include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
@@ -45,7 +47,7 @@ protected:
     CView& View() { return *game().m_view; }
     void Wheel(int delta, int r = 0) {
         g_mouse.m_deltaWheel = delta;
-        game().ProcessWheelCamera(r);
+        ProcessWheelCamera(game(), r);
     }
     // A secondary-button drag step from (300, 300) by (dx, dy).
     void Drag(int state, int dx, int dy) {
@@ -54,7 +56,7 @@ protected:
         g_mouse.m_x = 300 + dx;
         g_mouse.m_y = 300 + dy;
         g_mouse.m_rightState = state;
-        game().ProcessCameraDrag();
+        ProcessCameraDrag(game());
     }
 
     std::optional<GameStage> m_stage;

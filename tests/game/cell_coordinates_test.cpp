@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <memory>
 
+#include "game/cell_coordinates.h"
 #include "game/game_mode.h"
+#include "game/walking_and_camera_control.h"
 #include "res/altitude_res.h"
 #include "world/world.h"
 
@@ -52,7 +54,7 @@ TEST_F(CellGrid, WorldPointsAndCellsOnAnEvenGrid) {
         EXPECT_EQ(cell, c.cell);
         Cell fine;
         int32_t subX = 0, subY = 0;
-        m_game.WorldToCellFine(c.x, c.z, fine.x, fine.y, subX, subY);
+        WorldToCellFine(m_game, c.x, c.z, fine.x, fine.y, subX, subY);
         EXPECT_EQ(fine, c.cell);
         if (c.x < 1e29f) {
             EXPECT_EQ(subX, c.subX);
@@ -99,8 +101,8 @@ TEST_F(CellGrid, CellsOutsideTheGridAndOfTypes1And5AreBlocked) {
     const Case cases[] = {{{0, 0}, 0, false}, {{1, 1}, 1, true}, {{2, 1}, 5, true},  {{3, 1}, 4, false},
                           {{-1, 0}, 1, true}, {{4, 0}, 1, true}, {{0, -1}, 1, true}, {{0, 3}, 1, true}};
     for (const Case& c : cases) {
-        EXPECT_EQ(m_game.GetCellType(c.cell.x, c.cell.y), c.type) << c.cell.x << ", " << c.cell.y;
-        EXPECT_EQ(m_game.IsBlockedCell(c.cell.x, c.cell.y), c.blocked) << c.cell.x << ", " << c.cell.y;
+        EXPECT_EQ(GetCellType(m_game, c.cell.x, c.cell.y), c.type) << c.cell.x << ", " << c.cell.y;
+        EXPECT_EQ(IsBlockedCell(m_game, c.cell.x, c.cell.y), c.blocked) << c.cell.x << ", " << c.cell.y;
     }
 }
 
@@ -161,8 +163,8 @@ TEST_F(CellGrid, AStepGoesDiagonallyTowardTheTargetOrToAFreeNeighbourOfTheStart)
 }
 
 TEST_F(CellGrid, WithinCellsComparesEachAxisWithTheRange) {
-    EXPECT_TRUE(CGameMode::IsWithinCells(10, 10, 13, 7, 3));
-    EXPECT_FALSE(CGameMode::IsWithinCells(10, 10, 14, 10, 3));
-    EXPECT_FALSE(CGameMode::IsWithinCells(10, 10, 10, 6, 3));
-    EXPECT_FALSE(CGameMode::IsWithinCells(INT32_MIN, 0, INT32_MAX, 0, 5)) << "no overflow";
+    EXPECT_TRUE(IsWithinCells(10, 10, 13, 7, 3));
+    EXPECT_FALSE(IsWithinCells(10, 10, 14, 10, 3));
+    EXPECT_FALSE(IsWithinCells(10, 10, 10, 6, 3));
+    EXPECT_FALSE(IsWithinCells(INT32_MIN, 0, INT32_MAX, 0, 5)) << "no overflow";
 }

@@ -49,26 +49,26 @@ protected:
 };
 
 TEST_F(ChatLog, ANewLogTakesTheFirstFreeNumber) {
-    Game().OpenChatLogFile();
+    OpenChatLogFile(Game());
     EXPECT_EQ(GetChatLogPath(), Folder() + "\\Chat\\Chat.txt");
     testing_support::WriteFile((ChatFolder() / "Chat.txt").string(), "x");
     testing_support::WriteFile((ChatFolder() / "Chat001.txt").string(), "x");
-    Game().OpenChatLogFile();
+    OpenChatLogFile(Game());
     EXPECT_EQ(GetChatLogPath(), Folder() + "\\Chat\\Chat002.txt");
 }
 
 TEST_F(ChatLog, LinesAreWrittenWithTheirZeroAndALineBreak) {
-    Game().OpenChatLogFile();
-    Game().WriteChatLog("a");
-    Game().WriteChatLog("b");
+    OpenChatLogFile(Game());
+    WriteChatLog(Game(), "a");
+    WriteChatLog(Game(), "b");
     EXPECT_EQ(ReadAll(ChatFolder() / "Chat.txt"), std::string("a\0\r\nb\0\r\n", 8));
     EXPECT_EQ(Game().m_chatLogLines, 2);
 }
 
 TEST_F(ChatLog, AnAccountOffTheListWritesNothing) {
     g_admin = false;
-    Game().OpenChatLogFile();
-    Game().WriteChatLog("a");
+    OpenChatLogFile(Game());
+    WriteChatLog(Game(), "a");
     EXPECT_FALSE(fs::exists(ChatFolder()));
     // The chat command says it is not offered and leaves saving off.
     TalkArgs none;
@@ -92,9 +92,9 @@ TEST_F(ChatLog, TheCommandStartsAndEndsSaving) {
 // A write the system refuses part way (here by a file-size limit) must not take the earlier lines
 // with it.
 TEST_F(ChatLog, AFailedWriteKeepsTheEarlierLines) {
-    Game().OpenChatLogFile();
-    Game().WriteChatLog("kept one");
-    Game().WriteChatLog("kept two");
+    OpenChatLogFile(Game());
+    WriteChatLog(Game(), "kept one");
+    WriteChatLog(Game(), "kept two");
     const std::string before = ReadAll(ChatFolder() / "Chat.txt");
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -102,7 +102,7 @@ TEST_F(ChatLog, AFailedWriteKeepsTheEarlierLines) {
     rlimit tight = old;
     tight.rlim_cur = before.size() + 4;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
-    Game().WriteChatLog("this line does not fit");
+    WriteChatLog(Game(), "this line does not fit");
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
     const std::string after = ReadAll(ChatFolder() / "Chat.txt");

@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "game/drag_records_and_switches.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/ui_services.h"
@@ -49,7 +50,7 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     ASSERT_EQ(lists.GetItemShopCount(), int(std::size(LoginServerScript::kDemoGoods)));
 
     g_clientContext.PlayerStatus().m_money = 1000;
-    Game().BeginDragItem(3, lists.GetItemShopItemAt(0), 1, -1);
+    BeginDragItem(Game(), 3, lists.GetItemShopItemAt(0), 1, -1);
     cart->SendMsg(nullptr, 38, 0, 0, 0, 0);
     ASSERT_EQ(lists.GetPurchaseCount(), 1);
     m_packets->Clear();

@@ -12,6 +12,7 @@
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "core/lua_host.h"
+#include "game/effect_makers.h"
 #include "game/sprite_effect_rows.h"
 #include "packet_pump.h"
 #include "world/world.h"
@@ -102,7 +103,7 @@ TEST_F(EffectMakers, NumbersAreClampedAndSplitUnitsFirst) {
     };
     for (const Case& c : cases) {
         Reset();
-        Game().MakeNumberEffect(m_at, c.value, 0xFF00FF00, 0);
+        MakeNumberEffect(Game(), m_at, c.value, 0xFF00FF00, 0);
         std::vector<int32_t> digits, offsets;
         for (CNumEffect* digit : Made<CNumEffect>()) {
             digits.push_back(digit->m_curMotion);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/mouse_input.h"
+#include "game/mode_state_tables.h"
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
 #include "support/game_stage.h"
@@ -29,7 +30,7 @@ TEST_F(GroundPick, TheScreenCentreHitsTheCellTheCameraLooksAtAndTheSkyMisses) {
     g_mouse.m_x = g_sceneRendererState.renderer->GetWidth() / 2;
     g_mouse.m_y = g_sceneRendererState.renderer->GetHeight() / 2;
     int32_t x = -1, y = -1;
-    ASSERT_TRUE(game.PickGroundCell(x, y));
+    ASSERT_TRUE(PickGroundCell(game, x, y));
     EXPECT_EQ(x, lookX);
     EXPECT_EQ(y, lookY);
 
@@ -37,7 +38,7 @@ TEST_F(GroundPick, TheScreenCentreHitsTheCellTheCameraLooksAtAndTheSkyMisses) {
     g_mouse.m_y = 0;
     game.m_view->m_latitude = -5;
     game.m_view->BuildViewMatrix();
-    EXPECT_FALSE(game.PickGroundCell(x, y));
+    EXPECT_FALSE(PickGroundCell(game, x, y));
 }
 
 // The camera facing along an axis and the pointer on the centre column cast a ray parallel to the
@@ -63,7 +64,7 @@ TEST_F(GroundPick, ARayAlongAnAxisThroughTheMapsMiddleHitsTheCellTheCameraLooksA
         g_mouse.m_x = g_sceneRendererState.renderer->GetWidth() / 2;
         g_mouse.m_y = g_sceneRendererState.renderer->GetHeight() / 2;
         int32_t x = -1, y = -1;
-        ASSERT_TRUE(game.PickGroundCell(x, y)) << "longitude " << c.longitude;
+        ASSERT_TRUE(PickGroundCell(game, x, y)) << "longitude " << c.longitude;
         EXPECT_EQ(x, lookX) << "longitude " << c.longitude;
         EXPECT_EQ(y, lookY) << "longitude " << c.longitude;
     }

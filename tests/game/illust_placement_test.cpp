@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "core/mode_msgs.h"
 #include "game/game_frame_state.h"
+#include "game/screen_counters.h"
 #include "packet_pump.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
@@ -71,7 +72,7 @@ protected:
     // The request the server's packet leaves, applied as one frame does.
     UIIllustWnd* Request(int position, const char* name) {
         Game().SendText(mode_msgs::kShowIllustration, name, position, 0, 0);
-        Game().PlaceIllustration();
+        PlaceIllustration(Game());
         return dynamic_cast<UIIllustWnd*>(g_windowMgr.GetWindow(78));
     }
 
@@ -169,7 +170,7 @@ protected:
         testing_support::StageGame game;
         game.m_illustPosition = position;
         game.m_illustName = "keeper.bmp";
-        game.PlaceIllustration();
+        PlaceIllustration(game);
         ASSERT_NE(g_windowMgr.GetWindow(78), nullptr);
         ASSERT_TRUE(DrawWindowsFrame(0xFF405060));
         EXPECT_TRUE(testing_support::MatchesGolden(path, ReadScreen(), s_width, s_height));

@@ -9,6 +9,7 @@
 #include "actor/actor_seams.h"
 #include "chat_fixture.h"
 #include "context/game_option_flags.h"
+#include "game/item_use_effect.h"
 #include "game/item_use_rows.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
@@ -75,7 +76,7 @@ TEST_F(ItemUseEffects, RunningCopiesAreTakenOffBeforeTheNewOne) {
     actor->LaunchEffect(204, {}, 0);
     ASSERT_EQ(EffectIds(*actor), (std::vector<int32_t>{204, 204}));
     actor->messages.clear();
-    Game().PlayItemUseEffect(501, kOtherId);
+    PlayItemUseEffect(Game(), 501, kOtherId);
     ASSERT_GE(actor->messages.size(), 2u);
     for (int i : {0, 1}) {
         EXPECT_EQ(actor->messages[size_t(i)].number, 109);
@@ -86,14 +87,14 @@ TEST_F(ItemUseEffects, RunningCopiesAreTakenOffBeforeTheNewOne) {
 }
 
 TEST_F(ItemUseEffects, SoundsAndExtrasPlayOnlyForActorsPresent) {
-    Game().PlayItemUseEffect(522, kOtherId);
+    PlayItemUseEffect(Game(), 522, kOtherId);
     EXPECT_TRUE(g_itemWaves.empty()) << "no such actor";
     RecordingActor* actor = AddActor(kOtherId);
     actor->forward = true;
-    Game().PlayItemUseEffect(522, kOtherId);
+    PlayItemUseEffect(Game(), 522, kOtherId);
     EXPECT_EQ(g_itemWaves, std::vector<std::string>{"_heal_effect.wav"});
     EXPECT_TRUE(actor->m_effectList.empty());
-    Game().PlayItemUseEffect(684, kOtherId);
+    PlayItemUseEffect(Game(), 684, kOtherId);
     EXPECT_EQ(EffectIds(*actor), (std::vector<int32_t>{261, 220}));
 }
 
@@ -103,14 +104,14 @@ TEST_F(ItemUseEffects, TheSealItemTellsThePlayerByJob) {
     for (const auto& [job, text] : {std::pair{4060, "m1796"}, std::pair{1, "m1795"}}) {
         Lines().clear();
         player.m_job = job;
-        Game().PlayItemUseEffect(12563, int32_t(kAccountId));
+        PlayItemUseEffect(Game(), 12563, int32_t(kAccountId));
         ASSERT_EQ(Lines().size(), 1u) << job;
         EXPECT_EQ(Lines()[0].text, text);
         EXPECT_EQ(Lines()[0].colour, 0xFFFF00u);
     }
     EXPECT_EQ(EffectIds(player), effectsBefore);
     Lines().clear();
-    Game().PlayItemUseEffect(12563, kOtherId);
+    PlayItemUseEffect(Game(), 12563, kOtherId);
     EXPECT_TRUE(Lines().empty()) << "another actor's use";
 }
 

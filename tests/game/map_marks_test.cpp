@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "game/mode_state_tables.h"
 #include "packet_pump.h"
 #include "writers/actor_state_packet_writer.h"
 
@@ -17,7 +18,7 @@ protected:
     std::vector<uint8_t> MarksAt(uint32_t now) {
         testing_support::StageClock::now = now;
         const float view[4] = {0, 0, 1, 1};
-        Game().DrawTrackedMarks(view);
+        DrawTrackedMarks(Game(), view);
         std::vector<uint8_t> ids;
         for (const auto& [id, mark] : Game().m_trackedMarks) ids.push_back(id);
         return ids;

@@ -13,6 +13,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/service_settings.h"
+#include "game/map_steps.h"
 #include "platform/registry.h"
 #include "support/bare_actor.h"
 #include "support/fresh_state.h"
@@ -93,7 +94,7 @@ TEST_F(MapSteps, RepeatingSoundsPlayWhenTheirTimeHasComeAndAtMostOnceAFrame) {
         SCOPED_TRACE(f.now);
         StageClock::now = f.now;
         g_played.clear();
-        game.PlayRepeatingSounds();
+        PlayRepeatingSounds(game);
         EXPECT_EQ(g_played, f.played);
     }
     EXPECT_EQ(game.m_repeatingSounds[4].nextTime, 19500u) << "a sound at an actor that left keeps its period";
@@ -114,7 +115,7 @@ TEST_F(MapSteps, PendingEmblemsAreAskedForAgainMoreThan5000MsApart) {
         SCOPED_TRACE(p.now);
         StageClock::now = p.now;
         stage.game.m_sent.clear();
-        game.RepeatEmblemRequests();
+        RepeatEmblemRequests(game);
         EXPECT_EQ(stage.game.m_sent, p.sent);
         // Message 108 asks the server and forgets the guild.
         for (const auto& [message, guild] : p.sent)
@@ -129,7 +130,7 @@ TEST_F(MapSteps, AMapChangeRemakesThePlayerAndTheMarkerAndLooksAtTheNewPlayer) {
     CGameMode& game = stage.game;
     game.m_world->m_actors.push_back(new testing_support::BareActor);
     game.m_world->m_ownedObjects.push_back(game.m_world->m_actors.back());
-    game.ResetWorldForMapChange();
+    ResetWorldForMapChange(game);
     CWorld& world = *game.m_world;
     EXPECT_TRUE(world.m_actors.empty());
     ASSERT_EQ(world.m_ownedObjects.size(), 3u) << "the new player's own marker effect, the player and the "

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "game/game_frame_state.h"
+#include "game/minimap_view.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
@@ -53,7 +54,7 @@ TEST_F(MiniMapGolden, MarksOnAZoomedMap) {
 
     g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF203040);
-    m_game.DrawMiniMapMarks();
+    DrawMiniMapMarks(m_game);
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/minimap_marks_256.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));

@@ -77,13 +77,13 @@ TEST_F(MiniMapTownMarks, TownMarksGoToTheZoomWindowAndAnEmptyGridDrawsNothing) {
     CTownInfoMgr::GetInstance()->m_towns["stage"] = {{"smith", 4, 5, "a.bmp"}, {"inn", 6, 7, "b.bmp"}};
     const float zoomBefore = g_windowMgr.m_rectInfo.m_miniMapZoom;
     g_windowMgr.m_rectInfo.m_miniMapZoom = 0.4f;
-    stage.game.DrawMiniMapMarks();
+    DrawMiniMapMarks(stage.game);
     ASSERT_EQ(zoom.size(), 2u);
     EXPECT_EQ(zoom[1].values[0], 411);
     EXPECT_EQ(zoom[1].values[1], 1);
     zoom.clear();
     stage.Grid().m_width = 0;
-    stage.game.DrawMiniMapMarks();
+    DrawMiniMapMarks(stage.game);
     EXPECT_TRUE(zoom.empty());
     frame.miniMapShown = frame.townMarksShown = 0;
     g_windowMgr.m_rectInfo.m_miniMapZoom = zoomBefore;

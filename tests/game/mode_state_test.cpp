@@ -16,6 +16,7 @@
 #include "context/party_friends.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "game/mode_state_tables.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/sent_packets.h"
@@ -76,11 +77,11 @@ TEST_F(ModeState, TrackedMarksBlinkAndThoseOfType0ExpireAfter15Seconds) {
     for (const Step& step : steps) {
         StageClock::now = step.now;
         game.drawn.clear();
-        game.DrawTrackedMarks(view);
+        DrawTrackedMarks(game, view);
         EXPECT_EQ(game.drawn, step.drawn) << step.now;
     }
     EXPECT_FALSE(game.m_trackedMarks.contains(1));
-    game.RemoveTrackedMark(2);
+    RemoveTrackedMark(game, 2);
     EXPECT_TRUE(game.m_trackedMarks.empty());
 }
 
@@ -95,7 +96,7 @@ TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
     game.m_questIcons[40] = {7, 8, QuestIconMark::kNoMark, 0};
     game.m_questIcons[41] = {9, 10, QuestIconMark::kNoMark, 3};
     const float view[4] = {0, 0, 1, 1};
-    game.DrawMiniMapIcons(view);
+    DrawMiniMapIcons(game, view);
     const std::vector<Drawn> expected = {
         {11, 12, 2, "", 2, g_clientContext.PartyFriends().GetPartyMember(5).colour, 0},
         {13, 14, 2, "", 1, 0xFFFFA6D2, 0},
@@ -136,25 +137,25 @@ TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     StageClock::now = 50000;
     game.SendMsg(mode_msgs::kSetActorCell, 100, 7, 9, 0);
     game.SendMsg(mode_msgs::kSetActorCell, 101, 8, 9, 0);
-    EXPECT_TRUE(game.IsCellOccupied(7, 9));
+    EXPECT_TRUE(IsCellOccupied(game, 7, 9));
     game.SendMsg(mode_msgs::kRemoveActorCell, 100, 0, 0, 0);
-    EXPECT_FALSE(game.IsCellOccupied(7, 9));
-    EXPECT_TRUE(game.IsCellOccupied(8, 9));
+    EXPECT_FALSE(IsCellOccupied(game, 7, 9));
+    EXPECT_TRUE(IsCellOccupied(game, 8, 9));
 
     game.m_actorNames = {{3, "Alda"}, {4, "Bren"}};
-    EXPECT_EQ(game.FindActorIdByName("Bren"), 4u);
-    EXPECT_EQ(game.FindActorIdByName("bren"), 0u);
+    EXPECT_EQ(FindActorIdByName(game, "Bren"), 4u);
+    EXPECT_EQ(FindActorIdByName(game, "bren"), 0u);
 
     game.m_nameRequestTimes[3] = 49000;
-    EXPECT_EQ(game.GetNameRequestAge(3), 1000u);
-    EXPECT_EQ(game.GetNameRequestAge(4), 2500u) << "never asked";
-    game.ForgetNameRequest(3);
-    EXPECT_EQ(game.GetNameRequestAge(3), 2500u);
+    EXPECT_EQ(GetNameRequestAge(game, 3), 1000u);
+    EXPECT_EQ(GetNameRequestAge(game, 4), 2500u) << "never asked";
+    ForgetNameRequest(game, 3);
+    EXPECT_EQ(GetNameRequestAge(game, 3), 2500u);
 
-    game.AddPickRequest(9);
-    game.AddPickRequest(8);
-    game.AddPickRequest(9);
-    game.RemovePickRequest(9);
+    AddPickRequest(game, 9);
+    AddPickRequest(game, 8);
+    AddPickRequest(game, 9);
+    RemovePickRequest(game, 9);
     EXPECT_EQ(game.m_pickRequests, (std::list<uint32_t>{8, 9}));
 
     game.SendText(mode_msgs::kShowIllustration, "npc_face", 2, 0, 0);
@@ -216,7 +217,7 @@ TEST_F(EnteredModeState, KeepAlivesGoAtMostEvery12000MsUnlessForced) {
     for (const Step& step : steps) {
         StageClock::now = step.now;
         const size_t before = m_packets->packets.size();
-        Game().SendKeepAlive(step.force);
+        SendKeepAlive(Game(), step.force);
         EXPECT_EQ(m_packets->packets.size() - before, step.sent ? 1u : 0u) << step.now;
         if (step.sent) sentAt.push_back(step.now);
     }

@@ -11,6 +11,9 @@
 #include "context/resource_names.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "game/actor_names_and_balloons.h"
+#include "game/actors_by_job.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/bare_actor.h"
@@ -70,7 +73,7 @@ TEST_F(NameOverlaysGolden, TargetModeTitleAndHint) {
     ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
     m_game.m_targetMode = 1;
     m_game.m_targetSkillId = 10000;
-    m_game.UpdateOverlays();
+    UpdateOverlays(m_game);
     ASSERT_NE(m_game.m_targetModeTitle, nullptr);
     ASSERT_NE(m_game.m_targetModeHint, nullptr);
 
@@ -113,9 +116,9 @@ TEST_F(NameOverlaysGolden, BalloonsOfTheFourStylesWithEmblems) {
         m_game.m_actorNames[actor.m_gid] = name;
         m_game.m_nameRecords[actor.m_gid] = {name, "Fernhold", "Tidewatch", "Scout"};
         m_game.m_nameBalloonStyle = places[i].style;
-        ASSERT_TRUE(m_game.FillNameBalloon(balloons[i], actor)) << i;
+        ASSERT_TRUE(FillNameBalloon(m_game, balloons[i], actor)) << i;
         ASSERT_FALSE(balloons[i]->m_emblemName.empty()) << i;
-        m_game.PlaceNameBalloon(balloons[i], &actor);
+        PlaceNameBalloon(m_game, balloons[i], &actor);
     }
 
     ASSERT_NO_FATAL_FAILURE(DrawWindows(0xFF405040));

@@ -9,6 +9,8 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/small_queries.h"
+#include "game/actor_names_and_balloons.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "game/request_fixture.h"
 #include "support/bare_actor.h"
 #include "ui/controls/name_balloon_text.h"
@@ -30,18 +32,18 @@ protected:
 TEST_F(Overlays, NameBalloonLivesOnlyWhileSomethingShowsIt) {
     Game().m_actorNames[7] = "Tamsin";
     Game().m_nameRecords[7] = {"Tamsin", "", "", ""};
-    Game().ShowHoverName(7);
+    ShowHoverName(Game(), 7);
     ASSERT_NE(Game().m_hoverNameBalloon, nullptr);
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     EXPECT_NE(Game().m_hoverNameBalloon, nullptr) << "shown this pass";
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     EXPECT_EQ(Game().m_hoverNameBalloon, nullptr) << "not shown since";
 }
 
 TEST_F(Overlays, TargetModeTitlesFollowTheSkillAndVanishAfterIt) {
     Game().m_targetMode = 1;
     Game().m_targetSkillId = 20000;
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     ASSERT_NE(Game().m_targetModeTitle, nullptr);
     ASSERT_NE(Game().m_targetModeHint, nullptr);
     EXPECT_EQ(Game().m_targetModeTitle->m_lines, std::vector<std::string>{"Please Marry Me"});
@@ -49,11 +51,11 @@ TEST_F(Overlays, TargetModeTitlesFollowTheSkillAndVanishAfterIt) {
     EXPECT_EQ(Game().m_targetModeTitle->m_fontColor, 0x32FF32u);
 
     Game().m_targetSkillId = 10000;
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     EXPECT_EQ(Game().m_targetModeTitle->m_lines, std::vector<std::string>{"Capture Monster"});
 
     Game().m_targetMode = 0;
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     EXPECT_EQ(Game().m_targetModeTitle, nullptr);
     EXPECT_EQ(Game().m_targetModeHint, nullptr);
 }
@@ -65,19 +67,19 @@ TEST_F(Overlays, QuestProgressShowsCountsOrDoneForFiveSeconds) {
     quest.huntCounts[0] = 3;
     quest.huntRequired[0] = 10;
     quest.huntCounts[1] = quest.huntRequired[1] = 4;
-    Game().ShowQuestProgressBalloon(quest, 0);
+    ShowQuestProgressBalloon(Game(), quest, 0);
     ASSERT_NE(Game().m_questProgressBalloon, nullptr);
     EXPECT_EQ(Game().m_questProgressBalloon->m_lines, std::vector<std::string>{"Hollow Newt [ 3 / 10 ]"});
-    Game().ShowQuestProgressBalloon(quest, 1);
+    ShowQuestProgressBalloon(Game(), quest, 1);
     const std::vector<std::string>& lines = Game().m_questProgressBalloon->m_lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().substr(0, 51), std::string(50, 'x') + " ") << "the name is read within its field";
 
     StageClock::now = kNow + 5000;
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     EXPECT_NE(Game().m_questProgressBalloon, nullptr);
     StageClock::now = kNow + 5001;
-    Game().UpdateOverlays();
+    UpdateOverlays(Game());
     EXPECT_EQ(Game().m_questProgressBalloon, nullptr);
 }
 
@@ -100,7 +102,7 @@ TEST_F(Overlays, StateIconTimeNamesTheNonZeroParts) {
         SCOPED_TRACE(c.icon);
         g_clientContext.PlayerStatus().m_activeStatuses = {ActiveStatus{12, c.endTime, 0, 0, 0}};
         int found = 0;
-        EXPECT_EQ(Game().FormatStateIconTime(c.icon, found), c.text);
+        EXPECT_EQ(FormatStateIconTime(Game(), c.icon, found), c.text);
         EXPECT_EQ(found, c.found);
     }
 }

@@ -13,6 +13,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "game/game_input_state.h"
+#include "game/picking_and_click_actions.h"
 #include "support/bare_actor.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
@@ -114,7 +115,7 @@ TEST_F(Picking, TheCursorFollowsKindJobKeysSwitchesAndLife) {
         game().m_targetMode = c.targetMode;
         game().SetCursor(99);
         const PickInfo pick = PickOf(kOtherId, c.job, c.kind);
-        EXPECT_EQ(game().ProcessMouseOver(&pick, 0), c.r) << c.what;
+        EXPECT_EQ(ProcessMouseOver(game(), &pick, 0), c.r) << c.what;
         EXPECT_EQ(game().m_cursorType, c.cursor) << c.what;
         game().m_world->RemoveActor(kOtherId);
     }
@@ -130,9 +131,9 @@ TEST_F(Picking, APartyMemberStaysSafeWhereOutsidersOfThePartyAreEnemies) {
     g_clientContext.PartyFriends().m_partyList.push_back(member);
 
     const PickInfo partner = PickOf(kOtherId, 5), outsider = PickOf(kOtherId + 1, 5);
-    EXPECT_EQ(game().ProcessMouseOver(&partner, 0), 0);
+    EXPECT_EQ(ProcessMouseOver(game(), &partner, 0), 0);
     EXPECT_EQ(game().m_cursorType, 0);
-    EXPECT_EQ(game().ProcessMouseOver(&outsider, 0), 1);
+    EXPECT_EQ(ProcessMouseOver(game(), &outsider, 0), 1);
     EXPECT_EQ(game().m_cursorType, 5);
 }
 
@@ -140,7 +141,7 @@ TEST_F(Picking, APressAttacksOnceOrContinuouslyWithCtrlAndTalksToAnNpc) {
     PlaceActor(kOtherId, 1002);
     const PickInfo monster = PickOf(kOtherId, 1002);
     Buttons(MOUSE_PRESSED, MOUSE_NONE);
-    game().ProcessMouseOver(&monster, 0);
+    ProcessMouseOver(game(), &monster, 0);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{10, kOtherId, 1}}));
     EXPECT_EQ(game().m_autoAttack, 0);
     EXPECT_EQ(game().m_targetActorId, kOtherId);
@@ -150,7 +151,7 @@ TEST_F(Picking, APressAttacksOnceOrContinuouslyWithCtrlAndTalksToAnNpc) {
 
     m_player->received.clear();
     HeldKeys::keys = {platform::VK_CONTROL};
-    game().ProcessMouseOver(&monster, 0);
+    ProcessMouseOver(game(), &monster, 0);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{10, kOtherId, 0}}));
     EXPECT_EQ(game().m_autoAttack, 1);
 
@@ -158,12 +159,12 @@ TEST_F(Picking, APressAttacksOnceOrContinuouslyWithCtrlAndTalksToAnNpc) {
     g_clientContext.PlayerStatus().m_weight = 900;
     g_clientContext.PlayerStatus().m_maxWeight = 1000;
     m_player->received.clear();
-    game().ProcessMouseOver(&monster, 0);
+    ProcessMouseOver(game(), &monster, 0);
     EXPECT_TRUE(m_player->received.empty());
 
     PlaceActor(kOtherId + 1, 100);
     const PickInfo npc = PickOf(kOtherId + 1, 100);
-    game().ProcessMouseOver(&npc, 0);
+    ProcessMouseOver(game(), &npc, 0);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{16, 7, 4}}));
     ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0x0090});
     EXPECT_EQ(m_packets->packets[0], (std::vector<uint8_t>{0x90, 0x00, 201, 0, 0, 0, 1}));
@@ -174,23 +175,23 @@ TEST_F(Picking, HoveringAMonsterLocksItAndMovingOffItWithNoButtonDropsIt) {
     const PickInfo monster = PickOf(kOtherId, 1002);
     g_mouse.m_x = game().m_prevMouseX = 100;
     g_mouse.m_y = game().m_prevMouseY = 100;
-    EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 1);
+    EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 1);
     EXPECT_EQ(game().m_targetActorId, kOtherId);
 
     g_mouse.m_x = 140;
-    game().ProcessMouseTargets(0, nullptr);
+    ProcessMouseTargets(game(), 0, nullptr);
     EXPECT_EQ(game().m_targetActorId, 0u);
 
     // Target mode 1 suspends picking, and so does the collection window (196) while it is open.
     game().m_targetMode = 1;
-    EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 0);
+    EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 0);
     EXPECT_EQ(game().m_targetActorId, 0u);
     game().m_targetMode = 0;
     ASSERT_NE(g_windowMgr.MakeWindow(196), nullptr);
-    EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 0);
+    EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 0);
     EXPECT_EQ(game().m_targetActorId, 0u);
     g_windowMgr.DeleteWindow(196);
-    EXPECT_EQ(game().ProcessMouseTargets(0, &monster), 1);
+    EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 1);
     EXPECT_EQ(game().m_targetActorId, kOtherId);
 }
 
@@ -200,7 +201,7 @@ TEST_F(Picking, ShiftAndASecondaryPressOnAHoveredPlayerStartsFollowing) {
     HeldKeys::keys = {platform::VK_SHIFT};
     Buttons(MOUSE_NONE, MOUSE_PRESSED);
     int r = 0;
-    game().ProcessHoverTarget(r, nullptr, game().FindActor(kOtherId));
+    ProcessHoverTarget(game(), r, nullptr, game().FindActor(kOtherId));
     EXPECT_EQ(g_gameInputStateObject.Object().follow.actorId, kOtherId);
     EXPECT_EQ(game().m_walkRepeatAllowed, 0);
     EXPECT_EQ(r, 1);

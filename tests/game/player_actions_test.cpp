@@ -9,6 +9,7 @@
 #include "context/player_status.h"
 #include "effect/qel_effect.h"
 #include "game/game_input_state.h"
+#include "game/player_actions.h"
 #include "support/bare_actor.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
@@ -55,7 +56,7 @@ TEST_F(PlayerActions, NinetyPercentOfTheLimitIsOverweightWithoutOverflowingLarge
     for (const Case& c : cases) {
         g_clientContext.PlayerStatus().m_weight = c.weight;
         g_clientContext.PlayerStatus().m_maxWeight = c.limit;
-        EXPECT_EQ(game().CheckOverweight(), c.over) << c.weight << " of " << c.limit;
+        EXPECT_EQ(CheckOverweight(), c.over) << c.weight << " of " << c.limit;
     }
 }
 
@@ -65,31 +66,31 @@ TEST_F(PlayerActions, AListedMemberIsActedOnOnlyWhileTargetingAndNeverTheSelfInM
     game().m_targetSkillId = 28;
     game().m_targetSkillLevel = 3;
     game().m_targetMode = 2;
-    game().ActOnListedMember(self);
+    ActOnListedMember(game(), self);
     EXPECT_TRUE(m_player->received.empty());
     game().m_targetMode = 4;
-    game().ActOnListedMember(self);
+    ActOnListedMember(game(), self);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{41, self, 28}, {90, 3, 0}}));
     m_player->received.clear();
     game().m_targetMode = 0;
-    game().ActOnListedMember(5);
+    ActOnListedMember(game(), 5);
     EXPECT_TRUE(m_player->received.empty());
 }
 
 TEST_F(PlayerActions, QueuedRaisesGoOneAFramePerStatusAndWaitWhileBusy) {
     game().m_pendingStatRaises[2] = 3;
     game().m_pendingStatRaises[5] = 1;
-    game().SendStatusRaises();
+    SendStatusRaises(game());
     ASSERT_EQ(m_packets->packets.size(), 2u);
     EXPECT_EQ(m_packets->packets[0], (std::vector<uint8_t>{0xBB, 0x00, 18, 0, 1}));
     EXPECT_EQ(m_packets->packets[1], (std::vector<uint8_t>{0xBB, 0x00, 17, 0, 1}));
     game().m_uiBusyB = 1;
-    game().SendStatusRaises();
+    SendStatusRaises(game());
     EXPECT_EQ(m_packets->packets.size(), 2u);
     game().m_uiBusyB = 0;
-    game().SendStatusRaises();
-    game().SendStatusRaises();
-    game().SendStatusRaises();
+    SendStatusRaises(game());
+    SendStatusRaises(game());
+    SendStatusRaises(game());
     EXPECT_EQ(m_packets->packets.size(), 4u);
     EXPECT_EQ(game().m_pendingStatRaises[2], 0);
 }
@@ -111,7 +112,7 @@ TEST_F(PlayerActions, ADragFromTheInventoryOrTheShopIsNamedByTheEntryItPointsAt)
         game().m_drag.m_source = c.source;
         game().m_drag.m_value2 = c.value2;
         game().m_drag.m_name = "own name";
-        EXPECT_EQ(game().GetDragItemName(), c.expected) << c.source << " " << c.value2;
+        EXPECT_EQ(GetDragItemName(game()), c.expected) << c.source << " " << c.value2;
     }
 }
 

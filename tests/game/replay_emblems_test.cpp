@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "game/replay_chunks.h"
+#include "game/replay_state_steps.h"
 #include "packet_pump.h"
 #include "platform/fs.h"
 #include "recording_actor.h"
@@ -53,13 +54,13 @@ TEST_F(ReplayEmblemsTest, TwoActorsOfOneGuildStoreOneEmblem) {
     }
     Game().m_nameRecords[7001] = {"Tess", "Band", "", "Chief"};
     EmblemBytes chunk;
-    Game().WriteReplayEmblems(chunk);
+    WriteReplayEmblems(Game(), chunk);
     EXPECT_EQ(CountEmblemTag(chunk, kReplayEmblemFile), 1u);
 
     // Played back into an empty cache: the file comes back and so do the name records.
     platform::fs::RemoveFile("_tmpEmblem/" + name);
     Game().m_nameRecords.clear();
-    EXPECT_EQ(Game().ReadReplayEmblems(chunk), static_cast<int32_t>(chunk.size()));
+    EXPECT_EQ(ReadReplayEmblems(Game(), chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(testing_support::ReadFile("_tmpEmblem/" + name), "EMBLEM");
     const std::array<std::string, 4> expected{"Tess", "Band", "", "Chief"};
     EXPECT_EQ(Game().m_nameRecords[7001], expected);
@@ -68,18 +69,18 @@ TEST_F(ReplayEmblemsTest, TwoActorsOfOneGuildStoreOneEmblem) {
 TEST_F(ReplayEmblemsTest, PlaybackWritesOnlyNewBareNames) {
     const std::string name = g_clientContext.ResourceNames().MakeEmblemFileName(31, 2);
     testing_support::WriteFile("_tmpEmblem/" + name, "KEPT");
-    Game().ReadReplayEmblems(ReplayEmblemChunk(ReplayEmblemBlob(name, "NEW")));
+    ReadReplayEmblems(Game(), ReplayEmblemChunk(ReplayEmblemBlob(name, "NEW")));
     EXPECT_EQ(testing_support::ReadFile("_tmpEmblem/" + name), "KEPT");
 
     for (const char* hostile : {"..\\x.ebm", "..\\a_1_2.ebm", "sub\\a_1_2.ebm", "a_1_2.bmp", "a_x_2.ebm"}) {
-        Game().ReadReplayEmblems(ReplayEmblemChunk(ReplayEmblemBlob(hostile, "BAD")));
+        ReadReplayEmblems(Game(), ReplayEmblemChunk(ReplayEmblemBlob(hostile, "BAD")));
         EXPECT_FALSE(platform::fs::Exists(std::string("_tmpEmblem\\") + hostile)) << hostile;
     }
     EXPECT_FALSE(platform::fs::Exists("x.ebm"));
     // A name length past its record drops the blob.
     EmblemBytes blob = ReplayEmblemBlob("g_1_2.ebm", "");
     blob[0] = 200;
-    Game().ReadReplayEmblems(ReplayEmblemChunk(blob));
+    ReadReplayEmblems(Game(), ReplayEmblemChunk(blob));
     EXPECT_FALSE(platform::fs::Exists("_tmpEmblem/g_1_2.ebm"));
 }
 
@@ -89,7 +90,7 @@ TEST_F(ReplayEmblemsTest, NameRecordsRunningPastTheirBlobAreDropped) {
     AppendU32(blob, 2);  // two entries promised, one given
     AppendU32(blob, 9);
     for (int i = 0; i < 4; ++i) AppendU32(blob, 0);
-    Game().ReadNameRecords(blob);
+    ReadNameRecords(Game(), blob);
     EXPECT_EQ(Game().m_nameRecords.count(5), 1u);
     EXPECT_EQ(Game().m_nameRecords.count(9), 0u);
 }

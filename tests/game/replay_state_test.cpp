@@ -13,6 +13,7 @@
 #include "context/resource_names.h"
 #include "game/packed_cells.h"
 #include "game/replay_chunks.h"
+#include "game/replay_state_steps.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "support/test_env.h"
@@ -102,7 +103,7 @@ TEST_F(ReplayStateTest, ActorImagesMatchTheAnnouncingPackets) {
     v.ySize = 3;
     v.posture = 2;
     StateBytes image;
-    Game().BuildActorEntryPacket(standing, image);
+    BuildActorEntryPacket(Game(), standing, image);
     EXPECT_EQ(image, StateBytesOf(game_packets::ActorAppearance(0x857, v)));
 
     RecordingActor& walking = Monster(7002);
@@ -115,11 +116,11 @@ TEST_F(ReplayStateTest, ActorImagesMatchTheAnnouncingPackets) {
     SplitCellPosition(20.0f, cellX, subX);
     SplitCellPosition(21.0f, cellY, subY);
     PackMoveData(cellX, cellY, 20, 21, subX, subY, v.cells);
-    Game().BuildActorEntryPacket(walking, image);
+    BuildActorEntryPacket(Game(), walking, image);
     EXPECT_EQ(image, StateBytesOf(game_packets::ActorAppearance(0x856, v)));
 
     StateBytes chunk;
-    Game().WriteReplayActors(chunk);
+    WriteReplayActors(Game(), chunk);
     EXPECT_EQ(StateRecords(chunk, kReplayStandingImage).size(), 1u);
     EXPECT_EQ(StateRecords(chunk, kReplayMovingImage).size(), 1u);
 }
@@ -135,7 +136,7 @@ TEST_F(ReplayStateTest, ActorChunkReadsWholeImagesOnly) {
                                   {{kReplayStandingImage, StateBytesOf(shortImage)},
                                    {kReplayMovingImage, StateBytesOf(misTagged)},
                                    {kReplayStandingImage, StateBytesOf(whole)}});
-    EXPECT_EQ(Game().ReadReplayActors(chunk), static_cast<int32_t>(chunk.size()));
+    EXPECT_EQ(ReadReplayActors(Game(), chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(Game().m_world->m_actors.size(), actors + 1);
 
     // A record whose length runs past the chunk ends the reading: the whole chunk is taken.
@@ -144,9 +145,9 @@ TEST_F(ReplayStateTest, ActorChunkReadsWholeImagesOnly) {
     AppendU16(damaged, kReplayStandingImage);
     AppendU32(damaged, 5000);
     damaged.resize(damaged.size() + 10, 0);
-    EXPECT_EQ(Game().ReadReplayActors(damaged), static_cast<int32_t>(damaged.size()));
-    EXPECT_EQ(Game().ReadReplayActors({}), -1);
-    EXPECT_EQ(Game().ReadReplayActors(StateChunk(kReplayItemsStart, kReplayItemsEnd, {})), -1);
+    EXPECT_EQ(ReadReplayActors(Game(), damaged), static_cast<int32_t>(damaged.size()));
+    EXPECT_EQ(ReadReplayActors(Game(), {}), -1);
+    EXPECT_EQ(ReadReplayActors(Game(), StateChunk(kReplayItemsStart, kReplayItemsEnd, {})), -1);
 }
 
 TEST_F(ReplayStateTest, GroundItemAmountComesFromTheShownName) {
@@ -158,7 +159,7 @@ TEST_F(ReplayStateTest, GroundItemAmountComesFromTheShownName) {
     Game().m_world->m_ownedObjects.push_back(item);
     Game().m_world->m_items.push_back(item);
     StateBytes chunk;
-    Game().WriteReplayItems(chunk);
+    WriteReplayItems(Game(), chunk);
     const std::vector<StateBytes> images = StateRecords(chunk, kReplayGroundItemImage);
     ASSERT_EQ(images.size(), 1u);
     ASSERT_EQ(images[0].size(), 17u);
@@ -171,7 +172,7 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
     auto& icons = g_clientContext.PlayerStatus().m_activeStatuses;
     icons = {{40, 999999, 1, 0, 0}, {41, 0, 1, 0, 0}, {42, 61000, 1, 90000, 10000}};
     StateBytes chunk;
-    Game().WriteReplayStateIcons(chunk);
+    WriteReplayStateIcons(Game(), chunk);
     const std::vector<StateBytes> entries = StateRecords(chunk, kReplayIconEntry);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[2][4] | entries[2][5] << 8, 60000);  // the remaining time
@@ -180,7 +181,7 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
     CCooltimerMgr::DestroyInstance();
     ASSERT_TRUE(CCooltimerMgr::CreateInstance());
     g_statusRestoreCount = 0;
-    EXPECT_EQ(Game().ReadReplayStateIcons(chunk), static_cast<int32_t>(chunk.size()));
+    EXPECT_EQ(ReadReplayStateIcons(Game(), chunk), static_cast<int32_t>(chunk.size()));
     ASSERT_EQ(icons.size(), 3u);
     CCooltimerMgr& clocks = *CCooltimerMgr::GetInstance();
     EXPECT_EQ(clocks.FindClock(40), nullptr);
@@ -195,9 +196,9 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
 TEST_F(ReplayStateTest, ModeFlagsRoundTrip) {
     Game().m_uiBusyA = 1;
     StateBytes chunk;
-    Game().WriteReplayModeFlags(chunk);
+    WriteReplayModeFlags(Game(), chunk);
     Game().m_uiBusyA = 0;
-    EXPECT_EQ(Game().ReadReplayModeFlags(chunk), static_cast<int32_t>(chunk.size()));
+    EXPECT_EQ(ReadReplayModeFlags(Game(), chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(Game().m_uiBusyA, 1);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/tagged_records.h"
+#include "game/replay_hook_steps.h"
 #include "packet_pump.h"
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
@@ -59,11 +60,11 @@ TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
     Game().m_chatRoomPassword = "opensez";
     const int32_t values[4] = {1, 20, 3, -4};
     std::copy(values, values + 4, Game().m_chatRoomValues);
-    Game().RecordServerWindowAnswer();
+    RecordServerWindowAnswer(Game());
     EXPECT_TRUE(Recorded().empty());  // not recording
 
     GetReplayMgr()->SetMode(CReplayMgr::kRecording);
-    Game().RecordServerWindowAnswer();
+    RecordServerWindowAnswer(Game());
     ASSERT_EQ(Recorded().size(), 1u);
     const RecordBytes record = Recorded()[0];
     EXPECT_EQ(record.size(), 42u);
@@ -96,9 +97,9 @@ TEST_F(ReplayUIRecordsTest, ChatRoomTextsStayInTheirBufferAndRecord) {
 
 TEST_F(ReplayUIRecordsTest, SkillUseRecordReplaysOnlyTheRecordersMessage) {
     GetReplayMgr()->SetMode(CReplayMgr::kRecording);
-    EXPECT_FALSE(Game().RecordSkillUse(70, 10000, 1, 2));
-    EXPECT_FALSE(Game().RecordSkillUse(69, 20000, 1, 2));
-    EXPECT_TRUE(Game().RecordSkillUse(69, 10000, 5, 6));
+    EXPECT_FALSE(RecordSkillUse(70, 10000, 1, 2));
+    EXPECT_FALSE(RecordSkillUse(69, 20000, 1, 2));
+    EXPECT_TRUE(RecordSkillUse(69, 10000, 5, 6));
     ASSERT_EQ(Recorded().size(), 1u);
     EXPECT_EQ(Recorded()[0], ReplayedUIRecord(905, RecordWords({69, 10000, 5, 6})));
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
@@ -114,10 +115,10 @@ TEST_F(ReplayUIRecordsTest, SkillUseRecordReplaysOnlyTheRecordersMessage) {
 TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
     g_windowMgr.m_chatText = "see you at the well";
     GetReplayMgr()->SetMode(CReplayMgr::kRecording);
-    Game().RecordWhisper("Tess");
+    RecordWhisper("Tess");
     EXPECT_TRUE(Recorded().empty());
     GetReplayMgr()->m_recordWhispers = 1;
-    Game().RecordWhisper("Tess");
+    RecordWhisper("Tess");
     ASSERT_EQ(Recorded().size(), 1u);
     EXPECT_EQ(Recorded()[0].size(), 254u);
 
@@ -201,10 +202,9 @@ TEST(ReplayDropTable, PairsAndTheShopCheckBox) {
     };
     for (const Case& c : cases) {
         g_shopCheckBoxFlag = 0;
-        EXPECT_EQ(CGameMode::IsReplayDropAllowed(c.target, c.source), c.allowed)
-            << c.target << "/" << c.source;
+        EXPECT_EQ(IsReplayDropAllowed(c.target, c.source), c.allowed) << c.target << "/" << c.source;
         g_shopCheckBoxFlag = 1;
-        EXPECT_EQ(CGameMode::IsReplayDropAllowed(c.target, c.source), c.allowedWithCheckBox)
+        EXPECT_EQ(IsReplayDropAllowed(c.target, c.source), c.allowedWithCheckBox)
             << c.target << "/" << c.source;
     }
     g_shopCheckBoxFlag = 0;

@@ -9,6 +9,7 @@
 #include "actor/player.h"
 #include "app/mouse_input.h"
 #include "game/game_frame_state.h"
+#include "game/screen_counters.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
@@ -43,9 +44,9 @@ TEST_F(ScreenCountersGolden, LevelTimerAndDragIcon) {
 
     g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF203040);
-    m_game.DrawTimeFont(4000000 - 3725000, 1);
-    m_game.DrawDragIcon();
-    m_game.DrawNumberFont();
+    DrawTimeFont(m_game, 4000000 - 3725000, 1);
+    DrawDragIcon(m_game);
+    DrawNumberFont(m_game);
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/screen_counters_400.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));
@@ -63,7 +64,7 @@ TEST_F(ScreenCountersGolden, RankNumbers) {
 
     g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF203040);
-    m_game.DrawRankFont();
+    DrawRankFont(m_game);
     ASSERT_TRUE(g_sceneRendererState.renderer->DrawFrame());
     EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/rank_numbers_400.png", ReadScreen(),
                                                g_displayDevice.Width(), g_displayDevice.Height()));

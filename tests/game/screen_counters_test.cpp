@@ -6,6 +6,7 @@
 
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
+#include "game/screen_counters.h"
 #include "packet_pump.h"
 #include "recording_window.h"
 
@@ -75,27 +76,27 @@ TEST_F(ScreenCounters, TimerKindsEndTheirOwnDisplay) {
     frame.timerShown = 1;
     frame.timerStartTime = 0;
     Now(20000);
-    Game().DrawTimeFont(9000, 0);
+    DrawTimeFont(Game(), 9000, 0);
     EXPECT_EQ(frame.timerStartTime, 20000u);
     Now(25000);
-    Game().DrawTimeFont(9000, 0);
+    DrawTimeFont(Game(), 9000, 0);
     EXPECT_EQ(frame.timerShown, 1) << "5000 ms are still within";
     Now(25001);
-    Game().DrawTimeFont(9000, 0);
+    DrawTimeFont(Game(), 9000, 0);
     EXPECT_EQ(frame.timerShown, 0);
     EXPECT_EQ(frame.timerStartTime, 0u);
 
     frame.timerShown = 1;
     frame.timerValue = 31;
-    Game().DrawTimeFont(frame.timerValue, 3);
+    DrawTimeFont(Game(), frame.timerValue, 3);
     EXPECT_EQ(frame.timerValue, 30u);
     EXPECT_EQ(frame.timerShown, 1);
     frame.timerValue = 29;
-    Game().DrawTimeFont(frame.timerValue, 3);
+    DrawTimeFont(Game(), frame.timerValue, 3);
     EXPECT_EQ(frame.timerShown, 0);
 
     frame.timerShown = 1;
-    Game().DrawTimeFont(25001, 2);
+    DrawTimeFont(Game(), 25001, 2);
     EXPECT_EQ(frame.timerShown, 0);
 }
 
@@ -103,7 +104,7 @@ TEST_F(ScreenCounters, ADragWithoutAPictureIsReset) {
     Game().m_drag.m_source = 2;
     Game().m_drag.m_id = 501;
     Game().m_drag.m_value2 = 4;
-    Game().DrawDragIcon();
+    DrawDragIcon(Game());
     EXPECT_EQ(Game().m_drag.m_source, 0);
     EXPECT_EQ(Game().m_drag.m_id, 0);
     EXPECT_EQ(Game().m_drag.m_value2, -1);
@@ -115,8 +116,8 @@ TEST_F(ScreenCounters, TheSameIllustrationIsLoadedOncePerKind) {
     Frame().illustShownKind = -1;
     Game().m_illustName = "pale_portrait.bmp";
     Game().m_illustPosition = 1;
-    Game().PlaceIllustration();
-    Game().PlaceIllustration();
+    PlaceIllustration(Game());
+    PlaceIllustration(Game());
     EXPECT_EQ(window->Numbers(), (std::vector<int>{34, 78}));
     EXPECT_EQ(window->Texts(78), std::vector<std::string>{"pale_portrait.bmp"});
     EXPECT_EQ(window->m_x, g_windowMgr.GetScreenWidth() / 2 - 50);
@@ -124,7 +125,7 @@ TEST_F(ScreenCounters, TheSameIllustrationIsLoadedOncePerKind) {
 
     window->messages.clear();
     Game().m_illustPosition = 3;
-    Game().PlaceIllustration();
+    PlaceIllustration(Game());
     EXPECT_EQ(window->Numbers(), (std::vector<int>{34, 34, 78, 34}));
     std::vector<intptr_t> modes;
     for (const WindowMessage& m : window->messages)
@@ -132,7 +133,7 @@ TEST_F(ScreenCounters, TheSameIllustrationIsLoadedOncePerKind) {
     EXPECT_EQ(modes, (std::vector<intptr_t>{-1, -2, 3}));
 
     Game().m_illustPosition = -1;
-    Game().PlaceIllustration();
+    PlaceIllustration(Game());
     EXPECT_EQ(g_windowMgr.GetWindow(78), nullptr);
 }
 

@@ -11,6 +11,7 @@
 #include "context/lua_data_files.h"
 #include "context/player_status.h"
 #include "core/lua_host.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "packet_pump.h"
 #include "ui/controls/trans_balloon_text.h"
 
@@ -69,7 +70,7 @@ TEST_F(StateIconTooltip, TheCursorFindsTheIconOffItsGaps) {
     // clang-format on
     for (const Case& c : cases) {
         Game().m_tooltipIconId = -1;
-        Game().GetStateIconTooltip(c.x, c.y);
+        GetStateIconTooltip(Game(), c.x, c.y);
         const std::vector<std::string> lines = Lines();
         if (c.tooltipId < 0) {
             EXPECT_TRUE(lines.empty()) << c.x << ',' << c.y;
@@ -80,7 +81,7 @@ TEST_F(StateIconTooltip, TheCursorFindsTheIconOffItsGaps) {
         EXPECT_EQ(Game().m_tooltipIconId, c.tooltipId);
     }
     Game().m_tooltipIconId = 46;
-    Game().GetStateIconTooltip(kRight - 100, kTop + 5);
+    GetStateIconTooltip(Game(), kRight - 100, kTop + 5);
     EXPECT_EQ(Game().m_tooltipIconId, -1) << "leaving the area forgets the icon";
 }
 
@@ -93,9 +94,9 @@ TEST_F(StateIconTooltip, DescriptionLinesCarryTheTimeAndEndEvenWithoutAnEmptyLin
         local lines = { "Stone skin", "%s left", "Harder to hit" }
         function GetStateIconDescript(h, i) return lines[i] or "", 0, 0, 0 end
     )"));
-    Game().GetStateIconTooltip(kRight - 5, kTop + 5);
+    GetStateIconTooltip(Game(), kRight - 5, kTop + 5);
     int found = 0;
-    const std::string time = Game().FormatStateIconTime(46, found);
+    const std::string time = FormatStateIconTime(Game(), 46, found);
     ASSERT_FALSE(time.empty());
     EXPECT_EQ(Lines(), (std::vector<std::string>{"Stone skin", time + " left", "Harder to hit"}));
 
@@ -104,7 +105,7 @@ TEST_F(StateIconTooltip, DescriptionLinesCarryTheTimeAndEndEvenWithoutAnEmptyLin
         function GetStateIconDescript(h, i) return "again", 0, 0, 0 end
     )"));
     Game().m_tooltipIconId = -1;
-    Game().GetStateIconTooltip(kRight - 5, kTop + 5);
+    GetStateIconTooltip(Game(), kRight - 5, kTop + 5);
     EXPECT_EQ(Lines().size(), 64u);
 }
 

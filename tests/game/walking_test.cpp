@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "game/game_input_state.h"
+#include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "support/ascii_grid.h"
 #include "support/bare_actor.h"
@@ -68,7 +69,7 @@ protected:
     testing_support::StageGame& game() { return m_stage->game; }
     std::vector<ActorMessage> Click(int32_t x, int32_t y, int r = 0) {
         m_player->received.clear();
-        game().ProcessWalkClickAt(r, x, y);
+        ProcessWalkClickAt(game(), r, x, y);
         return m_player->received;
     }
     // An actor of the world standing on the cell.
@@ -199,10 +200,10 @@ TEST_F(Walking, TheFollowTargetIsWalkedToEachSecondAndDroppedWhenGoneOrOnAPress)
     FollowTarget& follow = g_gameInputStateObject.Object().follow;
     CGameActor& target = PlaceActor(77, 7, 2);
     follow = {77, kWalkNow - 1000, 0};
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_TRUE(m_player->received.empty());
     follow.lastStep = kWalkNow - 1001;
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{kWalk, 7, 2}}));
     EXPECT_EQ(follow.lastStep, kWalkNow);
 
@@ -210,22 +211,22 @@ TEST_F(Walking, TheFollowTargetIsWalkedToEachSecondAndDroppedWhenGoneOrOnAPress)
     m_player->received.clear();
     game().CellToWorld(4, 4, target.m_pos.x, target.m_pos.z);
     follow.lastStep = 0;
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_TRUE(m_player->received.empty());
 
     follow = {78, 0, 0};
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_EQ(follow.missedSince, kWalkNow);
     StageClock::now = kWalkNow + 10000;
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_EQ(follow.actorId, 78u);
     StageClock::now = kWalkNow + 10001;
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_EQ(follow.actorId, 0u);
 
     follow = {77, 0, 0};
     Buttons(MOUSE_HELD, MOUSE_NONE);
-    game().ProcessFollowTarget();
+    ProcessFollowTarget(game());
     EXPECT_EQ(follow.actorId, 0u);
     EXPECT_TRUE(m_player->received.empty());
 }

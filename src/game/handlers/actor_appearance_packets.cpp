@@ -16,6 +16,7 @@
 #include "context/player_status.h"
 #include "context/talk_tables.h"
 #include "data/champion_monster_mgr.h"
+#include "game/actors_by_job.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_appearance_layouts.h"
 #include "game/handlers/actor_steps.h"
@@ -198,8 +199,8 @@ void SetCompanionInView(CGameMode& mode, uint32_t id, int32_t type) {
 
 }  // namespace
 
-CGameActor* CGameMode::NewAppearingActor(CGameMode& mode, bool forJob, int32_t job) {
-    return forJob ? mode.NewActorForJob(job) : new CPc;
+CGameActor* CGameMode::NewAppearingActor(CGameMode&, bool forJob, int32_t job) {
+    return forJob ? NewActorForJob(job) : new CPc;
 }
 
 void OnActorAppearance(HandlerContext& ctx, Packet p) {

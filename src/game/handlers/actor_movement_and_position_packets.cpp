@@ -9,6 +9,7 @@
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_state_tables.h"
 #include "game/packed_cells.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -94,7 +95,7 @@ void OnGroundItemGone(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (mode.m_world) mode.m_world->RemoveItem(id);
-    mode.RemovePickRequest(id);
+    RemovePickRequest(mode, id);
 }
 
 void OnSkillUnitGone(HandlerContext& ctx, Packet p) {

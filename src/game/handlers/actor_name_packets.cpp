@@ -6,6 +6,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_state_tables.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -23,7 +24,7 @@ void OnActorName(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kNameWidth);
     mode.m_actorNames[id] = name;
     mode.m_nameRecords[id][0] = name;
-    mode.ForgetNameRequest(id);
+    ForgetNameRequest(mode, id);
     CCompanions& companions = ctx.client.Companions();
     if (static_cast<uint32_t>(companions.m_petActorId) != id) return;
     companions.m_petName = name;
@@ -37,14 +38,14 @@ void OnActorNameFull(HandlerContext& ctx, Packet p) {
     std::array<std::string, 4>& record = mode.m_nameRecords[id];
     for (size_t i = 0; i < record.size(); ++i) record[i] = TextAt(p, 6 + i * kNameWidth, kNameWidth);
     mode.m_actorNames[id] = record[0];
-    mode.ForgetNameRequest(id);
+    ForgetNameRequest(mode, id);
 }
 
 void OnCharName(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     mode.m_memberNames[id] = TextAt(p, 6, kNameWidth);
-    mode.ForgetMemberNameRequest(id);
+    ForgetMemberNameRequest(mode, id);
 }
 
 PacketRows ActorNamePacketRows() {

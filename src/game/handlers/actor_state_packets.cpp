@@ -19,6 +19,7 @@
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/item_use_effect.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
@@ -107,7 +108,7 @@ void OnItemUsedBy(HandlerContext& ctx, Packet p) {
         if (succeeded && entry.m_itemIndex == index && countLeft < entry.m_num)
             items.DecreaseInventoryItem(index, entry.m_num - countLeft);
     }
-    if (succeeded) mode.PlayItemUseEffect(itemId, int32_t(id));
+    if (succeeded) PlayItemUseEffect(mode, itemId, int32_t(id));
 }
 
 void OnDevotionLinks(HandlerContext& ctx, Packet p) {

@@ -5,6 +5,7 @@
 #include "context/game_option_flags.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "game/chat_log_file.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "net/packet_fields.h"
@@ -50,7 +51,7 @@ bool IsGuildChatHidden() { return g_clientContext.GameOptionFlags().m_switches.n
 bool IsChatRoomOpen() { return g_windowMgr.GetWindow(window_ids::kChatRoomWnd) != nullptr; }
 
 void Log(CGameMode& game, const std::string& text) {
-    if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) game.WriteChatLog(text.c_str());
+    if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) WriteChatLog(game, text.c_str());
 }
 
 }  // namespace handler_chat

@@ -9,6 +9,7 @@
 #include "context/player_status.h"
 #include "core/mode_msgs.h"
 #include "effect/qel_effect.h"
+#include "game/effect_makers.h"
 #include "game/game_mode.h"
 #include "game/ground_cell_points.h"
 #include "game/handlers/handler_context.h"
@@ -51,10 +52,10 @@ void ArrowRain(const Landing& l) {
     constexpr int32_t kNeighbours[8][2] = {{1, 0},  {1, 1},   {1, -1}, {-1, 0},
                                            {-1, 1}, {-1, -1}, {0, 1},  {0, -1}};
     const Vector3d from = l.user->m_pos;
-    l.mode.MakeSkillArrowEffect(&from, &from, kArrowValue);
+    MakeSkillArrowEffect(l.mode, &from, &from, kArrowValue);
     for (const auto& [dx, dy] : kNeighbours) {
         const Vector3d to = CellPoint(l.mode, l.cellX + dx, l.cellY + dy);
-        l.mode.MakeSkillArrowEffect(&from, &to, kArrowValue);
+        MakeSkillArrowEffect(l.mode, &from, &to, kArrowValue);
     }
 }
 

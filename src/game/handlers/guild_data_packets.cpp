@@ -11,6 +11,7 @@
 #include "core/mode_msgs.h"
 #include "data/data_hooks.h"
 #include "data/guild_info.h"
+#include "game/actor_names_and_balloons.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/actor_lookup.h"
@@ -112,7 +113,7 @@ void OnMemberOnline(HandlerContext& ctx, Packet p) {
         GuildData().SetMemberOnline(accountId, online);
     else
         GuildData().SetMemberState(accountId, online, charId, S16At(p, 14), S16At(p, 16), S16At(p, 18));
-    const std::string name = mode.GetMemberName(static_cast<uint32_t>(charId));
+    const std::string name = GetMemberName(mode, static_cast<uint32_t>(charId));
     if (!name.empty()) mode.SendText(mode_msgs::kOnlineNotice, name.c_str(), online, 0, 0);
     if (online == 0) mode.SendMsg(mode_msgs::kRemoveGuildMark, static_cast<uint32_t>(accountId), 0, 0, 0);
 }

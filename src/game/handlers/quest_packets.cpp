@@ -16,6 +16,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/overlays_and_minimap_marks.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -142,7 +143,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
             if (hunted == slots + QuestListEntry::kMaxHunts) continue;
             const auto slot = static_cast<size_t>(hunted - slots);
             SetQuestHuntCounts(quest, slot, record);
-            mode.ShowQuestHuntProgress(quest, static_cast<int>(slot));
+            ShowQuestHuntProgress(mode, quest, static_cast<int>(slot));
             QuestChatLine(
                 kQuestPacketProgressMsg,
                 {QuestDisplayTitle(quest.questId), quest.huntNames[slot], record.soFar, record.required},

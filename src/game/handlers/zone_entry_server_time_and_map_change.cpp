@@ -21,6 +21,7 @@
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/map_steps.h"
 #include "game/packed_cells.h"
 #include "net/connection.h"
 #include "net/map_requests.h"
@@ -137,7 +138,7 @@ void OnMapChange(HandlerContext& ctx, Packet p) {
         ShowWait(kMapChangeWaitMsg);
         ctx.client.StateResets().ResetZoneState();
     } else if (mode.m_world && mode.m_view) {
-        mode.ResetWorldForMapChange();
+        ResetWorldForMapChange(mode);
         mode.ApplyMapSettings();
         mode.FadeOut(false);
     }
