@@ -20,6 +20,15 @@ bool PrimTextureFrameStep(CEffectPrim& prim);
 inline void PrimApplyPending(float pending, float& current) {
     if (pending != kPrimUnset) current = pending;
 }
+// The pending width, height and forward speeds and their accelerations, each one set replacing its own.
+inline void PrimApplyPendingSpeeds(CEffectPrim& prim) {
+    PrimApplyPending(prim.m_nextWidthSpeed, prim.m_widthSpeed);
+    PrimApplyPending(prim.m_nextHeightSpeed, prim.m_heightSpeed);
+    PrimApplyPending(prim.m_nextSpeed, prim.m_speed);
+    PrimApplyPending(prim.m_nextWidthAccel, prim.m_widthAccel);
+    PrimApplyPending(prim.m_nextHeightAccel, prim.m_heightAccel);
+    PrimApplyPending(prim.m_nextSpeedAccel, prim.m_speedAccel);
+}
 // Each colour channel moves by its speed; red wraps past 0 and 255, green and blue stop there.
 void PrimShiftColour(CEffectPrim& prim);
 // Projects three world corners into the record (specular opaque black) and submits it.

@@ -76,12 +76,7 @@ void DrawStateClocks(const CEffectPrim& p) {
 bool StepScreenSprite(CEffectPrim& p) {
     if (InStateIconMode(p)) p.m_layers[0].counter = StateSecondsLeft(p.m_layers[0].turn);
     if (p.m_frame == p.m_changeFrame) {
-        PrimApplyPending(p.m_nextWidthSpeed, p.m_widthSpeed);
-        PrimApplyPending(p.m_nextHeightSpeed, p.m_heightSpeed);
-        PrimApplyPending(p.m_nextSpeed, p.m_speed);
-        PrimApplyPending(p.m_nextWidthAccel, p.m_widthAccel);
-        PrimApplyPending(p.m_nextHeightAccel, p.m_heightAccel);
-        PrimApplyPending(p.m_nextSpeedAccel, p.m_speedAccel);
+        PrimApplyPendingSpeeds(p);
     }
     p.m_pos = (p.m_flags & kScreenFixed) ? Vector3d{p.m_ownerOffset.x, p.m_ownerOffset.y, p.m_pos.z}
                                          : OwnerScreenPoint(p);

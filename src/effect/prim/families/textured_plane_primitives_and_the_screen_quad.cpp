@@ -16,12 +16,7 @@ constexpr float kPlaneReach = 3, kScreenQuadDepth = 0.8f;
 constexpr int32_t kPlaneStepsAfterHit = 25, kPlaneScrollSteps = 10, kWrapPeak = 254;
 
 void ApplyPlaneChanges(CEffectPrim& p, bool fixed) {
-    PrimApplyPending(p.m_nextWidthSpeed, p.m_widthSpeed);
-    PrimApplyPending(p.m_nextHeightSpeed, p.m_heightSpeed);
-    PrimApplyPending(p.m_nextSpeed, p.m_speed);
-    PrimApplyPending(p.m_nextWidthAccel, p.m_widthAccel);
-    PrimApplyPending(p.m_nextHeightAccel, p.m_heightAccel);
-    PrimApplyPending(p.m_nextSpeedAccel, p.m_speedAccel);
+    PrimApplyPendingSpeeds(p);
     PrimApplyPending(p.m_nextVelocity.x, p.m_velocity.x);
     PrimApplyPending(p.m_nextVelocity.y, p.m_velocity.y);
     PrimApplyPending(p.m_nextVelocity.z, p.m_velocity.z);
