@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "actor/render_object.h"
@@ -110,21 +109,9 @@ public:
     // The wave at the effect's position, heard from the player.
     void PlayEffectWave(const char* name) const;
 
-    // --- Sound-and-clip effects: the id's row of sounds, shakes and clip offset ---
-
     // --- Casting circles ---
     void LaunchMagicCircle(const char* name, uint8_t kind);
     void LaunchCastingCircle(int32_t phase, const char* name, uint8_t kind);
-
-    // --- Basic hit, aura and bolt scripts ---
-    // 180 less the owner's heading, in whole degrees 0 to 359: fans open towards the owner's front.
-    int32_t FacingAngle() const;
-
-    // --- Sprite-animation effects ---
-    // Called every frame; launches on the kind's frame only (30 for kind 30, else 0).
-    void LaunchSpriteAnim(int8_t kind);
-    // Where the effect looks at its target point, turned with the view: whole degrees 0 to 359.
-    int32_t TargetHeading() const;
 
     // --- High-id dispatch: the owner operations the high-id scripts share ---
     // Follows the owner, then plays the wave heard from the player.
@@ -157,63 +144,25 @@ public:
     // The scripts' random numbers: 0..n-1.
     static int32_t ScriptRand(int32_t n);
 
-    // --- Particle sprite scripts ---
+    // --- Launch helpers the scripts of several families share ---
+    // 180 less the owner's heading, in whole degrees 0 to 359: fans open towards the owner's front.
+    int32_t FacingAngle() const;
+    // Called every frame; launches on the kind's frame only (30 for kind 30, else 0).
+    void LaunchSpriteAnim(int8_t kind);
+    // Where the effect looks at its target point, turned with the view: whole degrees 0 to 359.
+    int32_t TargetHeading() const;
     // The small glittering particle's sprite and act.
     static void SetPrimParticleSprite(CEffectPrim* prim);
-
-    // --- Thrown sprite and stone scripts ---
-
-    // --- Skill-hit and self-cast scripts ---
     // The owner's projected point into m_screenX and m_screenY, where screen-space primitives stand.
     void ProjectOwnerToScreen();
-
-    // --- Bolt, arrow and missile scripts ---
-
-    // --- Frost, earth, wall and storm scripts ---
-
-    // --- Orbiting light, portal and marker scripts ---
-
-    // --- Burst and spray scripts ---
     void FollowOwnerPosition();
-
-    // --- Clip scripts with primitives, and light pillars ---
-
-    // --- Ambient scatter scripts ---
     // Additive, the effect's life, textureCount texture slots of which only the first is filled;
     // it becomes m_lastPrim.
     CEffectPrim* LaunchStandardPrim(int32_t primId, const char* texture, int32_t textureCount = 1);
-
-    // --- Ring scripts ---
-
-    // --- Ground circle, halo and decal scripts ---
-
-    // --- Column, water and flame scripts ---
-
-    // --- Ambient, weather and coin scripts ---
-
-    // --- Thrown object and burst scripts ---
-
-    // --- Sprite card and icon scripts ---
-
-    // --- Light mote and sparkle scripts ---
-
-    // --- Link, wall and streak scripts ---
     // Mode message 122, then 135 with its three strengths.
     static void ShakeViewForSpikes();
-
-    // --- Ring-set scripts ---
     // LaunchStandardPrim with every texture named and its size.
     CEffectPrim* LaunchListedPrim(int32_t primId, std::initializer_list<const char*> textures, float size);
-
-    // --- Disc, arc and glow layer scripts ---
-
-    // --- Slash, spark and sphere scripts ---
-
-    // --- Target trail, sprite and cue scripts ---
-
-    // --- Flying and monster sprite effects ---
-
-    // --- Casting circles, ripple rings and water pillars ---
     // Per layer 0..3 of a circle: radius and width; one speed for all.
     struct CircleLayout {
         float radii[4] = {};
@@ -231,55 +180,15 @@ public:
     // Appends the names made by the pattern's one number field from first to last.
     static void AddPrimNumberedTextures(CEffectPrim* prim, const char* pattern, int32_t first, int32_t last,
                                         int32_t step = 1);
-
-    // --- Sparks, puffs, meteors and shards ---
-
-    // --- Owner markers, status icons and after-images ---
-    // Set once message 44 has put a colour (or a colour mode) into m_pos; until then m_pos is a place.
-    bool m_hasColourPreset = false;
-
-    // --- Layered halo, picture, letter and whirl scripts ---
-    // The picture file of a skill under the item folder; empty for a name that is no plain file name.
-    static std::string SkillPicturePath(int32_t skillId);
-
-    // --- Ray and lightning layer scripts ---
-
-    // --- Counters, beams, notes, spirals and shockwaves ---
-
-    // --- Ground ring, cross and flash scripts ---
-
-    // --- High-id scripts 800-899 ---
-
-    // --- High-id scripts 900-1057 ---
-
-    // --- Mid-range scripts ---
-
-    // --- High-id scripts 600-699 ---
-
-    // --- High-id scripts 700 to 799 ---
     // Another id's script on this effect, run as that id; what it answers (true for an id without one).
     bool RunScriptOf(int32_t effectId);
-
-    // --- Thrown picture and light mote rows ---
-
-    // --- Sound cue and clip scripts ---
     // The waves of the id's cues due on this frame (one table for every script with fixed-frame
     // cues), before anything else of the script; true when one played.
     bool PlaySequenceCues();
 
-    // --- Launch sequence scripts ---
-
-    // --- Ground ring, cross and flash scripts: rising pictures and splashes ---
-
-    // --- Glow motes, sparkles, after-images and cloaking ---
-
-    // --- High-id scripts 491-599 ---
-
-    // --- Launchers run with the arguments of their effect id ---
-
-    // --- Owner appearance scripts ---
-
-    // --- Ring and ground picture rows: one routine with the id's own arguments ---
+    // --- Owner colour preset ---
+    // Set once message 44 has put a colour (or a colour mode) into m_pos; until then m_pos is a place.
+    bool m_hasColourPreset = false;
 
 private:
     // Shows "Invalid Effect Id %d" once per id per run and ends the effect.

@@ -198,10 +198,10 @@ bool ProcessHitBurst(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-// The weapon hit's ring and sparks, the sparks dark, whatever the effect level.
 namespace {
 
-// Frame 0 only: the weapon hit's blue ring with dark sparks thrown to both sides.
+// Frame 0 only: the weapon hit's blue ring with dark sparks thrown to both sides, the sparks dark
+// whatever the effect level.
 void LaunchRingSplash(CQelEffect& fx) {
     if (fx.m_frame != 0) return;
     const int32_t a = fx.FacingAngle();

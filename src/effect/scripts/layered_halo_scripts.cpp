@@ -87,7 +87,7 @@ constexpr HaloLetterRow kHaloLetterRows[] = {
 
 }  // namespace
 
-std::string CQelEffect::SkillPicturePath(int32_t skillId) {
+std::string SkillPicturePath(int32_t skillId) {
     const std::string_view name = GetSkillIdName(skillId);
     // The name becomes part of a path: nothing that leaves the item folder.
     const bool leaves =
@@ -122,10 +122,10 @@ void LaunchPictureDisc(CQelEffect& fx, const char* texture, int16_t launchFrame,
     if (fx.m_frame != launchFrame) return;
     std::string picture;
     if (kind == 2) {
-        picture = CQelEffect::SkillPicturePath(kHaloFixedSkill);
+        picture = SkillPicturePath(kHaloFixedSkill);
     } else if (launchFrame > 0) {
         const bool early = g_actorSeams.rand() % 2 == 0;
-        picture = CQelEffect::SkillPicturePath(early ? 9 + HaloRand(12) : 80 + HaloRand(13));
+        picture = SkillPicturePath(early ? 9 + HaloRand(12) : 80 + HaloRand(13));
     } else {
         picture = texture ? texture : "";
     }

@@ -246,7 +246,7 @@ TEST_F(LayeredHalo, OnlyPlainShortSkillNamesBecomePicturePaths) {
         {16, ""},  // two dots anywhere
         {17, "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\item\\Zero Skill.bmp"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CQelEffect::SkillPicturePath(c.skill), c.path) << c.skill;
+    for (const auto& c : cases) EXPECT_EQ(SkillPicturePath(c.skill), c.path) << c.skill;
 }
 
 TEST_F(LayeredHalo, ARefusedSkillNameShowsTheDefaultPicture) {
