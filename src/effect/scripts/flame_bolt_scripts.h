@@ -1,4 +1,4 @@
-// Column, water and flame scripts: the routines other scripts call.
+// Flames, bolts and sparks: the routines other scripts call.
 #pragma once
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-// Ambient scatter scripts: the routines other scripts call.
+// Glowing particle fans: the leaping streaks other scripts call.
 #pragma once
 #include <cstdint>
 

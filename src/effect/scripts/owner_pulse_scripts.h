@@ -1,4 +1,4 @@
-// High-id scripts 800-899: the routines other scripts call.
+// Owner pulse scripts: the heavy blow other scripts call.
 #pragma once
 #include <cstdint>
 
