@@ -13,6 +13,7 @@
 #include "core/mode_msgs.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/effect_rows.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
@@ -235,38 +236,38 @@ bool LaunchMapleLeaves(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-bool CQelEffect::LaunchPetalBurst() {
-    ScatterFollowOwner(*this);
-    if (m_frame > 19) return true;
-    if (m_frame >= 12 && m_frame <= 15) {
+bool LaunchPetalBurst(CQelEffect& fx) {
+    ScatterFollowOwner(fx);
+    if (fx.m_frame > 19) return true;
+    if (fx.m_frame >= 12 && fx.m_frame <= 15) {
         char wave[40];
         std::snprintf(wave, sizeof wave, "effect\\EF_BlazeDart%d.wav", 1 + ScatterRand(3));
-        PlayEffectWave(wave);
+        fx.PlayEffectWave(wave);
     }
     const float radius = 0.15f * float(2 + ScatterRand(3));
     const float scale = float(22 + ScatterRand(6)) / 70;
     const int32_t a = ScatterAngle();
-    const Vector3d start{m_pos.x + 8 * CosDeg(a), m_pos.y, m_pos.z + 8 * SinDeg(a)};
-    CEffectPrim* petal = ScatterLaunchFallingSprite(*this, kScatterPetalBurstPrim, radius, scale, start);
+    const Vector3d start{fx.m_pos.x + 8 * CosDeg(a), fx.m_pos.y, fx.m_pos.z + 8 * SinDeg(a)};
+    CEffectPrim* petal = ScatterLaunchFallingSprite(fx, kScatterPetalBurstPrim, radius, scale, start);
     petal->m_alpha = 250;
     ScatterFinishSprite(petal, kScatterPetalSpr, kScatterPetalAct, ScatterRand(3), 0);
     ScatterLayersOffFrom(petal, 1);
     return true;
 }
 
-void CQelEffect::LaunchGhostOrBat(int8_t kind) {
-    ScatterFollowOwner(*this);
-    if (m_frame > 9) return;
-    CEffectPrim* prim = ScatterLaunchSprite(*this, kScatterRisingSpritePrim);
+void LaunchGhostOrBat(CQelEffect& fx, int8_t kind) {
+    ScatterFollowOwner(fx);
+    if (fx.m_frame > 9) return;
+    CEffectPrim* prim = ScatterLaunchSprite(fx, kScatterRisingSpritePrim);
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
     layer.counter = 0;
-    layer.corners[0] = m_pos;
+    layer.corners[0] = fx.m_pos;
     prim->m_scale = 1.5f;
     layer.turn = 0;
     layer.angle3 = 0;
     layer.bytes[0] = kind == 2 ? 2 : 1;
-    layer.values[1] = kind == 2 && m_frame == 0 ? 250.0f : float(30 - 3 * m_frame);
+    layer.values[1] = kind == 2 && fx.m_frame == 0 ? 250.0f : float(30 - 3 * fx.m_frame);
     layer.bytes[2] = uint8_t(kind);
     layer.radius = 16;
     layer.size = 4;
@@ -274,32 +275,32 @@ void CQelEffect::LaunchGhostOrBat(int8_t kind) {
     prim->m_frameDelay = 2;
     prim->m_renderFlags = 1 | kScatterOwnColours;
     if (kind == 0)
-        SetPrimSprite(prim, "이팩트\\유령.spr", "이팩트\\유령.act");
+        CQelEffect::SetPrimSprite(prim, "이팩트\\유령.spr", "이팩트\\유령.act");
     else
-        SetPrimSprite(prim, "이팩트\\박쥐.spr", "이팩트\\박쥐.act");
+        CQelEffect::SetPrimSprite(prim, "이팩트\\박쥐.spr", "이팩트\\박쥐.act");
     prim->SetAction(0, 16, 1);
     prim->CopyParamsToElements();
     ScatterLayersOffFrom(prim, 1);
 }
 
-void CQelEffect::LaunchAngelSprite(int8_t kind, int32_t) {
-    ScatterFollowOwner(*this);
-    const bool repeats = (kind == 1 || kind == 11) && m_frame <= 18 && m_frame % 3 == 0;
-    if (m_frame == 0 || repeats) {
+void LaunchAngelSprite(CQelEffect& fx, int8_t kind, int32_t) {
+    ScatterFollowOwner(fx);
+    const bool repeats = (kind == 1 || kind == 11) && fx.m_frame <= 18 && fx.m_frame % 3 == 0;
+    if (fx.m_frame == 0 || repeats) {
         const ScatterAngelSprite* sprite = ScatterFindAngelSprite(kind);
-        CEffectPrim* prim = ScatterLaunchSprite(*this, kScatterAngelPrim);
+        CEffectPrim* prim = ScatterLaunchSprite(fx, kScatterAngelPrim);
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
         layer.counter = 0;
         prim->m_scale = 1.0f;
-        layer.corners[0] = {m_pos.x, m_pos.y - (sprite ? sprite->rise : 40), m_pos.z};
+        layer.corners[0] = {fx.m_pos.x, fx.m_pos.y - (sprite ? sprite->rise : 40), fx.m_pos.z};
         layer.bytes[0] = uint8_t(kind);
-        layer.bytes[1] = uint8_t(m_frame);
+        layer.bytes[1] = uint8_t(fx.m_frame);
         prim->m_alpha = 0;
         // A kind without a sprite shows nothing, as an empty sprite would.
         if (sprite) {
             prim->m_renderFlags = sprite->blend;
-            SetPrimSprite(prim, sprite->spr, sprite->act);
+            CQelEffect::SetPrimSprite(prim, sprite->spr, sprite->act);
         }
         prim->SetAction(0, 16, 1);
         prim->CopyParamsToElements();
@@ -308,21 +309,21 @@ void CQelEffect::LaunchAngelSprite(int8_t kind, int32_t) {
         ScatterLayersOffFrom(prim, 1);
     }
     if (kind != 0 && kind != 10) return;
-    if (m_frame == 65) ScatterLaunchRingBurst(*this, 0);
-    if (m_frame == 66) ScatterLaunchRingBurst(*this, 45);
+    if (fx.m_frame == 65) ScatterLaunchRingBurst(fx, 0);
+    if (fx.m_frame == 66) ScatterLaunchRingBurst(fx, 45);
 }
 
-void CQelEffect::LaunchWeatherLayer(int8_t kind) {
-    ScatterFollowPlayer(*this);
-    ScatterRestartEndlessly(*this);
-    if (m_frame != 0) return;
+void LaunchWeatherLayer(CQelEffect& fx, int8_t kind) {
+    ScatterFollowPlayer(fx);
+    ScatterRestartEndlessly(fx);
+    if (fx.m_frame != 0) return;
     CEffectPrim* prim = nullptr;
     if (kind == 9) {
-        prim = LaunchStandardPrim(kScatterWeatherPrim, "effect\\star01.bmp", 6);
-        SetPrimTextures(prim, {"effect\\star01.bmp", "effect\\star02.bmp", "effect\\star03.bmp",
-                               "effect\\star04.bmp", "effect\\star05.bmp", "effect\\star06.bmp"});
+        prim = fx.LaunchStandardPrim(kScatterWeatherPrim, "effect\\star01.bmp", 6);
+        CQelEffect::SetPrimTextures(prim, {"effect\\star01.bmp", "effect\\star02.bmp", "effect\\star03.bmp",
+                                           "effect\\star04.bmp", "effect\\star05.bmp", "effect\\star06.bmp"});
     } else {
-        prim = LaunchStandardPrim(kScatterWeatherPrim, ScatterWeatherTexture(kind), 3);
+        prim = fx.LaunchStandardPrim(kScatterWeatherPrim, ScatterWeatherTexture(kind), 3);
     }
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -331,12 +332,12 @@ void CQelEffect::LaunchWeatherLayer(int8_t kind) {
         layer.angle2 = 45;
         if (kind == 0) {
             layer.values[6] = -152;
-            if (-152 < m_pos.y) layer.counter = 300;
+            if (-152 < fx.m_pos.y) layer.counter = 300;
         }
         layer.alpha = 0;
         layer.bytes[0] = 0;
         layer.turn = int16_t(300 + ScatterRand(200));
-        layer.corners[0] = ScatterWeatherPlacement(kind, m_pos);
+        layer.corners[0] = ScatterWeatherPlacement(kind, fx.m_pos);
         ScatterTumblingAngles(layer);
         layer.radius = kind == 3 ? float(35 + ScatterRand(10)) : float(30 + ScatterRand(20));
         layer.values[8] = float(ScatterAngle());
@@ -344,27 +345,27 @@ void CQelEffect::LaunchWeatherLayer(int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchScatteredItems(int8_t kind) {
-    ScatterFollowPlayer(*this);
-    if (m_frame != 0) return;
+void LaunchScatteredItems(CQelEffect& fx, int8_t kind) {
+    ScatterFollowPlayer(fx);
+    if (fx.m_frame != 0) return;
     static constexpr const char* kMixed[] = {"유저인터페이스\\item\\카르펜.bmp",
                                              "유저인터페이스\\item\\시도벨.bmp",
                                              "유저인터페이스\\item\\베로신.bmp"};
     const char* picture = kind == 0   ? "유저인터페이스\\item\\하얀누벨.bmp"
                           : kind == 1 ? "유저인터페이스\\item\\화이트미네리케.bmp"
                                       : kMixed[ScatterRand(3)];
-    CEffectPrim* prim = LaunchStandardPrim(kScatterItemPrim, picture);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kScatterItemPrim, picture);
     for (PrimLayer& layer : prim->m_layers) {
         layer.counter = 0;
         layer.values[7] = 3.0f;
         layer.angle2 = int16_t(ScatterAngle());
         layer.alpha = 0;
         layer.bytes[0] = 0;
-        layer.turn = int16_t(m_duration - 50);
+        layer.turn = int16_t(fx.m_duration - 50);
         const float x = float(ScatterRand(160) - 80);
         const float z = float(ScatterRand(160) - 80);
-        const float y = ScatterGroundHeight(m_pos.x + x, m_pos.z + z) - 5 - float(ScatterRand(66));
-        layer.corners[0] = {x + m_pos.x, y, z + m_pos.z};
+        const float y = ScatterGroundHeight(fx.m_pos.x + x, fx.m_pos.z + z) - 5 - float(ScatterRand(66));
+        layer.corners[0] = {x + fx.m_pos.x, y, z + fx.m_pos.z};
         ScatterTumblingAngles(layer);
         layer.radius = 3 + 0.1f * float(ScatterRand(11));
         layer.values[8] = float(ScatterAngle());
@@ -399,9 +400,9 @@ bool ProcessFireworks(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-void CQelEffect::PlayFireworkSound() {
-    if (m_frame == 300) g_actorSeams.playWave("effect\\폭죽.wav", Vector3d{}, 250, 40, 1.0f);
-    if (m_frame > 2300) m_frame = 299;
+void PlayFireworkSound(CQelEffect& fx) {
+    if (fx.m_frame == 300) g_actorSeams.playWave("effect\\폭죽.wav", Vector3d{}, 250, 40, 1.0f);
+    if (fx.m_frame > 2300) fx.m_frame = 299;
 }
 
 EffectRows AmbientScatterScriptRows() {

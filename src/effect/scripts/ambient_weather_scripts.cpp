@@ -8,6 +8,7 @@
 #include "actor/ground_port.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_weather_scripts.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_clip_table.h"
 #include "effect/scripts/effect_rows.h"
@@ -156,38 +157,40 @@ void LaunchCoin(CQelEffect& effect) {
 
 }  // namespace
 
-void CQelEffect::LaunchSmokeColumn(float x, float y, float z) {
-    CEffectPrim* smoke = LaunchPrim(kAmbientSpritePrim, x, y, z);
-    smoke->m_duration = m_duration;
+void LaunchSmokeColumn(CQelEffect& fx, float x, float y, float z) {
+    CEffectPrim* smoke = fx.LaunchPrim(kAmbientSpritePrim, x, y, z);
+    smoke->m_duration = fx.m_duration;
     smoke->m_angleZSpeed = 0.75f;
     smoke->m_matrix.MakeXRotation(DegToRad(75 + AmbientRand(30)));
     smoke->m_matrix.AppendYRotation(DegToRad(AmbientRand(360)));
     smoke->m_ownerOffset.y = -9;
     smoke->m_speed = float(3 + AmbientRand(3)) / 10;
     smoke->m_scale = 1.5f;
-    SetPrimFadeOut(smoke, 3);
+    CQelEffect::SetPrimFadeOut(smoke, 3);
     SpriteFiles(smoke, "이팩트\\굴뚝연기.spr", "이팩트\\굴뚝연기.act");
 }
 
-CEffectPrim* CQelEffect::LaunchPlacedSprite(int32_t duration) {
-    CEffectPrim* sprite = LaunchPrim(kAmbientSpritePrim, 0, 0, 0);
+namespace {
+
+// A sprite over the owner sized and paced by its creator (m_scriptFloat, m_scriptFloat3), both
+// raised to their minimum of 1 first; the caller sets the sprite.
+CEffectPrim* LaunchPlacedSprite(CQelEffect& fx, int32_t duration) {
+    CEffectPrim* sprite = fx.LaunchPrim(kAmbientSpritePrim, 0, 0, 0);
     sprite->m_flags |= kAmbientOwnColours;
     sprite->m_duration = duration;
     sprite->m_ownerOffset.y = -10;
     // The creator may leave size and frame delay unset: size 1, one frame a step.
-    if (m_scriptFloat <= 0) m_scriptFloat = 1;
-    if (m_scriptFloat3 < 1) m_scriptFloat3 = 1;
-    sprite->m_frameDelay = int32_t(m_scriptFloat3);
+    if (fx.m_scriptFloat <= 0) fx.m_scriptFloat = 1;
+    if (fx.m_scriptFloat3 < 1) fx.m_scriptFloat3 = 1;
+    sprite->m_frameDelay = int32_t(fx.m_scriptFloat3);
     return sprite;
 }
-
-namespace {
 
 bool ProcessChimneyColumns(CQelEffect& fx, const EffectRow&) {
     fx.FollowOwnerPosition();
     if (fx.m_frame != 0) return true;
     const int32_t columns = AmbientRand(4) + 1;
-    for (int32_t i = 0; i < columns; ++i) fx.LaunchSmokeColumn(0, 0, 0);
+    for (int32_t i = 0; i < columns; ++i) LaunchSmokeColumn(fx, 0, 0, 0);
     return true;
 }
 
@@ -200,7 +203,7 @@ bool ProcessBlowingSand(CQelEffect& fx, const EffectRow&) {
 bool ProcessTorchFlame(CQelEffect& fx, const EffectRow&) {
     fx.FollowOwnerPosition();
     if (fx.m_frame != 0) return true;
-    CEffectPrim* torch = fx.LaunchPlacedSprite(fx.m_duration);
+    CEffectPrim* torch = LaunchPlacedSprite(fx, fx.m_duration);
     torch->m_scale = fx.m_scriptFloat;
     SpriteFiles(torch, "이팩트\\torch_01.spr", "이팩트\\torch_01.act");
     return true;
@@ -209,7 +212,7 @@ bool ProcessTorchFlame(CQelEffect& fx, const EffectRow&) {
 bool ProcessFestiveSprite(CQelEffect& fx, const EffectRow&) {
     fx.FollowOwnerPosition();
     if (fx.m_frame != 0) return true;
-    CEffectPrim* sprite = fx.LaunchPlacedSprite(125);
+    CEffectPrim* sprite = LaunchPlacedSprite(fx, 125);
     fx.SetPrimSprite(sprite, "이팩트\\크리스마스.spr", "이팩트\\크리스마스.act");
     const int32_t pick = AmbientRand(10);
     sprite->m_scale = pick % 3 == 1 ? 0.01f : 1.0f;

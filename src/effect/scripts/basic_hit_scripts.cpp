@@ -1,5 +1,6 @@
 // The oldest hit, aura and bolt scripts: weapon-hit rings and sparks, lens flashes, shock rings,
 // healing columns, climbing rings, glass walls, the blessing and agility auras and spirit-lash bolts.
+#include "effect/scripts/basic_hit_scripts.h"
 #include "actor/actor_seams.h"
 #include "effect/framework/effect_host.h"
 #include "effect/prim/effect_prim.h"
@@ -197,34 +198,35 @@ bool ProcessHitBurst(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-// The weapon hit's ring and sparks, the sparks dark, whatever the effect level.
-void CQelEffect::LaunchRingSplash() {
-    if (m_frame != 0) return;
-    const int32_t a = FacingAngle();
-    LaunchBlueHitRing(*this, a);
-    const size_t firstSpark = m_prims.size();
-    LaunchHitSparkFan(*this, a, 2, 60, 90, false);
-    LaunchFallingFan(*this, a, 2);
-    for (size_t i = firstSpark; i < m_prims.size(); ++i)
-        m_prims[i]->m_red = m_prims[i]->m_green = m_prims[i]->m_blue = 20;
-}
-
 namespace {
 
+// Frame 0 only: the weapon hit's blue ring with dark sparks thrown to both sides, the sparks dark
+// whatever the effect level.
+void LaunchRingSplash(CQelEffect& fx) {
+    if (fx.m_frame != 0) return;
+    const int32_t a = fx.FacingAngle();
+    LaunchBlueHitRing(fx, a);
+    const size_t firstSpark = fx.m_prims.size();
+    LaunchHitSparkFan(fx, a, 2, 60, 90, false);
+    LaunchFallingFan(fx, a, 2);
+    for (size_t i = firstSpark; i < fx.m_prims.size(); ++i)
+        fx.m_prims[i]->m_red = fx.m_prims[i]->m_green = fx.m_prims[i]->m_blue = 20;
+}
+
 bool ProcessRingSplash(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchRingSplash();
+    LaunchRingSplash(fx);
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::ProcessHitSparks(bool blueTint) {
-    ProjectOwner(*this);
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\EF_hit2.wav");
+void ProcessHitSparks(CQelEffect& fx, bool blueTint) {
+    ProjectOwner(fx);
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\EF_hit2.wav");
     for (int i = 0; i < 8; ++i) {
         const int32_t o = 45 * i;
-        CEffectPrim* spark = LaunchPrim(kGlowPrim, 0, 0, 0);
+        CEffectPrim* spark = fx.LaunchPrim(kGlowPrim, 0, 0, 0);
         spark->m_flags = 1;
         const int32_t d = 10 + HitRand(20);
         spark->m_duration = d;
@@ -243,14 +245,14 @@ void CQelEffect::ProcessHitSparks(bool blueTint) {
         spark->m_alpha = 0;
         spark->m_alphaSpeed = spark->m_alphaMax * 0.125f;
         spark->m_layers[0].state = 0;
-        SetPrimTextures(spark, {i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga"});
+        CQelEffect::SetPrimTextures(spark, {i % 2 == 0 ? "effect\\lens1.tga" : "effect\\lens2.tga"});
     }
 }
 
 namespace {
 
 bool ProcessWhiteHitSparks(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessHitSparks(false);
+    ProcessHitSparks(fx, false);
     return true;
 }
 
@@ -421,20 +423,18 @@ bool ProcessTripleHealingColumn(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-}  // namespace
-
-void CQelEffect::ProcessSpiritLash(bool altSprite) {
+void ProcessSpiritLash(CQelEffect& fx, bool altSprite) {
     // Without a level from the launcher the bolt is a level-1 one.
-    const bool known = m_scriptInt2 >= 1 && m_scriptInt2 <= 5;
-    const LashLevel& level = kLashLevels[known ? m_scriptInt2 - 1 : 0];
-    const int32_t e = m_frame + kLashLead;
+    const bool known = fx.m_scriptInt2 >= 1 && fx.m_scriptInt2 <= 5;
+    const LashLevel& level = kLashLevels[known ? fx.m_scriptInt2 - 1 : 0];
+    const int32_t e = fx.m_frame + kLashLead;
     if (e % kLashBeat != 0 || e / kLashBeat > level.count) return;
-    PlayEffectWave("effect\\EF_SpiritLash.wav");
-    CEffectPrim* bolt = LaunchPrim(kOrbitingSpritePrim, 0, 0, 0);
+    fx.PlayEffectWave("effect\\EF_SpiritLash.wav");
+    CEffectPrim* bolt = fx.LaunchPrim(kOrbitingSpritePrim, 0, 0, 0);
     bolt->m_duration = kLashFrames;
     bolt->m_ownerOffset = {0, -10, 0};
-    bolt->m_radius = bolt->DistanceTo(m_targetX, m_targetZ);
-    bolt->SetAngleTowards(m_targetX, m_targetZ);
+    bolt->m_radius = bolt->DistanceTo(fx.m_targetX, fx.m_targetZ);
+    bolt->SetAngleTowards(fx.m_targetX, fx.m_targetZ);
     bolt->m_angleY = -bolt->m_angle;
     bolt->m_speed = bolt->m_radius / float(kLashFrames);
     bolt->m_riseSpeed = 3.5f;
@@ -452,11 +452,9 @@ void CQelEffect::ProcessSpiritLash(bool altSprite) {
         FinishSprite(bolt, kParticleOneSpr, kParticleOneAct, 12);
 }
 
-namespace {
-
 // Variant 1 is the other sprite.
 bool ProcessSpiritLashBolts(CQelEffect& fx, const EffectRow& row) {
-    fx.ProcessSpiritLash(row.params.variant == 1);
+    ProcessSpiritLash(fx, row.params.variant == 1);
     return true;
 }
 

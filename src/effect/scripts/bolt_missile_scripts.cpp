@@ -161,34 +161,31 @@ void LaunchPulseSpark(CQelEffect& effect, bool falling, int32_t a) {
     spark->CopyParamsToElements();
 }
 
-}  // namespace
-
-void CQelEffect::ProcessBoltVolley(bool fire) {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame == kVolleyFirstFrame) {
+// Bolts one every 10 frames from frame 12, m_scriptInt2 of them; a ring where one lands.
+void ProcessBoltVolley(CQelEffect& fx, bool fire) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame == kVolleyFirstFrame) {
         char name[64];
         std::snprintf(name, sizeof name, fire ? "effect\\EF_BlazeDart%d.wav" : "effect\\EF_SleetDart%d.wav",
                       MissileRand(3) + 1);
-        PlayEffectWave(name);
-        m_scriptInt2 *= 10;
+        fx.PlayEffectWave(name);
+        fx.m_scriptInt2 *= 10;
     }
-    const int32_t l = m_frame - kVolleyFirstFrame;
-    if (l >= 0 && l % kVolleyBeat == 0 && l < m_scriptInt2) LaunchVolleyBolt(*this, fire);
-    if (fire && m_frame > 0 && m_frame % 4 == 0) LaunchBoltTrailSpark(*this);
-    if (!m_scriptInt1) return;
-    m_scriptInt1 = 0;
-    LaunchLandingRing(*this, fire ? "effect\\ring_yellow.tga" : "effect\\ring_blue.tga");
+    const int32_t l = fx.m_frame - kVolleyFirstFrame;
+    if (l >= 0 && l % kVolleyBeat == 0 && l < fx.m_scriptInt2) LaunchVolleyBolt(fx, fire);
+    if (fire && fx.m_frame > 0 && fx.m_frame % 4 == 0) LaunchBoltTrailSpark(fx);
+    if (!fx.m_scriptInt1) return;
+    fx.m_scriptInt1 = 0;
+    LaunchLandingRing(fx, fire ? "effect\\ring_yellow.tga" : "effect\\ring_blue.tga");
 }
 
-namespace {
-
 bool ProcessIceVolley(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessBoltVolley(false);
+    ProcessBoltVolley(fx, false);
     return true;
 }
 
 bool ProcessFireVolley(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessBoltVolley(true);
+    ProcessBoltVolley(fx, true);
     return true;
 }
 

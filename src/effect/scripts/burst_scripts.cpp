@@ -7,6 +7,7 @@
 #include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_weather_scripts.h"
 #include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
@@ -177,60 +178,64 @@ void CQelEffect::FollowOwnerPosition() {
     if (m_owner) m_pos = m_owner->m_pos;
 }
 
-void CQelEffect::LaunchThunderBurst(uint8_t style) {
+namespace {
+
+// Style 0 the thunder ball, 1 the soft twirl ball; a flash every 20 frames.
+void LaunchThunderBurst(CQelEffect& fx, uint8_t style) {
     const ThunderLook& look = kThunderLooks[style == 1 ? 1 : 0];
-    FollowOwnerPosition();
-    if (m_frame % 20 == 0) {
-        CEffectPrim* flash = LaunchBurstPlane(*this, 10);
+    fx.FollowOwnerPosition();
+    if (fx.m_frame % 20 == 0) {
+        CEffectPrim* flash = LaunchBurstPlane(fx, 10);
         flash->m_widthSpeed = flash->m_heightSpeed = 2.5f;
         flash->m_changeFrame = 10;
         flash->m_nextWidthSpeed = flash->m_nextHeightSpeed = 0;
         flash->m_nextWidthAccel = flash->m_nextHeightAccel = 0;
         flash->m_fadeOutFrame = 1;
-        SetPrimTextures(flash, {look.flash});
+        CQelEffect::SetPrimTextures(flash, {look.flash});
     }
-    if (m_frame == 10) {
-        CEffectPrim* ball = LaunchBurstPlane(*this, 300);
+    if (fx.m_frame == 10) {
+        CEffectPrim* ball = LaunchBurstPlane(fx, 300);
         ball->m_loop = 1;
         ball->m_width = ball->m_height = 7.5f;
         ball->m_frameDelay = 1;
-        SetPrimTextures(ball, {look.ball[0], look.ball[1], look.ball[2], look.ball[3], look.ball[4]});
+        CQelEffect::SetPrimTextures(ball,
+                                    {look.ball[0], look.ball[1], look.ball[2], look.ball[3], look.ball[4]});
     }
 }
 
-void CQelEffect::SprayPoisonBubbles(uint8_t style) {
-    if (style == 0 && m_frame == 0) {
-        PlayEffectWave(kBurstPoisonWave);
-        PlayEffectWave("effect\\EF_PoisonAttack.wav");
+// Style 1 small silent bubbles every 9 frames; any other a bubble every 5, with sounds.
+void SprayPoisonBubbles(CQelEffect& fx, uint8_t style) {
+    if (style == 0 && fx.m_frame == 0) {
+        fx.PlayEffectWave(kBurstPoisonWave);
+        fx.PlayEffectWave("effect\\EF_PoisonAttack.wav");
     }
     const bool small = style == 1;
-    if (m_frame % (small ? 9 : 5) == 0) LaunchBubble(*this, 30, 40, 50, small ? 170.0f : 100.0f);
+    if (fx.m_frame % (small ? 9 : 5) == 0) LaunchBubble(fx, 30, 40, 50, small ? 170.0f : 100.0f);
 }
 
-void CQelEffect::LaunchChimneySmoke() {
-    FollowOwnerPosition();
-    if (m_frame == 0) LaunchSmokeColumn(m_targetX, m_launchParam, m_targetZ);
+// Smoke at the launch offset (m_targetX, m_launchParam, m_targetZ).
+void LaunchChimneySmoke(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 0) LaunchSmokeColumn(fx, fx.m_targetX, fx.m_launchParam, fx.m_targetZ);
 }
-
-namespace {
 
 bool ProcessThunderBurst(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchThunderBurst(uint8_t(row.params.variant));
+    LaunchThunderBurst(fx, uint8_t(row.params.variant));
     return true;
 }
 
 bool ProcessPoisonBubbles(CQelEffect& fx, const EffectRow&) {
-    fx.SprayPoisonBubbles(0);
+    SprayPoisonBubbles(fx, 0);
     return true;
 }
 
 bool SmallBubbles(CQelEffect& fx, const EffectRow&) {
-    fx.SprayPoisonBubbles(1);
+    SprayPoisonBubbles(fx, 1);
     return true;
 }
 
 bool ChimneySmoke(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchChimneySmoke();
+    LaunchChimneySmoke(fx);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/slash_spark_scripts.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ bool BlueCopiesShower(CQelEffect& fx, const EffectRow&) {
         else
             fx.SetOwnerBit(kFlagBlueFlash);
     }
-    fx.LaunchSparkleShower("effect\\white02.bmp", 1);
+    LaunchSparkleShower(fx, "effect\\white02.bmp", 1);
     return true;
 }
 

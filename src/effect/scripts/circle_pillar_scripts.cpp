@@ -9,6 +9,7 @@
 #include "core/message_format.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/circle_pillar_scripts.h"
 #include "effect/scripts/effect_rows.h"
 #include "render/texture_cache.h"
 
@@ -111,79 +112,80 @@ void CQelEffect::FillCastingLayers(CEffectPrim* prim, int32_t phase, uint8_t kin
     }
 }
 
-void CQelEffect::LaunchTwinRingCircle(int32_t phase, const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    m_duration = std::max(m_duration, kTwinRingFrames);
-    CEffectPrim* prim = LaunchAdditivePrim(kTwinRingPrim);
-    SetPrimTextures(prim, {texture});
+void LaunchTwinRingCircle(CQelEffect& fx, int32_t phase, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    fx.m_duration = std::max(fx.m_duration, kTwinRingFrames);
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kTwinRingPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 4.0f;
-    FillCastingLayers(prim, phase, kind);
+    fx.FillCastingLayers(prim, phase, kind);
 }
 
-void CQelEffect::LaunchBubbleCircle(int32_t phase, const char*, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+void LaunchBubbleCircle(CQelEffect& fx, int32_t phase, const char*, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     // Kinds 4 and up have no pictures: no caller passes one.
     assert(kind < 4);
     if (kind >= 4) return;
-    m_duration = std::max(m_duration, kBubbleCircleFrames);
-    CEffectPrim* prim = LaunchAdditivePrim(kBubbleCirclePrim);
+    fx.m_duration = std::max(fx.m_duration, kBubbleCircleFrames);
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kBubbleCirclePrim);
     if (kind < 2)
-        AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
+        CQelEffect::AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
     else
-        AddPrimNumberedTextures(prim, "effect\\W_A_top%02d.tga", 1, 29);
+        CQelEffect::AddPrimNumberedTextures(prim, "effect\\W_A_top%02d.tga", 1, 29);
     prim->m_scale = kind == 1 || kind == 3 ? 4.0f : 0.0f;
     // Its life of 100 frames or more never staggers the layers.
-    FillCircleLayers(prim, phase, kind,
-                     {.radii = {30, 29, 28, 27}, .speed = 4.1f, .widths = {80, 80, 80, 80}});
+    CQelEffect::FillCircleLayers(prim, phase, kind,
+                                 {.radii = {30, 29, 28, 27}, .speed = 4.1f, .widths = {80, 80, 80, 80}});
 }
 
-void CQelEffect::LaunchBubbleRing(int32_t phase, const char*, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    m_duration = std::max(m_duration, kBubbleCircleFrames);
-    CEffectPrim* prim = LaunchAdditivePrim(kBubbleRingPrim);
-    AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
+void LaunchBubbleRing(CQelEffect& fx, int32_t phase, const char*, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    fx.m_duration = std::max(fx.m_duration, kBubbleCircleFrames);
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kBubbleRingPrim);
+    CQelEffect::AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
     prim->m_scale = kind == 1 ? 4.0f : 0.0f;
-    FillCircleLayers(prim, phase, kind,
-                     {.radii = {30, 29, 28, 27}, .speed = 3.5f, .widths = {80, 80, 80, 80}});
+    CQelEffect::FillCircleLayers(prim, phase, kind,
+                                 {.radii = {30, 29, 28, 27}, .speed = 3.5f, .widths = {80, 80, 80, 80}});
 }
 
-void CQelEffect::LaunchFireCircle(int32_t, const char*, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    PlayWaveFromPlayer(kCircleBeginWave, m_pos, kCircleWaveHeight);
-    m_duration = std::max(m_duration, kFireCircleFrames);
-    CEffectPrim* prim = LaunchAdditivePrim(kFireCirclePrim);
+void LaunchFireCircle(CQelEffect& fx, int32_t, const char*, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    PlayWaveFromPlayer(kCircleBeginWave, fx.m_pos, kCircleWaveHeight);
+    fx.m_duration = std::max(fx.m_duration, kFireCircleFrames);
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kFireCirclePrim);
     if (kind == 10)
-        AddPrimNumberedTextures(prim, "effect\\YBfire_%02d.bmp", 1, 4);
+        CQelEffect::AddPrimNumberedTextures(prim, "effect\\YBfire_%02d.bmp", 1, 4);
     else
-        AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
+        CQelEffect::AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
     prim->m_scale = 0.0f;
-    FillCircleLayers(prim, 0, kind, {.radii = {23, 23, 23, 23}, .speed = 4.3f, .widths = {75, 63, 52, 40}});
+    CQelEffect::FillCircleLayers(prim, 0, kind,
+                                 {.radii = {23, 23, 23, 23}, .speed = 4.3f, .widths = {75, 63, 52, 40}});
     for (PrimLayer& layer : prim->m_layers) layer.alpha = 0;
-}
-
-void CQelEffect::BlueSpellCircles() {
-    SpellCircles(*this, kCircleBeginWave, kCircleWaveHeight, "effect\\ring_blue.tga", "effect\\ring_blue.tga",
-                 5);
-}
-
-void CQelEffect::BlackSpellCircles(uint8_t quiet) {
-    SpellCircles(*this, quiet == 0 ? kCircleBeginWave : "", 0, "effect\\ring_black.tga",
-                 "effect\\ring_black.tga", 6);
 }
 
 namespace {
 
+void BlueSpellCircles(CQelEffect& fx) {
+    SpellCircles(fx, kCircleBeginWave, kCircleWaveHeight, "effect\\ring_blue.tga", "effect\\ring_blue.tga",
+                 5);
+}
+
+void BlackSpellCircles(CQelEffect& fx, uint8_t quiet) {
+    SpellCircles(fx, quiet == 0 ? kCircleBeginWave : "", 0, "effect\\ring_black.tga",
+                 "effect\\ring_black.tga", 6);
+}
+
 bool ProcessBlueSpellCircles(CQelEffect& fx, const EffectRow&) {
-    fx.BlueSpellCircles();
+    BlueSpellCircles(fx);
     return true;
 }
 
 bool ProcessBlackSpellCircles(CQelEffect& fx, const EffectRow& row) {
-    fx.BlackSpellCircles(uint8_t(row.params.variant));
+    BlackSpellCircles(fx, uint8_t(row.params.variant));
     return true;
 }
 
@@ -198,19 +200,17 @@ bool ProcessWhiteSpellCircles(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-}  // namespace
-
-void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
-    FollowOwnerPosition();
-    if (m_frame == 0) {
-        m_duration = std::max(m_duration, kZorvaFrames);
-        SpellCircles(*this, kCircleBeginWave, 0, "effect\\ring_white.tga", "effect\\ring_white.tga", 2);
+void LaunchZorvaRings(CQelEffect& fx, uint8_t secondSet) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 0) {
+        fx.m_duration = std::max(fx.m_duration, kZorvaFrames);
+        SpellCircles(fx, kCircleBeginWave, 0, "effect\\ring_white.tga", "effect\\ring_white.tga", 2);
         return;
     }
-    if (m_frame != 1 && m_frame != 21) return;
-    const ZorvaSet& set = kZorvaSets[secondSet ? 1 : 0][m_frame == 1 ? 0 : 1];
-    CEffectPrim* prim = LaunchAdditivePrim(kZorvaPrim);
-    SetPrimTextures(prim, {set.textures[0], set.textures[1], set.textures[2]});
+    if (fx.m_frame != 1 && fx.m_frame != 21) return;
+    const ZorvaSet& set = kZorvaSets[secondSet ? 1 : 0][fx.m_frame == 1 ? 0 : 1];
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kZorvaPrim);
+    CQelEffect::SetPrimTextures(prim, {set.textures[0], set.textures[1], set.textures[2]});
     prim->m_scale = 0.0f;
     for (PrimLayer& layer : prim->m_layers) layer.state = 0;
     for (int k = 0; k < 3; ++k) {
@@ -226,21 +226,19 @@ void CQelEffect::LaunchZorvaRings(uint8_t secondSet) {
     }
 }
 
-namespace {
-
 bool ProcessZorvaRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchZorvaRings(uint8_t(row.params.variant));
+    LaunchZorvaRings(fx, uint8_t(row.params.variant));
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::LaunchDoubleDisc(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kDoubleDiscPrim);
+void LaunchDoubleDisc(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kDoubleDiscPrim);
     prim->m_renderFlags = 1 | kCircleAdditive;
-    SetPrimTextures(prim, {texture});
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = kind == 1 ? 15.0f : kind == 2 ? 17.0f : kind == 3 ? 18.0f : 4.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -254,11 +252,11 @@ void CQelEffect::LaunchDoubleDisc(const char* texture, uint8_t kind) {
     }
 }
 
-void CQelEffect::LaunchRippleRings(int8_t kind) {
+void LaunchRippleRings(CQelEffect& fx, int8_t kind) {
     // Stays where the effect last stood: the case code may have moved it.
-    if (m_frame < 0 || m_frame % 100 != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kRipplePrim);
-    SetPrimTextures(prim, {"effect\\ring_white.tga"});
+    if (fx.m_frame < 0 || fx.m_frame % 100 != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kRipplePrim);
+    CQelEffect::SetPrimTextures(prim, {"effect\\ring_white.tga"});
     prim->m_scale = kind == 1 ? 8.0f : kind == 2 ? 6.0f : 4.0f;
     for (int k = 0; k < 3; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -278,13 +276,13 @@ void CQelEffect::LaunchRippleRings(int8_t kind) {
     last.angle = 4;
 }
 
-void CQelEffect::LaunchBubbleStream(const char*, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kBubbleStreamPrim);
-    AddPrimNumberedTextures(prim, kBubblePictures, 2, 26, 2);
+void LaunchBubbleStream(CQelEffect& fx, const char*, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kBubbleStreamPrim);
+    CQelEffect::AddPrimNumberedTextures(prim, kBubblePictures, 2, 26, 2);
     int16_t towards = 0;
-    AngleFromVector(m_targetX - m_pos.x, m_targetZ - m_pos.z, &towards);
+    AngleFromVector(fx.m_targetX - fx.m_pos.x, fx.m_targetZ - fx.m_pos.z, &towards);
     const int32_t turn = towards + 195;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -301,20 +299,20 @@ void CQelEffect::LaunchBubbleStream(const char*, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchAnimatedPillar(const char*, int8_t kind, int32_t rotation) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kAnimatedPillarPrim);
+void LaunchAnimatedPillar(CQelEffect& fx, const char*, int8_t kind, int32_t rotation) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kAnimatedPillarPrim);
     if (kind == 1)
-        AddPrimNumberedTextures(prim, "effect\\torch_red%02d.bmp", 1, 13);
+        CQelEffect::AddPrimNumberedTextures(prim, "effect\\torch_red%02d.bmp", 1, 13);
     else if (kind == 2)
-        AddPrimNumberedTextures(prim, "effect\\W_c_%02d.tga", 0, 50);
+        CQelEffect::AddPrimNumberedTextures(prim, "effect\\W_c_%02d.tga", 0, 50);
     else
-        AddPrimNumberedTextures(prim, "effect\\dust%02d.bmp", 1, 9);
-    PrimLayer& layer = OnlyLayerZero(prim);
+        CQelEffect::AddPrimNumberedTextures(prim, "effect\\dust%02d.bmp", 1, 9);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     if (kind == 2) {
-        layer.radius = m_scriptFloat >= 5.0f ? m_scriptFloat : 20.0f;
-        layer.turn = CircleRotation(m_scriptFloat3, 45);
+        layer.radius = fx.m_scriptFloat >= 5.0f ? fx.m_scriptFloat : 20.0f;
+        layer.turn = CircleRotation(fx.m_scriptFloat3, 45);
         layer.values[2] = 1.0f;
     } else {
         layer.radius = 18.0f;
@@ -330,38 +328,38 @@ void CQelEffect::LaunchAnimatedPillar(const char*, int8_t kind, int32_t rotation
 namespace {
 
 bool ProcessWaterPillar(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchAnimatedPillar("", 2, 0);
+    LaunchAnimatedPillar(fx, "", 2, 0);
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::LaunchWaterColumn(int8_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kWaterColumnPrim);
-    AddPrimNumberedTextures(prim, "effect\\W_C_water_%02d.tga", 0, 29);
-    AddPrimNumberedTextures(prim, "effect\\W_B_water_%02d.tga", 0, 29);
-    AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
-    AddPrimNumberedTextures(prim, "effect\\W_A_water_%02d.tga", 0, 29);
-    PrimLayer& layer = OnlyLayerZero(prim);
+void LaunchWaterColumn(CQelEffect& fx, int8_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kWaterColumnPrim);
+    CQelEffect::AddPrimNumberedTextures(prim, "effect\\W_C_water_%02d.tga", 0, 29);
+    CQelEffect::AddPrimNumberedTextures(prim, "effect\\W_B_water_%02d.tga", 0, 29);
+    CQelEffect::AddPrimNumberedTextures(prim, kBubblePictures, 1, kBubblePictureCount);
+    CQelEffect::AddPrimNumberedTextures(prim, "effect\\W_A_water_%02d.tga", 0, 29);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.alpha = 230;
     layer.corners[0].z = 0;
-    layer.radius = m_scriptFloat >= 20.0f ? m_scriptFloat : 40.0f;
+    layer.radius = fx.m_scriptFloat >= 20.0f ? fx.m_scriptFloat : 40.0f;
     // Above 360 means none; so does a value out of any turn's reach or not a number.
-    const float turn = m_scriptFloat3;
+    const float turn = fx.m_scriptFloat3;
     layer.turn = turn >= -360 && turn <= 360 ? int16_t(turn) : 0;
 }
 
 namespace {
 
 bool ProcessWaterColumn(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchWaterColumn(0);
+    LaunchWaterColumn(fx, 0);
     return true;
 }
 
 bool ProcessFireCircle(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFireCircle(45, "", uint8_t(row.params.variant));
+    LaunchFireCircle(fx, 45, "", uint8_t(row.params.variant));
     return true;
 }
 

@@ -3,9 +3,17 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/call_times.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_circle_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/ring_set_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/target_trail_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
@@ -31,52 +39,52 @@ bool PlayHighCuedClip(CQelEffect& fx, const EffectRow&) {
 bool CuedRood(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
     const auto black = int8_t(row.params.variant);
-    fx.LaunchGreatRood(0, black);
-    fx.LaunchCrossRings(black);
+    LaunchGreatRood(fx, 0, black);
+    LaunchCrossRings(fx, black);
     return true;
 }
 
 bool CuedHitFlashes(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    CallTimes(20, [&fx] { fx.LaunchHitFlash(0); });
+    CallTimes(20, [&fx] { LaunchHitFlash(fx, 0); });
     return true;
 }
 
 // The row's count of layers of its variant's kind.
 bool CuedWeather(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
-    CallTimes(row.params.count, [&fx, &row] { fx.LaunchWeatherLayer(int8_t(row.params.variant)); });
+    CallTimes(row.params.count, [&fx, &row] { LaunchWeatherLayer(fx, int8_t(row.params.variant)); });
     return true;
 }
 
 bool CuedSpinningRing(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
-    fx.LaunchSpinningRing(row.params.texture, 0, 0.0f, 0.0f);
+    LaunchSpinningRing(fx, row.params.texture, 0, 0.0f, 0.0f);
     return true;
 }
 
 bool CuedMagicRod(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
     StepClipAbove(fx);
-    fx.PlayMagicRodSound();
+    PlayMagicRodSound(fx);
     return true;
 }
 
 bool CuedRisingRingsClip(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchRisingRings("effect\\ring_yellow.tga", 0);
+    LaunchRisingRings(fx, "effect\\ring_yellow.tga", 0);
     return PlayClip(fx);
 }
 
 bool CuedHealRings(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchHealRings("effect\\ring_blue.tga", 2);
+    LaunchHealRings(fx, "effect\\ring_blue.tga", 2);
     return true;
 }
 
 bool CuedStarBurst(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchStarBurst(4, 0);
+    LaunchStarBurst(fx, 4, 0);
     return true;
 }
 
@@ -84,25 +92,25 @@ bool CuedStarBurst(CQelEffect& fx, const EffectRow&) {
 bool CuedRisingSparks(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
     CallTimes(row.params.count,
-              [&fx, &row] { fx.LaunchRisingSparks(row.params.texture, int8_t(row.params.variant)); });
+              [&fx, &row] { LaunchRisingSparks(fx, row.params.texture, int8_t(row.params.variant)); });
     return true;
 }
 
 bool CuedThunderSparks(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
-    CallTimes(row.params.count, [&fx] { fx.LaunchThunderSparks(); });
+    CallTimes(row.params.count, [&fx] { LaunchThunderSparks(fx); });
     return true;
 }
 
 bool CuedCoinBurst(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    CallTimes(30, [&fx] { fx.LaunchCoinBurst("effect\\coin_a.bmp"); });
+    CallTimes(30, [&fx] { LaunchCoinBurst(fx, "effect\\coin_a.bmp"); });
     return true;
 }
 
 bool CuedLensFlecks(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    CallTimes(20, [&fx] { fx.LaunchLensFlecks("effect\\lens2.tga", 2); });
+    CallTimes(20, [&fx] { LaunchLensFlecks(fx, "effect\\lens2.tga", 2); });
     return true;
 }
 

@@ -4,7 +4,16 @@
 
 #include "actor/actor_seams.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/glow_layer_scripts.h"
+#include "effect/scripts/layered_halo_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/owner_pulse_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/ring_set_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
@@ -28,19 +37,19 @@ bool SoulLightLetters(CQelEffect& fx, const EffectRow&) {
     if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
     if (fx.m_frame == 0) fx.PlayEffectWave("effect\\T_캐스팅.wav");
     if (fx.m_frame == kCuedSoulFrame) PlayWaveFromPlayer("effect\\T_영혼.wav", fx.m_pos, kCuedSoulHeight);
-    fx.LaunchSoulLight("effect\\whitelight.tga");
-    fx.LaunchLetterRow(0);
+    LaunchSoulLight(fx, "effect\\whitelight.tga");
+    LaunchLetterRow(fx, 0);
     return true;
 }
 
 // Items, or weather layers, of the row's variant.
 bool ScatterItems(CQelEffect& fx, const EffectRow& row) {
-    for (int i = 0; i < kCuedScatterCalls; ++i) fx.LaunchScatteredItems(int8_t(row.params.variant));
+    for (int i = 0; i < kCuedScatterCalls; ++i) LaunchScatteredItems(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ScatterWeather(CQelEffect& fx, const EffectRow& row) {
-    for (int i = 0; i < kCuedScatterCalls; ++i) fx.LaunchWeatherLayer(int8_t(row.params.variant));
+    for (int i = 0; i < kCuedScatterCalls; ++i) LaunchWeatherLayer(fx, int8_t(row.params.variant));
     return true;
 }
 
@@ -48,65 +57,65 @@ bool IconBursts(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 1 || fx.m_frame == 11 || fx.m_frame == 21 || fx.m_frame == 31)
         fx.PlayOwnerWave("effect\\자르텐.wav");
     for (int i = 0; i < kCuedBurstCalls; ++i) {
-        fx.LaunchIconBurst("effect\\shield.bmp", 5.0f, 0);
-        fx.LaunchIconBurst("effect\\sword.bmp", 9.0f, 0);
+        LaunchIconBurst(fx, "effect\\shield.bmp", 5.0f, 0);
+        LaunchIconBurst(fx, "effect\\sword.bmp", 9.0f, 0);
     }
     return true;
 }
 
 bool BlessingShield(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchBlessingShield("effect\\a01.bmp");
+    LaunchBlessingShield(fx, "effect\\a01.bmp");
     fx.FlickerOwner(250, 250, 250, 10, 30);
     return true;
 }
 
 bool FallingPotion(CQelEffect& fx, const EffectRow& row) {
     const CuedPotionRow& potion = kCuedPotions[row.params.variant];
-    fx.LaunchFallingItem(potion.bottle, potion.fallKind);
-    fx.LaunchRisingBillboard("effect\\bbbb.bmp", -16, potion.sparkleKind);
+    LaunchFallingItem(fx, potion.bottle, potion.fallKind);
+    LaunchRisingBillboard(fx, "effect\\bbbb.bmp", -16, potion.sparkleKind);
     return true;
 }
 
 bool HeavyBlow(CQelEffect& fx, const EffectRow&) {
     // The heavy blow shakes the view at frame 44; its sound follows.
-    fx.LaunchHeavyBlow();
+    LaunchHeavyBlow(fx);
     fx.CueAt(44, "effect\\타벨로긴.wav");
     return true;
 }
 
 bool LightOrbs(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(30, "effect\\vizrel_flame_spire_b.wav");
-    for (int i = 0; i < kCuedBurstCalls; ++i) fx.LaunchLightOrbs("effect\\whitelight.tga", 0);
+    for (int i = 0; i < kCuedBurstCalls; ++i) LaunchLightOrbs(fx, "effect\\whitelight.tga", 0);
     return true;
 }
 
 bool FireArcHalo(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 5) fx.ShakeView();
-    fx.LaunchFireArcHalo("effect\\ring_black.tga", 33);
+    LaunchFireArcHalo(fx, "effect\\ring_black.tga", 33);
     return true;
 }
 
 bool WindSlashes(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(10, "effect\\T_바람마법.wav");
-    fx.LaunchWindSlashes("effect\\270바람.tga");
+    LaunchWindSlashes(fx, "effect\\270바람.tga");
     return true;
 }
 
 bool EnergyBursts(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(0, "effect\\T_에너지방출.wav");
-    fx.LaunchEnergyBursts(1);
+    LaunchEnergyBursts(fx, 1);
     return true;
 }
 
 bool SparkleShower(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(10, "effect\\T_누레시아벤.wav");
-    fx.LaunchSparkleShower("effect\\white02.bmp", 3);
+    LaunchSparkleShower(fx, "effect\\white02.bmp", 3);
     return true;
 }
 
 bool TwinAngelSprites(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchAngelSprite(11, 0);
-    fx.LaunchAngelSprite(10, 0);
+    LaunchAngelSprite(fx, 11, 0);
+    LaunchAngelSprite(fx, 10, 0);
     return true;
 }
 
@@ -118,8 +127,8 @@ bool CuedSpriteAnim(CQelEffect& fx, const EffectRow&) {
 
 bool BlueMagicCircles(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 15) {
-        fx.LaunchBlueMagicCircle(0);
-        fx.LaunchBlueMagicCircle(45);
+        LaunchBlueMagicCircle(fx, 0);
+        LaunchBlueMagicCircle(fx, 45);
     }
     return true;
 }

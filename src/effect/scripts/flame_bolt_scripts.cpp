@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/flame_bolt_scripts.h"
 #include "render/texture_cache.h"
 
 namespace {
@@ -71,10 +72,10 @@ void FlameLayersOffFrom(CEffectPrim* prim, int first) {
 
 }  // namespace
 
-void CQelEffect::LaunchWhiteSpark(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kFlameSparkPrim, texture, 2);
+void LaunchWhiteSpark(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kFlameSparkPrim, texture, 2);
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
         layer.counter = 0;
@@ -91,34 +92,33 @@ void CQelEffect::LaunchWhiteSpark(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchFlyingTorch(int8_t mark) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim =
-        FlameLaunchNumbered(*this, kFlameThrownPrim, "effect\\torch_red", kFlameTorchPictures);
+void LaunchFlyingTorch(CQelEffect& fx, int8_t mark) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = FlameLaunchNumbered(fx, kFlameThrownPrim, "effect\\torch_red", kFlameTorchPictures);
     prim->m_scale = 0;
     FlameLayersOffFrom(prim, 1);
-    PrimLayer& layer = FlameLayer(prim, 0, 12, m_pos.y - 12, 4, 135, 0);
-    FlameFromTarget(*this, prim, layer, 180);
+    PrimLayer& layer = FlameLayer(prim, 0, 12, fx.m_pos.y - 12, 4, 135, 0);
+    FlameFromTarget(fx, prim, layer, 180);
     layer.turn = int16_t(FlameRand(360));
     layer.bytes[0] = 0;
     layer.bytes[4] = uint8_t(mark);
 }
 
-void CQelEffect::LaunchSnowBolt(int8_t mark) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kFlameSnowPrim, "effect\\E9_snow.tga");
-    SetPrimTextures(prim, {"effect\\E9_snow.tga", "effect\\E9_snow01.tga", "effect\\E9_snow02.tga",
-                           "effect\\E9_snow03.tga"});
+void LaunchSnowBolt(CQelEffect& fx, int8_t mark) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kFlameSnowPrim, "effect\\E9_snow.tga");
+    CQelEffect::SetPrimTextures(prim, {"effect\\E9_snow.tga", "effect\\E9_snow01.tga",
+                                       "effect\\E9_snow02.tga", "effect\\E9_snow03.tga"});
     prim->m_scale = 0;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         // Drawn in this order.
         const float speed = 2.5f + 0.08f * float(FlameRand(21));
         const auto frames = uint8_t(FlameRand(4));
         const auto span = int16_t(FlameRand(360));
-        PrimLayer& layer = FlameLayer(prim, k, speed, m_pos.y - 12, frames, span, 0);
-        FlameFromTarget(*this, prim, layer, 160 + FlameRand(41));
+        PrimLayer& layer = FlameLayer(prim, k, speed, fx.m_pos.y - 12, frames, span, 0);
+        FlameFromTarget(fx, prim, layer, 160 + FlameRand(41));
         layer.turn = int16_t(FlameRand(360));
         layer.bytes[0] = 3;
         layer.bytes[4] = uint8_t(mark);
@@ -126,18 +126,18 @@ void CQelEffect::LaunchSnowBolt(int8_t mark) {
     }
 }
 
-void CQelEffect::LaunchTorchFlame(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+void LaunchTorchFlame(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     // Kinds beyond the four burn red.
     const FlamePictures& pictures = kFlameKinds[kind >= 0 && kind <= 3 ? kind : 1];
-    CEffectPrim* prim = FlameLaunchNumbered(*this, kFlameTorchPrim, pictures.prefix, pictures.count);
+    CEffectPrim* prim = FlameLaunchNumbered(fx, kFlameTorchPrim, pictures.prefix, pictures.count);
     prim->m_scale = 0;
     FlameLayersOffFrom(prim, 1);
-    const float speed = m_scriptFloat > 0 ? m_scriptFloat : 20;
-    PrimLayer& layer = FlameLayer(prim, 0, speed, m_pos.y - 10, 4, 135, kind == 0 ? 100 : 130);
-    layer.corners[0].x = m_pos.x;
-    layer.corners[0].z = m_pos.z;
+    const float speed = fx.m_scriptFloat > 0 ? fx.m_scriptFloat : 20;
+    PrimLayer& layer = FlameLayer(prim, 0, speed, fx.m_pos.y - 10, 4, 135, kind == 0 ? 100 : 130);
+    layer.corners[0].x = fx.m_pos.x;
+    layer.corners[0].z = fx.m_pos.z;
     layer.turn = int16_t(FlameRand(360));
     layer.bytes[0] = 0;
     layer.bytes[4] = uint8_t(kind);

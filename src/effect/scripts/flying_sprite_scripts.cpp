@@ -150,19 +150,18 @@ void SummonMotion(CEffectPrim* prim, int8_t kind) {
     prim->SetAction(action, 16, 1);
 }
 
-}  // namespace
-
-void CQelEffect::LaunchFireballVolley(bool pale) {
-    if (m_frame == 5) PlayListenerWave("effect\\EF_FireBall.wav");
-    const int32_t flight = m_frame / 6;
-    if (m_frame < 0 || flight > 2 || m_frame % 6 > 3) return;
-    CEffectPrim* prim = LaunchFlyingSprite(*this);
+// Twelve fireballs in three flights of four, each flying to the target point in 20 frames.
+void LaunchFireballVolley(CQelEffect& fx, bool pale) {
+    if (fx.m_frame == 5) CQelEffect::PlayListenerWave("effect\\EF_FireBall.wav");
+    const int32_t flight = fx.m_frame / 6;
+    if (fx.m_frame < 0 || flight > 2 || fx.m_frame % 6 > 3) return;
+    CEffectPrim* prim = LaunchFlyingSprite(fx);
     prim->m_renderFlags = kFlyingAdditive;
     prim->m_duration = kFlightFrames;
     prim->m_flags |= kFireballFlags;
     prim->m_ownerOffset = Vector3d{0, -15, 0};
-    const float heading = FlightHeading(prim, *this, kFireballFlightTurns[flight]);
-    AimFlight(prim, *this, heading);
+    const float heading = FlightHeading(prim, fx, kFireballFlightTurns[flight]);
+    AimFlight(prim, fx, heading);
     prim->m_angle = 180 - heading;
     if (prim->m_angle < 0) prim->m_angle += 360;
     const FlightColour& colour = (pale ? kPaleFlights : kBlueFlights)[flight];
@@ -170,44 +169,45 @@ void CQelEffect::LaunchFireballVolley(bool pale) {
     prim->m_green = colour.green;
     prim->m_blue = colour.blue;
     // Each flight fades from 200 down to 80.
-    prim->m_alpha = float((5 + 6 * flight - m_frame) * 40);
+    prim->m_alpha = float((5 + 6 * flight - fx.m_frame) * 40);
     FlySprite(prim, "이팩트\\fireball.spr", "이팩트\\fireball.act");
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchRocketPunch(bool green) {
-    if (m_frame < 0 || m_frame > 6 || m_frame % 2 != 0) return;
-    CEffectPrim* prim = LaunchFlyingSprite(*this);
+// Four punches on frames 0, 2, 4 and 6, the first in its own colours; green the additive twin.
+void LaunchRocketPunch(CQelEffect& fx, bool green) {
+    if (fx.m_frame < 0 || fx.m_frame > 6 || fx.m_frame % 2 != 0) return;
+    CEffectPrim* prim = LaunchFlyingSprite(fx);
     if (green) prim->m_renderFlags = kFlyingAdditive;
     prim->m_duration = kFlightFrames;
     prim->m_flags |= kFlyToTarget;
     prim->m_ownerOffset = Vector3d{0, -15, 0};
-    const float heading = FlightHeading(prim, *this, 0);
-    AimFlight(prim, *this, heading);
+    const float heading = FlightHeading(prim, fx, 0);
+    AimFlight(prim, fx, heading);
     prim->m_angle = heading;
     // The first punch in its own colours, then fading after-images.
-    if (m_frame == 0)
+    if (fx.m_frame == 0)
         prim->m_flags |= kFlyingOwnColours;
     else
-        prim->m_alpha = float((8 - m_frame) * 10);
+        prim->m_alpha = float((8 - fx.m_frame) * 10);
     FlySprite(prim, "이팩트\\남_로켓트펀치.spr", "이팩트\\남_로켓트펀치.act");
     if (green) {
         prim->m_red = 105;
         prim->m_green = 255;
         prim->m_blue = 105;
         // The last copy's -40 is packed as no alpha at all.
-        prim->m_alpha = float((5 - m_frame) * 40);
+        prim->m_alpha = float((5 - fx.m_frame) * 40);
     }
-    prim->SetAction(kPunchActions[TargetHeading() / 90], 16, 1);
+    prim->SetAction(kPunchActions[fx.TargetHeading() / 90], 16, 1);
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchLumkaSprites(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame < 0 || m_frame > 9) return;
-    CEffectPrim* prim = LaunchPrim(kLumkaPrim, 0, 0, 0);
-    m_lastPrim = prim;
-    prim->m_duration = m_duration;
+void LaunchLumkaSprites(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 0 || fx.m_frame > 9) return;
+    CEffectPrim* prim = fx.LaunchPrim(kLumkaPrim, 0, 0, 0);
+    fx.m_lastPrim = prim;
+    prim->m_duration = fx.m_duration;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
         layer.counter = 0;
@@ -230,13 +230,14 @@ void CQelEffect::LaunchLumkaSprites(int8_t kind) {
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchSummonSprite(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame < 0 || m_frame >= SummonFrameLimit(kind)) return;
-    CEffectPrim* prim = LaunchPrim(kSummonPrim, 0, 0, 0);
-    m_lastPrim = prim;
-    prim->m_duration = m_duration - m_frame;
-    OnlyLayerZero(prim);
+// One monster sprite a frame around the owner, each standing on the ground under its own place.
+void LaunchSummonSprite(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 0 || fx.m_frame >= SummonFrameLimit(kind)) return;
+    CEffectPrim* prim = fx.LaunchPrim(kSummonPrim, 0, 0, 0);
+    fx.m_lastPrim = prim;
+    prim->m_duration = fx.m_duration - fx.m_frame;
+    CQelEffect::OnlyLayerZero(prim);
     const SummonLayout layout = SummonLayoutOf(kind);
     int32_t angle = 0;
     float radius = 0;
@@ -245,12 +246,13 @@ void CQelEffect::LaunchSummonSprite(int8_t kind) {
         radius = float(FlyRand(45) + 5);
         prim->m_scale = layout.size[0];
     } else {
-        const int32_t ring = m_frame % layout.cycle;
-        angle = m_frame * layout.angleStep;
+        const int32_t ring = fx.m_frame % layout.cycle;
+        angle = fx.m_frame * layout.angleStep;
         radius = layout.radius[ring];
         prim->m_scale = layout.size[ring] + (layout.sizeStep > 0 ? layout.sizeStep * float(FlyRand(11)) : 0);
     }
-    prim->m_pos = Vector3d{m_pos.x + radius * SinDeg(angle), m_pos.y, m_pos.z + radius * CosDeg(angle)};
+    prim->m_pos =
+        Vector3d{fx.m_pos.x + radius * SinDeg(angle), fx.m_pos.y, fx.m_pos.z + radius * CosDeg(angle)};
     // Each sprite stands on the ground under its own place, not at the owner's height.
     if (const CGroundPort* host = GetGroundPort())
         prim->m_pos.y = host->GetGroundHeight(prim->m_pos.x, prim->m_pos.z);
@@ -264,16 +266,16 @@ void CQelEffect::LaunchSummonSprite(int8_t kind) {
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchCharacterSprite(int32_t) {
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchPrim(kCharacterSpritePrim, 0, 0, 0);
-    m_lastPrim = prim;
-    prim->m_duration = m_duration - m_frame;
+void LaunchCharacterSprite(CQelEffect& fx, int32_t) {
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchPrim(kCharacterSpritePrim, 0, 0, 0);
+    fx.m_lastPrim = prim;
+    prim->m_duration = fx.m_duration - fx.m_frame;
     prim->m_renderFlags = kFlyingAdditive;
     prim->m_flags |= kFlyingOwnColours;
-    OnlyLayerZero(prim);
+    CQelEffect::OnlyLayerZero(prim);
     prim->m_scale = 1.0f;
-    prim->m_pos = m_pos;
+    prim->m_pos = fx.m_pos;
     prim->m_layers[0].bytes[0] = prim->m_layers[0].bytes[2] = 0;
     prim->m_alpha = 0;
     prim->m_layers[1].bytes[1] = uint8_t(FlyRand(3));
@@ -283,11 +285,11 @@ void CQelEffect::LaunchCharacterSprite(int32_t) {
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchMonsterSpriteRing(int8_t kind) {
-    if (m_frame != 0 && m_frame != 1) return;
-    CEffectPrim* prim = LaunchPrim(kSpriteRingPrim, 0, 0, 0);
-    m_lastPrim = prim;
-    prim->m_duration = m_duration;
+void LaunchMonsterSpriteRing(CQelEffect& fx, int8_t kind) {
+    if (fx.m_frame != 0 && fx.m_frame != 1) return;
+    CEffectPrim* prim = fx.LaunchPrim(kSpriteRingPrim, 0, 0, 0);
+    fx.m_lastPrim = prim;
+    prim->m_duration = fx.m_duration;
     prim->m_ownerOffset.y = 0;
     prim->m_renderFlags = kFlyingAdditive;
     prim->m_flags |= kFlyingOwnColours;
@@ -301,7 +303,7 @@ void CQelEffect::LaunchMonsterSpriteRing(int8_t kind) {
         PrimLayer& layer = prim->m_layers[k];
         layer.state = 1;
         // Two frames of four copies make a ring of eight, 45 degrees apart.
-        layer.turn = int16_t(k * 45 + m_frame * 180);
+        layer.turn = int16_t(k * 45 + fx.m_frame * 180);
         layer.values[0] = 0.3f;
         layer.corners[0] = Vector3d{5 * CosDeg(layer.turn), -5, 5 * SinDeg(layer.turn)};
         layer.bytes[0] = kind == 9 ? 0 : kind == 10 ? 1 : 4;
@@ -309,37 +311,35 @@ void CQelEffect::LaunchMonsterSpriteRing(int8_t kind) {
     prim->CopyParamsToElements();
 }
 
-namespace {
-
 // Variant 1 is the pale fireballs, the green punch.
 bool ProcessFireballVolley(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFireballVolley(row.params.variant == 1);
+    LaunchFireballVolley(fx, row.params.variant == 1);
     return true;
 }
 
 bool ProcessRocketPunch(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchRocketPunch(row.params.variant == 1);
+    LaunchRocketPunch(fx, row.params.variant == 1);
     return true;
 }
 
 // The monster sprites of the row's variant's kind, by their launcher.
 bool ProcessLumkaSprites(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchLumkaSprites(int8_t(row.params.variant));
+    LaunchLumkaSprites(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessSummonSprite(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchSummonSprite(int8_t(row.params.variant));
+    LaunchSummonSprite(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessCharacterSprite(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchCharacterSprite(row.params.variant);
+    LaunchCharacterSprite(fx, row.params.variant);
     return true;
 }
 
 bool ProcessMonsterSpriteRing(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchMonsterSpriteRing(int8_t(row.params.variant));
+    LaunchMonsterSpriteRing(fx, int8_t(row.params.variant));
     return true;
 }
 

@@ -64,67 +64,63 @@ void FinishSpike(CEffectPrim* spike, float speed, float speedAccel, int32_t peri
     CQelEffect::SetPrimTextures(spike, {texture});
 }
 
-}  // namespace
-
-void CQelEffect::ProcessFrostTrail(int32_t variant) {
+// A crystal a frame every 2 units from 5 out towards the target until one is within 2.5 of it.
+void ProcessFrostTrail(CQelEffect& fx, int32_t variant) {
     if (AreEffectsReduced()) return;
-    if (m_frame == 0) {
-        SetAngleTowards(m_targetX, m_targetZ);
+    if (fx.m_frame == 0) {
+        fx.SetAngleTowards(fx.m_targetX, fx.m_targetZ);
         Matrix turn;
-        turn.MakeYRotation(DegToRad(int(-m_angle)));
-        m_savedPos.Transform({0, 0, 5}, turn);
-        Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
-        m_savedPos.Transform({0, 0, 2}, turn);
+        turn.MakeYRotation(DegToRad(int(-fx.m_angle)));
+        fx.m_savedPos.Transform({0, 0, 5}, turn);
+        Vector3d::Subtract(fx.m_scriptVec, fx.m_scriptVec, fx.m_savedPos);
+        fx.m_savedPos.Transform({0, 0, 2}, turn);
     }
-    if (m_scriptInt1) return;
-    const Vector3d home = m_pos;
-    m_pos.Add(m_scriptVec);
-    if (DistanceTo(m_targetX, m_targetZ) <= kFrostArrival) m_scriptInt1 = 1;
-    m_pos = home;
-    CEffectPrim* crystal = LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+    if (fx.m_scriptInt1) return;
+    const Vector3d home = fx.m_pos;
+    fx.m_pos.Add(fx.m_scriptVec);
+    if (fx.DistanceTo(fx.m_targetX, fx.m_targetZ) <= kFrostArrival) fx.m_scriptInt1 = 1;
+    fx.m_pos = home;
+    CEffectPrim* crystal = fx.LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
     crystal->m_duration = 40;
     crystal->m_flags |= kFrostOwnerLock;
     crystal->m_layers[0].bytes[0] = variant == 3 ? 3 : 0;
     const int32_t a = FrostRand(360);
     const float s = float(FrostRand(10) + 5) / 10;
     crystal->m_ownerOffset = FrostAround(s, a, 30);
-    crystal->m_ownerOffset.Add(m_scriptVec);
+    crystal->m_ownerOffset.Add(fx.m_scriptVec);
     crystal->m_scale = float(FrostRand(40) + 60) / 100;
     crystal->m_height = float(FrostRand(30) + 150) / 10;
     const float angleY = float(FrostRand(360));
     StandCrystal(crystal, angleY, float(FrostRand(30) + 75));
     GrowCrystal(crystal, float(crystal->m_duration), kFrostIceTex);
-    Vector3d::Subtract(m_scriptVec, m_scriptVec, m_savedPos);
+    Vector3d::Subtract(fx.m_scriptVec, fx.m_scriptVec, fx.m_savedPos);
 }
 
-namespace {
-
 bool ProcessFrostLine(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessFrostTrail(0);
+    ProcessFrostTrail(fx, 0);
     return true;
 }
 
 bool ProcessFrostMark(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessFrostTrail(3);
+    ProcessFrostTrail(fx, 3);
     return true;
 }
 
-}  // namespace
-
-void CQelEffect::ProcessSpikeBurst(int32_t variant) {
-    if (m_frame != 0) return;
+// Stone spikes (variant 0) or ice ones (2) with a shake of the view.
+void ProcessSpikeBurst(CQelEffect& fx, int32_t variant) {
+    if (fx.m_frame != 0) return;
     const bool ice = variant == 2;
     if (ice) {
         char name[64];
         std::snprintf(name, sizeof name, "effect\\EF_SleetDart%d.wav", FrostRand(3) + 1);
-        PlayEffectWave(name);
+        fx.PlayEffectWave(name);
     } else {
-        PlayEffectWave("effect\\vizrel_earthspike.wav");
+        fx.PlayEffectWave("effect\\vizrel_earthspike.wav");
     }
     const char* texture = ice ? kFrostIceTex : kFrostStoneTex;
-    ShakeViewForSpikes();
+    CQelEffect::ShakeViewForSpikes();
     int32_t a = 0;
-    CEffectPrim* centre = LaunchSpike(*this, a);
+    CEffectPrim* centre = LaunchSpike(fx, a);
     centre->m_flags = kFrostOwnerLock | 0x2;
     centre->m_ownerOffset = {0, 10, 0};
     centre->m_scale = float(FrostRand(50) + 300) / 100;
@@ -137,7 +133,7 @@ void CQelEffect::ProcessSpikeBurst(int32_t variant) {
     centre->m_nextSpeedAccel = 0;
     for (int32_t o = 60; o <= 360; o += 60) {
         const int32_t b = FrostRand(o) + o - 60;
-        CEffectPrim* spike = LaunchSpike(*this, a);
+        CEffectPrim* spike = LaunchSpike(fx, a);
         spike->m_flags |= kFrostOwnerLock;
         spike->m_ownerOffset = FrostAround(3.5f, a, 20);
         spike->m_scale = float(FrostRand(100) + 400) / 100;
@@ -147,15 +143,13 @@ void CQelEffect::ProcessSpikeBurst(int32_t variant) {
     }
 }
 
-namespace {
-
 bool ProcessEarthSpikes(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessSpikeBurst(0);
+    ProcessSpikeBurst(fx, 0);
     return true;
 }
 
 bool ProcessIceSpikes(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessSpikeBurst(2);
+    ProcessSpikeBurst(fx, 2);
     return true;
 }
 
@@ -179,14 +173,12 @@ bool ProcessCrystalBurst(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-}  // namespace
-
-void CQelEffect::ProcessWallSlabs(const char* texture) {
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\vizrel_icewall.wav");
-    m_duration = kFrostLasting;
+void ProcessWallSlabs(CQelEffect& fx, const char* texture) {
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\vizrel_icewall.wav");
+    fx.m_duration = kFrostLasting;
     for (int32_t i : {-2, 0, 2}) {
-        CEffectPrim* slab = LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
+        CEffectPrim* slab = fx.LaunchPrim(kFrostCrystalPrim, 0, 0, 0);
         slab->m_duration = kFrostLasting;
         slab->m_flags |= kFrostOwnerLock;
         const int32_t a = FrostRand(360);
@@ -202,15 +194,13 @@ void CQelEffect::ProcessWallSlabs(const char* texture) {
     }
 }
 
-namespace {
-
 bool ProcessIceWall(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessWallSlabs(kFrostIceTex);
+    ProcessWallSlabs(fx, kFrostIceTex);
     return true;
 }
 
 bool ProcessStoneWall(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessWallSlabs(kFrostStoneTex);
+    ProcessWallSlabs(fx, kFrostStoneTex);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/glow_layer_scripts.h"
 
 namespace {
 
@@ -64,45 +65,45 @@ void GlowIvyLeaves(CEffectPrim* prim, int32_t angle, bool staggered) {
 
 }  // namespace
 
-void CQelEffect::LaunchLateFlashDisc(const char* texture) {
-    if (m_frame != 100) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = LaunchStandardPrim(kGlowFlashDiscPrim, texture);
-    m_pos.y -= 10;
+void LaunchLateFlashDisc(CQelEffect& fx, const char* texture) {
+    if (fx.m_frame != 100) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGlowFlashDiscPrim, texture);
+    fx.m_pos.y -= 10;
     GlowAllOff(prim);
     GlowLayer(prim, 0, 0, 8, 360, 0);
 }
 
-void CQelEffect::LaunchFollowingGlow(uint8_t level) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = GlowLaunchOwnColours(*this, kGlowFollowPrim);
-    SetPrimTextures(prim, {"effect\\fullb.tga", "effect\\white02.bmp"});
-    m_pos.y -= 9;
+void LaunchFollowingGlow(CQelEffect& fx, uint8_t level) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = GlowLaunchOwnColours(fx, kGlowFollowPrim);
+    CQelEffect::SetPrimTextures(prim, {"effect\\fullb.tga", "effect\\white02.bmp"});
+    fx.m_pos.y -= 9;
     GlowAllOff(prim);
     PrimLayer& layer = GlowLayer(prim, 0, 0, level != 0 ? float(140 - 10 * level) : 50.0f, 0, 0);
     layer.bytes[0] = level != 0 ? 1 : 0;
 }
 
-void CQelEffect::LaunchPoisonGlow(uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame == kGlowRestartFrame) {
-        m_frame = 0;
-        m_duration = kGlowEndlessDuration;
+void LaunchPoisonGlow(CQelEffect& fx, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == kGlowRestartFrame) {
+        fx.m_frame = 0;
+        fx.m_duration = kGlowEndlessDuration;
     }
-    if (m_frame != 0) return;
-    CEffectPrim* prim = GlowLaunchOwnColours(*this, kGlowPoisonPrim);
-    SetPrimTextures(prim, {kind == 0 ? "effect\\poison_f.bmp" : "effect\\white02.bmp"});
-    m_pos.y -= 9;
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = GlowLaunchOwnColours(fx, kGlowPoisonPrim);
+    CQelEffect::SetPrimTextures(prim, {kind == 0 ? "effect\\poison_f.bmp" : "effect\\white02.bmp"});
+    fx.m_pos.y -= 9;
     GlowAllOff(prim);
     GlowLayer(prim, 0, 0, 30, 0, 0).bytes[10] = kind;
 }
 
-void CQelEffect::LaunchTeleportRings(const char* texture, int16_t sizeStep) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    PlayEffectWave("effect\\EF_Teleportation.wav");
-    CEffectPrim* prim = LaunchListedPrim(kGlowTeleportPrim, {texture}, 4);
+void LaunchTeleportRings(CQelEffect& fx, const char* texture, int16_t sizeStep) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    fx.PlayEffectWave("effect\\EF_Teleportation.wav");
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowTeleportPrim, {texture}, 4);
     struct TeleportRing {
         int16_t alpha;
         float radius;
@@ -126,12 +127,12 @@ void CQelEffect::LaunchTeleportRings(const char* texture, int16_t sizeStep) {
     }
 }
 
-void CQelEffect::LaunchBlueArcRings(const char* texture) {
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowArcPrim, {texture}, 4);
-    prim->m_offset = {m_targetX, m_launchParam, m_targetZ};
-    prim->m_ownerOffset = m_savedPos;
-    const float q = m_savedPos.y == 0 ? 0.0f : 1.0f;
+void LaunchBlueArcRings(CQelEffect& fx, const char* texture) {
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowArcPrim, {texture}, 4);
+    prim->m_offset = {fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
+    prim->m_ownerOffset = fx.m_savedPos;
+    const float q = fx.m_savedPos.y == 0 ? 0.0f : 1.0f;
     const float radii[] = {13, 11, 9}, speeds[] = {3.4f, 3.6f, 3.8f};
     const int16_t widths[] = {55, 50, 45};
     for (int k = 0; k < 3; ++k) {
@@ -146,20 +147,20 @@ void CQelEffect::LaunchBlueArcRings(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchWhiteDisc(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowHalfDiscPrim, texture);
+void LaunchWhiteDisc(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGlowHalfDiscPrim, texture);
     prim->m_renderFlags = kGlowDiscBlend;
     prim->m_scale = 0;
     GlowAllOff(prim);
     GlowLayer(prim, 0, 8, 8, 180, 0);
 }
 
-void CQelEffect::LaunchBlueFan(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGlowFanPrim, texture);
+void LaunchBlueFan(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGlowFanPrim, texture);
     prim->m_renderFlags = kGlowDiscBlend;
     prim->m_scale = 100;
     for (int j = 0; j < kPrimLayerCount; ++j) {
@@ -169,10 +170,10 @@ void CQelEffect::LaunchBlueFan(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchCloudFan(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0 && m_frame != 4) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowCloudFanPrim, {texture}, 4);
+void LaunchCloudFan(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0 && fx.m_frame != 4) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowCloudFanPrim, {texture}, 4);
     GlowAllOff(prim);
     for (int j = 0; j < kPrimLayerCount; ++j) {
         PrimLayer& layer = GlowLayer(prim, j, 8, 8, 360, 0);
@@ -182,10 +183,10 @@ void CQelEffect::LaunchCloudFan(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchWings(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowWingsPrim, {texture}, 4);
+void LaunchWings(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowWingsPrim, {texture}, 4);
     for (int k = 0; k < 2; ++k) {
         PrimLayer& layer = GlowLayer(prim, k, 10, 2, 0, 200);
         layer.values[0] = -8;
@@ -194,24 +195,24 @@ void CQelEffect::LaunchWings(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchIvyBurst(const char* texture, int32_t angle, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowIvyPrim, {texture}, kind == 1 ? 10.0f : 4.0f);
+void LaunchIvyBurst(CQelEffect& fx, const char* texture, int32_t angle, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowIvyPrim, {texture}, kind == 1 ? 10.0f : 4.0f);
     GlowIvyLeaves(prim, angle, false);
 }
 
-void CQelEffect::LaunchFireIvyBurst(const char* texture, int32_t angle, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowFireIvyPrim, {texture}, 10);
+void LaunchFireIvyBurst(CQelEffect& fx, const char* texture, int32_t angle, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowFireIvyPrim, {texture}, 10);
     GlowIvyLeaves(prim, angle, true);
 }
 
-void CQelEffect::LaunchLightOrbs(const char* texture, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 30) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowOrbsPrim, {texture}, 0);
+void LaunchLightOrbs(CQelEffect& fx, const char* texture, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 30) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kGlowOrbsPrim, {texture}, 0);
     static constexpr int kOrbCorners[] = {2, 0, 3};
     for (int j = 0; j < kPrimLayerCount; ++j) {
         PrimLayer& layer = GlowLayer(prim, j, 1, 2.5f + 0.1f * float(GlowRand(6)), 0, 0);
@@ -226,10 +227,11 @@ void CQelEffect::LaunchLightOrbs(const char* texture, int32_t) {
     }
 }
 
-void CQelEffect::LaunchCloudRings(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kGlowCloudArcPrim, {"effect\\cloud11.tga"}, kind == 1 ? 8.0f : 5.0f);
+void LaunchCloudRings(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim =
+        fx.LaunchListedPrim(kGlowCloudArcPrim, {"effect\\cloud11.tga"}, kind == 1 ? 8.0f : 5.0f);
     for (int j = 0; j < kPrimLayerCount; ++j) {
         const float fj = float(j);
         const float radius = kind == 1   ? 3 + 2 * fj
@@ -257,22 +259,22 @@ namespace {
 
 // The row's variant is the level.
 bool ProcessLevelGlow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFollowingGlow(uint8_t(row.params.variant));
+    LaunchFollowingGlow(fx, uint8_t(row.params.variant));
     return true;
 }
 
 bool ProcessWhiteGlow(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchPoisonGlow(2);
+    LaunchPoisonGlow(fx, 2);
     return true;
 }
 
 bool ProcessWhiteHalfDisc(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchWhiteDisc("effect\\white02.bmp");
+    LaunchWhiteDisc(fx, "effect\\white02.bmp");
     return true;
 }
 
 bool ProcessBlueArcRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchBlueArcRings("effect\\ring_blue.tga");
+    LaunchBlueArcRings(fx, "effect\\ring_blue.tga");
     return true;
 }
 

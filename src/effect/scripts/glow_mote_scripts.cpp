@@ -8,6 +8,7 @@
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/glow_mote_scripts.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 
@@ -63,37 +64,43 @@ void FinishSparkle(CEffectPrim* sparkle) {
 
 }  // namespace
 
-void CQelEffect::LaunchGlowMotes(uint8_t kind) {
-    FollowOwnerOnScreen(*this);
-    if (m_frame == 0) PlayEffectWave(kind == 3 ? "effect\\벨라 모키센.wav" : "effect\\EF_IncAlacrity.wav");
-    if (m_frame % 2 != 0) return;
-    CEffectPrim* mote = LaunchMoteAround(*this, 2);
+void LaunchGlowMotes(CQelEffect& fx, uint8_t kind) {
+    FollowOwnerOnScreen(fx);
+    if (fx.m_frame == 0)
+        fx.PlayEffectWave(kind == 3 ? "effect\\벨라 모키센.wav" : "effect\\EF_IncAlacrity.wav");
+    if (fx.m_frame % 2 != 0) return;
+    CEffectPrim* mote = LaunchMoteAround(fx, 2);
     TiltMote(mote, 90);
     // The larger kinds are wider, faster and thinner.
     const bool large = kind >= 2;
-    mote->m_speed = float((large ? 40 : 20) + ScriptRand(50)) / 100;
-    mote->m_width = float((large ? 40 : 20) + ScriptRand(100)) / 10;
-    mote->m_height = large ? 0.05f * float(ScriptRand(6)) + 0.1f : 0.1f * float(ScriptRand(4)) + 0.1f;
+    mote->m_speed = float((large ? 40 : 20) + CQelEffect::ScriptRand(50)) / 100;
+    mote->m_width = float((large ? 40 : 20) + CQelEffect::ScriptRand(100)) / 10;
+    mote->m_height = large ? 0.05f * float(CQelEffect::ScriptRand(6)) + 0.1f
+                           : 0.1f * float(CQelEffect::ScriptRand(4)) + 0.1f;
     FinishMote(mote, kMoteMaxAlpha);
 }
 
-void CQelEffect::LaunchRisingSparkles(int32_t /*ignored*/) {
-    FollowOwnerOnScreen(*this);
-    if (m_frame % 2 != 0) return;
-    CEffectPrim* sparkle = LaunchSparkle(*this, true);
+namespace {
+
+void LaunchRisingSparkles(CQelEffect& fx, int32_t /*ignored*/) {
+    FollowOwnerOnScreen(fx);
+    if (fx.m_frame % 2 != 0) return;
+    CEffectPrim* sparkle = LaunchSparkle(fx, true);
     // Pastels and white: each component full on a third of the draws.
-    sparkle->m_red = ScriptRand(3) == 0 ? 255 : 140;
-    sparkle->m_green = ScriptRand(3) == 0 ? 255 : 140;
-    sparkle->m_blue = ScriptRand(3) == 0 ? 255 : 140;
+    sparkle->m_red = CQelEffect::ScriptRand(3) == 0 ? 255 : 140;
+    sparkle->m_green = CQelEffect::ScriptRand(3) == 0 ? 255 : 140;
+    sparkle->m_blue = CQelEffect::ScriptRand(3) == 0 ? 255 : 140;
     FinishSparkle(sparkle);
 }
 
-void CQelEffect::LaunchFallingSparkles(uint8_t kind) {
-    FollowOwnerOnScreen(*this);
-    if (m_frame % 2 != 0) return;
-    CEffectPrim* sparkle = LaunchSparkle(*this, false);
+}  // namespace
+
+void LaunchFallingSparkles(CQelEffect& fx, uint8_t kind) {
+    FollowOwnerOnScreen(fx);
+    if (fx.m_frame % 2 != 0) return;
+    CEffectPrim* sparkle = LaunchSparkle(fx, false);
     // Blue to white for kind 2, red to white otherwise.
-    const int32_t pale = ScriptRand(256);
+    const int32_t pale = CQelEffect::ScriptRand(256);
     if (kind == 2) {
         sparkle->m_red = sparkle->m_green = pale;
     } else {
@@ -105,12 +112,12 @@ void CQelEffect::LaunchFallingSparkles(uint8_t kind) {
 namespace {
 
 bool ProcessGlowMotes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchGlowMotes(0);
+    LaunchGlowMotes(fx, 0);
     return true;
 }
 
 bool ProcessClipRisingSparkles(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchRisingSparkles(0);
+    LaunchRisingSparkles(fx, 0);
     return StepClipAbove(fx);
 }
 
@@ -151,7 +158,7 @@ bool ProcessBlueGlowPulse(CQelEffect& fx, const EffectRow& row) {
     constexpr int32_t kBluePulseLast = 60;
     if (fx.m_frame <= kBluePulseLast) fx.SetOwnerBit(kFlagGlow);
     fx.FlickerOwner(155, 155, 255, 0, kBluePulseLast);
-    fx.LaunchGlowMotes(uint8_t(row.params.variant));
+    LaunchGlowMotes(fx, uint8_t(row.params.variant));
     return true;
 }
 
@@ -165,8 +172,8 @@ bool ProcessSparkleBlink(CQelEffect& fx, const EffectRow& row) {
     constexpr int32_t kBlinkFirst = 4, kBlinkLast = 90;
     const EffectParams& p = row.params;
     fx.FlickerOwner(p.Red(), p.Green(), p.Blue(), kBlinkFirst, kBlinkLast);
-    fx.LaunchFallingSparkles(uint8_t(row.params.variant));
-    for (int32_t i = 0; i < row.params.count; ++i) fx.LaunchRisingSparkles(6);
+    LaunchFallingSparkles(fx, uint8_t(row.params.variant));
+    for (int32_t i = 0; i < row.params.count; ++i) LaunchRisingSparkles(fx, 6);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/glow_spray_scripts.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -83,15 +84,15 @@ bool ProcessGreenSprays(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-void CQelEffect::LaunchLeapingStreaks(int8_t) {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame > 2) return;
-    CEffectPrim* prim = LaunchStandardPrim(kStreakPrim, "effect\\white02.bmp");
+void LaunchLeapingStreaks(CQelEffect& fx, int8_t) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame > 2) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kStreakPrim, "effect\\white02.bmp");
     prim->m_scale = 0;
-    prim->m_offset = {m_targetX, m_launchParam, m_targetZ};
-    prim->m_pos = m_pos;
+    prim->m_offset = {fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
+    prim->m_pos = fx.m_pos;
     int16_t away = 0;
-    AngleFromVector(m_pos.x - m_targetX, m_pos.z - m_targetZ, &away);
+    AngleFromVector(fx.m_pos.x - fx.m_targetX, fx.m_pos.z - fx.m_targetZ, &away);
     for (PrimLayer& layer : prim->m_layers) {
         layer.counter = 231 - SprayRand(21);
         layer.size = 0.06f;
@@ -103,7 +104,7 @@ void CQelEffect::LaunchLeapingStreaks(int8_t) {
         layer.radius = float(6 + SprayRand(7));
         for (float& value : layer.values) value = 0;
         for (uint8_t& byte : layer.bytes) byte = 0;
-        layer.corners[0] = m_pos;
+        layer.corners[0] = fx.m_pos;
         layer.corners[1].x = 0.8f + 0.1f * float(SprayRand(7));
         layer.corners[1].y = 3.0f;
         layer.angle = 3;

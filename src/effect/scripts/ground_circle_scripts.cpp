@@ -9,6 +9,7 @@
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ground_circle_scripts.h"
 
 namespace {
 
@@ -51,12 +52,12 @@ void GroundHalos(CEffectPrim* prim, float speed, int16_t alpha) {
 
 }  // namespace
 
-void CQelEffect::LaunchGreatRood(int32_t alpha, int8_t black) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    if (m_owner) PlayWaveFromPlayer("effect\\tem_great rood.wav", m_owner->m_pos);
+void LaunchGreatRood(CQelEffect& fx, int32_t alpha, int8_t black) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    if (fx.m_owner) PlayWaveFromPlayer("effect\\tem_great rood.wav", fx.m_owner->m_pos);
     CEffectPrim* prim =
-        LaunchStandardPrim(kGroundCrossPrim, black ? "effect\\ring_black.tga" : "effect\\ring_white.tga");
+        fx.LaunchStandardPrim(kGroundCrossPrim, black ? "effect\\ring_black.tga" : "effect\\ring_white.tga");
     prim->m_scale = black ? 12.0f : 1.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -74,11 +75,11 @@ void CQelEffect::LaunchGreatRood(int32_t alpha, int8_t black) {
     }
 }
 
-void CQelEffect::LaunchCrossRings(int8_t black) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundCrossRingPrim,
-                                           black ? "effect\\ring_black.tga" : "effect\\ring_yellow.tga");
+void LaunchCrossRings(CQelEffect& fx, int8_t black) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundCrossRingPrim,
+                                              black ? "effect\\ring_black.tga" : "effect\\ring_yellow.tga");
     prim->m_scale = 1.0f;
     for (int k = 0; k < 2; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -94,10 +95,10 @@ void CQelEffect::LaunchCrossRings(int8_t black) {
     GroundLayersOff(prim, 2);
 }
 
-void CQelEffect::LaunchGroundCircle(const char* texture, int8_t kind) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundDiscPrim, texture);
+void LaunchGroundCircle(CQelEffect& fx, const char* texture, int8_t kind) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundDiscPrim, texture);
     const bool layered = kind == 4 || kind == 14;
     prim->m_scale = layered ? 111.0f : kind == 5 ? 112.0f : 110.0f;
     PrimLayer& layer = prim->m_layers[0];
@@ -106,7 +107,7 @@ void CQelEffect::LaunchGroundCircle(const char* texture, int8_t kind) {
     if (kind == 2 || kind == 3)
         layer.radius = 40;
     else if (layered)
-        layer.radius = m_scriptFloat > 0 ? m_scriptFloat : 40;
+        layer.radius = fx.m_scriptFloat > 0 ? fx.m_scriptFloat : 40;
     else
         layer.radius = 30;
     const bool bright = kind == 0 || kind == 2;
@@ -117,30 +118,30 @@ void CQelEffect::LaunchGroundCircle(const char* texture, int8_t kind) {
     layer.values[4] = float(kind);
 }
 
-void CQelEffect::LaunchTwinHalo(const char* texture) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundHaloPrim, texture);
+void LaunchTwinHalo(CQelEffect& fx, const char* texture) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundHaloPrim, texture);
     prim->m_scale = 4.0f;
     GroundHalos(prim, 46, 25);
 }
 
-void CQelEffect::LaunchTwinHaloSized(const char* texture, int8_t kind) {
-    GroundFollowOwner(*this);
-    if (m_frame == kGroundRestartFrame) {
-        m_frame = 0;
-        m_duration = kGroundEndlessDuration;
+void LaunchTwinHaloSized(CQelEffect& fx, const char* texture, int8_t kind) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame == kGroundRestartFrame) {
+        fx.m_frame = 0;
+        fx.m_duration = kGroundEndlessDuration;
     }
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundHaloPrim, texture);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundHaloPrim, texture);
     prim->m_scale = kind == 1 ? 15.0f : kind == 2 ? 17.0f : kind == 3 ? 18.0f : 4.0f;
     GroundHalos(prim, kind == 3 ? 24.0f : 15.0f, 200);
 }
 
-void CQelEffect::LaunchOrbitingMotes(const char* texture, int8_t heightStep, int8_t mode) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundMotesPrim, texture);
+void LaunchOrbitingMotes(CQelEffect& fx, const char* texture, int8_t heightStep, int8_t mode) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundMotesPrim, texture);
     prim->m_scale = 0;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -153,10 +154,10 @@ void CQelEffect::LaunchOrbitingMotes(const char* texture, int8_t heightStep, int
     }
 }
 
-void CQelEffect::LaunchGrowingDecal(const char* texture, int8_t kind) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundDecalPrim, texture);
+void LaunchGrowingDecal(CQelEffect& fx, const char* texture, int8_t kind) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundDecalPrim, texture);
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
     GroundLayersOff(prim, 1);
@@ -169,10 +170,10 @@ void CQelEffect::LaunchGrowingDecal(const char* texture, int8_t kind) {
     layer.values[4] = float(kind);
 }
 
-void CQelEffect::LaunchFootprint(const char* texture, int8_t large) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundFootPrim, texture);
+void LaunchFootprint(CQelEffect& fx, const char* texture, int8_t large) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundFootPrim, texture);
     prim->m_renderFlags = 1;
     prim->m_scale = large ? 100.0f : 0.0f;
     PrimLayer& layer = prim->m_layers[0];
@@ -181,15 +182,15 @@ void CQelEffect::LaunchFootprint(const char* texture, int8_t large) {
     layer.counter = 0;
     layer.radius = large ? 6.0f : 5.0f;
     layer.angle3 = 0;
-    layer.turn = int16_t(int32_t(m_targetX));
+    layer.turn = int16_t(int32_t(fx.m_targetX));
     layer.alpha = 150;
     layer.values[0] = -0.2f;
 }
 
-void CQelEffect::LaunchTurningGlow(const char* texture) {
-    GroundFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kGroundTurningGlowPrim, texture);
+void LaunchTurningGlow(CQelEffect& fx, const char* texture) {
+    GroundFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundTurningGlowPrim, texture);
     prim->m_scale = 5.0f;
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
@@ -202,10 +203,10 @@ void CQelEffect::LaunchTurningGlow(const char* texture) {
     layer.bytes[0] = uint8_t(g_actorSeams.rand() % 31);
 }
 
-void CQelEffect::LaunchCameraFacingGlow(const char* texture, int32_t) {
-    if (m_frame != 0) return;
-    GroundFollowOwner(*this);
-    CEffectPrim* prim = LaunchStandardPrim(kGroundFacingGlowPrim, texture);
+void LaunchCameraFacingGlow(CQelEffect& fx, const char* texture, int32_t) {
+    if (fx.m_frame != 0) return;
+    GroundFollowOwner(fx);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kGroundFacingGlowPrim, texture);
     const CCameraPort* host = GetCameraPort();
     const float longitude = host ? host->GetCameraLongitude() : 0.0f;
     const auto facing = int16_t(360 - TruncClamped(longitude, -kGroundLongitudeLimit, kGroundLongitudeLimit));

@@ -5,6 +5,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_flash_scripts.h"
 
 namespace {
 
@@ -31,11 +32,11 @@ const char* GroundFlashWave(uint8_t kind) {
 
 }  // namespace
 
-void CQelEffect::LaunchGroundFlash(uint8_t kind) {
-    if (m_frame != 0) return;
-    if (const char* wave = GroundFlashWave(kind)) PlayOwnerWave(wave);
-    CEffectPrim* flash = LaunchPrim(kGroundFlashPrim, 0, 0, 0);
-    m_lastPrim = flash;
+void LaunchGroundFlash(CQelEffect& fx, uint8_t kind) {
+    if (fx.m_frame != 0) return;
+    if (const char* wave = GroundFlashWave(kind)) fx.PlayOwnerWave(wave);
+    CEffectPrim* flash = fx.LaunchPrim(kGroundFlashPrim, 0, 0, 0);
+    fx.m_lastPrim = flash;
     flash->m_duration = kGroundFlashLife;
     flash->m_widthSpeed = flash->m_heightSpeed = kGroundFlashGrowth;
     flash->m_widthAccel = flash->m_widthSpeed / 14;
@@ -56,13 +57,13 @@ void CQelEffect::LaunchGroundFlash(uint8_t kind) {
     flash->m_nextWidthAccel = flash->m_nextWidthSpeed / 30;
     flash->m_nextHeightAccel = flash->m_nextHeightSpeed / 30;
     flash->m_ownerOffset.y = -5;
-    SetPrimTextures(flash, {"effect\\fashasha.tga"});
+    CQelEffect::SetPrimTextures(flash, {"effect\\fashasha.tga"});
 }
 
 namespace {
 
 bool ProcessGroundFlash(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGroundFlash(uint8_t(row.params.variant));
+    LaunchGroundFlash(fx, uint8_t(row.params.variant));
     return true;
 }
 

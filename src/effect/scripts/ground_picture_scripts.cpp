@@ -7,6 +7,7 @@
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_flash_scripts.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ bool ProcessWaterBallSplash(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessClipGroundFlash(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchGroundFlash(7);
+    LaunchGroundFlash(fx, 7);
     return StepClipAbove(fx);
 }
 

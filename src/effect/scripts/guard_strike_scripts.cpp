@@ -4,7 +4,12 @@
 
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/spark_puff_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
@@ -17,21 +22,21 @@ constexpr const char* kSpearPictures[] = {
 };
 
 bool LaunchStrikeBillboard(CQelEffect& fx) {
-    fx.LaunchRisingBillboard(kStrikeBillboard, -28, 0);
+    LaunchRisingBillboard(fx, kStrikeBillboard, -28, 0);
     return true;
 }
 
 bool ProcessFallingSpears(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(3, kStrikeDropWave);
     fx.CueAt(22, "effect\\S노키멘다루센.wav");
-    for (const char* picture : kSpearPictures) fx.LaunchFallingItem(picture, 4);
+    for (const char* picture : kSpearPictures) LaunchFallingItem(fx, picture, 4);
     return LaunchStrikeBillboard(fx);
 }
 
 bool ProcessFallingShield(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(3, kStrikeDropWave);
     fx.CueAt(25, "effect\\VG_BUCKLERSLAM.wav");
-    fx.LaunchFallingItem("effect\\shield.bmp", 0);
+    LaunchFallingItem(fx, "effect\\shield.bmp", 0);
     return LaunchStrikeBillboard(fx);
 }
 
@@ -39,8 +44,8 @@ bool ProcessNeedleThruster(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(26, "effect\\VG_NEEDLETHRUSTER.wav");
     if (fx.m_frame % 4 <= 1) fx.SetOwnerBit(kFlagRedCopies);
     for (int i = 0; i < 4; ++i) {
-        fx.LaunchIconBurst("effect\\shield.bmp", 5.0f, 7);
-        fx.LaunchIconBurst("effect\\sword.bmp", 9.0f, 7);
+        LaunchIconBurst(fx, "effect\\shield.bmp", 5.0f, 7);
+        LaunchIconBurst(fx, "effect\\sword.bmp", 9.0f, 7);
     }
     return true;
 }
@@ -52,25 +57,25 @@ bool ProcessTwinSpriteAnims(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessTwinLightShafts(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchLightShaft("effect\\whitelight.tga", 2);
-    fx.LaunchLightShaft("effect\\whitelight.tga", 1);
+    LaunchLightShaft(fx, "effect\\whitelight.tga", 2);
+    LaunchLightShaft(fx, "effect\\whitelight.tga", 1);
     return true;
 }
 
 bool ProcessPulsingBlueRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchPulsingRings("effect\\ring_blue.tga", 0, 0, 0);
+    LaunchPulsingRings(fx, "effect\\ring_blue.tga", 0, 0, 0);
     return true;
 }
 
 bool ProcessArcaneStones(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 1) fx.PlayListenerWave("effect\\루멘 파스톨.wav");
-    fx.LaunchFallingBolts("effect\\stone_part.bmp", 0);
+    LaunchFallingBolts(fx, "effect\\stone_part.bmp", 0);
     return true;
 }
 
 // The row's count of layers of its variant's kind.
 bool ProcessEndlessWeather(CQelEffect& fx, const EffectRow& row) {
-    for (int i = 0; i < row.params.count; ++i) fx.LaunchWeatherLayer(int8_t(row.params.variant));
+    for (int i = 0; i < row.params.count; ++i) LaunchWeatherLayer(fx, int8_t(row.params.variant));
     return true;
 }
 

@@ -6,6 +6,18 @@
 
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_flash_scripts.h"
+#include "effect/scripts/layered_halo_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/ray_lightning_scripts.h"
+#include "effect/scripts/ring_set_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/spark_puff_scripts.h"
+#include "effect/scripts/sprite_card_scripts.h"
+#include "effect/scripts/target_trail_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
+#include "effect/scripts/water_column_scripts.h"
 
 namespace {
 
@@ -36,120 +48,117 @@ constexpr int32_t kThunderBallFirstDelay = -10, kThunderBallGap = 4;
 
 constexpr int32_t kHitFlashCount = 16;
 
-}  // namespace
-
-void CQelEffect::LaunchGlowCards(const char* glow, int8_t moteKind) {
-    LaunchSpriteCard("effect\\b.bmp", 18);
-    LaunchSpriteCard(glow, 16);
-    LaunchSpriteCard(glow, 17);
-    LaunchLightMotes(moteKind);
+void LaunchGlowCards(CQelEffect& fx, const char* glow, int8_t moteKind) {
+    LaunchSpriteCard(fx, "effect\\b.bmp", 18);
+    LaunchSpriteCard(fx, glow, 16);
+    LaunchSpriteCard(fx, glow, 17);
+    LaunchLightMotes(fx, moteKind);
 }
 
-void CQelEffect::LaunchChargedSlashes(int32_t red, int32_t green, int32_t blue) {
-    CueAt(20, "effect\\소르멘.wav");
-    if (m_frame <= 10) GlowOwner(red, green, blue);
-    LaunchSonicSlashes(1);
+// Glows the owner on frames 0 to 10 with a cue on frame 20.
+void LaunchChargedSlashes(CQelEffect& fx, int32_t red, int32_t green, int32_t blue) {
+    fx.CueAt(20, "effect\\소르멘.wav");
+    if (fx.m_frame <= 10) fx.GlowOwner(red, green, blue);
+    LaunchSonicSlashes(fx, 1);
 }
-
-namespace {
 
 bool SphereCards(CQelEffect& fx, const EffectRow&) {
-    for (const auto& card : kSphereCards) fx.LaunchSpriteCard(card.texture, card.kind);
+    for (const auto& card : kSphereCards) LaunchSpriteCard(fx, card.texture, card.kind);
     return true;
 }
 
 bool UpperGlowColumn(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchUpperGlowColumn("effect\\alpha_upper.tga", 0);
-    fx.LaunchLightMotes(4);
+    LaunchUpperGlowColumn(fx, "effect\\alpha_upper.tga", 0);
+    LaunchLightMotes(fx, 4);
     return true;
 }
 
 bool GlowCards(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGlowCards(row.params.texture, int8_t(row.params.variant));
+    LaunchGlowCards(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool WaterCurtainMotes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchWaterCurtain(0, 10, 10);
-    fx.LaunchLightMotes(6);
-    fx.LaunchLightMotes(6);
+    LaunchWaterCurtain(fx, 0, 10, 10);
+    LaunchLightMotes(fx, 6);
+    LaunchLightMotes(fx, 6);
     return true;
 }
 
 bool BluePrisonColumns(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchPrisonColumns("effect\\ring_blue.tga", 10);
-    fx.LaunchPrisonColumns("effect\\ring_blue.tga", 11);
+    LaunchPrisonColumns(fx, "effect\\ring_blue.tga", 10);
+    LaunchPrisonColumns(fx, "effect\\ring_blue.tga", 11);
     return true;
 }
 
 bool ChargedSlashes(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchChargedSlashes(row.params.Red(), row.params.Green(), row.params.Blue());
+    LaunchChargedSlashes(fx, row.params.Red(), row.params.Green(), row.params.Blue());
     return true;
 }
 
 bool HundredHits(CQelEffect& fx, const EffectRow&) {
     // Started again on every frame the effect lives, as the hundred hits come.
     fx.PlayOwnerWave("hundred.wav");
-    fx.LaunchFacingSprite(12);
+    LaunchFacingSprite(fx, 12);
     return true;
 }
 
 bool OchreGroundFlash(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(1, kOchreWave);
-    fx.LaunchGroundFlash(8);
+    LaunchGroundFlash(fx, 8);
     return true;
 }
 
 bool FrostGlowDisc(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(10, "effect\\t_에너지방출.wav");
-    fx.LaunchGlowDisc("effect\\freeze_a.bmp");
-    fx.LaunchSnowPuffs("", 1);
+    LaunchGlowDisc(fx, "effect\\freeze_a.bmp");
+    LaunchSnowPuffs(fx, "", 1);
     return true;
 }
 
 bool BurstPuffsWhirl(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 1) fx.PlayEffectWave("effect\\키르바동.wav");
-    fx.LaunchBurstPuffs("effect\\white02.bmp", 1);
-    fx.LaunchWhirlDisc(kStormWhirl, 8);
+    LaunchBurstPuffs(fx, "effect\\white02.bmp", 1);
+    LaunchWhirlDisc(fx, kStormWhirl, 8);
     return true;
 }
 
 bool WeaponIconBursts(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame <= 31 && fx.m_frame % 10 == 1) fx.PlayOwnerWave("effect\\자르텐.wav");
-    for (const char* icon : kWeaponIcons) fx.LaunchIconBurst(icon, 5.0f, 0);
+    for (const char* icon : kWeaponIcons) LaunchIconBurst(fx, icon, 5.0f, 0);
     return true;
 }
 
 bool LowLightningFans(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(5, "effect\\LODESTONEZONE.wav");
-    fx.LaunchLowLightningFan(0, 0);
-    fx.LaunchLowLightningFan(0, 180);
+    LaunchLowLightningFan(fx, 0, 0);
+    LaunchLowLightningFan(fx, 0, 180);
     return true;
 }
 
 bool BlessingShieldFlicker(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchBlessingShield("effect\\오렌사비.tga");
+    LaunchBlessingShield(fx, "effect\\오렌사비.tga");
     fx.FlickerOwner(250, 250, 0, 10, 30);
     return true;
 }
 
 bool TargetCardFlicker(CQelEffect& fx, const EffectRow&) {
     fx.FlickerOwner(250, 250, 250, 10, 90);
-    fx.LaunchGroundFlash(5);
-    fx.LaunchSpriteCard("effect\\target3.bmp", 21);
+    LaunchGroundFlash(fx, 5);
+    LaunchSpriteCard(fx, "effect\\target3.bmp", 21);
     return true;
 }
 
 bool SparkFans(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 0) fx.PlayListenerWave("effect\\THERMALSWEEP.wav");
-    fx.LaunchSparkFan(0, 0);
-    fx.LaunchSparkFan(0, 1);
+    LaunchSparkFan(fx, 0, 0);
+    LaunchSparkFan(fx, 0, 1);
     return true;
 }
 
 bool WhirlSparkStar(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchWhirlDisc(kStormWhirl, 10);
-    fx.LaunchSparkStar("effect\\white01.bmp", 0);
+    LaunchWhirlDisc(fx, kStormWhirl, 10);
+    LaunchSparkStar(fx, "effect\\white01.bmp", 0);
     return true;
 }
 
@@ -160,7 +169,7 @@ bool OchreSpriteAnim(CQelEffect& fx, const EffectRow&) {
 }
 
 bool HitFlashes(CQelEffect& fx, const EffectRow&) {
-    for (int i = 0; i < kHitFlashCount; ++i) fx.LaunchHitFlash(2);
+    for (int i = 0; i < kHitFlashCount; ++i) LaunchHitFlash(fx, 2);
     return true;
 }
 
@@ -168,7 +177,7 @@ bool RisingThunderBalls(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 6) fx.PlayListenerWave("effect\\hx_inertia.wav");
     fx.FlickerOwner(0, 0, 255, 6, 40);
     for (size_t i = 0; i < std::size(kThunderBalls); ++i)
-        fx.LaunchRisingBillboard(kThunderBalls[i], kThunderBallFirstDelay - kThunderBallGap * int32_t(i), 3);
+        LaunchRisingBillboard(fx, kThunderBalls[i], kThunderBallFirstDelay - kThunderBallGap * int32_t(i), 3);
     return true;
 }
 

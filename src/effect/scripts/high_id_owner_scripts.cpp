@@ -7,6 +7,7 @@
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/slash_spark_scripts.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ bool ProcessFlyingKick(CQelEffect& fx, const EffectRow& row) {
             g_actorSeams.playWave("effect\\T_카도루민.wav", Vector3d{0, cue.height, 0}, 250, 40, 1.0f);
         }
     const auto firstKind = int8_t(row.params.variant);
-    fx.LaunchCrossCuts(row.params.texture, firstKind);
-    fx.LaunchCrossCuts(row.params.texture, int8_t(firstKind + 1));
+    LaunchCrossCuts(fx, row.params.texture, firstKind);
+    LaunchCrossCuts(fx, row.params.texture, int8_t(firstKind + 1));
     return true;
 }
 

@@ -3,8 +3,19 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/basic_hit_scripts.h"
 #include "effect/scripts/call_times.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/flame_bolt_scripts.h"
+#include "effect/scripts/glow_layer_scripts.h"
+#include "effect/scripts/layered_halo_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/ray_lightning_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/sprite_card_scripts.h"
+#include "effect/scripts/target_trail_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
@@ -28,122 +39,122 @@ constexpr WhirlSequence kWhirlSequences[] = {
 
 // The ember pulse does all it does on its cue frames.
 bool ProcessEmberPulse(CQelEffect& fx, const EffectRow&) {
-    if (fx.PlaySequenceCues()) fx.ProcessHitSparks(false);
+    if (fx.PlaySequenceCues()) ProcessHitSparks(fx, false);
     return true;
 }
 
 bool ProcessPrisonColumns(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchPrisonColumns("effect\\alpha_down.tga", 0);
-    fx.LaunchPrisonColumns("effect\\alpha_down.tga", 1);
+    LaunchPrisonColumns(fx, "effect\\alpha_down.tga", 0);
+    LaunchPrisonColumns(fx, "effect\\alpha_down.tga", 1);
     return true;
 }
 
 bool ProcessThunderCard(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchSpriteCard("effect\\thunder_center.bmp", 0);
-    CallTimes(80, [&fx] { fx.LaunchWhiteSpark("effect\\white02.bmp"); });
+    LaunchSpriteCard(fx, "effect\\thunder_center.bmp", 0);
+    CallTimes(80, [&fx] { LaunchWhiteSpark(fx, "effect\\white02.bmp"); });
     return true;
 }
 
 bool ProcessThinActorLink(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchThinActorLink();
+    LaunchThinActorLink(fx);
     return true;
 }
 
 bool ProcessGlowRingSteps(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    for (int8_t step = 0; step < 12; ++step) fx.LaunchCenterGlowRing("effect\\alpha_center.tga", step, 3);
+    for (int8_t step = 0; step < 12; ++step) LaunchCenterGlowRing(fx, "effect\\alpha_center.tga", step, 3);
     return true;
 }
 
 bool ProcessShotTrails(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchShotTrails();
+    LaunchShotTrails(fx);
     return true;
 }
 
 bool ProcessVolleyTrails(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchVolleyTrails();
+    LaunchVolleyTrails(fx);
     return true;
 }
 
 bool ProcessIvyBursts(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    for (int32_t angle : kSequenceIvyAngles) fx.LaunchIvyBurst(kSequenceIvyTexture, angle, 1);
+    for (int32_t angle : kSequenceIvyAngles) LaunchIvyBurst(fx, kSequenceIvyTexture, angle, 1);
     return true;
 }
 
 bool ProcessWideActorLink(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchWideActorLink();
+    LaunchWideActorLink(fx);
     return true;
 }
 
 bool ProcessFireIvyBursts(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    for (int32_t angle : kSequenceIvyAngles) fx.LaunchFireIvyBurst(kSequenceIvyTexture, angle, 0);
+    for (int32_t angle : kSequenceIvyAngles) LaunchFireIvyBurst(fx, kSequenceIvyTexture, angle, 0);
     return true;
 }
 
 bool ProcessSparkleFans(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    CallTimes(30, [&fx] { fx.LaunchDodgeSparkle(kSequenceWhiteLight, 0); });
+    CallTimes(30, [&fx] { LaunchDodgeSparkle(fx, kSequenceWhiteLight, 0); });
     for (int32_t quarter = 0; quarter < 4; ++quarter)
-        for (const char* fan : kSequenceFanPictures) fx.LaunchFanSparks(fan, int16_t(90 * quarter));
+        for (const char* fan : kSequenceFanPictures) LaunchFanSparks(fx, fan, int16_t(90 * quarter));
     return true;
 }
 
 bool ProcessLateLightningFans(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchLateLightningFan(0, 0);
-    fx.LaunchLateLightningFan(0, 180);
+    LaunchLateLightningFan(fx, 0, 0);
+    LaunchLateLightningFan(fx, 0, 180);
     return true;
 }
 
 bool ProcessDiscAndBlueFan(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchWhiteDisc("effect\\white02.bmp");
-    fx.LaunchBlueFan("effect\\ring_blue.tga");
+    LaunchWhiteDisc(fx, "effect\\white02.bmp");
+    LaunchBlueFan(fx, "effect\\ring_blue.tga");
     return true;
 }
 
 bool ProcessCloudFan(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchCloudFan("effect\\cloud11.tga");
+    LaunchCloudFan(fx, "effect\\cloud11.tga");
     return true;
 }
 
 bool ProcessLineStreaks(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
     CallTimes(4, [&fx] {
-        fx.LaunchLineStreaks(0);
-        fx.LaunchLineStreaks(1);
+        LaunchLineStreaks(fx, 0);
+        LaunchLineStreaks(fx, 1);
     });
     return true;
 }
 
 bool ProcessBlueCircles(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchBlueCircleOnce(0);
-    fx.LaunchBlueCircleOnce(45);
+    LaunchBlueCircleOnce(fx, 0);
+    LaunchBlueCircleOnce(fx, 45);
     return true;
 }
 
 bool ProcessDodgeSparkles(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    CallTimes(30, [&fx] { fx.LaunchDodgeSparkle(kSequenceWhiteLight, 1); });
+    CallTimes(30, [&fx] { LaunchDodgeSparkle(fx, kSequenceWhiteLight, 1); });
     return true;
 }
 
 bool ProcessWhirlSequence(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
     const WhirlSequence& whirl = kWhirlSequences[row.params.variant];
-    fx.LaunchWhirlDisc("effect\\storm2.tga", whirl.stormKind);
-    fx.LaunchCloudRings(2);
-    fx.LaunchCloudRings(3);
+    LaunchWhirlDisc(fx, "effect\\storm2.tga", whirl.stormKind);
+    LaunchCloudRings(fx, 2);
+    LaunchCloudRings(fx, 3);
     if (fx.m_frame <= whirl.lastSpinFrame) fx.SpinOwner(whirl.spin);
     return true;
 }

@@ -5,7 +5,14 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_circle_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/sprite_card_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
@@ -30,75 +37,75 @@ constexpr LaunchSetCircle kLaunchSetCircles[2][3] = {
     {{"effect\\마법진2-1.bmp", 4}, {"effect\\마법진2-2.bmp", 14}, {"effect\\마법진2-3.bmp", 4}}};
 
 void LaunchSetMotes(CQelEffect& fx, int8_t mode) {
-    for (int8_t height = 2; height <= 20; height += 2) fx.LaunchOrbitingMotes(kLaunchSetMotes, height, mode);
+    for (int8_t height = 2; height <= 20; height += 2) LaunchOrbitingMotes(fx, kLaunchSetMotes, height, mode);
 }
 
 bool CuedSpriteCard(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
-    fx.LaunchSpriteCard(row.params.texture, int8_t(row.params.variant));
+    LaunchSpriteCard(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool PetalBurst(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchPetalBurst();
-    for (int8_t step = 0; step < 2; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 2);
+    LaunchPetalBurst(fx);
+    for (int8_t step = 0; step < 2; ++step) LaunchCenterGlowRing(fx, kLaunchSetGlowCentre, step, 2);
     return true;
 }
 
 bool SpinningBlueRing(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchSpinningRing("effect\\ring_blue.tga", 14, 0.0f, 0.0f);
+    LaunchSpinningRing(fx, "effect\\ring_blue.tga", 14, 0.0f, 0.0f);
     return true;
 }
 
 bool WindSwirls(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
     for (int32_t k = 0; k < std::min(fx.m_scriptInt2, kLaunchSetMaxSwirls); ++k)
-        fx.LaunchWindSwirls(kLaunchSetWind, int8_t(k % 2));
+        LaunchWindSwirls(fx, kLaunchSetWind, int8_t(k % 2));
     return true;
 }
 
 bool LineStreaks(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
     for (int round = 0; round < 4; ++round) {
-        fx.LaunchLineStreaks(20);
-        fx.LaunchLineStreaks(21);
+        LaunchLineStreaks(fx, 20);
+        LaunchLineStreaks(fx, 21);
     }
     return true;
 }
 
 bool WindBlasts(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchWindBlasts(kLaunchSetWind);
+    LaunchWindBlasts(fx, kLaunchSetWind);
     return true;
 }
 
 bool ItemPictureBursts(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    for (const char* picture : kLaunchSetItemPictures) fx.LaunchIconBurst(picture, 5.0f, 0);
+    for (const char* picture : kLaunchSetItemPictures) LaunchIconBurst(fx, picture, 5.0f, 0);
     return true;
 }
 
 bool GlowRingSteps(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    for (int8_t step = 0; step <= 5; ++step) fx.LaunchCenterGlowRing(kLaunchSetGlowCentre, step, 5);
+    for (int8_t step = 0; step <= 5; ++step) LaunchCenterGlowRing(fx, kLaunchSetGlowCentre, step, 5);
     return true;
 }
 
 bool MagicCirclesHalo(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchGroundCircle("effect\\mjin2.tga", 0);
-    fx.LaunchGroundCircle("effect\\mjin.tga", 1);
-    fx.LaunchTwinHalo("effect\\pikapika2.bmp");
-    fx.LaunchTripleRingLow("effect\\ring_blue.tga");
+    LaunchGroundCircle(fx, "effect\\mjin2.tga", 0);
+    LaunchGroundCircle(fx, "effect\\mjin.tga", 1);
+    LaunchTwinHalo(fx, "effect\\pikapika2.bmp");
+    LaunchTripleRingLow(fx, "effect\\ring_blue.tga");
     return true;
 }
 
 bool MagicCirclesMotes(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchGroundCircle("effect\\mjin2.tga", 2);
-    fx.LaunchGroundCircle("effect\\mjin.tga", 3);
+    LaunchGroundCircle(fx, "effect\\mjin2.tga", 2);
+    LaunchGroundCircle(fx, "effect\\mjin.tga", 3);
     LaunchSetMotes(fx, 0);
     return true;
 }
@@ -106,20 +113,20 @@ bool MagicCirclesMotes(CQelEffect& fx, const EffectRow&) {
 bool LaunchSetCircles(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
     for (const LaunchSetCircle& circle : kLaunchSetCircles[row.params.variant])
-        fx.LaunchGroundCircle(circle.texture, circle.kind);
+        LaunchGroundCircle(fx, circle.texture, circle.kind);
     return true;
 }
 
 bool GlowCircleMotes(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchGroundCircle("effect\\glow04.bmp", 5);
+    LaunchGroundCircle(fx, "effect\\glow04.bmp", 5);
     LaunchSetMotes(fx, 2);
     return true;
 }
 
 bool WeatherLayers(CQelEffect& fx, const EffectRow& row) {
     fx.PlaySequenceCues();
-    for (int n = 0; n < kLaunchSetWeatherLayers; ++n) fx.LaunchWeatherLayer(int8_t(row.params.variant));
+    for (int n = 0; n < kLaunchSetWeatherLayers; ++n) LaunchWeatherLayer(fx, int8_t(row.params.variant));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/layered_halo_scripts.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ constexpr HaloLetterRow kHaloLetterRows[] = {
 
 }  // namespace
 
-std::string CQelEffect::SkillPicturePath(int32_t skillId) {
+std::string SkillPicturePath(int32_t skillId) {
     const std::string_view name = GetSkillIdName(skillId);
     // The name becomes part of a path: nothing that leaves the item folder.
     const bool leaves =
@@ -95,19 +96,19 @@ std::string CQelEffect::SkillPicturePath(int32_t skillId) {
     return "유저인터페이스\\item\\" + std::string(name) + ".bmp";
 }
 
-void CQelEffect::LaunchFireArcHalo(const char* texture, int32_t) {
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\EF_FlameWard.wav");
-    FollowOwnerPosition();
-    CEffectPrim* prim = LaunchHaloPrim(*this, kHaloFirePrim, texture);
+void LaunchFireArcHalo(CQelEffect& fx, const char* texture, int32_t) {
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\EF_FlameWard.wav");
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = LaunchHaloPrim(fx, kHaloFirePrim, texture);
     prim->m_scale = 13.0f;
     for (int32_t k = 0; k < kHaloLayerCount; ++k) FillHaloArcLayer(prim, k, kFireArcLayers[k]);
 }
 
-void CQelEffect::LaunchArcHalo(const char* texture, int32_t size, uint8_t style) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchHaloPrim(*this, kHaloArcPrim, texture);
+void LaunchArcHalo(CQelEffect& fx, const char* texture, int32_t size, uint8_t style) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = LaunchHaloPrim(fx, kHaloArcPrim, texture);
     prim->m_scale = float(size);
     for (int32_t k = 0; k < kHaloLayerCount; ++k) {
         PrimLayer& layer = FillHaloArcLayer(prim, k, kArcHaloLayers[style == 1 ? 1 : 0][k]);
@@ -116,9 +117,9 @@ void CQelEffect::LaunchArcHalo(const char* texture, int32_t size, uint8_t style)
     }
 }
 
-void CQelEffect::LaunchPictureDisc(const char* texture, int16_t launchFrame, int16_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != launchFrame) return;
+void LaunchPictureDisc(CQelEffect& fx, const char* texture, int16_t launchFrame, int16_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != launchFrame) return;
     std::string picture;
     if (kind == 2) {
         picture = SkillPicturePath(kHaloFixedSkill);
@@ -129,7 +130,7 @@ void CQelEffect::LaunchPictureDisc(const char* texture, int16_t launchFrame, int
         picture = texture ? texture : "";
     }
     // A refused name shows the default picture, as a missing file would.
-    CEffectPrim* prim = LaunchHaloPrim(*this, kHaloPicturePrim, picture.empty() ? nullptr : picture.c_str());
+    CEffectPrim* prim = LaunchHaloPrim(fx, kHaloPicturePrim, picture.empty() ? nullptr : picture.c_str());
     prim->m_scale = 0;
     PrimLayer& layer = ClearHaloLayer(prim, 0);
     const bool slow = launchFrame > 0;
@@ -138,10 +139,10 @@ void CQelEffect::LaunchPictureDisc(const char* texture, int16_t launchFrame, int
     layer.kind() = slow ? 4 : 1;
 }
 
-void CQelEffect::LaunchGlowDisc(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchHaloPrim(*this, kHaloGlowPrim, texture);
+void LaunchGlowDisc(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = LaunchHaloPrim(fx, kHaloGlowPrim, texture);
     prim->m_scale = 0;
     PrimLayer& layer = ClearHaloLayer(prim, 0);
     layer.angle = layer.angle2 = layer.turn = layer.angle3 = 0;
@@ -151,12 +152,13 @@ void CQelEffect::LaunchGlowDisc(const char* texture) {
     layer.kind() = 1;
 }
 
-void CQelEffect::LaunchLetterRow(int32_t) {
-    FollowOwnerPosition();
+void LaunchLetterRow(CQelEffect& fx, int32_t) {
+    fx.FollowOwnerPosition();
     for (const HaloLetterRow& row : kHaloLetterRows) {
-        if (m_frame != row.frame) continue;
-        CEffectPrim* prim = LaunchHaloPrim(*this, kHaloPicturePrim, row.textures[0]);
-        SetPrimTextures(prim, {row.textures[0], row.textures[1], row.textures[2], row.textures[3]});
+        if (fx.m_frame != row.frame) continue;
+        CEffectPrim* prim = LaunchHaloPrim(fx, kHaloPicturePrim, row.textures[0]);
+        CQelEffect::SetPrimTextures(prim,
+                                    {row.textures[0], row.textures[1], row.textures[2], row.textures[3]});
         prim->m_scale = 0;
         for (int32_t k = 0; k < kHaloLayerCount; ++k) {
             PrimLayer& layer = ClearHaloLayer(prim, k);
@@ -169,10 +171,10 @@ void CQelEffect::LaunchLetterRow(int32_t) {
     }
 }
 
-void CQelEffect::LaunchWhirlDisc(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchHaloPrim(*this, kHaloWhirlPrim, texture);
+void LaunchWhirlDisc(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = LaunchHaloPrim(fx, kHaloWhirlPrim, texture);
     prim->m_scale = 0;
     PrimLayer& layer = ClearHaloLayer(prim, 0);
     layer.size = 40.0f;
@@ -194,7 +196,7 @@ void CQelEffect::LaunchWhirlDisc(const char* texture, uint8_t kind) {
 namespace {
 
 bool ProcessMoonPicture(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchPictureDisc(row.params.texture, 0, 0);
+    LaunchPictureDisc(fx, row.params.texture, 0, 0);
     return true;
 }
 
@@ -215,7 +217,7 @@ bool ProcessCrownQuads(CQelEffect& fx, const EffectRow&) {
 // The row's count of pictures of its variant's kind, 30 frames apart.
 bool ProcessSkillPictures(CQelEffect& fx, const EffectRow& row) {
     for (int16_t i = 0; i < row.params.count; ++i)
-        fx.LaunchPictureDisc("", int16_t(30 * i + 1), int16_t(row.params.variant));
+        LaunchPictureDisc(fx, "", int16_t(30 * i + 1), int16_t(row.params.variant));
     return true;
 }
 

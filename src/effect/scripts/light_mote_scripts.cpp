@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/light_mote_scripts.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -78,14 +79,14 @@ void MoteLaunchStars(CQelEffect& effect, int32_t primId, int8_t count, int8_t mo
 
 }  // namespace
 
-void CQelEffect::LaunchLightMotes(int8_t kind) {
-    MoteFollowOwner(*this);
-    MoteRestartEndlessly(*this);
-    if (m_frame != 0) return;
+void LaunchLightMotes(CQelEffect& fx, int8_t kind) {
+    MoteFollowOwner(fx);
+    MoteRestartEndlessly(fx);
+    if (fx.m_frame != 0) return;
     const char* texture = kind == 3   ? "effect\\ghost.bmp"
                           : kind == 0 ? "effect\\freezing_circle.bmp"
                                       : kMoteWhiteLight;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteLightPrim, texture);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteLightPrim, texture);
     prim->m_scale = kind == 2 ? 7.0f : 0.0f;
     MoteLayersOff(prim);
     const int layers = kind == 3 ? 1 : kind == 7 || kind == 8 ? 2 : kPrimLayerCount;
@@ -121,11 +122,11 @@ void CQelEffect::LaunchLightMotes(int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchWhiteLightMotes(int8_t kind) {
-    MoteFollowOwner(*this);
-    MoteRestartEndlessly(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteWhitePrim, kMoteWhiteLight);
+void LaunchWhiteLightMotes(CQelEffect& fx, int8_t kind) {
+    MoteFollowOwner(fx);
+    MoteRestartEndlessly(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteWhitePrim, kMoteWhiteLight);
     prim->m_scale = 0;
     MoteLayersOff(prim);
     const int layers = kind == 1 ? 1 : kPrimLayerCount;
@@ -150,21 +151,21 @@ void CQelEffect::LaunchWhiteLightMotes(int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchStarBurst(int8_t count, int8_t mode) {
-    MoteLaunchStars(*this, kMoteStarPrim, count, mode);
+void LaunchStarBurst(CQelEffect& fx, int8_t count, int8_t mode) {
+    MoteLaunchStars(fx, kMoteStarPrim, count, mode);
 }
 
-void CQelEffect::LaunchSmallStarBurst(int8_t count, int8_t mode) {
-    MoteLaunchStars(*this, kMoteSmallStarPrim, count, mode);
+void LaunchSmallStarBurst(CQelEffect& fx, int8_t count, int8_t mode) {
+    MoteLaunchStars(fx, kMoteSmallStarPrim, count, mode);
 }
 
-void CQelEffect::LaunchTargetLightBurst(const char* texture, int8_t kind) {
-    MoteFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteTargetPrim, texture);
+void LaunchTargetLightBurst(CQelEffect& fx, const char* texture, int8_t kind) {
+    MoteFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteTargetPrim, texture);
     prim->m_scale = 0;
     MoteLayersOff(prim);
-    const Vector3d target = {m_targetX, m_launchParam, m_targetZ};
+    const Vector3d target = {fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
     for (int k = 0; k < 2; ++k) {
         PrimLayer& layer = prim->m_layers[k];
         layer.state = 1;
@@ -178,27 +179,27 @@ void CQelEffect::LaunchTargetLightBurst(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchSoulLight(const char* texture) {
-    MoteFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteSoulPrim, texture);
+void LaunchSoulLight(CQelEffect& fx, const char* texture) {
+    MoteFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteSoulPrim, texture);
     prim->m_scale = 0;
     MoteLayersOff(prim);
     PrimLayer& light = prim->m_layers[0];
     light.state = 1;
     light.counter = 0;
     light.radius = 2.5f;
-    light.values[10] = m_launchParam;
+    light.values[10] = fx.m_launchParam;
     light.values[13] = light.values[14] = light.values[15] = 0;
     for (int v = 0; v < 4; ++v) light.values[v] = MoteAngle();
     light.corners[1].x = 0;
     light.corners[2] = {-30 * SinDeg(90), -20 * SinDeg(0) - 40, 0};
 }
 
-void CQelEffect::LaunchRisingBillboard(const char* texture, int32_t startFrame, int8_t kind) {
-    MoteFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteBillboardPrim, texture);
+void LaunchRisingBillboard(CQelEffect& fx, const char* texture, int32_t startFrame, int8_t kind) {
+    MoteFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteBillboardPrim, texture);
     switch (kind) {
         case 1: prim->m_scale = 101; break;
         case 2: prim->m_scale = 102; break;
@@ -218,10 +219,10 @@ void CQelEffect::LaunchRisingBillboard(const char* texture, int32_t startFrame, 
     board.alpha = 0;
 }
 
-void CQelEffect::LaunchDodgeSparkle(const char* texture, int8_t kind) {
+void LaunchDodgeSparkle(CQelEffect& fx, const char* texture, int8_t kind) {
     const int32_t launchFrame = kind == 0 ? 35 : kind == 1 ? 0 : kind;
-    if (m_frame != launchFrame) return;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteDodgePrim, texture);
+    if (fx.m_frame != launchFrame) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteDodgePrim, texture);
     prim->m_scale = 0;
     MoteLayersOff(prim);
     const bool single = kind == 0;
@@ -243,9 +244,9 @@ void CQelEffect::LaunchDodgeSparkle(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchFanSparks(const char* texture, int16_t direction) {
-    if (m_frame != 35) return;
-    CEffectPrim* prim = LaunchStandardPrim(kMoteFanPrim, texture);
+void LaunchFanSparks(CQelEffect& fx, const char* texture, int16_t direction) {
+    if (fx.m_frame != 35) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kMoteFanPrim, texture);
     prim->m_scale = 0;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;

@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/basic_hit_scripts.h"
 #include "effect/scripts/effect_clip_table.h"
 #include "effect/scripts/effect_rows.h"
 #include "math/matrix.h"
@@ -150,10 +151,9 @@ void LaunchConcentrationSpark(CQelEffect& effect, const int32_t (&colour)[3]) {
     spark->m_layers[0].state = 0;
 }
 
-}  // namespace
-
-void CQelEffect::LaunchLightPillar(float heightSpeed, int32_t life) {
-    CEffectPrim* column = LaunchPrim(kPillarColumnPrim, 0, 0, 0);
+// A column of light rising by heightSpeed, life frames long.
+void LaunchLightPillar(CQelEffect& fx, float heightSpeed, int32_t life) {
+    CEffectPrim* column = fx.LaunchPrim(kPillarColumnPrim, 0, 0, 0);
     column->m_duration = life;
     column->m_sizeB = column->m_sizeA = 4.5f;
     column->m_height = 10.0f;
@@ -163,10 +163,8 @@ void CQelEffect::LaunchLightPillar(float heightSpeed, int32_t life) {
     column->m_alphaMax = 90.0f;
     column->m_alphaSpeed = column->m_alphaMax / 20;
     column->m_fadeOutFrame = life - 10;
-    SetPrimTextures(column, {"effect\\alpha_down.tga"});
+    CQelEffect::SetPrimTextures(column, {"effect\\alpha_down.tga"});
 }
-
-namespace {
 
 bool ProcessBlessingPillars(CQelEffect& fx, const EffectRow&) {
     fx.ProjectOwnerToScreen();
@@ -209,7 +207,7 @@ bool ProcessDoubleBlast(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessShakingHitSparks(CQelEffect& fx, const EffectRow&) {
-    if (fx.m_frame == 0) fx.ProcessHitSparks(true);
+    if (fx.m_frame == 0) ProcessHitSparks(fx, true);
     if (fx.m_frame == 3 || fx.m_frame == 7 || fx.m_frame == 9) fx.ShakeView(1);
     return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
@@ -218,7 +216,7 @@ bool LightColumn(CQelEffect& fx, int32_t frame, float height, int32_t frames) {
     fx.FollowOwnerPosition();
     if (fx.m_frame == frame) {
         PlayAtListener(kSteadyAimWave);
-        fx.LaunchLightPillar(height, frames);
+        LaunchLightPillar(fx, height, frames);
     }
     return fx.ProcessStrClip(0, kPillarClipY, 0);
 }
@@ -232,7 +230,7 @@ bool Concentration(CQelEffect& fx, const EffectRow& row) {
     if (fx.m_frame == 0) {
         if (fx.m_owner)
             fx.m_owner->SendMsg(nullptr, actor_msgs::kTint, look.tint[0], look.tint[1], look.tint[2], 0);
-        fx.LaunchLightPillar(1.0f, 50);
+        LaunchLightPillar(fx, 1.0f, 50);
     }
     if (fx.m_frame == 18) {
         fx.ShakeView(1);
@@ -248,7 +246,7 @@ bool Concentration(CQelEffect& fx, const EffectRow& row) {
 }
 
 bool ProcessLightColumnStream(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchLightPillar(1.0f, 50);
+    LaunchLightPillar(fx, 1.0f, 50);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/link_wall_scripts.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
 
@@ -130,20 +131,20 @@ void CQelEffect::ShakeViewForSpikes() {
                   reinterpret_cast<intptr_t>(&strengths[1]), reinterpret_cast<intptr_t>(&strengths[2]), 0);
 }
 
-void CQelEffect::LaunchActorLink(int8_t kind) {
-    LaunchLinkBand(*this, "effect\\cloud11.tga", 45, 0.4f, kind == 2 ? 4.0f : 0.0f);
+void LaunchActorLink(CQelEffect& fx, int8_t kind) {
+    LaunchLinkBand(fx, "effect\\cloud11.tga", 45, 0.4f, kind == 2 ? 4.0f : 0.0f);
 }
 
-void CQelEffect::LaunchThinActorLink() { LaunchLinkBand(*this, "effect\\alpha_center.tga", 0, 0.2f, 2.0f); }
+void LaunchThinActorLink(CQelEffect& fx) { LaunchLinkBand(fx, "effect\\alpha_center.tga", 0, 0.2f, 2.0f); }
 
-void CQelEffect::LaunchWideActorLink() { LaunchLinkBand(*this, "effect\\alpha_center.tga", 0, 0.7f, 3.0f); }
+void LaunchWideActorLink(CQelEffect& fx) { LaunchLinkBand(fx, "effect\\alpha_center.tga", 0, 0.7f, 3.0f); }
 
-void CQelEffect::LaunchPrisonColumns(const char* texture, int8_t kind) {
-    LinkFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kLinkPrisonPrim, texture);
+void LaunchPrisonColumns(CQelEffect& fx, const char* texture, int8_t kind) {
+    LinkFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kLinkPrisonPrim, texture);
     prim->m_scale = 0;
-    const LinkPrisonLook look = LinkPrisonLookOf(kind, m_duration);
+    const LinkPrisonLook look = LinkPrisonLookOf(kind, fx.m_duration);
     for (int k = 0; k < 2; ++k) {
         PrimLayer& wall = prim->m_layers[k];
         wall.state = 1;
@@ -168,9 +169,9 @@ void CQelEffect::LaunchPrisonColumns(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchFloorGlow(const char* texture, int8_t kind) {
-    LinkFollowOwner(*this);
-    if (m_frame != 0) return;
+void LaunchFloorGlow(CQelEffect& fx, const char* texture, int8_t kind) {
+    LinkFollowOwner(fx);
+    if (fx.m_frame != 0) return;
     struct LinkGlowLook {
         float size;
         int16_t alpha, hold;
@@ -179,7 +180,7 @@ void CQelEffect::LaunchFloorGlow(const char* texture, int8_t kind) {
     static constexpr LinkGlowLook kLinkGlowLooks[] = {
         {50, 30, 864, 5.0f}, {16, 120, 1880, 2.5f}, {32, 30, 29999, 2.5f}};
     const LinkGlowLook& look = kLinkGlowLooks[kind == 0 ? 0 : kind == 1 ? 1 : 2];
-    CEffectPrim* prim = LaunchStandardPrim(kLinkFloorGlowPrim, texture);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kLinkFloorGlowPrim, texture);
     prim->m_scale = 1.0f;
     PrimLayer& glow = prim->m_layers[0];
     glow.state = 1;
@@ -195,11 +196,11 @@ void CQelEffect::LaunchFloorGlow(const char* texture, int8_t kind) {
     LinkLayersOff(prim, 1);
 }
 
-void CQelEffect::LaunchShockwave(int16_t angle) {
-    LinkFollowOwner(*this);
-    if (m_frame != 0) return;
-    m_pos.y -= kLinkLowered;
-    CEffectPrim* prim = LaunchStandardPrim(kLinkShockwavePrim, "effect\\shockwave_c.bmp");
+void LaunchShockwave(CQelEffect& fx, int16_t angle) {
+    LinkFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    fx.m_pos.y -= kLinkLowered;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kLinkShockwavePrim, "effect\\shockwave_c.bmp");
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& quarter = prim->m_layers[k];
         quarter.state = 1;
@@ -210,13 +211,13 @@ void CQelEffect::LaunchShockwave(int16_t angle) {
     }
 }
 
-void CQelEffect::LaunchSlashArcs(int16_t side) {
-    LinkFollowOwner(*this);
-    if (m_frame != kLinkSlashFrame) return;
-    CEffectPrim* prim = LaunchStandardPrim(kLinkSlashPrim, "effect\\slash01.tga");
+void LaunchSlashArcs(CQelEffect& fx, int16_t side) {
+    LinkFollowOwner(fx);
+    if (fx.m_frame != kLinkSlashFrame) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kLinkSlashPrim, "effect\\slash01.tga");
     prim->m_renderFlags = kLinkBlendOwnColours;
-    m_pos.y -= kLinkLowered;
-    const int16_t heading = LinkHeadingToTarget(*this);
+    fx.m_pos.y -= kLinkLowered;
+    const int16_t heading = LinkHeadingToTarget(fx);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& arc = prim->m_layers[k];
         arc.state = 1;
@@ -229,16 +230,16 @@ void CQelEffect::LaunchSlashArcs(int16_t side) {
     }
 }
 
-void CQelEffect::LaunchLineStreaks(int16_t kind) {
-    LinkFollowOwner(*this);
-    if (m_frame != 0) return;
+void LaunchLineStreaks(CQelEffect& fx, int16_t kind) {
+    LinkFollowOwner(fx);
+    if (fx.m_frame != 0) return;
     CEffectPrim* prim =
-        LaunchStandardPrim(kLinkStreakPrim, kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga");
+        fx.LaunchStandardPrim(kLinkStreakPrim, kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga");
     prim->m_renderFlags = kLinkBlendOwnColours;
     const int32_t tens = kind / 10;
     const LinkStreakLook& look = kLinkStreakLooks[tens < 0 ? 0 : tens > 2 ? 2 : tens];
     const bool right = kind % 10 == 1;
-    const int16_t heading = LinkHeadingToTarget(*this);
+    const int16_t heading = LinkHeadingToTarget(fx);
     for (PrimLayer& streak : prim->m_layers) {
         streak.state = 1;
         streak.counter = 0;
@@ -287,7 +288,7 @@ bool ProcessEarthAndIceSpikes(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessActorLink(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchActorLink(int8_t(row.params.variant));
+    LaunchActorLink(fx, int8_t(row.params.variant));
     return true;
 }
 

@@ -3,8 +3,24 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/flame_bolt_scripts.h"
+#include "effect/scripts/glow_layer_scripts.h"
+#include "effect/scripts/glow_spray_scripts.h"
+#include "effect/scripts/ground_circle_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/ray_lightning_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/ring_set_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/sprite_anim_effects.h"
+#include "effect/scripts/sprite_card_scripts.h"
+#include "effect/scripts/target_trail_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
+#include "effect/scripts/water_column_scripts.h"
 
 namespace {
 
@@ -28,160 +44,160 @@ constexpr int kMidWideSplashes = 40, kMidNarrowSplashes = 20;
 
 bool WorldsEndShockwaves(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(0, "worldsend_attack.wav");
-    fx.LaunchShockwave(30);
-    fx.LaunchShockwave(60);
+    LaunchShockwave(fx, 30);
+    LaunchShockwave(fx, 60);
     return true;
 }
 bool FireworkSound(CQelEffect& fx, const EffectRow&) {
-    fx.PlayFireworkSound();
+    PlayFireworkSound(fx);
     return true;
 }
 bool ManifestationSprite(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchManifestationSprite();
+    LaunchManifestationSprite(fx);
     return true;
 }
 bool TeleportRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTeleportRings(row.params.texture, int16_t(row.params.variant));
+    LaunchTeleportRings(fx, row.params.texture, int16_t(row.params.variant));
     return true;
 }
 bool CloudColumn(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchCloudColumn(row.params.texture, int8_t(row.params.variant));
+    LaunchCloudColumn(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 bool ItemArc(CQelEffect& fx, const EffectRow& row) {
-    fx.ThrowItemArc(row.params.texture, int8_t(row.params.variant));
+    ThrowItemArc(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 bool HealSparkle(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchHealSparkle();
+    LaunchHealSparkle(fx);
     return true;
 }
 bool ThunderSprays(CQelEffect& fx, const EffectRow& row) {
-    for (int i = 0; i < row.params.count; ++i) fx.LaunchThunderSpray();
+    for (int i = 0; i < row.params.count; ++i) LaunchThunderSpray(fx);
     return true;
 }
 bool HealColumn(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchHealColumn(row.params.texture, int8_t(row.params.variant));
+    LaunchHealColumn(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 bool HealRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchHealRings(row.params.texture, int8_t(row.params.variant));
+    LaunchHealRings(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 bool PurpleRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchPurpleRings(row.params.texture);
+    LaunchPurpleRings(fx, row.params.texture);
     return true;
 }
 bool PortalRipples(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchPortalRipples();
+    LaunchPortalRipples(fx);
     return true;
 }
 bool WarpRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchWarpRings(int8_t(row.params.variant));
+    LaunchWarpRings(fx, int8_t(row.params.variant));
     return true;
 }
 bool FloorGlow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFloorGlow(row.params.texture, int8_t(row.params.variant));
+    LaunchFloorGlow(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 bool EndlessRingAura(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchEndlessRingAura(row.params.texture);
+    LaunchEndlessRingAura(fx, row.params.texture);
     return true;
 }
 bool Footprint(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFootprint(row.params.texture, int8_t(row.params.variant));
+    LaunchFootprint(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 bool DashTrails(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchDashTrails();
+    LaunchDashTrails(fx);
     return true;
 }
 bool RayBurst(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchRayBurst(uint8_t(row.params.variant));
+    LaunchRayBurst(fx, uint8_t(row.params.variant));
     return true;
 }
 bool FollowingGlow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFollowingGlow(uint8_t(row.params.variant));
+    LaunchFollowingGlow(fx, uint8_t(row.params.variant));
     return true;
 }
 bool PoisonGlow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchPoisonGlow(uint8_t(row.params.variant));
+    LaunchPoisonGlow(fx, uint8_t(row.params.variant));
     return true;
 }
 bool GuardShield(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGuardShield(row.params.texture, int8_t(row.params.variant));
+    LaunchGuardShield(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 // The first circle steps the effect's clip; its end does not end this effect.
 bool GreenMagicCircles(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchGreenMagicCircle(0);
-    fx.LaunchGreenMagicCircle(45);
+    LaunchGreenMagicCircle(fx, 0);
+    LaunchGreenMagicCircle(fx, 45);
     return true;
 }
 bool AngelSprites(CQelEffect& fx, const EffectRow& row) {
-    for (int8_t k = 0; k < row.params.count; ++k) fx.LaunchAngelSprite(k, 0);
+    for (int8_t k = 0; k < row.params.count; ++k) LaunchAngelSprite(fx, k, 0);
     return true;
 }
 bool ShrinkingRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchShrinkingRings(row.params.texture);
+    LaunchShrinkingRings(fx, row.params.texture);
     return true;
 }
 bool LateFlashDisc(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchLateFlashDisc(row.params.texture);
+    LaunchLateFlashDisc(fx, row.params.texture);
     return true;
 }
 bool SpellCircles(CQelEffect& fx, const EffectRow& row) {
-    fx.BeginSpellCircles(row.params.texture);
+    BeginSpellCircles(fx, row.params.texture);
     return true;
 }
 bool PortalRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchPortalRings();
+    LaunchPortalRings(fx);
     return true;
 }
 bool Wings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchWings(row.params.texture);
+    LaunchWings(fx, row.params.texture);
     return true;
 }
 // Five bursts 9 degrees apart.
 bool IvyBursts(CQelEffect& fx, const EffectRow& row) {
-    for (int32_t angle = 0; angle <= 36; angle += 9) fx.LaunchIvyBurst(row.params.texture, angle, 0);
+    for (int32_t angle = 0; angle <= 36; angle += 9) LaunchIvyBurst(fx, row.params.texture, angle, 0);
     return true;
 }
 bool WeddingConfetti(CQelEffect& fx, const EffectRow& row) {
-    for (int i = 0; i < row.params.count; ++i) fx.LaunchWeddingConfetti(row.params.texture, 0);
+    for (int i = 0; i < row.params.count; ++i) LaunchWeddingConfetti(fx, row.params.texture, 0);
     return true;
 }
 bool GhostOrBat(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGhostOrBat(int8_t(row.params.variant));
+    LaunchGhostOrBat(fx, int8_t(row.params.variant));
     return true;
 }
 bool LightMotes(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchLightMotes(int8_t(row.params.variant));
+    LaunchLightMotes(fx, int8_t(row.params.variant));
     return true;
 }
 bool EventSprite(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchEventSprite(int8_t(row.params.variant));
+    LaunchEventSprite(fx, int8_t(row.params.variant));
     return true;
 }
 bool FallingCross(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(3, "effect\\게른달.wav");
-    fx.LaunchFallingItem(kMidCrossTexture, 0);
-    fx.LaunchRisingBillboard("effect\\explosive_1_128.bmp", -28, 0);
+    LaunchFallingItem(fx, kMidCrossTexture, 0);
+    LaunchRisingBillboard(fx, "effect\\explosive_1_128.bmp", -28, 0);
     return true;
 }
 bool FloatingIcon(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFloatingIcon(row.params.texture, int8_t(row.params.variant));
+    LaunchFloatingIcon(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool LeapingStreaks(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchLeapingStreaks(int8_t(row.params.variant));
+    LaunchLeapingStreaks(fx, int8_t(row.params.variant));
     return true;
 }
 // Bit 0 of the variant picks the side, bit 1 the shape.
 bool WaterCurtain(CQelEffect& fx, const EffectRow& row) {
     const int32_t place = row.params.variant;
-    fx.LaunchWaterCurtain(place & 1, int8_t(place >> 1), 0);
+    LaunchWaterCurtain(fx, place & 1, int8_t(place >> 1), 0);
     return true;
 }
 bool SpriteAnimOverClip(CQelEffect& fx, const EffectRow& row) {
@@ -189,11 +205,11 @@ bool SpriteAnimOverClip(CQelEffect& fx, const EffectRow& row) {
     return StepClipAbove(fx);
 }
 bool TorchFlame(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTorchFlame(int8_t(row.params.variant));
+    LaunchTorchFlame(fx, int8_t(row.params.variant));
     return true;
 }
 bool FlyingTorch(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFlyingTorch(int8_t(row.params.variant));
+    LaunchFlyingTorch(fx, int8_t(row.params.variant));
     return true;
 }
 bool SpriteAnim(CQelEffect& fx, const EffectRow& row) {
@@ -202,19 +218,19 @@ bool SpriteAnim(CQelEffect& fx, const EffectRow& row) {
 }
 
 bool WhiteLightMotes(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchWhiteLightMotes(int8_t(row.params.variant));
+    LaunchWhiteLightMotes(fx, int8_t(row.params.variant));
     return true;
 }
 bool StarBurst(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchStarBurst(int8_t(row.params.count), int8_t(row.params.variant));
+    LaunchStarBurst(fx, int8_t(row.params.count), int8_t(row.params.variant));
     return true;
 }
 bool SmallStarBurst(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchSmallStarBurst(int8_t(row.params.count), int8_t(row.params.variant));
+    LaunchSmallStarBurst(fx, int8_t(row.params.count), int8_t(row.params.variant));
     return true;
 }
 bool TargetLightBurst(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTargetLightBurst(row.params.texture, int8_t(row.params.variant));
+    LaunchTargetLightBurst(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
@@ -222,22 +238,22 @@ bool ProcessHeartMarks(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame != 0) return true;
     fx.PlayOwnerWave(kMidBeginSpellWave);
     for (const MidGroundPoint& point : kMidHeartPoints)
-        fx.LaunchGroundMark("effect\\ring_red.tga", point.x, point.z);
+        LaunchGroundMark(fx, "effect\\ring_red.tga", point.x, point.z);
     return true;
 }
 
 bool ProcessWaterCurtains(CQelEffect& fx, const EffectRow& row) {
     const int32_t bits = row.params.variant;
     const auto side = int8_t(bits & 1), narrow = int8_t((bits >> 1) & 1), set = int8_t((bits >> 2) & 1);
-    fx.LaunchWaterfall("", side, narrow, set);
+    LaunchWaterfall(fx, "", side, narrow, set);
     const int splashes = narrow ? kMidNarrowSplashes : kMidWideSplashes;
-    for (int i = 0; i < splashes; ++i) fx.LaunchSplashDrops(side, narrow);
+    for (int i = 0; i < splashes; ++i) LaunchSplashDrops(fx, side, narrow);
     return true;
 }
 
 bool ProcessThunderCardSparks(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchSpriteCard("effect\\thunder_center.bmp", 0);
-    for (int i = 0; i < 80; ++i) fx.LaunchWhiteSpark(kMidWhiteTexture);
+    LaunchSpriteCard(fx, "effect\\thunder_center.bmp", 0);
+    for (int i = 0; i < 80; ++i) LaunchWhiteSpark(fx, kMidWhiteTexture);
     return true;
 }
 

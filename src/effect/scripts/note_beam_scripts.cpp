@@ -53,15 +53,15 @@ void FillNoteLayer(PrimLayer& layer, float size, int16_t towards, bool swirl, ui
     layer.bytes[0] = kind;
 }
 
-}  // namespace
-
-void CQelEffect::LaunchCounterPicture(const char* texture, int32_t kind, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kCounterPicturePrim);
-    SetPrimTextures(prim, {texture});
+// m_scriptFloat is the composite's speed and m_scriptFloat3 its turn; m_launchParam the target's
+// height. Each launcher acts on its own frames only.
+void LaunchCounterPicture(CQelEffect& fx, const char* texture, int32_t kind, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kCounterPicturePrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    PrimLayer& layer = OnlyLayerZero(prim);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.radius = kind == 1 || kind == 2 ? 21.0f : 13.0f;
     layer.kind() = kind == 1 ? 6 : kind == 2 ? 7 : 5;
     layer.values[0] = 0;
@@ -70,121 +70,120 @@ void CQelEffect::LaunchCounterPicture(const char* texture, int32_t kind, int32_t
     for (int i = 1; i <= 20; ++i) layer.values[i] = 0;
 }
 
-void CQelEffect::LaunchCompositePicture(const char* first, const char* second, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kCompositePicturePrim);
-    SetPrimTextures(prim, {first, second});
-    PrimLayer& layer = OnlyLayerZero(prim);
-    layer.radius = m_scriptFloat >= 5.0f ? m_scriptFloat : 20.0f;
-    const float turn = m_scriptFloat3;
+void LaunchCompositePicture(CQelEffect& fx, const char* first, const char* second, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kCompositePicturePrim);
+    CQelEffect::SetPrimTextures(prim, {first, second});
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
+    layer.radius = fx.m_scriptFloat >= 5.0f ? fx.m_scriptFloat : 20.0f;
+    const float turn = fx.m_scriptFloat3;
     layer.turn = turn >= 0 && turn <= 360 ? int16_t(turn) : int16_t(45);
     layer.angle3 = int16_t(NoteRand(360));
     layer.values[0] = -2.0f;
     layer.values[1] = 0;
 }
 
-void CQelEffect::LaunchLineBeam(uint8_t kind, const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kLineBeamPrim);
-    SetPrimTextures(prim, {texture});
-    PrimLayer& layer = OnlyLayerZero(prim);
+void LaunchLineBeam(CQelEffect& fx, uint8_t kind, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kLineBeamPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.radius = 100.0f;
     layer.values[0] = 50.0f;
     layer.size = 5.0f;
     layer.values[2] = 80.0f;
-    layer.angle3 = TowardsTarget(*this);
+    layer.angle3 = TowardsTarget(fx);
     layer.alpha = 0;
     layer.bytes[0] = kind;
 }
 
-void CQelEffect::LaunchNoteStream(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (!OnNoteFrame(m_frame)) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kNoteStreamPrim);
-    SetPrimTextures(prim, {texture});
+// Frames 0, 10 and 20.
+void LaunchNoteStream(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (!OnNoteFrame(fx.m_frame)) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kNoteStreamPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    PrimLayer& layer = OnlyLayerZero(prim);
-    FillNoteLayer(layer, 0.8f + 0.01f * float(NoteRand(21)), TowardsTarget(*this), false, kind);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
+    FillNoteLayer(layer, 0.8f + 0.01f * float(NoteRand(21)), TowardsTarget(fx), false, kind);
 }
 
-void CQelEffect::LaunchNoteSwirl(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (!OnNoteFrame(m_frame)) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kNoteSwirlPrim);
-    SetPrimTextures(prim, {texture});
+void LaunchNoteSwirl(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (!OnNoteFrame(fx.m_frame)) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kNoteSwirlPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    const int16_t towards = TowardsTarget(*this);
+    const int16_t towards = TowardsTarget(fx);
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
         FillNoteLayer(layer, 0.4f + 0.001f * float(NoteRand(21)), towards, true, kind);
     }
 }
 
-void CQelEffect::LaunchNoteRing(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kNoteRingPrim);
-    SetPrimTextures(prim, {texture});
+void LaunchNoteRing(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kNoteRingPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    PrimLayer& layer = OnlyLayerZero(prim);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.radius = 6.0f;
     layer.values[8] = 0;
     layer.alpha = 120;
-    layer.extra(0) = m_pos.x;
-    layer.extra(2) = m_pos.z;
-    layer.extra(7) = m_pos.y - 6;
+    layer.extra(0) = fx.m_pos.x;
+    layer.extra(2) = fx.m_pos.z;
+    layer.extra(7) = fx.m_pos.y - 6;
     layer.turn = int16_t(NoteRand(360));
     layer.angle2 = 45;
     layer.bytes[0] = 0;
     layer.bytes[1] = kind == 1 ? 1 : 0;
 }
 
-namespace {
-
 bool ProcessCountdownDigit(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchCounterPicture(row.params.texture, 0, 0);
+    LaunchCounterPicture(fx, row.params.texture, 0, 0);
     return true;
 }
 
 bool ProcessSpellPicture(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchCounterPicture("effect\\orisan_spell.bmp", row.params.variant, 0);
+    LaunchCounterPicture(fx, "effect\\orisan_spell.bmp", row.params.variant, 0);
     return true;
 }
 
 bool ProcessKissPicture(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchCounterPicture("effect\\kiss2.bmp", 2, 0);
+    LaunchCounterPicture(fx, "effect\\kiss2.bmp", 2, 0);
     return true;
 }
 
 bool ProcessCompositePicture(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchCompositePicture("effect\\W_Comp_00.tga", "effect\\W_Comp_24.tga", 0);
+    LaunchCompositePicture(fx, "effect\\W_Comp_00.tga", "effect\\W_Comp_24.tga", 0);
     return true;
 }
 
 bool ProcessNoteBeam(CQelEffect& fx, const EffectRow& row) {
     const auto kind = uint8_t(row.params.variant);
-    fx.LaunchLineBeam(kind, "effect\\line3.tga");
-    fx.LaunchNoteStream("effect\\melody_a.bmp", kind);
-    fx.LaunchNoteStream("effect\\melody_b.bmp", kind);
+    LaunchLineBeam(fx, kind, "effect\\line3.tga");
+    LaunchNoteStream(fx, "effect\\melody_a.bmp", kind);
+    LaunchNoteStream(fx, "effect\\melody_b.bmp", kind);
     return true;
 }
 
 bool ProcessBareBeam(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchLineBeam(2, "effect\\line3.tga");
+    LaunchLineBeam(fx, 2, "effect\\line3.tga");
     return true;
 }
 
 bool ProcessNoteSwirl(CQelEffect& fx, const EffectRow&) {
     for (const char* texture :
          {"effect\\melody_a.bmp", "effect\\melody_b.bmp", "effect\\melody_a.bmp", "effect\\melody_b.bmp"})
-        fx.LaunchNoteSwirl(texture, 1);
+        LaunchNoteSwirl(fx, texture, 1);
     return true;
 }
 
 bool ProcessNoteRing(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchNoteRing("effect\\melody_a.bmp", uint8_t(row.params.variant));
+    LaunchNoteRing(fx, "effect\\melody_a.bmp", uint8_t(row.params.variant));
     return true;
 }
 

@@ -128,35 +128,32 @@ void LaunchMarkerSquare(CQelEffect& effect, float angleY) {
     CQelEffect::SetPrimTextures(square, {"effect\\LockOn128.tga"});
 }
 
-}  // namespace
-
-void CQelEffect::ProcessCirclingLight(float alpha, bool shadow) {
-    OrbitFollow(*this);
-    ProjectOwnerToScreen();
-    if (m_frame % 2 != 0) return;
-    const int32_t a = -5 * m_frame;
+// A light turning 5 degrees a frame round the owner, a sprite every second frame.
+void ProcessCirclingLight(CQelEffect& fx, float alpha, bool shadow) {
+    OrbitFollow(fx);
+    fx.ProjectOwnerToScreen();
+    if (fx.m_frame % 2 != 0) return;
+    const int32_t a = -5 * fx.m_frame;
     const float s = SinDeg(a), c = CosDeg(a);
     CEffectPrim* light =
-        LaunchOrbitSprite(*this, 20, {kOrbitRadius * s, -20, -kOrbitRadius * c}, 2.5f, -0.1f, alpha, -3);
+        LaunchOrbitSprite(fx, 20, {kOrbitRadius * s, -20, -kOrbitRadius * c}, 2.5f, -0.1f, alpha, -3);
     light->m_accel.y = 0.1f;
     light->m_frameDelay = 3;
     FinishOrbitSprite(light, kOrbitLightSpr, kOrbitLightAct);
     if (!shadow) return;
     CEffectPrim* below =
-        LaunchOrbitSprite(*this, 20, {kOrbitRadius * s, 0, -kOrbitRadius * c}, 1.5f, -0.06f, 120, -1);
+        LaunchOrbitSprite(fx, 20, {kOrbitRadius * s, 0, -kOrbitRadius * c}, 1.5f, -0.06f, 120, -1);
     below->m_frameDelay = 2;
     FinishOrbitSprite(below, kOrbitShadowSpr, kOrbitShadowAct);
 }
 
-namespace {
-
 bool ProcessLightOrbit(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessCirclingLight(150, true);
+    ProcessCirclingLight(fx, 150, true);
     return true;
 }
 
 bool ProcessDimOrbit(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessCirclingLight(50, false);
+    ProcessCirclingLight(fx, 50, false);
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include "actor/render_object.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/layered_halo_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
 
 namespace {
 
@@ -106,8 +108,8 @@ bool OutlinePulseHalo(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(5, "effect\\T_모벤사이룬.wav");
     if (fx.SetOwnerBit(kFlagOutline) && f < kModifierOutlineEnd)
         fx.StoreOwnerParam(*fx.m_owner, kFlagOutline, f < kModifierOutlinePeak ? f : kModifierOutlineEnd - f);
-    fx.LaunchArcHalo("effect\\ring_blue.tga", 4, 0);
-    fx.LaunchArcHalo("effect\\ring_blue.tga", 4, 1);
+    LaunchArcHalo(fx, "effect\\ring_blue.tga", 4, 0);
+    LaunchArcHalo(fx, "effect\\ring_blue.tga", 4, 1);
     return true;
 }
 
@@ -137,7 +139,7 @@ bool DodgePose(CQelEffect& fx, const EffectRow&) {
         actor->m_state = 37;
         actor->SetAttackInfo(96, 2, 2, 96, 2, 1, 25, 0);
     }
-    for (int i = 0; i < 30; ++i) fx.LaunchDodgeSparkle("effect\\whitelight.tga", 1);
+    for (int i = 0; i < 30; ++i) LaunchDodgeSparkle(fx, "effect\\whitelight.tga", 1);
     return true;
 }
 

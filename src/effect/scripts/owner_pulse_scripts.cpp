@@ -5,7 +5,13 @@
 
 #include "actor/render_flags.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/circle_pillar_scripts.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/flame_bolt_scripts.h"
+#include "effect/scripts/ground_flash_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/owner_pulse_scripts.h"
+#include "effect/scripts/ring_scripts.h"
 
 namespace {
 
@@ -25,8 +31,8 @@ bool ProcessDazzlingColours(CQelEffect& fx, const EffectRow&) {
     // Drawn blue first, then green, then red.
     const int32_t blue = fx.ScriptRand(256), green = fx.ScriptRand(256), red = fx.ScriptRand(256);
     fx.TintOwner(red, green, blue);
-    fx.LaunchTwinRingCircle(25, "effect\\ring_white.tga", 0);
-    fx.LaunchTwinRingCircle(45, "effect\\ring_white.tga", 0);
+    LaunchTwinRingCircle(fx, 25, "effect\\ring_white.tga", 0);
+    LaunchTwinRingCircle(fx, 45, "effect\\ring_white.tga", 0);
     return true;
 }
 
@@ -37,7 +43,7 @@ bool ProcessBlackBlink(CQelEffect& fx, const EffectRow&) {
         else
             fx.RestoreOwner();
     }
-    fx.LaunchGroundFlash(6);
+    LaunchGroundFlash(fx, 6);
     return true;
 }
 
@@ -46,28 +52,28 @@ bool ProcessPulseBubbleStream(CQelEffect& fx, const EffectRow& row) {
     const EffectParams& p = row.params;
     if (InFrameWindow(fx.m_frame, 4, 52) && fx.m_frame % 2 == 0) fx.SetOwnerBit(kFlagGlow);
     fx.FlickerOwner(p.Red(), p.Green(), p.Blue(), 4, 52);
-    fx.LaunchBubbleStream("effect\\ring_white.tga", int8_t(p.variant));
+    LaunchBubbleStream(fx, "effect\\ring_white.tga", int8_t(p.variant));
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::LaunchHeavyBlow() {
+void LaunchHeavyBlow(CQelEffect& fx) {
     for (int i = 0; i < 4; ++i) {
-        LaunchLineStreaks(10);
-        LaunchLineStreaks(11);
+        LaunchLineStreaks(fx, 10);
+        LaunchLineStreaks(fx, 11);
     }
-    if (m_frame == 44) ShakeView();
-    if (InFrameWindow(m_frame, 20, 100)) {
-        SetOwnerBit(kFlagGlow);
-        TintOwner(255, 255, 150);
+    if (fx.m_frame == 44) CQelEffect::ShakeView();
+    if (InFrameWindow(fx.m_frame, 20, 100)) {
+        fx.SetOwnerBit(kFlagGlow);
+        fx.TintOwner(255, 255, 150);
     }
 }
 
 namespace {
 
 bool ProcessHeavyBlowStreaks(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchHeavyBlow();
+    LaunchHeavyBlow(fx);
     return true;
 }
 
@@ -77,7 +83,7 @@ bool ProcessAfterImageRingWave(CQelEffect& fx, const EffectRow& row) {
     // By or, not when clear: the after-images follow the effect's frame every frame.
     fx.m_owner->m_renderFlags |= kFlagAfterImages;
     fx.StoreOwnerParam(*fx.m_owner, kFlagAfterImages, fx.m_frame);
-    fx.LaunchRingWave(p.texture, int8_t(p.variant));
+    LaunchRingWave(fx, p.texture, int8_t(p.variant));
     if (fx.m_frame <= 30) {
         fx.SetOwnerBit(kFlagGlow);
         fx.GlowOwner(p.Red(), p.Green(), p.Blue());
@@ -112,12 +118,12 @@ bool ProcessOwnerBlueFlash(CQelEffect& fx, const EffectRow&) {
 bool ProcessSnowBoltPulse(CQelEffect& fx, const EffectRow&) {
     if (InFrameWindow(fx.m_frame, 6, 40)) fx.SetOwnerBit(kFlagGlow);
     fx.FlickerOwner(0, 0, 255, 6, 40);
-    for (int i = 0; i < 3; ++i) fx.LaunchSnowBolt(0);
+    for (int i = 0; i < 3; ++i) LaunchSnowBolt(fx, 0);
     return true;
 }
 
 bool ProcessWhiteRingPulse(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchRingWave("effect\\ring_white.tga", 4);
+    LaunchRingWave(fx, "effect\\ring_white.tga", 4);
     if (InFrameWindow(fx.m_frame, 10, 34) && fx.m_frame % 4 <= 1) {
         fx.SetOwnerBit(kFlagAdditive);
         fx.SetOwnerBit(kFlagGlow);

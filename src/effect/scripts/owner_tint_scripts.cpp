@@ -6,6 +6,10 @@
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/glow_layer_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
@@ -20,13 +24,13 @@ void TintWindow(CQelEffect& effect, int32_t first, int32_t last, uint32_t bit, i
 }
 
 void TintGlowRings(CQelEffect& effect, int8_t count, int8_t kind) {
-    for (int8_t i = 0; i < count; ++i) effect.LaunchCenterGlowRing(kTintGlowRing, i, kind);
+    for (int8_t i = 0; i < count; ++i) LaunchCenterGlowRing(effect, kTintGlowRing, i, kind);
 }
 
 bool SlashArcsGlow(CQelEffect& fx, const EffectRow&) {
     const int32_t f = fx.m_frame;
-    fx.LaunchSlashArcs(0);
-    fx.LaunchSlashArcs(1);
+    LaunchSlashArcs(fx, 0);
+    LaunchSlashArcs(fx, 1);
     if (f == 44) fx.ShakeView();
     fx.CueAt(44, "effect\\타벨로긴.wav");
     TintWindow(fx, 20, 120, kFlagGlow, 255, 255, 150);
@@ -36,7 +40,7 @@ bool SlashArcsGlow(CQelEffect& fx, const EffectRow&) {
 bool SonicSlashFlash(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(20, "effect\\소르멘.wav");
     TintWindow(fx, 0, 10, kFlagAdditive, 255, 0, 255);
-    fx.LaunchSonicSlashes(0);
+    LaunchSonicSlashes(fx, 0);
     return true;
 }
 
@@ -100,7 +104,7 @@ bool SpinAfterShake(CQelEffect& fx, const EffectRow&) {
 }
 
 bool CloudRingsFlash(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchCloudRings(0);
+    LaunchCloudRings(fx, 0);
     fx.CueAt(0, "effect\\페로시안.wav");
     TintWindow(fx, 5, 25, kFlagAdditive, 220, 250, 220);
     return true;
@@ -141,7 +145,7 @@ bool CrossRings(CQelEffect& fx, const EffectRow& row) {
 }
 
 bool CloudRingsPaleFlash(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchCloudRings(1);
+    LaunchCloudRings(fx, 1);
     TintWindow(fx, 5, 65, kFlagAdditive, 250, 250, 200);
     return true;
 }
@@ -156,7 +160,7 @@ bool ProvokeTint(CQelEffect& fx, const EffectRow&) {
 bool PurpleSlashes(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(0, "effect\\나비엘 코르탄.wav");
     TintWindow(fx, 0, 10, kFlagAdditive, 255, 0, 255);
-    for (int16_t angle = 0; angle < 360; angle += 45) fx.LaunchPurpleSlashes(angle);
+    for (int16_t angle = 0; angle < 360; angle += 45) LaunchPurpleSlashes(fx, angle);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ray_lightning_scripts.h"
 
 namespace {
 
@@ -71,10 +72,10 @@ void LaunchBoltFan(CQelEffect& effect, int32_t first, uint8_t style, int32_t sta
 
 }  // namespace
 
-void CQelEffect::LaunchRayBurst(uint8_t style) {
-    FollowOwnerPosition();
-    if (m_frame > 3) return;
-    LaunchRayLayers(*this, kRayBurstPrim, kRayTexture, style, [](PrimLayer& layer, int32_t) {
+void LaunchRayBurst(CQelEffect& fx, uint8_t style) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame > 3) return;
+    LaunchRayLayers(fx, kRayBurstPrim, kRayTexture, style, [](PrimLayer& layer, int32_t) {
         layer.counter = -RayRand(26);
         layer.size = 0.1f;
         layer.alpha = int16_t(125 + RayRand(51));
@@ -83,12 +84,15 @@ void CQelEffect::LaunchRayBurst(uint8_t style) {
     });
 }
 
-void CQelEffect::LaunchRayFountain(uint8_t kind) {
-    FollowOwnerPosition();
+namespace {
+
+// Kind 1 on frames 0 and 1, grown ahead; kind 3 on frames 0 to 4; any other kind never.
+void LaunchRayFountain(CQelEffect& fx, uint8_t kind) {
+    fx.FollowOwnerPosition();
     // Kinds other than 1 and 3 have an empty window.
     const int32_t last = kind == 1 ? 1 : kind == 3 ? 4 : -1;
-    if (m_frame < 0 || m_frame > last) return;
-    LaunchRayLayers(*this, kRayFountainPrim, kRayTexture, kind, [kind](PrimLayer& layer, int32_t) {
+    if (fx.m_frame < 0 || fx.m_frame > last) return;
+    LaunchRayLayers(fx, kRayFountainPrim, kRayTexture, kind, [kind](PrimLayer& layer, int32_t) {
         layer.counter = kind == 1 ? -RayRand(11) : kind == 3 ? -30 - RayRand(41) : -RayRand(26);
         layer.size = kind == 3 ? 0.07f : 0.1f;
         layer.alpha = int16_t(125 + RayRand(kind <= 2 ? 51 : 121));
@@ -106,10 +110,11 @@ void CQelEffect::LaunchRayFountain(uint8_t kind) {
     });
 }
 
-void CQelEffect::LaunchDelayedRayFountain(uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame < 6 || m_frame > 9) return;
-    LaunchRayLayers(*this, kRayFountainPrim, kRayTexture, kind, [kind](PrimLayer& layer, int32_t) {
+// Frames 6 to 9.
+void LaunchDelayedRayFountain(CQelEffect& fx, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 6 || fx.m_frame > 9) return;
+    LaunchRayLayers(fx, kRayFountainPrim, kRayTexture, kind, [kind](PrimLayer& layer, int32_t) {
         layer.counter = -RayRand(31);
         layer.size = kind == 3 ? 0.05f : 0.1f;
         layer.alpha = int16_t(125 + RayRand(121));
@@ -120,24 +125,29 @@ void CQelEffect::LaunchDelayedRayFountain(uint8_t kind) {
     });
 }
 
-void CQelEffect::LaunchLateLightningFan(uint8_t style, int32_t startAngle) {
-    LaunchBoltFan(*this, 20, style, startAngle, false);
+}  // namespace
+
+void LaunchLateLightningFan(CQelEffect& fx, uint8_t style, int32_t startAngle) {
+    LaunchBoltFan(fx, 20, style, startAngle, false);
 }
 
-void CQelEffect::LaunchMidLightningFan(uint8_t style, int32_t startAngle) {
-    LaunchBoltFan(*this, 11, style, startAngle, false);
+void LaunchMidLightningFan(CQelEffect& fx, uint8_t style, int32_t startAngle) {
+    LaunchBoltFan(fx, 11, style, startAngle, false);
 }
 
-void CQelEffect::LaunchLowLightningFan(uint8_t style, int32_t startAngle) {
-    LaunchBoltFan(*this, 0, style, startAngle, true);
+void LaunchLowLightningFan(CQelEffect& fx, uint8_t style, int32_t startAngle) {
+    LaunchBoltFan(fx, 0, style, startAngle, true);
 }
 
-void CQelEffect::LaunchLightningAtTarget(uint8_t style, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+namespace {
+
+// Frame 0: four bolts at the target point.
+void LaunchLightningAtTarget(CQelEffect& fx, uint8_t style, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     int16_t heading = 0;
-    AngleFromVector(m_targetX - m_pos.x, m_targetZ - m_pos.z, &heading);
-    LaunchRayLayers(*this, kLightningTargetPrim, kLightningTexture, style,
+    AngleFromVector(fx.m_targetX - fx.m_pos.x, fx.m_targetZ - fx.m_pos.z, &heading);
+    LaunchRayLayers(fx, kLightningTargetPrim, kLightningTexture, style,
                     [heading](PrimLayer& layer, int32_t k) {
                         layer.counter = 0;
                         layer.size = 0.1f;
@@ -150,11 +160,9 @@ void CQelEffect::LaunchLightningAtTarget(uint8_t style, int32_t) {
                     });
 }
 
-namespace {
-
 // A row with a colour lights its owner in it for a while.
 bool ProcessRayBurst(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchRayBurst(uint8_t(row.params.variant));
+    LaunchRayBurst(fx, uint8_t(row.params.variant));
     const EffectParams& p = row.params;
     if (p.colour && fx.m_owner && fx.m_frame >= 10 && fx.m_frame <= 20) {
         fx.m_owner->m_renderFlags |= 0x8;
@@ -164,24 +172,24 @@ bool ProcessRayBurst(CQelEffect& fx, const EffectRow& row) {
 }
 
 bool ProcessRayFountain(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchRayFountain(uint8_t(row.params.variant));
+    LaunchRayFountain(fx, uint8_t(row.params.variant));
     return true;
 }
 
 bool ProcessDelayedRayFountain(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchDelayedRayFountain(3);
+    LaunchDelayedRayFountain(fx, 3);
     return true;
 }
 
 bool ProcessTargetLightning(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchLightningAtTarget(0, 0);
-    fx.LaunchLightningAtTarget(0, 0);
+    LaunchLightningAtTarget(fx, 0, 0);
+    LaunchLightningAtTarget(fx, 0, 0);
     return true;
 }
 
 bool ProcessMidLightningFans(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchMidLightningFan(0, 0);
-    fx.LaunchMidLightningFan(0, 180);
+    LaunchMidLightningFan(fx, 0, 0);
+    LaunchMidLightningFan(fx, 0, 180);
     return true;
 }
 

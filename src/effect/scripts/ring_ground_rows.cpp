@@ -4,71 +4,73 @@
 
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_circle_scripts.h"
+#include "effect/scripts/ring_scripts.h"
 
 namespace {
 
 bool RingWaveOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchRingWave(row.params.texture, int8_t(row.params.variant));
+    LaunchRingWave(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool SurgingRingWaveOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchSurgingRingWave(row.params.texture, int8_t(row.params.variant));
+    LaunchSurgingRingWave(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool ExpandingRingsOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchExpandingRings(row.params.texture, int8_t(row.params.variant));
+    LaunchExpandingRings(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool TripleRingOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTripleRing(row.params.texture, int8_t(row.params.variant));
+    LaunchTripleRing(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool QuadRingOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchQuadRing(row.params.texture);
+    LaunchQuadRing(fx, row.params.texture);
     return true;
 }
 
 bool WideRingsOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchWideRings(row.params.texture);
+    LaunchWideRings(fx, row.params.texture);
     return true;
 }
 
 bool TargetMarkerOfRow(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchTargetMarker();
+    LaunchTargetMarker(fx);
     return true;
 }
 
 bool BeginSpellRingsOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.BeginSpellCircles(row.params.texture);
+    BeginSpellCircles(fx, row.params.texture);
     return true;
 }
 
 bool TwinHaloOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTwinHaloSized(row.params.texture, int8_t(row.params.variant));
+    LaunchTwinHaloSized(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool GrowingDecalOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGrowingDecal(row.params.texture, int8_t(row.params.variant));
+    LaunchGrowingDecal(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool FootprintOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFootprint(row.params.texture, int8_t(row.params.variant));
+    LaunchFootprint(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool TurningGlowOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTurningGlow(row.params.texture);
+    LaunchTurningGlow(fx, row.params.texture);
     return true;
 }
 
 bool CameraGlowOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchCameraFacingGlow(row.params.texture, int8_t(row.params.variant));
+    LaunchCameraFacingGlow(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ring_scripts.h"
 
 namespace {
 
@@ -88,27 +89,27 @@ void RingWaveLayers(CEffectPrim* prim, bool narrow, int16_t hold) {
 
 }  // namespace
 
-void CQelEffect::LaunchRingWave(const char* texture, int8_t kind) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingWavePrim, texture);
+void LaunchRingWave(CQelEffect& fx, const char* texture, int8_t kind) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingWavePrim, texture);
     prim->m_scale = kind == 3 ? 17.0f : 0.0f;
     RingWaveLayers(prim, kind == 2, kind);
 }
 
-void CQelEffect::LaunchSurgingRingWave(const char* texture, int8_t value) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingWavePrim, texture);
+void LaunchSurgingRingWave(CQelEffect& fx, const char* texture, int8_t value) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingWavePrim, texture);
     prim->m_scale = 0;
     prim->m_speedAccel = 99.0f;
     RingWaveLayers(prim, false, value);
 }
 
-void CQelEffect::LaunchExpandingRings(const char* texture, int8_t kind) {
-    if (m_frame != 0) return;
-    RingFollowOwner(*this);
-    CEffectPrim* prim = LaunchStandardPrim(kRingRisePrim, texture);
+void LaunchExpandingRings(CQelEffect& fx, const char* texture, int8_t kind) {
+    if (fx.m_frame != 0) return;
+    RingFollowOwner(fx);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingRisePrim, texture);
     prim->m_scale = kind == 2 ? 7.0f : kind == 3 ? 6.0f : 4.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = RingLayerOn(prim, k, 360);
@@ -122,10 +123,10 @@ void CQelEffect::LaunchExpandingRings(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchRisingRings(const char* texture, int8_t kind) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingRisePrim, texture);
+void LaunchRisingRings(CQelEffect& fx, const char* texture, int8_t kind) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingRisePrim, texture);
     prim->m_scale = 5.0f;
     if (kind != 0) return;
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -140,58 +141,58 @@ void CQelEffect::LaunchRisingRings(const char* texture, int8_t kind) {
     }
 }
 
-bool CQelEffect::LaunchGreenMagicCircle(int32_t angle) {
-    RingFollowOwner(*this);
-    if (m_frame == 5) {
-        CEffectPrim* prim = LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_green.tga");
+bool LaunchGreenMagicCircle(CQelEffect& fx, int32_t angle) {
+    RingFollowOwner(fx);
+    if (fx.m_frame == 5) {
+        CEffectPrim* prim = fx.LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_green.tga");
         prim->m_scale = 9.0f;
         RingQuarters(prim, angle, 2, 0);
     }
-    return angle == 0 ? ProcessStrClip(0, 0, 0) : true;
+    return angle == 0 ? fx.ProcessStrClip(0, 0, 0) : true;
 }
 
-bool CQelEffect::LaunchBlueMagicCircle(int32_t angle) {
-    RingFollowOwner(*this);
-    CEffectPrim* prim = LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_blue.tga");
+bool LaunchBlueMagicCircle(CQelEffect& fx, int32_t angle) {
+    RingFollowOwner(fx);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_blue.tga");
     prim->m_scale = 4.0f;
     RingQuarters(prim, angle, 1.5f, 0);
     return true;
 }
 
-bool CQelEffect::LaunchBlueCircleOnce(int32_t angle) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return true;
-    CEffectPrim* prim = LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_blue.tga");
+bool LaunchBlueCircleOnce(CQelEffect& fx, int32_t angle) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return true;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingQuarterPrim, "effect\\magic_blue.tga");
     prim->m_scale = 4.0f;
     RingQuarters(prim, angle, 0, 1);
     return true;
 }
 
-void CQelEffect::LaunchTripleRing(const char* texture, int8_t kind) {
-    RingFollowOwner(*this);
-    if (m_frame == kRingRestartFrame) {
-        m_frame = 0;
-        m_duration = kRingEndlessDuration;
+void LaunchTripleRing(CQelEffect& fx, const char* texture, int8_t kind) {
+    RingFollowOwner(fx);
+    if (fx.m_frame == kRingRestartFrame) {
+        fx.m_frame = 0;
+        fx.m_duration = kRingEndlessDuration;
     }
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingStackPrim, texture);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingStackPrim, texture);
     prim->m_scale = kind == 1 ? 7.0f : 4.0f;
     RingStack(prim, 120, 0, 0);
 }
 
-void CQelEffect::LaunchTripleRingLow(const char* texture) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingStackPrim, texture);
+void LaunchTripleRingLow(CQelEffect& fx, const char* texture) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingStackPrim, texture);
     prim->m_scale = 0;
     RingStack(prim, 50, 1, 9);
 }
 
-void CQelEffect::LaunchQuadRing(const char* texture) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
+void LaunchQuadRing(CQelEffect& fx, const char* texture) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
     static constexpr int16_t kTurns[] = {180, 270, 0, 90};
-    CEffectPrim* prim = LaunchStandardPrim(kRingNestPrim, texture);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingNestPrim, texture);
     prim->m_scale = 0;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = RingLayerOn(prim, k, 360);
@@ -203,10 +204,10 @@ void CQelEffect::LaunchQuadRing(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchSpinningRing(const char* texture, int8_t size, float, float) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingSpinPrim, texture);
+void LaunchSpinningRing(CQelEffect& fx, const char* texture, int8_t size, float, float) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingSpinPrim, texture);
     prim->m_scale = float(size);
     PrimLayer& layer = RingLayerOn(prim, 0, 360);
     layer.size = 15;
@@ -217,17 +218,17 @@ void CQelEffect::LaunchSpinningRing(const char* texture, int8_t size, float, flo
     RingLayersOffFrom(prim, 1);
 }
 
-void CQelEffect::LaunchPulsingRings(const char* texture, int8_t size, float, float) {
-    RingFollowOwner(*this);
-    if (m_frame < 0 || m_frame > 3) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingPulsePrim, texture);
+void LaunchPulsingRings(CQelEffect& fx, const char* texture, int8_t size, float, float) {
+    RingFollowOwner(fx);
+    if (fx.m_frame < 0 || fx.m_frame > 3) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingPulsePrim, texture);
     prim->m_scale = float(size);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = RingLayerOn(prim, k, 360);
         layer.size = float(15 + k);
         layer.turn = int16_t(RingRand(360));
         layer.alpha = int16_t(RingRand(100));
-        const float base = 2.0f * float(m_frame) + 0.5f * float(k + 1);
+        const float base = 2.0f * float(fx.m_frame) + 0.5f * float(k + 1);
         layer.corners[1].x = base;
         const float wobble = 0.1f * float(RingRand(21));
         layer.radius = k % 2 == 0 ? base - wobble : base + wobble;
@@ -235,10 +236,10 @@ void CQelEffect::LaunchPulsingRings(const char* texture, int8_t size, float, flo
     }
 }
 
-void CQelEffect::LaunchGroundMark(const char* texture, float x, float z) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingMarkPrim, texture);
+void LaunchGroundMark(CQelEffect& fx, const char* texture, float x, float z) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingMarkPrim, texture);
     prim->m_scale = 10.0f;
     struct MarkRing {
         float size, speed;
@@ -252,25 +253,25 @@ void CQelEffect::LaunchGroundMark(const char* texture, float x, float z) {
         layer.alpha = 0;
         layer.radius = kMarkRings[k].speed;
         layer.angle3 = kMarkRings[k].width;
-        layer.angle = int16_t(int16_t(m_duration) - 25);
+        layer.angle = int16_t(int16_t(fx.m_duration) - 25);
         layer.corners[0] = {x, 1234.5f, z};
         for (uint8_t& byte : layer.bytes) byte = 33;
     }
     RingLayersOffFrom(prim, 2);
 }
 
-void CQelEffect::BeginSpellCircles(const char* texture) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    if (m_owner) PlayWaveFromPlayer("effect\\EF_BeginSpell.wav", m_owner->m_pos);
-    LaunchCastingCircle(45, texture, 3);
-    LaunchCastingCircle(25, texture, 3);
+void BeginSpellCircles(CQelEffect& fx, const char* texture) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    if (fx.m_owner) PlayWaveFromPlayer("effect\\EF_BeginSpell.wav", fx.m_owner->m_pos);
+    fx.LaunchCastingCircle(45, texture, 3);
+    fx.LaunchCastingCircle(25, texture, 3);
 }
 
-void CQelEffect::LaunchWideRings(const char* texture) {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingWidePrim, texture);
+void LaunchWideRings(CQelEffect& fx, const char* texture) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingWidePrim, texture);
     prim->m_scale = 4.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = RingLayerOn(prim, k, 315);
@@ -282,10 +283,10 @@ void CQelEffect::LaunchWideRings(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchTargetMarker() {
-    RingFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kRingTargetPrim, "effect\\magic_target.tga");
+void LaunchTargetMarker(CQelEffect& fx) {
+    RingFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kRingTargetPrim, "effect\\magic_target.tga");
     prim->m_layers[0].state = 1;
     prim->m_layers[0].turn = 0;
     RingLayersOffFrom(prim, 1);

@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ring_set_scripts.h"
 #include "effect/scripts/spark_layer.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
@@ -151,11 +152,11 @@ CEffectPrim* CQelEffect::LaunchListedPrim(int32_t primId, std::initializer_list<
     return prim;
 }
 
-void CQelEffect::LaunchHealColumn(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
+void LaunchHealColumn(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
     const bool small = kind == 1;
-    if (m_frame == 0) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, small ? 5.0f : 9.0f);
+    if (fx.m_frame == 0) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, small ? 5.0f : 9.0f);
         const int16_t hold = small ? 30 : 60;
         PrimLayer& first = RingSetLayer(prim, 0, {40, 4.6f, 90, RingSetTurn(), hold});
         if (small) {
@@ -163,127 +164,127 @@ void CQelEffect::LaunchHealColumn(const char* texture, int8_t kind) {
             first.radius = 4.5f + 0.005f * float(RingSetRand(100));
         }
         RingSetLayer(prim, 1, {first.size, first.radius + 0.2f, 90, RingSetTurn(), hold});
-        PlayEffectWave(kRingSetHealWave);
+        fx.PlayEffectWave(kRingSetHealWave);
     }
-    if (m_frame > 0 && m_frame <= (small ? 25 : 50) && m_frame % 6 == 0) {
+    if (fx.m_frame > 0 && fx.m_frame <= (small ? 25 : 50) && fx.m_frame % 6 == 0) {
         if (small)
-            RingSetSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, 2, 0.4f, 1);
+            RingSetSparkles(fx, {"effect\\pok1.tga", "effect\\pok3.tga"}, 2, 0.4f, 1);
         else
-            RingSetSparkles(*this, {"effect\\pok1.tga"}, 2, 0.3f, 0);
+            RingSetSparkles(fx, {"effect\\pok1.tga"}, 2, 0.3f, 0);
     }
 }
 
-void CQelEffect::LaunchPurpleRings(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\EF_Teleportation.wav");
-    CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 4);
+void LaunchPurpleRings(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\EF_Teleportation.wav");
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, 4);
     RingSetLayer(prim, 3, {20, 2.4f, 84, 0, 60});
     RingSetLayer(prim, 2, {45, 2.2f, 86, 90, 60});
     RingSetLayer(prim, 1, {70, 2, 88, 180, 60});
     RingSetLayer(prim, 0, {180, 1.8f, 90, 270, 58});
 }
 
-void CQelEffect::LaunchGuardShield(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\bulwa_guard.wav");
-    CEffectPrim* prim = LaunchListedPrim(kRingSetShieldPrim, {texture, "effect\\guardK2.tga"}, 11);
+void LaunchGuardShield(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\bulwa_guard.wav");
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetShieldPrim, {texture, "effect\\guardK2.tga"}, 11);
     PrimLayer& layer = RingSetLayer(prim, 0, {7.8f, 1.0f, 0, 0, 0});
     layer.angle2 = 0;
     layer.values[0] = 0;
     layer.bytes[0] = kind == 2 || kind == 3 ? uint8_t(kind) : 0;
 }
 
-void CQelEffect::LaunchBlessingShield(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\anvil_surge_strength_sword_bic.wav");
-    CEffectPrim* prim = LaunchListedPrim(kRingSetShieldPrim, {texture, "effect\\a01.bmp"}, 11);
+void LaunchBlessingShield(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\anvil_surge_strength_sword_bic.wav");
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetShieldPrim, {texture, "effect\\a01.bmp"}, 11);
     PrimLayer& layer = RingSetLayer(prim, 0, {10, 1, 0, 0, 0});
     layer.angle2 = 0;
     layer.bytes[0] = 1;
 }
 
-void CQelEffect::LaunchHealRings(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
+void LaunchHealRings(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
     const bool white = kind == 0 || kind == 1;
-    if (m_frame == 0) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, kind == 2 ? 4.0f : 9.0f);
+    if (fx.m_frame == 0) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, kind == 2 ? 4.0f : 9.0f);
         const int16_t hold = kind == 0 ? 60 : 40;
         const float inner = kind == 0 ? 12.0f : 18.0f;
         RingSetLayer(prim, 0, {60, 4.6f, 90, 0, hold});
         RingSetLayer(prim, 1, {60, 5, 90, 180, hold});
         RingSetLayer(prim, 2, {inner, 5, 50, RingSetTurn(), hold});
         RingSetLayer(prim, 3, {inner, 5.2f, 48, RingSetTurn(), hold});
-        if (white) PlayEffectWave(kRingSetHealWave);
-    } else if (m_frame <= 50 && m_frame % 6 == 0 && white) {
-        RingSetSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, 2, kind == 0 ? 0.4f : 0.6f, 1);
+        if (white) fx.PlayEffectWave(kRingSetHealWave);
+    } else if (fx.m_frame <= 50 && fx.m_frame % 6 == 0 && white) {
+        RingSetSparkles(fx, {"effect\\pok1.tga", "effect\\pok3.tga"}, 2, kind == 0 ? 0.4f : 0.6f, 1);
     }
     if (kind != 1) return;
-    if (m_frame == 1) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {kRingSetAlphaDown}, 9);
+    if (fx.m_frame == 1) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {kRingSetAlphaDown}, 9);
         RingSetLayer(prim, 0, {90, 4.2f, 90, 0, 40});
         RingSetLayer(prim, 1, {90, 4.3f, 90, 90, 40});
         RingSetLayer(prim, 2, {10, 5.3f, 46, RingSetTurn(), 30});
         RingSetLayer(prim, 3, {10, 5.4f, 44, RingSetTurn(), 30});
     }
-    if (m_frame <= 50 && m_frame % 9 == 2)
-        RingSetSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, 2.4f, 0.4f, 1);
+    if (fx.m_frame <= 50 && fx.m_frame % 9 == 2)
+        RingSetSparkles(fx, {"effect\\pok1.tga", "effect\\pok3.tga"}, 2.4f, 0.4f, 1);
 }
 
-void CQelEffect::LaunchPortalRipples() {
-    if (m_frame % 14 == 0) {
-        FollowOwnerPosition();
-        PlayEffectWave("effect\\EF_ReadyPortal.wav");
+void LaunchPortalRipples(CQelEffect& fx) {
+    if (fx.m_frame % 14 == 0) {
+        fx.FollowOwnerPosition();
+        fx.PlayEffectWave("effect\\EF_ReadyPortal.wav");
     }
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kRingSetRipplePrim, {kRingSetBlue}, 5);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetRipplePrim, {kRingSetBlue}, 5);
     RingSetRipples(prim, 100, -10, -20);
     prim->m_layers[3].angle = 1;
 }
 
-void CQelEffect::LaunchPeriodicRipples() {
-    if (m_frame % 100 != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kRingSetRipplePrim, {"effect\\ring_white.tga"}, 16);
+void LaunchPeriodicRipples(CQelEffect& fx) {
+    if (fx.m_frame % 100 != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetRipplePrim, {"effect\\ring_white.tga"}, 16);
     RingSetRipples(prim, 100, -10, -20);
     prim->m_layers[3].angle = 1;
 }
 
-void CQelEffect::LaunchWarpRings(int8_t kind) {
+void LaunchWarpRings(CQelEffect& fx, int8_t kind) {
     const bool red = kind == 3;
-    if (m_frame == 0) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {red ? kRingSetRed : kRingSetViolet}, 4);
+    if (fx.m_frame == 0) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {red ? kRingSetRed : kRingSetViolet}, 4);
         for (int k = 0; k < 3; ++k)
             RingSetDone(RingSetLayer(prim, k, {50, float(4 - k), 90, RingSetTurn(), 1400}), 1);
-    } else if (m_frame == 1) {
-        FollowOwnerPosition();
-        CEffectPrim* prim = LaunchListedPrim(kRingSetRipplePrim, {red ? kRingSetRed : kRingSetBlue}, 4);
+    } else if (fx.m_frame == 1) {
+        fx.FollowOwnerPosition();
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetRipplePrim, {red ? kRingSetRed : kRingSetBlue}, 4);
         RingSetRipples(prim, 3111, red ? -20 : -10, red ? -40 : -20);
-    } else if (m_frame == 2) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetArcPrim, {kRingSetCloud}, red ? 10.0f : 4.0f);
+    } else if (fx.m_frame == 2) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetArcPrim, {kRingSetCloud}, red ? 10.0f : 4.0f);
         RingSetCloudArcs(prim, {1.5f, 3.5f, 5.5f, 7.5f}, {9, 7.5f, 6, 4.5f}, 0);
     }
 }
 
-void CQelEffect::LaunchVioletBurstRings(int8_t kind) {
-    if (m_frame == 0) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {kRingSetViolet}, 4);
+void LaunchVioletBurstRings(CQelEffect& fx, int8_t kind) {
+    if (fx.m_frame == 0) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {kRingSetViolet}, 4);
         const float speeds[] = {7, 5.5f, 4};
         const int16_t hold = kind == 1 ? -1 : 1400;
         for (int k = 0; k < 3; ++k)
             RingSetDone(RingSetLayer(prim, k, {80, speeds[k], 90, RingSetTurn(), hold}), 3);
-    } else if (m_frame == 2) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetArcPrim, {kRingSetCloud}, 4);
+    } else if (fx.m_frame == 2) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetArcPrim, {kRingSetCloud}, 4);
         RingSetCloudArcs(prim, {2.5f, 5, 7.5f, 10}, {13, 11, 9, 8}, 3);
     }
 }
 
-void CQelEffect::LaunchPortalRings() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    PlayWaveFromPlayer("effect\\EF_Portal.wav", m_pos, -150);
-    CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {kRingSetBlue}, 4);
+void LaunchPortalRings(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    PlayWaveFromPlayer("effect\\EF_Portal.wav", fx.m_pos, -150);
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {kRingSetBlue}, 4);
     const RingSpec rings[] = {
         {30, 3.7f, 90, 0, 1400}, {30, 3.4f, 90, 0, 1400}, {4, 3.6f, 10, 0, 1400}, {4, 3.7f, 5, 0, 1400}};
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -293,69 +294,70 @@ void CQelEffect::LaunchPortalRings() {
     }
 }
 
-void CQelEffect::LaunchEndlessRingAura(const char* texture) {
-    if (m_frame == kRingSetAuraRestart) m_frame = 0;
-    if (m_frame == 1 || m_frame == 2) {
-        FollowOwnerPosition();
-        CEffectPrim* prim = LaunchListedPrim(kRingSetFunnelPrim, {texture}, m_frame == 1 ? 11.0f : 4.0f);
-        RingSetAuraRings(prim, m_frame - 1);
+void LaunchEndlessRingAura(CQelEffect& fx, const char* texture) {
+    if (fx.m_frame == kRingSetAuraRestart) fx.m_frame = 0;
+    if (fx.m_frame == 1 || fx.m_frame == 2) {
+        fx.FollowOwnerPosition();
+        CEffectPrim* prim =
+            fx.LaunchListedPrim(kRingSetFunnelPrim, {texture}, fx.m_frame == 1 ? 11.0f : 4.0f);
+        RingSetAuraRings(prim, fx.m_frame - 1);
     }
-    if (m_frame == 0) RingSetAuraDisc(*this);
-    if (m_frame % 10 == 0) RingSetAuraParticle(*this);
+    if (fx.m_frame == 0) RingSetAuraDisc(fx);
+    if (fx.m_frame % 10 == 0) RingSetAuraParticle(fx);
 }
 
-void CQelEffect::LaunchBlackRingPulse(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 1 && m_frame != 2) return;
-    CEffectPrim* prim = LaunchListedPrim(kRingSetShockPrim, {texture}, 12);
-    RingSetAuraRings(prim, m_frame - 1);
+void LaunchBlackRingPulse(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 1 && fx.m_frame != 2) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetShockPrim, {texture}, 12);
+    RingSetAuraRings(prim, fx.m_frame - 1);
 }
 
-bool CQelEffect::LaunchGlassWallRings(const char* texture) {
-    FollowOwnerPosition();
-    const int32_t f = m_frame;
+bool LaunchGlassWallRings(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    const int32_t f = fx.m_frame;
     if (f == 0) {
-        PlayEffectWave(kRingSetGlassWave);
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 10);
+        fx.PlayEffectWave(kRingSetGlassWave);
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, 10);
         RingSetLayer(prim, 0, {34, 3.6f, 90, RingSetTurn(), 5500});
         RingSetLayer(prim, 1, {37, 3.3f, 90, RingSetTurn(), 3080});
         RingSetLayer(prim, 2, {40, 3, 90, RingSetTurn(), 3080});
     }
-    ProcessStrClip(0, -80, 0);
-    return f != m_duration;
+    fx.ProcessStrClip(0, -80, 0);
+    return f != fx.m_duration;
 }
 
-bool CQelEffect::LaunchGlassWallWaves(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
+bool LaunchGlassWallWaves(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
     const float speeds[] = {3.6f, 3.3f, 3};
-    if (m_frame == 0) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
+    if (fx.m_frame == 0) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
         for (int k = 0; k < 3; ++k)
             RingSetLayer(prim, k, {float(13 + k), speeds[k], 25, RingSetTurn(), 3080});
-    } else if (m_frame == 30) {
-        PlayEffectWave(kRingSetGlassWave);
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
+    } else if (fx.m_frame == 30) {
+        fx.PlayEffectWave(kRingSetGlassWave);
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
         const float first = kind == 0 ? 34.0f : 24.0f;
         for (int k = 0; k < 3; ++k)
             RingSetLayer(prim, k, {first + float(3 * k), speeds[k], 90, RingSetTurn(), 3080});
-    } else if (m_frame == 60 && kind == 0) {
-        CEffectPrim* prim = LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
+    } else if (fx.m_frame == 60 && kind == 0) {
+        CEffectPrim* prim = fx.LaunchListedPrim(kRingSetWavePrim, {texture}, 16);
         const float slow[] = {1.3f, 1.0f, 0.7f};
         for (int k = 0; k < 3; ++k)
             RingSetLayer(prim, k, {float(74 + 3 * k), slow[k], 90, RingSetTurn(), 3080});
     }
-    return m_frame != m_duration;
+    return fx.m_frame != fx.m_duration;
 }
 
-void CQelEffect::LaunchShrinkingRings(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame == 0) m_scriptInt1 = 0;
-    if (m_frame == 20) PlayEffectWave("shellbak_attack.wav");
-    if (m_frame == 30) PlayEffectWave("effect\\EF_MightyBurst.wav");
-    if (m_frame < 25 || m_frame > 55 || m_frame % 3 != 0) return;
-    if (++m_scriptInt1 >= 11) return;
-    CEffectPrim* prim = LaunchListedPrim(kRingSetGroundPrim, {texture}, 5);
-    const int32_t g = m_frame - 25;
+void LaunchShrinkingRings(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 0) fx.m_scriptInt1 = 0;
+    if (fx.m_frame == 20) fx.PlayEffectWave("shellbak_attack.wav");
+    if (fx.m_frame == 30) fx.PlayEffectWave("effect\\EF_MightyBurst.wav");
+    if (fx.m_frame < 25 || fx.m_frame > 55 || fx.m_frame % 3 != 0) return;
+    if (++fx.m_scriptInt1 >= 11) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kRingSetGroundPrim, {texture}, 5);
+    const int32_t g = fx.m_frame - 25;
     for (int j = 0; j < 2; ++j)
         RingSetLayer(prim, j,
                      {20 - 0.7f * float(g), 5 + 0.2f * float(g), int16_t(2 * (35 - 4 * j - g)),
@@ -364,30 +366,30 @@ void CQelEffect::LaunchShrinkingRings(const char* texture) {
 
 namespace {
 
-bool GlassRings(CQelEffect& fx, const EffectRow&) { return fx.LaunchGlassWallRings(kRingSetAlphaDown); }
+bool GlassRings(CQelEffect& fx, const EffectRow&) { return LaunchGlassWallRings(fx, kRingSetAlphaDown); }
 
 bool ProcessGlassWall(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchPeriodicRipples();
-    return fx.LaunchGlassWallWaves(kRingSetAlphaDown, 0);
+    LaunchPeriodicRipples(fx);
+    return LaunchGlassWallWaves(fx, kRingSetAlphaDown, 0);
 }
 
 bool ProcessBlackRingPulse(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchBlackRingPulse("effect\\ring_black.tga");
+    LaunchBlackRingPulse(fx, "effect\\ring_black.tga");
     return true;
 }
 
 bool ProcessVioletBurstRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchVioletBurstRings(0);
+    LaunchVioletBurstRings(fx, 0);
     return true;
 }
 
 bool ProcessLastingVioletRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchVioletBurstRings(1);
+    LaunchVioletBurstRings(fx, 1);
     return true;
 }
 
 bool ProcessGuardShield(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGuardShield("effect\\guardK.tga", int8_t(row.params.variant));
+    LaunchGuardShield(fx, "effect\\guardK.tga", int8_t(row.params.variant));
     return true;
 }
 

@@ -318,14 +318,13 @@ bool ProcessRisingSprites(CQelEffect& fx, const EffectRow&) {
     return true;
 }
 
-}  // namespace
-
-void CQelEffect::ProcessAgilitySign(bool sinking) {
-    ProjectOwnerToScreen();
-    SkillFollowOwner(*this);
-    if (m_frame == 0) {
-        PlayEffectWave(sinking ? "effect\\EF_DecAlacrity.wav" : "effect\\EF_IncAlacrity.wav");
-        CEffectPrim* sign = SkillLaunchSign(*this, sinking ? "effect\\slow.bmp" : "effect\\agi_up.bmp");
+// The sign over the owner with its streaks: rising, or sinking.
+void ProcessAgilitySign(CQelEffect& fx, bool sinking) {
+    fx.ProjectOwnerToScreen();
+    SkillFollowOwner(fx);
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave(sinking ? "effect\\EF_DecAlacrity.wav" : "effect\\EF_IncAlacrity.wav");
+        CEffectPrim* sign = SkillLaunchSign(fx, sinking ? "effect\\slow.bmp" : "effect\\agi_up.bmp");
         if (sinking) {
             sign->m_ownerOffset.y -= 80;
             sign->m_angleY = 180;
@@ -339,18 +338,16 @@ void CQelEffect::ProcessAgilitySign(bool sinking) {
             sign->m_layers[0].state = kSkillAlwaysOn;
         }
     }
-    if (m_frame % 2 == 0) SkillLaunchAgilityStreak(*this, sinking);
+    if (fx.m_frame % 2 == 0) SkillLaunchAgilityStreak(fx, sinking);
 }
 
-namespace {
-
 bool ProcessRisingSign(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessAgilitySign(false);
+    ProcessAgilitySign(fx, false);
     return true;
 }
 
 bool ProcessSinkingSign(CQelEffect& fx, const EffectRow&) {
-    fx.ProcessAgilitySign(true);
+    ProcessAgilitySign(fx, true);
     return true;
 }
 

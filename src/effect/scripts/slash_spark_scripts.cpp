@@ -7,6 +7,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/slash_spark_scripts.h"
 #include "effect/scripts/spark_layer.h"
 #include "math/vector3d.h"
 
@@ -66,11 +67,11 @@ const char* SphereTexture(int8_t kind) {
 
 }  // namespace
 
-void CQelEffect::LaunchLensFlecks(const char* texture, uint8_t style) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = LaunchStandardPrim(kSlashLensPrim, texture);
-    m_pos.y -= 9;
+void LaunchLensFlecks(CQelEffect& fx, const char* texture, uint8_t style) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = fx.LaunchStandardPrim(kSlashLensPrim, texture);
+    fx.m_pos.y -= 9;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
         layer.counter = -20 - SlashRand(10);
@@ -85,17 +86,18 @@ void CQelEffect::LaunchLensFlecks(const char* texture, uint8_t style) {
     }
 }
 
-void CQelEffect::LaunchSonicSlashes(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = kind == 1 ? LaunchListedPrim(kSlashSonicPrim,
-                                                     {"effect\\sonic_wave1.tga", "effect\\sonic_wave2.tga",
-                                                      "effect\\sonic_wave3.tga", "effect\\sonic_wave4.tga"},
-                                                     0)
-                                  : LaunchListedPrim(kSlashSonicPrim, {kSlashPurpleTexture}, 0);
-    SlashAtTarget(*this, prim);
+void LaunchSonicSlashes(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = kind == 1
+                            ? fx.LaunchListedPrim(kSlashSonicPrim,
+                                                  {"effect\\sonic_wave1.tga", "effect\\sonic_wave2.tga",
+                                                   "effect\\sonic_wave3.tga", "effect\\sonic_wave4.tga"},
+                                                  0)
+                            : fx.LaunchListedPrim(kSlashSonicPrim, {kSlashPurpleTexture}, 0);
+    SlashAtTarget(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 28, 20);
+        PrimLayer& layer = SlashLayer(prim, k, fx.m_pos, k - 28, 20);
         layer.turn = 0;
         layer.values[1] = 0.8f;
         layer.bytes[0] = 0;
@@ -103,27 +105,28 @@ void CQelEffect::LaunchSonicSlashes(int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchThunderSparks() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kSlashThunderPrim, {kSlashThunderTexture}, 0);
-    SlashAtTarget(*this, prim);
+void LaunchThunderSparks(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashThunderPrim, {kSlashThunderTexture}, 0);
+    SlashAtTarget(fx, prim);
     for (PrimLayer& layer : prim->m_layers) {
         const int32_t start = SlashRand(10) - 40;
         const float speed = 0.1f + 0.05f * float(SlashRand16());
         const float drift = 0.75f + 0.01f * float(SlashRand(50));
         const float rise = 0.01f * float(SlashRand(200)) - 1;
-        FillSparkLayer(layer, {start, speed, {m_targetX, m_launchParam - 8, m_targetZ}, drift, rise, 0, 2});
+        FillSparkLayer(layer,
+                       {start, speed, {fx.m_targetX, fx.m_launchParam - 8, fx.m_targetZ}, drift, rise, 0, 2});
     }
 }
 
-void CQelEffect::LaunchPurpleSlashes(int16_t angle) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+void LaunchPurpleSlashes(CQelEffect& fx, int16_t angle) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     const int32_t lag = SlashRand(6);
-    CEffectPrim* prim = LaunchListedPrim(kSlashPurplePrim, {kSlashPurpleTexture}, 0);
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashPurplePrim, {kSlashPurpleTexture}, 0);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = SlashLayer(prim, k, m_pos, -28 - lag + k, 20);
+        PrimLayer& layer = SlashLayer(prim, k, fx.m_pos, -28 - lag + k, 20);
         layer.turn = angle;
         layer.values[1] = 0.8f;
         layer.bytes[0] = 0;
@@ -131,13 +134,13 @@ void CQelEffect::LaunchPurpleSlashes(int16_t angle) {
     }
 }
 
-void CQelEffect::LaunchWindSlashes(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kSlashWindPrim, {texture}, 0);
-    SlashAtTarget(*this, prim);
+void LaunchWindSlashes(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashWindPrim, {texture}, 0);
+    SlashAtTarget(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 3, 20);
+        PrimLayer& layer = SlashLayer(prim, k, fx.m_pos, k - 3, 20);
         layer.turn = 0;
         layer.angle3 = int16_t(k);
         layer.values[1] = 0.8f;
@@ -146,14 +149,14 @@ void CQelEffect::LaunchWindSlashes(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchWindBlasts(const char* texture) {
-    FollowOwnerPosition();
-    if (m_frame < 0 || m_frame >= 5) return;
+void LaunchWindBlasts(CQelEffect& fx, const char* texture) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 0 || fx.m_frame >= 5) return;
     // Each later frame's blasts stand 5 units to one side of the first ones.
     static constexpr float kShifts[5][2] = {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}};
-    CEffectPrim* prim = LaunchListedPrim(kSlashBlastPrim, {texture}, 0);
-    SlashAtTarget(*this, prim);
-    const Vector3d at{m_pos.x + kShifts[m_frame][0], m_pos.y, m_pos.z + kShifts[m_frame][1]};
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashBlastPrim, {texture}, 0);
+    SlashAtTarget(fx, prim);
+    const Vector3d at{fx.m_pos.x + kShifts[fx.m_frame][0], fx.m_pos.y, fx.m_pos.z + kShifts[fx.m_frame][1]};
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = SlashLayer(prim, k, at, k - 3, 20);
         layer.turn = int16_t(SlashRand(360));
@@ -164,12 +167,12 @@ void CQelEffect::LaunchWindBlasts(const char* texture) {
     }
 }
 
-void CQelEffect::LaunchCrossCuts(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+void LaunchCrossCuts(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     const bool slow = kind == 2 || kind == 3;
-    CEffectPrim* prim = LaunchListedPrim(kSlashCrossPrim, {texture}, 0);
-    SlashAtTarget(*this, prim);
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashCrossPrim, {texture}, 0);
+    SlashAtTarget(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
         layer.state = 1;
@@ -177,7 +180,7 @@ void CQelEffect::LaunchCrossCuts(const char* texture, int8_t kind) {
         layer.radius = slow ? 6.0f : 25.0f;
         layer.bytes[3] = slow ? 2 : 0;
         layer.alpha = 0;
-        layer.corners[0] = {m_pos.x, m_pos.y - 10, m_pos.z};
+        layer.corners[0] = {fx.m_pos.x, fx.m_pos.y - 10, fx.m_pos.z};
         layer.turn = 0;
         layer.angle3 = int16_t(k);
         layer.values[1] = 2.0f;
@@ -188,18 +191,18 @@ void CQelEffect::LaunchCrossCuts(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchWindSwirls(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kSlashSwirlPrim, {texture}, 0);
-    SlashAtTarget(*this, prim);
+void LaunchWindSwirls(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashSwirlPrim, {texture}, 0);
+    SlashAtTarget(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
         layer.state = 1;
         layer.counter = 0;
         layer.radius = 10 + 0.5f * float(SlashRand(11));
         layer.alpha = 0;
-        layer.corners[0] = {m_pos.x, m_pos.y - 10, m_pos.z};
+        layer.corners[0] = {fx.m_pos.x, fx.m_pos.y - 10, fx.m_pos.z};
         layer.turn = 0;
         layer.angle3 = int16_t(k);
         layer.values[1] = 1 + 0.1f * float(SlashRand(21));
@@ -210,71 +213,75 @@ void CQelEffect::LaunchWindSwirls(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchEnergyBursts(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+void LaunchEnergyBursts(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     // Untextured: the primitive draws its bursts without a texture list.
-    CEffectPrim* prim = LaunchPrim(kSlashEnergyPrim, 0, 0, 0);
-    m_lastPrim = prim;
-    prim->m_duration = m_duration;
+    CEffectPrim* prim = fx.LaunchPrim(kSlashEnergyPrim, 0, 0, 0);
+    fx.m_lastPrim = prim;
+    prim->m_duration = fx.m_duration;
     prim->m_motionCount = 0;
     prim->m_textures.clear();
     prim->m_scale = 0;
-    SlashAtTarget(*this, prim);
+    SlashAtTarget(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
-        PrimLayer& layer = SlashLayer(prim, k, m_pos, k - 3, 0);
+        PrimLayer& layer = SlashLayer(prim, k, fx.m_pos, k - 3, 0);
         layer.turn = 0;
         layer.values[1] = 0.8f;
         layer.bytes[0] = uint8_t(kind);
     }
 }
 
-void CQelEffect::LaunchThunderSpray() {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchListedPrim(kSlashSparklePrim, {kSlashThunderTexture}, 0);
-    prim->m_pos = m_pos;
+void LaunchThunderSpray(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchListedPrim(kSlashSparklePrim, {kSlashThunderTexture}, 0);
+    prim->m_pos = fx.m_pos;
     for (PrimLayer& layer : prim->m_layers) {
         const int32_t start = SlashRand(10) - 10;
         const float speed = 0.1f + 0.03f * float(SlashRand16());
-        const float x = m_pos.x + float(SlashRand(9) - 4);
-        const float z = m_pos.z + float(SlashRand(9) - 4);
+        const float x = fx.m_pos.x + float(SlashRand(9) - 4);
+        const float z = fx.m_pos.z + float(SlashRand(9) - 4);
         const float drift = 0.01f * float(SlashRand(10));
         const float rise = 0.2f + 0.01f * float(SlashRand(40));
-        FillSparkLayer(layer, {start, speed, {x, m_pos.y, z}, drift, rise, 0, 10});
+        FillSparkLayer(layer, {start, speed, {x, fx.m_pos.y, z}, drift, rise, 0, 10});
     }
 }
 
-void CQelEffect::LaunchSparkleShower(const char*, int8_t kind) {
-    FollowOwnerPosition();
+void LaunchSparkleShower(CQelEffect& fx, const char*, int8_t kind) {
+    fx.FollowOwnerPosition();
     const int32_t first = kind == 2 ? 40 : 0;
-    if (m_frame < first || m_frame > first + 80 || m_frame % 4 != 0) return;
+    if (fx.m_frame < first || fx.m_frame > first + 80 || fx.m_frame % 4 != 0) return;
     const uint8_t look = kind == 0 ? 11 : kind == 3 ? 13 : 1;
-    SlashSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, m_pos, 5, 2, 0.1f, look);
+    SlashSparkles(fx, {"effect\\pok1.tga", "effect\\pok3.tga"}, fx.m_pos, 5, 2, 0.1f, look);
 }
 
-void CQelEffect::LaunchTargetSparkles(const char*, int8_t kind) {
-    if (m_frame != 0) return;
-    const Vector3d target{m_targetX, m_launchParam, m_targetZ};
+namespace {
+
+void LaunchTargetSparkles(CQelEffect& fx, const char*, int8_t kind) {
+    if (fx.m_frame != 0) return;
+    const Vector3d target{fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
     if (kind == 1)
-        SlashSparkles(*this, {"effect\\thunder_ball_0002.bmp", "effect\\thunder_ball_0003.bmp"}, target, 4,
-                      1.2f, 0.08f, 1);
+        SlashSparkles(fx, {"effect\\thunder_ball_0002.bmp", "effect\\thunder_ball_0003.bmp"}, target, 4, 1.2f,
+                      0.08f, 1);
     else if (kind == 2)
-        SlashSparkles(*this, {"effect\\meteo_comet_b.bmp", "effect\\meteo_comet_c.bmp"}, target, 4, 1.2f,
-                      0.08f, 7);
+        SlashSparkles(fx, {"effect\\meteo_comet_b.bmp", "effect\\meteo_comet_c.bmp"}, target, 4, 1.2f, 0.08f,
+                      7);
     else
-        SlashSparkles(*this, {"effect\\pok1.tga", "effect\\pok3.tga"}, target, 4, 1.2f, 0.08f, 11);
+        SlashSparkles(fx, {"effect\\pok1.tga", "effect\\pok3.tga"}, target, 4, 1.2f, 0.08f, 11);
 }
 
-void CQelEffect::LaunchOrbitingSpheres(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
+}  // namespace
+
+void LaunchOrbitingSpheres(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
     // The launch value counts the spheres; those past the fifth only mark the first ones.
-    const float wanted = m_targetX;
+    const float wanted = fx.m_targetX;
     if (!(wanted >= 1)) return;
     const int32_t count = wanted >= kSlashMostSpheres ? kSlashMostSpheres : int32_t(wanted);
     for (int32_t i = 0; i < count; ++i) {
-        CEffectPrim* prim = LaunchStandardPrim(kSlashSpherePrim, SphereTexture(kind));
+        CEffectPrim* prim = fx.LaunchStandardPrim(kSlashSpherePrim, SphereTexture(kind));
         PrimLayer& layer = prim->m_layers[0];
         layer.state = 1;
         for (int a = 0; a < 6; ++a) layer.values[a] = float(SlashRand(360));
@@ -312,22 +319,22 @@ void CQelEffect::LaunchOrbitingSpheres(int8_t kind) {
 namespace {
 
 bool ProcessOrbitingSpheres(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchOrbitingSpheres(int8_t(row.params.variant));
+    LaunchOrbitingSpheres(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessLateSparkleShower(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchSparkleShower("effect\\white02.bmp", 2);
+    LaunchSparkleShower(fx, "effect\\white02.bmp", 2);
     return true;
 }
 
 bool ProcessEnergyBursts(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchEnergyBursts(0);
+    LaunchEnergyBursts(fx, 0);
     return true;
 }
 
 bool ProcessTargetSparkles(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchTargetSparkles("effect\\thunder_ball_0001.bmp", 1);
+    LaunchTargetSparkles(fx, "effect\\thunder_ball_0001.bmp", 1);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/spark_puff_scripts.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -136,13 +137,13 @@ void Streaks(CQelEffect& effect, int8_t kind, const char* texture, bool lineStor
 
 }  // namespace
 
-void CQelEffect::LaunchSnowPuffs(const char*, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame < 0 || m_frame > 100 || m_frame % 8 != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kPuffPrim);
-    SetPrimTextures(prim, {"effect\\E9_snow03.tga", "effect\\E9_snow02.tga"});
+void LaunchSnowPuffs(CQelEffect& fx, const char*, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 0 || fx.m_frame > 100 || fx.m_frame % 8 != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kPuffPrim);
+    CQelEffect::SetPrimTextures(prim, {"effect\\E9_snow03.tga", "effect\\E9_snow02.tga"});
     prim->m_scale = 0.0f;
-    prim->m_pos = m_pos;
+    prim->m_pos = fx.m_pos;
     const uint8_t scheme = kind == 0 ? 11 : kind == 3 ? 13 : 1;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -152,21 +153,21 @@ void CQelEffect::LaunchSnowPuffs(const char*, int8_t kind) {
         // Within 40 of the owner, 6 to 36 above the ground.
         const float distance = float(SparkRand(41));
         const int32_t angle = SparkRand(360);
-        SparkExtra(layer, 0) = m_pos.x + distance * CosDeg(angle);
-        SparkExtra(layer, 2) = m_pos.z + distance * SinDeg(angle);
-        FinishPuffLayer(layer, m_pos.y - 6 - float(SparkRand(31)), 0.1f, scheme);
+        SparkExtra(layer, 0) = fx.m_pos.x + distance * CosDeg(angle);
+        SparkExtra(layer, 2) = fx.m_pos.z + distance * SinDeg(angle);
+        FinishPuffLayer(layer, fx.m_pos.y - 6 - float(SparkRand(31)), 0.1f, scheme);
     }
 }
 
-void CQelEffect::LaunchBurstPuffs(const char*, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame == 0 && kind == 0) PlayWaveFromPlayer("_heal_effect.wav", m_pos, -40);
-    if (m_frame == 0 && kind == 1) PlayWaveFromPlayer("effect\\무렌.wav", m_pos, -80);
-    if (m_frame < 0 || m_frame > 20 || m_frame % 4 != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kPuffPrim);
-    SetPrimTextures(prim, {"effect\\pok1.tga", "effect\\pok3.tga"});
+void LaunchBurstPuffs(CQelEffect& fx, const char*, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 0 && kind == 0) PlayWaveFromPlayer("_heal_effect.wav", fx.m_pos, -40);
+    if (fx.m_frame == 0 && kind == 1) PlayWaveFromPlayer("effect\\무렌.wav", fx.m_pos, -80);
+    if (fx.m_frame < 0 || fx.m_frame > 20 || fx.m_frame % 4 != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kPuffPrim);
+    CQelEffect::SetPrimTextures(prim, {"effect\\pok1.tga", "effect\\pok3.tga"});
     prim->m_scale = 0.0f;
-    prim->m_pos = m_pos;
+    prim->m_pos = fx.m_pos;
     const uint8_t scheme = kind == 0 || kind == 2 ? 11 : kind == 3 ? 18 : 1;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -178,33 +179,33 @@ void CQelEffect::LaunchBurstPuffs(const char*, int8_t kind) {
                 layer.radius = 2.0f + 0.1f * float(SparkRand(11));
             else
                 layer.state = 0;
-            SparkExtra(layer, 0) = m_pos.x + float(SparkRand(19) - 9);
-            SparkExtra(layer, 2) = m_pos.z + float(SparkRand(19) - 9);
+            SparkExtra(layer, 0) = fx.m_pos.x + float(SparkRand(19) - 9);
+            SparkExtra(layer, 2) = fx.m_pos.z + float(SparkRand(19) - 9);
         } else {
             layer.radius = 1.5f + 0.1f * float(SparkRand(10));
-            SparkExtra(layer, 0) = m_pos.x + float(SparkRand(7) - 3);
-            SparkExtra(layer, 2) = m_pos.z + float(SparkRand(7) - 3);
+            SparkExtra(layer, 0) = fx.m_pos.x + float(SparkRand(7) - 3);
+            SparkExtra(layer, 2) = fx.m_pos.z + float(SparkRand(7) - 3);
         }
-        FinishPuffLayer(layer, m_pos.y - 6, 0.2f, scheme);
+        FinishPuffLayer(layer, fx.m_pos.y - 6, 0.2f, scheme);
     }
 }
 
 namespace {
 
 bool ProcessBurstPuffs(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchBurstPuffs("effect\\white02.bmp", int8_t(row.params.variant));
+    LaunchBurstPuffs(fx, "effect\\white02.bmp", int8_t(row.params.variant));
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::LaunchSparkFan(int32_t, int32_t hold) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kSparkFanPrim);
-    SetPrimTextures(prim, {"effect\\elec1.tga"});
+void LaunchSparkFan(CQelEffect& fx, int32_t, int32_t hold) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kSparkFanPrim);
+    CQelEffect::SetPrimTextures(prim, {"effect\\elec1.tga"});
     prim->m_scale = 0.0f;
-    int32_t facing = m_owner ? SparkWhole(m_owner->m_angle - 90) : -90;
+    int32_t facing = fx.m_owner ? SparkWhole(fx.m_owner->m_angle - 90) : -90;
     if (facing < 0) facing += 360;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -216,69 +217,71 @@ void CQelEffect::LaunchSparkFan(int32_t, int32_t hold) {
         layer.radius = 20.0f;
         ClearSparkPoints(layer);
         SparkExtra(layer, 3) = 0.01f * float(SparkRand(11));
-        layer.corners[0] = Vector3d{m_pos.x, m_pos.y - 10, m_pos.z};
+        layer.corners[0] = Vector3d{fx.m_pos.x, fx.m_pos.y - 10, fx.m_pos.z};
         SparkExtra(layer, 4) = 20.0f;
         layer.angle = int16_t(hold);
         layer.angle2 = 0;
     }
 }
 
-void CQelEffect::LaunchSparkStar(const char* texture, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kSparkStarPrim);
-    SetPrimTextures(prim, {texture});
+void LaunchSparkStar(CQelEffect& fx, const char* texture, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kSparkStarPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    prim->m_pos = m_pos;
-    PrimLayer& layer = OnlyLayerZero(prim);
+    prim->m_pos = fx.m_pos;
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.radius = 1.0f;
     layer.alpha = 0;
-    layer.corners[0] = m_pos;
-    FinishPuffLayer(layer, m_pos.y, 0.1f, 1);
+    layer.corners[0] = fx.m_pos;
+    FinishPuffLayer(layer, fx.m_pos.y, 0.1f, 1);
     layer.angle2 = 45;
 }
 
-void CQelEffect::LaunchRingSparks(const char* texture, int8_t kind) {
-    RingSparks(*this, texture, kind, false);
+void LaunchRingSparks(CQelEffect& fx, const char* texture, int8_t kind) {
+    RingSparks(fx, texture, kind, false);
 }
 
-void CQelEffect::LaunchHomingRingSparks(const char* texture, int8_t kind) {
-    RingSparks(*this, texture, kind, true);
+void LaunchHomingRingSparks(CQelEffect& fx, const char* texture, int8_t kind) {
+    RingSparks(fx, texture, kind, true);
 }
 
-void CQelEffect::LaunchMeteorVolley(uint8_t variant) {
-    FollowOwnerPosition();
-    if (m_frame == 0) {
-        PlayEffectWave("effect\\vizrel_meteo.wav");
-        PlayEffectWave("effect\\fowler_boomsnare.wav");
+void LaunchMeteorVolley(CQelEffect& fx, uint8_t variant) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 0) {
+        fx.PlayEffectWave("effect\\vizrel_meteo.wav");
+        fx.PlayEffectWave("effect\\fowler_boomsnare.wav");
     }
-    if (m_frame == 10 || m_frame == 20 || m_frame == 50 || m_frame == 80)
-        PlayEffectWave("effect\\hx_quadcyclone.wav");
-    if (m_frame < 0 || m_frame > 75 || m_frame % 25 != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kMeteorPrim);
-    AddPrimNumberedTextures(prim, "effect\\tv-%d.bmp", 1, 8);
+    if (fx.m_frame == 10 || fx.m_frame == 20 || fx.m_frame == 50 || fx.m_frame == 80)
+        fx.PlayEffectWave("effect\\hx_quadcyclone.wav");
+    if (fx.m_frame < 0 || fx.m_frame > 75 || fx.m_frame % 25 != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kMeteorPrim);
+    CQelEffect::AddPrimNumberedTextures(prim, "effect\\tv-%d.bmp", 1, 8);
     prim->m_scale = 0.0f;
-    PrimLayer& layer = OnlyLayerZero(prim);
-    layer.radius = m_scriptFloat > 0 ? m_scriptFloat : 30.0f;
-    SparkExtra(layer, 7) = m_pos.y - 10;
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
+    layer.radius = fx.m_scriptFloat > 0 ? fx.m_scriptFloat : 30.0f;
+    SparkExtra(layer, 7) = fx.m_pos.y - 10;
     constexpr uint8_t kStormSchemes[4] = {20, 18, 17, 19};
-    layer.bytes[2] = m_effectId >= 970 && m_effectId <= 973 ? kStormSchemes[m_effectId - 970] : 0;
+    layer.bytes[2] = fx.m_effectId >= 970 && fx.m_effectId <= 973 ? kStormSchemes[fx.m_effectId - 970] : 0;
     layer.angle2 = 120;
     layer.values[10] = 1.0f;
     layer.values[8] = 0;
     layer.alpha = 200;
     // The meteor falls on the target point.
-    layer.corners[0] = Vector3d{m_targetX, m_launchParam - 35, m_targetZ};
+    layer.corners[0] = Vector3d{fx.m_targetX, fx.m_launchParam - 35, fx.m_targetZ};
     layer.turn = int16_t(SparkRand(360));
     layer.bytes[0] = 0;
     layer.bytes[4] = variant;
 }
 
-void CQelEffect::LaunchIcePillars(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kIcePillarPrim);
-    SetPrimTextures(prim, {texture});
+namespace {
+
+void LaunchIcePillars(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kIcePillarPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -286,44 +289,41 @@ void CQelEffect::LaunchIcePillars(const char* texture, int8_t kind) {
         layer.counter = -10 * k;
         layer.radius = 20.0f;
         layer.bytes[2] = 2;
-        SparkExtra(layer, 7) = m_pos.y - float(30 - 10 * k);
+        SparkExtra(layer, 7) = fx.m_pos.y - float(30 - 10 * k);
         layer.angle2 = 215;
         layer.values[8] = 0;
         layer.alpha = 255;
-        SparkExtra(layer, 0) = m_pos.x;
-        SparkExtra(layer, 2) = m_pos.z;
+        SparkExtra(layer, 0) = fx.m_pos.x;
+        SparkExtra(layer, 2) = fx.m_pos.z;
         layer.turn = 0;
         layer.bytes[0] = 0;
         layer.bytes[4] = uint8_t(kind);
     }
 }
 
-namespace {
-
 bool ProcessIcePillars(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchIcePillars("effect\\freezing_stick.bmp", 0);
+    LaunchIcePillars(fx, "effect\\freezing_stick.bmp", 0);
     return true;
 }
 
-}  // namespace
-
-void CQelEffect::LaunchThunderOrbs(int32_t) {
-    FollowOwnerPosition();
+// m_targetX orbs, at most 5; none below 1.
+void LaunchThunderOrbs(CQelEffect& fx, int32_t) {
+    fx.FollowOwnerPosition();
     // Below one orb (or not a number) there is nothing to spread over the circle.
-    if (m_frame != 0 || !(m_targetX >= 1)) return;
-    const int32_t orbs = int32_t(std::min(m_targetX, float(kMostThunderOrbs)));
+    if (fx.m_frame != 0 || !(fx.m_targetX >= 1)) return;
+    const int32_t orbs = int32_t(std::min(fx.m_targetX, float(kMostThunderOrbs)));
     for (int32_t i = 0; i < orbs; ++i) {
-        CEffectPrim* prim = LaunchAdditivePrim(kThunderOrbPrim);
-        PrimLayer& orb = OnlyLayerZero(prim);
+        CEffectPrim* prim = fx.LaunchAdditivePrim(kThunderOrbPrim);
+        PrimLayer& orb = CQelEffect::OnlyLayerZero(prim);
         for (int v = 0; v < 6; ++v) orb.values[v] = float(SparkRand(360));
-        orb.values[6] = float(i) * 360 / m_targetX;
+        orb.values[6] = float(i) * 360 / fx.m_targetX;
         orb.values[7] = -15;
         orb.radius = 1.0f;
         orb.values[10] = 0;
         orb.bytes[0] = 1;
         orb.values[8] = float(SparkRand(360));
         orb.alpha = 0;
-        SetPrimTextures(prim, {"effect\\thunder_center.bmp", "effect\\freeze_a.bmp"});
+        CQelEffect::SetPrimTextures(prim, {"effect\\thunder_center.bmp", "effect\\freeze_a.bmp"});
         for (int k = 0; k < kPrimLayerCount; ++k) {
             PrimLayer& layer = prim->m_layers[k];
             layer.counter = -20 * k;
@@ -335,40 +335,38 @@ void CQelEffect::LaunchThunderOrbs(int32_t) {
     }
 }
 
-namespace {
-
 bool ProcessThunderOrbs(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchThunderOrbs(0);
+    LaunchThunderOrbs(fx, 0);
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::LaunchThrowStreaks(int8_t kind, const char* texture) {
-    Streaks(*this, kind, texture, false);
+void LaunchThrowStreaks(CQelEffect& fx, int8_t kind, const char* texture) {
+    Streaks(fx, kind, texture, false);
 }
 
-void CQelEffect::LaunchLineStorm(int8_t kind) {
-    Streaks(*this, kind, kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga", true);
+void LaunchLineStorm(CQelEffect& fx, int8_t kind) {
+    Streaks(fx, kind, kind >= 10 ? "effect\\line3y.tga" : "effect\\line3.tga", true);
 }
 
-void CQelEffect::LaunchFrostShards(int32_t, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kFrostShardPrim);
+void LaunchFrostShards(CQelEffect& fx, int32_t, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kFrostShardPrim);
     // One time in ten the shards are water drops, and faster.
     const bool water = SparkRand(10) == 0;
-    SetPrimTextures(prim, {water ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp"});
+    CQelEffect::SetPrimTextures(prim, {water ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp"});
     prim->m_scale = 4.0f;
     constexpr int kShardVectors[4] = {6, 0, 9, 3};
     for (PrimLayer& layer : prim->m_layers) {
-        const int32_t direction = SparkWhole(m_scriptFloat3) % 360;
+        const int32_t direction = SparkWhole(fx.m_scriptFloat3) % 360;
         layer.angle2 = int16_t(direction);
-        if (m_scriptFloat < 10) m_scriptFloat = 10.0f;
-        const int32_t size = std::clamp(SparkWhole(m_scriptFloat), 0, 32767);
+        if (fx.m_scriptFloat < 10) fx.m_scriptFloat = 10.0f;
+        const int32_t size = std::clamp(SparkWhole(fx.m_scriptFloat), 0, 32767);
         layer.angle3 = int16_t(size);
         // Three two-digit numbers packed in one value: 123456 gives 12, 34 and 56.
-        const float code = m_scriptFloat4;
+        const float code = fx.m_scriptFloat4;
         const int32_t packed =
             std::isfinite(code) && std::fabs(code) < 1e9f ? int32_t(std::lround(code)) % 1000000 : 0;
         layer.bytes[10] = uint8_t(packed / 10000);
@@ -392,17 +390,17 @@ void CQelEffect::LaunchFrostShards(int32_t, int32_t) {
     }
 }
 
-void CQelEffect::LaunchLightShaft(const char* texture, int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kLightShaftPrim);
+void LaunchLightShaft(CQelEffect& fx, const char* texture, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kLightShaftPrim);
     prim->m_renderFlags |= 1;
     prim->m_renderFlags |= kSparkLayerAdditive;
-    SetPrimTextures(prim, {texture});
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    PrimLayer& layer = OnlyLayerZero(prim);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.radius = 2.5f;
-    layer.values[10] = m_launchParam;
+    layer.values[10] = fx.m_launchParam;
     layer.values[13] = layer.values[14] = layer.values[15] = 0;
     for (int v = 0; v < 4; ++v) layer.values[v] = float(SparkRand(360));
     SparkExtra(layer, 3) = 5.0f;
@@ -413,17 +411,17 @@ void CQelEffect::LaunchLightShaft(const char* texture, int8_t kind) {
 namespace {
 
 bool ProcessLightShaft(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchLightShaft("effect\\whitelight.tga", 0);
+    LaunchLightShaft(fx, "effect\\whitelight.tga", 0);
     return true;
 }
 
 }  // namespace
 
-void CQelEffect::LaunchFallingBolts(const char* texture, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame < 0 || m_frame >= 1000 || m_frame % 10 != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kFallingBoltPrim);
-    SetPrimTextures(prim, {texture});
+void LaunchFallingBolts(CQelEffect& fx, const char* texture, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 0 || fx.m_frame >= 1000 || fx.m_frame % 10 != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kFallingBoltPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -440,7 +438,7 @@ void CQelEffect::LaunchFallingBolts(const char* texture, int32_t) {
 namespace {
 
 bool ProcessFallingBolts(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchFallingBolts("effect\\번개1.bmp", 0);
+    LaunchFallingBolts(fx, "effect\\번개1.bmp", 0);
     return true;
 }
 

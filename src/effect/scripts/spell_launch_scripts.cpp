@@ -5,7 +5,17 @@
 #include <cstdint>
 
 #include "effect/qel_effect.h"
+#include "effect/scripts/circle_pillar_scripts.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/ground_circle_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/ring_scripts.h"
+#include "effect/scripts/ring_set_scripts.h"
+#include "effect/scripts/spark_puff_scripts.h"
+#include "effect/scripts/spiral_spoke_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
+#include "effect/scripts/water_column_scripts.h"
 
 namespace {
 
@@ -34,28 +44,28 @@ constexpr const char* kDragonStrikeWave = "effect\\asc_쿠르반토.wav";
 
 bool ProcessRingSparks(CQelEffect& fx, const EffectRow& row) {
     for (int32_t i = 0; i < row.params.count; ++i)
-        fx.LaunchRingSparks(row.params.texture, int8_t(row.params.variant));
+        LaunchRingSparks(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessMeteorStorm(CQelEffect& fx, const EffectRow&) {
     for (int32_t frame : kMeteorShakeFrames)
         if (fx.m_frame == frame) fx.ShakeView();
-    fx.LaunchMeteorVolley(4);
-    for (int i = 0; i < 7; ++i) fx.LaunchHomingRingSparks("effect\\ring_red.tga", 10);
+    LaunchMeteorVolley(fx, 4);
+    for (int i = 0; i < 7; ++i) LaunchHomingRingSparks(fx, "effect\\ring_red.tga", 10);
     return true;
 }
 
 bool ProcessPrisonWalls(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 6) fx.PlayListenerWave("effect\\hx_ivorydungeon.wav");
-    fx.LaunchPrisonColumns("effect\\alpha_down.tga", 20);
-    fx.LaunchPrisonColumns("effect\\alpha_down.tga", 21);
+    LaunchPrisonColumns(fx, "effect\\alpha_down.tga", 20);
+    LaunchPrisonColumns(fx, "effect\\alpha_down.tga", 21);
     return true;
 }
 
 // The row's count of flashes of its variant's kind.
 bool LaunchHitFlashes(CQelEffect& fx, const EffectRow& row) {
-    for (int i = 0; i < row.params.count; ++i) fx.LaunchHitFlash(int8_t(row.params.variant));
+    for (int i = 0; i < row.params.count; ++i) LaunchHitFlash(fx, int8_t(row.params.variant));
     return true;
 }
 
@@ -76,7 +86,7 @@ bool LaunchIconBursts(CQelEffect& fx, const EffectRow& row, const IconBurstPictu
     for (int32_t frame : kIconBurstCueFrames) fx.CueAt(frame, "effect\\자르텐.wav");
     for (int32_t i = 0; i < row.params.count; ++i)
         for (const IconBurstPicture& picture : pictures)
-            fx.LaunchIconBurst(picture.texture, picture.speed, 1);
+            LaunchIconBurst(fx, picture.texture, picture.speed, 1);
     return true;
 }
 
@@ -90,103 +100,103 @@ bool ProcessNoteBursts(CQelEffect& fx, const EffectRow& row) {
 
 // A growing decal of the row's texture over the ripple rings of its variant.
 bool ProcessRippleDecal(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchGrowingDecal(row.params.texture, 4);
-    fx.LaunchRippleRings(int8_t(row.params.variant));
+    LaunchGrowingDecal(fx, row.params.texture, 4);
+    LaunchRippleRings(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessCloudRippleDecal(CQelEffect& fx, const EffectRow& row) {
     if (fx.m_frame == 1) fx.PlayListenerWave("effect\\dimension.wav");
-    fx.LaunchCloudColumn("effect\\cloud11.tga", 13);
+    LaunchCloudColumn(fx, "effect\\cloud11.tga", 13);
     return ProcessRippleDecal(fx, row);
 }
 
 bool ProcessRipplePillar(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchAnimatedPillar("", 0, 0);
-    fx.LaunchRippleRings(1);
+    LaunchAnimatedPillar(fx, "", 0, 0);
+    LaunchRippleRings(fx, 1);
     return true;
 }
 
 bool ProcessRipplePillars(CQelEffect& fx, const EffectRow&) {
-    for (int32_t rotation : {0, 120, 240}) fx.LaunchAnimatedPillar("", 1, rotation);
-    fx.LaunchRippleRings(2);
+    for (int32_t rotation : {0, 120, 240}) LaunchAnimatedPillar(fx, "", 1, rotation);
+    LaunchRippleRings(fx, 2);
     return true;
 }
 
 bool ProcessBubbleCircles(CQelEffect& fx, const EffectRow&) {
     if (fx.m_frame == 1) fx.PlayListenerWave("effect\\EF_BeginSpell.wav");
-    fx.LaunchBubbleCircle(45, "", 1);
-    fx.LaunchBubbleCircle(25, "", 0);
+    LaunchBubbleCircle(fx, 45, "", 1);
+    LaunchBubbleCircle(fx, 25, "", 0);
     return true;
 }
 
 bool ProcessFireDiscCircle(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchFireCircle(45, "", 0);
-    fx.LaunchDoubleDisc("effect\\cir0002.bmp", 3);
+    LaunchFireCircle(fx, 45, "", 0);
+    LaunchDoubleDisc(fx, "effect\\cir0002.bmp", 3);
     return true;
 }
 
 bool ProcessGreenMagicCircles(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchGreenMagicCircle(0);
-    fx.LaunchGreenMagicCircle(45);
+    LaunchGreenMagicCircle(fx, 0);
+    LaunchGreenMagicCircle(fx, 45);
     return true;
 }
 
 bool ProcessBubbleRings(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchBubbleRing(45, "", 1);
-    fx.LaunchBubbleRing(25, "", 1);
+    LaunchBubbleRing(fx, 45, "", 1);
+    LaunchBubbleRing(fx, 25, "", 1);
     return true;
 }
 
 bool ProcessLineStorms(CQelEffect& fx, const EffectRow&) {
     for (int i = 0; i < 4; ++i) {
-        fx.LaunchLineStorm(0);
-        fx.LaunchLineStorm(1);
+        LaunchLineStorm(fx, 0);
+        LaunchLineStorm(fx, 1);
     }
     return true;
 }
 
 bool ProcessThrowStreaks(CQelEffect& fx, const EffectRow&) {
     for (int i = 0; i < 4; ++i) {
-        fx.LaunchThrowStreaks(10, kThrowStreakTexture);
-        fx.LaunchThrowStreaks(11, kThrowStreakTexture);
+        LaunchThrowStreaks(fx, 10, kThrowStreakTexture);
+        LaunchThrowStreaks(fx, 11, kThrowStreakTexture);
     }
     return true;
 }
 
 bool ProcessFrostShardRain(CQelEffect& fx, const EffectRow&) {
-    for (int i = 0; i < 40; ++i) fx.LaunchFrostShards(0, 0);
+    for (int i = 0; i < 40; ++i) LaunchFrostShards(fx, 0, 0);
     return true;
 }
 
 bool ProcessShockHalos(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchTwinHaloSized("effect\\emp shock.tga", 2);
-    fx.LaunchTwinHaloSized("effect\\cir0002.bmp", 3);
+    LaunchTwinHaloSized(fx, "effect\\emp shock.tga", 2);
+    LaunchTwinHaloSized(fx, "effect\\cir0002.bmp", 3);
     return true;
 }
 
 bool ProcessTreeGlowWall(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchTreeGlow("effect\\ef_soltree.tga", 30);
-    fx.LaunchPeriodicRipples();
-    fx.LaunchGlassWallWaves("effect\\alpha_down.tga", 1);
+    LaunchTreeGlow(fx, "effect\\ef_soltree.tga", 30);
+    LaunchPeriodicRipples(fx);
+    LaunchGlassWallWaves(fx, "effect\\alpha_down.tga", 1);
     return true;
 }
 
 bool ProcessDragonGlowRings(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(5, kDragonStrikeWave);
-    for (int8_t step = 0; step < 8; ++step) fx.LaunchCenterGlowRing("effect\\alpha_center.tga", step, 6);
+    for (int8_t step = 0; step < 8; ++step) LaunchCenterGlowRing(fx, "effect\\alpha_center.tga", step, 6);
     return true;
 }
 
 bool ProcessDragonSparks(CQelEffect& fx, const EffectRow&) {
     fx.CueAt(5, kDragonStrikeWave);
-    for (int i = 0; i < 20; ++i) fx.LaunchRisingSparks("effect\\alpha_center.tga", 2);
+    for (int i = 0; i < 20; ++i) LaunchRisingSparks(fx, "effect\\alpha_center.tga", 2);
     return true;
 }
 
 bool ProcessExplosionBillboard(CQelEffect& fx, const EffectRow& row) {
     if (fx.m_frame == 3) fx.FollowOwnerPosition();
-    fx.LaunchRisingBillboard("effect\\explosive_1_128.bmp", 0, int8_t(row.params.variant));
+    LaunchRisingBillboard(fx, "effect\\explosive_1_128.bmp", 0, int8_t(row.params.variant));
     return true;
 }
 

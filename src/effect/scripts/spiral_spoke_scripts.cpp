@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/spiral_spoke_scripts.h"
 #include "math/trig_tables.h"
 
 namespace {
@@ -102,13 +103,12 @@ void LaunchClouds(CQelEffect& effect, const CloudLook& look) {
     if (effect.m_frame == 20) effect.PlayEffectWave("effect\\EF_hit4.wav");
 }
 
-}  // namespace
-
-void CQelEffect::LaunchFrostSpiral(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0 && m_frame != 10) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kFrostSpiralPrim);
-    SetPrimTextures(prim, {texture});
+// Frames 0 and 10.
+void LaunchFrostSpiral(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0 && fx.m_frame != 10) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kFrostSpiralPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 1.0f;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
@@ -124,11 +124,11 @@ void CQelEffect::LaunchFrostSpiral(const char* texture, uint8_t kind) {
     }
 }
 
-void CQelEffect::LaunchLightSpheres(const char* texture, uint8_t kind, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kLightSpherePrim);
-    SetPrimTextures(prim, {texture});
+void LaunchLightSpheres(CQelEffect& fx, const char* texture, uint8_t kind, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kLightSpherePrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
         layer.values[4] = 0;
@@ -148,61 +148,64 @@ void CQelEffect::LaunchLightSpheres(const char* texture, uint8_t kind, int32_t) 
     }
 }
 
-void CQelEffect::LaunchTreeGlow(const char* texture, uint8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchAdditivePrim(kTreeGlowPrim);
-    SetPrimTextures(prim, {texture});
+}  // namespace
+
+void LaunchTreeGlow(CQelEffect& fx, const char* texture, uint8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchAdditivePrim(kTreeGlowPrim);
+    CQelEffect::SetPrimTextures(prim, {texture});
     prim->m_scale = 0.0f;
-    PrimLayer& layer = OnlyLayerZero(prim);
+    PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     const bool tall = kind == 30 || kind == 31;
     layer.radius = tall ? 36.0f : 5.0f;
-    layer.extra(7) = tall ? m_pos.y : m_pos.y - 10;
+    layer.extra(7) = tall ? fx.m_pos.y : fx.m_pos.y - 10;
     layer.bytes[2] = kind == 30 ? 19 : kind == 31 ? 21 : 2;
     layer.values[10] = 0;
     layer.angle2 = 135;
     layer.values[8] = 0;
     layer.alpha = 0;
-    layer.extra(0) = m_pos.x;
-    layer.extra(2) = m_pos.z;
+    layer.extra(0) = fx.m_pos.x;
+    layer.extra(2) = fx.m_pos.z;
     layer.turn = int16_t(SpokeRand(360));
     layer.bytes[0] = 0;
     layer.kind() = kind;
 }
 
-void CQelEffect::LaunchCloudHits() { LaunchClouds(*this, CloudLook{3.0f, 0.06f, 0.0f, 20.0f, 0.2f, 4.0f}); }
-
-void CQelEffect::LaunchWideCloudHits() {
-    LaunchClouds(*this, CloudLook{15.0f, 0.3f, 100.0f, 100.0f, 0.5f, 5.0f});
-}
-
-void CQelEffect::LaunchShockwaveSpokes(const char* texture, int32_t, int32_t) {
-    SpokesOnFrames(*this, texture, SpokeLook{162, 100.0f, 0, 255, 30, false, false, 0, 0}, 2);
-}
-
-void CQelEffect::LaunchSlowShockwaveSpokes(const char* texture, int32_t, int32_t) {
-    SpokesOnFrames(*this, texture, SpokeLook{163, 50.0f, 0, 255, 30, true, false, 0, 0}, 2);
-}
-
-void CQelEffect::LaunchWideShockwaveSpokes(const char* texture, int32_t, int32_t) {
-    SpokesOnFrames(*this, texture, SpokeLook{164, 100.0f, 15.0f, 255, 30, true, false, 0, 0}, 2);
-}
-
-void CQelEffect::LaunchStillShockwaveSpokes(const char* texture, int32_t, int32_t) {
-    SpokesOnFrames(*this, texture, SpokeLook{165, 0.0f, 15.0f, 0, 30, true, true, 0, 0}, 2);
-}
-
-void CQelEffect::LaunchTwinShockwaveSpokes(const char* texture, int32_t, int32_t) {
-    FollowOwnerPosition();
-    if (m_frame < 0 || m_frame > 1) return;
-    LaunchSpokes(*this, texture, SpokeLook{166, 6.0f, 0, 205, 45, false, false, 0.01f, 0});
-    LaunchSpokes(*this, texture, SpokeLook{166, 10.5f, 0, 255, 45, false, false, 0.015f, 1.0f});
-}
-
 namespace {
 
+void LaunchCloudHits(CQelEffect& fx) { LaunchClouds(fx, CloudLook{3.0f, 0.06f, 0.0f, 20.0f, 0.2f, 4.0f}); }
+
+void LaunchWideCloudHits(CQelEffect& fx) {
+    LaunchClouds(fx, CloudLook{15.0f, 0.3f, 100.0f, 100.0f, 0.5f, 5.0f});
+}
+
+// Frames 0 to 2, four spokes 30 degrees apart each; the twin kind two primitives on frames 0 and 1.
+void LaunchShockwaveSpokes(CQelEffect& fx, const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(fx, texture, SpokeLook{162, 100.0f, 0, 255, 30, false, false, 0, 0}, 2);
+}
+
+void LaunchSlowShockwaveSpokes(CQelEffect& fx, const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(fx, texture, SpokeLook{163, 50.0f, 0, 255, 30, true, false, 0, 0}, 2);
+}
+
+void LaunchWideShockwaveSpokes(CQelEffect& fx, const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(fx, texture, SpokeLook{164, 100.0f, 15.0f, 255, 30, true, false, 0, 0}, 2);
+}
+
+void LaunchStillShockwaveSpokes(CQelEffect& fx, const char* texture, int32_t, int32_t) {
+    SpokesOnFrames(fx, texture, SpokeLook{165, 0.0f, 15.0f, 0, 30, true, true, 0, 0}, 2);
+}
+
+void LaunchTwinShockwaveSpokes(CQelEffect& fx, const char* texture, int32_t, int32_t) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame < 0 || fx.m_frame > 1) return;
+    LaunchSpokes(fx, texture, SpokeLook{166, 6.0f, 0, 205, 45, false, false, 0.01f, 0});
+    LaunchSpokes(fx, texture, SpokeLook{166, 10.5f, 0, 255, 45, false, false, 0.015f, 1.0f});
+}
+
 bool ProcessFrostSpiral(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFrostSpiral("effect\\freeze_a.bmp", uint8_t(row.params.variant));
+    LaunchFrostSpiral(fx, "effect\\freeze_a.bmp", uint8_t(row.params.variant));
     return true;
 }
 
@@ -217,7 +220,7 @@ bool ProcessLightSpheres(CQelEffect& fx, const EffectRow& row) {
     else if (fx.m_frame == 0 && fx.m_owner)
         fx.m_pos = fx.m_owner->m_pos;
     for (int32_t i = 0; i < kLightSphereCalls; ++i)
-        fx.LaunchLightSpheres("effect\\alpha_center.tga", kind, 0);
+        LaunchLightSpheres(fx, "effect\\alpha_center.tga", kind, 0);
     return true;
 }
 
@@ -248,39 +251,39 @@ bool ProcessSlowRings(CQelEffect& fx, const EffectRow&) {
 }
 
 bool ProcessCloudHits(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchCloudHits();
+    LaunchCloudHits(fx);
     return true;
 }
 
 bool ProcessWideCloudHits(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchWideCloudHits();
+    LaunchWideCloudHits(fx);
     return true;
 }
 
 constexpr const char* kShockwaveTexture = "effect\\shockwave_c.bmp";
 
 bool ProcessShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchShockwaveSpokes("effect\\alpha_center.tga", 0, 0);
+    LaunchShockwaveSpokes(fx, "effect\\alpha_center.tga", 0, 0);
     return true;
 }
 
 bool ProcessSlowShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchSlowShockwaveSpokes(kShockwaveTexture, 0, 0);
+    LaunchSlowShockwaveSpokes(fx, kShockwaveTexture, 0, 0);
     return true;
 }
 
 bool ProcessWideShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchWideShockwaveSpokes(kShockwaveTexture, 0, 0);
+    LaunchWideShockwaveSpokes(fx, kShockwaveTexture, 0, 0);
     return true;
 }
 
 bool ProcessStillShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchStillShockwaveSpokes(kShockwaveTexture, 0, 0);
+    LaunchStillShockwaveSpokes(fx, kShockwaveTexture, 0, 0);
     return true;
 }
 
 bool ProcessTwinShockwaveSpokes(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchTwinShockwaveSpokes(kShockwaveTexture, 0, 0);
+    LaunchTwinShockwaveSpokes(fx, kShockwaveTexture, 0, 0);
     return true;
 }
 

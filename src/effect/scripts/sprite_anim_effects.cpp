@@ -9,6 +9,7 @@
 #include "actor/game_object.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/sprite_anim_effects.h"
 
 namespace {
 
@@ -283,14 +284,14 @@ void CQelEffect::LaunchSpriteAnim(int8_t kind) {
     prim->CopyParamsToElements();
 }
 
-void CQelEffect::LaunchEventSprite(int8_t kind) {
-    if (m_owner) m_pos = m_owner->m_pos;
-    if (m_frame != 0) return;
-    PlayEffectWave("effect\\sweetheart.wav");
-    CEffectPrim* prim = LaunchPrim(5, 0, 0, 0);
-    m_lastPrim = prim;
+void LaunchEventSprite(CQelEffect& fx, int8_t kind) {
+    if (fx.m_owner) fx.m_pos = fx.m_owner->m_pos;
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave("effect\\sweetheart.wav");
+    CEffectPrim* prim = fx.LaunchPrim(5, 0, 0, 0);
+    fx.m_lastPrim = prim;
     prim->m_flags |= kAnimFlagOwnColours;
-    prim->m_duration = m_duration;
+    prim->m_duration = fx.m_duration;
     prim->m_ownerOffset.y = 0;
     prim->m_frameDelay = 2;
     prim->m_loop = 0;

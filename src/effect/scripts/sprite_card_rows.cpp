@@ -5,26 +5,27 @@
 
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/sprite_card_scripts.h"
 
 namespace {
 
 bool CardOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchSpriteCard(row.params.texture, int8_t(row.params.variant));
+    LaunchSpriteCard(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool IconOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFloatingIcon(row.params.texture, int8_t(row.params.variant));
+    LaunchFloatingIcon(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool TwirlOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchTwirl(row.params.texture, int8_t(row.params.variant));
+    LaunchTwirl(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
 bool FlareOfRow(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchCrossFlare(row.params.texture, int8_t(row.params.variant));
+    LaunchCrossFlare(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 
@@ -37,7 +38,7 @@ bool FourSphereCards(CQelEffect& fx, const EffectRow&) {
                     {"effect\\구체3.bmp", 13},
                     {"effect\\구체4.bmp", 11},
                     {"effect\\구체5.bmp", 10}};
-    for (const auto& sphere : kSpheres) fx.LaunchSpriteCard(sphere.texture, sphere.kind);
+    for (const auto& sphere : kSpheres) LaunchSpriteCard(fx, sphere.texture, sphere.kind);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/sprite_card_scripts.h"
 
 namespace {
 
@@ -70,36 +71,36 @@ const char* CardIconTexture(const char* given, int8_t kind) {
 
 }  // namespace
 
-void CQelEffect::LaunchSpriteCard(const char* texture, int8_t kind) {
-    CardFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kCardPrim, texture);
+void LaunchSpriteCard(CQelEffect& fx, const char* texture, int8_t kind) {
+    CardFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kCardPrim, texture);
     prim->m_scale = 0;
     CardLayersOff(prim);
     PrimLayer& card = prim->m_layers[0];
     card.state = 1;
     card.counter = 0;
     const CardLook look = CardLookOf(kind);
-    float size = look.factor > 0 && m_scriptFloat > 0 ? look.factor * m_scriptFloat : look.size;
+    float size = look.factor > 0 && fx.m_scriptFloat > 0 ? look.factor * fx.m_scriptFloat : look.size;
     if (kind == 17) size *= 0.85f;
     card.radius = size;
-    card.corners[2].y = m_pos.y + look.lift;
+    card.corners[2].y = fx.m_pos.y + look.lift;
     card.bytes[2] = look.mode;
     card.values[10] = look.value10;
     card.angle2 = look.turn == kCardRandomTurn ? int16_t(CardRand(360)) : look.turn;
     card.values[8] = 0;
     card.alpha = 0;
-    card.corners[0].x = m_pos.x;
-    card.corners[0].z = m_pos.z;
+    card.corners[0].x = fx.m_pos.x;
+    card.corners[0].z = fx.m_pos.z;
     card.turn = int16_t(CardRand(360));
     card.bytes[0] = 0;
     card.bytes[4] = uint8_t(kind == 4 ? 1 : kind);
 }
 
-void CQelEffect::LaunchFloatingIcon(const char* texture, int8_t kind) {
-    CardFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kCardIconPrim, CardIconTexture(texture, kind));
+void LaunchFloatingIcon(CQelEffect& fx, const char* texture, int8_t kind) {
+    CardFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kCardIconPrim, CardIconTexture(texture, kind));
     prim->m_scale = 0;
     CardLayersOff(prim);
     PrimLayer& icon = prim->m_layers[0];
@@ -108,9 +109,9 @@ void CQelEffect::LaunchFloatingIcon(const char* texture, int8_t kind) {
     icon.radius = kind == 1 ? 5.0f : kind == 4 ? 15.0f : kind == 6 ? 8.0f : kind == 9 ? 1.5f : 3.0f;
     icon.values[8] = 0;
     icon.alpha = 200;
-    icon.corners[0].x = m_pos.x;
-    icon.corners[0].z = m_pos.z;
-    icon.corners[2].y = m_pos.y - 6;
+    icon.corners[0].x = fx.m_pos.x;
+    icon.corners[0].z = fx.m_pos.z;
+    icon.corners[2].y = fx.m_pos.y - 6;
     icon.turn = int16_t(CardRand(360));
     icon.angle2 = 45;
     icon.bytes[0] = 0;
@@ -133,10 +134,10 @@ void CQelEffect::LaunchFloatingIcon(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchTwirl(const char* texture, int8_t size) {
-    CardFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kCardTwirlPrim, texture);
+void LaunchTwirl(CQelEffect& fx, const char* texture, int8_t size) {
+    CardFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kCardTwirlPrim, texture);
     prim->m_scale = float(size);
     CardLayersOff(prim);
     PrimLayer& twirl = prim->m_layers[0];
@@ -155,10 +156,10 @@ void CQelEffect::LaunchTwirl(const char* texture, int8_t size) {
     }
 }
 
-void CQelEffect::LaunchCrossFlare(const char* texture, int8_t kind) {
-    CardFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kCardFlarePrim, texture);
+void LaunchCrossFlare(CQelEffect& fx, const char* texture, int8_t kind) {
+    CardFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kCardFlarePrim, texture);
     prim->m_scale = 0;
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& flare = prim->m_layers[k];
@@ -199,10 +200,12 @@ void CQelEffect::LaunchCrossFlare(const char* texture, int8_t kind) {
     }
 }
 
-void CQelEffect::LaunchFlatPictures(const char* texture, int8_t kind) {
-    CardFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kCardFlatPrim, texture);
+namespace {
+
+void LaunchFlatPictures(CQelEffect& fx, const char* texture, int8_t kind) {
+    CardFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kCardFlatPrim, texture);
     CardLayersOff(prim);
     const int layers = kind == 1 ? 1 : 2;
     for (int k = 0; k < layers; ++k) {
@@ -212,9 +215,9 @@ void CQelEffect::LaunchFlatPictures(const char* texture, int8_t kind) {
         picture.radius = kind == 1 ? 3 + 0.1f * float(CardRand(20)) : float(5 + CardRand(6));
         picture.values[8] = 0;
         picture.alpha = 0;
-        picture.corners[0].x = m_pos.x;
-        picture.corners[0].z = m_pos.z;
-        picture.corners[2].y = kind == 1 ? m_pos.y - 5 : m_pos.y;
+        picture.corners[0].x = fx.m_pos.x;
+        picture.corners[0].z = fx.m_pos.z;
+        picture.corners[2].y = kind == 1 ? fx.m_pos.y - 5 : fx.m_pos.y;
         picture.angle2 = 45;
         picture.bytes[0] = 0;
         picture.bytes[2] = 2;
@@ -223,10 +226,8 @@ void CQelEffect::LaunchFlatPictures(const char* texture, int8_t kind) {
     }
 }
 
-namespace {
-
 bool ProcessFlatPictures(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchFlatPictures("effect\\safeline.bmp", 0);
+    LaunchFlatPictures(fx, "effect\\safeline.bmp", 0);
     return true;
 }
 

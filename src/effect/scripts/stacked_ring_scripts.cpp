@@ -5,36 +5,34 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/spark_puff_scripts.h"
 
 namespace {
 
 constexpr int32_t kStackedRingPrim = 13, kContractingRingPeriod = 25, kContractingRingLife = 60;
 
-}  // namespace
-
-void CQelEffect::LaunchStackedRings(uint8_t white) {
-    if (m_frame != 0) return;
+// Frame 0 only; white picks the white ring texture over the red one.
+void LaunchStackedRings(CQelEffect& fx, uint8_t white) {
+    if (fx.m_frame != 0) return;
     for (int32_t i = 1; i <= 3; ++i) {
         const int32_t n = 4 - i;
-        CEffectPrim* ring = LaunchPrim(kStackedRingPrim, 0, 0, 0);
-        m_lastPrim = ring;
-        ring->m_duration = m_duration;
+        CEffectPrim* ring = fx.LaunchPrim(kStackedRingPrim, 0, 0, 0);
+        fx.m_lastPrim = ring;
+        ring->m_duration = fx.m_duration;
         ring->m_angleYSpeed = -3.0f;
         ring->m_sizeB = float(i + 3);
         ring->m_sizeA = float(i) + 1.5f;
         ring->m_height = float(2 * n * (n + 1)) + 3.5f;
         ring->m_angleZSpeed = -0.5f;
         ring->m_alpha = 240.0f;
-        SetPrimTextures(ring, {white ? "effect\\ring_white.tga" : "effect\\magic_red.tga"});
+        CQelEffect::SetPrimTextures(ring, {white ? "effect\\ring_white.tga" : "effect\\magic_red.tga"});
     }
 }
 
-namespace {
-
 // Variant 1 is the white rings, with the row's count of rounds of sparks.
 bool ProcessStackedRings(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchStackedRings(uint8_t(row.params.variant));
-    for (int i = 0; i < row.params.count; ++i) fx.LaunchRingSparks("effect\\ring_white.tga", 11);
+    LaunchStackedRings(fx, uint8_t(row.params.variant));
+    for (int i = 0; i < row.params.count; ++i) LaunchRingSparks(fx, "effect\\ring_white.tga", 11);
     return true;
 }
 

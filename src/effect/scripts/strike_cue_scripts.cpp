@@ -9,6 +9,7 @@
 #include "effect/qel_effect.h"
 #include "effect/scripts/clip_steps.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/glow_layer_scripts.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ bool ProcessShakingCuedClipStep(CQelEffect& fx, const EffectRow&) {
 
 bool ProcessPoisonCuedClipStep(CQelEffect& fx, const EffectRow&) {
     fx.PlaySequenceCues();
-    fx.LaunchPoisonGlow(1);
+    LaunchPoisonGlow(fx, 1);
     return StepClipAbove(fx);
 }
 

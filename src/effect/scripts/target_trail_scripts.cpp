@@ -11,6 +11,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/target_trail_scripts.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
 
@@ -97,29 +98,28 @@ int32_t QuadrantAction(int32_t heading) {
     return 3;
 }
 
-}  // namespace
-
-void CQelEffect::LaunchIvyStrike(bool seeking) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    if (!seeking) PlayEffectWave("effect\\asc_키모르단.wav");
-    const float dx = m_targetX - m_pos.x, dz = m_targetZ - m_pos.z;
+// An ivy running from the owner to the target point; seeking takes the homing primitive, silent.
+void LaunchIvyStrike(CQelEffect& fx, bool seeking) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    if (!seeking) fx.PlayEffectWave("effect\\asc_키모르단.wav");
+    const float dx = fx.m_targetX - fx.m_pos.x, dz = fx.m_targetZ - fx.m_pos.z;
     const float d = FloatSqrt(dx * dx + dz * dz);
     CEffectPrim* prim =
-        LaunchListedPrim(seeking ? kTrailSeekingIvyPrim : kTrailIvyPrim, {"effect\\blue_ivy.bmp"}, 0);
-    prim->m_offset = {m_targetX, m_launchParam, m_targetZ};
+        fx.LaunchListedPrim(seeking ? kTrailSeekingIvyPrim : kTrailIvyPrim, {"effect\\blue_ivy.bmp"}, 0);
+    prim->m_offset = {fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
     PrimLayer& ivy = prim->m_layers[0];
     ivy.state = 1;
     ivy.counter = -15;
     ivy.size = d;
-    ivy.radius = 2 + 0.4f * float(m_scriptInt2);
+    ivy.radius = 2 + 0.4f * float(fx.m_scriptInt2);
     ivy.values[8] = 0;
     ivy.alpha = 5;
-    ivy.corners[0] = {m_pos.x, m_pos.y - 8, m_pos.z};
+    ivy.corners[0] = {fx.m_pos.x, fx.m_pos.y - 8, fx.m_pos.z};
     ivy.turn = 0;
     ivy.values[1] = 2;
     // The climb per unit of the run; a target on the effect itself has no run to climb along.
-    ivy.values[2] = d > 0 ? ivy.values[1] / d * (m_launchParam - m_pos.y) : 0.0f;
+    ivy.values[2] = d > 0 ? ivy.values[1] / d * (fx.m_launchParam - fx.m_pos.y) : 0.0f;
     ivy.angle2 = 0;
     ivy.bytes[0] = 0;
     ivy.bytes[1] = 0;
@@ -131,34 +131,36 @@ void CQelEffect::LaunchIvyStrike(bool seeking) {
     }
 }
 
-void CQelEffect::LaunchDashTrails() {
-    FollowOwnerPosition();
-    if (m_frame == 0 || m_frame == 1) LaunchTrailSet(*this, kTrailDash);
-    if (m_frame == 10 || m_frame == 30) PlayEffectWave("effect\\EF_hit2.wav");
-    if (m_frame == 20) PlayEffectWave("effect\\EF_hit4.wav");
+}  // namespace
+
+void LaunchDashTrails(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame == 0 || fx.m_frame == 1) LaunchTrailSet(fx, kTrailDash);
+    if (fx.m_frame == 10 || fx.m_frame == 30) fx.PlayEffectWave("effect\\EF_hit2.wav");
+    if (fx.m_frame == 20) fx.PlayEffectWave("effect\\EF_hit4.wav");
 }
 
-void CQelEffect::LaunchShotTrails() {
-    FollowOwnerPosition();
-    if (m_frame >= 0 && m_frame <= 3) LaunchTrailSet(*this, kTrailShot);
+void LaunchShotTrails(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame >= 0 && fx.m_frame <= 3) LaunchTrailSet(fx, kTrailShot);
 }
 
-void CQelEffect::LaunchVolleyTrails() {
-    FollowOwnerPosition();
-    if (m_frame >= 0 && m_frame <= 8) LaunchTrailSet(*this, kTrailVolley);
+void LaunchVolleyTrails(CQelEffect& fx) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame >= 0 && fx.m_frame <= 8) LaunchTrailSet(fx, kTrailVolley);
 }
 
-void CQelEffect::LaunchFacingSprite(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    if (kind == 0) PlayEffectWave("effect\\asc_루벤타.wav");
-    CEffectPrim* prim = LaunchPrim(kTrailFacingPrim, 0, 0, 0);
-    m_lastPrim = prim;
-    prim->m_duration = m_duration;
+void LaunchFacingSprite(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    if (kind == 0) fx.PlayEffectWave("effect\\asc_루벤타.wav");
+    CEffectPrim* prim = fx.LaunchPrim(kTrailFacingPrim, 0, 0, 0);
+    fx.m_lastPrim = prim;
+    prim->m_duration = fx.m_duration;
     PrimLayer& layer = prim->m_layers[0];
     layer.state = 1;
     layer.size = 0;
-    layer.corners[2] = {m_targetX, m_launchParam, m_targetZ};
+    layer.corners[2] = {fx.m_targetX, fx.m_launchParam, fx.m_targetZ};
     const char* sprite = nullptr;
     const char* act = nullptr;
     switch (kind) {
@@ -180,7 +182,7 @@ void CQelEffect::LaunchFacingSprite(int8_t kind) {
             break;
         default: break;
     }
-    if (sprite) SetPrimSprite(prim, sprite, act);
+    if (sprite) CQelEffect::SetPrimSprite(prim, sprite, act);
     if (kind == 0) {
         prim->m_alpha = 200;
         prim->m_frameDelay = 2;
@@ -192,26 +194,28 @@ void CQelEffect::LaunchFacingSprite(int8_t kind) {
         prim->m_flags |= kTrailOwnColours;
     }
     prim->m_renderFlags |= kTrailOwnColours;
-    prim->SetAction(QuadrantAction(TargetHeading()), 16, 1);
+    prim->SetAction(QuadrantAction(fx.TargetHeading()), 16, 1);
     prim->CopyParamsToElements();
     for (int k = 1; k < kPrimLayerCount; ++k) prim->m_layers[k].state = 0;
 }
 
-void CQelEffect::LaunchManifestationSprite() {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = LaunchStandingSprite(*this, 1.2f, 1, 0);
+void LaunchManifestationSprite(CQelEffect& fx) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = LaunchStandingSprite(fx, 1.2f, 1, 0);
     prim->m_alpha = 200;
     prim->m_frameDelay = 4;
     FinishStandingSprite(prim, "이팩트\\오르바시렌토카.spr", "이팩트\\오르바시렌토카.act");
 }
 
-void CQelEffect::LaunchStopSprite(int8_t kind) {
-    FollowOwnerPosition();
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
+namespace {
+
+void LaunchStopSprite(CQelEffect& fx, int8_t kind) {
+    fx.FollowOwnerPosition();
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
     const bool grapple = kind == 2;
-    CEffectPrim* prim = LaunchStandingSprite(*this, 1.0f, grapple ? 0.0f : 7.0f, 1);
+    CEffectPrim* prim = LaunchStandingSprite(fx, 1.0f, grapple ? 0.0f : 7.0f, 1);
     prim->m_renderFlags |= kTrailOwnColours;
     if (grapple) {
         prim->m_alpha = 100;
@@ -226,45 +230,48 @@ void CQelEffect::LaunchStopSprite(int8_t kind) {
     }
 }
 
-void CQelEffect::PlayMagicRodSound() {
-    if (m_frame != 0) return;
-    PlayOwnerWave("effect\\seer_magic rod.wav");
-}
+}  // namespace
 
-void CQelEffect::SayRandomLine(int8_t kind) {
-    if (m_frame != 0) return;
-    // The line goes out as the player's own chat: only an effect on the player's actor may send it.
-    CActorDirectoryPort* host = GetActorDirectory();
-    CModePort* mode = GetModePort();
-    const CGameActor* player = host ? host->GetPlayer() : nullptr;
-    if (!player || m_owner != player) return;
-    mode->SendMsg(mode_msgs::kRandomLine, kind, 0, 0, 0);
+void PlayMagicRodSound(CQelEffect& fx) {
+    if (fx.m_frame != 0) return;
+    fx.PlayOwnerWave("effect\\seer_magic rod.wav");
 }
 
 namespace {
 
+// Mode message 166 on frame 0, only from an effect on the player's own actor.
+void SayRandomLine(CQelEffect& fx, int8_t kind) {
+    if (fx.m_frame != 0) return;
+    // The line goes out as the player's own chat: only an effect on the player's actor may send it.
+    CActorDirectoryPort* host = GetActorDirectory();
+    CModePort* mode = GetModePort();
+    const CGameActor* player = host ? host->GetPlayer() : nullptr;
+    if (!player || fx.m_owner != player) return;
+    mode->SendMsg(mode_msgs::kRandomLine, kind, 0, 0, 0);
+}
+
 bool ProcessIvyStrike(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchIvyStrike(false);
+    LaunchIvyStrike(fx, false);
     return true;
 }
 
 bool ProcessSeekingIvyStrike(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchIvyStrike(true);
+    LaunchIvyStrike(fx, true);
     return true;
 }
 
 bool ProcessFacingSprite(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchFacingSprite(int8_t(row.params.variant));
+    LaunchFacingSprite(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessStopSprite(CQelEffect& fx, const EffectRow& row) {
-    fx.LaunchStopSprite(int8_t(row.params.variant));
+    LaunchStopSprite(fx, int8_t(row.params.variant));
     return true;
 }
 
 bool ProcessRandomLine(CQelEffect& fx, const EffectRow& row) {
-    fx.SayRandomLine(int8_t(row.params.variant));
+    SayRandomLine(fx, int8_t(row.params.variant));
     return true;
 }
 

@@ -3,18 +3,19 @@
 
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/thrown_object_scripts.h"
 
 namespace {
 
 // The row's texture is the picture; a spinning throw goes round as it flies, an arc flies by the
 // row's variant.
 bool ThrowSpinningPicture(CQelEffect& fx, const EffectRow& row) {
-    fx.ThrowSpinningWeapon(row.params.texture);
+    ThrowSpinningWeapon(fx, row.params.texture);
     return true;
 }
 
 bool ThrowArcingPicture(CQelEffect& fx, const EffectRow& row) {
-    fx.ThrowItemArc(row.params.texture, int8_t(row.params.variant));
+    ThrowItemArc(fx, row.params.texture, int8_t(row.params.variant));
     return true;
 }
 

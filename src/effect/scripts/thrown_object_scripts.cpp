@@ -9,6 +9,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/thrown_object_scripts.h"
 #include "math/trig_tables.h"
 #include "math/vector3d.h"
 
@@ -111,24 +112,24 @@ void LaunchHurlBurst(CQelEffect& effect, const char* texture, const HurlBurstLoo
 
 }  // namespace
 
-void CQelEffect::ThrowItemArc(const char* texture, int8_t kind) {
-    HurlFollowOwner(*this);
+void ThrowItemArc(CQelEffect& fx, const char* texture, int8_t kind) {
+    HurlFollowOwner(fx);
     const int32_t launchFrame = kind == 10 ? 5 : kind == 11 ? 10 : 0;
-    if (m_frame != launchFrame) return;
-    const float d = HurlGroundDistance(*this);
-    PrimLayer& flight = LaunchHurlFlight(*this, kHurlArcPrim, texture, d);
+    if (fx.m_frame != launchFrame) return;
+    const float d = HurlGroundDistance(fx);
+    PrimLayer& flight = LaunchHurlFlight(fx, kHurlArcPrim, texture, d);
     flight.radius = kind == 2 ? 2.0f : kind == 3 ? 4.0f : 3.0f;
-    flight.corners[0] = {m_pos.x, 0, m_pos.z};
-    flight.corners[2].y = m_pos.y - 8;
+    flight.corners[0] = {fx.m_pos.x, 0, fx.m_pos.z};
+    flight.corners[2].y = fx.m_pos.y - 8;
     // Stones and knives keep their own pace; the rest arrive in 26 frames.
     const float step = kind == 2 ? 2.0f : kind == 3 ? 3.0f : d / 25;
     flight.values[1] = step;
-    flight.values[2] = HurlHeightStep(step, d, m_launchParam - m_pos.y);
+    flight.values[2] = HurlHeightStep(step, d, fx.m_launchParam - fx.m_pos.y);
     flight.angle2 = kind == 3 ? 330 : 0;
     flight.bytes[0] = 0;
     flight.values[7] = 0;
     switch (kind) {
-        case 1: flight.bytes[2] = 9, flight.bytes[3] = uint8_t(m_scriptInt2); break;
+        case 1: flight.bytes[2] = 9, flight.bytes[3] = uint8_t(fx.m_scriptInt2); break;
         case 2: flight.bytes[2] = 0; break;
         case 3: flight.bytes[2] = 15; break;
         default:
@@ -145,16 +146,16 @@ void CQelEffect::ThrowItemArc(const char* texture, int8_t kind) {
         }
 }
 
-void CQelEffect::ThrowSpinningWeapon(const char* texture) {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return;
-    PlayEffectWave(kHurlBoomerangWave);
-    const float d = HurlGroundDistance(*this);
-    PrimLayer& flight = LaunchHurlFlight(*this, kHurlSpinPrim, texture, d);
+void ThrowSpinningWeapon(CQelEffect& fx, const char* texture) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    fx.PlayEffectWave(kHurlBoomerangWave);
+    const float d = HurlGroundDistance(fx);
+    PrimLayer& flight = LaunchHurlFlight(fx, kHurlSpinPrim, texture, d);
     flight.radius = 7.0f;
-    flight.corners[0] = {m_pos.x, m_pos.y - 8, m_pos.z};
+    flight.corners[0] = {fx.m_pos.x, fx.m_pos.y - 8, fx.m_pos.z};
     flight.values[1] = 2.0f;
-    flight.values[2] = HurlHeightStep(2.0f, d, m_launchParam - m_pos.y);
+    flight.values[2] = HurlHeightStep(2.0f, d, fx.m_launchParam - fx.m_pos.y);
     flight.angle2 = 0;
     flight.bytes[0] = flight.bytes[1] = flight.bytes[2] = 0;
 }
@@ -188,10 +189,10 @@ bool ProcessFlungShields(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-void CQelEffect::LaunchFallingItem(const char* texture, int8_t kind) {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kHurlFallPrim, texture);
+void LaunchFallingItem(CQelEffect& fx, const char* texture, int8_t kind) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlFallPrim, texture);
     prim->m_scale = 0;
     HurlLayersFaint(prim);
     PrimLayer& item = prim->m_layers[0];
@@ -213,10 +214,10 @@ void CQelEffect::LaunchFallingItem(const char* texture, int8_t kind) {
     item.bytes[4] = uint8_t(kind);
 }
 
-void CQelEffect::LaunchCenterGlowRing(const char* texture, int8_t step, int8_t kind) {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return;
-    CEffectPrim* prim = LaunchStandardPrim(kHurlGlowRingPrim, texture);
+void LaunchCenterGlowRing(CQelEffect& fx, const char* texture, int8_t step, int8_t kind) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlGlowRingPrim, texture);
     const bool immediate = kind == 2 || kind == 3 || kind == 6;
     const int32_t spacing = kind == 3 ? 7 : 22;
     for (int k = 0; k < kPrimLayerCount; ++k) {
@@ -232,7 +233,7 @@ void CQelEffect::LaunchCenterGlowRing(const char* texture, int8_t step, int8_t k
     }
 }
 
-void CQelEffect::LaunchHitFlash(int8_t kind) {
+void LaunchHitFlash(CQelEffect& fx, int8_t kind) {
     const HurlBurstLook look = {9,
                                 1.5f,
                                 kind == 2   ? 2.5f
@@ -251,26 +252,25 @@ void CQelEffect::LaunchHitFlash(int8_t kind) {
                                     return 0;
                                 },
                                 kind};
-    LaunchHurlBurst(*this, kind == 4 ? "effect\\white03.bmp" : "effect\\white01.bmp", look);
+    LaunchHurlBurst(fx, kind == 4 ? "effect\\white03.bmp" : "effect\\white01.bmp", look);
 }
 
-void CQelEffect::LaunchCoinBurst(const char* texture) {
-    LaunchHurlBurst(*this, texture,
-                    {12, 1.5f, 3.5f, HurlPickupDelay, [](int8_t) -> uint8_t { return 1; }, 0});
+void LaunchCoinBurst(CQelEffect& fx, const char* texture) {
+    LaunchHurlBurst(fx, texture, {12, 1.5f, 3.5f, HurlPickupDelay, [](int8_t) -> uint8_t { return 1; }, 0});
 }
 
-void CQelEffect::LaunchIconBurst(const char* texture, float speed, int8_t mode) {
+void LaunchIconBurst(CQelEffect& fx, const char* texture, float speed, int8_t mode) {
     const HurlBurstLook look = {
         12,  1.0f, speed, HurlPickupDelay, [](int8_t m) -> uint8_t { return m == 1 ? 6 : m == 7 ? 7 : 2; },
         mode};
-    LaunchHurlBurst(*this, texture, look);
+    LaunchHurlBurst(fx, texture, look);
 }
 
-void CQelEffect::LaunchRisingSparks(const char* texture, int8_t mode) {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return;
-    m_pos.y -= 9;
-    CEffectPrim* prim = LaunchStandardPrim(kHurlSparkPrim, texture);
+void LaunchRisingSparks(CQelEffect& fx, const char* texture, int8_t mode) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    fx.m_pos.y -= 9;
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlSparkPrim, texture);
     for (PrimLayer& spark : prim->m_layers) {
         spark.state = 1;
         spark.counter = -HurlRand(25) - 10;
@@ -285,11 +285,11 @@ void CQelEffect::LaunchRisingSparks(const char* texture, int8_t mode) {
     }
 }
 
-void CQelEffect::LaunchHealSparkle() {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return;
-    HurlPlayWaveRaised(*this, "_heal_effect.wav", 150);
-    CEffectPrim* prim = LaunchStandardPrim(kHurlHealPrim, "effect\\pikapika2.bmp");
+void LaunchHealSparkle(CQelEffect& fx) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    HurlPlayWaveRaised(fx, "_heal_effect.wav", 150);
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlHealPrim, "effect\\pikapika2.bmp");
     prim->m_scale = 0;
     HurlLayersOff(prim);
     PrimLayer& sparkle = prim->m_layers[0];
@@ -297,7 +297,7 @@ void CQelEffect::LaunchHealSparkle() {
     sparkle.counter = 0;
     sparkle.radius = 10;
     sparkle.alpha = 0;
-    sparkle.corners[0] = {m_pos.x, m_pos.y - 12, m_pos.z};
+    sparkle.corners[0] = {fx.m_pos.x, fx.m_pos.y - 12, fx.m_pos.z};
     sparkle.values[6] = 0.02f;
     sparkle.angle2 = int16_t(HurlRand(360));
     sparkle.bytes[0] = 0;
@@ -330,11 +330,11 @@ bool ProcessShockPicture(CQelEffect& fx, const EffectRow&) {
 
 }  // namespace
 
-void CQelEffect::LaunchWeddingConfetti(const char* texture, int8_t silent) {
-    HurlFollowOwner(*this);
-    if (m_frame != 0) return;
-    if (!silent) PlayEffectWave("effect\\wedding.wav");
-    CEffectPrim* prim = LaunchStandardPrim(kHurlConfettiPrim, texture);
+void LaunchWeddingConfetti(CQelEffect& fx, const char* texture, int8_t silent) {
+    HurlFollowOwner(fx);
+    if (fx.m_frame != 0) return;
+    if (!silent) fx.PlayEffectWave("effect\\wedding.wav");
+    CEffectPrim* prim = fx.LaunchStandardPrim(kHurlConfettiPrim, texture);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& flake = prim->m_layers[k];
         flake.state = 1;
@@ -355,8 +355,8 @@ void CQelEffect::LaunchWeddingConfetti(const char* texture, int8_t silent) {
 namespace {
 
 bool ProcessThrownBottles(CQelEffect& fx, const EffectRow&) {
-    fx.ThrowItemArc("유저인터페이스\\item\\카르펜.bmp", 10);
-    fx.ThrowItemArc("유저인터페이스\\item\\시도벨.bmp", 11);
+    ThrowItemArc(fx, "유저인터페이스\\item\\카르펜.bmp", 10);
+    ThrowItemArc(fx, "유저인터페이스\\item\\시도벨.bmp", 11);
     return true;
 }
 

@@ -60,21 +60,18 @@ void ThrowSparks(CQelEffect& effect, int32_t count, int32_t red, int32_t blue) {
     }
 }
 
-}  // namespace
-
-void CQelEffect::LaunchSeekingSparks(int32_t count) {
-    if (m_frame == 0) ThrowSparks(*this, count, 250, 100);
+// On frame 0, count red sparks flying in arcs to the target point, rolled -90, 0, 90 degrees.
+void LaunchSeekingSparks(CQelEffect& fx, int32_t count) {
+    if (fx.m_frame == 0) ThrowSparks(fx, count, 250, 100);
 }
 
-namespace {
-
 bool ProcessRedSparks(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchSeekingSparks(3);
+    LaunchSeekingSparks(fx, 3);
     return true;
 }
 
 bool ProcessLoneRedSpark(CQelEffect& fx, const EffectRow&) {
-    fx.LaunchSeekingSparks(1);
+    LaunchSeekingSparks(fx, 1);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
+#include "effect/scripts/water_column_scripts.h"
 
 namespace {
 
@@ -75,11 +76,11 @@ void WaterSetTop(CQelEffect& effect, const Vector3d& top) {
 
 }  // namespace
 
-void CQelEffect::LaunchWaterfall(const char*, int8_t side, int8_t speedKind, int8_t set) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = WaterLaunchSheet(*this, set);
-    const auto fall = uint8_t(TruncClamped(m_scriptFloat, -kWaterByteLimit, kWaterByteLimit));
+void LaunchWaterfall(CQelEffect& fx, const char*, int8_t side, int8_t speedKind, int8_t set) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = WaterLaunchSheet(fx, set);
+    const auto fall = uint8_t(TruncClamped(fx.m_scriptFloat, -kWaterByteLimit, kWaterByteLimit));
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = WaterSheetLayer(prim, k, side);
         layer.alpha = 80;
@@ -91,10 +92,10 @@ void CQelEffect::LaunchWaterfall(const char*, int8_t side, int8_t speedKind, int
     }
 }
 
-void CQelEffect::LaunchWaterCurtain(int32_t side, int8_t shape, int8_t set) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = WaterLaunchSheet(*this, set);
+void LaunchWaterCurtain(CQelEffect& fx, int32_t side, int8_t shape, int8_t set) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = WaterLaunchSheet(fx, set);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = WaterSheetLayer(prim, k, side);
         layer.alpha = shape == 10 ? 70 : 120;
@@ -106,12 +107,12 @@ void CQelEffect::LaunchWaterCurtain(int32_t side, int8_t shape, int8_t set) {
     }
 }
 
-void CQelEffect::LaunchSplashDrops(int8_t swap, int8_t narrow) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
+void LaunchSplashDrops(CQelEffect& fx, int8_t swap, int8_t narrow) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
     const bool waterDrop = WaterRand(10) == 0;
-    CEffectPrim* prim = LaunchStandardPrim(kWaterSplashPrim,
-                                           waterDrop ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp");
+    CEffectPrim* prim = fx.LaunchStandardPrim(
+        kWaterSplashPrim, waterDrop ? "effect\\waterp1.tga" : "effect\\freeze_a_small.bmp");
     prim->m_scale = 4.0f;
     for (PrimLayer& layer : prim->m_layers) {
         layer.state = 1;
@@ -131,34 +132,34 @@ void CQelEffect::LaunchSplashDrops(int8_t swap, int8_t narrow) {
     }
 }
 
-void CQelEffect::LaunchCloudColumn(const char* texture, int8_t kind) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = LaunchStandardPrim(kWaterCloudColumnPrim, texture);
+void LaunchCloudColumn(CQelEffect& fx, const char* texture, int8_t kind) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = fx.LaunchStandardPrim(kWaterCloudColumnPrim, texture);
     WaterLayersOffFrom(prim, 0);
     const bool wide = kind == 1 || kind == 11;
     const bool thin = kind == 2 || kind == 12 || kind == 13;
     const int16_t alpha = thin ? 30 : kind == 10 ? 25 : kind == 11 ? 0 : 40;
     // Kind 10 is a low, narrow column.
     const float reach = kind == 10 ? 15.0f : 70.0f, height = kind == 10 ? 60.0f : 300.0f;
-    const Vector3d top{m_pos.x - reach, m_pos.y - height, m_pos.z - reach};
-    WaterSetTop(*this, top);
+    const Vector3d top{fx.m_pos.x - reach, fx.m_pos.y - height, fx.m_pos.z - reach};
+    WaterSetTop(fx, top);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         const float step = float(k == 3 ? 0 : k);
         const float size = wide ? 4 + 2 * step : thin ? 1 + 0.5f * step : 2 + step;
-        WaterColumnRing(prim, k, alpha, size, m_pos, top, kind);
+        WaterColumnRing(prim, k, alpha, size, fx.m_pos, top, kind);
     }
     prim->m_layers[3].counter = 180;
 }
 
-void CQelEffect::LaunchUpperGlowColumn(const char* texture, int8_t mark) {
-    if (m_frame != 0) return;
-    FollowOwnerPosition();
-    CEffectPrim* prim = LaunchStandardPrim(kWaterGlowColumnPrim, texture);
+void LaunchUpperGlowColumn(CQelEffect& fx, const char* texture, int8_t mark) {
+    if (fx.m_frame != 0) return;
+    fx.FollowOwnerPosition();
+    CEffectPrim* prim = fx.LaunchStandardPrim(kWaterGlowColumnPrim, texture);
     WaterLayersOffFrom(prim, 0);
-    const Vector3d top{m_pos.x, m_pos.y - 40, m_pos.z};
-    WaterSetTop(*this, top);
-    for (int k = 0; k < 3; ++k) WaterColumnRing(prim, k, 30, 3 + 0.5f * float(k), m_pos, top, mark);
+    const Vector3d top{fx.m_pos.x, fx.m_pos.y - 40, fx.m_pos.z};
+    WaterSetTop(fx, top);
+    for (int k = 0; k < 3; ++k) WaterColumnRing(prim, k, 30, 3 + 0.5f * float(k), fx.m_pos, top, mark);
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
+#include "effect/scripts/glow_spray_scripts.h"
 #include "row_script.h"
 
 using clip_scripts_testing::ClipWorld;
@@ -78,7 +80,7 @@ TEST_F(AmbientScatter, FallingSpritesStrewACycleAndStartOverEndlessly) {
 
 TEST_F(AmbientScatter, PetalBurstLaunchesTwentyAndSoundsOnFramesTwelveToFifteen) {
     CQelEffect* effect = m_world.Launch(618, 40);
-    const auto ids = Run(effect, 30, [](CQelEffect& e) { e.LaunchPetalBurst(); });
+    const auto ids = Run(effect, 30, [](CQelEffect& e) { LaunchPetalBurst(e); });
     EXPECT_EQ(Count(ids, 124), 20);
     EXPECT_EQ(ids.size(), 20u);
     ASSERT_EQ(s_heard.size(), 4u);
@@ -93,7 +95,7 @@ TEST_F(AmbientScatter, GhostsAndBatsRiseOnTenFramesAndTheWideBatStartsAtTwoHundr
     };
     for (const Case& c : {Case{0, 1, 30}, Case{1, 1, 30}, Case{2, 2, 250}}) {
         CQelEffect* effect = m_world.Launch(358 + c.kind, 40);
-        const auto ids = Run(effect, 20, [&](CQelEffect& e) { e.LaunchGhostOrBat(c.kind); });
+        const auto ids = Run(effect, 20, [&](CQelEffect& e) { LaunchGhostOrBat(e, c.kind); });
         ASSERT_EQ(ids, std::vector<int32_t>(10, 84)) << int(c.kind);
         const PrimLayer& first = effect->m_prims[0]->m_layers[0];
         EXPECT_EQ(first.values[1], c.firstRise) << int(c.kind);
@@ -109,7 +111,7 @@ TEST_F(AmbientScatter, AngelsLaunchOnFrameZeroWingsRepeatAndOnlyTheAngelAddsRing
     std::vector<size_t> perFrame;
     const auto ids = Run(effect, 70, [&](CQelEffect& e) {
         const size_t before = e.m_prims.size();
-        for (int8_t kind = 0; kind < 4; ++kind) e.LaunchAngelSprite(kind, 0);
+        for (int8_t kind = 0; kind < 4; ++kind) LaunchAngelSprite(e, kind, 0);
         perFrame.push_back(e.m_prims.size() - before);
     });
     EXPECT_EQ(perFrame[0], 4u);
@@ -123,11 +125,11 @@ TEST_F(AmbientScatter, AngelsLaunchOnFrameZeroWingsRepeatAndOnlyTheAngelAddsRing
 
 TEST_F(AmbientScatter, TheFireworkSoundPlaysAtThreeHundredAndAfterEachWrap) {
     CQelEffect* effect = m_world.Launch(301, 99999);
-    Run(effect, 2302, [](CQelEffect& e) { e.PlayFireworkSound(); });
+    Run(effect, 2302, [](CQelEffect& e) { PlayFireworkSound(e); });
     ASSERT_EQ(s_heard.size(), 1u);
     EXPECT_EQ(s_heard[0].name, "effect\\폭죽.wav");
     EXPECT_EQ(effect->m_frame, 300);  // 2301 went back to 299, then on
-    Run(effect, 2002, [](CQelEffect& e) { e.PlayFireworkSound(); });
+    Run(effect, 2002, [](CQelEffect& e) { PlayFireworkSound(e); });
     EXPECT_EQ(s_heard.size(), 2u);
 }
 
@@ -135,7 +137,7 @@ TEST_F(AmbientScatter, WeatherLayersLaunchOnePerCallOnFrameZeroOnlyAndAgainAfter
     for (int8_t kind : {0, 1, 3, 9}) {
         CQelEffect* effect = m_world.Launch(515, 50);
         const auto frame = [&](CQelEffect& e) {
-            for (int call = 0; call < 80; ++call) e.LaunchWeatherLayer(kind);
+            for (int call = 0; call < 80; ++call) LaunchWeatherLayer(e, kind);
         };
         EXPECT_EQ(Run(effect, 1, frame).size(), 80u) << int(kind);
         EXPECT_TRUE(Run(effect, 5, frame).empty()) << int(kind);
@@ -154,7 +156,7 @@ TEST_F(AmbientScatter, StarsSpreadTwiceAsFarOnTheWideStarMap) {
     for (const char* map : {kWideMap, kOtherMap}) {
         m_world.host.modeAnswers[9] = reinterpret_cast<intptr_t>(map);
         CQelEffect* effect = m_world.Launch(945, 50);
-        effect->LaunchWeatherLayer(9);
+        LaunchWeatherLayer(*effect, 9);
         const float reach = map == kWideMap ? 424 : 224;
         for (const PrimLayer& layer : effect->m_prims[0]->m_layers) {
             EXPECT_EQ(layer.corners[0].x, m_player.m_pos.x + reach) << map;
@@ -170,7 +172,7 @@ TEST_F(AmbientScatter, FogSitsTwentyToTwentyFourUnderTheGround) {
     for (int draw : {0, 4}) {
         s_fixedDraw = draw;
         CQelEffect* effect = m_world.Launch(515, 50);
-        effect->LaunchWeatherLayer(3);
+        LaunchWeatherLayer(*effect, 3);
         for (const PrimLayer& layer : effect->m_prims[0]->m_layers) {
             EXPECT_EQ(layer.corners[0].y, 7 - 20 - draw);
             EXPECT_EQ(layer.bytes[2], 12);
@@ -182,7 +184,7 @@ TEST_F(AmbientScatter, LowMistWaitsWhileThePlayerStandsAboveIt) {
     for (float height : {-200.0f, -30.0f}) {
         m_player.m_pos.y = height;
         CQelEffect* effect = m_world.Launch(229, 50);
-        effect->LaunchWeatherLayer(0);
+        LaunchWeatherLayer(*effect, 0);
         EXPECT_EQ(effect->m_prims[0]->m_layers[0].counter, height > -152 ? 300 : 0) << height;
     }
 }
@@ -190,7 +192,7 @@ TEST_F(AmbientScatter, LowMistWaitsWhileThePlayerStandsAboveIt) {
 TEST_F(AmbientScatter, ScatteredItemsAndFireworksLaunchOnFrameZeroOnly) {
     CQelEffect* items = m_world.Launch(575, 100);
     const auto strewn = Run(items, 3, [](CQelEffect& e) {
-        for (int call = 0; call < 80; ++call) e.LaunchScatteredItems(2);
+        for (int call = 0; call < 80; ++call) LaunchScatteredItems(e, 2);
     });
     EXPECT_EQ(strewn, std::vector<int32_t>(80, 123));
     EXPECT_EQ(items->m_prims[0]->m_layers[0].turn, 50);
@@ -238,7 +240,7 @@ TEST_F(AmbientScatter, StreaksLeapOnThreeFramesHeadedAwayFromTheTarget) {
     CQelEffect* effect = m_world.Launch(430, 30);
     effect->m_targetX = m_world.owner.m_pos.x;
     effect->m_targetZ = m_world.owner.m_pos.z + 100;
-    const auto ids = Run(effect, 5, [](CQelEffect& e) { e.LaunchLeapingStreaks(3); });
+    const auto ids = Run(effect, 5, [](CQelEffect& e) { LaunchLeapingStreaks(e, 3); });
     EXPECT_EQ(ids, std::vector<int32_t>(3, 100));
     int16_t away = 0;
     AngleFromVector(0, -100, &away);

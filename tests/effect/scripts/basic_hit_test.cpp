@@ -10,6 +10,7 @@
 #include "context/game_option_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/basic_hit_scripts.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -54,7 +55,7 @@ TEST_F(BasicHit, HitSparksMakeAnEightPointStar) {
         CQelEffect* effect = m_world.Launch(1);
         s_heard.clear();
         if (blue)
-            effect->ProcessHitSparks(true);
+            ProcessHitSparks(*effect, true);
         else
             effect->OnProcess();
         ASSERT_EQ(effect->m_prims.size(), 8u);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "effect/scripts/circle_pillar_scripts.h"
+#include "effect/scripts/spark_puff_scripts.h"
 #include "math/trig_tables.h"
 #include "script_golden_fixture.h"
 #include "writers/bmp_writer.h"
@@ -48,7 +50,7 @@ TEST_F(CircleMeteorGolden, BubbleCircle) {
     m_camera.view.MakeXRotation(DegToRad(kGoldenTilt));
     m_camera.view.m[11] = 60;
     CQelEffect* effect = m_world.Launch(830);
-    effect->LaunchBubbleCircle(45, "", 1);
+    LaunchBubbleCircle(*effect, 45, "", 1);
     ASSERT_EQ(effect->m_prims.size(), 1u);
     EXPECT_TRUE(Matches("bubble_circle", Shot(effect, 12)));
 }
@@ -63,7 +65,7 @@ TEST_F(CircleMeteorGolden, MeteorVolley) {
     effect->m_launchParam = 30;
     effect->m_targetZ = 0;
     effect->m_scriptFloat = 8;  // the glow's size
-    effect->LaunchMeteorVolley(4);
+    LaunchMeteorVolley(*effect, 4);
     ASSERT_EQ(effect->m_prims.size(), 1u);
     EXPECT_TRUE(Matches("meteor_volley", Shot(effect, 6)));
 }

@@ -9,6 +9,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/circle_pillar_scripts.h"
 #include "render/texture_cache.h"
 #include "row_script.h"
 #include "script_steps.h"
@@ -35,7 +36,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
         bool phased;  // alphas phase + 135, 90, 45, 0; else all 0
     } cases[] = {
         {"twin ring kind 2",
-         [](CQelEffect& e) { e.LaunchTwinRingCircle(25, "effect\\ring_white.tga", 2); },
+         [](CQelEffect& e) { LaunchTwinRingCircle(e, 25, "effect\\ring_white.tga", 2); },
          139,
          1,
          100,
@@ -45,7 +46,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
          {80, 80, 80, 80},
          true},
         {"twin ring kind 22",
-         [](CQelEffect& e) { e.LaunchTwinRingCircle(25, "effect\\ring_white.tga", 22); },
+         [](CQelEffect& e) { LaunchTwinRingCircle(e, 25, "effect\\ring_white.tga", 22); },
          139,
          1,
          100,
@@ -55,7 +56,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
          {80, 80, 80, 80},
          true},
         {"bubble circle kind 0",
-         [](CQelEffect& e) { e.LaunchBubbleCircle(25, "", 0); },
+         [](CQelEffect& e) { LaunchBubbleCircle(e, 25, "", 0); },
          144,
          27,
          100,
@@ -65,7 +66,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
          {80, 80, 80, 80},
          true},
         {"bubble circle kind 3",
-         [](CQelEffect& e) { e.LaunchBubbleCircle(25, "", 3); },
+         [](CQelEffect& e) { LaunchBubbleCircle(e, 25, "", 3); },
          144,
          29,
          100,
@@ -75,7 +76,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
          {80, 80, 80, 80},
          true},
         {"bubble ring kind 1",
-         [](CQelEffect& e) { e.LaunchBubbleRing(25, "", 1); },
+         [](CQelEffect& e) { LaunchBubbleRing(e, 25, "", 1); },
          158,
          27,
          100,
@@ -85,7 +86,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
          {80, 80, 80, 80},
          true},
         {"fire circle kind 10",
-         [](CQelEffect& e) { e.LaunchFireCircle(25, "", 10); },
+         [](CQelEffect& e) { LaunchFireCircle(e, 25, "", 10); },
          149,
          4,
          120,
@@ -95,7 +96,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
          {75, 63, 52, 40},
          false},
         {"fire circle kind 5",
-         [](CQelEffect& e) { e.LaunchFireCircle(25, "", 5); },
+         [](CQelEffect& e) { LaunchFireCircle(e, 25, "", 5); },
          149,
          27,
          120,
@@ -139,7 +140,7 @@ TEST_F(CirclePillars, CircleLauncherFillsTheFourLayersByItsKind) {
 
 TEST_F(CirclePillars, ShortTwinRingCircleRaisedToFiftySixStaggersItsLayers) {
     CQelEffect* effect = CircleBare(m_world, 40);
-    effect->LaunchTwinRingCircle(25, "effect\\ring_white.tga", 0);
+    LaunchTwinRingCircle(*effect, 25, "effect\\ring_white.tga", 0);
     EXPECT_EQ(effect->m_duration, 56);
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(effect->m_lastPrim->m_layers[k].counter, -5 * k);
@@ -149,13 +150,13 @@ TEST_F(CirclePillars, ShortTwinRingCircleRaisedToFiftySixStaggersItsLayers) {
 
 TEST_F(CirclePillars, BubbleCircleOfAnUnknownKindDrawsNothing) {
     CQelEffect* effect = CircleBare(m_world, 100);
-    EXPECT_DEBUG_DEATH(effect->LaunchBubbleCircle(45, "", 4), "");
+    EXPECT_DEBUG_DEATH(LaunchBubbleCircle(*effect, 45, "", 4), "");
     EXPECT_TRUE(effect->m_prims.empty());
 }
 
 TEST_F(CirclePillars, PicturesThatDoNotLoadAreTheDefaultTexture) {
     CQelEffect* effect = CircleBare(m_world, 100);
-    effect->LaunchWaterColumn(0);
+    LaunchWaterColumn(*effect, 0);
     const CEffectPrim* prim = effect->m_lastPrim;
     ASSERT_EQ(prim->m_textures.size(), 117u);
     EXPECT_EQ(prim->m_motionCount, 117);
@@ -224,7 +225,7 @@ TEST_F(CirclePillars, RippleRingsLaunchOnlyOnEveryHundredthFrame) {
     for (int32_t f = 0; f <= 301; ++f) {
         effect->m_frame = f;
         const size_t before = effect->m_prims.size();
-        effect->LaunchRippleRings(2);
+        LaunchRippleRings(*effect, 2);
         if (effect->m_prims.size() > before) launchFrames.push_back(f);
     }
     EXPECT_EQ(launchFrames, (std::vector<int32_t>{0, 100, 200, 300}));
@@ -247,7 +248,7 @@ TEST_F(CirclePillars, BubbleStreamTurnsFromTheTargetByOneNinetyFiveWrapped) {
         CQelEffect* effect = CircleBare(m_world, 2000);
         effect->m_targetX = t.x;
         effect->m_targetZ = t.z;
-        effect->LaunchBubbleStream("effect\\ring_white.tga", 1);
+        LaunchBubbleStream(*effect, "effect\\ring_white.tga", 1);
         const CEffectPrim* prim = effect->m_lastPrim;
         EXPECT_EQ(prim->m_motionCount, 13);
         for (int k = 0; k < 4; ++k) {
@@ -260,7 +261,7 @@ TEST_F(CirclePillars, BubbleStreamTurnsFromTheTargetByOneNinetyFiveWrapped) {
 
 TEST_F(CirclePillars, ThreeTorchPillarsStandAtTheirRotations) {
     CQelEffect* effect = CircleBare(m_world, 29999);
-    for (int32_t rotation : {0, 120, 240}) effect->LaunchAnimatedPillar("", 1, rotation);
+    for (int32_t rotation : {0, 120, 240}) LaunchAnimatedPillar(*effect, "", 1, rotation);
     ASSERT_EQ(effect->m_prims.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         const CEffectPrim* prim = effect->m_prims[size_t(i)];

@@ -9,7 +9,10 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
 #include "effect/scripts/effect_clip_table.h"
+#include "effect/scripts/slash_spark_scripts.h"
+#include "effect/scripts/thrown_object_scripts.h"
 #include "launch_counts.h"
 #include "render/texture_cache.h"
 #include "row_script.h"
@@ -144,16 +147,16 @@ TEST_F(CueClipScripts, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunches
         std::function<void(CQelEffect&)> once;
     };
     const Case cases[] = {
-        {227, 20, [](CQelEffect& e) { e.LaunchHitFlash(0); }},
-        {229, 40, [](CQelEffect& e) { e.LaunchWeatherLayer(0); }},
-        {230, 60, [](CQelEffect& e) { e.LaunchWeatherLayer(1); }},
-        {233, 40, [](CQelEffect& e) { e.LaunchWeatherLayer(2); }},
-        {262, 20, [](CQelEffect& e) { e.LaunchRisingSparks("effect\\alpha_center.tga", 0); }},
-        {266, 24, [](CQelEffect& e) { e.LaunchRisingSparks("effect\\lens1.tga", 1); }},
-        {264, 5, [](CQelEffect& e) { e.LaunchThunderSparks(); }},
-        {275, 20, [](CQelEffect& e) { e.LaunchThunderSparks(); }},
-        {274, 30, [](CQelEffect& e) { e.LaunchCoinBurst("effect\\coin_a.bmp"); }},
-        {276, 20, [](CQelEffect& e) { e.LaunchLensFlecks("effect\\lens2.tga", 2); }},
+        {227, 20, [](CQelEffect& e) { LaunchHitFlash(e, 0); }},
+        {229, 40, [](CQelEffect& e) { LaunchWeatherLayer(e, 0); }},
+        {230, 60, [](CQelEffect& e) { LaunchWeatherLayer(e, 1); }},
+        {233, 40, [](CQelEffect& e) { LaunchWeatherLayer(e, 2); }},
+        {262, 20, [](CQelEffect& e) { LaunchRisingSparks(e, "effect\\alpha_center.tga", 0); }},
+        {266, 24, [](CQelEffect& e) { LaunchRisingSparks(e, "effect\\lens1.tga", 1); }},
+        {264, 5, [](CQelEffect& e) { LaunchThunderSparks(e); }},
+        {275, 20, [](CQelEffect& e) { LaunchThunderSparks(e); }},
+        {274, 30, [](CQelEffect& e) { LaunchCoinBurst(e, "effect\\coin_a.bmp"); }},
+        {276, 20, [](CQelEffect& e) { LaunchLensFlecks(e, "effect\\lens2.tga", 2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);

@@ -8,6 +8,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/glow_layer_scripts.h"
 #include "script_run_fixture.h"
 
 namespace {
@@ -30,41 +31,41 @@ TEST_F(GlowLayers, EachScriptLaunchesOnItsFrames) {
         Step step;
         std::string launched;
     } rows[] = {
-        {"340 late flash", 150, [](CQelEffect& e) { e.LaunchLateFlashDisc("effect\\white02.bmp"); },
+        {"340 late flash", 150, [](CQelEffect& e) { LaunchLateFlashDisc(e, "effect\\white02.bmp"); },
          "100:74"},
-        {"438 cloud fan", 10, [](CQelEffect& e) { e.LaunchCloudFan("effect\\cloud11.tga"); }, "0:106|4:106"},
+        {"438 cloud fan", 10, [](CQelEffect& e) { LaunchCloudFan(e, "effect\\cloud11.tga"); }, "0:106|4:106"},
         {"437 disc and fan", 5,
          [](CQelEffect& e) {
-             e.LaunchWhiteDisc("effect\\white02.bmp");
-             e.LaunchBlueFan("effect\\ring_blue.tga");
+             LaunchWhiteDisc(e, "effect\\white02.bmp");
+             LaunchBlueFan(e, "effect\\ring_blue.tga");
          },
          "0:104,105"},
         {"518 light orbs", 40,
          [](CQelEffect& e) {
-             for (int i = 0; i < 4; ++i) e.LaunchLightOrbs("effect\\whitelight.tga", 0);
+             for (int i = 0; i < 4; ++i) LaunchLightOrbs(e, "effect\\whitelight.tga", 0);
          },
          "30:115*4"},
         {"346 ivy", 3,
          [](CQelEffect& e) {
-             for (int a = 0; a <= 36; a += 9) e.LaunchIvyBurst("effect\\blue_ivy.bmp", a, 0);
+             for (int a = 0; a <= 36; a += 9) LaunchIvyBurst(e, "effect\\blue_ivy.bmp", a, 0);
          },
          "0:77*5"},
         {"408 fire ivy", 3,
          [](CQelEffect& e) {
-             for (int a = 0; a <= 36; a += 9) e.LaunchFireIvyBurst("effect\\fire_ivy.bmp", a, 0);
+             for (int a = 0; a <= 36; a += 9) LaunchFireIvyBurst(e, "effect\\fire_ivy.bmp", a, 0);
          },
          "0:91*5"},
         {"435 cloud arcs", 3,
          [](CQelEffect& e) {
-             e.LaunchCloudRings(2);
-             e.LaunchCloudRings(3);
+             LaunchCloudRings(e, 2);
+             LaunchCloudRings(e, 3);
          },
          "0:62*2"},
-        {"345 wings", 3, [](CQelEffect& e) { e.LaunchWings("effect\\wing003.bmp"); }, "0:76"},
-        {"304 teleport", 3, [](CQelEffect& e) { e.LaunchTeleportRings("effect\\Magic_Violet.tga", 0); },
+        {"345 wings", 3, [](CQelEffect& e) { LaunchWings(e, "effect\\wing003.bmp"); }, "0:76"},
+        {"304 teleport", 3, [](CQelEffect& e) { LaunchTeleportRings(e, "effect\\Magic_Violet.tga", 0); },
          "0:57"},
-        {"552 arcs", 3, [](CQelEffect& e) { e.LaunchBlueArcRings("effect\\ring_blue.tga"); }, "0:121"},
-        {"335 poison glow", 3, [](CQelEffect& e) { e.LaunchPoisonGlow(0); }, "0:72"},
+        {"552 arcs", 3, [](CQelEffect& e) { LaunchBlueArcRings(e, "effect\\ring_blue.tga"); }, "0:121"},
+        {"335 poison glow", 3, [](CQelEffect& e) { LaunchPoisonGlow(e, 0); }, "0:72"},
     };
     for (const Row& row : rows) {
         CQelEffect* effect = m_world.Launch(1060, 200);
@@ -90,7 +91,7 @@ TEST_F(GlowLayers, LevelGlowsAreQuickerForLowerLevels) {
         EXPECT_EQ(glow->m_layers[1].state, 0);
     }
     CQelEffect* plain = m_world.Launch(334);
-    plain->LaunchFollowingGlow(0);
+    LaunchFollowingGlow(*plain, 0);
     EXPECT_FLOAT_EQ(plain->m_prims[0]->m_layers[0].radius, 50);
     EXPECT_EQ(plain->m_prims[0]->m_layers[0].bytes[0], 0);
     EXPECT_EQ(plain->m_pos.y, 11);
@@ -106,7 +107,7 @@ TEST_F(GlowLayers, CloudArcKindsTwoAndThreeAreFixedSets) {
     for (const auto& row : rows) {
         CQelEffect* effect = m_world.Launch(435);
         s_nextRand = 0;
-        effect->LaunchCloudRings(row.kind);
+        LaunchCloudRings(*effect, row.kind);
         const CEffectPrim* prim = effect->m_prims[0];
         EXPECT_EQ(prim->m_scale, row.scale);
         for (int j = 0; j < kPrimLayerCount; ++j) {
@@ -123,7 +124,7 @@ TEST_F(GlowLayers, CloudArcKindsTwoAndThreeAreFixedSets) {
     // Kind 1 draws its speeds: 2.5 and up in hundredths.
     CQelEffect* small = m_world.Launch(402);
     s_nextRand = 0;
-    small->LaunchCloudRings(1);
+    LaunchCloudRings(*small, 1);
     EXPECT_EQ(small->m_prims[0]->m_scale, 8);
     EXPECT_FLOAT_EQ(small->m_prims[0]->m_layers[1].radius, 2.5f + 0.01f * 2);
     EXPECT_EQ(small->m_prims[0]->m_layers[1].angle, 1);
@@ -136,7 +137,7 @@ TEST_F(GlowLayers, TeleportRingsGrowWithTheSizeStep) {
     } rows[] = {{0, {100, 70, 40, 15}, {1.5f, 3, 4, 5}}, {1, {160, 130, 100, 75}, {-0.5f, 1, 2, 3}}};
     for (const auto& row : rows) {
         CQelEffect* effect = m_world.Launch(304);
-        effect->LaunchTeleportRings("effect\\Magic_Violet.tga", row.step);
+        LaunchTeleportRings(*effect, "effect\\Magic_Violet.tga", row.step);
         const CEffectPrim* prim = effect->m_prims[0];
         for (int k = 0; k < kPrimLayerCount; ++k) {
             EXPECT_EQ(prim->m_layers[k].size, row.radii[k]) << row.step;
@@ -178,10 +179,10 @@ TEST_F(GlowLayers, PoisonGlowStartsOverBeforeItsEnd) {
 TEST_F(GlowLayers, CloudFanTakesTheOwnersPlaceOnEachLaunch) {
     CQelEffect* effect = m_world.Launch(438);
     m_world.owner.m_pos = {5, 0, 5};
-    effect->LaunchCloudFan("effect\\cloud11.tga");
+    LaunchCloudFan(*effect, "effect\\cloud11.tga");
     m_world.owner.m_pos = {9, 0, -4};
     effect->m_frame = 4;
-    effect->LaunchCloudFan("effect\\cloud11.tga");
+    LaunchCloudFan(*effect, "effect\\cloud11.tga");
     ASSERT_EQ(effect->m_prims.size(), 2u);
     EXPECT_EQ(effect->m_prims[0]->m_pos.x, 5);
     EXPECT_EQ(effect->m_prims[1]->m_pos.x, 9);

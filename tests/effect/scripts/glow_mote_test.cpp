@@ -9,6 +9,7 @@
 #include "actor/render_flags.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/glow_mote_scripts.h"
 #include "row_script.h"
 #include "script_run_fixture.h"
 
@@ -60,19 +61,19 @@ TEST_F(OwnerDressing, MotesComeOnEvenFramesToTheEndAndSoundOnce) {
     m_world.owner.m_pos = {40, -3, 70};
     const struct {
         int32_t id;
-        void (CQelEffect::*launch)(uint8_t);
+        void (*launch)(CQelEffect&, uint8_t);
         uint8_t kind;
         std::vector<std::string> heard;
     } rows[] = {
         {456, nullptr, 0, {"effect\\EF_IncAlacrity.wav@0"}},
-        {1060, &CQelEffect::LaunchGlowMotes, 2, {"effect\\EF_IncAlacrity.wav@0"}},
-        {1060, &CQelEffect::LaunchGlowMotes, 3, {"effect\\벨라 모키센.wav@0"}},
-        {1060, &CQelEffect::LaunchFallingSparkles, 1, {}},
+        {1060, &LaunchGlowMotes, 2, {"effect\\EF_IncAlacrity.wav@0"}},
+        {1060, &LaunchGlowMotes, 3, {"effect\\벨라 모키센.wav@0"}},
+        {1060, &LaunchFallingSparkles, 1, {}},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(std::to_string(row.id) + "/" + std::to_string(row.kind));
         CQelEffect* effect = m_world.Launch(row.id, 100);
-        const Run run = row.launch ? RunSteps(effect, 100, [&] { (effect->*row.launch)(row.kind); })
+        const Run run = row.launch ? RunSteps(effect, 100, [&] { row.launch(*effect, row.kind); })
                                    : RunScript(effect, 100);
         EXPECT_EQ(run.launched, EveryOtherFrame(98));
         EXPECT_EQ(run.heard, row.heard);
@@ -86,23 +87,21 @@ TEST_F(OwnerDressing, MotesAndSparklesTakeTheirSizeSpeedAndColourFromTheirKind) 
     // Draws answer 0, 1, 2 ...: the direction 0 puts every mote on +z.
     const struct {
         const char* what;
-        void (CQelEffect::*launch)(uint8_t);
+        void (*launch)(CQelEffect&, uint8_t);
         uint8_t kind;
         float z, y, speed, accel, width, height, maxAlpha;
         int32_t red, green, blue;
     } cases[] = {
-        {"small motes", &CQelEffect::LaunchGlowMotes, 0, 3, 0, 0.22f, 0, 2.3f, 0.1f, 60, 255, 255, 255},
-        {"large motes", &CQelEffect::LaunchGlowMotes, 2, 3, 0, 0.42f, 0, 4.3f, 0.3f, 60, 255, 255, 255},
-        {"red falling", &CQelEffect::LaunchFallingSparkles, 1, 4, -5, 0, -0.015f, 3.2f, 0.18f, 200, 255, 3,
-         3},
-        {"blue falling", &CQelEffect::LaunchFallingSparkles, 2, 4, -5, 0, -0.015f, 3.2f, 0.18f, 200, 3, 3,
-         255},
+        {"small motes", &LaunchGlowMotes, 0, 3, 0, 0.22f, 0, 2.3f, 0.1f, 60, 255, 255, 255},
+        {"large motes", &LaunchGlowMotes, 2, 3, 0, 0.42f, 0, 4.3f, 0.3f, 60, 255, 255, 255},
+        {"red falling", &LaunchFallingSparkles, 1, 4, -5, 0, -0.015f, 3.2f, 0.18f, 200, 255, 3, 3},
+        {"blue falling", &LaunchFallingSparkles, 2, 4, -5, 0, -0.015f, 3.2f, 0.18f, 200, 3, 3, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         s_nextRand = 0;
         CQelEffect* effect = m_world.Launch(1060, 100);
-        (effect->*c.launch)(c.kind);
+        c.launch(*effect, c.kind);
         const CEffectPrim* mote = effect->m_prims.at(0);
         EXPECT_NEAR(mote->m_ownerOffset.z, c.z, 1e-5);
         EXPECT_NEAR(mote->m_ownerOffset.x, 0, 1e-5);

@@ -9,6 +9,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ground_circle_scripts.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -31,9 +32,9 @@ TEST_F(GroundScripts, GroundCircleSpeedTurnAndAlphaByKind) {
     for (const Case& c : cases) {
         CQelEffect* effect = m_world.Launch(687, 30);
         effect->m_scriptFloat = c.scriptFloat;
-        effect->LaunchGroundCircle("effect\\disc_test.tga", c.kind);
+        LaunchGroundCircle(*effect, "effect\\disc_test.tga", c.kind);
         effect->m_frame = 1;
-        effect->LaunchGroundCircle("effect\\disc_test.tga", c.kind);
+        LaunchGroundCircle(*effect, "effect\\disc_test.tga", c.kind);
         ASSERT_EQ(effect->m_prims.size(), 1u) << int(c.kind);
         const CEffectPrim* disc = effect->m_prims[0];
         const PrimLayer& layer = disc->m_layers[0];
@@ -49,11 +50,11 @@ TEST_F(GroundScripts, GroundCircleSpeedTurnAndAlphaByKind) {
 
 TEST_F(GroundScripts, TheBlackCrossDiffersFromTheWhiteOnlyInSizeAndFlag) {
     CQelEffect* white = m_world.Launch(226, 30);
-    white->LaunchGreatRood(0, 0);
-    white->LaunchCrossRings(0);
+    LaunchGreatRood(*white, 0, 0);
+    LaunchCrossRings(*white, 0);
     CQelEffect* black = m_world.Launch(450, 30);
-    black->LaunchGreatRood(0, 1);
-    black->LaunchCrossRings(1);
+    LaunchGreatRood(*black, 0, 1);
+    LaunchCrossRings(*black, 1);
     ASSERT_EQ(white->m_prims.size(), 2u);
     ASSERT_EQ(black->m_prims.size(), 2u);
     EXPECT_EQ(white->m_prims[0]->m_scale, 1.0f);
@@ -79,7 +80,7 @@ TEST_F(GroundScripts, FootprintsHeadByTheLaunchArgument) {
         for (int8_t large : {0, 1}) {
             CQelEffect* effect = m_world.Launch(large ? 447 : 326, 30);
             effect->m_targetX = heading;
-            effect->LaunchFootprint("effect\\print_test.tga", large);
+            LaunchFootprint(*effect, "effect\\print_test.tga", large);
             const CEffectPrim* print = effect->m_prims.at(0);
             EXPECT_EQ(print->m_layers[0].turn, int16_t(heading));
             EXPECT_EQ(print->m_renderFlags, 1);
@@ -91,11 +92,11 @@ TEST_F(GroundScripts, FootprintsHeadByTheLaunchArgument) {
 
 TEST_F(GroundScripts, SizedHalosRestartEndlessly) {
     CQelEffect* effect = m_world.Launch(881, 30);
-    effect->LaunchTwinHaloSized("effect\\halo_test.tga", 3);
+    LaunchTwinHaloSized(*effect, "effect\\halo_test.tga", 3);
     effect->m_frame = 5;
-    effect->LaunchTwinHaloSized("effect\\halo_test.tga", 3);
+    LaunchTwinHaloSized(*effect, "effect\\halo_test.tga", 3);
     effect->m_frame = 99999998;
-    effect->LaunchTwinHaloSized("effect\\halo_test.tga", 3);
+    LaunchTwinHaloSized(*effect, "effect\\halo_test.tga", 3);
     ASSERT_EQ(effect->m_prims.size(), 2u);
     EXPECT_EQ(effect->m_duration, 99999999);
     const CEffectPrim* halo = effect->m_prims[1];
@@ -109,11 +110,11 @@ TEST_F(GroundScripts, TheFacingGlowTakesPositionAndCameraOnFrameZeroOnly) {
     m_world.host.longitude = 30;
     m_world.owner.m_pos = {5, 0, 7};
     CQelEffect* effect = m_world.Launch(410, 30);
-    effect->LaunchCameraFacingGlow("effect\\alpha_center.tga", 0);
+    LaunchCameraFacingGlow(*effect, "effect\\alpha_center.tga", 0);
     m_world.owner.m_pos = {50, 0, 70};
     m_world.host.longitude = 90;
     effect->m_frame = 1;
-    effect->LaunchCameraFacingGlow("effect\\alpha_center.tga", 0);
+    LaunchCameraFacingGlow(*effect, "effect\\alpha_center.tga", 0);
     ASSERT_EQ(effect->m_prims.size(), 1u);
     EXPECT_EQ(effect->m_pos.x, 5);
     const CEffectPrim* glow = effect->m_prims[0];
@@ -124,7 +125,7 @@ TEST_F(GroundScripts, TheFacingGlowTakesPositionAndCameraOnFrameZeroOnly) {
     EXPECT_EQ(glow->m_layers[1].state, 0);
 
     CQelEffect* turning = m_world.Launch(517, 30);
-    turning->LaunchTurningGlow("effect\\white02.bmp");
+    LaunchTurningGlow(*turning, "effect\\white02.bmp");
     const CEffectPrim* white = turning->m_prims.at(0);
     EXPECT_EQ(white->m_primId, 114);
     EXPECT_EQ(white->m_scale, 5.0f);

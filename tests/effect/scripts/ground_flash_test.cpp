@@ -7,6 +7,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ground_flash_scripts.h"
 #include "script_steps.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(GroundFlashes, KindPicksSoundColourAndTiming) {
         SCOPED_TRACE(int(c.kind));
         s_heard.clear();
         CQelEffect* effect = m_world.Launch(1060, 300);
-        for (effect->m_frame = 0; effect->m_frame < 5; ++effect->m_frame) effect->LaunchGroundFlash(c.kind);
+        for (effect->m_frame = 0; effect->m_frame < 5; ++effect->m_frame) LaunchGroundFlash(*effect, c.kind);
         EXPECT_EQ(Heard(), c.waves);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* flash = effect->m_prims[0];

@@ -9,6 +9,10 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/flame_bolt_scripts.h"
+#include "effect/scripts/light_mote_scripts.h"
+#include "effect/scripts/link_wall_scripts.h"
+#include "effect/scripts/sprite_card_scripts.h"
 #include "launch_counts.h"
 #include "render/texture_cache.h"
 #include "row_script.h"
@@ -132,13 +136,13 @@ TEST_F(LaunchSequences, RepeatedLaunchersLaunchTheirCountTimesWhatOneCallLaunche
         std::function<void(CQelEffect&)> besides = [](CQelEffect&) {};
     };
     const Case cases[] = {
-        {381, 80, [](CQelEffect& e) { e.LaunchWhiteSpark("effect\\white02.bmp"); },
-         [](CQelEffect& e) { e.LaunchSpriteCard("effect\\thunder_center.bmp", 0); }},
-        {462, 30, [](CQelEffect& e) { e.LaunchDodgeSparkle("effect\\whitelight.tga", 1); }},
+        {381, 80, [](CQelEffect& e) { LaunchWhiteSpark(e, "effect\\white02.bmp"); },
+         [](CQelEffect& e) { LaunchSpriteCard(e, "effect\\thunder_center.bmp", 0); }},
+        {462, 30, [](CQelEffect& e) { LaunchDodgeSparkle(e, "effect\\whitelight.tga", 1); }},
         {439, 4,
          [](CQelEffect& e) {
-             e.LaunchLineStreaks(0);
-             e.LaunchLineStreaks(1);
+             LaunchLineStreaks(e, 0);
+             LaunchLineStreaks(e, 1);
          }},
     };
     constexpr int kFrames = 40;

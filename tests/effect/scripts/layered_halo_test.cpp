@@ -8,6 +8,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/layered_halo_scripts.h"
 #include "layer_snapshot.h"
 #include "render/texture_cache.h"
 #include "script_run_fixture.h"
@@ -51,7 +52,7 @@ TEST_F(LayeredHalo, EachRowLaunchesOnItsFramesWithItsLayerValues) {
         std::vector<std::string> layers;  // the first primitive's layers that are on
     } rows[] = {
         {537,
-         [](CQelEffect& e) { e.LaunchFireArcHalo("effect\\ring_black.tga", 33); },
+         [](CQelEffect& e) { LaunchFireArcHalo(e, "effect\\ring_black.tga", 33); },
          5,
          "0:118",
          13,
@@ -61,8 +62,8 @@ TEST_F(LayeredHalo, EachRowLaunchesOnItsFramesWithItsLayerValues) {
           "n=0 s=30 a=0 t=0 w=90 r=2.2 h=0 p=360 v=0,0,0,0 f=0 k=0 e=0,0,0,0,0"}},
         {488,
          [](CQelEffect& e) {
-             e.LaunchArcHalo("effect\\ring_blue.tga", 4, 0);
-             e.LaunchArcHalo("effect\\ring_blue.tga", 4, 1);
+             LaunchArcHalo(e, "effect\\ring_blue.tga", 4, 0);
+             LaunchArcHalo(e, "effect\\ring_blue.tga", 4, 1);
          },
          5,
          "0:108*2",
@@ -90,13 +91,13 @@ TEST_F(LayeredHalo, EachRowLaunchesOnItsFramesWithItsLayerValues) {
          0,
          {"n=0 s=0 a=0 t=0 w=0 r=5 h=0 p=0 v=1,0,0,0 f=0 k=4 e=0,0,0,0,0"}},
         {726,
-         [](CQelEffect& e) { e.LaunchGlowDisc("effect\\freeze_a.bmp"); },
+         [](CQelEffect& e) { LaunchGlowDisc(e, "effect\\freeze_a.bmp"); },
          5,
          "0:131",
          0,
          {"n=0 s=0 a=0 t=0 w=0 r=24 h=0 p=0 v=0,0,0,0 f=0 k=1 e=0,0,0,0,0"}},
         {503,
-         [](CQelEffect& e) { e.LaunchLetterRow(0); },
+         [](CQelEffect& e) { LaunchLetterRow(e, 0); },
          40,
          "1:68|21:68",
          0,
@@ -105,13 +106,13 @@ TEST_F(LayeredHalo, EachRowLaunchesOnItsFramesWithItsLayerValues) {
           "n=-20 s=0 a=0 t=0 w=0 r=5 h=0 p=0 v=-16,0,0,0 f=2 k=2 e=0,0,0,0,0",
           "n=0 s=0 a=0 t=0 w=0 r=5 h=0 p=0 v=-22,0,0,0 f=3 k=2 e=0,0,0,0,0"}},
         {435,
-         [](CQelEffect& e) { e.LaunchWhirlDisc("effect\\storm2.tga", 0); },
+         [](CQelEffect& e) { LaunchWhirlDisc(e, "effect\\storm2.tga", 0); },
          5,
          "0:103",
          0,
          {"n=0 s=40 a=0 t=0 w=0 r=2 h=0 p=0 v=50,5,0,0 f=10 k=0 e=0,0,0,0,0"}},
         {796,
-         [](CQelEffect& e) { e.LaunchWhirlDisc("effect\\storm2.tga", 10); },
+         [](CQelEffect& e) { LaunchWhirlDisc(e, "effect\\storm2.tga", 10); },
          5,
          "0:103",
          0,
@@ -146,7 +147,7 @@ TEST_F(LayeredHalo, EachRowLaunchesOnItsFramesWithItsLayerValues) {
 
 TEST_F(LayeredHalo, SecondRowsAndSecondStylesTakeTheirOwnValues) {
     CQelEffect* effect = m_world.Launch(503, 300);
-    LaunchesByFrame(*effect, 22, [](CQelEffect& e) { e.LaunchLetterRow(0); });
+    LaunchesByFrame(*effect, 22, [](CQelEffect& e) { LaunchLetterRow(e, 0); });
     ASSERT_EQ(effect->m_prims.size(), 2u);
     const CEffectPrim* second = effect->m_prims[1];
     EXPECT_EQ(second->m_textures.size(), 4u);
@@ -157,7 +158,7 @@ TEST_F(LayeredHalo, SecondRowsAndSecondStylesTakeTheirOwnValues) {
     EXPECT_EQ(second->m_textures[3], g_textureCache.GetTexture("effect\\soul_l.tga"));
 
     CQelEffect* arcs = m_world.Launch(488, 300);
-    arcs->LaunchArcHalo("effect\\ring_blue.tga", 4, 1);
+    LaunchArcHalo(*arcs, "effect\\ring_blue.tga", 4, 1);
     ASSERT_EQ(arcs->m_prims.size(), 1u);
     EXPECT_EQ(LayerSnapshot(arcs->m_prims[0]->m_layers[3]),
               "n=0 s=27 a=0 t=0 w=60 r=6 h=0 p=315 v=0,0,0,0 f=0 k=0 e=0,0,0,60,27");
@@ -176,7 +177,7 @@ TEST_F(LayeredHalo, TheFireHaloTakesItsOwnersPlaceOnceAndPlaysItsWave) {
     CQelEffect* effect = m_world.Launch(537, 300);
     m_world.owner.m_pos = {7, 8, 9};
     for (effect->m_frame = 0; effect->m_frame < 5; ++effect->m_frame) {
-        effect->LaunchFireArcHalo("effect\\ring_black.tga", 33);
+        LaunchFireArcHalo(*effect, "effect\\ring_black.tga", 33);
         m_world.owner.m_pos = {20, 20, 20};
     }
     EXPECT_FLOAT_EQ(effect->m_pos.x, 7);
@@ -199,10 +200,10 @@ TEST_F(LayeredHalo, PicturesComeFromTheArgumentARandomSkillOrTheFixedSkill) {
         {"a random skill later", 803,
          [](CQelEffect& e) {
              e.m_frame = 31;
-             e.LaunchPictureDisc("effect\\moon_unused.tga", 31, 0);
+             LaunchPictureDisc(e, "effect\\moon_unused.tga", 31, 0);
          },
          "item\\pic_ten_here.bmp", 1, 10},
-        {"the fixed skill", 808, [](CQelEffect& e) { e.LaunchPictureDisc("effect\\moon_unused.tga", 0, 2); },
+        {"the fixed skill", 808, [](CQelEffect& e) { LaunchPictureDisc(e, "effect\\moon_unused.tga", 0, 2); },
          "item\\pic_fixed_here.bmp", 1, 2285},
     };
     // Names of this test alone: a picture already missed is not reported again.
@@ -245,14 +246,14 @@ TEST_F(LayeredHalo, OnlyPlainShortSkillNamesBecomePicturePaths) {
         {16, ""},  // two dots anywhere
         {17, "\xc0\xaf\xc0\xfa\xc0\xce\xc5\xcd\xc6\xe4\xc0\xcc\xbd\xba\\item\\Zero Skill.bmp"},
     };
-    for (const auto& c : cases) EXPECT_EQ(CQelEffect::SkillPicturePath(c.skill), c.path) << c.skill;
+    for (const auto& c : cases) EXPECT_EQ(SkillPicturePath(c.skill), c.path) << c.skill;
 }
 
 TEST_F(LayeredHalo, ARefusedSkillNameShowsTheDefaultPicture) {
     ASSERT_TRUE(m_answers.Run("names[2285] = '..\\\\secret'"));
     CQelEffect* effect = m_world.Launch(808, 300);
     effect->m_frame = 1;
-    effect->LaunchPictureDisc("", 1, 2);
+    LaunchPictureDisc(*effect, "", 1, 2);
     ASSERT_EQ(effect->m_prims.size(), 1u);
     EXPECT_EQ(effect->m_prims[0]->m_textures[0], g_textureCache.DefaultTexture());
 }

@@ -6,6 +6,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/light_mote_scripts.h"
 #include "script_steps.h"
 
 using clip_scripts_testing::ScriptSteps;
@@ -27,7 +28,7 @@ TEST_F(LightMoteScripts, MotesOfTheColumnKindsStandAtFixedHeights) {
     };
     for (const auto& c : cases) {
         CQelEffect* effect = m_world.Launch(703, 100);
-        effect->LaunchLightMotes(c.kind);
+        LaunchLightMotes(*effect, c.kind);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* prim = effect->m_prims[0];
         EXPECT_EQ(prim->m_primId, 29);
@@ -46,7 +47,7 @@ TEST_F(LightMoteScripts, MotesOfTheColumnKindsStandAtFixedHeights) {
 TEST_F(LightMoteScripts, MotesRestartEndlessly) {
     CQelEffect* effect = m_world.Launch(202, 99999999);
     effect->m_frame = 99999998;
-    effect->LaunchLightMotes(0);
+    LaunchLightMotes(*effect, 0);
     EXPECT_EQ(effect->m_frame, 0);
     EXPECT_EQ(effect->m_duration, 99999999);
     EXPECT_EQ(effect->m_prims.size(), 1u);
@@ -61,9 +62,9 @@ TEST_F(LightMoteScripts, StarBurstsLightOnlyTheirCountOfLayersAndNeverMoreThanFo
     for (const auto& c : cases) {
         CQelEffect* effect = m_world.Launch(203, 100);
         if (c.small)
-            effect->LaunchSmallStarBurst(c.count, 2);
+            LaunchSmallStarBurst(*effect, c.count, 2);
         else
-            effect->LaunchStarBurst(c.count, 2);
+            LaunchStarBurst(*effect, c.count, 2);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* prim = effect->m_prims[0];
         EXPECT_EQ(prim->m_primId, c.small ? 99 : 35);
@@ -84,12 +85,12 @@ TEST_F(LightMoteScripts, DodgeSparklesAndFansWaitForTheirFrameWhereTheEffectStan
     CQelEffect* effect = m_world.Launch(411, 300);
     effect->m_pos = {1, 2, 3};
     for (effect->m_frame = 0; effect->m_frame < 35; ++effect->m_frame) {
-        effect->LaunchDodgeSparkle("effect\\whitelight.tga", 0);
-        effect->LaunchFanSparks("effect\\peong1.tga", 90);
+        LaunchDodgeSparkle(*effect, "effect\\whitelight.tga", 0);
+        LaunchFanSparks(*effect, "effect\\peong1.tga", 90);
     }
     EXPECT_TRUE(effect->m_prims.empty());
-    effect->LaunchDodgeSparkle("effect\\whitelight.tga", 0);
-    effect->LaunchFanSparks("effect\\peong1.tga", 300);
+    LaunchDodgeSparkle(*effect, "effect\\whitelight.tga", 0);
+    LaunchFanSparks(*effect, "effect\\peong1.tga", 300);
     ASSERT_EQ(effect->m_prims.size(), 2u);
     EXPECT_EQ(effect->m_pos.x, 1);
     EXPECT_EQ(effect->m_prims[0]->m_primId, 96);
@@ -100,7 +101,7 @@ TEST_F(LightMoteScripts, DodgeSparklesAndFansWaitForTheirFrameWhereTheEffectStan
         EXPECT_LT(fan.angle3, 360);
     }
     CQelEffect* quick = m_world.Launch(462, 200);
-    quick->LaunchDodgeSparkle("effect\\whitelight.tga", 1);
+    LaunchDodgeSparkle(*quick, "effect\\whitelight.tga", 1);
     ASSERT_EQ(quick->m_prims.size(), 1u);
     for (const PrimLayer& layer : quick->m_prims[0]->m_layers) EXPECT_EQ(layer.bytes[0], 2);
 }

@@ -12,6 +12,7 @@
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/link_wall_scripts.h"
 #include "effect_world.h"
 #include "math/matrix.h"
 #include "support/bare_actor.h"
@@ -89,7 +90,7 @@ TEST_F(LinkWallGolden, BandsFromTheOwnerToTwoActors) {
     CQelEffect* wide = m_world.Launch(232, 200);
     wide->m_launchParam = ActorIdAsLaunchParam(kGoldenOtherId);
     CEffectPrim* cloudBand = Launched(cloud, 20);
-    wide->LaunchWideActorLink();
+    LaunchWideActorLink(*wide);
     CEffectPrim* wideBand = wide->m_lastPrim;
     for (int f = 0; f < 20; ++f) ASSERT_TRUE(wideBand->OnProcess());
     const Matrix view = {{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 320}};
@@ -98,7 +99,7 @@ TEST_F(LinkWallGolden, BandsFromTheOwnerToTwoActors) {
 
 TEST_F(LinkWallGolden, APrisonOfTwoWallsAndTwoBands) {
     CQelEffect* prison = m_world.Launch(374, 29999);
-    prison->LaunchPrisonColumns("effect\\alpha_down.tga", 0);
+    LaunchPrisonColumns(*prison, "effect\\alpha_down.tga", 0);
     CEffectPrim* walls = prison->m_lastPrim;
     for (int f = 0; f < 40; ++f) ASSERT_TRUE(walls->OnProcess());
     Matrix view;

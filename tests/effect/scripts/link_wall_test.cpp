@@ -11,6 +11,7 @@
 #include "context/player_status.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/link_wall_scripts.h"
 #include "script_steps.h"
 #include "support/bare_actor.h"
 
@@ -113,11 +114,11 @@ TEST_F(LinkWallScripts, TheThreeBandsDifferInLookOnly) {
     for (const auto& c : cases) {
         CQelEffect* effect = Link(kLinkHighId);
         if (c.which <= 2)
-            effect->LaunchActorLink(int8_t(c.which));
+            LaunchActorLink(*effect, int8_t(c.which));
         else if (c.which == 3)
-            effect->LaunchThinActorLink();
+            LaunchThinActorLink(*effect);
         else
-            effect->LaunchWideActorLink();
+            LaunchWideActorLink(*effect);
         const PrimLayer& layer = effect->m_prims[0]->m_layers[0];
         EXPECT_EQ(layer.alpha, c.alpha) << c.which;
         EXPECT_EQ(layer.size, c.width) << c.which;
@@ -141,7 +142,7 @@ TEST_F(LinkWallScripts, PrisonWallsHoldForTheEffectsLifeInTheMiddleKinds) {
     };
     for (const auto& c : cases) {
         CQelEffect* effect = m_world.Launch(374, c.duration);
-        effect->LaunchPrisonColumns("effect\\alpha_down.tga", c.kind);
+        LaunchPrisonColumns(*effect, "effect\\alpha_down.tga", c.kind);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* prim = effect->m_prims[0];
         EXPECT_EQ(prim->m_primId, 90);
@@ -160,10 +161,10 @@ TEST_F(LinkWallScripts, SlashArcsWaitForFrameFortyAndFaceTheTarget) {
     CQelEffect* effect = m_world.Launch(303, 300);
     effect->m_targetX = 10;
     effect->m_targetZ = 120;
-    for (effect->m_frame = 0; effect->m_frame < 40; ++effect->m_frame) effect->LaunchSlashArcs(1);
+    for (effect->m_frame = 0; effect->m_frame < 40; ++effect->m_frame) LaunchSlashArcs(*effect, 1);
     EXPECT_TRUE(effect->m_prims.empty());
-    effect->LaunchSlashArcs(0);
-    effect->LaunchSlashArcs(1);
+    LaunchSlashArcs(*effect, 0);
+    LaunchSlashArcs(*effect, 1);
     ASSERT_EQ(effect->m_prims.size(), 2u);
     int16_t heading = 0;
     AngleFromVector(0, 100, &heading);
@@ -193,7 +194,7 @@ TEST_F(LinkWallScripts, EarthAndIceSpikesShakeTheViewOnceAndLaunchFour) {
 TEST_F(LinkWallScripts, LineStreaksComeFromTheirSideTowardsTheTarget) {
     for (int16_t kind : {0, 1, 10, 11, 20, 21}) {
         CQelEffect* effect = m_world.Launch(439, 300);
-        effect->LaunchLineStreaks(kind);
+        LaunchLineStreaks(*effect, kind);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         for (const PrimLayer& streak : effect->m_prims[0]->m_layers) {
             EXPECT_EQ(streak.state, 1);

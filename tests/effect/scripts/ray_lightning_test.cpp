@@ -7,6 +7,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ray_lightning_scripts.h"
 #include "layer_snapshot.h"
 #include "render/texture_cache.h"
 #include "script_run_fixture.h"
@@ -23,10 +24,10 @@ protected:
         return [id](CQelEffect& e) { ScriptOf(id)(e, RowOf(e)); };
     }
     // A case block's two calls of a fan routine on every frame.
-    static Step Fan(void (CQelEffect::*fan)(uint8_t, int32_t)) {
+    static Step Fan(void (*fan)(CQelEffect&, uint8_t, int32_t)) {
         return [fan](CQelEffect& e) {
-            (e.*fan)(0, 0);
-            (e.*fan)(0, 180);
+            fan(e, 0, 0);
+            fan(e, 0, 180);
         };
     }
 };
@@ -59,13 +60,13 @@ TEST_F(RayLightning, EachRowLaunchesOnItsFramesWithItsLayerValues) {
         {429, Scripted(429), 25, "6:100|7:100|8:100|9:100", kRays,
          "n=0 s=0.05 a=126 t=0 w=2 r=9 h=3 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,1.2,4",
          "n=-5 s=0.05 a=131 t=0 w=7 r=8 h=3 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,1,4"},
-        {432, Fan(&CQelEffect::LaunchLateLightningFan), 30, "20:101*2|21:101*2|22:101*2|23:101*2", kBolts,
+        {432, Fan(&LaunchLateLightningFan), 30, "20:101*2|21:101*2|22:101*2|23:101*2", kBolts,
          "n=0 s=0.1 a=0 t=0 w=0 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0,20",
          "n=0 s=0.1 a=0 t=0 w=45 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0.01,20"},
         {888, Scripted(888), 30, "11:101*2|12:101*2|13:101*2|14:101*2", kBolts,
          "n=0 s=0.1 a=0 t=0 w=0 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0,20",
          "n=0 s=0.1 a=0 t=0 w=45 r=0 h=0 p=0 v=0,0,0,0 f=0 k=0 e=4,-2,6,0.01,20"},
-        {781, Fan(&CQelEffect::LaunchLowLightningFan), 30, "0:101*2|1:101*2|2:101*2|3:101*2", kBolts,
+        {781, Fan(&LaunchLowLightningFan), 30, "0:101*2|1:101*2|2:101*2|3:101*2", kBolts,
          "n=0 s=0.1 a=0 t=0 w=0 r=0 h=0 p=3 v=0,0,0,0 f=0 k=0 e=4,-7,6,0,20",
          "n=0 s=0.1 a=0 t=0 w=45 r=0 h=0 p=3 v=0,0,0,0 f=0 k=0 e=4,-7,6,0.01,20"},
         {433, Scripted(433), 30, "0:102*2", kBolts,
@@ -99,7 +100,7 @@ TEST_F(RayLightning, EachRowLaunchesOnItsFramesWithItsLayerValues) {
 TEST_F(RayLightning, FansTurnTheirBoltsFortyFiveDegreesApartFromTheirStartAngle) {
     CQelEffect* effect = m_world.Launch(888, 300);
     effect->m_frame = 11;
-    effect->LaunchMidLightningFan(0, 180);
+    LaunchMidLightningFan(*effect, 0, 180);
     ASSERT_EQ(effect->m_prims.size(), 1u);
     for (int k = 0; k < 4; ++k) EXPECT_EQ(effect->m_prims[0]->m_layers[k].angle3, 180 + 45 * k) << k;
 }

@@ -9,6 +9,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ring_scripts.h"
 
 using clip_scripts_testing::ClipWorld;
 
@@ -42,7 +43,7 @@ TEST_F(RingScripts, RingWaveKindsSetSizeRadiusAndWidth) {
     for (const Case& c : {Case{0, 0, 25, 80}, Case{2, 0, 15, 70}, Case{3, 17, 25, 80}, Case{4, 0, 25, 80}}) {
         CQelEffect* effect = m_world.Launch(225, 30);
         const auto frames =
-            ByFrame(effect, 3, [&](CQelEffect& e) { e.LaunchRingWave("effect\\ring_red.tga", c.kind); });
+            ByFrame(effect, 3, [&](CQelEffect& e) { LaunchRingWave(e, "effect\\ring_red.tga", c.kind); });
         EXPECT_EQ(frames[0], std::vector<int32_t>{31}) << int(c.kind);
         EXPECT_TRUE(frames[1].empty() && frames[2].empty()) << int(c.kind);
         const CEffectPrim* prim = effect->m_prims[0];
@@ -60,7 +61,7 @@ TEST_F(RingScripts, RingWaveKindsSetSizeRadiusAndWidth) {
 TEST_F(RingScripts, ExpandingRingsStartThirtyFramesApartAndOnlyKindOneIsFast) {
     for (int8_t kind : {0, 1, 2, 3}) {
         CQelEffect* effect = m_world.Launch(231, 30);
-        effect->LaunchExpandingRings("effect\\ring_blue.tga", kind);
+        LaunchExpandingRings(*effect, "effect\\ring_blue.tga", kind);
         const CEffectPrim* prim = effect->m_prims.at(0);
         for (int k = 0; k < kPrimLayerCount; ++k) {
             EXPECT_EQ(prim->m_layers[k].counter, 30 * k);
@@ -72,7 +73,7 @@ TEST_F(RingScripts, ExpandingRingsStartThirtyFramesApartAndOnlyKindOneIsFast) {
 
 TEST_F(RingScripts, TheGreenMagicCircleLaunchesOnFrameFive) {
     CQelEffect* effect = m_world.Launch(337, 30);
-    const auto frames = ByFrame(effect, 8, [](CQelEffect& e) { e.LaunchGreenMagicCircle(90); });
+    const auto frames = ByFrame(effect, 8, [](CQelEffect& e) { LaunchGreenMagicCircle(e, 90); });
     for (int f = 0; f < 8; ++f) EXPECT_EQ(frames[size_t(f)].size(), f == 5 ? 1u : 0u) << f;
     EXPECT_EQ(effect->m_prims[0]->m_layers[3].turn, 90 + 270);
     EXPECT_EQ(effect->m_prims[0]->m_scale, 9.0f);
@@ -81,7 +82,7 @@ TEST_F(RingScripts, TheGreenMagicCircleLaunchesOnFrameFive) {
 TEST_F(RingScripts, PulsingRingsLaunchOnFourFramesEachTwoUnitsFaster) {
     CQelEffect* effect = m_world.Launch(939, 30);
     const auto frames =
-        ByFrame(effect, 6, [](CQelEffect& e) { e.LaunchPulsingRings("effect\\ring_blue.tga", 0, 0, 0); });
+        ByFrame(effect, 6, [](CQelEffect& e) { LaunchPulsingRings(e, "effect\\ring_blue.tga", 0, 0, 0); });
     ASSERT_EQ(effect->m_prims.size(), 4u);
     for (int f = 0; f < 4; ++f) {
         EXPECT_EQ(frames[size_t(f)], std::vector<int32_t>{169});
@@ -92,7 +93,7 @@ TEST_F(RingScripts, PulsingRingsLaunchOnFourFramesEachTwoUnitsFaster) {
 TEST_F(RingScripts, GroundMarksOnePerCallAtTheGivenPoints) {
     CQelEffect* effect = m_world.Launch(343, 40);
     const auto frames = ByFrame(effect, 2, [](CQelEffect& e) {
-        for (int i = 0; i < 19; ++i) e.LaunchGroundMark("effect\\ring_red.tga", float(i), float(-i));
+        for (int i = 0; i < 19; ++i) LaunchGroundMark(e, "effect\\ring_red.tga", float(i), float(-i));
     });
     EXPECT_EQ(frames[0], std::vector<int32_t>(19, 110));
     EXPECT_TRUE(frames[1].empty());
@@ -105,7 +106,7 @@ TEST_F(RingScripts, GroundMarksOnePerCallAtTheGivenPoints) {
 
 TEST_F(RingScripts, StackedRingsRestartEndlesslyAndTheLowStackIsFaster) {
     CQelEffect* effect = m_world.Launch(200, 30);
-    const auto step = [](CQelEffect& e) { e.LaunchTripleRing("effect\\ring_blue.tga", 0); };
+    const auto step = [](CQelEffect& e) { LaunchTripleRing(e, "effect\\ring_blue.tga", 0); };
     ByFrame(effect, 3, step);
     effect->m_frame = 99999998;
     ByFrame(effect, 1, step);
@@ -114,7 +115,7 @@ TEST_F(RingScripts, StackedRingsRestartEndlesslyAndTheLowStackIsFaster) {
     EXPECT_EQ(effect->m_prims[1]->m_layers[3].state, 0);
 
     CQelEffect* low = m_world.Launch(650, 30);
-    low->LaunchTripleRingLow("effect\\ring_blue.tga");
+    LaunchTripleRingLow(*low, "effect\\ring_blue.tga");
     EXPECT_FLOAT_EQ(low->m_prims.at(0)->m_layers[2].radius, 13.3f);
     EXPECT_EQ(low->m_prims[0]->m_layers[0].alpha, 50);
 }
@@ -122,7 +123,7 @@ TEST_F(RingScripts, StackedRingsRestartEndlesslyAndTheLowStackIsFaster) {
 TEST_F(RingScripts, BeginSpellCirclesSoundOnceAndLaunchTwoCastingCircles) {
     CQelEffect* effect = m_world.Launch(342, 30);
     const auto frames =
-        ByFrame(effect, 3, [](CQelEffect& e) { e.BeginSpellCircles("effect\\ring_red.tga"); });
+        ByFrame(effect, 3, [](CQelEffect& e) { BeginSpellCircles(e, "effect\\ring_red.tga"); });
     EXPECT_EQ(frames[0].size(), 2u);
     EXPECT_TRUE(frames[1].empty() && frames[2].empty());
     EXPECT_EQ(Heard(), std::vector<std::string>{"effect\\EF_BeginSpell.wav"});
@@ -131,9 +132,9 @@ TEST_F(RingScripts, BeginSpellCirclesSoundOnceAndLaunchTwoCastingCircles) {
 TEST_F(RingScripts, SurgingWaveWideRingsAndTheTargetMarkerLaunchOnFrameZero) {
     CQelEffect* effect = m_world.Launch(261, 30);
     const auto frames = ByFrame(effect, 2, [](CQelEffect& e) {
-        e.LaunchSurgingRingWave("effect\\ring_yellow.tga", 6);
-        e.LaunchWideRings("effect\\ring_blue.tga");
-        e.LaunchTargetMarker();
+        LaunchSurgingRingWave(e, "effect\\ring_yellow.tga", 6);
+        LaunchWideRings(e, "effect\\ring_blue.tga");
+        LaunchTargetMarker(e);
     });
     EXPECT_EQ(frames[0], (std::vector<int32_t>{31, 113, 112}));
     EXPECT_TRUE(frames[1].empty());

@@ -9,6 +9,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ring_set_scripts.h"
 #include "row_script.h"
 #include "script_run_fixture.h"
 
@@ -45,86 +46,86 @@ TEST_F(RingSets, EachScriptLaunchesOnItsFramesAndPlaysItsCues) {
         {"313 heal rings",
          313,
          60,
-         [](CQelEffect& e) { e.LaunchHealRings("effect\\ring_white.tga", 0); },
+         [](CQelEffect& e) { LaunchHealRings(e, "effect\\ring_white.tga", 0); },
          "0:60|6:59|12:59|18:59|24:59|30:59|36:59|42:59|48:59",
          {heal + "@0"}},
         {"325 heal rings and their second set",
          325,
          60,
-         [](CQelEffect& e) { e.LaunchHealRings("effect\\ring_white.tga", 1); },
+         [](CQelEffect& e) { LaunchHealRings(e, "effect\\ring_white.tga", 1); },
          "0-1:60|2:59|6:59|11-12:59|18:59|20:59|24:59|29-30:59|36:59|38:59|42:59|47-48:59",
          {heal + "@0"}},
         {"253 small silent rings",
          253,
          60,
-         [](CQelEffect& e) { e.LaunchHealRings("effect\\ring_blue.tga", 2); },
+         [](CQelEffect& e) { LaunchHealRings(e, "effect\\ring_blue.tga", 2); },
          "0:60",
          {}},
         {"312 heal column",
          312,
          60,
-         [](CQelEffect& e) { e.LaunchHealColumn("effect\\alpha_down.tga", 0); },
+         [](CQelEffect& e) { LaunchHealColumn(e, "effect\\alpha_down.tga", 0); },
          "0:60|6:59|12:59|18:59|24:59|30:59|36:59|42:59|48:59",
          {heal + "@0"}},
         {"320 short heal column",
          320,
          60,
-         [](CQelEffect& e) { e.LaunchHealColumn("effect\\alpha_down.tga", 1); },
+         [](CQelEffect& e) { LaunchHealColumn(e, "effect\\alpha_down.tga", 1); },
          "0:60|6:59|12:59|18:59|24:59",
          {heal + "@0"}},
         {"314 purple rings",
          314,
          5,
-         [](CQelEffect& e) { e.LaunchPurpleRings("effect\\ring_purple.tga"); },
+         [](CQelEffect& e) { LaunchPurpleRings(e, "effect\\ring_purple.tga"); },
          "0:60",
          {"effect\\EF_Teleportation.wav@0"}},
-        {"316 portal ripples", 316, 200, [](CQelEffect& e) { e.LaunchPortalRipples(); }, "0:63",
+        {"316 portal ripples", 316, 200, [](CQelEffect& e) { LaunchPortalRipples(e); }, "0:63",
          Every("effect\\EF_ReadyPortal.wav", 0, 196, 14)},
-        {"317 warp", 317, 5, [](CQelEffect& e) { e.LaunchWarpRings(0); }, "0:60|1:63|2:62", {}},
-        {"561 violet burst", 561, 5, [](CQelEffect& e) { e.LaunchVioletBurstRings(0); }, "0:60|2:62", {}},
+        {"317 warp", 317, 5, [](CQelEffect& e) { LaunchWarpRings(e, 0); }, "0:60|1:63|2:62", {}},
+        {"561 violet burst", 561, 5, [](CQelEffect& e) { LaunchVioletBurstRings(e, 0); }, "0:60|2:62", {}},
         {"344 portal rings",
          344,
          5,
-         [](CQelEffect& e) { e.LaunchPortalRings(); },
+         [](CQelEffect& e) { LaunchPortalRings(e); },
          "0:60",
          {"effect\\EF_Portal.wav@0"}},
         {"321 endless aura",
          321,
          31,
-         [](CQelEffect& e) { e.LaunchEndlessRingAura("effect\\ring_blue.tga"); },
+         [](CQelEffect& e) { LaunchEndlessRingAura(e, "effect\\ring_blue.tga"); },
          "0:12,7|1-2:65|10:7|20:7|30:7",
          {}},
         {"487 black pulse",
          487,
          5,
-         [](CQelEffect& e) { e.LaunchBlackRingPulse("effect\\ring_black.tga"); },
+         [](CQelEffect& e) { LaunchBlackRingPulse(e, "effect\\ring_black.tga"); },
          "1-2:107",
          {}},
         {"336 guard shield",
          336,
          5,
-         [](CQelEffect& e) { e.LaunchGuardShield("effect\\guardK.tga", 0); },
+         [](CQelEffect& e) { LaunchGuardShield(e, "effect\\guardK.tga", 0); },
          "0:61",
          {"effect\\bulwa_guard.wav@0"}},
         {"496 blessing shield",
          496,
          5,
-         [](CQelEffect& e) { e.LaunchBlessingShield("effect\\a01.bmp"); },
+         [](CQelEffect& e) { LaunchBlessingShield(e, "effect\\a01.bmp"); },
          "0:61",
          {"effect\\anvil_surge_strength_sword_bic.wav@0"}},
         {"883 glass-wall waves",
          883,
          101,
          [](CQelEffect& e) {
-             e.LaunchPeriodicRipples();
-             e.LaunchGlassWallWaves("effect\\alpha_down.tga", 1);
+             LaunchPeriodicRipples(e);
+             LaunchGlassWallWaves(e, "effect\\alpha_down.tga", 1);
          },
          "0:63,60|30:60|100:63",
          {"effect\\EF_GlassWall.wav@30"}},
         {"339 shrinking rings",
          339,
          100,
-         [](CQelEffect& e) { e.LaunchShrinkingRings("effect\\ring_yellow.tga"); },
+         [](CQelEffect& e) { LaunchShrinkingRings(e, "effect\\ring_yellow.tga"); },
          "27:73|30:73|33:73|36:73|39:73|42:73|45:73|48:73|51:73|54:73",
          {"shellbak_attack.wav@20", "effect\\EF_MightyBurst.wav@30"}},
     };
@@ -174,28 +175,28 @@ TEST_F(RingSets, HoldValuesAreKeptAsGiven) {
         std::vector<int16_t> holds;  // layers 0 to 3 of the primitive launched on the frame
         std::vector<uint8_t> on;
     } rows[] = {
-        {"312", 0, [](CQelEffect& e) { e.LaunchHealColumn("t", 0); }, {60, 60, 0, 0}, {1, 1, 0, 0}},
-        {"320", 0, [](CQelEffect& e) { e.LaunchHealColumn("t", 1); }, {30, 30, 0, 0}, {1, 1, 0, 0}},
-        {"313", 0, [](CQelEffect& e) { e.LaunchHealRings("t", 0); }, {60, 60, 60, 60}, {1, 1, 1, 1}},
+        {"312", 0, [](CQelEffect& e) { LaunchHealColumn(e, "t", 0); }, {60, 60, 0, 0}, {1, 1, 0, 0}},
+        {"320", 0, [](CQelEffect& e) { LaunchHealColumn(e, "t", 1); }, {30, 30, 0, 0}, {1, 1, 0, 0}},
+        {"313", 0, [](CQelEffect& e) { LaunchHealRings(e, "t", 0); }, {60, 60, 60, 60}, {1, 1, 1, 1}},
         {"325 second set",
          1,
-         [](CQelEffect& e) { e.LaunchHealRings("t", 1); },
+         [](CQelEffect& e) { LaunchHealRings(e, "t", 1); },
          {40, 40, 30, 30},
          {1, 1, 1, 1}},
-        {"314", 0, [](CQelEffect& e) { e.LaunchPurpleRings("t"); }, {58, 60, 60, 60}, {1, 1, 1, 1}},
-        {"316", 0, [](CQelEffect& e) { e.LaunchPortalRipples(); }, {100, 100, 100, 1}, {1, 1, 1, 0}},
-        {"317 rings", 0, [](CQelEffect& e) { e.LaunchWarpRings(0); }, {1400, 1400, 1400, 0}, {1, 1, 1, 0}},
-        {"341 ripples", 1, [](CQelEffect& e) { e.LaunchWarpRings(3); }, {3111, 3111, 3111, 0}, {1, 1, 1, 0}},
-        {"561", 0, [](CQelEffect& e) { e.LaunchVioletBurstRings(0); }, {1400, 1400, 1400, 0}, {1, 1, 1, 0}},
-        {"562", 0, [](CQelEffect& e) { e.LaunchVioletBurstRings(1); }, {-1, -1, -1, 0}, {1, 1, 1, 0}},
-        {"562 arcs", 2, [](CQelEffect& e) { e.LaunchVioletBurstRings(1); }, {3, 3, 3, 3}, {1, 1, 1, 1}},
-        {"315", 0, [](CQelEffect& e) { e.LaunchGlassWallRings("t"); }, {5500, 3080, 3080, 0}, {1, 1, 1, 0}},
+        {"314", 0, [](CQelEffect& e) { LaunchPurpleRings(e, "t"); }, {58, 60, 60, 60}, {1, 1, 1, 1}},
+        {"316", 0, [](CQelEffect& e) { LaunchPortalRipples(e); }, {100, 100, 100, 1}, {1, 1, 1, 0}},
+        {"317 rings", 0, [](CQelEffect& e) { LaunchWarpRings(e, 0); }, {1400, 1400, 1400, 0}, {1, 1, 1, 0}},
+        {"341 ripples", 1, [](CQelEffect& e) { LaunchWarpRings(e, 3); }, {3111, 3111, 3111, 0}, {1, 1, 1, 0}},
+        {"561", 0, [](CQelEffect& e) { LaunchVioletBurstRings(e, 0); }, {1400, 1400, 1400, 0}, {1, 1, 1, 0}},
+        {"562", 0, [](CQelEffect& e) { LaunchVioletBurstRings(e, 1); }, {-1, -1, -1, 0}, {1, 1, 1, 0}},
+        {"562 arcs", 2, [](CQelEffect& e) { LaunchVioletBurstRings(e, 1); }, {3, 3, 3, 3}, {1, 1, 1, 1}},
+        {"315", 0, [](CQelEffect& e) { LaunchGlassWallRings(e, "t"); }, {5500, 3080, 3080, 0}, {1, 1, 1, 0}},
         {"754",
          60,
-         [](CQelEffect& e) { e.LaunchGlassWallWaves("t", 0); },
+         [](CQelEffect& e) { LaunchGlassWallWaves(e, "t", 0); },
          {3080, 3080, 3080, 0},
          {1, 1, 1, 0}},
-        {"344", 0, [](CQelEffect& e) { e.LaunchPortalRings(); }, {1400, 1400, 1400, 1400}, {1, 1, 1, 1}},
+        {"344", 0, [](CQelEffect& e) { LaunchPortalRings(e); }, {1400, 1400, 1400, 1400}, {1, 1, 1, 1}},
     };
     for (const Row& row : rows) {
         CQelEffect* effect = m_world.Launch(1060, 9999);
@@ -216,7 +217,7 @@ TEST_F(RingSets, ShrinkingRingPairsNarrowAndTurnWithTheirFrame) {
     std::vector<int32_t> counted;
     Steps(effect, 100, [&](CQelEffect& e) {
         const size_t before = e.m_prims.size();
-        e.LaunchShrinkingRings("effect\\ring_yellow.tga");
+        LaunchShrinkingRings(e, "effect\\ring_yellow.tga");
         if (e.m_prims.size() > before) counted.push_back(e.m_scriptInt1);
     });
     EXPECT_EQ(counted, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -242,7 +243,7 @@ TEST_F(RingSets, SparklesRiseFromASquareAroundTheEffect) {
     CQelEffect* effect = m_world.Launch(325);
     effect->m_frame = 2;
     s_nextRand = 0;
-    effect->LaunchHealRings("effect\\ring_white.tga", 1);
+    LaunchHealRings(*effect, "effect\\ring_white.tga", 1);
     ASSERT_EQ(effect->m_prims.size(), 1u);
     const CEffectPrim* burst = effect->m_prims[0];
     EXPECT_EQ(burst->m_primId, 59);
@@ -266,17 +267,17 @@ TEST_F(RingSets, SparklesRiseFromASquareAroundTheEffect) {
 TEST_F(RingSets, PortalCuesFollowTheOwnerAndTheRingsStandBelow) {
     CQelEffect* effect = m_world.Launch(316);
     m_world.owner.m_pos = {30, 0, 40};
-    Steps(effect, 14, [](CQelEffect& e) { e.LaunchPortalRipples(); });
+    Steps(effect, 14, [](CQelEffect& e) { LaunchPortalRipples(e); });
     m_world.owner.m_pos = {50, 0, 60};
     effect->m_frame = 14;
-    effect->LaunchPortalRipples();
+    LaunchPortalRipples(*effect);
     ASSERT_EQ(s_heard.size(), 2u);
     EXPECT_EQ(s_heard[0].at.x, 30);
     EXPECT_EQ(s_heard[1].at.z, 60);
 
     s_heard.clear();
     CQelEffect* portal = m_world.Launch(344);
-    portal->LaunchPortalRings();
+    LaunchPortalRings(*portal);
     ASSERT_EQ(s_heard.size(), 1u);
     EXPECT_EQ(s_heard[0].at.y, -150);
 }
@@ -285,7 +286,7 @@ TEST_F(RingSets, EndlessAuraStartsOverAndItsParticleCircles) {
     CQelEffect* effect = m_world.Launch(321);
     effect->m_frame = 99999998;
     s_nextRand = 0;
-    effect->LaunchEndlessRingAura("effect\\ring_blue.tga");
+    LaunchEndlessRingAura(*effect, "effect\\ring_blue.tga");
     EXPECT_EQ(effect->m_frame, 0);
     EXPECT_EQ(effect->m_duration, 99999999);
     ASSERT_EQ(effect->m_prims.size(), 2u);
@@ -306,7 +307,7 @@ TEST_F(RingSets, EndlessAuraStartsOverAndItsParticleCircles) {
     // An odd parity draw (151) turns it the other way; 149 / 100 is 1 in whole numbers.
     s_nextRand = 149;
     effect->m_frame = 10;
-    effect->LaunchEndlessRingAura("effect\\ring_blue.tga");
+    LaunchEndlessRingAura(*effect, "effect\\ring_blue.tga");
     EXPECT_FLOAT_EQ(effect->m_prims.back()->m_radius, 5.25f);
     EXPECT_FLOAT_EQ(effect->m_prims.back()->m_angleYSpeed, 0.1f * float(152 % 11) - 2.5f);
 }

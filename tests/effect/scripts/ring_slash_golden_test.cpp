@@ -11,6 +11,8 @@
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ring_set_scripts.h"
+#include "effect/scripts/slash_spark_scripts.h"
 #include "effect_world.h"
 #include "support/kept_values.h"
 #include "writers/tga_writer.h"
@@ -81,7 +83,7 @@ protected:
 TEST_F(RingSlashGolden, EndlessRingAura) {
     CQelEffect* effect = m_world.Launch(1060, 99999999);
     EXPECT_TRUE(DrawnAfter(
-        effect, 12, [](CQelEffect& e) { e.LaunchEndlessRingAura("effect\\ring_blue.tga"); },
+        effect, 12, [](CQelEffect& e) { LaunchEndlessRingAura(e, "effect\\ring_blue.tga"); },
         "endless_ring_aura"));
 }
 
@@ -92,7 +94,7 @@ TEST_F(RingSlashGolden, SlashFan) {
     EXPECT_TRUE(DrawnAfter(
         effect, 40,
         [](CQelEffect& e) {
-            for (int angle = 0; angle < 360; angle += 45) e.LaunchPurpleSlashes(int16_t(angle));
+            for (int angle = 0; angle < 360; angle += 45) LaunchPurpleSlashes(e, int16_t(angle));
         },
         "slash_fan"));
 }

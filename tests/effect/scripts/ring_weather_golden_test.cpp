@@ -11,6 +11,8 @@
 #include "effect/framework/effect_math.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/ambient_scatter_scripts.h"
+#include "effect/scripts/ring_scripts.h"
 #include "effect_world.h"
 #include "support/bare_actor.h"
 #include "support/kept_values.h"
@@ -92,13 +94,13 @@ protected:
 
 TEST_F(RingWeatherGolden, ARingWaveOverABlueMagicCircle) {
     CQelEffect* effect = m_world.Launch(kRingWeatherBareId, 200);
-    effect->LaunchRingWave("effect\\ring_blue.tga", 0);
-    effect->LaunchBlueMagicCircle(0);
+    LaunchRingWave(*effect, "effect\\ring_blue.tga", 0);
+    LaunchBlueMagicCircle(*effect, 0);
     EXPECT_TRUE(DrawnAfter(effect, 12, 300, "ring_wave_magic_circle"));
 }
 
 TEST_F(RingWeatherGolden, OneCloudLayerAroundThePlayer) {
     CQelEffect* effect = m_world.Launch(kRingWeatherBareId, 400);
-    effect->LaunchWeatherLayer(2);
+    LaunchWeatherLayer(*effect, 2);
     EXPECT_TRUE(DrawnAfter(effect, 60, 1200, "weather_cloud_layer"));
 }

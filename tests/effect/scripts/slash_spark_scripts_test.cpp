@@ -12,6 +12,7 @@
 #include "effect/framework/effect_values.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/slash_spark_scripts.h"
 #include "math/matrix.h"
 #include "script_run_fixture.h"
 
@@ -44,43 +45,43 @@ TEST_F(SlashSparks, EachScriptLaunchesOnItsFrames) {
     } rows[] = {
         {"276 lens flecks", 276, 3,
          [](CQelEffect& e) {
-             for (int i = 0; i < 20; ++i) e.LaunchLensFlecks("effect\\lens2.tga", 2);
+             for (int i = 0; i < 20; ++i) LaunchLensFlecks(e, "effect\\lens2.tga", 2);
          },
          "0:44*20"},
-        {"361 slashes", 361, 3, [](CQelEffect& e) { e.LaunchSonicSlashes(0); }, "0:86"},
+        {"361 slashes", 361, 3, [](CQelEffect& e) { LaunchSonicSlashes(e, 0); }, "0:86"},
         {"264 thunder sparks", 264, 3,
          [](CQelEffect& e) {
-             for (int i = 0; i < 5; ++i) e.LaunchThunderSparks();
+             for (int i = 0; i < 5; ++i) LaunchThunderSparks(e);
          },
          "0:45*5"},
         {"409 slash fans", 409, 3,
          [](CQelEffect& e) {
-             for (int a = 0; a < 360; a += 45) e.LaunchPurpleSlashes(int16_t(a));
+             for (int a = 0; a < 360; a += 45) LaunchPurpleSlashes(e, int16_t(a));
          },
          "0:92*8"},
-        {"547 wind slashes", 547, 3, [](CQelEffect& e) { e.LaunchWindSlashes("effect\\270wind.tga"); },
+        {"547 wind slashes", 547, 3, [](CQelEffect& e) { LaunchWindSlashes(e, "effect\\270wind.tga"); },
          "0:119"},
-        {"624 wind blasts", 624, 10, [](CQelEffect& e) { e.LaunchWindBlasts("effect\\270wind.tga"); },
+        {"624 wind blasts", 624, 10, [](CQelEffect& e) { LaunchWindBlasts(e, "effect\\270wind.tga"); },
          "0-4:126"},
         {"553 cross cuts", 553, 3,
          [](CQelEffect& e) {
-             e.LaunchCrossCuts("effect\\270wind.tga", 0);
-             e.LaunchCrossCuts("effect\\270wind.tga", 1);
+             LaunchCrossCuts(e, "effect\\270wind.tga", 0);
+             LaunchCrossCuts(e, "effect\\270wind.tga", 1);
          },
          "0:122*2"},
         {"621 swirls", 621, 3,
          [](CQelEffect& e) {
-             for (int i = 0; i < 50; ++i) e.LaunchWindSwirls("effect\\270wind.tga", int8_t(i % 2));
+             for (int i = 0; i < 50; ++i) LaunchWindSwirls(e, "effect\\270wind.tga", int8_t(i % 2));
          },
          "0:125*50"},
         {"310 thunder spray", 310, 3,
          [](CQelEffect& e) {
-             for (int i = 0; i < 20; ++i) e.LaunchThunderSpray();
+             for (int i = 0; i < 20; ++i) LaunchThunderSpray(e);
          },
          "0:59*20"},
-        {"543 shower", 543, 130, [](CQelEffect& e) { e.LaunchSparkleShower("effect\\white02.bmp", 1); },
+        {"543 shower", 543, 130, [](CQelEffect& e) { LaunchSparkleShower(e, "effect\\white02.bmp", 1); },
          Showers(0, 80)},
-        {"572 shower", 572, 130, [](CQelEffect& e) { e.LaunchSparkleShower("effect\\white02.bmp", 3); },
+        {"572 shower", 572, 130, [](CQelEffect& e) { LaunchSparkleShower(e, "effect\\white02.bmp", 3); },
          Showers(0, 80)},
     };
     for (const Row& row : rows) {
@@ -119,7 +120,7 @@ TEST_F(SlashSparks, OrbitingSpheresCountAndSpacingFollowTheLaunchValue) {
     for (const Row& row : rows) {
         CQelEffect* effect = m_world.Launch(228);
         effect->m_targetX = row.count;
-        Steps(effect, 2, [&](CQelEffect& e) { e.LaunchOrbitingSpheres(row.kind); });
+        Steps(effect, 2, [&](CQelEffect& e) { LaunchOrbitingSpheres(e, row.kind); });
         ASSERT_EQ(effect->m_prims.size(), row.angles.size()) << row.count;
         for (size_t i = 0; i < row.angles.size(); ++i) {
             const PrimLayer& layer = effect->m_prims[i]->m_layers[0];
@@ -156,7 +157,7 @@ TEST_F(SlashSparks, WindBlastsShiftAfterTheFirstFrame) {
     m_world.owner.m_pos = {10, 0, 20};
     CQelEffect* effect = m_world.Launch(624);
     effect->m_targetX = 50;
-    Steps(effect, 6, [](CQelEffect& e) { e.LaunchWindBlasts("effect\\270wind.tga"); });
+    Steps(effect, 6, [](CQelEffect& e) { LaunchWindBlasts(e, "effect\\270wind.tga"); });
     ASSERT_EQ(effect->m_prims.size(), 5u);
     const float shifts[5][2] = {{0, 0}, {5, 0}, {-5, 0}, {0, 5}, {0, -5}};
     for (size_t f = 0; f < 5; ++f) {

@@ -8,6 +8,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/spark_puff_scripts.h"
 #include "row_script.h"
 #include "script_steps.h"
 
@@ -27,7 +28,7 @@ TEST_F(SparkPuffs, SnowPuffsLaunchEveryEighthFrameUpToNinetySix) {
     for (int32_t f = 0; f <= 120; ++f) {
         effect->m_frame = f;
         const size_t before = effect->m_prims.size();
-        effect->LaunchSnowPuffs("", 3);
+        LaunchSnowPuffs(*effect, "", 3);
         if (effect->m_prims.size() > before) frames.push_back(f);
     }
     EXPECT_EQ(frames, (std::vector<int32_t>{0, 8, 16, 24, 32, 40, 48, 56, 64, 72, 80, 88, 96}));
@@ -95,7 +96,7 @@ TEST_F(SparkPuffs, FrostShardsUnpackTheirCodeAndTurnTheirShards) {
         effect->m_scriptFloat = 4;  // raised to the least size, 10
         effect->m_scriptFloat3 = 90;
         effect->m_scriptFloat4 = c.code;
-        effect->LaunchFrostShards(0, 0);
+        LaunchFrostShards(*effect, 0, 0);
         EXPECT_EQ(effect->m_scriptFloat, 10);
         const CEffectPrim* prim = effect->m_lastPrim;
         for (const PrimLayer& layer : prim->m_layers) {
@@ -127,7 +128,7 @@ TEST_F(SparkPuffs, RingSparksOfKindTenMayShowAtOnceOthersWaitFiftyFrames) {
         for (int draw = 0; draw < 40; draw += 7) {
             s_nextRand = draw * 97;
             CQelEffect* effect = SparkBare(m_world);
-            effect->LaunchRingSparks("effect\\ring_red.tga", k.kind);
+            LaunchRingSparks(*effect, "effect\\ring_red.tga", k.kind);
             for (const PrimLayer& layer : effect->m_lastPrim->m_layers) {
                 first = std::min(first, layer.counter);
                 last = std::max(last, layer.counter);
@@ -143,7 +144,7 @@ TEST_F(SparkPuffs, RingSparksOfKindTenMayShowAtOnceOthersWaitFiftyFrames) {
     }
     s_nextRand = 99;  // the first draw sizes, the second (100) starts the first spark at once
     CQelEffect* effect = SparkBare(m_world);
-    effect->LaunchRingSparks("effect\\ring_red.tga", 10);
+    LaunchRingSparks(*effect, "effect\\ring_red.tga", 10);
     EXPECT_EQ(effect->m_lastPrim->m_layers[0].counter, 0);
 }
 
@@ -153,7 +154,7 @@ TEST_F(SparkPuffs, HomingRingSparksFlyTowardsTheTargetPoint) {
     effect->m_targetX = 25;
     effect->m_launchParam = -12;
     effect->m_targetZ = -3;
-    effect->LaunchHomingRingSparks("effect\\ring_red.tga", 10);
+    LaunchHomingRingSparks(*effect, "effect\\ring_red.tga", 10);
     for (const PrimLayer& layer : effect->m_lastPrim->m_layers) {
         EXPECT_EQ(layer.corners[3].x, 20);
         EXPECT_EQ(layer.corners[3].y, -10);
@@ -185,7 +186,7 @@ TEST_F(SparkPuffs, MeteorsFallOnTheTargetPointEveryTwentyFiveFrames) {
     for (int32_t f = 0; f <= 100; ++f) {
         effect->m_frame = f;
         const size_t before = effect->m_prims.size();
-        effect->LaunchMeteorVolley(4);
+        LaunchMeteorVolley(*effect, 4);
         if (effect->m_prims.size() > before) frames.push_back(f);
     }
     EXPECT_EQ(frames, (std::vector<int32_t>{0, 25, 50, 75}));
@@ -224,10 +225,10 @@ TEST_F(SparkPuffs, StreaksHeadForTheTargetAndTheLineStormPicksItsTexture) {
     CQelEffect* effect = SparkBare(m_world);
     effect->m_targetX = 0;
     effect->m_targetZ = 60;
-    effect->LaunchThrowStreaks(10, "effect\\throw.bmp");
+    LaunchThrowStreaks(*effect, 10, "effect\\throw.bmp");
     const CEffectPrim* thrown = effect->m_lastPrim;
     EXPECT_EQ(thrown->m_renderFlags, 0x201);
-    effect->LaunchLineStorm(1);
+    LaunchLineStorm(*effect, 1);
     const CEffectPrim* storm = effect->m_lastPrim;
     EXPECT_EQ(storm->m_renderFlags, 5);
     for (int k = 0; k < 4; ++k) {
@@ -242,7 +243,7 @@ TEST_F(SparkPuffs, StreaksHeadForTheTargetAndTheLineStormPicksItsTexture) {
 TEST_F(SparkPuffs, SparkFanOpensBesideTheOwnersHeadingAndTheStarSpansFortyFive) {
     m_world.owner.m_angle = 30;
     CQelEffect* effect = SparkBare(m_world);
-    effect->LaunchSparkFan(0, 1);
+    LaunchSparkFan(*effect, 0, 1);
     const int16_t alphas[4] = {250, 110, 80, 50};
     for (int k = 0; k < 4; ++k) {
         const PrimLayer& layer = effect->m_lastPrim->m_layers[k];
@@ -252,7 +253,7 @@ TEST_F(SparkPuffs, SparkFanOpensBesideTheOwnersHeadingAndTheStarSpansFortyFive) 
         EXPECT_EQ(layer.corners[0].y, -10);
         EXPECT_EQ(layer.corners[1].y, 20);
     }
-    effect->LaunchSparkStar("effect\\white01.bmp", 0);
+    LaunchSparkStar(*effect, "effect\\white01.bmp", 0);
     const CEffectPrim* star = effect->m_lastPrim;
     EXPECT_EQ(star->m_primId, 136);
     EXPECT_EQ(star->m_layers[0].angle2, 45);

@@ -9,6 +9,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/sprite_anim_effects.h"
 #include "writers/action_writer.h"
 #include "writers/sprite_writer.h"
 
@@ -173,9 +174,9 @@ TEST_F(SpriteAnim, EventSpritesLaunchOnFrameZeroWithTheirSound) {
     for (const Case& c : {Case{1, 2, 1, 1}, Case{2, 2, 1, 0}, Case{3, 4, 1, 0}, Case{4, 4, 0x201, 0}}) {
         SCOPED_TRACE(c.kind);
         CQelEffect* effect = At(0, 60);
-        effect->LaunchEventSprite(int8_t(c.kind));
+        LaunchEventSprite(*effect, int8_t(c.kind));
         effect->m_frame = 1;
-        effect->LaunchEventSprite(int8_t(c.kind));
+        LaunchEventSprite(*effect, int8_t(c.kind));
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* prim = effect->m_lastPrim;
         EXPECT_EQ(prim->m_frameDelay, c.delay);

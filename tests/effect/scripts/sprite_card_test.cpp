@@ -9,6 +9,7 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/sprite_card_scripts.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "writers/bmp_writer.h"
@@ -34,7 +35,7 @@ TEST_F(SpriteCardScripts, CardSizesFollowTheEffectsSizeOrTheKindsDefault) {
     for (const auto& c : cases) {
         CQelEffect* effect = m_world.Launch(681, 300);
         effect->m_scriptFloat = c.scriptFloat;
-        effect->LaunchSpriteCard("effect\\card.bmp", c.kind);
+        LaunchSpriteCard(*effect, "effect\\card.bmp", c.kind);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         const CEffectPrim* prim = effect->m_prims[0];
         const PrimLayer& card = prim->m_layers[0];
@@ -65,7 +66,7 @@ TEST_F(SpriteCardScripts, IconsOfTheDrawingKindsPickTheirOwnPicture) {
     for (const auto& c : cases) {
         s_nextRand = c.draw;
         CQelEffect* effect = m_world.Launch(284, 300);
-        effect->LaunchFloatingIcon(c.kind == 6 ? "effect\\vela_apple.bmp" : "", c.kind);
+        LaunchFloatingIcon(*effect, c.kind == 6 ? "effect\\vela_apple.bmp" : "", c.kind);
         ASSERT_EQ(effect->m_prims.size(), 1u);
         ASSERT_EQ(effect->m_prims[0]->m_textures.size(), 1u);
         EXPECT_EQ(effect->m_prims[0]->m_textures[0], g_textureCache.GetTexture(c.picture)) << c.picture;

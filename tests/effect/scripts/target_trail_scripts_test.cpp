@@ -11,6 +11,7 @@
 
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/target_trail_scripts.h"
 #include "math/trig_tables.h"
 #include "script_run_fixture.h"
 #include "support/bare_actor.h"
@@ -43,12 +44,12 @@ TEST_F(TargetTrails, TrailsRunOnTheirFirstFramesOnly) {
         std::vector<std::string> heard;
     } rows[] = {
         {329,
-         [](CQelEffect& e) { e.LaunchDashTrails(); },
+         [](CQelEffect& e) { LaunchDashTrails(e); },
          "0-1:69",
          8,
          {"effect\\EF_hit2.wav@10", "effect\\EF_hit4.wav@20", "effect\\EF_hit2.wav@30"}},
-        {388, [](CQelEffect& e) { e.LaunchShotTrails(); }, "0-3:69", 16, {}},
-        {393, [](CQelEffect& e) { e.LaunchVolleyTrails(); }, "0-8:69", 36, {}},
+        {388, [](CQelEffect& e) { LaunchShotTrails(e); }, "0-3:69", 16, {}},
+        {393, [](CQelEffect& e) { LaunchVolleyTrails(e); }, "0-8:69", 36, {}},
     };
     for (const Row& row : rows) {
         CQelEffect* effect = m_world.Launch(row.id);
@@ -66,7 +67,7 @@ TEST_F(TargetTrails, DashTrailsStartBehindTheEffectAlongTheHeading) {
     effect->m_targetX = 10;
     effect->m_targetZ = 60;  // straight along z: heading 90
     s_nextRand = 0;
-    effect->LaunchDashTrails();
+    LaunchDashTrails(*effect);
     const CEffectPrim* prim = effect->m_prims[0];
     EXPECT_EQ(prim->m_offset.z, 60);
     // Layer 0 draws 0 (delay), 1 and 2 (square), 3 (run-up), 4 (length), 5 (speed).
@@ -87,7 +88,7 @@ TEST_F(TargetTrails, LightTrailsRunTheDistanceToTheTarget) {
     effect->m_targetX = 30;
     effect->m_targetZ = 40;
     s_nextRand = 0;
-    effect->LaunchShotTrails();
+    LaunchShotTrails(*effect);
     const PrimLayer& layer = effect->m_prims[0]->m_layers[0];
     EXPECT_EQ(layer.counter, -45);
     EXPECT_FLOAT_EQ(layer.radius, 50 + 0.6f * 5);
@@ -165,7 +166,7 @@ TEST_F(TargetTrails, StandingSprites) {
         EXPECT_EQ(prim->m_renderFlags & 0x200, 0x200) << row.id;
     }
     CQelEffect* shown = m_world.Launch(302);
-    Steps(shown, 2, [](CQelEffect& e) { e.LaunchManifestationSprite(); });
+    Steps(shown, 2, [](CQelEffect& e) { LaunchManifestationSprite(e); });
     ASSERT_EQ(shown->m_prims.size(), 1u);
     EXPECT_EQ(shown->m_prims[0]->m_layers[0].corners[2].y, 9);
     EXPECT_FLOAT_EQ(shown->m_prims[0]->m_scale, 1.2f);
@@ -233,6 +234,6 @@ TEST_F(TargetTrails, RandomLineOnlyFromThePlayersOwnEffect) {
 
 TEST_F(TargetTrails, MagicRodSoundOnTheFirstFrame) {
     CQelEffect* effect = m_world.Launch(244);
-    const Run run = Steps(effect, 5, [](CQelEffect& e) { e.PlayMagicRodSound(); });
+    const Run run = Steps(effect, 5, [](CQelEffect& e) { PlayMagicRodSound(e); });
     EXPECT_EQ(run.heard, std::vector<std::string>{"effect\\seer_magic rod.wav@0"});
 }

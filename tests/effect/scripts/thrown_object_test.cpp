@@ -8,6 +8,7 @@
 #include "actor/actor_seams.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/thrown_object_scripts.h"
 #include "script_steps.h"
 
 using clip_scripts_testing::ScriptSteps;
@@ -42,7 +43,7 @@ TEST_F(ThrownObjectScripts, TheArcsStepAndArrivalFollowTheKindAndDistance) {
         effect->m_targetZ = c.distance;
         effect->m_launchParam = c.rise;
         m_world.owner.m_pos = {30, 0, 0};
-        effect->ThrowItemArc("effect\\pebble.bmp", c.kind);
+        ThrowItemArc(*effect, "effect\\pebble.bmp", c.kind);
         ASSERT_EQ(effect->m_prims.size(), 1u) << int(c.kind);
         const CEffectPrim* prim = effect->m_prims[0];
         const PrimLayer& flight = prim->m_layers[0];
@@ -66,7 +67,7 @@ TEST_F(ThrownObjectScripts, ThePotionArcCarriesTheEffectsLevel) {
     CQelEffect* effect = m_world.Launch(299, 200);
     effect->m_scriptInt2 = 37;
     effect->m_targetZ = 40;
-    effect->ThrowItemArc("effect\\pebble.bmp", 1);
+    ThrowItemArc(*effect, "effect\\pebble.bmp", 1);
     EXPECT_EQ(effect->m_prims[0]->m_layers[0].bytes[3], 37);
 }
 
@@ -83,7 +84,7 @@ TEST_F(ThrownObjectScripts, TheBigHitFlashesMixThreeDrawingModes) {
     for (int8_t kind : {3, 4}) {
         s_nextRand = 0;
         CQelEffect* effect = m_world.Launch(807, 999);
-        for (int call = 0; call < 5; ++call) effect->LaunchHitFlash(kind);
+        for (int call = 0; call < 5; ++call) LaunchHitFlash(*effect, kind);
         bool seen[3] = {};
         for (const CEffectPrim* prim : effect->m_prims)
             for (const PrimLayer& layer : prim->m_layers) {
@@ -96,18 +97,18 @@ TEST_F(ThrownObjectScripts, TheBigHitFlashesMixThreeDrawingModes) {
         m_world.host.DeleteOwnedObject(effect);
     }
     CQelEffect* effect = m_world.Launch(227, 999);
-    effect->LaunchHitFlash(0);
+    LaunchHitFlash(*effect, 0);
     EXPECT_EQ(effect->m_prims[0]->m_layers[2].bytes[0], 0);
 }
 
 TEST_F(ThrownObjectScripts, BurstsLowerTheEffectOnceHoweverOftenTheyAreCalled) {
     m_world.owner.m_pos = {0, -10, 0};
     CQelEffect* effect = m_world.Launch(274, 300);
-    for (int call = 0; call < 3; ++call) effect->LaunchCoinBurst("effect\\coin_a.bmp");
+    for (int call = 0; call < 3; ++call) LaunchCoinBurst(*effect, "effect\\coin_a.bmp");
     EXPECT_EQ(effect->m_pos.y, -22);
     EXPECT_EQ(effect->m_prims.size(), 3u);
     effect->m_frame = 1;
-    effect->LaunchCoinBurst("effect\\coin_a.bmp");
+    LaunchCoinBurst(*effect, "effect\\coin_a.bmp");
     EXPECT_EQ(effect->m_prims.size(), 3u);
 }
 

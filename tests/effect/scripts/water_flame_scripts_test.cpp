@@ -12,6 +12,8 @@
 #include "clip_scripts_fixture.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
+#include "effect/scripts/flame_bolt_scripts.h"
+#include "effect/scripts/water_column_scripts.h"
 #include "render/texture_cache.h"
 #include "res/resource_cache.h"
 #include "script_steps.h"
@@ -53,8 +55,8 @@ TEST_F(WaterFlameScripts, WaterfallSetsTakeSideSpeedAndWaterFromTheBitsOfTheirId
         const int splashes = slow ? 20 : 40;
         CQelEffect* effect = m_world.Launch(id, 100);
         const auto launched = PerFrame(effect, 3, [&](CQelEffect& e) {
-            e.LaunchWaterfall("effect\\ignored.tga", side, slow, set);
-            for (int i = 0; i < splashes; ++i) e.LaunchSplashDrops(side, slow);
+            LaunchWaterfall(e, "effect\\ignored.tga", side, slow, set);
+            for (int i = 0; i < splashes; ++i) LaunchSplashDrops(e, side, slow);
         });
         EXPECT_EQ(launched, (std::vector<size_t>{size_t(1 + splashes), 0, 0})) << id;
         const CEffectPrim* sheet = effect->m_prims[0];
@@ -84,7 +86,7 @@ TEST_F(WaterFlameScripts, SplashDropsGoToTheirPointsInOrderAndOneDrawInTenIsAFas
     // Draws count up from 0: the first (0) picks the water drop, then x 1, y 2, z 3, angles 4-7 for
     // the first drop and x 8, y 9, z 10 for the second.
     CQelEffect* effect = m_world.Launch(349, 100);
-    effect->LaunchSplashDrops(0, 0);
+    LaunchSplashDrops(*effect, 0, 0);
     const CEffectPrim* drop = effect->m_prims.at(0);
     EXPECT_EQ(drop->m_scale, 4.0f);
     const PrimLayer& layer = drop->m_layers[0];
@@ -96,12 +98,12 @@ TEST_F(WaterFlameScripts, SplashDropsGoToTheirPointsInOrderAndOneDrawInTenIsAFas
     EXPECT_EQ(layer.bytes[0], 2);
 
     s_nextRand = 0;
-    effect->LaunchSplashDrops(1, 1);
+    LaunchSplashDrops(*effect, 1, 1);
     EXPECT_EQ(Xyz(effect->m_prims[1]->m_layers[0].corners[2]), Xyz({3 - 5, 2, 1 - 11}));
 
     m_kept.Keep(g_actorSeams.rand) = [] { return s_draw; };
     s_draw = 7;
-    effect->LaunchSplashDrops(0, 0);
+    LaunchSplashDrops(*effect, 0, 0);
     EXPECT_EQ(effect->m_prims[2]->m_layers[0].radius, 4.5f);
 }
 
@@ -112,20 +114,20 @@ TEST_F(WaterFlameScripts, EachVariantAsksForItsOwnPictures) {
         const char* notAsked;
     };
     const Case cases[] = {
-        {[](CQelEffect& e) { e.LaunchWaterfall("effect\\ignored.tga", 0, 0, 0); }, "waterfall11.tga",
+        {[](CQelEffect& e) { LaunchWaterfall(e, "effect\\ignored.tga", 0, 0, 0); }, "waterfall11.tga",
          "waterfall31"},
-        {[](CQelEffect& e) { e.LaunchWaterfall("effect\\ignored.tga", 1, 1, 1); }, "waterfall33.tga",
+        {[](CQelEffect& e) { LaunchWaterfall(e, "effect\\ignored.tga", 1, 1, 1); }, "waterfall33.tga",
          "waterfall11"},
-        {[](CQelEffect& e) { e.LaunchWaterCurtain(0, 10, 10); }, "alpha_down.tga", "waterfall"},
+        {[](CQelEffect& e) { LaunchWaterCurtain(e, 0, 10, 10); }, "alpha_down.tga", "waterfall"},
         {[](CQelEffect& e) {
              s_nextRand = 10;  // a water drop
-             e.LaunchSplashDrops(0, 0);
+             LaunchSplashDrops(e, 0, 0);
          },
          "waterp1.tga", "freeze_a_small"},
-        {[](CQelEffect& e) { e.LaunchSplashDrops(0, 0); }, "freeze_a_small.bmp", "waterp1"},
-        {[](CQelEffect& e) { e.LaunchTorchFlame(0); }, "dust09.bmp", "torch"},
-        {[](CQelEffect& e) { e.LaunchTorchFlame(2); }, "torch_green13.bmp", "torch_red"},
-        {[](CQelEffect& e) { e.LaunchSnowBolt(0); }, "snow03.tga", "torch"},
+        {[](CQelEffect& e) { LaunchSplashDrops(e, 0, 0); }, "freeze_a_small.bmp", "waterp1"},
+        {[](CQelEffect& e) { LaunchTorchFlame(e, 0); }, "dust09.bmp", "torch"},
+        {[](CQelEffect& e) { LaunchTorchFlame(e, 2); }, "torch_green13.bmp", "torch_red"},
+        {[](CQelEffect& e) { LaunchSnowBolt(e, 0); }, "snow03.tga", "torch"},
     };
     for (const Case& c : cases) {
         g_textureCache.DestroyAll();
@@ -153,7 +155,7 @@ TEST_F(WaterFlameScripts, CurtainShapesAndTheWhiteCurtainKeepTheirFirstPosition)
         CQelEffect* effect = m_world.Launch(711, 100);
         m_world.owner.m_pos = {100, -20, 300};
         PerFrame(effect, 2, [&](CQelEffect& e) {
-            e.LaunchWaterCurtain(1, c.shape, c.set);
+            LaunchWaterCurtain(e, 1, c.shape, c.set);
             m_world.owner.m_pos.x += 50;
         });
         ASSERT_EQ(effect->m_prims.size(), 1u) << int(c.shape);
@@ -182,7 +184,7 @@ TEST_F(WaterFlameScripts, CloudColumnsByKindAndTheGlowColumnLeaveTheirTopInTheTa
                           {11, 0, {4, 6, 8, 4}, 70, 300},    {13, 30, {1, 1.5f, 2, 1}, 70, 300}};
     for (const Case& c : cases) {
         CQelEffect* effect = m_world.Launch(307, 100);
-        effect->LaunchCloudColumn("effect\\cloud11.tga", c.kind);
+        LaunchCloudColumn(*effect, "effect\\cloud11.tga", c.kind);
         const CEffectPrim* column = effect->m_prims.at(0);
         EXPECT_EQ(column->m_primId, 66);
         const Vector3d top{100 - c.reach, -20 - c.height, 300 - c.reach};
@@ -200,7 +202,7 @@ TEST_F(WaterFlameScripts, CloudColumnsByKindAndTheGlowColumnLeaveTheirTopInTheTa
     }
 
     CQelEffect* glow = m_world.Launch(703, 100);
-    glow->LaunchUpperGlowColumn("effect\\alpha_upper.tga", 0);
+    LaunchUpperGlowColumn(*glow, "effect\\alpha_upper.tga", 0);
     const CEffectPrim* rings = glow->m_prims.at(0);
     EXPECT_EQ(rings->m_primId, 129);
     EXPECT_EQ(rings->m_layers[2].size, 4.0f);
@@ -213,7 +215,7 @@ TEST_F(WaterFlameScripts, SparksAndSnowBoltsLaunchOncePerCallOnFrameZeroOnly) {
     CQelEffect* sparks = m_world.Launch(348, 100);
     EXPECT_EQ(PerFrame(sparks, 3,
                        [](CQelEffect& e) {
-                           for (int i = 0; i < 80; ++i) e.LaunchWhiteSpark("effect\\white02.bmp");
+                           for (int i = 0; i < 80; ++i) LaunchWhiteSpark(e, "effect\\white02.bmp");
                        }),
               (std::vector<size_t>{80, 0, 0}));
     for (const CEffectPrim* spark : {sparks->m_prims[0], sparks->m_prims[1]}) {
@@ -231,7 +233,7 @@ TEST_F(WaterFlameScripts, SparksAndSnowBoltsLaunchOncePerCallOnFrameZeroOnly) {
     snow->m_targetZ = 300;
     EXPECT_EQ(PerFrame(snow, 3,
                        [](CQelEffect& e) {
-                           for (int i = 0; i < 3; ++i) e.LaunchSnowBolt(0);
+                           for (int i = 0; i < 3; ++i) LaunchSnowBolt(e, 0);
                        }),
               (std::vector<size_t>{3, 0, 0}));
     int16_t away = 0;
@@ -262,7 +264,7 @@ TEST_F(WaterFlameScripts, TorchesTakeTheirSpeedAndPicturesByKindAndTheThrownFlam
     for (const Case& c : cases) {
         CQelEffect* effect = m_world.Launch(689, 100);
         effect->m_scriptFloat = c.scriptFloat;
-        effect->LaunchTorchFlame(c.kind);
+        LaunchTorchFlame(*effect, c.kind);
         const CEffectPrim* torch = effect->m_prims.at(0);
         EXPECT_EQ(torch->m_primId, 128);
         EXPECT_EQ(torch->m_motionCount, c.pictures) << int(c.kind);
@@ -276,7 +278,7 @@ TEST_F(WaterFlameScripts, TorchesTakeTheirSpeedAndPicturesByKindAndTheThrownFlam
     CQelEffect* thrown = m_world.Launch(787, 100);
     thrown->m_targetX = 100;
     thrown->m_targetZ = 300 - 50;  // south of the owner
-    thrown->LaunchFlyingTorch(0);
+    LaunchFlyingTorch(*thrown, 0);
     const CEffectPrim* flame = thrown->m_prims.at(0);
     int16_t away = 0;
     AngleFromVector(0, 50, &away);
