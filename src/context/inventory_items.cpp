@@ -1,6 +1,7 @@
 // The player's inventory: lookups, the merging adds, updates and decreases, the removals by item
 // type, and the marks its entries carry. m_isNew is the highlight the item window draws;
 // m_isPending marks an entry whose move awaits the server.
+#include <unordered_map>
 #include <vector>
 
 #include "context/client_context.h"
@@ -25,6 +26,28 @@ bool MergeInventoryRecord(ItemList& list, const InventoryItem& record, bool with
     entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
     if (withHighlight) entry->m_isNew = record.m_isNew;
     return false;
+}
+
+// An update on the entry of the record's index (null for none): a count of 0 removes it, another
+// replaces it, and a record without an entry is appended. True when it removed the entry.
+bool ApplyInventoryRecord(ItemList& list, InventoryItem* entry, const InventoryItem& record) {
+    if (!entry) {
+        list.push_back(record);
+        return false;
+    }
+    if (record.m_num != 0) {
+        *entry = record;
+        return false;
+    }
+    item_list::Erase(list, entry);
+    return true;
+}
+
+// Where the first entry of each index sits.
+std::unordered_map<int32_t, size_t> PositionsByIndex(const ItemList& list) {
+    std::unordered_map<int32_t, size_t> positions;
+    for (size_t at = list.size(); at-- > 0;) positions[list[at].m_itemIndex] = at;
+    return positions;
 }
 
 void MarkInventoryListEntry(ItemList& list, int index) {
@@ -76,13 +99,20 @@ bool CItemLists::AddInventoryItemQuiet(const InventoryItem& record) {
 }
 
 void CItemLists::UpdateInventoryItem(const InventoryItem& record) {
-    if (InventoryItem* entry = item_list::FindByIndex(m_inventory, record.m_itemIndex)) {
-        if (record.m_num == 0)
-            item_list::Erase(m_inventory, entry);
-        else
-            *entry = record;
-    } else {
-        m_inventory.push_back(record);
+    ApplyInventoryRecord(m_inventory, item_list::FindByIndex(m_inventory, record.m_itemIndex), record);
+    RefreshItemWindows();
+}
+
+// A whole list looks each index up in a map, not by a walk of the inventory per record.
+void CItemLists::UpdateInventoryItems(std::span<const InventoryItem> records) {
+    std::unordered_map<int32_t, size_t> positions = PositionsByIndex(m_inventory);
+    for (const InventoryItem& record : records) {
+        const auto found = positions.find(record.m_itemIndex);
+        InventoryItem* entry = found == positions.end() ? nullptr : &m_inventory[found->second];
+        if (ApplyInventoryRecord(m_inventory, entry, record))
+            positions = PositionsByIndex(m_inventory);  // the entries after it moved up
+        else if (!entry)
+            positions.emplace(record.m_itemIndex, m_inventory.size() - 1);
     }
     RefreshItemWindows();
 }
