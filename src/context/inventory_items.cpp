@@ -1,7 +1,8 @@
 // The player's inventory: lookups, the merging adds, updates and decreases, the removals by item
 // type, and the marks its entries carry. m_isNew is the highlight the item window draws;
 // m_isPending marks an entry whose move awaits the server.
-#include <unordered_map>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "context/client_context.h"
@@ -43,10 +44,18 @@ bool ApplyInventoryRecord(ItemList& list, InventoryItem* entry, const InventoryI
     return true;
 }
 
-// Where the first entry of each index sits.
-std::unordered_map<int32_t, size_t> PositionsByIndex(const ItemList& list) {
-    std::unordered_map<int32_t, size_t> positions;
-    for (size_t at = list.size(); at-- > 0;) positions[list[at].m_itemIndex] = at;
+// Where the first entry of each index sits, by index: lists come in index order, so what they add
+// goes in at the end.
+using PositionsByIndex = std::vector<std::pair<int32_t, size_t>>;
+
+PositionsByIndex PositionsOf(const ItemList& list) {
+    PositionsByIndex positions;
+    positions.reserve(list.size());
+    for (size_t at = 0; at < list.size(); ++at) positions.emplace_back(list[at].m_itemIndex, at);
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    const auto sameIndex = [](const auto& l, const auto& r) { return l.first == r.first; };
+    positions.erase(std::unique(positions.begin(), positions.end(), sameIndex), positions.end());
     return positions;
 }
 
@@ -103,16 +112,18 @@ void CItemLists::UpdateInventoryItem(const InventoryItem& record) {
     RefreshItemWindows();
 }
 
-// A whole list looks each index up in a map, not by a walk of the inventory per record.
+// A whole list looks each index up among the sorted positions, not by a walk of the inventory per
+// record.
 void CItemLists::UpdateInventoryItems(std::span<const InventoryItem> records) {
-    std::unordered_map<int32_t, size_t> positions = PositionsByIndex(m_inventory);
+    PositionsByIndex positions = PositionsOf(m_inventory);
     for (const InventoryItem& record : records) {
-        const auto found = positions.find(record.m_itemIndex);
-        InventoryItem* entry = found == positions.end() ? nullptr : &m_inventory[found->second];
-        if (ApplyInventoryRecord(m_inventory, entry, record))
-            positions = PositionsByIndex(m_inventory);  // the entries after it moved up
-        else if (!entry)
-            positions.emplace(record.m_itemIndex, m_inventory.size() - 1);
+        const auto slot = std::lower_bound(positions.begin(), positions.end(), record.m_itemIndex,
+                                           [](const auto& p, int32_t index) { return p.first < index; });
+        const bool listed = slot != positions.end() && slot->first == record.m_itemIndex;
+        if (ApplyInventoryRecord(m_inventory, listed ? &m_inventory[slot->second] : nullptr, record))
+            positions = PositionsOf(m_inventory);  // the entries after it moved up
+        else if (!listed)
+            positions.emplace(slot, record.m_itemIndex, m_inventory.size() - 1);
     }
     RefreshItemWindows();
 }

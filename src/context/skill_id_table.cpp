@@ -16,7 +16,8 @@ SkillIdIndex::SkillIdIndex(SkillIdTable table) {
         }
         if (next <= last) pieces.push_back({int32_t(next), last, a, b});
         m_ranges.insert(m_ranges.end(), pieces.begin(), pieces.end());
-        std::sort(m_ranges.begin(), m_ranges.end(), [](const Range& l, const Range& r) { return l.first < r.first; });
+        std::sort(m_ranges.begin(), m_ranges.end(),
+                  [](const Range& l, const Range& r) { return l.first < r.first; });
     });
 }
 

@@ -180,8 +180,8 @@ constexpr int32_t kFirstCasterJobOfSecondCircle = 4016;
 
 // Effect 16 and the default motion, then the Lua begin effect, else the skill's row of the table
 // (the effect always, the motion unless the row keeps it); false when the Lua data decided.
-bool LookUpSkillRow(CSkillEffects& effects, const SkillIdIndex& table, const SkillIdIndex& effectOnly, int skill,
-                    int defaultMotion, int& effect, int& motion) {
+bool LookUpSkillRow(CSkillEffects& effects, const SkillIdIndex& table, const SkillIdIndex& effectOnly,
+                    int skill, int defaultMotion, int& effect, int& motion) {
     effect = 16;
     motion = defaultMotion;
     const int begin = effects.GetSkillBeginEffect(skill, &motion);
@@ -215,7 +215,8 @@ void CSkillEffects::GetSkillUseEffect(int skill, int& effect, int& motion) {
 }
 
 void CSkillEffects::GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob) {
-    if (!LookUpSkillRow(*this, IndexOf<kCastTable>(), IndexOf<kCastEffectOnly>(), skill, 8, effect, motion)) return;
+    if (!LookUpSkillRow(*this, IndexOf<kCastTable>(), IndexOf<kCastEffectOnly>(), skill, 8, effect, motion))
+        return;
     if (effect == kEffectByCasterJob) effect = casterJob < kFirstCasterJobOfSecondCircle ? 328 : 510;
     for (const CastSound& sound : kCastSounds)
         if (sound.skill == skill) m_skillEffectHooks.PlaySound(sound.wave);

@@ -36,7 +36,19 @@ struct Key {
 
 std::mutex g_mutex;
 bool g_loaded = false;
-std::map<std::string, Key> g_keys;  // by lowered full path
+std::map<std::string, Key, std::less<>> g_keys;  // by lowered full path
+// Counts the clears and erasures of g_keys: a key kept aside is still there while this stays.
+uint64_t g_keysGeneration = 0;
+// The key the last lookup found, by the path it was asked with: passes of hundreds of values ask
+// for one key each time. withParents: a change made it, so its parents are there too.
+struct RecentKey {
+    Root root = Root::LocalMachine;
+    std::string path;
+    Key* key = nullptr;
+    uint64_t generation = 0;
+    bool withParents = false;
+};
+RecentKey g_recentKey;
 int g_batchDepth = 0;
 Changes g_batchChanges;  // what the open batches changed, for their one save
 // The file as read when some line of it could not be read: kept aside before a save drops them.
@@ -144,6 +156,7 @@ std::optional<Value> DecodeValue(std::string_view text) {
 void ReadStoreLocked() {
     g_loaded = true;
     g_keys.clear();
+    ++g_keysGeneration;
     g_unreadableSource.clear();
     std::string source;
     File in;  // refuses a folder in the file's place, which a stream would throw at
@@ -172,7 +185,8 @@ void ReadStoreLocked() {
             continue;
         }
         const std::string name = Unescape(line.substr(0, eq));
-        current->values[Lower(name)] = StoredValue{name, *value};
+        // Saves write a key's values in order, so each goes in at the end without a search.
+        current->values.insert_or_assign(current->values.end(), Lower(name), StoredValue{name, *value});
     }
     if (unreadable) g_unreadableSource = source;
 }
@@ -277,30 +291,53 @@ bool CommitLocked(Change change, bool& changed) {
     return locked && ok;
 }
 
-Key* FindLocked(Root root, std::string_view path) {
-    LoadLocked();
-    auto it = g_keys.find(Lower(FullPath(root, path)));
-    return it == g_keys.end() ? nullptr : &it->second;
+Key* RecentKeyLocked(Root root, std::string_view path, bool withParents) {
+    const RecentKey& recent = g_recentKey;
+    const bool same = recent.key && recent.generation == g_keysGeneration && recent.root == root &&
+                      recent.path == path && (recent.withParents || !withParents);
+    return same ? recent.key : nullptr;
 }
 
-Key& CreateLocked(Root root, std::string_view path) {
+void KeepRecentKeyLocked(Root root, std::string_view path, Key* key, bool withParents) {
+    g_recentKey = RecentKey{root, std::string(path), key, g_keysGeneration, withParents};
+}
+
+Key* FindLocked(Root root, std::string_view path) {
     LoadLocked();
-    // Parents exist whenever a child does, as in the store this replaces.
-    const std::string full = FullPath(root, path);
+    if (Key* recent = RecentKeyLocked(root, path, false)) return recent;
+    auto it = g_keys.find(Lower(FullPath(root, path)));
+    if (it == g_keys.end()) return nullptr;
+    KeepRecentKeyLocked(root, path, &it->second, false);
+    return &it->second;
+}
+
+// The key of a full path and its lowered form, with its parents: they exist whenever a child does,
+// as in the store this replaces.
+Key& CreateLocked(const std::string& full, const std::string& lowered) {
+    Key* key = nullptr;
     for (size_t pos = 0; pos <= full.size(); ++pos) {
-        if (pos == full.size() || full[pos] == '\\') {
-            Key& k = g_keys[Lower(full.substr(0, pos))];
-            if (k.path.empty()) k.path = full.substr(0, pos);
-        }
+        if (pos != full.size() && full[pos] != '\\') continue;
+        const std::string_view prefix = std::string_view(lowered).substr(0, pos);
+        auto it = g_keys.find(prefix);
+        if (it == g_keys.end()) it = g_keys.emplace(std::string(prefix), Key{}).first;
+        if (it->second.path.empty()) it->second.path = full.substr(0, pos);
+        key = &it->second;
     }
-    return g_keys[Lower(full)];
+    return *key;
 }
 
 // One change to the store in memory; true when it changed anything. A value set to what the store
 // holds already changes nothing, so passes that write every setting again (at exit) save nothing.
 bool ApplyLocked(Root root, std::string_view path, std::string_view name, const std::optional<Value>& value) {
-    const bool existed = FindLocked(root, path) != nullptr;
-    Key& key = CreateLocked(root, path);
+    LoadLocked();
+    Key* made = RecentKeyLocked(root, path, true);
+    const bool existed = made || FindLocked(root, path);
+    if (!made) {
+        const std::string full = FullPath(root, path);
+        made = &CreateLocked(full, Lower(full));
+        KeepRecentKeyLocked(root, path, made, true);
+    }
+    Key& key = *made;
     if (!value) return !existed;
     StoredValue& stored = key.values[Lower(name)];
     const bool added = stored.name.empty();
@@ -349,6 +386,7 @@ bool DeleteKey(Root root, std::string_view path) {
             std::erase_if(g_keys, [&](const auto& entry) {
                 return entry.first == prefix || entry.first.rfind(prefix + "\\", 0) == 0;
             });
+            ++g_keysGeneration;
             return g_keys.size() != before;
         },
         changed);
@@ -463,6 +501,7 @@ void Reload() {
     std::lock_guard lock(g_mutex);
     g_loaded = false;
     g_keys.clear();
+    ++g_keysGeneration;
 }
 
 }  // namespace platform::registry

@@ -49,9 +49,9 @@ TEST(SkillIdIndex, TheFirstLineListingASkillGivesItsValues) {
         bool found;
         int32_t a, b;
     } cases[] = {
-        {3, true, 0, 0},   {4, true, 0, 0},   {5, true, 5, 6},   {9, true, 5, 6},    {10, true, 1, 2},
-        {15, true, 1, 2},  {20, true, 1, 2},  {21, true, 5, 6},  {25, true, 5, 6},   {26, false, 0, 0},
-        {30, true, 1, 2},  {41, true, 5, 6},  {2, false, 0, 0},  {42, false, 0, 0},  {-1, false, 0, 0},
+        {3, true, 0, 0},  {4, true, 0, 0},  {5, true, 5, 6},  {9, true, 5, 6},   {10, true, 1, 2},
+        {15, true, 1, 2}, {20, true, 1, 2}, {21, true, 5, 6}, {25, true, 5, 6},  {26, false, 0, 0},
+        {30, true, 1, 2}, {41, true, 5, 6}, {2, false, 0, 0}, {42, false, 0, 0}, {-1, false, 0, 0},
     };
     for (const auto& c : cases) {
         int32_t a = -9, b = -9;
