@@ -17,6 +17,8 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/fs.h"
@@ -164,12 +166,13 @@ void ReadStoreLocked() {
         source.resize(static_cast<size_t>(in.Size()));
         source.resize(in.ReadAt(0, source.data(), source.size()));
     }
-    std::istringstream lines(source);
-    std::string line;
     Key* current = nullptr;
     bool unreadable = false;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (size_t at = 0; at < source.size();) {
+        const size_t end = std::min(source.find('\n', at), source.size());
+        std::string_view line = std::string_view(source).substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
             const std::string path = Unescape(line.substr(1, line.size() - 2));
@@ -178,15 +181,16 @@ void ReadStoreLocked() {
             continue;
         }
         const size_t eq = line.find('=');
-        const auto value =
-            eq == std::string::npos ? std::nullopt : DecodeValue(std::string_view(line).substr(eq + 1));
+        auto value = eq == std::string_view::npos ? std::nullopt : DecodeValue(line.substr(eq + 1));
         if (!current || !value) {
             unreadable = true;
             continue;
         }
-        const std::string name = Unescape(line.substr(0, eq));
+        std::string name = Unescape(line.substr(0, eq));
+        std::string lowered = Lower(name);
         // Saves write a key's values in order, so each goes in at the end without a search.
-        current->values.insert_or_assign(current->values.end(), Lower(name), StoredValue{name, *value});
+        current->values.insert_or_assign(current->values.end(), std::move(lowered),
+                                         StoredValue{std::move(name), std::move(*value)});
     }
     if (unreadable) g_unreadableSource = source;
 }
