@@ -95,7 +95,10 @@ void CWorld::ProcessObjects() {
             continue;
         }
         // Items and skill units are not meant to end here; should one, no list keeps it.
-        EraseFirst(m_actors, object);
+        if (const auto actor = std::find(m_actors.begin(), m_actors.end(), object); actor != m_actors.end()) {
+            m_actorSlots.erase((*actor)->m_gid);
+            m_actors.erase(actor);
+        }
         EraseFirst(m_items, object);
         EraseFirst(m_skills, object);
         if (object == m_player) m_player = nullptr;
