@@ -1,6 +1,8 @@
 // The player's inventory: lookups, the merging adds, updates and decreases, the removals by item
 // type, and the marks its entries carry. m_isNew is the highlight the item window draws;
 // m_isPending marks an entry whose move awaits the server.
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "context/client_context.h"
@@ -25,6 +27,36 @@ bool MergeInventoryRecord(ItemList& list, const InventoryItem& record, bool with
     entry->m_num = item_list::SumCounts(entry->m_num, record.m_num);
     if (withHighlight) entry->m_isNew = record.m_isNew;
     return false;
+}
+
+// An update on the entry of the record's index (null for none): a count of 0 removes it, another
+// replaces it, and a record without an entry is appended. True when it removed the entry.
+bool ApplyInventoryRecord(ItemList& list, InventoryItem* entry, const InventoryItem& record) {
+    if (!entry) {
+        list.push_back(record);
+        return false;
+    }
+    if (record.m_num != 0) {
+        *entry = record;
+        return false;
+    }
+    item_list::Erase(list, entry);
+    return true;
+}
+
+// Where the first entry of each index sits, by index: lists come in index order, so what they add
+// goes in at the end.
+using PositionsByIndex = std::vector<std::pair<int32_t, size_t>>;
+
+PositionsByIndex PositionsOf(const ItemList& list) {
+    PositionsByIndex positions;
+    positions.reserve(list.size());
+    for (size_t at = 0; at < list.size(); ++at) positions.emplace_back(list[at].m_itemIndex, at);
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const auto& l, const auto& r) { return l.first < r.first; });
+    const auto sameIndex = [](const auto& l, const auto& r) { return l.first == r.first; };
+    positions.erase(std::unique(positions.begin(), positions.end(), sameIndex), positions.end());
+    return positions;
 }
 
 void MarkInventoryListEntry(ItemList& list, int index) {
@@ -76,13 +108,22 @@ bool CItemLists::AddInventoryItemQuiet(const InventoryItem& record) {
 }
 
 void CItemLists::UpdateInventoryItem(const InventoryItem& record) {
-    if (InventoryItem* entry = item_list::FindByIndex(m_inventory, record.m_itemIndex)) {
-        if (record.m_num == 0)
-            item_list::Erase(m_inventory, entry);
-        else
-            *entry = record;
-    } else {
-        m_inventory.push_back(record);
+    ApplyInventoryRecord(m_inventory, item_list::FindByIndex(m_inventory, record.m_itemIndex), record);
+    RefreshItemWindows();
+}
+
+// A whole list looks each index up among the sorted positions, not by a walk of the inventory per
+// record.
+void CItemLists::UpdateInventoryItems(std::span<const InventoryItem> records) {
+    PositionsByIndex positions = PositionsOf(m_inventory);
+    for (const InventoryItem& record : records) {
+        const auto slot = std::lower_bound(positions.begin(), positions.end(), record.m_itemIndex,
+                                           [](const auto& p, int32_t index) { return p.first < index; });
+        const bool listed = slot != positions.end() && slot->first == record.m_itemIndex;
+        if (ApplyInventoryRecord(m_inventory, listed ? &m_inventory[slot->second] : nullptr, record))
+            positions = PositionsOf(m_inventory);  // the entries after it moved up
+        else if (!listed)
+            positions.emplace(slot, record.m_itemIndex, m_inventory.size() - 1);
     }
     RefreshItemWindows();
 }

@@ -1,5 +1,6 @@
 // The item lists of the player, the shops, storage, vending and the cash shop.
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     bool AddInventoryItem(const InventoryItem& record);
     bool AddInventoryItemQuiet(const InventoryItem& record);
     void UpdateInventoryItem(const InventoryItem& record);
+    // UpdateInventoryItem for each record in order, the windows refreshed once.
+    void UpdateInventoryItems(std::span<const InventoryItem> records);
     void DecreaseInventoryItem(int index, int amount);
     void RemoveStackableItems();
     void RemoveEquipmentItems();

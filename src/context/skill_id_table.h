@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <span>
+#include <vector>
 
 // One entry of a table: a skill id, a range of ids ({first, last}), or, made by SkillValues, the
 // values of the ids that follow it.
@@ -37,7 +38,21 @@ void ForEachSkillRange(SkillIdTable table, F f) {
     }
 }
 
-// The values of the first line that lists skill; false when none does.
-bool FindSkillValues(SkillIdTable table, int32_t skill, int32_t& a, int32_t& b);
-// Whether a range of the table holds skill.
-bool HoldsSkill(SkillIdTable table, int32_t skill);
+// A table's ranges sorted by id, each id kept with the values of the first line that lists it, so a
+// skill is found without walking the whole table.
+class SkillIdIndex {
+public:
+    explicit SkillIdIndex(SkillIdTable table);
+    // The values of the first line that lists skill; false when none does.
+    bool Find(int32_t skill, int32_t& a, int32_t& b) const;
+    // Whether a range of the table holds skill.
+    bool Holds(int32_t skill) const;
+
+private:
+    struct Range {
+        int32_t first, last, a, b;
+    };
+    const Range* RangeOf(int32_t skill) const;
+
+    std::vector<Range> m_ranges;  // disjoint, by first
+};

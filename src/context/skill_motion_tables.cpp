@@ -180,8 +180,8 @@ constexpr int32_t kFirstCasterJobOfSecondCircle = 4016;
 
 // Effect 16 and the default motion, then the Lua begin effect, else the skill's row of the table
 // (the effect always, the motion unless the row keeps it); false when the Lua data decided.
-bool LookUpSkillRow(CSkillEffects& effects, SkillIdTable table, SkillIdTable effectOnly, int skill,
-                    int defaultMotion, int& effect, int& motion) {
+bool LookUpSkillRow(CSkillEffects& effects, const SkillIdIndex& table, const SkillIdIndex& effectOnly,
+                    int skill, int defaultMotion, int& effect, int& motion) {
     effect = 16;
     motion = defaultMotion;
     const int begin = effects.GetSkillBeginEffect(skill, &motion);
@@ -190,10 +190,17 @@ bool LookUpSkillRow(CSkillEffects& effects, SkillIdTable table, SkillIdTable eff
         return false;
     }
     int32_t rowEffect = 0, rowMotion = 0;
-    if (!FindSkillValues(table, skill, rowEffect, rowMotion)) return true;
+    if (!table.Find(skill, rowEffect, rowMotion)) return true;
     effect = rowEffect;
-    if (!HoldsSkill(effectOnly, skill)) motion = rowMotion;
+    if (!effectOnly.Holds(skill)) motion = rowMotion;
     return true;
+}
+
+// Built on first use: packets of skills look them up by the thousand.
+template <const auto& table>
+const SkillIdIndex& IndexOf() {
+    static const SkillIdIndex index(table);
+    return index;
 }
 
 }  // namespace
@@ -204,11 +211,12 @@ SkillIdTable SkillCastTable() { return kCastTable; }
 SkillIdTable SkillCastEffectOnlyIds() { return kCastEffectOnly; }
 
 void CSkillEffects::GetSkillUseEffect(int skill, int& effect, int& motion) {
-    LookUpSkillRow(*this, kUseTable, kUseEffectOnly, skill, 7, effect, motion);
+    LookUpSkillRow(*this, IndexOf<kUseTable>(), IndexOf<kUseEffectOnly>(), skill, 7, effect, motion);
 }
 
 void CSkillEffects::GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob) {
-    if (!LookUpSkillRow(*this, kCastTable, kCastEffectOnly, skill, 8, effect, motion)) return;
+    if (!LookUpSkillRow(*this, IndexOf<kCastTable>(), IndexOf<kCastEffectOnly>(), skill, 8, effect, motion))
+        return;
     if (effect == kEffectByCasterJob) effect = casterJob < kFirstCasterJobOfSecondCircle ? 328 : 510;
     for (const CastSound& sound : kCastSounds)
         if (sound.skill == skill) m_skillEffectHooks.PlaySound(sound.wave);

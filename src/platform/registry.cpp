@@ -17,6 +17,8 @@
 #include <map>
 #include <mutex>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "platform/file_io.h"
 #include "platform/fs.h"
@@ -36,7 +38,19 @@ struct Key {
 
 std::mutex g_mutex;
 bool g_loaded = false;
-std::map<std::string, Key> g_keys;  // by lowered full path
+std::map<std::string, Key, std::less<>> g_keys;  // by lowered full path
+// Counts the clears and erasures of g_keys: a key kept aside is still there while this stays.
+uint64_t g_keysGeneration = 0;
+// The key the last lookup found, by the path it was asked with: passes of hundreds of values ask
+// for one key each time. withParents: a change made it, so its parents are there too.
+struct RecentKey {
+    Root root = Root::LocalMachine;
+    std::string path;
+    Key* key = nullptr;
+    uint64_t generation = 0;
+    bool withParents = false;
+};
+RecentKey g_recentKey;
 int g_batchDepth = 0;
 Changes g_batchChanges;  // what the open batches changed, for their one save
 // The file as read when some line of it could not be read: kept aside before a save drops them.
@@ -144,6 +158,7 @@ std::optional<Value> DecodeValue(std::string_view text) {
 void ReadStoreLocked() {
     g_loaded = true;
     g_keys.clear();
+    ++g_keysGeneration;
     g_unreadableSource.clear();
     std::string source;
     File in;  // refuses a folder in the file's place, which a stream would throw at
@@ -151,12 +166,13 @@ void ReadStoreLocked() {
         source.resize(static_cast<size_t>(in.Size()));
         source.resize(in.ReadAt(0, source.data(), source.size()));
     }
-    std::istringstream lines(source);
-    std::string line;
     Key* current = nullptr;
     bool unreadable = false;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (size_t at = 0; at < source.size();) {
+        const size_t end = std::min(source.find('\n', at), source.size());
+        std::string_view line = std::string_view(source).substr(at, end - at);
+        at = end + 1;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
             const std::string path = Unescape(line.substr(1, line.size() - 2));
@@ -165,14 +181,16 @@ void ReadStoreLocked() {
             continue;
         }
         const size_t eq = line.find('=');
-        const auto value =
-            eq == std::string::npos ? std::nullopt : DecodeValue(std::string_view(line).substr(eq + 1));
+        auto value = eq == std::string_view::npos ? std::nullopt : DecodeValue(line.substr(eq + 1));
         if (!current || !value) {
             unreadable = true;
             continue;
         }
-        const std::string name = Unescape(line.substr(0, eq));
-        current->values[Lower(name)] = StoredValue{name, *value};
+        std::string name = Unescape(line.substr(0, eq));
+        std::string lowered = Lower(name);
+        // Saves write a key's values in order, so each goes in at the end without a search.
+        current->values.insert_or_assign(current->values.end(), std::move(lowered),
+                                         StoredValue{std::move(name), std::move(*value)});
     }
     if (unreadable) g_unreadableSource = source;
 }
@@ -277,30 +295,53 @@ bool CommitLocked(Change change, bool& changed) {
     return locked && ok;
 }
 
-Key* FindLocked(Root root, std::string_view path) {
-    LoadLocked();
-    auto it = g_keys.find(Lower(FullPath(root, path)));
-    return it == g_keys.end() ? nullptr : &it->second;
+Key* RecentKeyLocked(Root root, std::string_view path, bool withParents) {
+    const RecentKey& recent = g_recentKey;
+    const bool same = recent.key && recent.generation == g_keysGeneration && recent.root == root &&
+                      recent.path == path && (recent.withParents || !withParents);
+    return same ? recent.key : nullptr;
 }
 
-Key& CreateLocked(Root root, std::string_view path) {
+void KeepRecentKeyLocked(Root root, std::string_view path, Key* key, bool withParents) {
+    g_recentKey = RecentKey{root, std::string(path), key, g_keysGeneration, withParents};
+}
+
+Key* FindLocked(Root root, std::string_view path) {
     LoadLocked();
-    // Parents exist whenever a child does, as in the store this replaces.
-    const std::string full = FullPath(root, path);
+    if (Key* recent = RecentKeyLocked(root, path, false)) return recent;
+    auto it = g_keys.find(Lower(FullPath(root, path)));
+    if (it == g_keys.end()) return nullptr;
+    KeepRecentKeyLocked(root, path, &it->second, false);
+    return &it->second;
+}
+
+// The key of a full path and its lowered form, with its parents: they exist whenever a child does,
+// as in the store this replaces.
+Key& CreateLocked(const std::string& full, const std::string& lowered) {
+    Key* key = nullptr;
     for (size_t pos = 0; pos <= full.size(); ++pos) {
-        if (pos == full.size() || full[pos] == '\\') {
-            Key& k = g_keys[Lower(full.substr(0, pos))];
-            if (k.path.empty()) k.path = full.substr(0, pos);
-        }
+        if (pos != full.size() && full[pos] != '\\') continue;
+        const std::string_view prefix = std::string_view(lowered).substr(0, pos);
+        auto it = g_keys.find(prefix);
+        if (it == g_keys.end()) it = g_keys.emplace(std::string(prefix), Key{}).first;
+        if (it->second.path.empty()) it->second.path = full.substr(0, pos);
+        key = &it->second;
     }
-    return g_keys[Lower(full)];
+    return *key;
 }
 
 // One change to the store in memory; true when it changed anything. A value set to what the store
 // holds already changes nothing, so passes that write every setting again (at exit) save nothing.
 bool ApplyLocked(Root root, std::string_view path, std::string_view name, const std::optional<Value>& value) {
-    const bool existed = FindLocked(root, path) != nullptr;
-    Key& key = CreateLocked(root, path);
+    LoadLocked();
+    Key* made = RecentKeyLocked(root, path, true);
+    const bool existed = made || FindLocked(root, path);
+    if (!made) {
+        const std::string full = FullPath(root, path);
+        made = &CreateLocked(full, Lower(full));
+        KeepRecentKeyLocked(root, path, made, true);
+    }
+    Key& key = *made;
     if (!value) return !existed;
     StoredValue& stored = key.values[Lower(name)];
     const bool added = stored.name.empty();
@@ -349,6 +390,7 @@ bool DeleteKey(Root root, std::string_view path) {
             std::erase_if(g_keys, [&](const auto& entry) {
                 return entry.first == prefix || entry.first.rfind(prefix + "\\", 0) == 0;
             });
+            ++g_keysGeneration;
             return g_keys.size() != before;
         },
         changed);
@@ -463,6 +505,7 @@ void Reload() {
     std::lock_guard lock(g_mutex);
     g_loaded = false;
     g_keys.clear();
+    ++g_keysGeneration;
 }
 
 }  // namespace platform::registry

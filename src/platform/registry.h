@@ -2,6 +2,7 @@
 // several clients may share.
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -50,7 +51,7 @@ private:
         std::string path, name;
         std::optional<Value> value;  // none: only the key
     };
-    std::vector<Change> m_changes;
+    std::deque<Change> m_changes;  // grows by thousands in a batch without moving what it holds
 };
 
 // While a batch lives, the changes of this process are gathered (and seen by its own reads); the

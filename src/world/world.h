@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -42,7 +43,7 @@ public:
     // Rebuilds the tree over the ground and places every model instance in it.
     void BuildQuadTree();
 
-    // The first entry with the id, or null.
+    // The entry with the id, or null; of actors sharing an id, the first when the id is first sought.
     CGameActor* FindActor(uint32_t id) const;
     CItem* FindItem(uint32_t id) const;
     CSkill* FindSkillObject(uint32_t id) const;
@@ -111,6 +112,10 @@ public:
     bool m_loaded = false;  // the last LoadWorld ran to its end
 
 private:
+    // Where FindActor last found each id in m_actors, so packets naming actors skip the walk. The
+    // list is also changed directly, so a slot is only where the search for its id starts.
+    mutable std::unordered_map<uint32_t, size_t> m_actorSlots;
+
     // The steps of LoadWorld; false after a failure's error box.
     bool LoadGridAndGround(const C3dWorldRes& map);
     void PlaceModels(const C3dWorldRes& map);

@@ -23,7 +23,22 @@ void EraseFirst(List& list, const T* object) {
 
 }  // namespace
 
-CGameActor* CWorld::FindActor(uint32_t id) const { return FindById(m_actors, id); }
+// Removals before an actor move it toward the front, so the search starts where it was last found
+// and walks back before it walks on; an id not seen before is searched from the front.
+CGameActor* CWorld::FindActor(uint32_t id) const {
+    const auto slot = m_actorSlots.find(id);
+    const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second + 1, m_actors.size());
+    const auto found = [&](size_t at) {
+        m_actorSlots[id] = at;
+        return m_actors[at];
+    };
+    for (size_t at = from; at-- > 0;)
+        if (m_actors[at]->m_gid == id) return found(at);
+    for (size_t at = from; at < m_actors.size(); ++at)
+        if (m_actors[at]->m_gid == id) return found(at);
+    if (slot != m_actorSlots.end()) m_actorSlots.erase(slot);
+    return nullptr;
+}
 CItem* CWorld::FindItem(uint32_t id) const { return FindById(m_items, id); }
 CSkill* CWorld::FindSkillObject(uint32_t id) const { return FindById(m_skills, id); }
 
@@ -39,6 +54,7 @@ bool CWorld::RemoveActor(uint32_t id) {
     CGameActor* actor = FindActor(id);
     if (!actor) return false;
     EraseFirst(m_actors, actor);
+    m_actorSlots.erase(id);
     DeleteOwnedObject(actor);
     return true;
 }
@@ -64,6 +80,7 @@ void CWorld::ClearObjects() {
     m_player = nullptr;
     m_ownedObjects.clear();
     m_actors.clear();
+    m_actorSlots.clear();
     m_items.clear();
     m_skills.clear();
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();
@@ -78,7 +95,10 @@ void CWorld::ProcessObjects() {
             continue;
         }
         // Items and skill units are not meant to end here; should one, no list keeps it.
-        EraseFirst(m_actors, object);
+        if (const auto actor = std::find(m_actors.begin(), m_actors.end(), object); actor != m_actors.end()) {
+            m_actorSlots.erase((*actor)->m_gid);
+            m_actors.erase(actor);
+        }
         EraseFirst(m_items, object);
         EraseFirst(m_skills, object);
         if (object == m_player) m_player = nullptr;

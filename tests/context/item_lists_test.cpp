@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/context_owners.h"
@@ -191,6 +192,33 @@ TEST_F(ItemLists, InventoryUpdatesAndDecreases) {
     s_calls.clear();
     c.ItemLists().DecreaseInventoryItem(5, 1);  // not listed: the windows still refresh
     EXPECT_EQ(s_calls, (std::vector<int>{-1}));
+}
+
+// A whole list updates as its records one by one would, with one refresh: records naming an entry,
+// one naming it again, a count of 0 removing an entry before others, and new indexes appended.
+TEST_F(ItemLists, AListOfUpdatesLeavesWhatUpdatesOneByOneLeave) {
+    const std::vector<InventoryItem> held = {MakeItem(1, 1), MakeItem(2, 2), MakeItem(3, 3), MakeItem(2, 7)};
+    const std::vector<InventoryItem> records = {MakeItem(3, 5, 600), MakeItem(1, 0),      MakeItem(9, 4),
+                                                MakeItem(3, 6, 610), MakeItem(2, 8, 620), MakeItem(9, 0),
+                                                MakeItem(4, 0)};
+    const auto ids = [] {
+        std::vector<std::pair<int, int>> out;
+        for (int at = 0; at < g_clientContext.ItemLists().GetInventoryCount(); ++at) {
+            const InventoryItem item = g_clientContext.ItemLists().GetInventoryItemAt(at);
+            out.emplace_back(item.m_itemIndex, item.m_num * 1000 + item.GetItemId());
+        }
+        return out;
+    };
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.m_inventory = held;
+    for (const InventoryItem& record : records) lists.UpdateInventoryItem(record);
+    const auto oneByOne = ids();
+    lists.m_inventory = held;
+    s_calls.clear();
+    lists.UpdateInventoryItems(records);
+    EXPECT_EQ(ids(), oneByOne);
+    EXPECT_EQ(s_calls, (std::vector<int>{-1}));
+    EXPECT_EQ(oneByOne.size(), 4u);  // 2, 3, 2 again and the appended 4 of count 0
 }
 
 TEST_F(ItemLists, RemovalsByEquipmentType) {

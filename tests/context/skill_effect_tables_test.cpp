@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/skill_effect_hooks.h"
 #include "context/skill_effects.h"
 #include "context/skill_hit_effects.h"
+#include "context/skill_id_table.h"
 #include "context/skill_motion_tables.h"
 #include "context_fixture.h"
 
@@ -34,6 +36,31 @@ void ExpectConsistent(SkillIdTable table, SkillIdTable effectOnly) {
 TEST(SkillMotionTables, NoSkillHasTwoRowsAndEveryEffectOnlySkillHasOne) {
     ExpectConsistent(SkillUseTable(), SkillUseEffectOnlyIds());
     ExpectConsistent(SkillCastTable(), SkillCastEffectOnlyIds());
+}
+
+// Lines may list an id twice: the first keeps it, and a later range keeps the ids around it.
+TEST(SkillIdIndex, TheFirstLineListingASkillGivesItsValues) {
+    constexpr SkillIdEntry kTable[] = {
+        {3, 4}, SkillValues(1, 2), {10, 20}, 30, SkillValues(5, 6), {5, 25}, 15, 30, {40, 41},
+    };
+    const SkillIdIndex index(kTable);
+    const struct {
+        int32_t skill;
+        bool found;
+        int32_t a, b;
+    } cases[] = {
+        {3, true, 0, 0},  {4, true, 0, 0},  {5, true, 5, 6},  {9, true, 5, 6},   {10, true, 1, 2},
+        {15, true, 1, 2}, {20, true, 1, 2}, {21, true, 5, 6}, {25, true, 5, 6},  {26, false, 0, 0},
+        {30, true, 1, 2}, {41, true, 5, 6}, {2, false, 0, 0}, {42, false, 0, 0}, {-1, false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        int32_t a = -9, b = -9;
+        EXPECT_EQ(index.Find(c.skill, a, b), c.found) << "skill " << c.skill;
+        EXPECT_EQ(index.Holds(c.skill), c.found) << "skill " << c.skill;
+        if (c.found) {
+            EXPECT_EQ(std::pair(a, b), std::pair(c.a, c.b)) << "skill " << c.skill;
+        }
+    }
 }
 
 using SkillMotions = ContextTest;

@@ -58,6 +58,31 @@ TEST_F(RegistryTest, KeysHaveParentsAndDeleteWithTheirChildren) {
     EXPECT_FALSE(DeleteValue(Root::LocalMachine, "A", "missing"));
 }
 
+// Lookups keep the last key they found: a deletion or a re-read must not leave it in use, and a key
+// another client wrote without its parents gets them with its first change, in a batch too.
+TEST_F(RegistryTest, TheLastKeyFoundIsNotUsedOnceTheStoreChangesUnderIt) {
+    ASSERT_TRUE(SetDword(Root::LocalMachine, "A\\B", "V", 1));
+    ASSERT_TRUE(DeleteKey(Root::LocalMachine, "A"));
+    EXPECT_FALSE(QueryDword(Root::LocalMachine, "A\\B", "V").has_value());
+    ASSERT_TRUE(SetDword(Root::LocalMachine, "A\\B", "V", 2));
+    EXPECT_TRUE(KeyExists(Root::LocalMachine, "A"));
+    for (const bool batched : {false, true}) {
+        testing_support::WriteFile(StoreFile(), "[HKLM\\A\\B]\nV=dword:3\n");
+        Reload();
+        EXPECT_EQ(QueryDword(Root::LocalMachine, "A\\B", "V"), 3u);
+        EXPECT_FALSE(KeyExists(Root::LocalMachine, "A"));
+        {
+            std::optional<Batch> batch;
+            if (batched) batch.emplace();
+            ASSERT_TRUE(SetDword(Root::LocalMachine, "A\\B", "V", 4));
+            EXPECT_TRUE(KeyExists(Root::LocalMachine, "A")) << batched;
+        }
+        Reload();
+        EXPECT_EQ(QueryDword(Root::LocalMachine, "A\\B", "V"), 4u) << batched;
+        EXPECT_TRUE(KeyExists(Root::LocalMachine, "A")) << batched;
+    }
+}
+
 TEST_F(RegistryTest, WritesReplaceTheFileWhole) {
     SetDword(Root::LocalMachine, "K", "V", 1);
     EXPECT_TRUE(std::filesystem::exists(StoreFile()));

@@ -49,6 +49,25 @@ TEST_F(WorldObjects, TheEarlierOfTwoActorsWithOneIdIsFoundAndRemoved) {
     EXPECT_EQ(m_deleted, 1);
 }
 
+// Lookups remember where they found an actor; the list and the ids change behind them.
+TEST_F(WorldObjects, AnActorIsFoundAfterTheListShiftsAndByItsNewIdAfterItChanges) {
+    auto* first = Add<CGameActor>(1, m_world.m_actors);
+    Add<CGameActor>(2, m_world.m_actors);
+    auto* third = Add<CGameActor>(3, m_world.m_actors);
+    EXPECT_EQ(m_world.FindActor(3), third);
+    EXPECT_EQ(m_world.FindActor(1), first);
+    m_world.m_actors.erase(m_world.m_actors.begin());
+    EXPECT_EQ(m_world.FindActor(3), third);
+    EXPECT_EQ(m_world.FindActor(1), nullptr);
+    auto* fourth = Add<CGameActor>(4, m_world.m_actors);
+    third->m_gid = 9;
+    EXPECT_EQ(m_world.FindActor(3), nullptr);
+    EXPECT_EQ(m_world.FindActor(9), third);
+    EXPECT_EQ(m_world.FindActor(4), fourth);
+    m_world.m_actors.clear();
+    EXPECT_EQ(m_world.FindActor(9), nullptr);
+}
+
 TEST_F(WorldObjects, ItemsAndSkillUnitsByTheirIds) {
     Add<CItem>(3, m_world.m_items);
     Add<CSkill>(3, m_world.m_skills);

@@ -45,7 +45,7 @@ void ReadInspectedLook(CGameMode::Packet p, InspectedLook& look) {
 void OnStackableItemList(ItemRecordLayout layout, size_t header, Packet p) {
     CItemLists& lists = g_clientContext.ItemLists();
     lists.RemoveStackableItems();
-    for (const InventoryItem& item : ListRecords(layout, header, p)) lists.UpdateInventoryItem(item);
+    lists.UpdateInventoryItems(ListRecords(layout, header, p));
 }
 
 void OnEquipmentItemList(ItemRecordLayout layout, size_t header, Packet p) {
