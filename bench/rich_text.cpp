@@ -3,7 +3,10 @@
 // glued where no blank stood before them) and into tagged pieces (an item's icon, a monster link, a
 // colour), measure each piece's width and height, and lay the pieces out in lines of the viewer's
 // width; they end with the same lines (checked before timing). The viewer makes a hidden control of
-// each piece; the textbook keeps plain records.
+// each piece; the textbook keeps plain records. Each piece is drawn in a surface of its own, made at
+// the start size of 100 x 100 and made again at the piece's size, both in the key colour, so the
+// textbook clears a start surface (one, used again for every piece) and gives each record a pixel
+// vector of its size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -46,13 +49,16 @@ void BM_SetRichQuestText(benchmark::State& state) {
     state.counters["pieces"] = double(viewer.m_pieces.size());
 }
 
-// The textbook's pieces: a word or a tagged piece, with its colour, tag values and size.
+// The textbook's pieces: a word or a tagged piece, with its colour, tag values, size and surface.
 struct RichPiece {
     std::string text, image, link;
     uint32_t colour = 0;
     bool glued = false, lineBreak = false;
     int w = 0, h = 0;
+    std::vector<uint32_t> surface;
 };
+constexpr int kRichStartSize = 100;
+constexpr uint32_t kKeyColour = 0xFFFF00FF;
 
 class TextbookRichText {
 public:
@@ -110,6 +116,7 @@ private:
             at = cut == at ? at + 1 : cut;
             if (word.empty()) continue;
             RichPiece& piece = m_pieces.emplace_back();
+            ClearStartSurface();
             piece.glued = glue;
             piece.colour = colour;
             piece.lineBreak = lineBreak;
@@ -119,6 +126,7 @@ private:
                 piece.text = word;
                 Measure(piece);
             }
+            piece.surface.assign(size_t(piece.w) * size_t(piece.h), kKeyColour);
             glue = false;
         }
         return glue;
@@ -126,6 +134,7 @@ private:
     // "<key="value" key= value >text": the tag list, then the text up to the next tag.
     void AddTagged(std::string_view tagged) {
         RichPiece& piece = m_pieces.emplace_back();
+        ClearStartSurface();
         const size_t close = tagged.find('>');
         const std::string_view list = tagged.substr(1, close == std::string_view::npos ? close : close - 1);
         piece.text = close == std::string_view::npos ? std::string() : std::string(tagged.substr(close + 1));
@@ -143,6 +152,11 @@ private:
         }
         Measure(piece);
         if (!piece.image.empty()) piece.w += 24, piece.h = 24;
+        piece.surface.assign(size_t(piece.w) * size_t(piece.h), kKeyColour);
+    }
+    void ClearStartSurface() {
+        m_startSurface.assign(size_t(kRichStartSize) * kRichStartSize, kKeyColour);
+        benchmark::DoNotOptimize(m_startSurface.data());
     }
     void Measure(RichPiece& piece) {
         const int length = int(piece.text.size());
@@ -170,6 +184,7 @@ private:
     UIWindow& m_font;
     int m_width;
     std::vector<RichPiece> m_pieces;
+    std::vector<uint32_t> m_startSurface;
     std::vector<std::vector<size_t>> m_lines;
 };
 

@@ -1,7 +1,9 @@
-// The textbook greedy wrap by pixel widths, the baseline of the wraps the chat boxes make: each
-// character's advance looked up in a table filled by measuring it alone on first use, a colour code
-// taking no room, a line broken before the character that would pass the width (a line keeps its
-// first character whatever its width) and at a carriage return.
+// The textbook greedy wrap by pixel widths, the baseline of the wraps the chat boxes make: a text
+// whose whole width is below 1 giving no line (the game's wrap measures every text whole for this
+// first, so the baseline does too), each character's advance looked up in a table filled by
+// measuring it alone on first use, a colour code taking no room, a line broken before the character
+// that would pass the width (a line keeps its first character whatever its width) and at a carriage
+// return.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -22,7 +24,7 @@ public:
     }
 
     void Wrap(std::string_view text, std::vector<std::string>& lines, int width) {
-        if (text.empty()) return;
+        if (text.empty() || m_window.GetTextWidth(text.data(), int(text.size()), 0, 12, 0) < 1) return;
         const char* end = text.data() + text.size();
         for (size_t start = 0; start < text.size();) {
             size_t at = start;

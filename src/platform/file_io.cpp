@@ -67,8 +67,8 @@ File::~File() { Close(); }
 bool File::Open(std::string_view name, FileMode mode) {
     Close();
     m_openError.clear();
-    const std::string path = fs::Resolve(name);
     if (mode == FileMode::Replace) {
+        const std::string path = fs::Resolve(name);
         m_tempPath = MakeTemporaryBeside(path, &m_openError);
         if (m_tempPath.empty()) return false;
         m_path = path;
@@ -85,11 +85,16 @@ bool File::Open(std::string_view name, FileMode mode) {
                       : mode == FileMode::Append    ? (O_WRONLY | O_CREAT | O_APPEND)
                       : mode == FileMode::CreateNew ? (O_WRONLY | O_CREAT | O_EXCL)
                                                     : (O_RDWR | O_CREAT | O_TRUNC);
-    m_fd = ::open(path.c_str(), flags | O_CLOEXEC, 0644);
+    // A file that is there as written opens without the stat that Resolve makes first: a log
+    // appended line by line opens it for every line.
+    if (mode != FileMode::CreateNew)
+        m_fd = ::open(fs::AsWritten(name).c_str(), (flags & ~O_CREAT) | O_CLOEXEC);
+    if (m_fd < 0) m_fd = ::open(fs::Resolve(name).c_str(), flags | O_CLOEXEC, 0644);
     if (m_fd < 0) {
         m_openError = ErrorText(errno);
         return false;
     }
+    if (mode != FileMode::Read) return true;  // opening a folder for writing fails by itself
     struct stat st {};
     if (::fstat(m_fd, &st) != 0 || S_ISDIR(st.st_mode)) {  // a folder is no file to read
         m_openError = ErrorText(S_ISDIR(st.st_mode) ? EISDIR : errno);

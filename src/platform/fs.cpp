@@ -73,11 +73,15 @@ std::string FoldParentSteps(const std::string& path) {
 
 }  // namespace
 
-std::string Resolve(std::string_view name) {
+std::string AsWritten(std::string_view name) {
     std::string path(name);
     for (char& c : path)
         if (c == '\\') c = '/';
-    path = FoldParentSteps(path);
+    return FoldParentSteps(path);
+}
+
+std::string Resolve(std::string_view name) {
+    const std::string path = AsWritten(name);
     if (path.empty() || PathExists(path)) return path;
 
     // Rebuild component by component, fixing the case of each one that is missing as written.

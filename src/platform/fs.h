@@ -10,6 +10,8 @@ namespace platform::fs {
 // before it as the client's own system did (so "a\\missing\\..\\b" is "a/b"), and each component
 // that does not exist as written is matched against its folder without regard to ASCII case.
 std::string Resolve(std::string_view name);
+// The first path Resolve tries: backslashes turned and ".." steps taken back, no case matched.
+std::string AsWritten(std::string_view name);
 
 bool Exists(std::string_view name);
 bool IsDirectory(std::string_view name);

@@ -64,14 +64,14 @@ void Dc::Blend(int x, int y, uint32_t r, uint32_t g, uint32_t b, uint32_t covera
         *reinterpret_cast<uint32_t*>(at) = value;
 }
 
-HBITMAP CreateDIBSection(const BitmapInfoHeader& header, uint32_t** bits) {
+HBITMAP CreateDIBSection(const BitmapInfoHeader& header, uint32_t** bits, uint32_t fill) {
     if (bits) *bits = nullptr;
     const int64_t w = header.width, h = header.height < 0 ? -int64_t(header.height) : header.height;
     if (header.bitCount != 32 || header.compression != 0 || w <= 0 || h <= 0 || w * h > (int64_t(1) << 28))
         return nullptr;
     auto* b = new Bitmap;
     b->width = int(w), b->height = int(h), b->topDown = header.height < 0;
-    b->pixels.assign(size_t(w * h), 0);
+    b->pixels.assign(size_t(w * h), fill);
     if (bits) *bits = b->pixels.data();
     return b;
 }

@@ -39,8 +39,9 @@ struct BitmapInfoHeader {
     uint32_t clrUsed = 0, clrImportant = 0;
 };
 
-// Only 32-bit uncompressed sections; pixels are 0xAARRGGBB. Null (and *bits null) on failure.
-HBITMAP CreateDIBSection(const BitmapInfoHeader& header, uint32_t** bits);
+// Only 32-bit uncompressed sections; pixels are 0xAARRGGBB, all fill at first. Null (and *bits null)
+// on failure.
+HBITMAP CreateDIBSection(const BitmapInfoHeader& header, uint32_t** bits, uint32_t fill = 0);
 void DeleteBitmap(HBITMAP bitmap);
 
 // A memory DC holding a 1 x 1 stock bitmap until a DIB is selected.

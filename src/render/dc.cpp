@@ -47,8 +47,9 @@ void ResampleLine(const uint32_t* source, size_t step, int n, float f, int m, Pu
 
 }  // namespace
 
-CDCBitmap::CDCBitmap(uint32_t width, uint32_t height) : m_dc(gdi::CreateCompatibleDC(nullptr)) {
-    Create(width, height);
+CDCBitmap::CDCBitmap(uint32_t width, uint32_t height, uint32_t fill)
+    : m_dc(gdi::CreateCompatibleDC(nullptr)) {
+    Create(width, height, fill);
 }
 
 CDCBitmap::~CDCBitmap() {
@@ -68,14 +69,14 @@ void CDCBitmap::Teardown() {
     m_dib = nullptr, m_previousBitmap = nullptr, m_pixels = nullptr;
 }
 
-void CDCBitmap::Create(uint32_t width, uint32_t height) {
+void CDCBitmap::Create(uint32_t width, uint32_t height, uint32_t fill) {
     m_width = width, m_height = height;
     m_changed = 1;
     DestroyTiles();
     gdi::BitmapInfoHeader header;
     header.width = int32_t(width), header.height = -int32_t(height);
     header.xPelsPerMeter = header.yPelsPerMeter = 100;
-    m_dib = gdi::CreateDIBSection(header, &m_pixels);
+    m_dib = gdi::CreateDIBSection(header, &m_pixels, fill);
     m_previousBitmap = gdi::SelectBitmap(m_dc, m_dib);
 }
 

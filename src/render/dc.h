@@ -45,12 +45,13 @@ public:
 
 class CDCBitmap : public CDC {
 public:
-    CDCBitmap(uint32_t width, uint32_t height);
+    // Every pixel starts as fill (0xAARRGGBB).
+    CDCBitmap(uint32_t width, uint32_t height, uint32_t fill = 0);
     ~CDCBitmap() override;
     CDCBitmap(const CDCBitmap&) = delete;
     CDCBitmap& operator=(const CDCBitmap&) = delete;
 
-    void Create(uint32_t width, uint32_t height);
+    void Create(uint32_t width, uint32_t height, uint32_t fill = 0);
     void UploadTiles();
 
     void Resize(uint32_t width, uint32_t height) override;

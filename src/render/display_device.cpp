@@ -394,8 +394,7 @@ CSurface* CDisplayDevice::CreateWallpaper(int width, int height) {
 }
 
 CDCBitmap* CDisplayDevice::CreateUIDC(int width, int height) {
-    auto* dc = new CDCBitmap(uint32_t(width), uint32_t(height));
-    // Clear takes 0xAABBGGRR: this is the key colour 0xFFFF00FF.
-    dc->Clear(nullptr, 0xFFFF00FF);
-    return dc;
+    // Made in the key colour 0xFFFF00FF at once: every window makes one, and a control made at a
+    // start size and then sized to its content makes two.
+    return new CDCBitmap(uint32_t(width), uint32_t(height), 0xFFFF00FF);
 }

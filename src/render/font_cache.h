@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/static_object.h"
@@ -13,6 +14,8 @@ struct FontCacheEntry {
     int32_t charset = 0;
     uint8_t bold = 0;
     platform::gdi::HFONT font = nullptr;
+    // Short texts already measured in this font, by ExtentKey of their bytes.
+    std::unordered_map<uint64_t, platform::gdi::Size> extents;
 };
 
 class CFontCache {
@@ -24,6 +27,8 @@ public:
 
     // Created on first use and kept; null when it could not be created (and stays null).
     platform::gdi::HFONT GetFont(int faceKind, int height, int charset, bool bold);
+    // The same font's entry; valid until the next font is made.
+    FontCacheEntry& GetEntry(int faceKind, int height, int charset, bool bold);
     // The first of the face's names that an installed family answers to (UTF-8), or empty.
     static std::string FindInstalledFace(int faceKind, int charset);
 

@@ -98,6 +98,18 @@ bool IsTagDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'
 
 int TagCharset(const char* tag) { return TagDigit(tag[1]) * 16 + TagDigit(tag[2]); }
 
+// Characters, colour codes and short words are measured over and over, and a text's extent in one
+// font hangs on its bytes alone: each is converted and measured once. The table is emptied when
+// full, so a stream of different texts cannot grow it without end.
+constexpr int kRememberedExtentBytes = 7;
+constexpr size_t kRememberedExtents = 4096;
+
+uint64_t ExtentKey(const char* text, int length) {
+    uint64_t key = uint64_t(length);
+    for (int i = 0; i < length; ++i) key |= uint64_t(uint8_t(text[i])) << (8 * (i + 1));
+    return key;
+}
+
 }  // namespace
 
 CFontCache::~CFontCache() {
@@ -118,9 +130,13 @@ std::string CFontCache::FindInstalledFace(int faceKind, int charset) {
 }
 
 gdi::HFONT CFontCache::GetFont(int faceKind, int height, int charset, bool bold) {
-    for (const FontCacheEntry& e : m_entries)
+    return GetEntry(faceKind, height, charset, bold).font;
+}
+
+FontCacheEntry& CFontCache::GetEntry(int faceKind, int height, int charset, bool bold) {
+    for (FontCacheEntry& e : m_entries)
         if (e.faceKind == faceKind && e.height == height && e.charset == charset && (e.bold != 0) == bold)
-            return e.font;
+            return e;
     gdi::LogFont lf;
     if (IsEmbedded(faceKind)) {
         CEmbedFont::InstallPending();
@@ -137,13 +153,13 @@ gdi::HFONT CFontCache::GetFont(int faceKind, int height, int charset, bool bold)
         lf.faceName = FindInstalledFace(faceKind, charset);
     }
     gdi::HFONT font = gdi::CreateFontIndirect(lf);
-    m_entries.push_back({faceKind, height, charset, uint8_t(bold), font});
-    return font;
+    m_entries.push_back({faceKind, height, charset, uint8_t(bold), font, {}});
+    return m_entries.back();
 }
 
 int FindCharsetTag(const char* text, int n) {
     if (!g_serviceSettings.charsetTagging || !text) return n;
-    const size_t limit = std::min(size_t(uint32_t(n)), std::strlen(text));
+    const size_t limit = strnlen(text, size_t(uint32_t(n)));
     for (size_t i = 0; i + 2 < limit; ++i)
         if (text[i] == '|' && IsTagDigit(text[i + 1]) && IsTagDigit(text[i + 2])) return int(i);
     return n;
@@ -186,10 +202,11 @@ int CFontDC::SelectFont(int faceKind, int height, int bold) {
 
 void CFontDC::SetTextColor(uint32_t color) { gdi::SetTextColor(m_dc, color); }
 
-bool CFontDC::SelectInto(int charset) {
+bool CFontDC::SelectInto(int charset, FontCacheEntry** selected) {
     if (!m_dc) return false;
-    if (gdi::HFONT font = g_fontCache.GetFont(m_faceKind, m_height, charset, m_bold != 0))
-        gdi::SelectFont(m_dc, font);
+    FontCacheEntry& entry = g_fontCache.GetEntry(m_faceKind, m_height, charset, m_bold != 0);
+    if (entry.font) gdi::SelectFont(m_dc, entry.font);
+    if (selected) *selected = entry.font ? &entry : nullptr;
     return true;
 }
 
@@ -202,10 +219,22 @@ void CFontDC::TextOut(int x, int y, const char* text, int length, int charset) {
 
 void CFontDC::GetTextExtent(gdi::Size* out, const char* text, int length, int charset) {
     *out = {};
-    if (!text || length <= 0 || !SelectInto(charset)) return;
+    FontCacheEntry* font = nullptr;
+    if (!text || length <= 0 || !SelectInto(charset, &font)) return;
+    const bool remembered = font && length <= kRememberedExtentBytes;
+    const uint64_t key = remembered ? ExtentKey(text, length) : 0;
+    if (remembered) {
+        if (const auto known = font->extents.find(key); known != font->extents.end()) {
+            *out = known->second;
+            return;
+        }
+    }
     const std::u16string wide =
         platform::CodePageToWide(std::string_view(text, size_t(length)), CharsetToCodePage(charset));
     gdi::GetTextExtentPoint32W(m_dc, wide.data(), int(wide.size()), out);
+    if (!remembered) return;
+    if (font->extents.size() >= kRememberedExtents) font->extents.clear();
+    font->extents.emplace(key, *out);
 }
 
 void CFontDC::TextOutOneTag(int x, int y, const char* text, int length) {

@@ -40,7 +40,8 @@ public:
     int Charset() const { return m_charset; }
 
 private:
-    bool SelectInto(int charset);
+    // False without a DC; selected is the cached font put in, null when none could be made.
+    bool SelectInto(int charset, FontCacheEntry** selected = nullptr);
 
     platform::gdi::HDC m_dc = nullptr;
     platform::gdi::HFONT m_previousFont = nullptr;

@@ -9,6 +9,7 @@
 #include "ui/text_markup.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
+#include "ui/window_font.h"
 
 namespace {
 
@@ -16,20 +17,6 @@ constexpr char kBlackCode[] = "^000000";
 constexpr int kCodeFace = 0, kCodeHeight = 12;
 
 int WholeLength(const char* text, int len) { return len > 0 ? len : int(std::strlen(text)); }
-
-// The font context bound to the surface with the font chosen; false without a surface to draw on.
-bool Bind(CFontDC& font, CDC* dc, int face, int height, int weight) {
-    if (!dc) return false;
-    font.Attach(dc);
-    font.SelectFont(face, height, weight);
-    return font.GetHDC() != nullptr;
-}
-
-platform::gdi::Size Extent(CFontDC& font, const char* text, int length) {
-    platform::gdi::Size size;
-    font.GetTextExtentOneTag(text, length, &size);
-    return size;
-}
 
 void Draw(CFontDC& font, int x, int y, const char* text, int length, uint32_t colour) {
     font.SetTextColor(colour);
@@ -58,10 +45,10 @@ void EachVerticalTextChar(CFontDC& font, int x, int y, const char* text, int len
     int column = 0;
     for (size_t at = start; at < whole.size(); at = g_uiServices.CharNext(whole, at))
         column =
-            std::max(column, int(Extent(font, text + at, int(g_uiServices.CharNext(whole, at) - at)).cx));
+            std::max(column, int(FontExtent(font, text + at, int(g_uiServices.CharNext(whole, at) - at)).cx));
     for (size_t at = start; at < whole.size();) {
         const size_t next = g_uiServices.CharNext(whole, at);
-        const platform::gdi::Size size = Extent(font, text + at, int(next - at));
+        const platform::gdi::Size size = FontExtent(font, text + at, int(next - at));
         drawChar(x + (column - size.cx) / 2, y, text + at, int(next - at));
         y += size.cy;
         at = next;
@@ -70,9 +57,22 @@ void EachVerticalTextChar(CFontDC& font, int x, int y, const char* text, int len
 
 }  // namespace
 
+bool BindWindowFont(CFontDC& font, CDC* dc, int face, int height, int weight) {
+    if (!dc) return false;
+    font.Attach(dc);
+    font.SelectFont(face, height, weight);
+    return font.GetHDC() != nullptr;
+}
+
+platform::gdi::Size FontExtent(CFontDC& font, const char* text, int length) {
+    platform::gdi::Size size;
+    font.GetTextExtentOneTag(text, length, &size);
+    return size;
+}
+
 void UIWindow::TextOut(int x, int y, const char* text, int len, int face, int height, uint32_t colour) {
     CFontDC font;
-    if (!text || !Bind(font, m_dc, face, height, 0)) return;
+    if (!text || !BindWindowFont(font, m_dc, face, height, 0)) return;
     Draw(font, x, y, text, WholeLength(text, len), colour);
 }
 
@@ -90,7 +90,7 @@ void UIWindow::TextOutWithShadow(int x, int y, const char* text, int len, uint32
 void UIWindow::TextOutWithOutline(int x, int y, const char* text, int len, uint32_t colour, uint32_t outline,
                                   int face, int height, int weight) {
     CFontDC font;
-    if (!text || !Bind(font, m_dc, face, height, weight)) return;
+    if (!text || !BindWindowFont(font, m_dc, face, height, weight)) return;
     DrawOutlinedText(font, x, y, text, WholeLength(text, len), colour, outline);
 }
 
@@ -104,7 +104,7 @@ void UIWindow::TextOutDouble(int x, int y, const char* text, uint32_t colour1, u
 void UIWindow::TextOutVerticalOutline(int x, int y, const char* text, int len, uint32_t colour,
                                       uint32_t outline, int face, int height, int weight) {
     CFontDC font;
-    if (!text || !Bind(font, m_dc, face, height, weight)) return;
+    if (!text || !BindWindowFont(font, m_dc, face, height, weight)) return;
     EachVerticalTextChar(font, x, y, text, len, [&](int cx, int cy, const char* c, int n) {
         DrawOutlinedText(font, cx, cy, c, n, colour, outline);
     });
@@ -113,14 +113,14 @@ void UIWindow::TextOutVerticalOutline(int x, int y, const char* text, int len, u
 void UIWindow::TextOutVertical(int x, int y, const char* text, int len, int face, int height,
                                uint32_t colour) {
     CFontDC font;
-    if (!text || !Bind(font, m_dc, face, height, 0)) return;
+    if (!text || !BindWindowFont(font, m_dc, face, height, 0)) return;
     EachVerticalTextChar(font, x, y, text, len,
                          [&](int cx, int cy, const char* c, int n) { Draw(font, cx, cy, c, n, colour); });
 }
 
 void UIWindow::TextOutEx(int x, int y, const char* text, int len, int* colour, int face, int height) {
     CFontDC font;
-    if (!text || !colour || !Bind(font, m_dc, face, height, 0)) return;
+    if (!text || !colour || !BindWindowFont(font, m_dc, face, height, 0)) return;
     const int length = WholeLength(text, len);
     const char* end = text + length;
     const int tag = FindCharsetTag(text, length);
@@ -133,31 +133,31 @@ void UIWindow::TextOutEx(int x, int y, const char* text, int len, int* colour, i
         if (next == p) continue;
         piece.assign(prefix).append(p, next);
         Draw(font, x, y, piece.c_str(), int(piece.size()), uint32_t(*colour));
-        x += Extent(font, p, int(next - p)).cx;
+        x += FontExtent(font, p, int(next - p)).cx;
         p = next;
     }
 }
 
 int UIWindow::GetTextWidth(const char* text, int len, int face, int height, int weight) {
     CFontDC font;
-    if (!text || !*text || !Bind(font, m_dc, face, height, weight)) return 0;
-    return Extent(font, text, WholeLength(text, len)).cx;
+    if (!text || !*text || !BindWindowFont(font, m_dc, face, height, weight)) return 0;
+    return FontExtent(font, text, WholeLength(text, len)).cx;
 }
 
 int UIWindow::GetTextHeight(const char* text, int len, int face, int height, int weight) {
     CFontDC font;
-    if (!text || !*text || !Bind(font, m_dc, face, height, weight)) return 0;
-    return Extent(font, text, WholeLength(text, len)).cy;
+    if (!text || !*text || !BindWindowFont(font, m_dc, face, height, weight)) return 0;
+    return FontExtent(font, text, WholeLength(text, len)).cy;
 }
 
 int UIWindow::GetVerticalTextHeight(const char* text, int len, int face, int height, int weight) {
     CFontDC font;
-    if (!text || !*text || !Bind(font, m_dc, face, height, weight)) return 0;
+    if (!text || !*text || !BindWindowFont(font, m_dc, face, height, weight)) return 0;
     const std::string_view whole(text, size_t(WholeLength(text, len)));
     int sum = 0;
     for (size_t at = size_t(VerticalStart(text, int(whole.size()))); at < whole.size();) {
         const size_t next = g_uiServices.CharNext(whole, at);
-        sum += Extent(font, text + at, int(next - at)).cy;
+        sum += FontExtent(font, text + at, int(next - at)).cy;
         at = next;
     }
     return sum;

@@ -1,4 +1,5 @@
-// Names on disk: parent steps taken back by the text, and links told apart in listings.
+// Names on disk: parent steps taken back by the text, links told apart in listings, and files
+// opened under the client's names.
 #include "platform/fs.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/file_io.h"
 #include "support/test_env.h"
 
 using testing_support::TempDir;
@@ -46,4 +48,26 @@ TEST(FsList, TellsLinksApart) {
     EXPECT_FALSE(entries[2].isLink);
     EXPECT_TRUE(platform::fs::IsLink(dir / "list/linked"));
     EXPECT_FALSE(platform::fs::IsLink(dir / "list/plain"));
+}
+
+TEST(FileOpen, FindsTheFileWhateverTheNamesCaseAndRefusesFolders) {
+    TempDir dir;
+    testing_support::WriteFile(dir / "Logs/Chat.txt", "a");
+    // As written, in another case and with backslashes: each appends to the one file on disk.
+    for (const std::string& name :
+         {dir / "Logs/Chat.txt", dir / "logs/CHAT.txt", dir.path() + "\\LOGS\\chat.txt"}) {
+        platform::File file;
+        ASSERT_TRUE(file.Open(name, platform::FileMode::Append)) << name;
+        EXPECT_TRUE(file.Write("b", 1));
+    }
+    EXPECT_EQ(testing_support::ReadFile(dir / "Logs/Chat.txt"), "abbb");
+    platform::File made;
+    ASSERT_TRUE(made.Open(dir / "Logs/New.txt", platform::FileMode::Append));
+    EXPECT_TRUE(std::filesystem::exists(dir / "Logs/New.txt"));
+    for (const platform::FileMode mode :
+         {platform::FileMode::Read, platform::FileMode::Append, platform::FileMode::CreateReadWrite}) {
+        platform::File folder;
+        EXPECT_FALSE(folder.Open(dir / "logs", mode)) << int(mode);
+        EXPECT_FALSE(folder.IsOpen()) << int(mode);
+    }
 }

@@ -53,11 +53,11 @@ protected:
         return {dc.Pixels(), dc.Pixels() + 160 * 24};
     }
 
-    static gdi::Size Extent(const std::string& text, int charset) {
+    static gdi::Size Extent(const std::string& text, int charset, int height = 12) {
         CDCBitmap dc(8, 8);
         CFontDC font;
         font.Attach(&dc);
-        font.SelectFont(0, 12, 0);
+        font.SelectFont(0, height, 0);
         gdi::Size size;
         font.GetTextExtent(&size, text.data(), int(text.size()), charset);
         return size;
@@ -119,6 +119,23 @@ TEST_F(FontTest, ExtentsOfLatinAndKoreanText) {
     EXPECT_EQ(korean.cx, 2 * one.cx);
     EXPECT_GE(one.cx, 9);
     EXPECT_EQ(Extent("", 0).cx, 0);
+}
+
+// Short texts are measured once per font: the remembered extents must stay apart by font, charset,
+// bytes and length, and agree with texts too long to be remembered.
+TEST_F(FontTest, RememberedExtentsStayApart) {
+    const int i = Extent("i", 0).cx, w = Extent("W", 0).cx;
+    ASSERT_NE(i, w);
+    for (int pass = 0; pass < 2; ++pass) {
+        EXPECT_EQ(Extent("ii", 0).cx, 2 * i);
+        EXPECT_EQ(Extent("iii", 0).cx, 3 * i);
+        EXPECT_EQ(Extent("iiiiiiW", 0).cx, 6 * i + w);
+        EXPECT_EQ(Extent("iiiiiiiW", 0).cx, 7 * i + w);
+        EXPECT_GT(Extent("W", 0, 20).cx, w);
+        // The same two bytes: one Hangul syllable in charset 129, two Latin signs in charset 0.
+        EXPECT_EQ(Extent("\xB0\xA1", 0).cx, Extent("\xB0", 0).cx + Extent("\xA1", 0).cx);
+        EXPECT_EQ(Extent("\xB0\xA1", 129).cx, Extent("\xC7\xD1", 129).cx);
+    }
 }
 
 TEST_F(FontTest, TextIsDrawnCrispInTheTextColour) {
