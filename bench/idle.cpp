@@ -74,7 +74,10 @@ void BM_ClientIdleConnectionList(benchmark::State& state) {
 BENCHMARK(BM_ClientIdleConnectionList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The map needs the scripted servers, on a free port the client is told through a client
-// information file of its own, so that two runs at once never meet.
+// information file of its own, so that two runs at once never meet. Its scene moves throughout (the
+// water's waves, the map's effects, the characters' motions), so the client draws the whole 3D scene
+// with its windows at the display rate, about 2.7 screens of pixels a frame: more than the bare
+// program's one quad, which is no baseline of equal work for this figure.
 void BM_ClientIdleDemoMap(benchmark::State& state) {
     const fs::path game = DemoWithScript(
         "wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\nkey Return\n"

@@ -65,6 +65,10 @@ CFramePacing::FrameKind CFramePacing::TakeFrame(uint32_t now) {
     return whole ? kWholeFrame : kCursorFrame;
 }
 
+bool CFramePacing::NextFrameWhole(uint32_t now) const {
+    return m_moving && Before(now + kSureWholeMs, m_movingUntil);
+}
+
 uint32_t CFramePacing::WaitMs(uint32_t now, uint32_t maxMs) const {
     uint32_t at = 0;
     if (!NextWanted(now, at)) return maxMs;

@@ -18,6 +18,9 @@ public:
     // the cursor too, and the cursor's picture for a cursor frame.
     enum FrameKind { kNoFrame, kWholeFrame, kCursorFrame };
     FrameKind TakeFrame(uint32_t now);
+    // Whether the frame after the one taken at now is sure to be whole: the drawing after a change goes
+    // on well past the next display period.
+    bool NextFrameWhole(uint32_t now) const;
     // Waits for a message until the next frame is wanted, for at most maxMs (the loop's other work,
     // such as the connection, needs its turn).
     void Wait(uint32_t now, uint32_t maxMs) const;
@@ -34,6 +37,9 @@ public:
 
     // How long the drawing goes on after a change.
     static constexpr uint32_t kSettleMs = 1000;
+    // How far past now the drawing must go on for the next frame to be sure to be whole: a few
+    // display periods, for a loop that wakes late.
+    static constexpr uint32_t kSureWholeMs = 100;
 
 private:
     // The earliest time a frame is wanted, if any.

@@ -13,6 +13,7 @@
 #include "game/game_mode.h"
 #include "platform/clock.h"
 #include "platform/window.h"
+#include "render/scene_renderer.h"
 #include "replay/replay_mgr.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/window_mgr.h"
@@ -108,5 +109,7 @@ CFramePacing::FrameKind CGameMode::TakeFrame(uint64_t messagesBefore, uint64_t p
         m_pacing.DueAt((now / kGameTimerStepMs + 1) * kGameTimerStepMs);
     const CFramePacing::FrameKind frame = m_pacing.TakeFrame(now);
     if (frame != CFramePacing::kNoFrame) m_drawnSceneKey = key;
+    if (CSceneRenderer* renderer = g_sceneRendererState.renderer)
+        renderer->KeepUnderTopmost(!m_pacing.NextFrameWhole(now));
     return frame;
 }

@@ -210,7 +210,8 @@ platform::Rect CSceneRenderer::TopmostRect() const {
 
 void CSceneRenderer::DrawTopmost() {
     if (m_topList.empty()) return;
-    const bool kept = m_underTopmost->Save(g_displayDevice.RenderTarget(), TopmostRect());
+    const bool kept =
+        m_keepUnderTopmost && m_underTopmost->Save(g_displayDevice.RenderTarget(), TopmostRect());
     if (m_device->BeginScene() < 0) return;
     DrawTopList();
     m_device->EndScene();

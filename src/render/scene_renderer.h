@@ -65,6 +65,9 @@ public:
     // over that frame and presents it. False when that cannot be done: whatever was queued is dropped
     // and the whole frame is to be drawn.
     bool RedrawTopmost(bool wait);
+    // Whether frames keep what their topmost entries cover, for a later redraw of those alone. Keeping
+    // it reads the target back in the middle of the frame, needless while the next frame is whole.
+    void KeepUnderTopmost(bool keep) { m_keepUnderTopmost = keep; }
     // The on-screen clock, drawn into the finished frame before it is presented. Least stand-in
     // until the clock is built: it counts the frames it was asked for.
     void DrawClockDigits() { ++m_clockDigitFrames; }
@@ -214,6 +217,7 @@ private:
     // one present later, that frame is the one on the target.
     std::unique_ptr<CScreenPatch> m_underTopmost;
     bool m_topmostKept = false;
+    bool m_keepUnderTopmost = true;
     uint64_t m_presentsAtTopmost = 0;
 
     RecordPool<RenderPrim> m_blockPool;

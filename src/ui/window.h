@@ -100,7 +100,8 @@ public:
     UIWindow* FindPrevFocus(UIWindow* current);
     void DoDraw(bool force);
     void InvalidateAll();
-    // Whether this window or a shown child waits to be redrawn or is fading.
+    // Whether this window or a shown child waits to be redrawn. A fade is played by GetColor alone,
+    // which the window manager calls for the windows it puts on the screen, not for their children.
     bool WantsRedraw() const;
     void ResetStates();
     void FlushScreenDraws();

@@ -34,7 +34,7 @@ void UIWindow::InvalidateAll() {
 }
 
 bool UIWindow::WantsRedraw() const {
-    if (m_isDirty || m_alpha != m_alphaTarget) return true;
+    if (m_isDirty) return true;
     for (const UIWindow* child : m_children)
         if (child->m_show && child->WantsRedraw()) return true;
     return false;

@@ -12,6 +12,17 @@
 #include "ui/windows/status/buttons_of_basic_wnd.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
+namespace {
+
+// The button strip is put on the screen button by button in its button colour, in place of its own
+// surface in its fading colour: its fade never plays.
+const UIButtonsOfBasicWnd* AsButtonStrip(const UIWindow* window) {
+    return window->m_id == window_ids::kButtonsOfBasicWnd ? dynamic_cast<const UIButtonsOfBasicWnd*>(window)
+                                                          : nullptr;
+}
+
+}  // namespace
+
 void UIWindowMgr::ProcessWindows() {
     // Windows only queue deletions here, so the list stays intact while it is walked.
     for (UIWindow* window : m_drawList) window->OnProcess();
@@ -39,9 +50,7 @@ void UIWindowMgr::DrawWindow(UIWindow* window) {
         window->DrawBackdrop();
     if (window->m_id == window_ids::kWorldMapWnd)
         if (auto* map = dynamic_cast<UIQlMapWnd*>(window)) map->DrawTextured();
-    auto* buttons =
-        window->m_id == window_ids::kButtonsOfBasicWnd ? dynamic_cast<UIButtonsOfBasicWnd*>(window) : nullptr;
-    if (buttons) {
+    if (const UIButtonsOfBasicWnd* buttons = AsButtonStrip(window)) {
         buttons->DrawToScreen();
     } else {
         const uint32_t color = window->GetColor();
@@ -63,9 +72,9 @@ bool UIWindowMgr::WantsFrame() const {
     const UIWindow* caretWindow = m_focusEdit ? m_focusEdit->GetRoot() : nullptr;
     for (const UIWindow* window : m_drawList) {
         if (!window->m_show) continue;
-        if (window == caretWindow
-                ? window->m_alpha != window->m_alphaTarget
-                : window->m_id == window_ids::kRedrawnEveryFrameWnd || window->WantsRedraw())
+        const bool fading = window->m_alpha != window->m_alphaTarget && !AsButtonStrip(window);
+        if (fading || (window != caretWindow &&
+                       (window->m_id == window_ids::kRedrawnEveryFrameWnd || window->WantsRedraw())))
             return true;
     }
     return false;

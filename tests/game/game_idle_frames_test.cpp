@@ -171,6 +171,10 @@ TEST_F(GameIdleFrames, WhatMovesDrawsWhileItMoves) {
     auto* window = new UIWindow();
     window->Create(8, 8);
     g_windowMgr.AddWindow(window);
+    // Only the windows the manager puts on the screen play their fades.
+    auto* child = new UIWindow();
+    child->Create(4, 4);
+    window->AddChild(child);
     struct Case {
         const char* name;
         std::function<void()> start, stop;
@@ -187,6 +191,8 @@ TEST_F(GameIdleFrames, WhatMovesDrawsWhileItMoves) {
         {"a walking object", [&] { walker->m_walking = true; }, [&] { walker->m_walking = false; }, true},
         {"a fading window", [&] { window->m_alpha = 0; }, [&] { window->m_alpha = window->m_alphaTarget; },
          true},
+        {"a child window's fade", [&] { child->m_alpha = 0; }, [&] { child->m_alpha = child->m_alphaTarget; },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -233,4 +239,16 @@ TEST_F(GameCursorFrames, TheCursorsAnimationAloneRedrawsTheCursorAloneAsAWholeFr
     const uint64_t away = game.m_pacing.CursorFramesDrawn();
     EXPECT_EQ(FramesOver(1000), 0u);
     EXPECT_EQ(game.m_pacing.CursorFramesDrawn(), away);
+}
+
+TEST_F(GameCursorFrames, WhileTheSceneMovesTheFramesKeepNothingForTheCursorAlone) {
+    CGameMode& game = m_stage->game;
+    platform::SetPointerOverMainWindowForTests(1);
+    g_mouse.SetPosition(100, 80);
+    game.m_pacing.MarkChanged(platform::NowMs());
+    EXPECT_GE(FramesOver(CFramePacing::kSettleMs / 2), kMovingFrames);
+    EXPECT_FALSE(g_sceneRendererState.renderer->CanRedrawTopmostAlone());
+    // The last frames of the drawing keep it again.
+    FramesOver(CFramePacing::kSettleMs);
+    EXPECT_TRUE(g_sceneRendererState.renderer->CanRedrawTopmostAlone());
 }

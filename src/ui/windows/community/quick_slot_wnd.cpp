@@ -3,6 +3,7 @@
 #include "core/mode_msgs.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "context/client_context.h"
@@ -44,6 +45,12 @@ void UIQuikSlotWnd::StoreInfo() {
     m_info->y = m_y;
     m_info->w = m_w;
     m_info->h = m_h;
+}
+
+void UIQuikSlotWnd::OnProcess() {
+    const bool showsSlot = std::any_of(std::begin(m_slots), std::end(m_slots),
+                                       [](const ShortcutSlot& slot) { return slot.id != 0; });
+    if (showsSlot || !StoredQuickSlots().m_skillCoolDowns.empty()) Invalidate();
 }
 
 void UIQuikSlotWnd::Refresh() {

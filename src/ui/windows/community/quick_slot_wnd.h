@@ -16,7 +16,9 @@ public:
     void OnDrop(int x, int y, DragInfo* drag) override;
     void StoreInfo() override;
     void OnCreate(int, int) override {}
-    void OnProcess() override { Invalidate(); }
+    // Redrawn every frame while it shows a slot or a cool-down runs: the held counts, the skills and
+    // the clocks change without a message; the empty bar waits for one.
+    void OnProcess() override;
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnLBtnDblClk(int x, int y) override;

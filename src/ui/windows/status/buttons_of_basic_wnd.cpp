@@ -98,7 +98,7 @@ void UIButtonsOfBasicWnd::Layout() {
     }
 }
 
-void UIButtonsOfBasicWnd::DrawToScreen() {
+void UIButtonsOfBasicWnd::DrawToScreen() const {
     for (int i = 0; i < kButtonCount; ++i) {
         UIBitmapButton* button = m_buttons[size_t(i)];
         if (!button || !button->m_dc || (i == kBattleField && !BattleFieldShown())) continue;

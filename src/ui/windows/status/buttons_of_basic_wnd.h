@@ -32,7 +32,7 @@ public:
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
     // Puts its buttons' surfaces on the screen one by one in the button colour, in place of its own.
-    void DrawToScreen();
+    void DrawToScreen() const;
     // The buttons flow in rows across the width; the window grows downwards as rows are needed.
     void Layout();
 
