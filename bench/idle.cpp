@@ -1,8 +1,7 @@
 // The processor time an idle client takes: the client in a copy of the demo folder, brought to a
 // screen by a key script and left there, against the bare program waiting for events and presenting
-// its screen every tick. The
-// processor time of its threads over ten seconds of idling is read from the system, after the
-// screen has settled, and reported as the share of one core.
+// its screen every tick. The processor time of its threads over ten seconds of idling is read from
+// the system, after the screen has settled, and reported as the share of one core.
 #include <benchmark/benchmark.h>
 #include <signal.h>
 #include <unistd.h>
@@ -76,8 +75,9 @@ BENCHMARK(BM_ClientIdleConnectionList)->Iterations(1)->UseManualTime()->Unit(ben
 // The map needs the scripted servers, on a free port the client is told through a client
 // information file of its own, so that two runs at once never meet. Its scene moves throughout (the
 // water's waves, the map's effects, the characters' motions), so the client draws the whole 3D scene
-// with its windows at the display rate, about 2.7 screens of pixels a frame: more than the bare
-// program's one quad, which is no baseline of equal work for this figure.
+// with its windows at the display rate, about 2.7 screens of pixels a frame. The bare program's one
+// quad is no baseline of equal work for that, so this figure stands alone: the processor time of ten
+// seconds on the map, which a window redrawn or uploaded every frame for nothing would raise.
 void BM_ClientIdleDemoMap(benchmark::State& state) {
     const fs::path game = DemoWithScript(
         "wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\nkey Return\n"
