@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -91,7 +92,7 @@ protected:
         record.hp = 120;
         record.sp = 40;
         for (uint8_t& stat : record.stats) stat = uint8_t(5 + slot);
-        std::strncpy(record.name, name, sizeof record.name);
+        std::snprintf(record.name, sizeof record.name, "%s", name);
         return m_records[slot] = record;
     }
 
