@@ -42,7 +42,6 @@ bool CGridPathFinder::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t
 }
 
 void CGridPathFinder::Reset() {
-    m_nodes.clear();
     m_open.Clear();
     const size_t cells = static_cast<size_t>(GetGridWidth()) * static_cast<size_t>(GetGridHeight());
     if (m_visited.size() != cells) {
@@ -60,22 +59,24 @@ PathNode* CGridPathFinder::AllocNode() {
         if (m_nodeCount >= kPoolNodes - 1) return nullptr;
         return &m_pool[m_nodeCount++];
     }
-    // Sized once per search (Reset empties the array), so node pointers stay valid throughout.
-    if (m_nodeCount >= static_cast<int64_t>(m_nodes.size()) - 1)
-        m_nodes.resize(static_cast<size_t>(GetGridWidth()) * static_cast<size_t>(GetGridHeight()) + 1);
+    // One node per cell at most, so sized at a search's first node the array never moves under the
+    // node pointers; kept between searches, since GetNode sets every node it hands out afresh.
+    const size_t cells = static_cast<size_t>(GetGridWidth()) * static_cast<size_t>(GetGridHeight()) + 1;
+    if (m_nodeCount == 0 && m_nodes.size() != cells) m_nodes.resize(cells);
     return &m_nodes[static_cast<size_t>(m_nodeCount++)];
 }
 
 PathNode* CGridPathFinder::GetNode(int32_t x, int32_t y) {
     VisitedCell& cell =
         m_visited[static_cast<size_t>(y) * static_cast<size_t>(GetGridWidth()) + static_cast<size_t>(x)];
-    if (cell.generation == m_generation) return cell.node;
+    if (cell.generation == m_generation) return m_unlimited ? &m_nodes[cell.node] : &m_pool[cell.node];
+    const uint32_t index = static_cast<uint32_t>(m_nodeCount);
     PathNode* node = AllocNode();
     if (!node) return nullptr;
     *node = PathNode{};
     node->x = x;
     node->y = y;
-    cell = {m_generation, node};
+    cell = {m_generation, index};
     return node;
 }
 
