@@ -71,6 +71,19 @@ const RouteCase kRoutes[] = {
     {"walled in", {"S.#..",
                    "..#.G",
                    "..#.."}, {}},
+    // The corners away from the border, where the cells around are read without bounds checks.
+    {"corner between two inside", {"####",
+                                   "#S##",
+                                   "##G#",
+                                   "####"}, {}},
+    {"corner beside one inside", {"....",
+                                  ".S%.",
+                                  "..G.",
+                                  "...."},
+                                 {"....",
+                                  ".0%.",
+                                  ".12.",
+                                  "...."}},
 };
 // clang-format on
 
