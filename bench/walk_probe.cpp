@@ -1,12 +1,13 @@
 // The walk's search for a free cell on the line back to the player, with 0, 100 and 1000 entries in
-// the mode's actor-cell table, beside the same search reading occupancy from a count kept per cell;
-// and the see-through step over 300 flagged models beside the quadtree ray query it starts with.
+// the mode's actor-cell table, beside the same search reading occupancy from a count per cell kept
+// in a plain hash map; and the see-through step over 300 flagged models beside the quadtree ray
+// query it starts with.
 //
 // Walk: a 400 x 400 grid, the player at (200, 200), a click 60 cells east. The row of the line is
 // closed from the player to one past the click, so every free cell the search tries lies beside it;
 // the entries fill those cells from the click back, the rest stand far off. Before timing, both
 // searches must give the same answer at each size, or the program stops.
-// The ratio of each pair's times is the cost of the occupancy scan, or of marking the models.
+// The ratio of each pair's times is the cost of the table's occupancy look-up, or of marking the models.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <random>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "actor/player.h"
@@ -57,25 +59,28 @@ struct WalkScene {
     // The first entries take the cells beside the closed row, from the click back; the others stand
     // in the grid's far corner.
     void Occupy(int entries) {
-        mode.m_actorCells.clear();
+        mode.m_actorCells.Clear();
+        cells.clear();
         for (int i = 0; i < entries; ++i) {
             const int32_t besideCells = 2 * (kClickDistance + 2);
             const bool beside = i < besideCells;
             const uint32_t x = beside ? kPlayerCell + kClickDistance + 1 - i / 2 : i % 50;
             const uint32_t y = beside ? kPlayerCell + (i % 2 ? 1 : -1) : i / 50;
-            mode.m_actorCells[1000 + i] = {x, y, 0};
+            mode.m_actorCells.Set(static_cast<uint32_t>(1000 + i), x, y);
+            cells.emplace_back(x, y);
         }
     }
 
     C3dAttr grid;
     CGameMode mode;
+    std::vector<std::pair<uint32_t, uint32_t>> cells;  // the entries' cells, for the keyed search
 };
 
 // Occupancy as a count per cell, as a table keyed by the cell would keep it.
 class CellCounts {
 public:
-    explicit CellCounts(const CGameMode& mode) {
-        for (const auto& [id, cell] : mode.m_actorCells) ++m_counts[Key(cell.x, cell.y)];
+    explicit CellCounts(const WalkScene& scene) {
+        for (const auto& [x, y] : scene.cells) ++m_counts[Key(x, y)];
     }
     bool Occupied(int32_t x, int32_t y) const {
         return m_counts.contains(Key(static_cast<uint32_t>(x), static_cast<uint32_t>(y)));
@@ -128,7 +133,7 @@ void BM_FindWalkableOnLine(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     WalkScene scene;
     scene.Occupy(entries);
-    CheckSameAnswer(scene, CellCounts(scene.mode), entries);
+    CheckSameAnswer(scene, CellCounts(scene), entries);
     CGameMode& mode = scene.mode;
     for (auto _ : state) {
         int32_t x = kPlayerCell + kClickDistance, y = kPlayerCell;
@@ -142,7 +147,7 @@ void BM_FindWalkableCellKeyed(benchmark::State& state) {
     const int entries = static_cast<int>(state.range(0));
     WalkScene scene;
     scene.Occupy(entries);
-    const CellCounts counts(scene.mode);
+    const CellCounts counts(scene);
     CheckSameAnswer(scene, counts, entries);
     for (auto _ : state) {
         int32_t x = kPlayerCell + kClickDistance, y = kPlayerCell;

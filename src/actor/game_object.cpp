@@ -13,7 +13,8 @@ int32_t CGameObject::GetDirection(float angle) { return DirectionOf(angle, false
 // beside it, and a NaN would reach an integer conversion.
 float FoldDegrees(float a) {
     if (!std::isfinite(a)) return 0;
-    a = std::fmod(a, 360.0f);
+    // fmod gives back an angle within one turn unchanged: most are, and the call is spared.
+    if (!(a > -360.0f && a < 360.0f)) a = std::fmod(a, 360.0f);
     if (a < 0) a += 360.0f;
     return a >= 360.0f ? 0 : a;  // a tiny negative one rounds up to 360 when 360 is added
 }

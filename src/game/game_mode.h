@@ -12,6 +12,7 @@
 
 #include "actor/actor_host.h"
 #include "app/mode.h"
+#include "game/actor_cell_table.h"
 #include "game/game_mode_records.h"
 #include "ui/drag_info.h"
 #include "world/world_owner.h"
@@ -213,7 +214,7 @@ public:
     std::map<uint32_t, uint32_t> m_nameRequestTimes;
     std::map<uint32_t, uint32_t> m_memberNameRequestTimes;
     std::map<uint32_t, int32_t> m_pendingOnlineNotices;
-    std::map<uint32_t, ActorCell> m_actorCells;
+    ActorCellTable m_actorCells;
     std::list<uint32_t> m_pickRequests;
     std::map<uint32_t, MemberMark> m_partyMarks;
     std::map<uint32_t, MemberMark> m_guildMarks;

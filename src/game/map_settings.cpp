@@ -111,7 +111,7 @@ void LaunchMapAmbientEffects(const std::string& name) {
 void CGameMode::ApplyMapSettings() {
     RemoveBalloonText();
     m_nameRecords.clear();
-    m_actorCells.clear();
+    m_actorCells.Clear();
     m_pickRequests.clear();
     m_nameRequestTimes.clear();
     m_menuCommands.clear();

@@ -59,14 +59,13 @@ intptr_t MsgHideMousePointer(CGameMode& mode, const ModeMsg& m) {
 intptr_t MsgMapName(CGameMode& mode, const ModeMsg&) { return reinterpret_cast<intptr_t>(mode.m_mapName); }
 
 intptr_t MsgSetActorCell(CGameMode& mode, const ModeMsg& m) {
-    ActorCell& cell = mode.m_actorCells[static_cast<uint32_t>(m.a1)];
-    cell.x = static_cast<uint32_t>(m.a2);
-    cell.y = static_cast<uint32_t>(m.a3);
+    mode.m_actorCells.Set(static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a2),
+                          static_cast<uint32_t>(m.a3));
     return 0;
 }
 
 intptr_t MsgRemoveActorCell(CGameMode& mode, const ModeMsg& m) {
-    mode.m_actorCells.erase(static_cast<uint32_t>(m.a1));
+    mode.m_actorCells.Remove(static_cast<uint32_t>(m.a1));
     return 0;
 }
 

@@ -99,8 +99,7 @@ uint32_t FindActorIdByName(const CGameMode& mode, const std::string& name) {
 }
 
 bool IsCellOccupied(const CGameMode& mode, uint32_t x, uint32_t y) {
-    return std::any_of(mode.m_actorCells.begin(), mode.m_actorCells.end(),
-                       [x, y](const auto& entry) { return entry.second.x == x && entry.second.y == y; });
+    return mode.m_actorCells.IsOccupied(x, y);
 }
 
 void SendKeepAlive(CGameMode& mode, uint8_t force) {

@@ -32,8 +32,9 @@ int32_t GetCellType(const CGameMode& mode, int32_t x, int32_t y) {
 bool IsBlockedCell(const CGameMode& mode, int32_t x, int32_t y) {
     const C3dAttr* attr = mode.m_world ? mode.m_world->m_attr : nullptr;
     if (!attr || x < 0 || x >= attr->m_width || y < 0 || y >= attr->m_height) return true;
-    const int32_t type = GetCellType(mode, x, y);
-    return type == 1 || type == 5;
+    // Inside the grid, checked just above: the cell is read in place, as the walk probes many.
+    const size_t cell = static_cast<size_t>(y) * static_cast<size_t>(attr->m_width) + static_cast<size_t>(x);
+    return !attr->m_cells[cell].IsPassable();
 }
 
 bool IsReachable(CGameMode& mode, int32_t x, int32_t y, int32_t subX, int32_t subY, int32_t destX,

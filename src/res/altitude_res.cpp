@@ -101,7 +101,7 @@ int32_t C3dAttr::GetCellTypeAt(float x, float z) const {
 
 bool C3dAttr::IsPassable(int32_t column, int32_t row) const {
     const CAttrCell* cell = GetCell(column, row);
-    return cell && cell->type != 1 && cell->type != 5;
+    return cell && cell->IsPassable();
 }
 
 void C3dAttr::GetHeightRange(const CellRect& rect, float& lowest, float& highest) const {

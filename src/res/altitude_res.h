@@ -13,6 +13,9 @@ struct Ray;
 struct CAttrCell {
     float h[4] = {0, 0, 0, 0};
     int32_t type = 0;
+
+    // Types 1 and 5 are closed to walkers.
+    bool IsPassable() const { return type != 1 && type != 5; }
 };
 
 // Inclusive on every side.

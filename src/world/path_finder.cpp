@@ -25,6 +25,29 @@ constexpr Neighbour kNeighbours[8] = {
 };
 // clang-format on
 
+// The neighbours a cell's search may step to, one bit per entry of kNeighbours: each cell around
+// it is looked up once, where a diagonal would look up the two beside it again. Inside the border
+// the rows are read directly, with no bounds check per cell.
+uint32_t OpenMoves(const C3dAttr& attr, int32_t x, int32_t y) {
+    const bool inside = x > 0 && y > 0 && x < attr.m_width - 1 && y < attr.m_height - 1;
+    const size_t width = static_cast<size_t>(attr.m_width);
+    uint32_t open = 0;
+    for (uint32_t i = 0; i < 8; ++i) {
+        const int32_t nx = x + kNeighbours[i].dx, ny = y + kNeighbours[i].dy;
+        const bool passable =
+            inside ? attr.m_cells[static_cast<size_t>(ny) * width + static_cast<size_t>(nx)].IsPassable()
+                   : attr.IsPassable(nx, ny);
+        open |= static_cast<uint32_t>(passable) << i;
+    }
+    uint32_t moves = 0;
+    for (uint32_t i = 0; i < 8; ++i) {
+        // The diagonals are the even entries; the side steps beside one are the entries around it.
+        const uint32_t needed = i % 2 ? 1u << i : 1u << i | 1u << (i + 7) % 8 | 1u << (i + 1) % 8;
+        if ((open & needed) == needed) moves |= 1u << i;
+    }
+    return moves;
+}
+
 // Truncation toward zero; a distance inside a grid times a 32-bit speed stays well inside int64.
 uint32_t TruncatedMs(float ms) { return static_cast<uint32_t>(static_cast<int64_t>(ms)); }
 
@@ -42,7 +65,6 @@ bool CGridPathFinder::CanMove(int32_t fromX, int32_t fromY, int32_t toX, int32_t
 }
 
 void CGridPathFinder::Reset() {
-    m_nodes.clear();
     m_open.Clear();
     const size_t cells = static_cast<size_t>(GetGridWidth()) * static_cast<size_t>(GetGridHeight());
     if (m_visited.size() != cells) {
@@ -60,22 +82,24 @@ PathNode* CGridPathFinder::AllocNode() {
         if (m_nodeCount >= kPoolNodes - 1) return nullptr;
         return &m_pool[m_nodeCount++];
     }
-    // Sized once per search (Reset empties the array), so node pointers stay valid throughout.
-    if (m_nodeCount >= static_cast<int64_t>(m_nodes.size()) - 1)
-        m_nodes.resize(static_cast<size_t>(GetGridWidth()) * static_cast<size_t>(GetGridHeight()) + 1);
+    // One node per cell at most, so sized at a search's first node the array never moves under the
+    // node pointers; kept between searches, since GetNode sets every node it hands out afresh.
+    const size_t cells = static_cast<size_t>(GetGridWidth()) * static_cast<size_t>(GetGridHeight()) + 1;
+    if (m_nodeCount == 0 && m_nodes.size() != cells) m_nodes.resize(cells);
     return &m_nodes[static_cast<size_t>(m_nodeCount++)];
 }
 
 PathNode* CGridPathFinder::GetNode(int32_t x, int32_t y) {
     VisitedCell& cell =
         m_visited[static_cast<size_t>(y) * static_cast<size_t>(GetGridWidth()) + static_cast<size_t>(x)];
-    if (cell.generation == m_generation) return cell.node;
+    if (cell.generation == m_generation) return m_unlimited ? &m_nodes[cell.node] : &m_pool[cell.node];
+    const uint32_t index = static_cast<uint32_t>(m_nodeCount);
     PathNode* node = AllocNode();
     if (!node) return nullptr;
     *node = PathNode{};
     node->x = x;
     node->y = y;
-    cell = {m_generation, node};
+    cell = {m_generation, index};
     return node;
 }
 
@@ -127,9 +151,11 @@ bool CGridPathFinder::FindPath(uint32_t startTime, int32_t startX, int32_t start
             BuildPath(startTime, node, msPerCell, path);
             return true;
         }
-        for (const Neighbour& n : kNeighbours) {
-            const int32_t x = node->x + n.dx, y = node->y + n.dy;
-            if (CanMove(node->x, node->y, x, y) && !OpenNode(node, n.cost, x, y, n.direction)) return false;
+        const uint32_t moves = OpenMoves(*m_attr, node->x, node->y);
+        for (uint32_t i = 0; i < 8; ++i) {
+            const Neighbour& n = kNeighbours[i];
+            if (moves >> i & 1 && !OpenNode(node, n.cost, node->x + n.dx, node->y + n.dy, n.direction))
+                return false;
         }
         node->state = PathNode::kClosed;
     }

@@ -49,9 +49,11 @@ public:
 
 private:
     // The node of a cell by its key x + y * width; a stamp older than the search's means none yet.
+    // The node is named by its place in the search's store (the pool or m_nodes), which keeps
+    // the table at half the size of a pointer's and so more of it in the cache.
     struct VisitedCell {
         uint32_t generation = 0;
-        PathNode* node = nullptr;
+        uint32_t node = 0;
     };
 
     bool OpenNode(PathNode* parent, int32_t stepCost, int32_t x, int32_t y, int32_t direction);

@@ -7,10 +7,10 @@ void PathOpenList::SiftUp(size_t hole, PathNode* node) {
     while (hole > 0) {
         const size_t parent = (hole - 1) / 2;
         if (!PathNodeGreater()(m_entries[parent], node)) break;
-        m_entries[hole] = m_entries[parent];
+        Place(hole, m_entries[parent]);
         hole = parent;
     }
-    m_entries[hole] = node;
+    Place(hole, node);
 }
 
 void PathOpenList::Push(PathNode* node) {
@@ -30,23 +30,21 @@ PathNode* PathOpenList::Pop() {
     while (2 * hole + 2 < count) {
         size_t child = 2 * hole + 2;
         if (PathNodeGreater()(m_entries[child], m_entries[child - 1])) --child;
-        m_entries[hole] = m_entries[child];
+        Place(hole, m_entries[child]);
         hole = child;
     }
     if (2 * hole + 2 == count) {  // a lone left child at the bottom
-        m_entries[hole] = m_entries[count - 1];
+        Place(hole, m_entries[count - 1]);
         hole = count - 1;
     }
     SiftUp(hole, last);
     return top;
 }
 
+// The node's own index finds its entry; a stale index (the node left the list) names another node.
 bool PathOpenList::Raise(const PathNode* node) {
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        if (m_entries[i]->x == node->x && m_entries[i]->y == node->y) {
-            SiftUp(i, m_entries[i]);
-            return true;
-        }
-    }
-    return false;
+    const size_t i = node->listIndex;
+    if (i >= m_entries.size() || m_entries[i] != node) return false;
+    SiftUp(i, m_entries[i]);
+    return true;
 }

@@ -15,6 +15,7 @@ struct PathNode {
     int32_t f = 0;               // g plus the estimate of the cell
     int32_t state = kNew;
     int32_t direction = 0;  // the step by which the node was last reached
+    size_t listIndex = 0;   // its entry in the open list while it is there
 };
 
 // Orders the open list so that its top is a node of least estimate; defined in app/grid_path.h.
@@ -32,12 +33,15 @@ public:
     void Push(PathNode* node);
     // Takes the top (least f). The list must not be empty.
     PathNode* Pop();
-    // After the node's f fell: moves its entry (the first with its cell) up; false when the node
-    // is not in the list.
+    // After the node's f fell: moves its entry up; false when the node is not in the list.
     bool Raise(const PathNode* node);
 
     std::vector<PathNode*> m_entries;  // children of entry i at 2i + 1 and 2i + 2
 
 private:
     void SiftUp(size_t hole, PathNode* node);
+    void Place(size_t index, PathNode* node) {
+        m_entries[index] = node;
+        node->listIndex = index;
+    }
 };

@@ -177,7 +177,7 @@ TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAf
     game.m_sent.clear();
     game.m_actorNames[5] = "Kept";
     game.m_nameRecords[5] = {"Kept", "", "", ""};
-    game.m_actorCells[5] = {1, 2, 0};
+    game.m_actorCells.Set(5, 1, 2);
     game.m_pendingEmblemGuilds = {7};
     game.m_targetMode = 2;
     game.m_targetSkillId = 28;
@@ -192,7 +192,7 @@ TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAf
     EXPECT_EQ(OpenWindows(), (std::vector<int>{0, 204})) << "no cash-shop call on the event map";
     EXPECT_EQ(game.GetActorName(5), "Kept");
     EXPECT_TRUE(game.m_nameRecords.empty());
-    EXPECT_TRUE(game.m_actorCells.empty());
+    EXPECT_TRUE(game.m_actorCells.Empty());
     EXPECT_TRUE(game.m_pendingEmblemGuilds.empty());
     EXPECT_EQ(game.m_targetMode, 0);
     EXPECT_EQ(game.m_targetSkillId, 0u);

@@ -141,6 +141,15 @@ TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     game.SendMsg(mode_msgs::kRemoveActorCell, 100, 0, 0, 0);
     EXPECT_FALSE(IsCellOccupied(game, 7, 9));
     EXPECT_TRUE(IsCellOccupied(game, 8, 9));
+    // A move frees the cell left; a cell two actors share stays taken until both are gone.
+    game.SendMsg(mode_msgs::kSetActorCell, 102, 7, 9, 0);
+    game.SendMsg(mode_msgs::kSetActorCell, 102, 8, 9, 0);
+    EXPECT_FALSE(IsCellOccupied(game, 7, 9));
+    game.SendMsg(mode_msgs::kRemoveActorCell, 101, 0, 0, 0);
+    game.SendMsg(mode_msgs::kRemoveActorCell, 101, 0, 0, 0);
+    EXPECT_TRUE(IsCellOccupied(game, 8, 9));
+    game.SendMsg(mode_msgs::kRemoveActorCell, 102, 0, 0, 0);
+    EXPECT_FALSE(IsCellOccupied(game, 8, 9));
 
     game.m_actorNames = {{3, "Alda"}, {4, "Bren"}};
     EXPECT_EQ(FindActorIdByName(game, "Bren"), 4u);

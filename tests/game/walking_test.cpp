@@ -107,7 +107,7 @@ TEST_F(Walking, AClickWalksToTheCellOrTheFirstFreeCellOnTheLineBack) {
 }
 
 TEST_F(Walking, AnOccupiedCellGivesWayToItsNeighbourAndTheLineCanFailWhole) {
-    game().m_actorCells[900] = {6, 4, 0};
+    game().m_actorCells.Set(900, 6, 4);
     EXPECT_EQ(Click(6, 4), (std::vector<ActorMessage>{{kWalk, 7, 4}}));
 
     // A ring of closed cells around the clicked one and every cell back to the player.

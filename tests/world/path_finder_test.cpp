@@ -71,6 +71,19 @@ const RouteCase kRoutes[] = {
     {"walled in", {"S.#..",
                    "..#.G",
                    "..#.."}, {}},
+    // The corners away from the border, where the cells around are read without bounds checks.
+    {"corner between two inside", {"####",
+                                   "#S##",
+                                   "##G#",
+                                   "####"}, {}},
+    {"corner beside one inside", {"....",
+                                  ".S%.",
+                                  "..G.",
+                                  "...."},
+                                 {"....",
+                                  ".0%.",
+                                  ".12.",
+                                  "...."}},
 };
 // clang-format on
 
@@ -214,6 +227,11 @@ TEST(GridPathFinder, NodeLimitAndUnlimitedMode) {
     finder.SetAttr(&small.attr);
     ASSERT_TRUE(finder.FindPath(0, 0, 0, 8, 8, 2, 0, 150, path));
     EXPECT_EQ(small.Draw(path), GridRows{"012"});
+    // And the larger one again: the nodes kept from the small grid are too few for it.
+    finder.SetAttr(&walled.attr);
+    ASSERT_TRUE(finder.FindPath(0, 0, 0, 8, 8, 20, 0, 150, path));
+    EXPECT_EQ(finder.m_nodes.size(), 40u * 40u + 1u);
+    EXPECT_EQ(path.m_steps.back().column, 20);
 }
 
 TEST(GridPathFinder, CanMove) {
