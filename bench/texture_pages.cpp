@@ -1,5 +1,6 @@
 // Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
-// into idle cells; each next to a textbook loop doing the same work (a hash map lookup; palette
+// into idle cells; each next to a textbook loop doing the same work (a hash map lookup that stamps
+// the entry's last use from the resource clock, as the pages must for their idle cells; palette
 // texels written into a 16-bit page in memory, cells taken shelf by shelf). Neither side of the adding
 // pair uploads: a page's pixels go to GL when the page is first drawn, not when a cell is written.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "render/texture_pages.h"
+#include "res/res_clock.h"
 #include "support/offscreen_display.h"
 
 namespace {
@@ -65,10 +67,21 @@ BENCHMARK(AddIntoPages);
 
 void TextbookFind(benchmark::State& state) {
     Frame& f = TheFrame();
-    std::unordered_map<const void*, PageCoords> cells;
-    for (const PagedImage& image : f.images) cells[image.key] = {0, 0, 1, 1};
-    for (auto _ : state)
-        for (const PagedImage& image : f.images) benchmark::DoNotOptimize(cells.find(image.key));
+    struct Cell {
+        PageCoords coords;
+        uint32_t lastUse = 0;
+    };
+    std::unordered_map<const void*, Cell> cells;
+    for (const PagedImage& image : f.images) cells[image.key] = {{0, 0, 1, 1}, 0};
+    PageCoords uv;
+    for (auto _ : state) {
+        for (const PagedImage& image : f.images) {
+            const auto found = cells.find(image.key);
+            found->second.lastUse = ResNowMs();
+            uv = found->second.coords;
+            benchmark::DoNotOptimize(uv);
+        }
+    }
     state.SetItemsProcessed(state.iterations() * kImages);
 }
 BENCHMARK(TextbookFind);
