@@ -147,8 +147,10 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
         if (image.width > 64) cell.coords.right -= kEdgeInset;
         if (image.height > 64) cell.coords.bottom -= kEdgeInset;
     }
-    page.texture->UploadSprite(cell.x, cell.y, page.cellWidth, page.cellHeight, image.width, image.height,
-                               image.data, palette);
+    // A cell still clear is transparent around the image already: only the image is written.
+    const int width = cell.clear ? image.width : page.cellWidth, height = cell.clear ? image.height : page.cellHeight;
+    cell.clear = false;
+    page.texture->UploadSprite(cell.x, cell.y, width, height, image.width, image.height, image.data, palette);
     cell.lastUse = page.lastUse = now;
     out = cell.coords;
     return page.texture;

@@ -66,6 +66,7 @@ private:
         uint32_t lastUse = 0;
         PageCoords coords;
         int x = 0, y = 0;
+        bool clear = true;  // nothing written since its page was cleared
     };
     struct Page {
         CTexture* texture = nullptr;
