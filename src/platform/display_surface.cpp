@@ -24,7 +24,8 @@ void FillPixels(const SurfaceDesc& desc, uint8_t* pixels, const Rect& r, uint32_
     uint8_t* first = pixels + size_t(r.top) * size_t(desc.pitch) + size_t(r.left) * bytes;
     for (int32_t x = 0; x < Width(r); ++x) WritePixel(first + size_t(x) * bytes, bytes, value);
     const size_t rowBytes = size_t(Width(r)) * bytes;
-    for (int32_t y = 1; y < Height(r); ++y) std::memcpy(first + size_t(y) * size_t(desc.pitch), first, rowBytes);
+    for (int32_t y = 1; y < Height(r); ++y)
+        std::memcpy(first + size_t(y) * size_t(desc.pitch), first, rowBytes);
 }
 
 // Copies between processor-side pixels, nearest-sampled when the sizes differ, skipping the key colour.

@@ -135,7 +135,8 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
     const CellKey previous{cell.image, cell.palette, bucket};
     cell.image = image.key, cell.palette = palette;
     // The image this idle cell held may live on in a later cell of the same key.
-    if (const auto held = m_cellOf.find(previous); previous.image && held != m_cellOf.end() && held->second == place)
+    if (const auto held = m_cellOf.find(previous);
+        previous.image && held != m_cellOf.end() && held->second == place)
         Reindex(previous);
     const auto [entry, added] = m_cellOf.try_emplace({image.key, palette, bucket}, place);
     if (!added && place < entry->second) entry->second = place;
@@ -148,7 +149,8 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
         if (image.height > 64) cell.coords.bottom -= kEdgeInset;
     }
     // A cell still clear is transparent around the image already: only the image is written.
-    const int width = cell.clear ? image.width : page.cellWidth, height = cell.clear ? image.height : page.cellHeight;
+    const int width = cell.clear ? image.width : page.cellWidth,
+              height = cell.clear ? image.height : page.cellHeight;
     cell.clear = false;
     page.texture->UploadSprite(cell.x, cell.y, width, height, image.width, image.height, image.data, palette);
     cell.lastUse = page.lastUse = now;

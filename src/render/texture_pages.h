@@ -6,6 +6,7 @@
 //     CTexture* page = pages.Find(image, palette, uv);
 //     if (!page) page = pages.Add(image, palette, uv);
 #pragma once
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -92,8 +93,8 @@ private:
     };
 
     Page NewPage(const PagedImage& image);
-    CTexture* Fill(int bucket, CellPlace place, const PagedImage& image, const uint32_t* palette, uint32_t now,
-                   PageCoords& out);
+    CTexture* Fill(int bucket, CellPlace place, const PagedImage& image, const uint32_t* palette,
+                   uint32_t now, PageCoords& out);
     // Back to the keep list while referenced, else destroyed.
     void Drop(Page& page);
     // Points the key at its first cell in the bucket again, or drops it when no cell holds it.

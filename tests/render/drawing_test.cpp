@@ -378,7 +378,8 @@ TEST_F(DisplayTest, ScenesPastTheVertexRingShowTheirOwnQuads) {
         }
         const std::vector<uint32_t> screen = ReadScreen();
         EXPECT_TRUE(Near(At(screen, 2, 2), left & 0xFFFFFF, 2)) << k << " " << std::hex << At(screen, 2, 2);
-        EXPECT_TRUE(Near(At(screen, 10, 2), right & 0xFFFFFF, 2)) << k << " " << std::hex << At(screen, 10, 2);
+        EXPECT_TRUE(Near(At(screen, 10, 2), right & 0xFFFFFF, 2))
+            << k << " " << std::hex << At(screen, 10, 2);
     }
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
