@@ -1,7 +1,10 @@
 // Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
-// into idle cells; each next to a textbook loop doing the same work (a hash map lookup; palette
-// texels written into a 16-bit page in memory, cells taken shelf by shelf). Neither side of the adding
-// pair uploads: a page's pixels go to GL when the page is first drawn, not when a cell is written.
+// into idle cells; each next to a textbook loop doing the same work (a hash map lookup that stamps
+// the entry's last use from the resource clock, as the pages must for their idle cells; palette
+// texels written into a 16-bit page in memory, cells taken shelf by shelf, each page cleared to
+// transparent when started, as a new page must be). The pages take new pages from the spare textures
+// the scene renderer keeps, as in play. Neither side of the adding pair uploads: a page's pixels go to
+// GL when the page is first drawn, not when a cell is written.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,11 +12,14 @@
 #include <vector>
 
 #include "render/texture_pages.h"
+#include "res/res_clock.h"
 #include "support/offscreen_display.h"
 
 namespace {
 
 constexpr int kImages = 400;
+// The spare page textures the scene renderer keeps: in play a new page takes one of them.
+constexpr int kSparePages = 50;
 const uint32_t kPalette[256] = {0, 0x801F};
 
 struct Frame {
@@ -54,6 +60,7 @@ void AddIntoPages(benchmark::State& state) {
     Frame& f = TheFrame();
     if (!f.ok) return state.SkipWithError("no display device");
     CTexturePages pages;
+    pages.CreateKeepTextures(kSparePages);
     PageCoords uv;
     for (auto _ : state) {
         for (const PagedImage& image : f.images) benchmark::DoNotOptimize(pages.Add(image, kPalette, uv));
@@ -65,10 +72,21 @@ BENCHMARK(AddIntoPages);
 
 void TextbookFind(benchmark::State& state) {
     Frame& f = TheFrame();
-    std::unordered_map<const void*, PageCoords> cells;
-    for (const PagedImage& image : f.images) cells[image.key] = {0, 0, 1, 1};
-    for (auto _ : state)
-        for (const PagedImage& image : f.images) benchmark::DoNotOptimize(cells.find(image.key));
+    struct Cell {
+        PageCoords coords;
+        uint32_t lastUse = 0;
+    };
+    std::unordered_map<const void*, Cell> cells;
+    for (const PagedImage& image : f.images) cells[image.key] = {{0, 0, 1, 1}, 0};
+    PageCoords uv;
+    for (auto _ : state) {
+        for (const PagedImage& image : f.images) {
+            const auto found = cells.find(image.key);
+            found->second.lastUse = ResNowMs();
+            uv = found->second.coords;
+            benchmark::DoNotOptimize(uv);
+        }
+    }
     state.SetItemsProcessed(state.iterations() * kImages);
 }
 BENCHMARK(TextbookFind);
@@ -79,9 +97,13 @@ void TextbookAdd(benchmark::State& state) {
     std::vector<uint16_t> page(kSide * kSide);
     for (auto _ : state) {
         int x = 0, y = 0, shelf = 0;
+        std::fill(page.begin(), page.end(), uint16_t(0));
         for (const PagedImage& image : f.images) {
             if (x + image.width > kSide) x = 0, y += shelf, shelf = 0;
-            if (y + image.height > kSide) x = y = shelf = 0;
+            if (y + image.height > kSide) {
+                x = y = shelf = 0;
+                std::fill(page.begin(), page.end(), uint16_t(0));
+            }
             for (int row = 0; row < image.height; ++row) {
                 const uint8_t* indices = image.data.data() + size_t(row) * size_t(image.width);
                 uint16_t* texels = page.data() + size_t(y + row) * kSide + size_t(x);

@@ -90,8 +90,13 @@ struct Variant {
 // GL objects of the device, made once per context.
 struct Pipeline {
     uint32_t generation = 0;
-    GLuint vao = 0, vbo = 0, samplers[kDrawnStages] = {};
-    GLsizeiptr ringCapacity = 0, ringHead = 0;  // in vertices
+    GLuint vao = 0, samplers[kDrawnStages] = {};
+    // The vertex ring's two buffers, the one written now, and for each the storage it has (in vertices)
+    // and the fence after the last draw that read it.
+    GLuint vbos[2] = {};
+    int ring = 0;
+    GLsizeiptr capacities[2] = {}, ringHead = 0;
+    GLsync drawnFences[2] = {};
     // Variants are compiled when a combination is first drawn and kept for the context's life.
     std::map<FragmentKey, Variant> variants;
     // Drawing mostly repeats the last combination.
@@ -142,6 +147,23 @@ Variant* FindVariant(const FragmentKey& key) {
     return p.last;
 }
 
+// The vertex attributes of the bound array read from the buffer, which is left bound.
+void PointAttributesAt(GLuint vbo) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), nullptr);
+    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(16));
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(20));
+    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(24));
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(40));
+}
+
+// Whether every draw before the fence is done; a missing fence has nothing to wait for. Does not wait.
+bool Passed(GLsync fence) {
+    if (!fence) return true;
+    const GLenum status = glClientWaitSync(fence, 0, 0);
+    return status == GL_ALREADY_SIGNALED || status == GL_CONDITION_SATISFIED;
+}
+
 // No variant is compiled ahead: on a cold shader cache each costs tens of milliseconds, and the
 // states a new device starts with are seldom the ones first drawn.
 void MakePipeline() {
@@ -150,19 +172,10 @@ void MakePipeline() {
     p = Pipeline{};
     p.generation = gl::Generation();
     glGenVertexArrays(1, &p.vao);
-    glGenBuffers(1, &p.vbo);
+    glGenBuffers(2, p.vbos);
     glBindVertexArray(p.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, p.vbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(16));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GlVertex), reinterpret_cast<void*>(20));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 4, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(24));
-    glEnableVertexAttribArray(4);
-    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, sizeof(GlVertex), reinterpret_cast<void*>(40));
+    for (GLuint attribute = 0; attribute < 5; ++attribute) glEnableVertexAttribArray(attribute);
+    PointAttributesAt(p.vbos[p.ring]);
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
     std::fill(std::begin(p.standInLike), std::end(p.standInLike), DisplayPixelFormat(32));
@@ -190,18 +203,29 @@ GLuint WhiteTexel(const PixelFormat& like) {
     return texture;
 }
 
-// Vertices stream through one buffer: each flush writes behind the previous one without waiting for
-// the draws that read it, and only a wrap hands the storage back (the driver keeps the old one alive
-// for draws in flight), so steady drawing never reallocates. The array buffer must be bound.
-// Returns the first vertex written.
+// Vertices stream through a ring of two buffers: each flush writes behind the previous one without
+// waiting for the draws that read it. At the end of one buffer the other is taken; its storage is
+// written again in place when the draws that read it are done (a frame or more ago), and only
+// otherwise, or when it must grow, handed back for new storage (the driver keeps the old one alive
+// for draws in flight): allocating and clearing new storage at every wrap costs more than the drawing.
+// The vertex array must be bound; the ring's buffer is left bound. Returns the first vertex written.
 GLint StreamVertices(const std::vector<GlVertex>& vertices) {
     Pipeline& p = g_pipeline;
     const auto count = GLsizeiptr(vertices.size());
     const auto bytes = GLsizeiptr(sizeof(GlVertex)) * count;
-    if (p.ringHead + count > p.ringCapacity) {
-        p.ringCapacity = std::max({std::min(2 * p.ringCapacity, kRingLargestVertices), kRingFirstVertices,
-                                   GLsizeiptr(std::bit_ceil(size_t(count)))});
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(GlVertex)) * p.ringCapacity, nullptr, GL_STREAM_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, p.vbos[p.ring]);
+    if (p.ringHead + count > p.capacities[p.ring]) {
+        const GLsizeiptr wanted = std::max({std::min(2 * p.capacities[p.ring], kRingLargestVertices),
+                                            kRingFirstVertices, GLsizeiptr(std::bit_ceil(size_t(count)))});
+        if (p.drawnFences[p.ring]) glDeleteSync(p.drawnFences[p.ring]);
+        p.drawnFences[p.ring] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        p.ring ^= 1;
+        PointAttributesAt(p.vbos[p.ring]);
+        if (p.capacities[p.ring] < wanted || !Passed(p.drawnFences[p.ring])) {
+            p.capacities[p.ring] = std::max(p.capacities[p.ring], wanted);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(sizeof(GlVertex)) * p.capacities[p.ring], nullptr,
+                         GL_STREAM_DRAW);
+        }
         p.ringHead = 0;
     }
     const GLintptr offset = GLintptr(sizeof(GlVertex)) * p.ringHead;
@@ -667,7 +691,6 @@ void Device3D::Flush() {
     Batch& b = *m_batch;
     if (b.runs.empty() || !gl::OnMainThread()) return;
     glBindVertexArray(g_pipeline.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, g_pipeline.vbo);
     const GLint base = StreamVertices(b.vertices);
     for (const Run& run : b.runs)
         if (!DrawsNothing(run.state) && (run.state.layers.empty() || FillLayerArray(run.state.layers)) &&

@@ -17,6 +17,17 @@ Rect Whole(const SurfaceDesc& d) { return {0, 0, int32_t(d.width), int32_t(d.hei
 int32_t Width(const Rect& r) { return r.right - r.left; }
 int32_t Height(const Rect& r) { return r.bottom - r.top; }
 
+// A checked, non-empty rectangle: its first row written pixel by pixel, then copied down, as a fill
+// often covers a whole page.
+void FillPixels(const SurfaceDesc& desc, uint8_t* pixels, const Rect& r, uint32_t value) {
+    const uint32_t bytes = BytesPerPixel(desc.pixelFormat);
+    uint8_t* first = pixels + size_t(r.top) * size_t(desc.pitch) + size_t(r.left) * bytes;
+    for (int32_t x = 0; x < Width(r); ++x) WritePixel(first + size_t(x) * bytes, bytes, value);
+    const size_t rowBytes = size_t(Width(r)) * bytes;
+    for (int32_t y = 1; y < Height(r); ++y)
+        std::memcpy(first + size_t(y) * size_t(desc.pitch), first, rowBytes);
+}
+
 // Copies between processor-side pixels, nearest-sampled when the sizes differ, skipping the key colour.
 void CopyPixels(const SurfaceDesc& sd, const uint8_t* src, const Rect& s, const SurfaceDesc& dd, uint8_t* dst,
                 const Rect& d, bool keyed) {
@@ -195,11 +206,7 @@ HRESULT Surface::Blt(const Rect* dst, Surface* src, const Rect* srcRect, uint32_
             return DD_OK;
         }
         if (!MakePixels()) return DDERR_OUTOFVIDEOMEMORY;
-        const uint32_t bytes = BytesPerPixel(m_desc.pixelFormat);
-        for (int32_t y = d.top; y < d.bottom; ++y)
-            for (int32_t x = d.left; x < d.right; ++x)
-                WritePixel(m_pixels.data() + size_t(y) * m_desc.pitch + size_t(x) * bytes, bytes,
-                           fx->fillColor);
+        FillPixels(m_desc, m_pixels.data(), d, fx->fillColor);
         ++m_gl->version;
         return DD_OK;
     }

@@ -30,9 +30,13 @@ void FromTransform(Mat4 out, const GrannyTransform& t);
 void InvertAffine(Mat4 out, const Mat4 m);
 // Splits an affine matrix without shear into scale, rotation and translation.
 void ToTransform(GrannyTransform& out, const Mat4 m);
-// p' = p * m, as a point (w = 1) or a direction (w = 0).
-void TransformPoint(float out[3], const float p[3], const Mat4 m);
-void TransformDirection(float out[3], const float d[3], const Mat4 m);
+// p' = p * m, as a point (w = 1) or a direction (w = 0); inline, as skinning runs them per vertex.
+inline void TransformPoint(float out[3], const float p[3], const Mat4 m) {
+    for (int j = 0; j < 3; ++j) out[j] = p[0] * m[j] + p[1] * m[4 + j] + p[2] * m[8 + j] + m[12 + j];
+}
+inline void TransformDirection(float out[3], const float d[3], const Mat4 m) {
+    for (int j = 0; j < 3; ++j) out[j] = d[0] * m[j] + d[1] * m[4 + j] + d[2] * m[8 + j];
+}
 
 }  // namespace skeletal
 }  // namespace platform

@@ -89,12 +89,4 @@ void ToTransform(GrannyTransform& out, const Mat4 m) {
     }
 }
 
-void TransformPoint(float out[3], const float p[3], const Mat4 m) {
-    for (int j = 0; j < 3; ++j) out[j] = p[0] * m[j] + p[1] * m[4 + j] + p[2] * m[8 + j] + m[12 + j];
-}
-
-void TransformDirection(float out[3], const float d[3], const Mat4 m) {
-    for (int j = 0; j < 3; ++j) out[j] = d[0] * m[j] + d[1] * m[4 + j] + d[2] * m[8 + j];
-}
-
 }  // namespace platform::skeletal

@@ -238,18 +238,25 @@ void GrannyDeformVertices(const GrannyMeshDeformer* deformer, std::span<const in
                           std::span<const float> composites, int vertexCount, const void* vertices,
                           void* out) {
     if (!deformer || !vertices || !out) return;
+    // Each binding's matrix checked once, not per vertex: null where the binding or its bone is out of range.
+    constexpr size_t kSlots = size_t(std::numeric_limits<uint8_t>::max()) + 1;
+    const float* matrixOfSlot[kSlots] = {};
+    for (size_t slot = 0; slot < std::min(kSlots, boneIndices.size()); ++slot) {
+        const int bone = boneIndices[slot];
+        if (bone >= 0 && size_t(bone + 1) * 16 <= composites.size())
+            matrixOfSlot[slot] = &composites[size_t(bone) * 16];
+    }
     const auto* in = static_cast<const GrannyPWNT3432Vertex*>(vertices);
     for (int i = 0; i < vertexCount; ++i) {
         const GrannyPWNT3432Vertex& v = in[i];
         GrannyPNT332Vertex d{};
         for (int k = 0; k < 4; ++k) {
             const float w = v.BoneWeights[k];
-            if (w == 0 || v.BoneIndices[k] >= boneIndices.size()) continue;
-            const int bone = boneIndices[v.BoneIndices[k]];
-            if (bone < 0 || size_t(bone + 1) * 16 > composites.size()) continue;
+            const float* matrix = matrixOfSlot[v.BoneIndices[k]];
+            if (w == 0 || !matrix) continue;
             float p[3], n[3];
-            TransformPoint(p, v.Position, &composites[size_t(bone) * 16]);
-            TransformDirection(n, v.Normal, &composites[size_t(bone) * 16]);
+            TransformPoint(p, v.Position, matrix);
+            TransformDirection(n, v.Normal, matrix);
             for (int c = 0; c < 3; ++c) d.Position[c] += w * p[c], d.Normal[c] += w * n[c];
         }
         std::memcpy(d.UV, v.UV, sizeof d.UV);

@@ -2,6 +2,8 @@
 // dropped after the whole age, spare page textures recycled through the keep list.
 #include "render/texture_pages.h"
 
+#include <functional>
+
 #include "core/service_settings.h"
 #include "render/texture.h"
 #include "res/res_clock.h"
@@ -48,29 +50,59 @@ void CTexturePages::CreateKeepTextures(int count) {
     }
 }
 
+// The image alone: a frame's images are distinct objects, and one in several palettes is rare.
+size_t CTexturePages::CellKeyHash::operator()(const CellKey& key) const noexcept {
+    return std::hash<const void*>{}(key.image);
+}
+
 CTexture* CTexturePages::Find(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
-    for (Page& page : m_buckets[BucketOf(image.width, image.height)]) {
-        for (Cell& cell : page.cells) {
-            if (cell.image != image.key || cell.palette != palette) continue;
-            cell.lastUse = page.lastUse = ResNowMs();
-            out = cell.coords;
-            return page.texture;
-        }
-    }
-    return nullptr;
+    const int bucket = BucketOf(image.width, image.height);
+    const auto found = m_cellOf.find({image.key, palette, bucket});
+    if (found == m_cellOf.end()) return nullptr;
+    Page& page = m_buckets[bucket][found->second.page];
+    Cell& cell = page.cells[found->second.cell];
+    cell.lastUse = page.lastUse = ResNowMs();
+    out = cell.coords;
+    return page.texture;
 }
 
 CTexture* CTexturePages::Add(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
     const uint32_t now = ResNowMs();
-    std::vector<Page>& bucket = m_buckets[BucketOf(image.width, image.height)];
-    for (Page& page : bucket) {
+    const int bucket = BucketOf(image.width, image.height);
+    std::vector<Page>& pages = m_buckets[bucket];
+    for (size_t p = 0; p < pages.size(); ++p) {
+        const Page& page = pages[p];
         if (page.cellWidth < image.width || page.cellHeight < image.height) continue;
-        for (Cell& cell : page.cells)
-            if (!cell.image || IdleFor(cell.lastUse, now, kCellIdleMs))
-                return Fill(page, cell, image, palette, out);
+        for (size_t c = 0; c < page.cells.size(); ++c)
+            if (!page.cells[c].image || IdleFor(page.cells[c].lastUse, now, kCellIdleMs))
+                return Fill(bucket, {p, c}, image, palette, now, out);
     }
-    bucket.push_back(NewPage(image));
-    return Fill(bucket.back(), bucket.back().cells.front(), image, palette, out);
+    pages.push_back(NewPage(image));
+    return Fill(bucket, {pages.size() - 1, 0}, image, palette, now, out);
+}
+
+void CTexturePages::Reindex(const CellKey& key) {
+    const std::vector<Page>& pages = m_buckets[key.bucket];
+    for (size_t p = 0; p < pages.size(); ++p) {
+        for (size_t c = 0; c < pages[p].cells.size(); ++c) {
+            const Cell& cell = pages[p].cells[c];
+            if (cell.image != key.image || cell.palette != key.palette) continue;
+            m_cellOf[key] = {p, c};
+            return;
+        }
+    }
+    m_cellOf.erase(key);
+}
+
+void CTexturePages::ReindexAll() {
+    m_cellOf.clear();
+    for (int bucket = 0; bucket < kBucketCount; ++bucket) {
+        const std::vector<Page>& pages = m_buckets[bucket];
+        for (size_t p = 0; p < pages.size(); ++p)
+            for (size_t c = 0; c < pages[p].cells.size(); ++c)
+                if (const Cell& cell = pages[p].cells[c]; cell.image)
+                    m_cellOf.try_emplace({cell.image, cell.palette, bucket}, CellPlace{p, c});
+    }
 }
 
 CTexturePages::Page CTexturePages::NewPage(const PagedImage& image) {
@@ -96,9 +128,18 @@ CTexturePages::Page CTexturePages::NewPage(const PagedImage& image) {
     return page;
 }
 
-CTexture* CTexturePages::Fill(Page& page, Cell& cell, const PagedImage& image, const uint32_t* palette,
-                              PageCoords& out) {
+CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& image, const uint32_t* palette,
+                              uint32_t now, PageCoords& out) {
+    Page& page = m_buckets[bucket][place.page];
+    Cell& cell = page.cells[place.cell];
+    const CellKey previous{cell.image, cell.palette, bucket};
     cell.image = image.key, cell.palette = palette;
+    // The image this idle cell held may live on in a later cell of the same key.
+    if (const auto held = m_cellOf.find(previous);
+        previous.image && held != m_cellOf.end() && held->second == place)
+        Reindex(previous);
+    const auto [entry, added] = m_cellOf.try_emplace({image.key, palette, bucket}, place);
+    if (!added && place < entry->second) entry->second = place;
     // The texture's own size: a page bigger than 256 may have been raised to a legal texture size.
     const float w = float(page.texture->Width()), h = float(page.texture->Height());
     cell.coords = {float(cell.x) / w, float(cell.y) / h, float(cell.x + image.width) / w,
@@ -107,9 +148,12 @@ CTexture* CTexturePages::Fill(Page& page, Cell& cell, const PagedImage& image, c
         if (image.width > 64) cell.coords.right -= kEdgeInset;
         if (image.height > 64) cell.coords.bottom -= kEdgeInset;
     }
-    page.texture->UploadSprite(cell.x, cell.y, page.cellWidth, page.cellHeight, image.width, image.height,
-                               image.data, palette);
-    cell.lastUse = page.lastUse = ResNowMs();
+    // A cell still clear is transparent around the image already: only the image is written.
+    const int width = cell.clear ? image.width : page.cellWidth,
+              height = cell.clear ? image.height : page.cellHeight;
+    cell.clear = false;
+    page.texture->UploadSprite(cell.x, cell.y, width, height, image.width, image.height, image.data, palette);
+    cell.lastUse = page.lastUse = now;
     out = cell.coords;
     return page.texture;
 }
@@ -123,21 +167,29 @@ void CTexturePages::Drop(Page& page) {
 }
 
 void CTexturePages::Forget(const void* image) {
-    for (std::vector<Page>& bucket : m_buckets)
-        for (Page& page : bucket)
-            for (Cell& cell : page.cells)
-                if (cell.image == image) cell.image = nullptr;
+    for (int bucket = 0; bucket < kBucketCount; ++bucket) {
+        for (Page& page : m_buckets[bucket]) {
+            for (Cell& cell : page.cells) {
+                if (cell.image != image) continue;
+                m_cellOf.erase({image, cell.palette, bucket});
+                cell.image = nullptr;
+            }
+        }
+    }
 }
 
 void CTexturePages::Purge() {
     const uint32_t now = ResNowMs();
+    size_t dropped = 0;
     for (std::vector<Page>& bucket : m_buckets) {
-        std::erase_if(bucket, [&](Page& page) {
+        dropped += std::erase_if(bucket, [&](Page& page) {
             if (!IdleFor(page.lastUse, now, kResourceExpiryMs)) return false;
             Drop(page);
             return true;
         });
     }
+    // Pages after a dropped one have moved up.
+    if (dropped) ReindexAll();
 }
 
 void CTexturePages::ReleaseAll() {
@@ -145,4 +197,5 @@ void CTexturePages::ReleaseAll() {
         for (Page& page : bucket) Drop(page);
         bucket.clear();
     }
+    m_cellOf.clear();
 }

@@ -6,9 +6,11 @@
 //     CTexture* page = pages.Find(image, palette, uv);
 //     if (!page) page = pages.Add(image, palette, uv);
 #pragma once
+#include <compare>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 class CTexture;
@@ -65,6 +67,7 @@ private:
         uint32_t lastUse = 0;
         PageCoords coords;
         int x = 0, y = 0;
+        bool clear = true;  // nothing written since its page was cleared
     };
     struct Page {
         CTexture* texture = nullptr;
@@ -74,11 +77,32 @@ private:
         uint32_t lastUse = 0;
     };
 
+    // An image in a palette within one bucket, and where its first cell lies in the bucket's order.
+    struct CellKey {
+        const void* image = nullptr;
+        const uint32_t* palette = nullptr;
+        int bucket = 0;
+        bool operator==(const CellKey&) const = default;
+    };
+    struct CellKeyHash {
+        size_t operator()(const CellKey& key) const noexcept;
+    };
+    struct CellPlace {
+        size_t page = 0, cell = 0;
+        auto operator<=>(const CellPlace&) const = default;
+    };
+
     Page NewPage(const PagedImage& image);
-    CTexture* Fill(Page& page, Cell& cell, const PagedImage& image, const uint32_t* palette, PageCoords& out);
+    CTexture* Fill(int bucket, CellPlace place, const PagedImage& image, const uint32_t* palette,
+                   uint32_t now, PageCoords& out);
     // Back to the keep list while referenced, else destroyed.
     void Drop(Page& page);
+    // Points the key at its first cell in the bucket again, or drops it when no cell holds it.
+    void Reindex(const CellKey& key);
+    void ReindexAll();
 
     std::vector<Page> m_buckets[kBucketCount];
     std::vector<CTexture*> m_keep;
+    // Every held image's first cell, so a frame's lookups need not walk the cells.
+    std::unordered_map<CellKey, CellPlace, CellKeyHash> m_cellOf;
 };

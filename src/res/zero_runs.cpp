@@ -256,20 +256,9 @@ struct WideScan {
     QN_WIDE static size_t Tally(const uint8_t* p, size_t size, MarkerTally& tally) {
         return TallyBlocksWide(p, size, tally);
     }
-    // Eight entries gathered at once and narrowed together.
-    QN_WIDE static void LookUp(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
-        size_t i = 0;
-        const __m256i low = _mm256_set1_epi32(0xFFFF);
-        for (; i + 8 <= span; i += 8) {
-            const __m256i at = _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + i)));
-            const __m256i entries = _mm256_i32gather_epi32(reinterpret_cast<const int*>(palette), at, 4);
-            // Within each half: four texels twice; the two halves' first fours are put side by side.
-            const __m256i packed =
-                _mm256_packus_epi32(_mm256_and_si256(entries, low), _mm256_setzero_si256());
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(texel + i),
-                             _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
-        }
-        LookUpByFour(p + i, span - i, palette, texel + i);
+    // Plain loads: a gather of eight entries is slower than eight loads on some processors.
+    static void LookUp(const uint8_t* p, size_t span, const uint32_t* palette, uint16_t* texel) {
+        LookUpByFour(p, span, palette, texel);
     }
 };
 #endif

@@ -356,6 +356,34 @@ TEST_F(DisplayTest, DrawsKeepTheirStatesAndTexturesUntilTheSceneEnds) {
             << spot.x << " " << std::hex << At(screen, spot.x, 8);
 }
 
+// Scenes of many quads stream far more vertices than the vertex ring holds, so its buffers are taken
+// in turn and written again: each scene still shows the quads it drew last.
+TEST_F(DisplayTest, ScenesPastTheVertexRingShowTheirOwnQuads) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    const uint32_t white = 0xFFFFFFFF;
+    CTexture plain(1, 1, 4);
+    plain.Update(0, 0, 1, 1, &white, false, 0);
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    constexpr int kQuads = 4000;  // 24,000 vertices a scene
+    for (uint32_t k = 0; k < 12; ++k) {
+        const uint32_t left = 0xFF000000 | k * 20 << 16, right = 0xFF000000 | (255 - k * 20) << 8;
+        g_displayDevice.Clear(0xFF000000);
+        for (const auto& [colour, x0] : {std::pair{left, 0.0f}, std::pair{right, 8.0f}}) {
+            ASSERT_EQ(d->BeginScene(), 0);
+            for (int q = 0; q < kQuads; ++q)
+                DrawQuadInScene(plain.GetSurface(), x0, 0, x0 + 4, 4, q + 1 == kQuads ? colour : 0xFF808080);
+            ASSERT_EQ(d->EndScene(), 0);
+        }
+        const std::vector<uint32_t> screen = ReadScreen();
+        EXPECT_TRUE(Near(At(screen, 2, 2), left & 0xFFFFFF, 2)) << k << " " << std::hex << At(screen, 2, 2);
+        EXPECT_TRUE(Near(At(screen, 10, 2), right & 0xFFFFFF, 2))
+            << k << " " << std::hex << At(screen, 10, 2);
+    }
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
 TEST_F(DisplayTest, ScenesAndPrimitivesAnswerTheirResultCodes) {
     Open();
     Device3D* d = g_displayDevice.Device();

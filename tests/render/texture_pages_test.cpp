@@ -142,6 +142,36 @@ TEST_F(TexturePagesTest, CellsIdleForAQuarterOfTheAgeAreReused) {
     EXPECT_EQ(pages.Find(oldest, kPaletteA, uv), nullptr);  // its cell went to the new image
 }
 
+// The pages' lookups follow the cells: a page purged ahead of another leaves that one's images found
+// where they are, and a smaller image in a reused cell leaves none of the former image around it.
+TEST_F(TexturePagesTest, LookupsFollowPurgesAndReusedCellsAreClearedAroundTheirImage) {
+    Open();
+    CTexturePages pages;
+    PageCoords uv;
+    CTexture* first = nullptr;
+    for (int k = 0; k < 32; ++k) first = pages.Add(Image(30, 60), kPaletteA, uv);  // 8 x 4 cells of 32 x 64
+    const PagedImage late = Image(20, 40);
+    CTexture* second = pages.Add(late, kPaletteA, uv);
+    ASSERT_NE(second, first);
+
+    g_pageClockNow += kResourceExpiryMs;
+    EXPECT_EQ(pages.Find(late, kPaletteA, uv), second);
+    g_pageClockNow += 1;
+    pages.Purge();
+    ASSERT_EQ(pages.GetPageCount(1), 1u);
+    PageCoords found;
+    EXPECT_EQ(pages.Find(late, kPaletteA, found), second);
+    EXPECT_FLOAT_EQ(found.right, 20.0f / 256);
+
+    g_pageClockNow += kResourceExpiryMs / 4 + 1;  // the late image's cell is idle now
+    const PagedImage smaller = Image(10, 40);
+    EXPECT_EQ(pages.Add(smaller, kPaletteB, uv), second);
+    EXPECT_EQ(pages.Find(late, kPaletteA, found), nullptr);
+    EXPECT_EQ(pages.Find(smaller, kPaletteB, found), second);
+    EXPECT_EQ(PixelOf(second->GetSurface(), 9, 39), 0xFC00u);
+    EXPECT_EQ(PixelOf(second->GetSurface(), 15, 30), 0u);  // where the late image was
+}
+
 TEST_F(TexturePagesTest, PurgedPagesGiveReferencedTexturesBackToTheKeepList) {
     Open();
     CTexturePages pages;
