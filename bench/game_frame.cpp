@@ -160,9 +160,30 @@ void BM_ViewFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ViewFrame)->Unit(benchmark::kMillisecond);
 
-// The cursor's pictures follow one another on a clock that moves one picture a frame.
+// What the game mode draws in a whole frame of the idle field: the view, the windows and the cursor,
+// presented.
+void DrawWholeFrame(CGameMode& game) {
+    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
+    renderer.ClearWithBackColor();
+    game.m_view->Render();
+    g_windowMgr.BeginFrame();
+    g_windowMgr.OnDraw();
+    game.DrawCursor();
+    renderer.DrawFrame();
+    renderer.Flip(false);
+}
+
+// The cursor's pictures follow one another on a clock that moves one picture a frame. The cursor is
+// redrawn alone only over a frame that kept what it covers, which frames keep once a scene settles;
+// something on the field moves every frame, so it never settles: the first whole frame is drawn
+// keeping it, as the last frames of a settling scene do.
 class CursorFrames : public ManualClockField {
 public:
+    CursorFrames() {
+        if (!ManualClockField::Ok()) return;
+        g_sceneRendererState.renderer->KeepUnderTopmost(true);
+        DrawWholeFrame(m_scene.m_game);
+    }
     bool Ok() const { return ManualClockField::Ok() && m_scene.m_game.m_cursorAnimates; }
     void NextPicture() { platform::SleepMs(m_scene.m_game.m_cursorNextFrameMs - platform::NowMs()); }
 };
@@ -181,19 +202,6 @@ void BM_CursorRedrawnAlone(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CursorRedrawnAlone)->Unit(benchmark::kMillisecond);
-
-// What the game mode draws in a whole frame of the idle field: the view, the windows and the cursor,
-// presented.
-void DrawWholeFrame(CGameMode& game) {
-    CSceneRenderer& renderer = *g_sceneRendererState.renderer;
-    renderer.ClearWithBackColor();
-    game.m_view->Render();
-    g_windowMgr.BeginFrame();
-    g_windowMgr.OnDraw();
-    game.DrawCursor();
-    renderer.DrawFrame();
-    renderer.Flip(false);
-}
 
 void BM_CursorRedrawnWithTheScene(benchmark::State& state) {
     CursorFrames frames;

@@ -38,6 +38,18 @@ def medians(folder):
     return found
 
 
+# Times are reported in each benchmark's own unit; a ratio compares them in one.
+NANOSECONDS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+
+
+def in_nanoseconds(run, field):
+    """The run's field, times converted to nanoseconds; None when the run has no such field."""
+    value = run.get(field)
+    if value is None or field not in ("real_time", "cpu_time"):
+        return value
+    return value * NANOSECONDS[run.get("time_unit", "ns")]
+
+
 def pairs(path):
     with open(path) as f:
         for line in f:
@@ -54,13 +66,15 @@ def main():
     rows = [("program", "benchmark", "baseline", "field", "median", "goal", "holds")]
     held = True
     for program, benchmark, baseline, field, goal in pairs(sys.argv[1]):
-        mine = runs.get((program, benchmark), {}).get(field)
-        base = runs.get((program, baseline), {}).get(field) if baseline != "-" else 1.0
+        # A figure alone keeps its benchmark's unit, in which its goal is given.
+        mine = (runs.get((program, benchmark), {}).get(field) if baseline == "-"
+                else in_nanoseconds(runs.get((program, benchmark), {}), field))
+        base = in_nanoseconds(runs.get((program, baseline), {}), field) if baseline != "-" else 1.0
         if mine is None or not base:
             rows.append((program, benchmark, baseline, field, "not run", f"{goal:g}", "?"))
             continue
         value = mine / base
-        shown = f"{value:.2f}x" if baseline != "-" else f"{value:.3g}"
+        shown = (f"{value:.3g}" if baseline == "-" else f"{value:.2f}x" if value >= 0.01 else f"{value:.2g}x")
         holds = value <= goal
         held = held and holds
         rows.append((program, benchmark, baseline, field, shown,
