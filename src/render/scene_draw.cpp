@@ -72,9 +72,10 @@ void CSceneRenderer::SetStageState(uint32_t stage, uint32_t state, uint32_t valu
 }
 
 void CSceneRenderer::SetStageTexture(uint32_t stage, CTexture* texture) {
-    if (texture == m_stageTexture[stage]) return;
-    m_device->SetTexture(stage, texture ? texture->GetSurface() : nullptr);
-    m_stageTexture[stage] = texture;
+    platform::Surface* surface = texture ? texture->GetSurface() : nullptr;
+    if (surface == m_stageSurface[stage]) return;
+    m_device->SetTexture(stage, surface);
+    m_stageSurface[stage] = surface;
 }
 
 void CSceneRenderer::SetBlend(uint32_t src, uint32_t dest) {
@@ -189,9 +190,9 @@ void CSceneRenderer::DrawLists() {
     SetState(D3DRENDERSTATE_ZENABLE, 1);
     SetState(D3DRENDERSTATE_ZWRITEENABLE, 1);
     DrawList(m_opaqueList);
-    if (m_stageTexture[1]) {
+    if (m_stageSurface[1]) {
         m_device->SetTexture(1, nullptr);
-        m_stageTexture[1] = nullptr;
+        m_stageSurface[1] = nullptr;
     }
 
     SetState(D3DRENDERSTATE_AMBIENT, 0xFFFFFFFF);

@@ -20,6 +20,7 @@ struct Ray;
 struct Vector3d;
 namespace platform {
 class Device3D;
+class Surface;
 struct Rect;
 }  // namespace platform
 
@@ -192,8 +193,10 @@ private:
     bool m_vertexFogSupported = false;
     bool m_fogDirty = false;
 
-    // Set on a stage only when the wanted texture differs, across lists and frames.
-    CTexture* m_stageTexture[2] = {};
+    // Set on a stage only when the wanted texture differs, across lists and frames. Kept by the surface
+    // the device holds: the device keeps it alive, whereas a texture freed may leave its address to a
+    // new texture with other pictures.
+    platform::Surface* m_stageSurface[2] = {};
 
     platform::Device3D* m_device;
     CTexturePages m_texturePages;

@@ -1,6 +1,7 @@
 // Surfaces and textures: sizes, picture conversion into every display format and texture kind, the key
 // colour, lock round trips, target copies, sprite upload and palettes.
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "render/scene_renderer.h"
@@ -128,6 +129,25 @@ TEST_F(DisplayTest, TextureIsSentAgainOnlyWhenAnUpdateChangesIt) {
     texture.Update(0, 0, 4, 4, picture.data(), false, 0);
     EXPECT_EQ(drawnCorners(), (std::vector<uint32_t>{0xFF8008, 0x0080FF}));
     EXPECT_EQ(PicturesUploaded(), uploads + 1);
+}
+
+// A texture made where a freed one stood draws its own picture: the renderer does not take it for the
+// texture it bound there last.
+TEST_F(DisplayTest, ATextureMadeWhereAFreedOneStoodDrawsItsOwnPicture) {
+    Open();
+    g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
+    ASSERT_NE(g_sceneRendererState.renderer, nullptr);
+    alignas(CTexture) unsigned char place[sizeof(CTexture)];
+    for (const uint32_t colour : {0xFFFF8008u, 0xFF0080FFu}) {
+        auto* texture = new (place) CTexture(4, 4, 4);
+        const std::vector<uint32_t> picture(16, colour);
+        texture->Update(0, 0, 4, 4, picture.data(), false, 0);
+        g_displayDevice.Clear(0xFF000000);
+        texture->DrawSurface(0, 0, 4, 4, 0xFFFFFFFF);
+        EXPECT_TRUE(g_sceneRendererState.renderer->DrawFrame());
+        EXPECT_EQ(At(ReadScreen(), 1, 1), colour & 0xFFFFFF);
+        texture->~CTexture();
+    }
 }
 
 // The formats belong to the device they were found on: once it is gone, no texture is made with them.
