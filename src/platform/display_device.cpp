@@ -117,11 +117,9 @@ struct Pipeline {
     };
     std::vector<LayerArray> layerArrays;
     size_t layerArraysUsed = 0;  // by the scene being drawn
-    // Opaque white texels, sampled by stages that have no texture, by the mirror format they have: a
-    // stage samples one in the format of the last picture it drew, so it shares the variant of textured
-    // draws in the same states, and the driver's code compiled for that format.
-    std::vector<std::pair<uint32_t, GLuint>> whites;
-    PixelFormat standInLike[kDrawnStages];
+    // An opaque white texel, sampled by stages that have no texture: in the mirrors' format, so that
+    // untextured draws share the variant of textured ones in the same states, and the driver's code.
+    GLuint white = 0;
 } g_pipeline;
 
 // Null when the variant does not compile; a failed compilation is kept too (a variant without a
@@ -178,29 +176,21 @@ void MakePipeline() {
     PointAttributesAt(p.vbos[p.ring]);
     glGenSamplers(kDrawnStages, p.samplers);
     p.canLayer = epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_copy_image");
-    std::fill(std::begin(p.standInLike), std::end(p.standInLike), DisplayPixelFormat(32));
 }
 
-// An opaque white texel in the mirror format a picture of the format gets; binds it to the active unit.
-GLuint WhiteTexel(const PixelFormat& like) {
+// The opaque white texel, made at its first use.
+GLuint WhiteTexel() {
+    Pipeline& p = g_pipeline;
+    if (p.white) return p.white;
     SurfaceDesc desc;
     desc.width = desc.height = 1;
-    desc.pixelFormat = like;
-    desc.pitch = int32_t(BytesPerPixel(like));
-    const uint32_t format = gl::MirrorFormat(desc);
-    // Converted mirrors all hold RGBA bytes; all ones in a 32-bit format is white in them.
-    if (format == GL_RGBA8) desc.pixelFormat = DisplayPixelFormat(32), desc.pitch = 4;
-    std::vector<std::pair<uint32_t, GLuint>>& whites = g_pipeline.whites;
-    const auto made =
-        std::find_if(whites.begin(), whites.end(), [&](const auto& w) { return w.first == format; });
-    if (made != whites.end()) return made->second;
-    GLuint texture = 0;
-    glGenTextures(1, &texture);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    desc.pixelFormat = DisplayPixelFormat(32);
+    desc.pitch = 4;
+    glGenTextures(1, &p.white);
+    glBindTexture(GL_TEXTURE_2D, p.white);
     gl::UploadPixels(desc, std::vector<uint8_t>(sizeof(uint32_t), 0xFF));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    whites.emplace_back(format, texture);
-    return texture;
+    return p.white;
 }
 
 // Vertices stream through a ring of two buffers: each flush writes behind the previous one without
@@ -265,8 +255,8 @@ bool FillLayerArray(const std::vector<Surface*>& layers) {
     if (held) return true;
     const SurfaceDesc& first = SurfaceAccess::Desc(layers.front());
     const auto width = GLsizei(first.width), height = GLsizei(first.height);
-    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GLint(gl::MirrorFormat(first)), width, height,
-                 GLsizei(layers.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, width, height, GLsizei(layers.size()), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAX_LEVEL, 0);
     array.held.clear();
     for (size_t i = 0; i < layers.size(); ++i) {
@@ -293,8 +283,7 @@ void EndLayerArrays() {
 bool LayerAlike(const Surface* a, const Surface* b) {
     const SurfaceDesc &da = SurfaceAccess::Desc(a), &db = SurfaceAccess::Desc(b);
     return da.width == db.width && da.height == db.height &&
-           (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT) &&
-           gl::MirrorFormat(da) == gl::MirrorFormat(db);
+           (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT);
 }
 
 // Drawing reads no render state above these.
@@ -723,8 +712,7 @@ bool ApplyState(const RunState& state) {
         const GLuint mirror = bound ? gl::Mirror(bound) : 0;
         const bool standIn = !mirror && s < key.stages;
         const bool keyed = mirror && (SurfaceAccess::Desc(bound).flags & DDSD_CKSRCBLT);
-        if (mirror && !keyed && s < key.stages) p.standInLike[s] = SurfaceAccess::Desc(bound).pixelFormat;
-        glBindTexture(GL_TEXTURE_2D, standIn ? WhiteTexel(p.standInLike[s]) : mirror);
+        glBindTexture(GL_TEXTURE_2D, standIn ? WhiteTexel() : mirror);
         const GLuint sampler = p.samplers[s];
         glBindSampler(GLuint(s), sampler);
         if (s < key.stages) {

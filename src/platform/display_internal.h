@@ -108,13 +108,12 @@ bool AttachDepth(SurfaceGl& gl);
 uint32_t CompileProgram(const char* vertex, const char* fragment);
 // The texture of a picture surface, uploaded when stale; 0 when it cannot be made.
 uint32_t Mirror(Surface* surface);
-// Defines the bound texture as a surface's pixels, in a 16-bit layout of GL's where the surface has
-// one (and no colour key, which needs an alpha of its own), otherwise converted to RGBA bytes.
+// Defines the bound texture as a surface's pixels in RGBA bytes, the format of every mirror: handed to
+// GL in a 16-bit layout of its where the surface has one (and no colour key, which needs an alpha of
+// its own), otherwise converted here.
 void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
 // No texel of a surface with alpha has any: it samples as fully transparent, however filtered.
 bool TexelsAllClear(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
-// The internal format UploadPixels gives a surface's mirror; only mirrors alike in it copy into one another.
-uint32_t MirrorFormat(const SurfaceDesc& desc);
 void ReadTarget(const SurfaceGl& gl, const Rect& rect, std::vector<uint32_t>& rgba);
 // A mirror made by an earlier GL context is gone: forgotten, to be made again.
 void ForgetStaleMirror(SurfaceGl& gl);

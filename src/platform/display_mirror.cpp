@@ -14,11 +14,13 @@ namespace {
 constexpr uint32_t kMirrorBandTexels = 1 << 16;
 
 struct PackedLayout {
-    GLenum internalFormat, format, type;
+    GLenum format, type;
 };
 
-// The GL layout that holds a 16-bit surface's pixels as they are: the driver keeps two bytes a texel
-// where converted pixels take four, and reads them as the conversion would.
+// The GL layout a 16-bit surface's pixels are handed over in as they are, for the driver to widen
+// them to RGBA bytes as the conversion would. Every mirror holds RGBA bytes whatever its surface's
+// format: a software driver compiles its drawing code per texel format, and a frame drawing pictures
+// of two formats waited for two compilations of the same drawing.
 std::optional<PackedLayout> PackedLayoutOf(const SurfaceDesc& desc) {
     const PixelFormat& f = desc.pixelFormat;
     if (f.bitCount != 16 || (desc.flags & DDSD_CKSRCBLT) || desc.pitch % 2 != 0) return std::nullopt;
@@ -26,13 +28,10 @@ std::optional<PackedLayout> PackedLayoutOf(const SurfaceDesc& desc) {
     const auto masks = [&](uint32_t a, uint32_t r, uint32_t g, uint32_t b) {
         return alpha == a && f.redMask == r && f.greenMask == g && f.blueMask == b;
     };
-    if (masks(0, 0xF800, 0x07E0, 0x001F)) return PackedLayout{GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
-    if (masks(0, 0x7C00, 0x03E0, 0x001F))
-        return PackedLayout{GL_RGB5, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};  // the spare bit is no alpha
-    if (masks(0x8000, 0x7C00, 0x03E0, 0x001F))
-        return PackedLayout{GL_RGB5_A1, GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
-    if (masks(0xF000, 0x0F00, 0x00F0, 0x000F))
-        return PackedLayout{GL_RGBA4, GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
+    // Five bits a colour with a spare bit is converted here: handed over, the spare bit would be alpha.
+    if (masks(0, 0xF800, 0x07E0, 0x001F)) return PackedLayout{GL_RGB, GL_UNSIGNED_SHORT_5_6_5};
+    if (masks(0x8000, 0x7C00, 0x03E0, 0x001F)) return PackedLayout{GL_BGRA, GL_UNSIGNED_SHORT_1_5_5_5_REV};
+    if (masks(0xF000, 0x0F00, 0x00F0, 0x000F)) return PackedLayout{GL_BGRA, GL_UNSIGNED_SHORT_4_4_4_4_REV};
     return std::nullopt;
 }
 
@@ -73,18 +72,13 @@ bool MirrorKeepsTargetBytes(const SurfaceDesc& desc) {
 
 }  // namespace
 
-uint32_t MirrorFormat(const SurfaceDesc& desc) {
-    const std::optional<PackedLayout> packed = PackedLayoutOf(desc);
-    return packed ? packed->internalFormat : GL_RGBA8;
-}
-
 void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
     const std::optional<PackedLayout> packed = PackedLayoutOf(desc);
     if (!packed) return UploadConverted(desc, pixels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, desc.pitch / 2);
-    glTexImage2D(GL_TEXTURE_2D, 0, GLint(packed->internalFormat), GLsizei(desc.width), GLsizei(desc.height),
-                 0, packed->format, packed->type, pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GLsizei(desc.width), GLsizei(desc.height), 0, packed->format,
+                 packed->type, pixels.data());
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 

@@ -318,6 +318,44 @@ TEST_F(DisplayTest, LayeredDrawsRepeatedInLaterScenesShowTheirTexturesAsTheyAreT
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
 
+// Pictures of different texel formats can share one layered draw; each still shows its own colour and,
+// blended, its own alpha.
+TEST_F(DisplayTest, LayeredDrawsOfPicturesInDifferentFormatsShowEachItsOwnColourAndAlpha) {
+    Open();
+    ASSERT_EQ(g_displayDevice.ShowFrame(false), 0);
+    Device3D* d = g_displayDevice.Device();
+    struct Case {
+        int kind;
+        uint32_t texel, shown;  // shown over black, blended by the texel's alpha
+    };
+    const Case cases[] = {{0, 0xFFFF0000, 0xFF0000}, {1, 0x8800FF00, 0x008800}, {4, 0xFF0000FF, 0x0000FF},
+                          {0, 0x00FFFFFF, 0x000000}, {1, 0xFFFFFF00, 0xFFFF00}, {4, 0x80FF00FF, 0x800080}};
+    std::vector<std::unique_ptr<CTexture>> textures;
+    for (const Case& c : cases) {
+        textures.push_back(std::make_unique<CTexture>(1, 1, c.kind));
+        textures.back()->Update(0, 0, 1, 1, &c.texel, false, 0);
+    }
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    d->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
+    d->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
+    g_displayDevice.Clear(0xFF000000);
+    ASSERT_EQ(d->BeginScene(), 0);
+    for (size_t i = 0; i < textures.size(); ++i) {
+        const float x0 = float(i * 8);
+        DrawQuadInScene(textures[i]->GetSurface(), x0, 0, x0 + 4, 4, 0xFFFFFFFF, 0);
+    }
+    ASSERT_EQ(d->EndScene(), 0);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+    const std::vector<uint32_t> screen = ReadScreen();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const uint32_t shown = At(screen, int(i * 8 + 2), 2);
+        EXPECT_TRUE(Near(shown, cases[i].shown, 9)) << i << " " << std::hex << shown;
+    }
+}
+
 // A scene's draws wait for its end and go up together: each keeps the states and the texture it was
 // drawn with, even a texture freed before the scene ends.
 TEST_F(DisplayTest, DrawsKeepTheirStatesAndTexturesUntilTheSceneEnds) {
