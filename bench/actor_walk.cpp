@@ -75,9 +75,11 @@ public:
         }
     }
 
-    // One frame: the clock moves on and every actor steps its state machine.
+    // One frame: the clock moves on and every actor steps its state machine, in one step of the
+    // local clock as the world's frame does.
     int Frame() {
         g_serverNow += kFrameMs;
+        const ActorFrameClock frameClock;
         int walking = 0;
         for (const auto& walker : m_walkers) {
             walker->OnProcess();

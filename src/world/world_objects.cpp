@@ -1,6 +1,7 @@
 // CWorld's objects: the owned list, the lookup lists by id, removals and the per-tick step.
 #include <algorithm>
 
+#include "actor/actor_seams.h"
 #include "actor/ground_objects.h"
 #include "actor/player.h"
 #include "effect/framework/effect_mgr.h"
@@ -88,6 +89,7 @@ void CWorld::ClearObjects() {
 
 void CWorld::ProcessObjects() {
     HandOverLoadedModels();
+    const ActorFrameClock frameClock;
     for (size_t i = 0; i < m_ownedObjects.size();) {
         CGameObject* object = m_ownedObjects[i];
         if (object->OnProcess()) {
