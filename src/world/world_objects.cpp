@@ -30,7 +30,10 @@ CGameActor* CWorld::FindActor(uint32_t id) const {
     const auto slot = m_actorSlots.find(id);
     const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second + 1, m_actors.size());
     const auto found = [&](size_t at) {
-        m_actorSlots[id] = at;
+        if (slot != m_actorSlots.end())
+            slot->second = at;
+        else
+            m_actorSlots.emplace(id, at);
         return m_actors[at];
     };
     for (size_t at = from; at-- > 0;)
