@@ -1,8 +1,9 @@
 // 500 actors walking server-timed paths across an open grid, one frame of their state machines at a
 // time (16 ms of server clock a frame), against a textbook walk of the same paths. Both, for each
 // actor and frame, find the path's segment at the clock, put the actor between the segment's cells
-// by the time, turn it to face the way it moved (an arc tangent) and pick its direction of eight,
-// add the distance moved to its walked distance and stop it at the path's end.
+// by the time and on the ground's height, turn it to face the way it moved (an arc tangent) and pick
+// its direction of eight as the camera sees it, add the distance moved to its walked distance and
+// stop it at the path's end; both ask the same host for the ground's height and the camera's turn.
 // Counters: walkers = actors still walking in the last frame timed, on average over the frames.
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "actor/actor_host.h"
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/game_actor.h"
@@ -64,6 +66,7 @@ public:
     bool Ok() const { return m_ok; }
     bool Ended() const { return g_serverNow >= m_end; }
     const std::vector<std::unique_ptr<Walker>>& Walkers() const { return m_walkers; }
+    const CActorHost& Host() const { return m_host; }
 
     void Restart() {
         g_serverNow = kStartTime;
@@ -75,9 +78,11 @@ public:
         }
     }
 
-    // One frame: the clock moves on and every actor steps its state machine.
+    // One frame: the clock moves on and every actor steps its state machine, in one step of the
+    // local clock as the world's frame does.
     int Frame() {
         g_serverNow += kFrameMs;
+        const ActorFrameClock frameClock;
         int walking = 0;
         for (const auto& walker : m_walkers) {
             walker->OnProcess();
@@ -115,17 +120,19 @@ void BM_ActorWalk(benchmark::State& state) {
 }
 BENCHMARK(BM_ActorWalk)->Arg(500)->Unit(benchmark::kMillisecond);
 
-// The textbook walk: the segment found from the last one, the point lerped between its two cells.
+// The textbook walk: the segment found from the last one, the point lerped between its two cells, the
+// camera's turn read once a frame.
 struct BarePath {
     std::vector<PathStep> steps;
     size_t segment = 0;
-    float x = 0, z = 0, angle = 0, walked = 0;
+    float x = 0, z = 0, angle = 0, walked = 0, y = 0;
     int direction = 0;
     bool walking = true;
 };
 
-int BareFrame(std::vector<BarePath>& paths, uint32_t t) {
+int BareFrame(std::vector<BarePath>& paths, uint32_t t, const CActorHost& host) {
     constexpr float kDegrees = 57.29578f;
+    const float camera = host.GetCameraLongitude();
     int walking = 0;
     for (BarePath& p : paths) {
         if (!p.walking) continue;
@@ -138,9 +145,12 @@ int BareFrame(std::vector<BarePath>& paths, uint32_t t) {
         const float dx = x - p.x, dz = z - p.z;
         if (dx != 0 || dz != 0) {
             p.angle = std::atan2(dx, dz) * kDegrees + 180.0f;
-            p.direction = int((p.angle + 22.5f) / 45.0f) & 7;
             p.walked += std::sqrt(dx * dx + dz * dz);
+            p.y = host.GetGroundHeight(x, z);
         }
+        float seen = std::fmod(-camera - p.angle, 360.0f);
+        if (seen < 0) seen += 360.0f;
+        p.direction = int((seen + 22.5f) / 45.0f) & 7;
         p.x = x;
         p.z = z;
         p.walking = t < p.steps[last].time;
@@ -177,7 +187,7 @@ void BM_TextbookWalk(benchmark::State& state) {
             state.ResumeTiming();
         }
         t += kFrameMs;
-        walking += BareFrame(paths, t);
+        walking += BareFrame(paths, t, scene.Host());
     }
     state.counters["walkers"] = benchmark::Counter(double(walking), benchmark::Counter::kAvgIterations);
 }

@@ -23,6 +23,15 @@ uint32_t ServerTime() { return g_clientContext.PlayerStatus().GetServerTime(); }
 }  // namespace
 
 constinit ActorSeams g_actorSeams{&platform::NowMs, &PlayWaveAt, &StdRand, &ServerTime};
+constinit HeldActorTimes g_heldActorTimes{0, 0, false};
+
+ActorFrameClock::ActorFrameClock() : m_outermost(!g_heldActorTimes.held) {
+    if (m_outermost) g_heldActorTimes = {g_actorSeams.now(), g_actorSeams.serverNow(), true};
+}
+
+ActorFrameClock::~ActorFrameClock() {
+    if (m_outermost) g_heldActorTimes.held = false;
+}
 
 void PlayWaveFromPlayer(const char* name, const Vector3d& at, float height) {
     if (!name || !*name) return;

@@ -77,8 +77,8 @@ bool CGameActor::ProcessState() {
     }
     m_lastProcessTime = now;
     m_lastServerTime = serverNow;
-    const CGroundPort* host = GetGroundPort();
-    if (moved && host) m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
+    if (const CGroundPort* host = moved ? GetGroundPort() : nullptr)
+        m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
     return true;
 }
 
@@ -101,7 +101,6 @@ void CGameActor::StepStanding() {
 
 bool CGameActor::StepWalking(uint32_t serverNow) {
     CGroundPort* host = GetGroundPort();
-    CModePort* mode = GetModePort();
     const float x0 = m_pos.x, z0 = m_pos.z;
     // A path that cannot be walked ends the walk where the actor stands.
     uint32_t endTime = serverNow;
@@ -134,7 +133,7 @@ bool CGameActor::StepWalking(uint32_t serverNow) {
         m_knockedDown = 0;
         SetAttackInfo(96, 2, 2, 96, 2, 1, 3000, 0);  // getting up
     }
-    if (host) mode->SetFollowTimes(0, 0);
+    if (CModePort* mode = GetModePort()) mode->SetFollowTimes(0, 0);
     return true;
 }
 

@@ -1,6 +1,7 @@
 // CWorld's objects: the owned list, the lookup lists by id, removals and the per-tick step.
 #include <algorithm>
 
+#include "actor/actor_seams.h"
 #include "actor/ground_objects.h"
 #include "actor/player.h"
 #include "effect/framework/effect_mgr.h"
@@ -29,7 +30,10 @@ CGameActor* CWorld::FindActor(uint32_t id) const {
     const auto slot = m_actorSlots.find(id);
     const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second + 1, m_actors.size());
     const auto found = [&](size_t at) {
-        m_actorSlots[id] = at;
+        if (slot != m_actorSlots.end())
+            slot->second = at;
+        else
+            m_actorSlots.emplace(id, at);
         return m_actors[at];
     };
     for (size_t at = from; at-- > 0;)
@@ -88,6 +92,7 @@ void CWorld::ClearObjects() {
 
 void CWorld::ProcessObjects() {
     HandOverLoadedModels();
+    const ActorFrameClock frameClock;
     for (size_t i = 0; i < m_ownedObjects.size();) {
         CGameObject* object = m_ownedObjects[i];
         if (object->OnProcess()) {

@@ -1,8 +1,13 @@
 // The world's objects: lookups by id, removals, the per-tick step and the clearing.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
+#include "actor/actor_seams.h"
 #include "actor/ground_objects.h"
 #include "actor/player.h"
+#include "platform/clock.h"
 #include "world/world.h"
 
 namespace {
@@ -19,6 +24,21 @@ public:
 
 private:
     int& m_deleted;
+};
+
+// Notes the local and server times of its step, then takes long enough for the clocks to move on.
+class SlowClockReader : public CGameActor {
+public:
+    explicit SlowClockReader(std::vector<uint32_t>& seen) : m_seen(seen) {}
+    bool OnProcess() override {
+        m_seen.push_back(ActorNow());
+        m_seen.push_back(ActorServerNow());
+        platform::SleepMs(5);
+        return true;
+    }
+
+private:
+    std::vector<uint32_t>& m_seen;
 };
 
 class WorldObjects : public testing::Test {
@@ -97,6 +117,26 @@ TEST_F(WorldObjects, AnObjectWhoseStepEndsItLeavesBothListsInTheSameTick) {
     EXPECT_NE(m_world.FindActor(3), nullptr);
     EXPECT_EQ(m_world.m_ownedObjects.size(), 2u);
     EXPECT_EQ(m_world.m_actors.size(), 2u);
+}
+
+// One step's objects see the times it began; whatever runs after it, and the next step, read the clocks.
+TEST_F(WorldObjects, TheObjectsOfOneStepShareItsTimesAndNoneOutlivesIt) {
+    platform::UseManualClock(true, 1000);
+    const uint32_t server = ActorServerNow();
+    std::vector<uint32_t> seen;
+    for (int i = 0; i < 2; ++i) {
+        auto* reader = new SlowClockReader(seen);
+        m_world.m_ownedObjects.push_back(reader);
+        m_world.m_actors.push_back(reader);
+    }
+    m_world.ProcessObjects();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{1000, server, 1000, server}));
+    EXPECT_EQ(ActorNow(), 1010u);
+    EXPECT_EQ(ActorServerNow(), server + 10);
+    seen.clear();
+    m_world.ProcessObjects();
+    EXPECT_EQ(seen, (std::vector<uint32_t>{1010, server + 10, 1010, server + 10}));
+    EXPECT_EQ(ActorNow(), 1020u);
 }
 
 TEST_F(WorldObjects, ClearingLeavesNothing) {
