@@ -30,12 +30,10 @@ constexpr OperatorFiles kOperatorActions = {
 // The held resource given back and the named one held; an empty name holds none. A look is applied
 // whole on every appearance packet: the name asked last time, when the cache keeps what it found
 // under that name's own path, finds the held resource again, and it stays held without a lookup.
+// (Its use time needs no stamp while held: only idle resources expire, and Release stamps it.)
 template <typename Res>
 void Hold(Res*& held, std::string& asked, const char* name) {
-    if (held && *name && asked == name) {
-        held->Touch();
-        return;
-    }
+    if (held && *name && asked == name) return;
     if (held) held->Release();
     CResourceCache& cache = CResourceCache::GetInstance();
     held = *name ? dynamic_cast<Res*>(cache.Get(name)) : nullptr;

@@ -37,7 +37,7 @@ std::string_view UiResSexName(int sex) { return UiResEntry(g_clientContext.JobNa
 // The head name by sex; empty for any other sex or a head outside the tables.
 std::string_view UiResHeadView(int sex, int head) {
     const CJobNameTables& tables = g_clientContext.JobNameTables();
-    return sex == 1 ? UiResEntry(tables.m_maleHeadNames, head)
+    return sex == 1   ? UiResEntry(tables.m_maleHeadNames, head)
            : sex == 0 ? UiResEntry(tables.m_femaleHeadNames, head)
                       : std::string_view();
 }
