@@ -3,6 +3,7 @@
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
+#include "core/hashed_name.h"
 #include "core/msg_string_table.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -29,7 +30,8 @@ constexpr OperatorFiles kOperatorActions = {
 
 // The held resource given back and the named one held; an empty name holds none. A look is applied
 // whole on every appearance packet: the name asked last time, when the cache keeps what it found
-// under that name's own path, finds the held resource again, and it stays held without a lookup.
+// under that name's own path (not an alias's), finds the held resource again, and it stays held
+// without a lookup.
 // (Its use time needs no stamp while held: only idle resources expire, and Release stamps it.)
 template <typename Res>
 void Hold(Res*& held, std::string& asked, const char* name) {
@@ -38,7 +40,7 @@ void Hold(Res*& held, std::string& asked, const char* name) {
     CResourceCache& cache = CResourceCache::GetInstance();
     held = *name ? dynamic_cast<Res*>(cache.Get(name)) : nullptr;
     if (held) held->AddRef();
-    if (held && cache.PathOf(name) == held->GetName())
+    if (held && CHashedName(cache.PathOf(name)) == CHashedName(held->GetName()))
         asked = name;
     else
         asked.clear();

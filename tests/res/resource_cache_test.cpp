@@ -124,6 +124,29 @@ TEST_F(ResourceCacheTest, AFileFoundOnlyUnderItsAliasIsCachedUnderThatPath) {
     EXPECT_EQ(Get("own.bmp")->content, "own");
 }
 
+// A holder asked again by the path its resource is kept under keeps it without a lookup.
+TEST_F(ResourceCacheTest, ANameIsItsOwnPathInLowerCaseWithItsKindsFolderInFront) {
+    const struct {
+        const char* name;
+        const char* path;
+        bool own;
+    } cases[] = {
+        {"texture\\logo.bmp", "texture\\logo.bmp", true},
+        {"Logo.BMP", "texture\\logo.bmp", false},
+        {"logo.bmp", "texture\\logo.bmp", false},
+        {"TEXTURE\\logo.bmp", "texture\\logo.bmp", false},
+        {"texture\\\xB9\x41.bmp", "texture\\\xB9\x41.bmp", true},  // a trail byte stays as it is
+        {"Sub\\a.tst", "sub\\a.tst", false},
+        {"sub\\a.tst", "sub\\a.tst", true},
+        {"logo.xyz", "", false},
+        {"logo", "", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_cache.PathOf(c.name), c.path) << c.name;
+        EXPECT_EQ(m_cache.IsOwnPath(c.name), c.own) << c.name;
+    }
+}
+
 TEST_F(ResourceCacheTest, AliasFilePairsTokensEndedByHashes) {
     PutData("ResNameTable.txt",
             "a.bmp#b.bmp#\r\n"
