@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <initializer_list>
 
 #include "actor/actor_directory_port.h"
@@ -29,9 +28,7 @@ constexpr const char* kFixedActName = "인간족\\몸통\\여\\그랜보타리_�
 // (unstamped: only idle resources expire, and Release stamps the time).
 template <typename Res>
 Res* Replace(Res*& held, const char* name) {
-    if (held && name && std::strcmp(held->GetName(), name) == 0 &&
-        CResourceCache::GetInstance().IsOwnPath(name))
-        return held;
+    if (held && name && CResourceCache::GetInstance().IsOwnName(*held, name)) return held;
     if (held) held->Release();
     held = dynamic_cast<Res*>(CResourceCache::GetInstance().Get(name));
     if (held) held->AddRef();

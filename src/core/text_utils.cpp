@@ -131,20 +131,15 @@ const char* FindLastChar(const char* text, char c) {
     return found;
 }
 
-size_t FindUpperAscii(std::string_view text, size_t from) {
-    for (size_t i = from; i < text.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c == 0 || (c & 0x80))
-            ++i;  // lead byte: its trail byte is skipped with it
-        else if (c >= 'A' && c <= 'Z')
-            return i;
-    }
-    return std::string_view::npos;
-}
-
 void MakeLowerAscii(std::string& text) {
-    for (size_t i = FindUpperAscii(text); i != std::string_view::npos; i = FindUpperAscii(text, i + 1))
-        text[i] = static_cast<char>(text[i] + 32);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == 0 || (c & 0x80)) {
+            ++i;  // lead byte: its trail byte is skipped with it
+        } else if (c >= 'A' && c <= 'Z') {
+            text[i] = static_cast<char>(c + 32);
+        }
+    }
 }
 
 void UnderscoreToSpaceInPlace(char* text, size_t length) {

@@ -37,9 +37,6 @@ int ParseIntText(std::string_view text);
 const char* FindLastChar(const char* text, char c);
 // Lowercases ASCII capitals; double-byte characters are left alone.
 void MakeLowerAscii(std::string& text);
-// The first ASCII capital MakeLowerAscii would lower, at or after from (a character's start); npos
-// for none.
-size_t FindUpperAscii(std::string_view text, size_t from = 0);
 // In place over length bytes: every '_' becomes a blank (a double-byte character's trail byte is
 // never an underscore).
 void UnderscoreToSpaceInPlace(char* text, size_t length);

@@ -77,10 +77,12 @@ std::string CResourceCache::PathOf(const char* name) const {
     return type < 0 ? std::string() : MakePath(lowerName, m_folders[type]);
 }
 
-bool CResourceCache::IsOwnPath(std::string_view name) const {
-    if (FindUpperAscii(name) != std::string_view::npos) return false;
+// A name found under an alias of another kind's extension, or under a folder spelled with
+// capitals, is not: Get would look for it elsewhere.
+bool CResourceCache::IsOwnName(const CRes& res, std::string_view name) const {
+    if (name != res.GetName()) return false;
     const int32_t type = TypeOfName(name);
-    return type >= 0 && name.starts_with(m_folders[type]);
+    return type >= 0 && type == res.GetTypeIndex() && name.starts_with(m_folders[type]);
 }
 
 CRes* CResourceCache::Find(int32_t type, const std::string& path) {

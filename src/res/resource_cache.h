@@ -63,8 +63,9 @@ public:
     // The path Get looks a name up by first: lower case, its type's folder in front; empty for an
     // unregistered type. A resource kept under the path of the name asked is what Get answers again.
     std::string PathOf(const char* name) const;
-    // Whether PathOf(name) is name itself, found without building it.
-    bool IsOwnPath(std::string_view name) const;
+    // Whether Get(name) answers res itself without a lookup: name is res's own name (lower case, as
+    // keys are kept) and a path of res's kind, with that kind's folder in front.
+    bool IsOwnName(const CRes& res, std::string_view name) const;
     // name, prefixed with folder unless it already starts with it (case-sensitive).
     static std::string MakePath(std::string_view name, std::string_view folder);
     // The map name behind which the alias table may hide another attribute file.

@@ -93,11 +93,6 @@ TEST(Text, LowerAsciiLeavesDoubleByteCharactersAlone) {
     std::string korean = "\xB9\x41Z";  // trail byte 'A' belongs to the lead byte
     MakeLowerAscii(korean);
     EXPECT_EQ(korean, "\xB9\x41z");
-    // The capitals it lowers, found without a copy.
-    EXPECT_EQ(FindUpperAscii("abc.spr"), std::string_view::npos);
-    EXPECT_EQ(FindUpperAscii("\xB9\x41z"), std::string_view::npos);
-    EXPECT_EQ(FindUpperAscii("\xB9\x41Z"), 2u);
-    EXPECT_EQ(FindUpperAscii("A.Spr", 1), 2u);
     const char* name = "a.b.c";
     EXPECT_EQ(FindLastChar(name, '.'), name + 3);
     EXPECT_EQ(FindLastChar("", '.'), nullptr);
