@@ -1,6 +1,8 @@
 // A burst of 40,960 received bytes (walks, 0x856 appearances and vanishes) through the game mode's
 // packet pump over a world of 500 actors, beside the framing of the same burst alone: their ratio is
-// what the dispatch adds.
+// what the dispatch adds. The game side runs over what a player's client has loaded at start-up: the
+// demo archive, the path builders and the context's tables, so that the appearances name the demo's
+// sprite files and hold them as they do in play.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,8 +11,11 @@
 
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
+#include "context/client_context.h"
+#include "context/ui_resource_mgr.h"
 #include "game/game_mode.h"
 #include "net/connection.h"
+#include "support/demo_data.h"
 #include "world/world.h"
 #include "writers/game_packet_writer.h"
 
@@ -46,6 +51,18 @@ const std::string& Burst() {
     return burst;
 }
 
+// What the client's start-up loads before the first packet: the data archive, the path builders and
+// the context's tables (the job, head and accessory names among them).
+bool LoadPlayData() {
+    static const bool loaded = [] {
+        if (!OpenDemoData()) return false;
+        if (!CUIResourceMgr::GetInstance()) CUIResourceMgr::CreateInstance();
+        g_clientContext.Init();
+        return true;
+    }();
+    return loaded;
+}
+
 void Arrive(CConnection& connection, const std::string& bytes) {
     connection.ResetQueues();
     connection.m_recvQueue.Append(static_cast<int>(bytes.size()), bytes.data());
@@ -67,6 +84,7 @@ void Populate(CGameMode& mode) {
 // The pair: both take the same burst off the same receive queue and cut it into packets; the
 // dispatch then runs each packet's handler over the world.
 void BM_DispatchBurst(benchmark::State& state) {
+    if (!LoadPlayData()) return state.SkipWithError("no demo data");
     auto mode = std::make_unique<CGameMode>();
     g_modeHost.m_curMode = mode.get();
     CConnection& connection = *GetConnection();

@@ -11,6 +11,8 @@
 #include "context/lua_data_files.h"
 #include "context/resource_names.h"
 #include "context/small_queries.h"
+#include "res/action_res.h"
+#include "res/sprite_res.h"
 
 namespace {
 
@@ -108,8 +110,10 @@ void CPc::SetJob(int32_t job) {
         SetLayerAction(kBody, AppearanceNames().GetBodyActPath(body, m_sex));
         SetLayerSprite(kBody, AppearanceNames().GetBodySprPath(body, m_sex));
     }
-    SetAct(GetLayerActionName(kBody).c_str());
-    SetSprite(GetLayerSpriteName(kBody).c_str());
+    const CActRes* act = GetLayerAction(kBody);
+    const CSprRes* sprite = GetLayerSprite(kBody);
+    SetAct(act ? act->GetName() : "");
+    SetSprite(sprite ? sprite->GetName() : "");
 }
 
 void CPc::SetHead(int32_t head) {

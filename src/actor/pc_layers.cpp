@@ -3,6 +3,7 @@
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
+#include "core/hashed_name.h"
 #include "core/msg_string_table.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -27,12 +28,22 @@ constexpr OperatorFiles kOperatorActions = {
     {{"인간족\\운영자\\운영자_여_검.Act", "인간족\\운영자\\운영자_남_검.Act"},
      {"인간족\\운영자\\운영자2_여_검.Act", "인간족\\운영자\\운영자2_남_검.Act"}}};
 
-// The held resource given back and the named one held; an empty name holds none.
+// The held resource given back and the named one held; an empty name holds none. A look is applied
+// whole on every appearance packet: the name asked last time, when the cache keeps what it found
+// under that name's own path (not an alias's), finds the held resource again, and it stays held
+// without a lookup.
+// (Its use time needs no stamp while held: only idle resources expire, and Release stamps it.)
 template <typename Res>
-void Hold(Res*& held, const std::string& name) {
+void Hold(Res*& held, std::string& asked, const char* name) {
+    if (held && *name && asked == name) return;
     if (held) held->Release();
-    held = name.empty() ? nullptr : dynamic_cast<Res*>(CResourceCache::GetInstance().Get(name.c_str()));
+    CResourceCache& cache = CResourceCache::GetInstance();
+    held = *name ? dynamic_cast<Res*>(cache.Get(name)) : nullptr;
     if (held) held->AddRef();
+    if (held && CHashedName(cache.PathOf(name)) == CHashedName(held->GetName()))
+        asked = name;
+    else
+        asked.clear();
 }
 
 std::string NameOf(const CRes* res) { return res ? res->GetName() : std::string(); }
@@ -52,25 +63,26 @@ CPc::~CPc() {
 }
 
 // A listed account's body and weapon are the operator files whatever the caller asked, and its
-// weapon glow stays empty.
-static std::string ListedAccountPath(const CPc& pc, int32_t layer, const std::string& path,
-                                     const OperatorFiles& files) {
+// weapon glow stays empty; null for every other account and layer.
+static const char* ListedAccountFile(const CPc& pc, int32_t layer, const OperatorFiles& files) {
     const auto listed = g_clientContext.Owners().isYellowAid;
-    if (layer != CPc::kBody && layer != CPc::kWeaponLayer && layer != CPc::kGlow) return path;
-    if (!listed || !listed(pc.m_gid)) return path;
-    if (layer == CPc::kGlow) return {};
+    if (layer != CPc::kBody && layer != CPc::kWeaponLayer && layer != CPc::kGlow) return nullptr;
+    if (!listed || !listed(pc.m_gid)) return nullptr;
+    if (layer == CPc::kGlow) return "";
     const int set = IsOperatorAccount(pc.m_gid) ? 1 : 0, sex = pc.m_sex & 1;
     return layer == CPc::kBody ? files.body[set][sex] : files.weapon[set][sex];
 }
 
 void CPc::SetLayerSprite(int32_t layer, const std::string& path) {
-    if (InLayers(layer))
-        Hold(m_layerSpr[size_t(layer)], ListedAccountPath(*this, layer, path, kOperatorSprites));
+    if (!InLayers(layer)) return;
+    const char* file = ListedAccountFile(*this, layer, kOperatorSprites);
+    Hold(m_layerSpr[size_t(layer)], m_layerSprAsked[size_t(layer)], file ? file : path.c_str());
 }
 
 void CPc::SetLayerAction(int32_t layer, const std::string& path) {
-    if (InLayers(layer))
-        Hold(m_layerAct[size_t(layer)], ListedAccountPath(*this, layer, path, kOperatorActions));
+    if (!InLayers(layer)) return;
+    const char* file = ListedAccountFile(*this, layer, kOperatorActions);
+    Hold(m_layerAct[size_t(layer)], m_layerActAsked[size_t(layer)], file ? file : path.c_str());
 }
 
 std::string CPc::GetLayerSpriteName(int32_t layer) const { return NameOf(GetLayerSprite(layer)); }

@@ -134,6 +134,8 @@ public:
     int32_t m_bodyClipX = -1, m_bodyClipY = -1;
     std::array<CSprRes*, kLayerCount> m_layerSpr{};
     std::array<CActRes*, kLayerCount> m_layerAct{};
+    // The names the held layers were asked by, where asking again finds them (see Hold).
+    std::array<std::string, kLayerCount> m_layerSprAsked, m_layerActAsked;
     // Kept between frames: the weapon's every-other-frame copy and the glow's pulse.
     uint8_t m_weaponCopyToggle = 0;
     uint8_t m_glowPulse = 0;

@@ -23,9 +23,12 @@ constexpr size_t kDefaultSpriteJob = 46;
 // The act that state 45 shows in place of the object's own.
 constexpr const char* kFixedActName = "인간족\\몸통\\여\\그랜보타리_여2.Act";
 
-// Gives back the held resource and holds the named one, or none when the file is missing.
+// Gives back the held resource and holds the named one, or none when the file is missing. Asked
+// again by the path it is kept under, the held one is what the cache would answer: it stays held
+// (unstamped: only idle resources expire, and Release stamps the time).
 template <typename Res>
 Res* Replace(Res*& held, const char* name) {
+    if (held && name && CResourceCache::GetInstance().IsOwnName(*held, name)) return held;
     if (held) held->Release();
     held = dynamic_cast<Res*>(CResourceCache::GetInstance().Get(name));
     if (held) held->AddRef();

@@ -1,6 +1,9 @@
 // The builders of the resource names of a player character's body parts and equipment.
 #include "context/ui_resource_mgr.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/job_name_tables.h"
@@ -22,13 +25,33 @@ const char* UiResExtension(int fileKind) {
     return fileKind == 0 || fileKind == 1 ? kUiResExtensions[fileKind] : nullptr;
 }
 
+// An entry read as a format's %s reads it (up to a NUL); empty outside the table. The look of
+// every appearance packet is built from these: views spare a copy of each name.
+std::string_view UiResEntry(const NameTable& table, int index) {
+    if (index < 0 || static_cast<size_t>(index) >= table.size()) return {};
+    return table[static_cast<size_t>(index)].c_str();
+}
+
+std::string_view UiResSexName(int sex) { return UiResEntry(g_clientContext.JobNameTables().m_sexNames, sex); }
+
 // The head name by sex; empty for any other sex or a head outside the tables.
-std::string UiResHeadName(int sex, int head) {
-    const NameTable* table = sex == 1   ? &g_clientContext.JobNameTables().m_maleHeadNames
-                             : sex == 0 ? &g_clientContext.JobNameTables().m_femaleHeadNames
-                                        : nullptr;
-    if (!table || head < 0 || static_cast<size_t>(head) >= table->size()) return {};
-    return (*table)[static_cast<size_t>(head)];
+std::string_view UiResHeadView(int sex, int head) {
+    const CJobNameTables& tables = g_clientContext.JobNameTables();
+    return sex == 1   ? UiResEntry(tables.m_maleHeadNames, head)
+           : sex == 0 ? UiResEntry(tables.m_femaleHeadNames, head)
+                      : std::string_view();
+}
+
+std::string UiResHeadName(int sex, int head) { return std::string(UiResHeadView(sex, head)); }
+
+// The parts one after another, in one allocation.
+std::string UiResJoin(std::initializer_list<std::string_view> parts) {
+    size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string path;
+    path.reserve(size);
+    for (const std::string_view part : parts) path += part;
+    return path;
 }
 
 std::string UiResFolderJobName(int spriteIndex) {
@@ -81,20 +104,21 @@ std::string CUIResourceMgr::GetRobeSpriteName(int robe) const {
 
 std::string CUIResourceMgr::GetBodySpritePath(int fileKind, int job, int sex) const {
     const char* ext = UiResExtension(fileKind);
-    const std::string sexName = GetSexName(sex);
-    const std::string jobName = GetBodyJobName(CJobNameTables::GetSpriteIndex(job));
+    const std::string_view sexName = UiResSexName(sex);
+    const std::string_view jobName =
+        UiResEntry(g_clientContext.JobNameTables().m_jobSpriteNames, CJobNameTables::GetSpriteIndex(job));
     if (!ext || sexName.empty() || jobName.empty()) return {};
-    return FormatStr("인간족\\몸통\\%s\\%s_%s.%s", sexName.c_str(), jobName.c_str(), sexName.c_str(), ext);
+    return UiResJoin({"인간족\\몸통\\", sexName, "\\", jobName, "_", sexName, ".", ext});
 }
 
 std::string CUIResourceMgr::GetHeadSpritePath(int fileKind, int, int sex, int& head) const {
     if (head < 0 || head > 29) head = 13;
     const char* ext = UiResExtension(fileKind);
     const int headSex = sex != 0 ? 1 : 0;
-    const std::string sexName = GetSexName(headSex);
-    const std::string headName = UiResHeadName(headSex, head);
+    const std::string_view sexName = UiResSexName(headSex);
+    const std::string_view headName = UiResHeadView(headSex, head);
     if (!ext || sexName.empty() || headName.empty()) return {};
-    return FormatStr("인간족\\머리통\\%s\\%s_%s.%s", sexName.c_str(), headName.c_str(), sexName.c_str(), ext);
+    return UiResJoin({"인간족\\머리통\\", sexName, "\\", headName, "_", sexName, ".", ext});
 }
 
 std::string CUIResourceMgr::GetAccessorySpritePath(int fileKind, int, int sex, int& head,
@@ -184,8 +208,9 @@ std::string CUIResourceMgr::GetWeaponGlowSpritePath(int fileKind, int spriteInde
 }
 
 std::string CUIResourceMgr::GetImfPath(int job, int sex, int) const {
-    const std::string jobName = GetImfJobName(CJobNameTables::GetSpriteIndex(job));
-    const std::string sexName = GetSexName(sex);
+    const std::string_view jobName =
+        UiResEntry(g_clientContext.JobNameTables().m_jobImfNames, CJobNameTables::GetSpriteIndex(job));
+    const std::string_view sexName = UiResSexName(sex);
     if (jobName.empty() || sexName.empty()) return {};
-    return FormatStr("%s_%s.imf", jobName.c_str(), sexName.c_str());
+    return UiResJoin({jobName, "_", sexName, ".imf"});
 }

@@ -58,9 +58,9 @@ int32_t CResourceCache::GetTypeIndex(std::string_view extension) const {
     return it == m_types.end() ? -1 : it->second;
 }
 
-int32_t CResourceCache::TypeOfName(const std::string& lowerName) const {
+int32_t CResourceCache::TypeOfName(std::string_view lowerName) const {
     const size_t dot = lowerName.rfind('.');
-    return dot == std::string::npos ? -1 : GetTypeIndex(std::string_view(lowerName).substr(dot + 1));
+    return dot == std::string_view::npos ? -1 : GetTypeIndex(lowerName.substr(dot + 1));
 }
 
 std::string CResourceCache::MakePath(std::string_view name, std::string_view folder) {
@@ -68,6 +68,21 @@ std::string CResourceCache::MakePath(std::string_view name, std::string_view fol
     std::string path(folder);
     path += name;
     return path;
+}
+
+std::string CResourceCache::PathOf(const char* name) const {
+    std::string lowerName = name;
+    MakeLowerAscii(lowerName);
+    const int32_t type = TypeOfName(lowerName);
+    return type < 0 ? std::string() : MakePath(lowerName, m_folders[type]);
+}
+
+// A name found under an alias of another kind's extension, or under a folder spelled with
+// capitals, is not: Get would look for it elsewhere.
+bool CResourceCache::IsOwnName(const CRes& res, std::string_view name) const {
+    if (name != res.GetName()) return false;
+    const int32_t type = TypeOfName(name);
+    return type >= 0 && type == res.GetTypeIndex() && name.starts_with(m_folders[type]);
 }
 
 CRes* CResourceCache::Find(int32_t type, const std::string& path) {

@@ -60,6 +60,12 @@ public:
     // -1 for an unregistered extension.
     int32_t GetTypeIndex(std::string_view extension) const;
     std::string GetAliasName(const std::string& name) const;
+    // The path Get looks a name up by first: lower case, its type's folder in front; empty for an
+    // unregistered type. A resource kept under the path of the name asked is what Get answers again.
+    std::string PathOf(const char* name) const;
+    // Whether Get(name) answers res itself without a lookup: name is res's own name (lower case, as
+    // keys are kept) and a path of res's kind, with that kind's folder in front.
+    bool IsOwnName(const CRes& res, std::string_view name) const;
     // name, prefixed with folder unless it already starts with it (case-sensitive).
     static std::string MakePath(std::string_view name, std::string_view folder);
     // The map name behind which the alias table may hide another attribute file.
@@ -74,7 +80,7 @@ private:
     };
     using Cache = std::map<CHashedName, std::unique_ptr<CRes, Free>>;
 
-    int32_t TypeOfName(const std::string& lowerName) const;
+    int32_t TypeOfName(std::string_view lowerName) const;
     CRes* Find(int32_t type, const std::string& path);
     CRes* LoadNew(int32_t type, const std::string& lowerName, const std::string& path,
                   const std::string& aliasPath);

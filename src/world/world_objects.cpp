@@ -57,8 +57,10 @@ void CWorld::DeleteOwnedObject(CGameObject* object) {
 bool CWorld::RemoveActor(uint32_t id) {
     CGameActor* actor = FindActor(id);
     if (!actor) return false;
-    EraseFirst(m_actors, actor);
-    m_actorSlots.erase(id);
+    // FindActor left the slot it found the actor in: no second walk of the list.
+    const auto slot = m_actorSlots.find(id);
+    m_actors.erase(m_actors.begin() + static_cast<std::ptrdiff_t>(slot->second));
+    m_actorSlots.erase(slot);
     DeleteOwnedObject(actor);
     return true;
 }

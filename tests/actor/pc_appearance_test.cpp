@@ -8,6 +8,7 @@
 #include "context/resource_names.h"
 #include "pc_fixture.h"
 #include "res/action_res.h"
+#include "res/resource_cache.h"
 #include "res/sprite_res.h"
 
 namespace {
@@ -134,6 +135,34 @@ TEST_F(PcAppearance, AListedAccountKeepsTheOperatorBodyAndWeapon) {
     EXPECT_EQ(copy.GetLayerSpriteNames(), pc.GetLayerSpriteNames());
     EXPECT_EQ(copy.GetLayerActionNames(), pc.GetLayerActionNames());
     EXPECT_EQ(copy.GetLayerSpriteName(CPc::kGlow), "");
+}
+
+// Every appearance packet applies the whole look again: the layers keep what they hold, held once,
+// while a name answered through its alias follows the alias table.
+TEST_F(PcAppearance, ALookAppliedAgainKeepsItsLayersAndAnAliasedNameFollowsItsTable) {
+    PutSwordsmanFiles();
+    CPc pc;
+    Dress(pc, kShieldAndDagger, 0);
+    const CSprRes* body = pc.GetLayerSprite(CPc::kBody);
+    ASSERT_NE(body, nullptr);
+    const int32_t bodyUses = body->GetUseCount();
+    const int32_t headUses = pc.GetLayerAction(CPc::kHead)->GetUseCount();
+    for (int again = 0; again < 3; ++again) Dress(pc, kShieldAndDagger, 0);
+    EXPECT_EQ(pc.GetLayerSprite(CPc::kBody), body);
+    EXPECT_EQ(pc.GetSpr(), body);
+    EXPECT_EQ(body->GetUseCount(), bodyUses);
+    EXPECT_EQ(pc.GetLayerAction(CPc::kHead)->GetUseCount(), headUses);
+
+    PutLayerFiles({"first.spr", "second.spr"});
+    PutData("ResNameTable.txt", "gone.spr#first.spr#\r\n");
+    CResourceCache::GetInstance().LoadResNameTable();
+    pc.SetLayerSprite(CPc::kAccessory1, "gone.spr");
+    EXPECT_EQ(pc.GetLayerSprite(CPc::kAccessory1), Res("first.spr"));
+    PutData("ResNameTable.txt", "gone.spr#second.spr#\r\n");
+    CResourceCache::GetInstance().LoadResNameTable();
+    pc.SetLayerSprite(CPc::kAccessory1, "gone.spr");
+    EXPECT_EQ(pc.GetLayerSprite(CPc::kAccessory1), Res("second.spr"));
+    EXPECT_EQ(Res("first.spr")->GetUseCount(), 0);
 }
 
 TEST_F(PcAppearance, BodyPaletteOneIsTheJobsOwnOnlyForTheFirstAdvancedJobs) {

@@ -124,6 +124,38 @@ TEST_F(ResourceCacheTest, AFileFoundOnlyUnderItsAliasIsCachedUnderThatPath) {
     EXPECT_EQ(Get("own.bmp")->content, "own");
 }
 
+// A holder asked again for what it holds keeps it without a lookup: only by the resource's own
+// name, which Get keeps as it is and looks up in the resource's own kind.
+TEST_F(ResourceCacheTest, AResourceIsAskedForAgainByItsOwnNameAlone) {
+    PutData("texture\\Logo.bmp", "pixels");
+    PutData("ResNameTable.txt", "old.bmp#new.tst#\r\n");
+    PutData("texture\\new.tst", "bitmap under another kind's extension");
+    m_cache.LoadResNameTable();
+    CCountingRes* logo = Get("LOGO.bmp");
+    CCountingRes* aliased = Get("old.bmp");
+    ASSERT_TRUE(logo && aliased);
+    ASSERT_STREQ(aliased->GetName(), "texture\\new.tst");
+    const struct {
+        const CRes* res;
+        const char* name;
+        bool own;
+    } cases[] = {
+        {logo, "texture\\logo.bmp", true},    {logo, "logo.bmp", false},
+        {logo, "texture\\LOGO.bmp", false},   {logo, "texture\\other.bmp", false},
+        {aliased, "texture\\new.tst", false},  // Get would look among the "tst" kind
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(m_cache.IsOwnName(*c.res, c.name), c.own) << c.name;
+        if (c.own) {
+            EXPECT_EQ(m_cache.Get(c.name), c.res) << c.name;
+        }
+    }
+    EXPECT_NE(m_cache.Get("texture\\new.tst"), aliased);
+    EXPECT_EQ(m_cache.PathOf("Sub\\Logo.BMP"), "texture\\sub\\logo.bmp");
+    EXPECT_EQ(m_cache.PathOf("texture\\\xB9\x41.bmp"), "texture\\\xB9\x41.bmp");  // a trail byte stays
+    EXPECT_EQ(m_cache.PathOf("logo.xyz"), "");
+}
+
 TEST_F(ResourceCacheTest, AliasFilePairsTokensEndedByHashes) {
     PutData("ResNameTable.txt",
             "a.bmp#b.bmp#\r\n"
