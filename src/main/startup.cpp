@@ -39,6 +39,7 @@
 #include "platform/clock.h"
 #include "platform/dialog.h"
 #include "platform/fs.h"
+#include "platform/gdi.h"
 #include "platform/log.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/quest_mgr.h"
@@ -247,6 +248,7 @@ platform::process::Handle RunProgram(const std::string& commandLine) {
 int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     // The log file first, so it holds everything from the first program-wide object on.
     platform::log::OpenFile(platform::log::DefaultFilePath());
+    platform::gdi::PrepareInstalledFonts();
     // The program-wide objects, resource kinds among them, exist before anything can use them
     // and go in reverse order once everything has returned.
     const CStaticObjectsScope staticObjects(StaticObjectsFor::Client);

@@ -69,6 +69,9 @@ struct LogFont {
     uint8_t outPrecision = 0, clipPrecision = 0, quality = 0, pitchAndFamily = 0;
     std::string faceName;  // UTF-8; empty lets the charset choose
 };
+// Starts loading the installed fonts' configuration on a thread of its own, so that the first font
+// matched after it need not wait for it; fonts matched before it is loaded wait for it.
+void PrepareInstalledFonts();
 // Null only when no installed font can serve the request at all.
 HFONT CreateFontIndirect(const LogFont& font);
 void DeleteFont(HFONT font);

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <future>
 #include <mutex>
 #include <string>
 
@@ -66,10 +67,22 @@ std::mutex g_lock;  // FreeType's library and the private fonts
 FT_Library g_library = nullptr;
 std::vector<PrivateFont> g_private;
 
-// fontconfig's configuration, loaded on first use and freed at exit.
+// fontconfig's configuration, loaded once (beside the start-up when it was prepared, else at first
+// use) and freed at exit. Parsing its files and reading its caches takes milliseconds.
+std::once_flag g_fontconfigStarted;
+std::shared_future<void> g_fontconfigLoaded;
+
+void StartLoadingFontconfig(std::launch how) {
+    std::call_once(g_fontconfigStarted, [how] {
+        g_fontconfigLoaded = std::async(how, [] {
+                                 if (FcInit()) std::atexit(FcFini);
+                             }).share();
+    });
+}
+
 void UseFontconfig() {
-    static const bool ready = FcInit() && std::atexit(FcFini) == 0;
-    (void)ready;
+    StartLoadingFontconfig(std::launch::deferred);
+    g_fontconfigLoaded.wait();
 }
 
 FT_Library Library() {
@@ -251,6 +264,8 @@ Font* StockFont() {
     }();
     return stock;
 }
+
+void PrepareInstalledFonts() { StartLoadingFontconfig(std::launch::async); }
 
 HFONT CreateFontIndirect(const LogFont& lf) {
     std::shared_ptr<FaceData> face;
