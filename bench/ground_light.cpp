@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -39,10 +40,10 @@ Scene& TheScene() {
         std::mt19937 random(176);
         s->ground.Create(kSide, kSide);
         s->ground.m_zoom = kCell;
-        for (GroundCell& cell : s->ground.m_cells)
-            for (uint8_t& c : cell.colour) c = static_cast<uint8_t>(random());
-        for (const GroundCell& cell : s->ground.m_cells)
-            s->cellColours.insert(s->cellColours.end(), cell.colour, cell.colour + 3);
+        for (std::array<uint8_t, 3>& colour : s->ground.m_cellColours)
+            for (uint8_t& c : colour) c = static_cast<uint8_t>(random());
+        for (const std::array<uint8_t, 3>& colour : s->ground.m_cellColours)
+            s->cellColours.insert(s->cellColours.end(), colour.begin(), colour.end());
         // A model a little wider than the ground, so some corners fall off its edge.
         std::uniform_real_distribution<float> spread(-340, 340), height(-20, 20);
         for (int i = 0; i < kFaces + 2; ++i)

@@ -1,6 +1,7 @@
 // Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
-// into idle cells; each next to a textbook loop doing the same work (a hash map lookup that stamps
-// the entry's last use from the resource clock, as the pages must for their idle cells; palette
+// into idle cells; each next to a textbook loop doing the same work (a hash map lookup by image and
+// palette that stamps the cell's and its page's last use from the resource clock and answers the
+// page's texture, as the pages must for their idle cells, their purges and the drawing; palette
 // texels written into a 16-bit page in memory, cells taken shelf by shelf, each page cleared to
 // transparent when started, as a new page must be). The pages take new pages from the spare textures
 // the scene renderer keeps, as in play. Neither side of the adding pair uploads: a page's pixels go to
@@ -8,7 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "render/texture_pages.h"
@@ -72,19 +76,36 @@ BENCHMARK(AddIntoPages);
 
 void TextbookFind(benchmark::State& state) {
     Frame& f = TheFrame();
+    struct Page {
+        const void* texture = nullptr;
+        uint32_t lastUse = 0;
+    };
     struct Cell {
         PageCoords coords;
         uint32_t lastUse = 0;
+        size_t page = 0;
     };
-    std::unordered_map<const void*, Cell> cells;
-    for (const PagedImage& image : f.images) cells[image.key] = {{0, 0, 1, 1}, 0};
+    using Key = std::pair<const void*, const uint32_t*>;  // image, palette
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            return std::hash<const void*>{}(key.first) * 31 + std::hash<const void*>{}(key.second);
+        }
+    };
+    std::vector<Page> pages(kImages / 32 + 1);
+    std::unordered_map<Key, Cell, KeyHash> cells;
+    for (size_t i = 0; i < f.images.size(); ++i) {
+        pages[i / 32].texture = &pages[i / 32];
+        cells[{f.images[i].key, kPalette}] = {{0, 0, 1, 1}, 0, i / 32};
+    }
     PageCoords uv;
     for (auto _ : state) {
         for (const PagedImage& image : f.images) {
-            const auto found = cells.find(image.key);
-            found->second.lastUse = ResNowMs();
+            const auto found = cells.find({image.key, kPalette});
+            Page& page = pages[found->second.page];
+            found->second.lastUse = page.lastUse = ResNowMs();
             uv = found->second.coords;
             benchmark::DoNotOptimize(uv);
+            benchmark::DoNotOptimize(page.texture);
         }
     }
     state.SetItemsProcessed(state.iterations() * kImages);

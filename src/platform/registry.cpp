@@ -1,6 +1,7 @@
 // The settings store: an in-memory tree of keys loaded once. A change is made under a lock on a
 // file beside the store, to the store as it is on disk then (several clients may share it), and
-// written whole through a temporary file, fsync and a rename, so a crash never leaves a part.
+// written whole through a temporary file, fsync and a rename, so a crash never leaves a part. The
+// file is parsed again only when it differs from what the tree was built from.
 #include "platform/registry.h"
 
 #include <dirent.h>
@@ -12,11 +13,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <mutex>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -52,9 +54,19 @@ struct RecentKey {
 };
 RecentKey g_recentKey;
 int g_batchDepth = 0;
-Changes g_batchChanges;  // what the open batches changed, for their one save
-// The file as read when some line of it could not be read: kept aside before a save drops them.
-std::string g_unreadableSource;
+Changes g_batchChanges;       // what the open batches changed, for their one save
+bool g_batchChanged = false;  // some gathered change changed the tree
+
+// What the tree holds against g_diskText, the file as this process last read or wrote it.
+enum class Memory {
+    Unknown,            // something the file does not hold: the next change reads the file again
+    AsOnDisk,           // the file's settings exactly
+    AsOnDiskWithBatch,  // the file's settings with every change of the open batches made on them
+};
+Memory g_memory = Memory::Unknown;
+std::string g_diskText;
+// Some line of g_diskText could not be read: it is kept aside before a save drops it.
+bool g_diskUnreadable = false;
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -76,19 +88,20 @@ bool NeedsEscape(unsigned char c) {
     return c < 0x20 || c >= 0x7F || c == '%' || c == '=' || c == '[' || c == ']';
 }
 
-std::string Escape(std::string_view s) {
+void AppendEscaped(std::string& out, std::string_view s) {
     static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : s) {
-        if (NeedsEscape(c)) {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        } else {
-            out += static_cast<char>(c);
-        }
+    for (size_t at = 0; at < s.size();) {
+        // The plain run up to the next character to escape goes in at once.
+        size_t end = at;
+        while (end < s.size() && !NeedsEscape(static_cast<unsigned char>(s[end]))) ++end;
+        out.append(s.data() + at, end - at);
+        if (end == s.size()) break;
+        const auto c = static_cast<unsigned char>(s[end]);
+        out += '%';
+        out += hex[c >> 4];
+        out += hex[c & 15];
+        at = end + 1;
     }
-    return out;
 }
 
 int HexDigit(char c) {
@@ -99,6 +112,7 @@ int HexDigit(char c) {
 }
 
 std::string Unescape(std::string_view s) {
+    if (s.find('%') == std::string_view::npos) return std::string(s);
     std::string out;
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '%' && i + 2 < s.size() && HexDigit(s[i + 1]) >= 0 && HexDigit(s[i + 2]) >= 0) {
@@ -111,20 +125,42 @@ std::string Unescape(std::string_view s) {
     return out;
 }
 
-std::string EncodeValue(const Value& v) {
+uint32_t DwordOf(const std::vector<uint8_t>& data) {
+    return data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
+}
+
+void AppendValue(std::string& out, const Value& v) {
+    char digits[16];
     if (v.type == kDword && v.data.size() == 4) {
-        const uint32_t n =
-            v.data[0] | v.data[1] << 8 | v.data[2] << 16 | static_cast<uint32_t>(v.data[3]) << 24;
-        return "dword:" + std::to_string(n);
+        out += "dword:";
+        out.append(digits, std::to_chars(digits, std::end(digits), DwordOf(v.data)).ptr);
+        return;
     }
-    if (v.type == kString) return "sz:" + Escape(std::string(v.data.begin(), v.data.end()));
+    if (v.type == kString) {
+        out += "sz:";
+        AppendEscaped(out, std::string_view(reinterpret_cast<const char*>(v.data.data()), v.data.size()));
+        return;
+    }
     static const char* hex = "0123456789abcdef";
-    std::string out = "hex" + std::to_string(v.type) + ":";
+    out += "hex";
+    out.append(digits, std::to_chars(digits, std::end(digits), v.type).ptr);
+    out += ':';
     for (uint8_t b : v.data) {
         out += hex[b >> 4];
         out += hex[b & 15];
     }
-    return out;
+}
+
+// As strtoul reads it (a sign, spaces, junk after the digits, wrapping), with plain short numbers,
+// as saves write them, read without a copy.
+uint32_t ReadDword(std::string_view text) {
+    if (!text.empty() && text.size() <= 9 &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        uint32_t n = 0;
+        for (char c : text) n = n * 10 + static_cast<uint32_t>(c - '0');
+        return n;
+    }
+    return static_cast<uint32_t>(std::strtoul(std::string(text).c_str(), nullptr, 10));
 }
 
 std::optional<Value> DecodeValue(std::string_view text) {
@@ -133,11 +169,7 @@ std::optional<Value> DecodeValue(std::string_view text) {
     const std::string_view kind = text.substr(0, colon), data = text.substr(colon + 1);
     Value v;
     if (kind == "dword") {
-        const uint32_t n = static_cast<uint32_t>(std::strtoul(std::string(data).c_str(), nullptr, 10));
-        v.type = kDword;
-        v.data = {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
-                  static_cast<uint8_t>(n >> 24)};
-        return v;
+        return DwordValue(ReadDword(data));
     }
     if (kind == "sz") {
         const std::string s = Unescape(data);
@@ -155,17 +187,21 @@ std::optional<Value> DecodeValue(std::string_view text) {
     return v;
 }
 
-void ReadStoreLocked() {
-    g_loaded = true;
-    g_keys.clear();
-    ++g_keysGeneration;
-    g_unreadableSource.clear();
+// The file's text, empty when there is none.
+std::string ReadStoreText() {
     std::string source;
     File in;  // refuses a folder in the file's place, which a stream would throw at
     if (in.Open(ConfigFolder() + "/registry.txt", FileMode::Read)) {
         source.resize(static_cast<size_t>(in.Size()));
         source.resize(in.ReadAt(0, source.data(), source.size()));
     }
+    return source;
+}
+
+void ParseStoreLocked(std::string source) {
+    g_loaded = true;
+    g_keys.clear();
+    ++g_keysGeneration;
     Key* current = nullptr;
     bool unreadable = false;
     for (size_t at = 0; at < source.size();) {
@@ -192,7 +228,9 @@ void ReadStoreLocked() {
         current->values.insert_or_assign(current->values.end(), std::move(lowered),
                                          StoredValue{std::move(name), std::move(*value)});
     }
-    if (unreadable) g_unreadableSource = source;
+    g_diskText = std::move(source);
+    g_diskUnreadable = unreadable;
+    g_memory = Memory::AsOnDisk;
 }
 
 // Once per session: the settings live on in memory only, and the player should know why.
@@ -237,7 +275,7 @@ void LoadLocked() {
     if (g_loaded) return;
     const std::string folder = ConfigFolder();
     UnderFileLock(folder, [&] { RemoveStaleTempFiles(folder); });
-    ReadStoreLocked();
+    ParseStoreLocked(ReadStoreText());
 }
 
 bool MakeFolders(const std::string& path) {
@@ -255,42 +293,65 @@ bool MakeFolders(const std::string& path) {
 
 // The whole store replaces the file at once: a crash leaves the old one or the new.
 bool SaveLocked(const std::string& folder) {
-    std::ostringstream out;
-    out << "# Quarnell settings\n";
+    std::string text;
+    text.reserve(g_diskText.size() + 4096);
+    text += "# Quarnell settings\n";
     for (const auto& [lowered, key] : g_keys) {
-        out << '[' << Escape(key.path) << "]\n";
-        for (const auto& [lname, stored] : key.values)
-            out << Escape(stored.name) << '=' << EncodeValue(stored.value) << '\n';
+        text += '[';
+        AppendEscaped(text, key.path);
+        text += "]\n";
+        for (const auto& [lname, stored] : key.values) {
+            AppendEscaped(text, stored.name);
+            text += '=';
+            AppendValue(text, stored.value);
+            text += '\n';
+        }
     }
-    const std::string text = out.str();
     // The lines the reader skipped would be gone with this save.
-    if (!g_unreadableSource.empty()) {
+    if (g_diskUnreadable) {
         File bad;
         if (bad.Open(folder + "/registry.txt.bad", FileMode::Replace) &&
-            bad.Write(g_unreadableSource.data(), static_cast<uint32_t>(g_unreadableSource.size())))
+            bad.Write(g_diskText.data(), static_cast<uint32_t>(g_diskText.size())))
             bad.Commit();
     }
     File file;
     if (file.Open(folder + "/registry.txt", FileMode::Replace)) {
         file.Write(text.data(), static_cast<uint32_t>(text.size()));  // a failed write fails the commit
-        if (file.Commit()) return true;
+        if (file.Commit()) {
+            g_diskText = std::move(text);
+            g_diskUnreadable = false;
+            g_memory = Memory::AsOnDisk;
+            return true;
+        }
     }
+    g_memory = Memory::Unknown;
     ReportUnsaved(file.OpenError().empty() ? file.CommitError() : file.OpenError());
     return false;
 }
 
+// Whether the tree is the file as it is now, with what `built` says on top; parses the file into
+// the tree when it is not. Another client's save always differs in its text: it is read.
+bool TreeIsCurrentLocked(Memory built) {
+    std::string text = ReadStoreText();
+    if (g_loaded && g_memory == built && text == g_diskText) return true;
+    ParseStoreLocked(std::move(text));
+    return false;
+}
+
 // Runs change on the store as it is on disk, under the lock file, and saves when change answers
-// true; a change that finds nothing to do answers false and writes nothing. Callers hold g_mutex.
+// true; a change that finds nothing to do answers false and writes nothing. change(current) is
+// told whether the tree already was the file with what `built` says on top. Callers hold g_mutex.
 template <typename Change>
-bool CommitLocked(Change change, bool& changed) {
+bool CommitToFileLocked(Memory built, Change change, bool& changed) {
     const std::string folder = ConfigFolder();
     if (!MakeFolders(folder)) return false;
     bool ok = false;
     const bool locked = UnderFileLock(folder, [&] {
         if (!g_loaded) RemoveStaleTempFiles(folder);
-        ReadStoreLocked();
-        changed = change();
+        changed = change(TreeIsCurrentLocked(built));
         ok = !changed || SaveLocked(folder);
+        // Finding nothing to do may still have given a key its parents, which the file lacks.
+        if (!changed) g_memory = Memory::Unknown;
     });
     return locked && ok;
 }
@@ -332,7 +393,8 @@ Key& CreateLocked(const std::string& full, const std::string& lowered) {
 
 // One change to the store in memory; true when it changed anything. A value set to what the store
 // holds already changes nothing, so passes that write every setting again (at exit) save nothing.
-bool ApplyLocked(Root root, std::string_view path, std::string_view name, const std::optional<Value>& value) {
+// A null value makes the key alone.
+bool ApplyLocked(Root root, std::string_view path, std::string_view name, const Value* value) {
     LoadLocked();
     Key* made = RecentKeyLocked(root, path, true);
     const bool existed = made || FindLocked(root, path);
@@ -352,15 +414,30 @@ bool ApplyLocked(Root root, std::string_view path, std::string_view name, const 
 }
 
 // Inside a batch a change is applied here and kept for the batch's one save.
-bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view name,
-                           const std::optional<Value>& value) {
+bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view name, const Value* value) {
     if (g_batchDepth == 0) return false;
+    LoadLocked();
+    // The batch's changes all lie on the file only when the first was made on it and no read since
+    // has put the file's settings back in their place.
+    if (g_batchChanges.Empty() && g_memory == Memory::AsOnDisk) {
+        g_memory = Memory::AsOnDiskWithBatch;
+        g_batchChanged = false;
+    } else if (g_memory != Memory::AsOnDiskWithBatch) {
+        g_memory = Memory::Unknown;
+    }
     if (value)
         g_batchChanges.Set(root, path, name, *value);
     else
         g_batchChanges.CreateKey(root, path);
-    ApplyLocked(root, path, name, value);
+    g_batchChanged = ApplyLocked(root, path, name, value) || g_batchChanged;
     return true;
+}
+
+const Value* FindValueLocked(Root root, std::string_view path, std::string_view name) {
+    const Key* key = FindLocked(root, path);
+    if (!key) return nullptr;
+    auto it = key->values.find(Lower(name));
+    return it == key->values.end() ? nullptr : &it->second.value;
 }
 
 }  // namespace
@@ -373,7 +450,7 @@ bool KeyExists(Root root, std::string_view path) {
 bool CreateKey(Root root, std::string_view path) {
     {
         std::lock_guard lock(g_mutex);
-        if (GatheredInBatchLocked(root, path, {}, std::nullopt)) return true;
+        if (GatheredInBatchLocked(root, path, {}, nullptr)) return true;
     }
     Changes changes;
     changes.CreateKey(root, path);
@@ -384,8 +461,9 @@ bool DeleteKey(Root root, std::string_view path) {
     std::lock_guard lock(g_mutex);
     const std::string prefix = Lower(FullPath(root, path));
     bool changed = false;
-    const bool ok = CommitLocked(
-        [&] {
+    const bool ok = CommitToFileLocked(
+        Memory::AsOnDisk,
+        [&](bool) {
             const size_t before = g_keys.size();
             std::erase_if(g_keys, [&](const auto& entry) {
                 return entry.first == prefix || entry.first.rfind(prefix + "\\", 0) == 0;
@@ -399,17 +477,15 @@ bool DeleteKey(Root root, std::string_view path) {
 
 std::optional<Value> Query(Root root, std::string_view path, std::string_view name) {
     std::lock_guard lock(g_mutex);
-    const Key* key = FindLocked(root, path);
-    if (!key) return std::nullopt;
-    auto it = key->values.find(Lower(name));
-    if (it == key->values.end()) return std::nullopt;
-    return it->second.value;
+    const Value* value = FindValueLocked(root, path, name);
+    if (!value) return std::nullopt;
+    return *value;
 }
 
 bool Set(Root root, std::string_view path, std::string_view name, const Value& value) {
     {
         std::lock_guard lock(g_mutex);
-        if (GatheredInBatchLocked(root, path, name, value)) return true;
+        if (GatheredInBatchLocked(root, path, name, &value)) return true;
     }
     Changes changes;
     changes.Set(root, path, name, value);
@@ -419,8 +495,9 @@ bool Set(Root root, std::string_view path, std::string_view name, const Value& v
 bool DeleteValue(Root root, std::string_view path, std::string_view name) {
     std::lock_guard lock(g_mutex);
     bool changed = false;
-    const bool ok = CommitLocked(
-        [&] {
+    const bool ok = CommitToFileLocked(
+        Memory::AsOnDisk,
+        [&](bool) {
             Key* key = FindLocked(root, path);
             return key && key->values.erase(Lower(name)) > 0;
         },
@@ -429,9 +506,10 @@ bool DeleteValue(Root root, std::string_view path, std::string_view name) {
 }
 
 std::optional<uint32_t> QueryDword(Root root, std::string_view path, std::string_view name) {
-    auto v = Query(root, path, name);
+    std::lock_guard lock(g_mutex);
+    const Value* v = FindValueLocked(root, path, name);
     if (!v || v->type != kDword || v->data.size() != 4) return std::nullopt;
-    return v->data[0] | v->data[1] << 8 | v->data[2] << 16 | static_cast<uint32_t>(v->data[3]) << 24;
+    return DwordOf(v->data);
 }
 
 std::optional<std::string> QueryString(Root root, std::string_view path, std::string_view name) {
@@ -465,20 +543,33 @@ bool SetBinary(Root root, std::string_view path, std::string_view name, const st
 }
 
 void Changes::CreateKey(Root root, std::string_view path) {
-    m_changes.push_back(Change{root, std::string(path), {}, std::nullopt});
+    m_changes.push_back(Change{root, PathIndex(path), {}, std::nullopt});
 }
 
 void Changes::Set(Root root, std::string_view path, std::string_view name, const Value& value) {
-    m_changes.push_back(Change{root, std::string(path), std::string(name), value});
+    m_changes.push_back(Change{root, PathIndex(path), std::string(name), value});
+}
+
+size_t Changes::PathIndex(std::string_view path) {
+    if (m_paths.empty() || m_paths.back() != path) m_paths.emplace_back(path);
+    return m_paths.size() - 1;
 }
 
 bool Changes::Commit() {
     std::lock_guard lock(g_mutex);
+    return CommitLocked(false);
+}
+
+bool Changes::CommitLocked(bool gathered) {
     bool changed = false;
-    return CommitLocked(
-        [&] {
+    return CommitToFileLocked(
+        gathered ? Memory::AsOnDiskWithBatch : Memory::AsOnDisk,
+        [&](bool current) {
+            // The tree holds the gathered changes on the file already: what they changed is known.
+            if (current && gathered) return g_batchChanged;
             bool any = false;
-            for (const Change& c : m_changes) any = ApplyLocked(c.root, c.path, c.name, c.value) || any;
+            for (const Change& c : m_changes)
+                any = ApplyLocked(c.root, m_paths[c.path], c.name, c.value ? &*c.value : nullptr) || any;
             return any;
         },
         changed);
@@ -490,13 +581,11 @@ Batch::Batch() {
 }
 
 Batch::~Batch() {
+    std::lock_guard lock(g_mutex);
+    if (--g_batchDepth > 0) return;
     Changes pending;
-    {
-        std::lock_guard lock(g_mutex);
-        if (--g_batchDepth > 0) return;
-        std::swap(pending, g_batchChanges);
-    }
-    pending.Commit();
+    std::swap(pending, g_batchChanges);
+    pending.CommitLocked(true);
 }
 
 std::string StoreFile() { return ConfigFolder() + "/registry.txt"; }
@@ -506,6 +595,8 @@ void Reload() {
     g_loaded = false;
     g_keys.clear();
     ++g_keysGeneration;
+    g_memory = Memory::Unknown;
+    g_diskText.clear();
 }
 
 }  // namespace platform::registry

@@ -1,6 +1,7 @@
 // Settings keys and typed values, kept in a text file under $XDG_CONFIG_HOME/quarnell/ that
 // several clients may share.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <optional>
@@ -44,14 +45,24 @@ public:
     void Set(Root root, std::string_view path, std::string_view name, const Value& value);
     // Makes every change to the store as it is on disk now; false when it could not be written.
     bool Commit();
+    bool Empty() const { return m_changes.empty(); }
 
 private:
+    friend class Batch;
+    // Commit, by a caller holding the store's lock; gathered: the open batches' changes, which the
+    // tree may hold already.
+    bool CommitLocked(bool gathered);
+
     struct Change {
         Root root;
-        std::string path, name;
+        size_t path;  // in m_paths
+        std::string name;
         std::optional<Value> value;  // none: only the key
     };
+    // The key path of a change: passes write hundreds of values under one key, which is kept once.
+    size_t PathIndex(std::string_view path);
     std::deque<Change> m_changes;  // grows by thousands in a batch without moving what it holds
+    std::vector<std::string> m_paths;
 };
 
 // While a batch lives, the changes of this process are gathered (and seen by its own reads); the

@@ -2,8 +2,6 @@
 // dropped after the whole age, spare page textures recycled through the keep list.
 #include "render/texture_pages.h"
 
-#include <functional>
-
 #include "core/service_settings.h"
 #include "render/texture.h"
 #include "res/res_clock.h"
@@ -16,12 +14,10 @@ constexpr uint32_t kCellIdleMs = kResourceExpiryMs / 4;
 constexpr int kServiceInsetEdges = 10;
 constexpr float kEdgeInset = 0.005f;
 
-int ClassOf(int side) { return side <= 32 ? 0 : side <= 64 ? 1 : side <= 128 ? 2 : side <= 256 ? 3 : 4; }
-
 // The bucket's cell side; a side beyond the biggest cell gets a cell as large as its page, so that
 // the image fits the cell it is uploaded into.
 int CellSide(int side) {
-    const int cell = 32 << ClassOf(side);
+    const int cell = 32 << CTexturePages::ClassOf(side);
     return side > cell ? CTexturePages::PageSide(side) : cell;
 }
 
@@ -29,8 +25,6 @@ int CellSide(int side) {
 bool IdleFor(uint32_t lastUse, uint32_t now, uint32_t age) { return now - lastUse > age; }
 
 }  // namespace
-
-int CTexturePages::BucketOf(int width, int height) { return 5 * ClassOf(width) + ClassOf(height); }
 
 int CTexturePages::PageSide(int side) { return side <= kKeepSide ? kKeepSide : (side / 256 + 1) * 256; }
 
@@ -48,22 +42,6 @@ void CTexturePages::CreateKeepTextures(int count) {
         texture->AddRef();
         m_keep.push_back(texture);
     }
-}
-
-// The image alone: a frame's images are distinct objects, and one in several palettes is rare.
-size_t CTexturePages::CellKeyHash::operator()(const CellKey& key) const noexcept {
-    return std::hash<const void*>{}(key.image);
-}
-
-CTexture* CTexturePages::Find(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
-    const int bucket = BucketOf(image.width, image.height);
-    const auto found = m_cellOf.find({image.key, palette, bucket});
-    if (found == m_cellOf.end()) return nullptr;
-    Page& page = m_buckets[bucket][found->second.page];
-    Cell& cell = page.cells[found->second.cell];
-    cell.lastUse = page.lastUse = ResNowMs();
-    out = cell.coords;
-    return page.texture;
 }
 
 CTexture* CTexturePages::Add(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
@@ -87,7 +65,7 @@ void CTexturePages::Reindex(const CellKey& key) {
         for (size_t c = 0; c < pages[p].cells.size(); ++c) {
             const Cell& cell = pages[p].cells[c];
             if (cell.image != key.image || cell.palette != key.palette) continue;
-            m_cellOf[key] = {p, c};
+            m_cellOf[key] = EntryOf(key.bucket, {p, c});
             return;
         }
     }
@@ -101,7 +79,7 @@ void CTexturePages::ReindexAll() {
         for (size_t p = 0; p < pages.size(); ++p)
             for (size_t c = 0; c < pages[p].cells.size(); ++c)
                 if (const Cell& cell = pages[p].cells[c]; cell.image)
-                    m_cellOf.try_emplace({cell.image, cell.palette, bucket}, CellPlace{p, c});
+                    m_cellOf.try_emplace({cell.image, cell.palette, bucket}, EntryOf(bucket, {p, c}));
     }
 }
 
@@ -136,10 +114,11 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
     cell.image = image.key, cell.palette = palette;
     // The image this idle cell held may live on in a later cell of the same key.
     if (const auto held = m_cellOf.find(previous);
-        previous.image && held != m_cellOf.end() && held->second == place)
+        previous.image && held != m_cellOf.end() && held->second.place == place)
         Reindex(previous);
-    const auto [entry, added] = m_cellOf.try_emplace({image.key, palette, bucket}, place);
-    if (!added && place < entry->second) entry->second = place;
+    const CellEntry here{place, &cell};
+    const auto [entry, added] = m_cellOf.try_emplace({image.key, palette, bucket}, here);
+    if (!added && place < entry->second.place) entry->second = here;
     // The texture's own size: a page bigger than 256 may have been raised to a legal texture size.
     const float w = float(page.texture->Width()), h = float(page.texture->Height());
     cell.coords = {float(cell.x) / w, float(cell.y) / h, float(cell.x + image.width) / w,

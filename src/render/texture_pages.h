@@ -9,9 +9,13 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
+
+#include "res/res_clock.h"
 
 class CTexture;
 
@@ -40,8 +44,17 @@ public:
 
     // Spare 256 x 256 page textures, each holding one reference so it always comes back.
     void CreateKeepTextures(int count);
-    // The page holding the image in that palette, or null.
-    CTexture* Find(const PagedImage& image, const uint32_t* palette, PageCoords& out);
+    // The page holding the image in that palette, or null. Inline: a frame asks for every sprite.
+    CTexture* Find(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
+        const int bucket = BucketOf(image.width, image.height);
+        const auto found = m_cellOf.find({image.key, palette, bucket});
+        if (found == m_cellOf.end()) return nullptr;
+        Page& page = m_buckets[bucket][found->second.place.page];
+        Cell& cell = *found->second.cell;
+        cell.lastUse = page.lastUse = ResNowMs();
+        out = cell.coords;
+        return page.texture;
+    }
     // Uploads the image into an idle cell, or into a new page when there is none.
     CTexture* Add(const PagedImage& image, const uint32_t* palette, PageCoords& out);
     // Frees the cells of the image in every palette.
@@ -53,7 +66,10 @@ public:
 
     // 5 * width class + height class; a side's class is 0 up to 32 pixels, then 1, 2, 3 up to 64,
     // 128, 256, and 4 beyond.
-    static int BucketOf(int width, int height);
+    static int BucketOf(int width, int height) { return 5 * ClassOf(width) + ClassOf(height); }
+    static int ClassOf(int side) {
+        return side <= 32 ? 0 : side <= 64 ? 1 : side <= 128 ? 2 : side <= 256 ? 3 : 4;
+    }
     // 256 up to 256 pixels, else the next multiple of 256 above the side.
     static int PageSide(int side);
 
@@ -76,6 +92,8 @@ private:
         std::vector<Cell> cells;
         uint32_t lastUse = 0;
     };
+    // The index points at cells: a bucket's pages must move, not copy, their cells when it grows.
+    static_assert(std::is_nothrow_move_constructible_v<Page>);
 
     // An image in a palette within one bucket, and where its first cell lies in the bucket's order.
     struct CellKey {
@@ -84,12 +102,19 @@ private:
         int bucket = 0;
         bool operator==(const CellKey&) const = default;
     };
+    // The image alone: a frame's images are distinct objects, and one in several palettes is rare.
     struct CellKeyHash {
-        size_t operator()(const CellKey& key) const noexcept;
+        size_t operator()(const CellKey& key) const noexcept { return std::hash<const void*>{}(key.image); }
     };
     struct CellPlace {
         size_t page = 0, cell = 0;
         auto operator<=>(const CellPlace&) const = default;
+    };
+    // The cell itself too, so that a lookup goes to it straight: a page's cells stay where they are
+    // while the page lives, however the bucket's pages move.
+    struct CellEntry {
+        CellPlace place;
+        Cell* cell = nullptr;
     };
 
     Page NewPage(const PagedImage& image);
@@ -97,6 +122,9 @@ private:
                    uint32_t now, PageCoords& out);
     // Back to the keep list while referenced, else destroyed.
     void Drop(Page& page);
+    CellEntry EntryOf(int bucket, CellPlace place) {
+        return {place, &m_buckets[bucket][place.page].cells[place.cell]};
+    }
     // Points the key at its first cell in the bucket again, or drops it when no cell holds it.
     void Reindex(const CellKey& key);
     void ReindexAll();
@@ -104,5 +132,5 @@ private:
     std::vector<Page> m_buckets[kBucketCount];
     std::vector<CTexture*> m_keep;
     // Every held image's first cell, so a frame's lookups need not walk the cells.
-    std::unordered_map<CellKey, CellPlace, CellKeyHash> m_cellOf;
+    std::unordered_map<CellKey, CellEntry, CellKeyHash> m_cellOf;
 };

@@ -1,10 +1,30 @@
 // C3dGround15: the ground built from a ground file: cells, surfaces and the half-cell light.
 #pragma once
 #include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
-#include "world/grid_cell.h"
 #include "world/ground.h"
+
+// The light under the cells as a flat table with its grid, for loops looking up many points: it
+// holds copies, which the loop's own writes cannot change, so nothing is fetched again per point.
+// An empty one (no ground) is white everywhere.
+struct CellColourGrid {
+    const std::array<uint8_t, 3>* colours = nullptr;
+    double cellSize = 1, halfWidth = 0, halfHeight = 0, width = 0, height = 0;
+    size_t stride = 0;
+
+    // As WorldToGridCell and a bounds check would find the cell, in one test of the double.
+    const uint8_t* At(float x, float z) const {
+        static constexpr uint8_t kOutside[3] = {255, 255, 255};
+        const double column = std::floor(double{x} / cellSize) + halfWidth;
+        const double row = std::floor(double{z} / cellSize) + halfHeight;
+        if (!(column >= 0 && column < width && row >= 0 && row < height)) return kOutside;  // NaN too
+        return colours[static_cast<size_t>(column) + static_cast<size_t>(row) * stride].data();
+    }
+};
 
 class C3dGround15 : public C3dGround {
 public:
@@ -43,16 +63,8 @@ public:
     void WorldToCell(float x, float z, int32_t& column, int32_t& row) const;
     // 255, 255, 255 outside the grid; y is not used.
     void GetCellColour(float x, float y, float z, int32_t& red, int32_t& green, int32_t& blue) const;
-    // The same light (red, green, blue), inline for the per-corner lookups of the model nodes.
-    const uint8_t* CellColourAt(float x, float z) const {
-        static constexpr uint8_t kOutside[3] = {255, 255, 255};
-        const int32_t column = WorldToGridCell(x, m_zoom, m_width / 2);
-        const int32_t row = WorldToGridCell(z, m_zoom, m_height / 2);
-        // WorldToGridCell gives no negative cell but -1.
-        if (column < 0 || row < 0 || column >= m_width || row >= m_height || m_cells.empty()) return kOutside;
-        return m_cells[static_cast<size_t>(column) + static_cast<size_t>(row) * static_cast<size_t>(m_width)]
-            .colour;
-    }
+    // The same light for many lookups.
+    CellColourGrid CellColours() const;
 
     // The cell, or null outside the grid.
     const GroundCell* GetCell(int32_t column, int32_t row) const;
@@ -60,7 +72,10 @@ public:
     std::vector<GroundSurface> m_surfaces;
     std::vector<Vector3d> m_halfCellLight;  // (2 x width) x (2 x height), index a + b * 2 * width
     std::vector<GroundCell> m_cells;        // index column + row * width
-    int32_t m_waterDrawnFrame = -2;         // the renderer's frame number when water was last drawn
+    // The light under each cell (red, green, blue), indexed as m_cells: apart from the cells, so that
+    // the lookups of every model vertex walk a small table.
+    std::vector<std::array<uint8_t, 3>> m_cellColours;
+    int32_t m_waterDrawnFrame = -2;  // the renderer's frame number when water was last drawn
 
 private:
     template <typename DrawCell>

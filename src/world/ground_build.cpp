@@ -98,7 +98,8 @@ void C3dGround15::BuildCells(const CGndRes& res, std::vector<std::array<Vector3d
             if ((cell.top = FillSurface(res, cube.top, top))) {
                 if (cell.top->slot) {
                     for (int c = 0; c < 3; ++c)
-                        cell.colour[c] = static_cast<uint8_t>(std::min(255, 2 * cell.top->slot->centre[c]));
+                        m_cellColours[at][c] =
+                            static_cast<uint8_t>(std::min(255, 2 * cell.top->slot->centre[c]));
                 }
                 normals[at][0] = FaceNormal(top[0], top[1], top[2]);
                 normals[at][1] = FaceNormal(top[2], top[1], top[3]);

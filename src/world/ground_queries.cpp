@@ -28,6 +28,7 @@ void C3dGround15::Create(int32_t width, int32_t height) {
     m_height = std::max(height, 0);
     const size_t cells = static_cast<size_t>(m_width) * static_cast<size_t>(m_height);
     m_cells.resize(cells);
+    m_cellColours.assign(cells, {255, 255, 255});
     m_halfCellLight.assign(4 * cells, Vector3d{1, 1, 1});
     m_waterCounter = 0;
     m_wavePhase = 0;
@@ -38,6 +39,7 @@ void C3dGround15::Reset() {
     m_surfaces.clear();
     m_halfCellLight.clear();
     m_cells.clear();
+    m_cellColours.clear();
 }
 
 bool C3dGround15::InGrid(int32_t column, int32_t row) const {
@@ -111,8 +113,19 @@ void C3dGround15::WorldToCell(float x, float z, int32_t& column, int32_t& row) c
     row = WorldToGridCell(z, m_zoom, m_height / 2);
 }
 
+CellColourGrid C3dGround15::CellColours() const {
+    CellColourGrid grid;
+    if (m_cellColours.empty()) return grid;
+    grid.colours = m_cellColours.data();
+    grid.cellSize = m_zoom;
+    grid.halfWidth = m_width / 2, grid.halfHeight = m_height / 2;
+    grid.width = m_width, grid.height = m_height;
+    grid.stride = static_cast<size_t>(m_width);
+    return grid;
+}
+
 void C3dGround15::GetCellColour(float x, float, float z, int32_t& red, int32_t& green, int32_t& blue) const {
-    const uint8_t* colour = CellColourAt(x, z);
+    const uint8_t* colour = CellColours().At(x, z);
     red = colour[0];
     green = colour[1];
     blue = colour[2];

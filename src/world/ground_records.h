@@ -49,6 +49,4 @@ struct GroundCell {
     GroundSurface* right = nullptr;
     GroundSurface* front = nullptr;
     int32_t lastDrawnFrame = 0;
-    uint8_t colour[3] = {255, 255, 255};
-    uint8_t spare = 0;
 };

@@ -64,7 +64,7 @@ void C3dNode::UpdateVertices(const Matrix& parent, const Vector3d& lightDirectio
 }
 
 void C3dNode::ApplyGroundLight(const Matrix& m, const C3dGround15* ground) {
-    static constexpr uint8_t kWhite[3] = {255, 255, 255};
+    const CellColourGrid grid = ground ? ground->CellColours() : CellColourGrid{};
     const size_t faces = m_mesh ? m_mesh->m_faces.size() : 0;
     int32_t* out = m_groundLight.data();
     for (size_t f = 0; f < faces; ++f) {
@@ -74,7 +74,7 @@ void C3dNode::ApplyGroundLight(const Matrix& m, const C3dGround15* ground) {
             const Vector3d& v = m_mesh->m_vertices[face.vertex[k]];
             const float x = v.x * m.m[0] + v.y * m.m[3] + v.z * m.m[6] + m.m[9];
             const float z = v.x * m.m[2] + v.y * m.m[5] + v.z * m.m[8] + m.m[11];
-            const uint8_t* under = ground ? ground->CellColourAt(x, z) : kWhite;
+            const uint8_t* under = grid.At(x, z);
             const uint32_t colour = m_faceRecords[f].colour[k];
             // Both terms lie in 0..255, so only the top needs the clamp.
             out[0] = std::min(static_cast<int32_t>(colour >> 16 & 0xFF) + under[0], 255);

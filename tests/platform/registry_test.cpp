@@ -201,6 +201,47 @@ TEST_F(RegistryTest, ConcurrentWritersLoseNoValue) {
                 << w << " " << v;
 }
 
+// A client does not parse the file again when it holds what it last read or wrote; another client's
+// save in between, before or inside a batch (written here as the file, since a forked client would
+// inherit the batch), and a rewrite of the same length are still read before this client's next
+// save, so none of them is lost.
+TEST_F(RegistryTest, AnotherClientsSaveIsReadBeforeThisOnesNextSave) {
+    const auto otherClient = [](const char* name) {
+        const pid_t child = fork();
+        if (child == 0) {
+            Reload();
+            _exit(SetDword(Root::LocalMachine, "K", name, 7) ? 0 : 1);
+        }
+        int status = 0;
+        return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    const auto rewrite = [](const std::string& from, const std::string& to) {
+        std::string text = testing_support::ReadFile(StoreFile());
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        testing_support::WriteFile(StoreFile(), text.replace(at, from.size(), to));
+    };
+    for (const bool batched : {false, true}) {
+        SCOPED_TRACE(batched ? "batched" : "alone");
+        ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "Mine", 1));
+        ASSERT_TRUE(otherClient("Between"));
+        {
+            std::optional<Batch> batch;
+            if (batched) batch.emplace();
+            ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "Mine", 2));
+            rewrite("Between=", "During=dword:7\nBetween=");
+            ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "Mine", 3));
+            rewrite("Between=dword:7", "Between=dword:8");  // the same length
+            ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "Mine", 4));
+        }
+        Reload();
+        EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "Mine"), 4u);
+        EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "Between"), 8u);
+        EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "During"), 7u);
+        ASSERT_TRUE(DeleteKey(Root::LocalMachine, "K"));
+    }
+}
+
 TEST_F(RegistryTest, ChangesGoOutInOneSave) {
     Changes changes;
     changes.CreateKey(Root::LocalMachine, "Empty");

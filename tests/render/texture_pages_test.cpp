@@ -142,6 +142,36 @@ TEST_F(TexturePagesTest, CellsIdleForAQuarterOfTheAgeAreReused) {
     EXPECT_EQ(pages.Find(oldest, kPaletteA, uv), nullptr);  // its cell went to the new image
 }
 
+// Lookups go straight to the cells, which must stay theirs as the bucket grows by pages: each image
+// is found where it was put, and a lookup stamps its own cell, which is then not reused.
+TEST_F(TexturePagesTest, LookupsFindAndStampTheirCellsAsPagesAreAdded) {
+    Open();
+    CTexturePages pages;
+    std::vector<PagedImage> images;
+    std::vector<CTexture*> added;
+    std::vector<PageCoords> where;
+    for (int k = 0; k < 3 * 32 + 1; ++k) {  // four pages of 8 x 4 cells
+        PageCoords uv;
+        images.push_back(Image(20, 40));
+        added.push_back(pages.Add(images.back(), kPaletteA, uv));
+        where.push_back(uv);
+    }
+    ASSERT_EQ(pages.GetPageCount(1), 4u);
+    for (size_t k : {0u, 33u, 70u, 96u}) {
+        PageCoords found;
+        EXPECT_EQ(pages.Find(images[k], kPaletteA, found), added[k]) << k;
+        EXPECT_FLOAT_EQ(found.left, where[k].left) << k;
+        EXPECT_FLOAT_EQ(found.top, where[k].top) << k;
+    }
+
+    g_pageClockNow += kResourceExpiryMs / 4 + 1;  // every cell idle but the one found now
+    PageCoords uv;
+    ASSERT_EQ(pages.Find(images[0], kPaletteA, uv), added[0]);
+    EXPECT_EQ(pages.Add(Image(20, 40), kPaletteB, uv), added[0]);
+    EXPECT_FLOAT_EQ(uv.left, 32.0f / 256);
+    EXPECT_EQ(pages.Find(images[0], kPaletteA, uv), added[0]);
+}
+
 // The pages' lookups follow the cells: a page purged ahead of another leaves that one's images found
 // where they are, and a smaller image in a reused cell leaves none of the former image around it.
 TEST_F(TexturePagesTest, LookupsFollowPurgesAndReusedCellsAreClearedAroundTheirImage) {

@@ -59,8 +59,8 @@ TEST_F(GroundPages, ThousandTwentyFiveLightmapsMakeTwoPages) {
     EXPECT_EQ(atlas.slots[3].centre[0], 0x23);
     EXPECT_EQ(atlas.slots[3].centre[2], 0x43);
     // The cell takes twice its lightmap's centre colour.
-    EXPECT_EQ(ground.GetCell(0, 0)->colour[0], 0x40);
-    EXPECT_EQ(ground.GetCell(0, 0)->colour[2], 0x80);
+    EXPECT_EQ(ground.m_cellColours[0][0], 0x40);
+    EXPECT_EQ(ground.m_cellColours[0][2], 0x80);
 }
 
 TEST(GroundBuild, FlatCellsFaceUpAndEdgeCornersTakeBlack) {
@@ -135,7 +135,7 @@ TEST(GroundBuild, UnknownLightmapAndTextureGiveNoLightmapAndTheDefaultTexture) {
     EXPECT_EQ(s.slot, nullptr);
     EXPECT_EQ(s.lightmapPage, nullptr);
     EXPECT_EQ(s.texture, g_textureCache.DefaultTexture());
-    EXPECT_EQ(ground.GetCell(0, 0)->colour[1], 255);
+    EXPECT_EQ(ground.m_cellColours[0][1], 255);
     float r, gr, b;
     ground.PostBuild();
     ground.GetHalfCellValue(0, 0, r, gr, b);

@@ -22,8 +22,7 @@ protected:
     }
 
     void SetCell(int32_t c, int32_t r, uint8_t red, uint8_t green, uint8_t blue) {
-        uint8_t* colour = m_ground.m_cells[static_cast<size_t>(c + 5 * r)].colour;
-        colour[0] = red, colour[1] = green, colour[2] = blue;
+        m_ground.m_cellColours[static_cast<size_t>(c + 5 * r)] = {red, green, blue};
     }
 
     C3dGround15 m_ground;
@@ -78,6 +77,22 @@ TEST_F(GroundLight, EachCornerTakesTheCellUnderIt) {
         EXPECT_EQ(entry[2], corners[i].blue) << corners[i].what;
     }
     EXPECT_EQ(node.m_groundLight.back(), -1);
+}
+
+// A ground emptied by a reset keeps its size but has no cells to look in.
+TEST_F(GroundLight, AGroundWithoutCellsReadsAsWhite) {
+    m_ground.Reset();
+    C3dMesh mesh;
+    mesh.m_vertices = {{0, 0, 0}, {5, 0, 5}, {-5, 0, -5}};
+    mesh.m_faces.resize(1);
+    for (int k = 0; k < 3; ++k) mesh.m_faces[0].vertex[k] = uint16_t(k);
+    C3dNode node;
+    node.m_mesh = &mesh;
+    node.m_faceRecords.resize(1);
+    node.m_faceRecords[0].colour[0] = 0xFF000000;
+    node.m_groundLight.assign(9, 0);
+    node.ApplyGroundLight(IdentityMatrix, &m_ground);
+    EXPECT_EQ(node.m_groundLight, std::vector<int32_t>(9, 255));
 }
 
 TEST_F(GroundLight, AMeshWithoutFacesLeavesTheTable) {
