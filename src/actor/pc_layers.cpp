@@ -3,7 +3,6 @@
 #include "actor/player.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
-#include "core/hashed_name.h"
 #include "core/msg_string_table.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -40,7 +39,7 @@ void Hold(Res*& held, std::string& asked, const char* name) {
     CResourceCache& cache = CResourceCache::GetInstance();
     held = *name ? dynamic_cast<Res*>(cache.Get(name)) : nullptr;
     if (held) held->AddRef();
-    if (held && CHashedName(cache.PathOf(name)) == CHashedName(held->GetName()))
+    if (held && cache.IsOwnName(*held, cache.PathOf(name)))
         asked = name;
     else
         asked.clear();
