@@ -1,6 +1,7 @@
 // A frame of 5000 mixed quads and triangles through the scene renderer's lists, against the same
-// vertices sent straight to the device, the same draws in bare GL (one call per primitive, and batched:
-// one upload and one call per run of a texture and list), and the lists alone. The pairs draw the
+// vertices sent straight to the device, the same draws in bare GL (one call per primitive, and the
+// textbook batch: the 16 same-size textures as one array texture, a layer per vertex, one upload and
+// one call per list), and the lists alone. The pairs draw the
 // same primitives with the same textures' pixels, in the renderer's list order with each list's blend,
 // depth and alpha-test states, into a frame presented once before timing, and finish the GPU's work
 // every iteration.
@@ -184,10 +185,28 @@ std::vector<std::vector<const Item*>> BareDrawOrder(const Scene& s) {
     return lists;
 }
 
-// The bare GL objects: the scene's textures (the same pixels), a vertex array and the program.
+// A program with its uniforms set for the frame, and the place of its alpha reference.
+struct BareProgram {
+    GLuint program;
+    GLint alphaRef;
+};
+
+BareProgram MakeBareProgram(bool layered) {
+    const GLuint program = BareGlProgram(layered);
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "u_target"), float(kWidth), float(kHeight));
+    glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
+    return {program, glGetUniformLocation(program, "u_alphaRef")};
+}
+
+// The bare GL objects: the scene's textures (the same pixels) as 16 textures and as the layers of one
+// array texture, a vertex array for each and their programs. Both sides sample unit 0, bound here
+// explicitly: the device's own benchmarks leave another unit active.
 class BareGl {
 public:
-    explicit BareGl(const Scene& s) : m_program(BareGlProgram()), m_lists(BareDrawOrder(s)) {
+    explicit BareGl(const Scene& s)
+        : m_single(MakeBareProgram(false)), m_layered(MakeBareProgram(true)), m_lists(BareDrawOrder(s)) {
+        glActiveTexture(GL_TEXTURE0);
         glGenTextures(kTextures, m_textures);
         for (int t = 0; t < kTextures; ++t) {
             glBindTexture(GL_TEXTURE_2D, m_textures[t]);
@@ -195,12 +214,18 @@ public:
             glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 32, 32, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                          s.pixels[size_t(t)].data());
         }
+        glGenTextures(1, &m_array);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, m_array);
+        glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, 32, 32, kTextures, 0, GL_BGRA, GL_UNSIGNED_BYTE,
+                     nullptr);
+        for (int t = 0; t < kTextures; ++t)
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, t, 32, 32, 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                            s.pixels[size_t(t)].data());
+        BareLayeredVertexArray(m_layeredVao, m_layeredVbo);
         BareTlVertexArray(m_vao, m_vbo);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, kWidth, kHeight);
-        glUseProgram(m_program);
-        glUniform2f(glGetUniformLocation(m_program, "u_target"), float(kWidth), float(kHeight));
-        m_alphaRef = glGetUniformLocation(m_program, "u_alphaRef");
         glDepthFunc(GL_LEQUAL);
     }
     ~BareGl() {
@@ -209,8 +234,12 @@ public:
         glDepthMask(GL_TRUE);
         glDeleteBuffers(1, &m_vbo);
         glDeleteVertexArrays(1, &m_vao);
+        glDeleteBuffers(1, &m_layeredVbo);
+        glDeleteVertexArrays(1, &m_layeredVao);
         glDeleteTextures(kTextures, m_textures);
-        glDeleteProgram(m_program);
+        glDeleteTextures(1, &m_array);
+        glDeleteProgram(m_single.program);
+        glDeleteProgram(m_layered.program);
     }
     BareGl(const BareGl&) = delete;
     BareGl& operator=(const BareGl&) = delete;
@@ -218,10 +247,14 @@ public:
     // One bind, one upload and one draw per primitive.
     void Frame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glUseProgram(m_single.program);
+        glBindVertexArray(m_vao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+        glActiveTexture(GL_TEXTURE0);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(kPrims * 4 * sizeof(TLVertex)), nullptr, GL_STREAM_DRAW);
         GLintptr at = 0;
         for (size_t l = 0; l < std::size(kBareLists); ++l) {
-            SetStates(kBareLists[l]);
+            SetStates(kBareLists[l], m_single.alphaRef);
             for (const Item* item : m_lists[l]) {
                 const int count = item->triangle ? 3 : 4;
                 glBindTexture(GL_TEXTURE_2D, m_textures[item->textureIndex]);
@@ -233,38 +266,38 @@ public:
         }
     }
 
-    // The frame's vertices as triangles in one upload, then one draw per run of a texture in a list.
+    // The textbook batch: the frame's vertices as triangles, each with its texture's layer, in one
+    // upload, then one draw per list with the array texture bound once.
     void BatchedFrame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         m_vertices.clear();
-        m_runs.clear();
-        for (size_t l = 0; l < std::size(kBareLists); ++l)
-            for (const Item* item : m_lists[l]) {
-                if (m_runs.empty() || m_runs.back().list != l || m_runs.back().texture != item->textureIndex)
-                    m_runs.push_back({l, item->textureIndex, GLint(m_vertices.size()), 0});
+        m_listEnds.clear();
+        for (const std::vector<const Item*>& list : m_lists) {
+            for (const Item* item : list) {
                 const int corners[] = {0, 1, 2, 1, 3, 2};
-                for (int k = 0; k < (item->triangle ? 3 : 6); ++k) m_vertices.push_back(item->v[corners[k]]);
-                m_runs.back().count = GLsizei(m_vertices.size()) - m_runs.back().first;
+                for (int k = 0; k < (item->triangle ? 3 : 6); ++k)
+                    m_vertices.push_back({item->v[corners[k]], float(item->textureIndex)});
             }
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(TLVertex)), m_vertices.data(),
-                     GL_STREAM_DRAW);
-        size_t list = std::size(kBareLists);
-        for (const Run& run : m_runs) {
-            if (run.list != list) SetStates(kBareLists[list = run.list]);
-            glBindTexture(GL_TEXTURE_2D, m_textures[run.texture]);
-            glDrawArrays(GL_TRIANGLES, run.first, run.count);
+            m_listEnds.push_back(GLint(m_vertices.size()));
+        }
+        glUseProgram(m_layered.program);
+        glBindVertexArray(m_layeredVao);
+        glBindBuffer(GL_ARRAY_BUFFER, m_layeredVbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(LayeredVertex)),
+                     m_vertices.data(), GL_STREAM_DRAW);
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D_ARRAY, m_array);
+        GLint first = 0;
+        for (size_t l = 0; l < std::size(kBareLists); ++l) {
+            if (m_listEnds[l] == first) continue;
+            SetStates(kBareLists[l], m_layered.alphaRef);
+            glDrawArrays(GL_TRIANGLES, first, m_listEnds[l] - first);
+            first = m_listEnds[l];
         }
     }
 
 private:
-    struct Run {
-        size_t list;
-        int texture;
-        GLint first;
-        GLsizei count;
-    };
-
-    void SetStates(const BareList& list) {
+    static void SetStates(const BareList& list, GLint alphaRef) {
         if (list.src == GL_ZERO && list.dst == GL_ZERO) {
             glDisable(GL_BLEND);
         } else {
@@ -276,16 +309,16 @@ private:
         else
             glDisable(GL_DEPTH_TEST);
         glDepthMask(list.depthWrite ? GL_TRUE : GL_FALSE);
-        glUniform1f(m_alphaRef, list.alphaRef);
+        glUniform1f(alphaRef, list.alphaRef);
     }
 
-    GLuint m_program;
+    BareProgram m_single, m_layered;
     std::vector<std::vector<const Item*>> m_lists;
     GLuint m_textures[kTextures] = {};
-    GLuint m_vao = 0, m_vbo = 0;
-    GLint m_alphaRef = -1;
-    std::vector<TLVertex> m_vertices;
-    std::vector<Run> m_runs;
+    GLuint m_array = 0;
+    GLuint m_vao = 0, m_vbo = 0, m_layeredVao = 0, m_layeredVbo = 0;
+    std::vector<LayeredVertex> m_vertices;
+    std::vector<GLint> m_listEnds;
 };
 
 template <void (BareGl::*kFrame)()>
