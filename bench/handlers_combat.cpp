@@ -1,16 +1,25 @@
 // 10,000 mixed actions (0x8c8), skills on a target from the tabled rows (0x11a), casts (0x13e), status
 // switches on and off (0x983) and gauges (0x977) through the game mode's packet pump over 300 actors: ns
-// per packet. The pair: both take the same burst off the same receive queue, cut it into packets and,
-// per packet, read its fields and hand a message to each actor it names; the baseline does that bare
-// (fields read by offset, actors found in a hash map), so the ratio is what the handlers' own work
-// adds. Then the skill row lookup beside a linear walk over the same rows.
+// per packet. The pair: both take the same burst off the same receive queue and cut it into packets;
+// the baseline is a plain dispatch (a switch over the opcode, fields read by offset, actors in a hash
+// map) doing the handlers' state changes on the actors: the attack record to the attacker with its
+// motion times, and the look-up of what a monster says when it turns to a new target; the skill user's
+// state and its turn to the target; the caster's state from its skill's cast effect, its cast bar and
+// held effect, its target set and its turn, the target's mark; the status switch to the actor, with
+// the look-up of a party member of that id; the gauge to the actor. What the game's side does beyond
+// that is the skill rows' steps shown on a flagged skill use (tabled effects the bare side has no
+// table for) and the mode's message for a non-monster's shout: the ratio is what the handlers cost
+// over the plain one. Then the skill row lookup beside a linear walk over the same rows.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include "actor/actor_msgs.h"
+#include "actor/actor_records.h"
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
 #include "game/game_mode.h"
@@ -100,41 +109,124 @@ void BM_CombatBurst(benchmark::State& state) { RunBurst(state, Mixed()); }
 
 BENCHMARK(BM_CombatBurst)->Unit(benchmark::kMicrosecond);
 
-// Where each packet of the burst names its actors: offsets of the user and the target, -1 for none.
-struct NamedActors {
-    uint16_t opcode;
-    int user, target;
-};
-constexpr NamedActors kNamedActors[] = {
-    {0x8c8, 2, 6}, {0x11a, 10, 6}, {0x13e, 2, 6}, {0x983, 4, -1}, {0x977, -1, 2}};
+uint16_t ReadU16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
+uint32_t ReadU32(const uint8_t* at) { return uint32_t(ReadU16(at)) | uint32_t(ReadU16(at + 2)) << 16; }
 
-uint32_t ReadU32(const uint8_t* at) {
-    return uint32_t(at[0]) | uint32_t(at[1]) << 8 | uint32_t(at[2]) << 16 | uint32_t(at[3]) << 24;
-}
+// The plain dispatch's world and tables: the actors by id, what monsters say by job and situation,
+// each skill's cast effect and state, the party's members by id (none here, as on the game's side).
+class PlainCombat {
+public:
+    explicit PlainCombat(const CWorld& world) {
+        for (CGameActor* actor : world.m_actors) m_actors[actor->m_gid] = actor;
+    }
+
+    void Dispatch(const uint8_t* p) {
+        switch (ReadU16(p)) {
+            case 0x8c8: Action(p); break;
+            case 0x11a: SkillOnTarget(p); break;
+            case 0x13e: Casting(p); break;
+            case 0x983: Status(p); break;
+            case 0x977: Gauge(p); break;
+            default: break;
+        }
+    }
+
+private:
+    static constexpr int kActMsg = 11, kTargetedMarkMsg = 86, kHeldEffectMsg = 85, kAttackSituation = 1;
+    static constexpr int32_t kNoDamage = -30000, kDefaultMotionMs = 1440, kTargetedMark = 60;
+
+    CGameActor* Find(uint32_t id) const {
+        const auto found = m_actors.find(id);
+        return found == m_actors.end() ? nullptr : found->second;
+    }
+    static int32_t MotionOrDefault(int32_t ms) { return ms == 0 ? kDefaultMotionMs : ms; }
+
+    void Action(const uint8_t* p) {
+        const auto damage = int32_t(ReadU32(p + 22));
+        if (damage == kNoDamage) return;
+        AttackRecord r;
+        r.damage = damage;
+        r.secondDamage = int32_t(ReadU32(p + 30));
+        r.attackType = p[29];
+        r.targetId = int32_t(ReadU32(p + 6));
+        r.unused = int32_t(ReadU32(p + 10));
+        r.hitCount = ReadU16(p + 27);
+        r.valueA = r.valueB = -1;
+        r.attackSpeed = MotionOrDefault(int32_t(ReadU32(p + 14)));
+        const auto targetMotion = int32_t(ReadU32(p + 18));
+        r.hitMotionTime =
+            r.attackType == 0 || r.attackType == 4 ? targetMotion : MotionOrDefault(targetMotion);
+        r.critical = p[26];
+        CGameActor* actor = Find(ReadU32(p + 2));
+        if (!actor) return;
+        const bool quiet = r.attackType >= 1 && r.attackType <= 3;
+        if (actor->m_state == 0 && actor->m_targetId != r.targetId && !quiet) {
+            const auto said = m_talk.find(uint64_t(actor->GetEffectiveJob()) << 8 | kAttackSituation);
+            if (said != m_talk.end())
+                actor->SendMsg(nullptr, 7, reinterpret_cast<intptr_t>(said->second.c_str()), 0, 0, 0);
+        }
+        actor->SendMsg(nullptr, kActMsg, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+    }
+
+    void SkillOnTarget(const uint8_t* p) {
+        const int32_t skill = ReadU16(p + 2);
+        CGameActor* user = Find(ReadU32(p + 10));
+        CGameActor* target = Find(ReadU32(p + 6));
+        if (!user) return;
+        const auto use = m_useStates.find(skill);
+        const int32_t state = use == m_useStates.end() ? 0 : use->second;
+        user->SetState(user->m_state != 1 && state == 1 ? 7 : state, 1);
+        if (target && target != user) user->SetAngleTowards(target->m_pos.x, target->m_pos.z);
+    }
+
+    void Casting(const uint8_t* p) {
+        const uint32_t targetId = ReadU32(p + 6), castTime = ReadU32(p + 20);
+        const int32_t skill = ReadU16(p + 14);
+        CGameActor* caster = Find(ReadU32(p + 2));
+        if (!caster) return;
+        CGameActor* target = targetId ? Find(targetId) : nullptr;
+        if (castTime == 0) return;
+        const auto cast = m_castEffects.find(skill);
+        const auto [effect, state] = cast == m_castEffects.end() ? std::pair{16, 8} : cast->second;
+        caster->SetState(state, 1);
+        caster->SendMsg(nullptr, kHeldEffectMsg, effect, castTime / 16, 0, 0);
+        caster->SendMsg(nullptr, actor_msgs::kCastBar, castTime, 0, 0, 0);
+        if (!target || target == caster) return;
+        caster->SendMsg(nullptr, actor_msgs::kSetTarget, targetId, 0, 0, 0);
+        caster->SetAngleTowards(target->m_pos.x, target->m_pos.z);
+        target->SendMsg(nullptr, kTargetedMarkMsg, kTargetedMark, castTime / 16, 0, 0);
+    }
+
+    void Status(const uint8_t* p) {
+        const uint32_t id = ReadU32(p + 4);
+        if (CGameActor* actor = Find(id))
+            actor->SendMsg(nullptr, actor_msgs::kStatusOnOff, ReadU16(p + 2), p[8], 0, 0);
+        benchmark::DoNotOptimize(m_party.find(id) != m_party.end());
+    }
+
+    void Gauge(const uint8_t* p) {
+        if (CGameActor* actor = Find(ReadU32(p + 2)))
+            actor->SendMsg(nullptr, actor_msgs::kMonsterGauge, int32_t(ReadU32(p + 6)),
+                           int32_t(ReadU32(p + 10)), 0, 0);
+    }
+
+    std::unordered_map<uint32_t, CGameActor*> m_actors;
+    std::unordered_map<uint64_t, std::string> m_talk;
+    std::unordered_map<int32_t, int32_t> m_useStates;
+    std::unordered_map<int32_t, std::pair<int32_t, int32_t>> m_castEffects;
+    std::unordered_map<uint32_t, std::string> m_party;
+};
 
 void BM_BareCombatBurst(benchmark::State& state) {
     auto mode = ModeWithActors();
-    std::unordered_map<uint32_t, CGameActor*> actors;
-    for (CGameActor* actor : mode->m_world->m_actors) actors[actor->m_gid] = actor;
+    PlainCombat combat(*mode->m_world);
     CConnection& connection = *GetConnection();
     std::vector<uint8_t> packet(20480);
     uint16_t length = 0;
-    const auto tell = [&](const uint8_t* at, int offset, int32_t message) {
-        if (offset < 0) return;
-        const auto found = actors.find(ReadU32(at + offset));
-        if (found != actors.end()) found->second->SendMsg(nullptr, message, ReadU32(at + 2), 0, 0, 0);
-    };
     for (auto _ : state) {
         connection.ResetQueues();
         connection.m_recvQueue.Append(static_cast<int>(Mixed().size()), Mixed().data());
-        while (connection.RecvPacket(packet, &length)) {
-            const uint16_t opcode = uint16_t(packet[0] | packet[1] << 8);
-            for (const NamedActors& named : kNamedActors)
-                if (named.opcode == opcode) {
-                    tell(packet.data(), named.user, opcode);
-                    tell(packet.data(), named.target, opcode);
-                }
-        }
+        while (connection.RecvPacket(packet, &length)) combat.Dispatch(packet.data());
     }
     const double packets = double(state.iterations()) * kPackets;
     state.counters["time_per_packet"] =
