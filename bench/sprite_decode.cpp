@@ -189,7 +189,8 @@ void BM_TextbookExpand(benchmark::State& state) {
 BENCHMARK(BM_TextbookExpand)->Unit(benchmark::kMillisecond);
 
 // The pair: every palette image of files already read expanded into a 256 x 256 page of 16-bit
-// texels, the game's expansion against the textbook decoder with a palette lookup per pixel.
+// texels, the game's expansion against the textbook decoder with a palette lookup per pixel, writing
+// through a row cursor.
 template <typename Expand>
 void ExpandEachIntoPage(benchmark::State& state, Expand expand) {
     const SpriteSet& set = GetSet();
@@ -214,9 +215,16 @@ BENCHMARK(BM_SpriteExpandIntoPage)->Unit(benchmark::kMillisecond);
 
 void BM_TextbookExpandIntoPage(benchmark::State& state) {
     ExpandEachIntoPage(state, [](const CSprRes& spr, const auto& image, uint16_t* page) {
+        // A cursor over the page's rows, no divide per pixel.
         const size_t width = image.width;
-        TextbookZeroRuns(image.data, width * image.height, [&](size_t at, uint8_t b) {
-            page[at / width * kPageSide + at % width] = b ? uint16_t(spr.m_pal[b]) : 0;
+        uint16_t* row = page;
+        size_t column = 0;
+        TextbookZeroRuns(image.data, width * image.height, [&](size_t, uint8_t b) {
+            row[column] = b ? uint16_t(spr.m_pal[b]) : 0;
+            if (++column == width) {
+                column = 0;
+                row += kPageSide;
+            }
         });
     });
 }
