@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ constexpr double kIdleSeconds = 10;
 // From the start to the screen, with its fades and settling over.
 constexpr unsigned kSettleSeconds = 4, kMapSettleSeconds = 15;
 
+// The processor seconds a started program takes over kIdleSeconds, after settleSeconds.
+double IdleSeconds(Child& child, unsigned settleSeconds) {
+    sleep(settleSeconds);
+    const double before = child.CpuSecondsSoFar();
+    usleep(useconds_t(kIdleSeconds * 1e6));
+    return child.CpuSecondsSoFar() - before;
+}
+
 // Runs program until it has been idle for kIdleSeconds after keys reached the screen.
 void MeasureIdle(benchmark::State& state, const std::string& program, const std::vector<std::string>& args,
                  const fs::path& folder, unsigned settleSeconds = kSettleSeconds) {
@@ -30,16 +39,16 @@ void MeasureIdle(benchmark::State& state, const std::string& program, const std:
     for (auto _ : state) {
         Child child(program, args, folder, home);
         if (!child.Started()) return state.SkipWithError("the program did not start");
-        sleep(settleSeconds);
-        const double before = child.CpuSecondsSoFar();
-        usleep(useconds_t(kIdleSeconds * 1e6));
-        const double used = child.CpuSecondsSoFar() - before;
+        const double used = IdleSeconds(child, settleSeconds);
         child.Finish(SIGTERM);
         state.SetIterationTime(used);
         state.counters["core_pct"] = used / kIdleSeconds * 100;
     }
     fs::remove_all(home.parent_path());
 }
+
+std::string Client() { return std::string(QN_BENCH_BINARY_DIR) + "/quarnell"; }
+std::string BareProgram() { return std::string(QN_BENCH_BINARY_DIR) + "/bare_first_frame"; }
 
 // The demo's client information with another port.
 std::string DemoClientInfo(int port) {
@@ -61,63 +70,122 @@ fs::path DemoWithScript(const std::string& script) {
 
 void BM_ClientIdleNotice(benchmark::State& state) {
     const fs::path game = DemoWithScript("wait window 20 60000\n");
-    MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game);
+    MeasureIdle(state, Client(), {"--key-script", "idle.keys"}, game);
 }
 BENCHMARK(BM_ClientIdleNotice)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_ClientIdleConnectionList(benchmark::State& state) {
     const fs::path game =
         DemoWithScript("wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\n");
-    MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game);
+    MeasureIdle(state, Client(), {"--key-script", "idle.keys"}, game);
 }
 BENCHMARK(BM_ClientIdleConnectionList)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The map needs the scripted servers, on a free port the client is told through a client
-// information file of its own, so that two runs at once never meet. Its scene moves throughout (the
-// water's waves, the map's effects, the characters' motions), so the client draws the whole 3D scene
-// with its windows at the display rate, about 2.7 screens of pixels a frame. The bare program's one
-// quad is no baseline of equal work for that, so this figure stands alone: the processor time of ten
-// seconds on the map, which a window redrawn or uploaded every frame for nothing would raise.
+// information file of its own, so that two runs at once never meet.
+class DemoMap {
+public:
+    DemoMap()
+        : m_game(DemoWithScript(
+              "wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\nkey Return\n"
+              "wait state 3 60000\nwait window 3 60000\ntext demo\nkey Tab\ntext demo\nkey Return\n"
+              "wait state 6 60000\nwait window 2 60000\nkey Return\nwait state 7 60000\nwait window 5 60000\n"
+              "key Return\nwait mode 1 90000\n")),
+          m_server(std::string(QN_BENCH_BINARY_DIR) + "/test_server", {"--login", "0", "120"}, m_game,
+                   m_game) {
+        const std::string listening = "account server on 127.0.0.1:";
+        if (!m_server.WaitForOutput("character server")) return;
+        const std::string& said = m_server.Output();
+        const int port = std::atoi(said.c_str() + said.find(listening) + listening.size());
+        fs::create_directories(m_game / "data");
+        std::ofstream(m_game / "data" / "bench_info.xml") << DemoClientInfo(port);
+        m_ready = true;
+    }
+    ~DemoMap() { m_server.Finish(SIGTERM); }
+    DemoMap(const DemoMap&) = delete;
+    DemoMap& operator=(const DemoMap&) = delete;
+
+    bool Ready() const { return m_ready; }
+    // The client, started on its way to the map.
+    std::unique_ptr<Child> StartClient(const fs::path& home) const {
+        return std::make_unique<Child>(
+            Client(), std::vector<std::string>{"--key-script", "idle.keys", "/account:bench_info.xml"},
+            m_game, home);
+    }
+
+private:
+    fs::path m_game;
+    Child m_server;
+    bool m_ready = false;
+};
+
+// The client on the map against the bare program's 60 Hz loop, one after the other in the same
+// iteration so that both meet the same load: the ratio of their processor time is the counter
+// over_bare. The map's scene moves throughout (the water's waves, the map's effects, the characters'
+// motions), so the client draws the whole 3D scene with its windows at the display rate, about 2.7
+// screens of pixels a frame, where the bare program draws one quad.
 void BM_ClientIdleDemoMap(benchmark::State& state) {
-    const fs::path game = DemoWithScript(
-        "wait window 20 60000\nkey Return\nwait state 2 60000\nwait window 2 60000\nkey Return\n"
-        "wait state 3 60000\nwait window 3 60000\ntext demo\nkey Tab\ntext demo\nkey Return\n"
-        "wait state 6 60000\nwait window 2 60000\nkey Return\nwait state 7 60000\nwait window 5 60000\n"
-        "key Return\nwait mode 1 90000\n");
-    Child server(std::string(QN_BENCH_BINARY_DIR) + "/test_server", {"--login", "0", "120"}, game, game);
-    const std::string listening = "account server on 127.0.0.1:";
-    if (!server.WaitForOutput("character server")) return state.SkipWithError("the servers did not start");
-    const std::string& said = server.Output();
-    const int port = std::atoi(said.c_str() + said.find(listening) + listening.size());
-    fs::create_directories(game / "data");
-    std::ofstream(game / "data" / "bench_info.xml") << DemoClientInfo(port);
-    MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/quarnell",
-                {"--key-script", "idle.keys", "/account:bench_info.xml"}, game, kMapSettleSeconds);
-    server.Finish(SIGTERM);
+    const DemoMap map;
+    if (!map.Ready()) return state.SkipWithError("the servers did not start");
+    const fs::path home = bench_child::Scratch("idle", "map-home");
+    const fs::path bareFolder = bench_child::Scratch("idle", "bare");
+    for (auto _ : state) {
+        const std::unique_ptr<Child> client = map.StartClient(home);
+        if (!client->Started()) return state.SkipWithError("the client did not start");
+        const double used = IdleSeconds(*client, kMapSettleSeconds);
+        client->Finish(SIGTERM);
+        Child bare(BareProgram(), {"--idle"}, bareFolder, home);
+        if (!bare.Started()) return state.SkipWithError("the bare program did not start");
+        const double bareUsed = IdleSeconds(bare, kSettleSeconds);
+        bare.Finish(SIGTERM);
+        state.SetIterationTime(used);
+        state.counters["core_pct"] = used / kIdleSeconds * 100;
+        state.counters["over_bare"] = bareUsed > 0 ? used / bareUsed : 0;
+    }
+    fs::remove_all(home.parent_path());
 }
 BENCHMARK(BM_ClientIdleDemoMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// From the quit signal to the end of the process, on the notice screen: the client fades its
-// screen out first, then leaves; the time is measured against the fade-out (no baseline).
+// From the quit signal to the end of the process: the client fades its screen out first, then
+// leaves; the time is measured against the fade-out. On the notice screen, and on the map, where a
+// player quits from.
+double QuitSeconds(benchmark::State& state, Child& child, unsigned settleSeconds) {
+    if (!child.Started()) {
+        state.SkipWithError("the program did not start");
+        return 0;
+    }
+    sleep(settleSeconds);
+    const Child::Exit exit = child.Finish(SIGTERM);
+    if (!exit.clean) state.SkipWithError("the program did not end cleanly on SIGTERM");
+    return exit.seconds;
+}
+
 void BM_ClientQuitAfterTerm(benchmark::State& state) {
     const fs::path game = DemoWithScript("wait window 20 60000\n");
     const fs::path home = bench_child::Scratch("idle", "quit-home");
     for (auto _ : state) {
-        Child child(std::string(QN_BENCH_BINARY_DIR) + "/quarnell", {"--key-script", "idle.keys"}, game,
-                    home);
-        if (!child.Started()) return state.SkipWithError("the program did not start");
-        sleep(kSettleSeconds);
-        const Child::Exit exit = child.Finish(SIGTERM);
-        if (!exit.clean) return state.SkipWithError("the program did not end cleanly on SIGTERM");
-        state.SetIterationTime(exit.seconds);
+        Child child(Client(), {"--key-script", "idle.keys"}, game, home);
+        state.SetIterationTime(QuitSeconds(state, child, kSettleSeconds));
     }
     fs::remove_all(home.parent_path());
 }
 BENCHMARK(BM_ClientQuitAfterTerm)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void BM_ClientQuitFromMap(benchmark::State& state) {
+    const DemoMap map;
+    if (!map.Ready()) return state.SkipWithError("the servers did not start");
+    const fs::path home = bench_child::Scratch("idle", "map-quit-home");
+    for (auto _ : state) {
+        const std::unique_ptr<Child> client = map.StartClient(home);
+        state.SetIterationTime(QuitSeconds(state, *client, kMapSettleSeconds));
+    }
+    fs::remove_all(home.parent_path());
+}
+BENCHMARK(BM_ClientQuitFromMap)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_BareIdle(benchmark::State& state) {
     const fs::path folder = bench_child::Scratch("idle", "bare");
-    MeasureIdle(state, std::string(QN_BENCH_BINARY_DIR) + "/bare_first_frame", {"--idle"}, folder);
+    MeasureIdle(state, BareProgram(), {"--idle"}, folder);
 }
 BENCHMARK(BM_BareIdle)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

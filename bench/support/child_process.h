@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,18 @@ public:
     Child& operator=(const Child&) = delete;
 
     bool Started() const { return m_pid > 0; }
+    // The files the running program has mapped (its binary, libraries and drivers), from the system.
+    std::vector<fs::path> MappedFiles() const {
+        std::vector<fs::path> files;
+        std::ifstream maps("/proc/" + std::to_string(m_pid) + "/maps");
+        for (std::string line; std::getline(maps, line);) {
+            const size_t at = line.find(" /");
+            if (at == std::string::npos) continue;
+            fs::path file = line.substr(at + 1);
+            if (std::find(files.begin(), files.end(), file) == files.end()) files.push_back(std::move(file));
+        }
+        return files;
+    }
     double SecondsSinceStart() const { return NowSeconds() - m_start; }
 
     // Reads the output until text appears; false when it ends or a minute passes first.
