@@ -101,7 +101,11 @@ public:
         std::ofstream(m_game / "data" / "bench_info.xml") << DemoClientInfo(port);
         m_ready = true;
     }
-    ~DemoMap() { m_server.Finish(SIGTERM); }
+    // The servers save their settings in the folder on the way out: it goes after them.
+    ~DemoMap() {
+        m_server.Finish(SIGTERM);
+        fs::remove_all(m_game);
+    }
     DemoMap(const DemoMap&) = delete;
     DemoMap& operator=(const DemoMap&) = delete;
 
@@ -142,7 +146,8 @@ void BM_ClientIdleDemoMap(benchmark::State& state) {
         state.counters["core_pct"] = used / kIdleSeconds * 100;
         state.counters["over_bare"] = bareUsed > 0 ? used / bareUsed : 0;
     }
-    fs::remove_all(home.parent_path());
+    fs::remove_all(home);
+    fs::remove_all(bareFolder);
 }
 BENCHMARK(BM_ClientIdleDemoMap)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -179,7 +184,7 @@ void BM_ClientQuitFromMap(benchmark::State& state) {
         const std::unique_ptr<Child> client = map.StartClient(home);
         state.SetIterationTime(QuitSeconds(state, *client, kMapSettleSeconds));
     }
-    fs::remove_all(home.parent_path());
+    fs::remove_all(home);
 }
 BENCHMARK(BM_ClientQuitFromMap)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
