@@ -39,6 +39,7 @@
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
+#include "platform/registry.h"
 #include "quest/navigation/navi_mgr.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
@@ -238,9 +239,13 @@ void CGameMode::OnExit() {
         renderer->ClearLists();
         renderer->ReleaseTexturePages();
     }
-    g_windowMgr.SaveShortcutSlots();
-    SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
-    SaveNameBalloonPos(*this);
+    {
+        // One save of the settings for the three, each a write and two syncs of the file on its own.
+        const platform::registry::Batch batch;
+        g_windowMgr.SaveShortcutSlots();
+        SaveSkillUseLevels(g_clientContext.LoginValues().m_playerSlot);
+        SaveNameBalloonPos(*this);
+    }
     if (g_serviceSettings.serviceType == kInstallPathService) WriteInstallPath();
     CameraSettings& camera = g_cameraSettingsObject.Object();
     (m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;
