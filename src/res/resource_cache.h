@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/hashed_name.h"
@@ -78,7 +79,12 @@ private:
     struct Free {
         void operator()(CRes* res) const;
     };
-    using Cache = std::map<CHashedName, std::unique_ptr<CRes, Free>>;
+    // By the name's own hash: a hit is one bucket's compare, where an ordered map compares a name
+    // at every level of its tree.
+    struct HashOf {
+        size_t operator()(const CHashedName& name) const { return name.GetHash(); }
+    };
+    using Cache = std::unordered_map<CHashedName, std::unique_ptr<CRes, Free>, HashOf>;
 
     int32_t TypeOfName(std::string_view lowerName) const;
     CRes* Find(int32_t type, const std::string& path);

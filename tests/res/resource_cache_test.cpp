@@ -342,3 +342,23 @@ TEST(ResourceTypes, RegisteredInTheirFixedOrderOnce) {
     EXPECT_EQ(cache.GetTypeIndex("xyz"), -1);
     EXPECT_EQ(cache.GetTypeIndex(""), -1);
 }
+
+// The cache's keys are found by their hash: names that hash alike must still be told apart by their
+// text, whichever is asked first and after either goes.
+TEST_F(ResourceCacheTest, NamesThatHashAlikeAreKeptApart) {
+    // "b@" and "aa" collide under hash * 33 + byte, and so do the names that end alike after them.
+    PutData("b@.tst", "first");
+    PutData("aa.tst", "second");
+    CCountingRes* first = Get("b@.tst");
+    CCountingRes* second = Get("aa.tst");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first->content, "first");
+    EXPECT_EQ(second->content, "second");
+    EXPECT_EQ(Get("b@.tst"), first);
+
+    m_cache.Unload(first);
+    EXPECT_EQ(Get("aa.tst"), second);
+    EXPECT_EQ(g_counters.loads, 2);
+}
