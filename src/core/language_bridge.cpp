@@ -15,6 +15,14 @@ std::string LocalizedPath(const char* name) {
     return g_hooks.localizedPath && g_hooks.localizedPath(name, path) ? path : std::string(name);
 }
 
+std::string BookTextPath(std::string_view itemId) {
+    constexpr int kFolderedBooksService = 10;
+    std::string folder;
+    if (g_serviceSettings.serviceType == kFolderedBooksService && g_hooks.languageFolder)
+        g_hooks.languageFolder(folder);
+    return folder + "book\\" + std::string(itemId) + ".txt";
+}
+
 bool IsCharsetTagging() { return g_serviceSettings.charsetTagging; }
 
 std::string UserCharsetTag() {

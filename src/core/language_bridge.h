@@ -13,11 +13,14 @@ struct LanguageHooks {
     bool (*userCharsetTag)(std::string& tag) = nullptr;
     bool (*charNext)(std::string_view text, size_t pos, size_t& next) = nullptr;
     bool (*userLanguage)(uint16_t& langId) = nullptr;
+    bool (*languageFolder)(std::string& folder) = nullptr;
 };
 void SetLanguageHooks(const LanguageHooks& hooks);
 
 // The language folder's copy of name when it exists, else name.
 std::string LocalizedPath(const char* name);
+// The item's book text, "book\\<id>.txt", which service type 10 keeps in the language folder.
+std::string BookTextPath(std::string_view itemId);
 // Whether texts carry charset tags on this service.
 bool IsCharsetTagging();
 // The charset tag of the user's default language ("|%02x"); empty while tagging is off.

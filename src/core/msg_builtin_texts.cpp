@@ -1,4 +1,5 @@
-// The built-in texts of the Korean message table: every number whose text is known, in number order.
+// The built-in texts of the Korean message table: every number whose text is known, in number order,
+// and a short wording of our own for the few titles the windows show whose text is not known.
 #include "core/msg_builtin_texts.h"
 
 #include <iterator>
@@ -75,6 +76,7 @@ const MsgBuiltinText kMsgBuiltinTexts[] = {
     {183, "%s : %d 개"},
     {184, "%s %s : %d 개"},
     {185, "팔 수 있는 품목"},
+    {186, "살 수 있는 품목"},
     {187, "알 수 없는곳"},
     {190, "영어만 됩니다."},
     {191, "지금은 지원되지 않습니다."},
@@ -432,6 +434,9 @@ const MsgBuiltinText kMsgBuiltinTexts[] = {
     {1054, "다음"},
     {1055, "경매"},
     {1056, "물품보기"},
+    {1057, "물품등록"},
+    {1058, "내 판매"},
+    {1059, "내 입찰"},
     {1060, "아이템"},
     {1061, "아이템명"},
     {1062, "가격 / 즉시구입가격"},
@@ -518,6 +523,7 @@ const MsgBuiltinText kMsgBuiltinTexts[] = {
     {1258, " '%s'아이템이 인벤토리에서 삭제되었습니다."},
     {1260, "%m월 %d일 %H시 %M분"},
     {1261, "보스 몬스터 '%s'(이)가 잠시 후에 등장합니다."},
+    {1262, "용병 스킬목록"},
     {1263, "흑빛결정석 1개와 백만조베를 소모하는 마법의 실행에 동의합니까?"},
     {1265, "[모음꾼랭킹] Target Item : %s"},
     {1270, " '%s'아이템의 사용시간이 %d초 남았습니다."},

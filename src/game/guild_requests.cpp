@@ -66,37 +66,36 @@ std::string WithName(std::string text, std::string_view name) {
     return text;
 }
 
+// A list too long for one packet is not sent and stays pending, so nothing the master set is lost.
 void SendPositionChanges() {
     auto& changes = Guild().m_pendingMemberPositions;
     const size_t length = changes.size() * 12 + 4;
-    if (length <= kMaxGuildPacket) {
-        PacketBuilder packet(0x0155, length);
-        packet.U16(2, static_cast<uint16_t>(length));
-        size_t at = 4;
-        for (const auto& [id, words] : changes)
-            for (int32_t word : words) packet.U32(at, static_cast<uint32_t>(word)), at += 4;
-        SendRequest(packet);
-    }
+    if (length > kMaxGuildPacket) return;
+    PacketBuilder packet(0x0155, length);
+    packet.U16(2, static_cast<uint16_t>(length));
+    size_t at = 4;
+    for (const auto& [id, words] : changes)
+        for (int32_t word : words) packet.U32(at, static_cast<uint32_t>(word)), at += 4;
+    SendRequest(packet);
     changes.clear();
 }
 
 void SendPositionSettings() {
     auto& settings = Guild().m_pendingPositionChanges;
     const size_t length = settings.size() * 40 + 4;
-    if (length <= kMaxGuildPacket) {
-        PacketBuilder packet(0x0161, length);
-        packet.U16(2, static_cast<uint16_t>(length));
-        size_t at = 4;
-        for (const auto& [positionId, setting] : settings) {
-            packet.U32(at, static_cast<uint32_t>(positionId));
-            packet.U32(at + 4, static_cast<uint32_t>(setting.m_rights & 0x11));
-            packet.U32(at + 8, static_cast<uint32_t>(setting.m_values[0]));
-            packet.U32(at + 12, static_cast<uint32_t>(setting.m_values[1]));
-            packet.Text(at + 16, setting.m_title, kRequestNameField - 1);
-            at += 40;
-        }
-        SendRequest(packet);
+    if (length > kMaxGuildPacket) return;
+    PacketBuilder packet(0x0161, length);
+    packet.U16(2, static_cast<uint16_t>(length));
+    size_t at = 4;
+    for (const auto& [positionId, setting] : settings) {
+        packet.U32(at, static_cast<uint32_t>(positionId));
+        packet.U32(at + 4, static_cast<uint32_t>(setting.m_rights & 0x11));
+        packet.U32(at + 8, static_cast<uint32_t>(setting.m_values[0]));
+        packet.U32(at + 12, static_cast<uint32_t>(setting.m_values[1]));
+        packet.Text(at + 16, setting.m_title, kRequestNameField - 1);
+        at += 40;
     }
+    SendRequest(packet);
     settings.clear();
 }
 

@@ -81,6 +81,12 @@ bool LanguageUserLanguage(uint16_t& langId) {
     return language != nullptr;
 }
 
+bool LanguageFolder(std::string& folder) {
+    const CLanguage* language = GetLanguage();
+    if (language) folder = language->GetLanguageFolder();
+    return language != nullptr;
+}
+
 // --- the mode host
 bool SendMsgToMode(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4,
                    intptr_t& result) {
@@ -202,8 +208,8 @@ void WriteChatLine(const char* text, uint32_t colour, int kind) {
 
 void RegisterFloorHooks() {
     SetErrorBoxCover(&CoverScreenForBox);
-    SetLanguageHooks(
-        {&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext, &LanguageUserLanguage});
+    SetLanguageHooks({&LanguageLocalizedPath, &LanguageUserCharsetTag, &LanguageCharNext,
+                      &LanguageUserLanguage, &LanguageFolder});
     SetModeHooks({&SendMsgToMode, &GameModeRunning});
     RegisterKeyScriptWorld();
     SetOnOffHooks({&AddOnOffOption, &ScriptOnOffValue});

@@ -78,6 +78,7 @@
 #include "ui/skin_mgr.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_services.h"
+#include "ui/window_factory_rows.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
 #include "ui/windows/status/cooltimer_mgr.h"
@@ -149,7 +150,7 @@ void DestroyNavigation() {
 // their modules; then those of the subsystems above it, so the client context, built late, goes
 // early.
 constexpr StaticObjectSlot kSlots[] = {
-    {"upward hooks", &RegisterFloorHooks, nullptr},
+    {"upward hooks", &RegisterFloorHooks, &ResetWindowMakers},
     Slot<g_archiveSetObject>("archive list"),
     Slot<g_fileSearchOrderObject>("file search order"),
     {"message table", &ResetMsgStringTable, &ResetMsgStringTable},

@@ -1,5 +1,5 @@
-// The window factory's id table. Rows whose class is not built yet make a placeholder frame of the
-// row's size; the class's own work changes its row.
+// The window factory's id table. A row whose class lives on a floor above has no maker here: start-up
+// registers it, and until then the table refuses the row.
 #include "ui/window_factory_rows.h"
 
 #include <algorithm>
@@ -7,7 +7,6 @@
 
 #include "context/client_context.h"
 #include "context/login_values.h"
-#include "ui/placeholder_wnd.h"
 #include "ui/windows/community/battle_msg_option_wnd.h"
 #include "ui/windows/community/change_name_wnd.h"
 #include "ui/windows/community/chat_room_make_wnd.h"
@@ -119,8 +118,6 @@ UIWindow* NewCreateGuildWnd(const UIWindowRow& row) { return new UICreateGuildWn
 
 UIWindow* NewSkillListWnd(const UIWindowRow& row) { return new UISkillListWnd(row.kind); }
 
-UIWindow* NewPlaceholder(const UIWindowRow& row) { return new UIPlaceholderWnd(row.className, row.kind); }
-
 // The keypad's deal hangs on the seed the login mode was given for this entry.
 void DealKeypad(UIWindow* window) {
     static_cast<UISecondPasswordInputWnd*>(window)->BuildKeypad(
@@ -129,9 +126,9 @@ void DealKeypad(UIWindow* window) {
 
 constexpr UIWindowRow Row(int id, const char* cls, int w, int h, UIPlaceX px, int x, UIPlaceY py, int y,
                           int yOffset = 0, const char* record = nullptr) {
-    return UIWindowRow{int16_t(id), cls,        int16_t(w),       int16_t(h),      px,     int16_t(x),
-                       py,          int16_t(y), int16_t(yOffset), record,          0u,     0,
-                       {0, 0},      0,          {0, 0, 0},        &NewPlaceholder, nullptr};
+    return UIWindowRow{int16_t(id), cls,        int16_t(w),       int16_t(h), px,     int16_t(x),
+                       py,          int16_t(y), int16_t(yOffset), record,     0u,     0,
+                       {0, 0},      0,          {0, 0, 0},        nullptr,    nullptr};
 }
 
 constexpr uint32_t kNew = kRowAlwaysNew, kSnap = kRowSnapped, kShow = kRowShowFlag,
@@ -381,7 +378,12 @@ UIWindowRow* FindRow(int id) {
 
 std::span<const UIWindowRow> WindowRows() { return Rows(); }
 
-const UIWindowRow* FindWindowRow(int id) { return FindRow(id); }
+const UIWindowRow* FindWindowRow(int id) {
+    const UIWindowRow* row = FindRow(id);
+    return row && row->make ? row : nullptr;
+}
+
+void ResetWindowMakers() { std::copy(std::begin(kFactoryRows), std::end(kFactoryRows), Rows().begin()); }
 
 bool SetWindowMaker(int id, UIWindowMaker make, UIWindowPlacedStep placed) {
     UIWindowRow* row = FindRow(id);

@@ -94,12 +94,13 @@ struct UIWindowRow {
     }
 };
 
-// The row of an id, or null for ids without a class.
+// The row of an id, or null for ids without a class and for rows still waiting for their maker.
 const UIWindowRow* FindWindowRow(int id);
 // Every row, by ascending id.
 std::span<const UIWindowRow> WindowRows();
 
 // The maker port for windows whose classes live on a floor above the factory: src/main/ registers
-// them at start-up; the row's own maker (a placeholder) serves until then. False for an id without
-// a row.
+// them at start-up; until then their rows are refused. False for an id without a row.
 bool SetWindowMaker(int id, UIWindowMaker make, UIWindowPlacedStep placed = nullptr);
+// Forgets the registered makers: the rows from above wait for start-up again.
+void ResetWindowMakers();

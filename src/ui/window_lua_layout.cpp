@@ -9,7 +9,6 @@
 #include "core/lua_host.h"
 #include "core/window_scripts.h"
 #include "ui/hot_key_wnd.h"
-#include "ui/placeholder_wnd.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -19,25 +18,14 @@
 
 namespace {
 
-// The class of a Lua-placed id, or null for the ids that have none.
-const char* LuaLayoutClass(int id) {
-    switch (id) {
-        case window_ids::kHotKeyWnd: return "UIHotKeyWnd";
-        case window_ids::kQuickSlotWnd: return "UIQuikSlotWnd";
-        case window_ids::kSearchStoreInfoWnd: return "UISerachStoreInfoWnd";
-        case window_ids::kButtonsOfBasicWnd: return "UIButtonsOfBasicWnd";
-        default: return nullptr;
-    }
-}
-
-// The window of a Lua-placed id: its own class where one is built, else a placeholder of the name.
-UIWindow* NewLuaLayoutWindow(int id, const char* className) {
+// The window of a Lua-placed id, or null for the ids that have none.
+UIWindow* NewLuaLayoutWindow(int id) {
     switch (id) {
         case window_ids::kHotKeyWnd: return new UIHotKeyWnd;
         case window_ids::kQuickSlotWnd: return new UIQuikSlotWnd;
         case window_ids::kSearchStoreInfoWnd: return new UISerachStoreInfoWnd;
         case window_ids::kButtonsOfBasicWnd: return new UIButtonsOfBasicWnd;
-        default: return new UIPlaceholderWnd(className, 0);
+        default: return nullptr;
     }
 }
 
@@ -54,9 +42,8 @@ UIWindow* UIWindowMgr::MakeWindowByLuaInfo(int id) {
     x = int(int64_t(sw) * x / 1024);
     y = int(int64_t(sh) * y / 768);
     if (UIWindow* existing = GetWindow(id)) return existing;
-    const char* className = LuaLayoutClass(id);
-    if (!className) return nullptr;
-    UIWindow* window = NewLuaLayoutWindow(id, className);
+    UIWindow* window = NewLuaLayoutWindow(id);
+    if (!window) return nullptr;
     if (id == window_ids::kSearchStoreInfoWnd) g_clientContext.WindowStates().m_storeSearchOpen = 1;
     int placeX, placeY;
     if (auto it = m_savedRects.find(id); it != m_savedRects.end()) {

@@ -21,7 +21,6 @@
 #include "ui/window_rects.h"
 
 class UIWindow;
-class UIPlaceholderWnd;
 struct UIWindowRow;
 class CRes;
 class CSurface;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -116,25 +117,36 @@ std::set<std::string> ScriptFunctionsCalled() {
 }
 
 // The message numbers the sources fetch by a number or by a constant (defined in the fetching file,
-// else in a header of the folders); numbers worked out as the program runs are left to the road
-// tests, whose log names a missing text.
+// else in a header of the folders), alone or as the two choices of a condition; numbers worked out
+// as the program runs are left to the road tests, whose log names a missing text.
 std::set<int> MessagesFetched(std::initializer_list<const char*> folders) {
-    const std::regex fetch(R"re(GetMsgStr\(\s*(\w+)\s*\))re");
+    const std::regex fetch(R"re(GetMsgStr\(\s*(?:[^;()?]*\?\s*(\w+)\s*:\s*)?(\w+)\s*\))re");
+    const std::regex definition(R"re(\b(\w+)\s*=\s*(\d{1,9})\b)re");  // numbers an int holds
+    // Each name's first definition, in its own file and in all files.
+    using Definitions = std::map<std::string, int>;
     const std::vector<std::string> sources = SourcesUnder(folders);
-    std::string all;
-    for (const std::string& code : sources) all += code;
+    std::vector<Definitions> own(sources.size());
+    Definitions all;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        const std::string& code = sources[i];
+        for (std::sregex_iterator it(code.begin(), code.end(), definition), end; it != end; ++it)
+            own[i].emplace((*it)[1], std::stoi((*it)[2]));
+        all.insert(own[i].begin(), own[i].end());
+    }
     std::set<int> numbers;
-    for (const std::string& code : sources)
-        for (std::sregex_iterator it(code.begin(), code.end(), fetch), end; it != end; ++it) {
-            const std::string what = (*it)[1];
-            const std::regex definition("\\b" + what + R"re(\s*=\s*(\d+)\b)re");
-            std::smatch defined;
-            if (std::isdigit(static_cast<unsigned char>(what[0])))
-                numbers.insert(std::stoi(what));
-            else if (std::regex_search(code, defined, definition) ||
-                     std::regex_search(all, defined, definition))
-                numbers.insert(std::stoi(defined[1]));
-        }
+    for (size_t i = 0; i < sources.size(); ++i)
+        for (std::sregex_iterator it(sources[i].begin(), sources[i].end(), fetch), end; it != end; ++it)
+            for (size_t choice = 1; choice <= 2; ++choice) {
+                if (!(*it)[choice].matched) continue;
+                const std::string what = (*it)[choice];
+                if (std::isdigit(static_cast<unsigned char>(what[0]))) {
+                    numbers.insert(std::stoi(what));
+                } else if (auto found = own[i].find(what); found != own[i].end()) {
+                    numbers.insert(found->second);
+                } else if (auto shared = all.find(what); shared != all.end()) {
+                    numbers.insert(shared->second);
+                }
+            }
     return numbers;
 }
 
@@ -162,11 +174,14 @@ TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
 
 namespace {
 
-// The login and character screens show what their messages say: a text the demo's table lacks reads
-// "NO MSG" there (message 482 before a new server's name).
-TEST_F(DemoTables, TheDemoMessageTableHoldsEveryTextTheLoginScreensFetch) {
-    const std::set<int> fetched = MessagesFetched({"src/login", "src/ui/windows/login"});
-    ASSERT_TRUE(fetched.count(482) && fetched.count(2097)) << "the scan finds numbers and constants";
+// The demo shows what the client's messages say: a text its table lacks reads "NO MSG" there (message
+// 482 before a new server's name, 1262 over the mercenary's skills).
+TEST_F(DemoTables, TheDemoMessageTableHoldsEveryTextTheClientFetches) {
+    std::set<int> fetched = MessagesFetched({"src"});
+    ASSERT_TRUE(fetched.count(482) && fetched.count(2097) && fetched.count(1262))
+        << "the scan finds numbers, constants and a condition's choices";
+    // Worked out as the windows run: the shop list's buying title and the auction's tab titles.
+    fetched.insert({186, 1056, 1057, 1058, 1059});
     testing_support::GameFolder game;
     std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
                           game.path(), std::filesystem::copy_options::recursive);

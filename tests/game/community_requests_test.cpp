@@ -172,11 +172,23 @@ TEST_F(CommunityRequests, GuildNamesAndRights) {
     Send(mode_msgs::kBreakGuild, Ptr("IronHand"));
     ExpectSent(WithText(PacketOf(0x015D, 42), 2, "IronHand"));
 
-    // The master's position lists: 52 settings make 2084 bytes, not sent; emptied either way.
+    // The master's position lists past 2048 bytes (52 settings, 171 member changes) are not sent and
+    // stay pending; 170 member changes fill 2044 bytes and go out.
     for (int i = 0; i < 52; ++i) guild.m_pendingPositionChanges[i] = {"title", 0x11, {1, 2}};
     Send(mode_msgs::kSendPositionSettings);
     EXPECT_TRUE(Packets().packets.empty());
-    EXPECT_TRUE(guild.m_pendingPositionChanges.empty());
+    EXPECT_EQ(guild.m_pendingPositionChanges.size(), 52u);
+    for (int i = 0; i < 171; ++i) guild.m_pendingMemberPositions[i] = {i, i, 1};
+    Send(mode_msgs::kSendMemberPositions);
+    EXPECT_TRUE(Packets().packets.empty());
+    EXPECT_EQ(guild.m_pendingMemberPositions.size(), 171u);
+    guild.m_pendingMemberPositions.erase(170);
+    Send(mode_msgs::kSendMemberPositions);
+    ASSERT_EQ(Packets().packets.size(), 1u);
+    EXPECT_EQ(Packets().packets[0].size(), 2044u);
+    EXPECT_TRUE(guild.m_pendingMemberPositions.empty());
+    Packets().Clear();
+    guild.m_pendingPositionChanges.clear();
     guild.m_pendingPositionChanges[3] = {"Captain", 0x13, {5, 6}};
     Send(mode_msgs::kSendPositionSettings);
     ExpectSent(WithText(PacketOf(0x0161, 44, {{2, 2, 44}, {4, 4, 3}, {8, 4, 0x11}, {12, 4, 5}, {16, 4, 6}}),

@@ -170,6 +170,14 @@ TEST_F(PartyMemberPackets, RulesPrintOnlyTheLinesWithKnownValues) {
     }
 }
 
+// Both option packets reach the create-party form too: only one of the two forms is open at a time.
+TEST_F(PartyMemberPackets, OptionsRedrawEitherFormOfTheSettingWindow) {
+    g_windowMgr.DestroyWindowNow(m_window);
+    RecordingWindow* createForm = Open(window_ids::kPartySettingWnd2);
+    Pump(cp::Fixed(0x7d8, 8, {{2, 4, 1}}) + cp::Fixed(0x101, 6, {{2, 4, 1}}));
+    EXPECT_EQ(createForm->Numbers(), (std::vector<int>{60, 60}));
+}
+
 TEST_F(PartyMemberPackets, MembersItemNoticesNameTheMember) {
     FormParty();
     Pump(cp::Fixed(0x2c9, 3, {{2, 1, 1}}));

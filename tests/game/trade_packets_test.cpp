@@ -13,7 +13,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
-#include "ui/placeholder_wnd.h"
+#include "support/titled_frame.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {
@@ -22,13 +22,12 @@ namespace {
 using chat_packets::Fixed;
 
 // A window that keeps the messages it is sent, with the first value read as text for message 50.
-class RecordingWnd : public UIPlaceholderWnd {
+class RecordingWnd : public testing_support::TitledFrame {
 public:
-    RecordingWnd() : UIPlaceholderWnd("RecordingWnd", 0) {}
     int SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) override {
         messages.push_back(msg);
         if (msg == 50) name = reinterpret_cast<const char*>(v1), values = {v2, v3};
-        return UIPlaceholderWnd::SendMsg(sender, msg, v1, v2, v3, v4);
+        return TitledFrame::SendMsg(sender, msg, v1, v2, v3, v4);
     }
     std::vector<int> messages;
     std::string name;

@@ -1,7 +1,7 @@
 // A docked group drawn after its anchor was dragged toward the bottom-left corner: the group snaps
 // to the screen edges as one, the window outside it stays.
 #include "panel_golden.h"
-#include "ui/placeholder_wnd.h"
+#include "support/titled_frame.h"
 #include "ui/snap_mgr.h"
 #include "ui/window_mgr.h"
 
@@ -13,9 +13,8 @@ protected:
         g_snapMgr.Clear();
         PanelGoldenTest::TearDown();
     }
-    static UIPlaceholderWnd* Placed(const char* name, int x, int y, int w, int h) {
-        auto* frame = new UIPlaceholderWnd(name, 0);
-        frame->m_title = name;
+    static UIWindow* Placed(const char* name, int x, int y, int w, int h) {
+        auto* frame = new testing_support::TitledFrame(name);
         frame->Create(w, h);
         frame->m_x = x, frame->m_y = y;
         g_windowMgr.AddWindow(frame);
@@ -25,10 +24,10 @@ protected:
 
 TEST_F(DockGoldenTest, ADockedGroupFollowsItsAnchor) {
     OpenPanel();
-    UIPlaceholderWnd* anchor = Placed("anchor", 20, 20, 80, 50);
-    UIPlaceholderWnd* below = Placed("below", 20, 70, 80, 40);
-    UIPlaceholderWnd* beside = Placed("beside", 100, 20, 60, 50);
-    UIPlaceholderWnd* apart = Placed("apart", 170, 120, 60, 40);
+    UIWindow* anchor = Placed("anchor", 20, 20, 80, 50);
+    UIWindow* below = Placed("below", 20, 70, 80, 40);
+    UIWindow* beside = Placed("beside", 100, 20, 60, 50);
+    UIWindow* apart = Placed("apart", 170, 120, 60, 40);
     g_snapMgr.SetBaseWindow(anchor);
     for (UIWindow* w : {below, beside, apart}) g_snapMgr.AddWindow(w);
 

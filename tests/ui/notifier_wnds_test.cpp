@@ -6,7 +6,6 @@
 #include "core/packet_id_generator.h"
 #include "net/connection.h"
 #include "scripted_peer.h"
-#include "ui/placeholder_wnd.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/map/minimap_zoom_wnd.h"

@@ -17,11 +17,12 @@
 #include "context/login_values.h"
 #include "context/lua_data_files.h"
 #include "context/party_friends.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/lua_host.h"
+#include "main/floor_hooks.h"
 #include "render/scene_renderer.h"
 #include "support/game_folder.h"
-#include "ui/placeholder_wnd.h"
 #include "ui/rect_info.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
@@ -45,9 +46,8 @@ protected:
         m_renderer.SetScreenSize(w, h);
         g_sceneRendererState.renderer = &m_renderer;
     }
+    // The class the window was made of.
     static std::string ClassOf(UIWindow* window) {
-        if (auto* placeholder = dynamic_cast<UIPlaceholderWnd*>(window)) return placeholder->m_className;
-        // A built class answers by its own name.
         int status = 0;
         std::unique_ptr<char, void (*)(void*)> name(
             abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &status), std::free);
@@ -73,10 +73,23 @@ TEST_F(WindowFactoryTest, RowIdsAreUniqueAndEveryRowMakesItsOwnClass) {
         EXPECT_GT(row.id, previous);
         previous = row.id;
         EXPECT_EQ(FindWindowRow(row.id), &row);
+        ASSERT_NE(row.make, nullptr) << "start-up registers the makers of the classes above the factory";
         std::unique_ptr<UIWindow> window(row.make(row));
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(ClassOf(window.get()), row.className);
     }
+}
+
+// Until start-up registers the maker of a class above the factory its id has no window, not a
+// stand-in of the row's size.
+TEST_F(WindowFactoryTest, ARowWithoutItsMakerIsRefused) {
+    ResetWindowMakers();
+    EXPECT_EQ(FindWindowRow(window_ids::kNewQuestWnd), nullptr);
+    EXPECT_EQ(g_windowMgr.MakeWindow(window_ids::kNewQuestWnd), nullptr);
+    RegisterFloorHooks();
+    UIWindow* quests = g_windowMgr.MakeWindow(window_ids::kNewQuestWnd);
+    ASSERT_NE(quests, nullptr);
+    EXPECT_EQ(ClassOf(quests), "UINewQuestWnd");
 }
 
 TEST_F(WindowFactoryTest, EveryRowMakesItsClassAtItsSizeOnBothScreens) {

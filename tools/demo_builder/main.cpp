@@ -22,6 +22,7 @@
 #include "demo_effect_tool.h"
 #include "demo_entry_queue.h"
 #include "demo_field.h"
+#include "demo_game_texts.h"
 #include "demo_ground_textures.h"
 #include "demo_guild_flag.h"
 #include "demo_image_frames.h"
@@ -96,6 +97,7 @@ std::string MessageTable() {
         texts[kMsgBuiltinTexts[i].number] = kMsgBuiltinTexts[i].text;
     AddDemoSelectCharTexts(texts);
     AddDemoLoginTexts(texts);
+    AddDemoGameTexts(texts);
     AddDemoEntryQueueTexts(texts);
     AddDemoQuestTexts(texts);
     AddDemoPartyBookingTexts(texts);

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -31,6 +32,12 @@ std::string_view MapStem(std::string_view name) {
 
 void MsgToOpenWindow(int windowId, int msg) {
     if (UIWindow* window = g_windowMgr.GetWindow(windowId)) window->SendMsg(nullptr, msg, 0, 0, 0, 0);
+}
+
+void RedrawPartySettingWnd() {
+    constexpr int kRedrawMsg = 60;
+    MsgToOpenWindow(window_ids::kPartySettingWnd, kRedrawMsg);
+    MsgToOpenWindow(window_ids::kPartySettingWnd2, kRedrawMsg);
 }
 
 void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {

@@ -22,6 +22,9 @@ std::string MsgText(int n, std::initializer_list<MsgArg> args = {});
 std::string_view MapStem(std::string_view name);
 // Window message msg to the window when it exists.
 void MsgToOpenWindow(int windowId, int msg);
+// The party's new options to whichever form of the party setting window is open (53, or 212 to
+// create a party).
+void RedrawPartySettingWnd();
 // The member mark of the actor of the id, when in view.
 void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark);
 

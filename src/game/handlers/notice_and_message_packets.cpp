@@ -7,7 +7,6 @@
 
 #include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
-#include "app/language.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "context/party_friends.h"
@@ -15,10 +14,10 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/file.h"
+#include "core/language_bridge.h"
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -237,10 +236,8 @@ void OnBossInfo(HandlerContext& ctx, Packet p) {
 
 void OnReadBook(HandlerContext& ctx, Packet p) {
     const std::string id = std::to_string(S32At(p, 2));
-    const std::string folder =
-        g_serviceSettings.serviceType == 10 && GetLanguage() ? GetLanguage()->GetLanguageFolder() : "";
     CFile file;
-    if (!file.Open(folder + "book\\" + id + ".txt")) {
+    if (!file.Open(BookTextPath(id))) {
         hc::BringUp();
         hc::Line("책이 없습니다", kRed);
         return;

@@ -28,8 +28,7 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kInvitationMsg = 56, kRedrawMsg = 60, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91,
-              kStarPlaceMsg = 91;
+constexpr int kInvitationMsg = 56, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91, kStarPlaceMsg = 91;
 constexpr int kMemberHpActorMsg = 34;
 constexpr size_t kNameBytes = 24;
 constexpr uint32_t kPartyGoodColour = 0xFFFF00, kPartyBadColour = 255, kSettingColour = 0xFFFF;
@@ -95,7 +94,7 @@ void OnPartyInvitation(HandlerContext& ctx, Packet p) {
 void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
-    SendTo(ctx.windows.GetWindow(window_ids::kPartySettingWnd), kRedrawMsg, 0);
+    handler_community::RedrawPartySettingWnd();
     hc::BringUp();
     std::string line;
     if (setting <= 1)

@@ -24,7 +24,7 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kPartyRefreshMsg = 23, kPartyRedrawMsg = 60;
+constexpr int kPartyRefreshMsg = 23;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
 constexpr size_t kPartyListHeader = 28, kPartyListRecord = 46;
 constexpr uint32_t kLeftColour = 0xFFFF00, kPartyRefusedColour = 255, kRulesColour = 0xFFFF;
@@ -153,7 +153,7 @@ void OnPartyOptions(HandlerContext&, Packet p) {
     PartyData().m_partyOption = share;
     PartyData().m_itemPickupRule = pickup;
     PartyData().m_itemDivisionRule = division;
-    hm::MsgToOpenWindow(window_ids::kPartySettingWnd, kPartyRedrawMsg);
+    hm::RedrawPartySettingWnd();
     hc::BringUp();
     if (share == 0 || share == 1) RulesLine(292, share == 0 ? kEachOwn : kEvenly);
     if (share == 2) RulesLine(292, kEachOwn, kFixed);

@@ -2,6 +2,7 @@
 // reading aloud on the clock, pages and bookmarks out of the book, and the bookmark's key.
 #include "ui/windows/dialogs/book_wnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -176,6 +177,20 @@ TEST_F(BookWnd, ReadingAloudShowsALineEveryFourSecondsSkipsOneBlankAndEndsWithTh
     }
     EXPECT_EQ(said, (std::vector<std::string>{"red one", "two"}));
     EXPECT_EQ(g_windowMgr.GetWindow(UIBookWnd::kWndId), nullptr);
+}
+
+// Closed from outside, as the window manager's removals close it, the book takes its balloon along.
+TEST_F(BookWnd, DeletingTheBookWhileItReadsAloudRemovesItsBalloon) {
+    PutBook("one\r\ntwo\r\n");
+    UIBookWnd* book = Open(0, 247);
+    ASSERT_NE(book, nullptr);
+    m_now += 1;
+    book->OnProcess();
+    const UIWindow* balloon = book->m_balloon;
+    ASSERT_NE(balloon, nullptr);
+    g_windowMgr.DeleteWindow(UIBookWnd::kWndId);
+    g_windowMgr.ProcessInput();  // the frame that destroys the windows removed meanwhile
+    EXPECT_EQ(std::count(g_windowMgr.m_drawList.begin(), g_windowMgr.m_drawList.end(), balloon), 0);
 }
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include "context/equipment_sets.h"
 #include "context/item_lists.h"
 #include "context/options.h"
+#include "context/window_ids.h"
+#include "core/language_bridge.h"
+#include "core/service_settings.h"
+#include "support/game_folder.h"
+#include "support/kept_values.h"
 #include "ui/controls/button.h"
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/text_viewer.h"
@@ -225,6 +230,22 @@ TEST_F(ItemCollection, BookButtonsShowOnlyForACarriedBook) {
     Info()->SendMsg(nullptr, 6, 246, 0, 0, 0);
     ASSERT_EQ(m_chatLines.size(), 1u);
     EXPECT_EQ(m_chatLines[0], (testing_support::ChatLine{"책이 없습니다", 255}));
+}
+
+// Service type 10 keeps book texts in the language folder, where the read-book packet looks too.
+TEST_F(ItemCollection, ABookOnFolderedServiceIsFoundInTheLanguageFolder) {
+    testing_support::KeptValues kept;
+    kept.Keep(g_serviceSettings.serviceType) = 10;
+    SetLanguageHooks({.languageFolder = [](std::string& folder) {
+        folder = "german\\";
+        return true;
+    }});
+    const testing_support::GameFolder game;
+    game.PutData("german\\book\\7001.txt", "Page one.");
+    g_clientContext.ItemLists().m_inventory.push_back(Item(4, kInfoBook, 1));
+    Show(Item(1, kInfoBook, 1), 1)->SendMsg(nullptr, 6, 246, 0, 0, 0);
+    EXPECT_TRUE(m_chatLines.empty());
+    EXPECT_NE(g_windowMgr.GetWindow(window_ids::kBookWnd), nullptr);
 }
 
 TEST_F(ItemCollection, AnExpiryTimeAddsItsDateLineAndZeroNone) {

@@ -143,6 +143,8 @@ void UIBookWnd::Open(const char* itemId, int kind, int page) {
     SendMsg(this, kind == kReadId ? kShowPageMsg : kReadAloudMsg, page, 0, 0, 0);
 }
 
+UIBookWnd::~UIBookWnd() { RemoveBalloon(); }
+
 void UIBookWnd::RemoveBalloon() {
     if (!m_balloon) return;
     g_windowMgr.RemoveWindow(m_balloon);

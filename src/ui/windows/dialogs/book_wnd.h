@@ -18,6 +18,8 @@ public:
     static constexpr int kShowPageMsg = 92, kReadAloudMsg = 93, kOpenMsg = 94, kCloseMsg = 114;
     static constexpr uint32_t kReadAloudStepMs = 4000;
 
+    // However the book is closed, its balloon goes with it.
+    ~UIBookWnd() override;
     void OnCreate(int w, int h) override;
     void OnProcess() override;
     void OnDraw() override;

@@ -16,11 +16,12 @@ void UIItemBaseWnd::OnDraw() {
     DrawEntries(false);
 }
 
-void UIItemBaseWnd::DrawGridBody(bool leftBorder, int body) {
+void UIItemBaseWnd::DrawGridBody(bool leftBorder, int body, int rows) {
     if (body < 0) body = m_h - kFrameHeight;
+    if (rows < 0) rows = body / kCell;
     DrawGridFrame(leftBorder, body);
     // The cells follow the size, the entries the fields.
-    for (int row = 0; row < body / kCell; ++row)
+    for (int row = 0; row < rows; ++row)
         for (int column = 0; column < (m_w - kGridLeft) / kCell; ++column)
             DrawItemWinMid(kGridLeft + kCell * column, kGridTop + kCell * row);
 }

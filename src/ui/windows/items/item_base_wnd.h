@@ -60,8 +60,8 @@ protected:
     // A grip's width on the grid: 248, 280 or 312.
     static int SnapGridWidth(int w);
     // Side borders (the left one when asked), colour-chip fills, the button bar and the cells over
-    // the body's height (below the title bar; by default all but the frame's).
-    void DrawGridBody(bool leftBorder, int body = -1);
+    // the body's height (below the title bar; by default all but the frame's), or over the rows given.
+    void DrawGridBody(bool leftBorder, int body = -1, int rows = -1);
     // The same without the cells.
     void DrawGridFrame(bool leftBorder, int body);
     // Each visible entry's icon (and count), after its new-item mark when asked.

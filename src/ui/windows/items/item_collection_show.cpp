@@ -158,7 +158,7 @@ void UIItemCollectionWnd::ShowPetLines(const PetDescription* pet) {
 
 void UIItemCollectionWnd::OpenBook(int control) {
     CFile file;
-    if (IsPlainId(m_item.m_itemName) && file.Open("book\\" + m_item.m_itemName + ".txt")) {
+    if (IsPlainId(m_item.m_itemName) && file.Open(BookTextPath(m_item.m_itemName))) {
         file.Close();
         if (UIWindow* book = g_windowMgr.MakeWindow(window_ids::kBookWnd))
             book->SendText(this, kOpenBookMsg, m_item.m_itemName.c_str(), control, 0, 0);

@@ -131,7 +131,8 @@ std::string UIItemPurchaseWnd::EntryPrice(const InventoryItem& item) const {
 }
 
 void UIItemPurchaseWnd::OnDraw() {
-    DrawShopBody(m_h - kFrameHeight, (m_h - kFrameHeight) / kCell);
+    // The total line, and in a point shop the points to spend, take the last row's room.
+    DrawShopBody(m_h - kFrameHeight, m_rowCount, (m_h - kFrameHeight) / kCell);
     if (m_h <= kFrameHeight) return;
     DrawRows();
     if (!m_pointMode) return;

@@ -122,7 +122,8 @@ std::string UIItemShopWnd::EntryPrice(const InventoryItem& item) const {
 }
 
 void UIItemShopWnd::OnDraw() {
-    DrawShopBody(m_h - kFrameHeight - m_pointLineHeight, m_rowCount);
+    // The point lines take the last row's room.
+    DrawShopBody(m_h - kFrameHeight - m_pointLineHeight, m_rowCount, (m_h - kSlListMargin) / kCell);
     if (m_h <= kFrameHeight) return;
     DrawRows();
     if (m_pointShop) DrawPointLines();

@@ -139,12 +139,14 @@ void UIShopGridWnd::OpenAmountWindow(int purpose) {
         amount->SendMsg(this, kAmountMsg, purpose, 0, 0, 0);
 }
 
-void UIShopGridWnd::DrawShopBody(int body, int rows) {
+void UIShopGridWnd::DrawShopBody(int body, int rows, int fillRows) {
     DrawTitleBar(0, nullptr, m_w);
     if (m_h == kSgShopTitleBar) return;
-    DrawGridBody(true, body);
-    FillRect(kSgNameX, kGridTop, kCell * ((m_w - kGridLeft) / kCell) - kCell, kCell * rows,
-             ColorChipArgb(2, 2));
+    DrawGridBody(true, body, rows);
+    fillRows = std::max(rows, fillRows);
+    const uint32_t fill = ColorChipArgb(2, 2);
+    FillRect(kSgNameX, kGridTop, kCell * ((m_w - kGridLeft) / kCell) - kCell, kCell * fillRows, fill);
+    if (fillRows > rows) FillRect(kGridLeft, kGridTop + kCell * rows, kCell, kCell * (fillRows - rows), fill);
 }
 
 void UIShopGridWnd::DrawRows() {

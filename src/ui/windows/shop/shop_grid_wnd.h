@@ -46,8 +46,10 @@ protected:
     // The width a grip's wanted width snaps to.
     virtual int SnapWidth(int w) const { return SnapGridWidth(w); }
 
-    // The body below the title bar over the height given and the rows' entries.
-    void DrawShopBody(int body, int rows);
+    // The body below the title bar over the height given, the cells of the rows that hold entries
+    // and the names' fill beside them; where the fill reaches further down (fillRows), the cells
+    // there are filled alike, so no empty cell shows where no entry can be drawn.
+    void DrawShopBody(int body, int rows, int fillRows = 0);
     void DrawRows();
     // Refill from one of the context's lists; the entries with index 0 left out.
     template <class List>
