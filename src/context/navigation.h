@@ -33,7 +33,6 @@ struct NaviTargetView {
 // What the navigation window draws of the shown target.
 struct NaviTargetPicture {
     CTexture* mapPicture = nullptr;
-    int pictureWidth = 0;
     const CSprRes* sprite = nullptr;
     const CActRes* action = nullptr;
     int pointX = -1, pointY = -1;

@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/id_classes.h"
+#include "context/login_values.h"
 #include "context/prohibition_log.h"
 #include "core/date_time.h"
 #include "core/file.h"
@@ -15,6 +16,8 @@ std::string CProhibitionLog::GetProhibitionLogPath() {
     if (data != std::string::npos) folder.resize(data);
     return folder + "/ProhibitionLog.gd";
 }
+
+const std::string& CProhibitionLog::WorldName() { return g_clientContext.LoginValues().m_serverName; }
 
 void CProhibitionLog::LoadProhibitionLog() {
     CFile file;
@@ -45,7 +48,7 @@ void CProhibitionLog::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
     SetProhibitionLogName(entry.targetName, g_clientContext.Owners().getActorName
                                                 ? g_clientContext.Owners().getActorName(targetId)
                                                 : "");
-    SetProhibitionLogName(entry.worldName, m_worldName);
+    SetProhibitionLogName(entry.worldName, WorldName());
     m_prohibitionLog.push_back(entry);
     WriteProhibitionLogFile();
 }
@@ -75,6 +78,6 @@ int CProhibitionLog::CountProhibitionLogEntries(uint32_t actorId) const {
         g_clientContext.Owners().getActorAccountId ? g_clientContext.Owners().getActorAccountId(actor) : 0;
     int count = 0;
     for (const ProhibitionLogEntry& entry : m_prohibitionLog)
-        if (entry.targetAccountId == account && m_worldName == entry.worldName) ++count;
+        if (entry.targetAccountId == account && WorldName() == entry.worldName) ++count;
     return count;
 }

@@ -17,7 +17,8 @@ public:
     // The entries given to that actor's account on the current world; -1 without the actor.
     int CountProhibitionLogEntries(uint32_t actorId) const;
 
-    // The world name recorded with each entry.
-    std::string m_worldName;
+    // The world each entry is recorded with and listed on: the server chosen at login.
+    static const std::string& WorldName();
+
     std::vector<ProhibitionLogEntry> m_prohibitionLog;
 };

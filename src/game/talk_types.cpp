@@ -183,6 +183,9 @@ void ProcessTalkType(CGameMode& mode, int talkType, const TalkArgs* given) {
     switch (talkType) {
         case 0:
         case 50: SendTypedLine(mode, talkType); break;
+        // "/savechat": a chat room turns it into 52 and a whisper window saves its own log, so here
+        // it saves the main chat window's tabs.
+        case 51: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatLogs, 0, 0, 0, 0); break;
         case 52: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatRoomLog, 0, 0, 0, 0); break;
         case 3: ShowMsgNotice(95, 0xFFFF); break;
         case 25:

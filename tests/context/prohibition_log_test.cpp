@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "context/context_owners.h"
+#include "context/login_values.h"
 #include "context/prohibition_log.h"
 #include "context_fixture.h"
 #include "core/date_time.h"
@@ -33,7 +34,7 @@ protected:
         owners.getActorAccountId = LogAccountId;
         owners.getActorName = LogActorName;
         owners.showModalMessage = LogShowBox;
-        g_clientContext.ProhibitionLog().m_worldName = "Aster";
+        g_clientContext.LoginValues().m_serverName = "Aster";  // chosen at login
         g_logLastBox.clear();
     }
     std::vector<ProhibitionLogEntry> Reload() {
@@ -86,7 +87,7 @@ TEST_F(ProhibitionLogTest, TakingMinutesOffMatchesTheLatestBanAndTheRemovalHolds
 
 TEST_F(ProhibitionLogTest, CountsByAccountAndWorldNotByActorId) {
     g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
-    g_clientContext.ProhibitionLog().m_worldName = "Briar";
+    g_clientContext.LoginValues().m_serverName = "Briar";
     g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
     g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
     EXPECT_EQ(g_clientContext.ProhibitionLog().CountProhibitionLogEntries(8),

@@ -2,21 +2,28 @@
 // broadcast, the emotion, the random line and the small fixed packets.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "actor/game_actor.h"
 #include "app/ui_services_binding.h"
 #include "app/word_filter.h"
+#include "context/chat_layout.h"
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/slash_commands.h"
+#include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "game/request_fixture.h"
 #include "support/test_env.h"
 #include "ui/controls/chat_edit_ctrl.h"
+#include "ui/controls/chat_his_box.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_windows.h"
@@ -305,6 +312,42 @@ TEST_F(ChatRequests, EnterInTheChatWindowsLineSendsItAsChatOrToTheWhisperName) {
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 28)), "psst");
     EXPECT_EQ(g_windowMgr.GetFocusEdit(), chat->m_chatEdit);
     g_windowMgr.m_isChatInputActive = 0;
+}
+
+// Outside a chat room "/savechat" saves the main chat window's tabs into "Chat" under the folder the
+// game runs in, a fresh file each time.
+TEST_F(ChatRequests, SaveChatTypedInTheChatLineWritesEachTabsLog) {
+    RegisterUIServices();
+    g_clientContext.SlashCommands().InitSlashCommands();
+    g_windowMgr.m_isChatInputActive = 1;
+    CChatLayout& layout = g_clientContext.ChatLayout();
+    layout.Clear();
+    layout.AddEntry(true, "Talk", 0, 0, 0, 0);
+    layout.AddEntry(true, "Fight", 0, 0, 0, 0);
+    auto* chat = new UINewChatWnd;
+    chat->Create(600, 98);
+    g_windowMgr.RegisterWindow(window_ids::kChatWnd, chat);
+    chat->m_boxes.at(0)->AddLine("Ann : hello", 0xFFFFFF, "Ann");
+    chat->m_boxes.at(1)->AddLine("You hit the jelly.", 0xFFFFFF, "");
+    for (int i = 0; i < 2; ++i) {
+        chat->m_chatEdit->SetText("/savechat");
+        chat->m_chatEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+    }
+    const auto text = [](const char* name) {
+        std::ifstream in(std::filesystem::path("Chat") / name, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        return bytes.str();
+    };
+    EXPECT_EQ(text("Chat_Talk.txt"), "Ann : hello\n");
+    EXPECT_EQ(text("Chat_Talk_001.txt"), "Ann : hello\n");
+    EXPECT_EQ(text("Chat_Fight.txt"), "You hit the jelly.\n");
+    EXPECT_TRUE(Packets().packets.empty()) << "nothing goes to the server";
+    // Gone while the game folder is the working folder, where it writes the layout file.
+    std::filesystem::create_directory("SaveData");
+    g_windowMgr.DestroyWindowNow(chat);
+    g_windowMgr.m_isChatInputActive = 0;
+    layout.Clear();
 }
 
 }  // namespace

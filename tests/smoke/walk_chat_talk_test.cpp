@@ -22,6 +22,7 @@ const std::string kWalkChatTalkKeys =
     "wait actor 110001\n"
     "click cell 82 80\n"
     "wait cell 82 80\n"
+    "wait frames 30  # the camera settles before the next aim\n"
     "click cell 82 83\n"
     "wait cell 82 83\n"
     "wait frames 30  # the camera settles before the next aim\n"

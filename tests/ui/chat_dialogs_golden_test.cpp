@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
+#include "context/login_values.h"
 #include "context/party_friends.h"
 #include "context/prohibition_log.h"
 #include "data/tip_list.h"
@@ -28,7 +29,7 @@ protected:
         m_kept.Keep(party.m_partyList, party.m_isPartyLeader, party.m_partyOption, party.m_itemPickupRule);
         m_kept.Keep(g_clientContext.GameOptionFlags().m_onOffList);
         CProhibitionLog& log = g_clientContext.ProhibitionLog();
-        m_kept.Keep(log.m_prohibitionLog, log.m_worldName);
+        m_kept.Keep(log.m_prohibitionLog, g_clientContext.LoginValues().m_serverName);
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
@@ -98,7 +99,7 @@ TEST_F(ChatDialogsGoldenTest, CommandListWithLamps) {
 
 TEST_F(ChatDialogsGoldenTest, ProhibitListOfOneAccount) {
     CProhibitionLog& log = g_clientContext.ProhibitionLog();
-    log.m_worldName = "Harbour";
+    g_clientContext.LoginValues().m_serverName = "Harbour";
     for (uint32_t minutes : {10u, 60u}) {
         ProhibitionLogEntry entry;
         entry.targetId = 7;

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "context/game_option_flags.h"
+#include "context/login_values.h"
 #include "context/player_status.h"
 #include "context/prohibition_log.h"
 #include "core/mode_msgs.h"
@@ -25,7 +26,7 @@ protected:
         CGameOptionFlags& flags = g_clientContext.GameOptionFlags();
         m_kept.Keep(flags.m_onOffList, flags.m_autoReplyText);
         CProhibitionLog& log = g_clientContext.ProhibitionLog();
-        m_kept.Keep(log.m_prohibitionLog, log.m_worldName);
+        m_kept.Keep(log.m_prohibitionLog, g_clientContext.LoginValues().m_serverName);
         CContextOwners& owners = g_clientContext.Owners();
         m_kept.Keep(owners.isAdminAid, owners.isYellowAid, g_clientContext.PlayerStatus().m_accountId);
     }
@@ -95,7 +96,7 @@ TEST_F(ChatToolWndsTest, TheAutomaticReplyTakesTheEditedText) {
 
 TEST_F(ChatToolWndsTest, OnlyThisServersRecordsOfTheAccountAreListed) {
     CProhibitionLog& log = g_clientContext.ProhibitionLog();
-    log.m_worldName = "Harbour";
+    g_clientContext.LoginValues().m_serverName = "Harbour";  // chosen at login
     const auto record = [](uint32_t account, const char* world, uint32_t minutes) {
         ProhibitionLogEntry entry;
         entry.targetId = account;

@@ -66,7 +66,7 @@ public:
     }
     std::pair<int, int> GetDestCell() override { return {70, 80}; }
     std::string GetDestMapName() override { return "pinewood"; }
-    NaviTargetPicture GetTargetPicture() override { return {}; }
+    NaviTargetPicture GetTargetPicture() override { return picture; }
 
     uint8_t folded = 0, windowFlag = 1, options[3] = {};
     int view = 0, searchType = 0, pictureMode = 1, state = 0, step = -1, planResult = -99;
@@ -74,6 +74,7 @@ public:
     bool finalMap = false;
     std::vector<NaviTargetView> results;
     NaviTargetView shown, guided;
+    NaviTargetPicture picture;
     std::vector<NaviNodeInfo> route;
     int searches = 0, resets = 0;
     std::vector<int> selected, messages;

@@ -7,6 +7,8 @@
 #include "core/msg_string_table.h"
 #include "navigation_fixture.h"
 #include "panel_golden.h"
+#include "render/texture.h"
+#include "render/texture_cache.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/navigation_wnd.h"
 
@@ -36,6 +38,7 @@ protected:
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
         SetNavigation(m_old);
+        g_textureCache.DestroyAll();
         ResetMsgStringTable();
         PanelGoldenTest::TearDown();
     }
@@ -53,6 +56,18 @@ TEST_F(NavigationGoldenTest, FoldedWhileGuiding) {
 TEST_F(NavigationGoldenTest, UnfoldedWithTheRouteList) {
     ASSERT_NE(g_windowMgr.MakeWindow(203), nullptr);
     ExpectFrameMatches("tests/ui/golden/navigation_unfolded.png");
+}
+
+// The target's map picture fills the box under the cross lines and the labels.
+TEST_F(NavigationGoldenTest, TheTargetsMapPictureInTheBox) {
+    m_navi.state = 1;
+    m_navi.view = 0;
+    m_navi.picture.mapPicture = g_textureCache.GetTexture("유저인터페이스\\map\\demo_field.bmp");
+    ASSERT_GT(m_navi.picture.mapPicture->UsedWidth(), 1u);
+    m_navi.picture.pointX = 90, m_navi.picture.pointY = 40;
+    m_navi.picture.labels = {{1, 10, 40, "pinewood"}};
+    ASSERT_NE(g_windowMgr.MakeWindow(203), nullptr);
+    ExpectFrameMatches("tests/ui/golden/navigation_target_picture.png");
 }
 
 TEST_F(NavigationGoldenTest, HelpText) {

@@ -8,8 +8,13 @@
 #include "context/player_name.h"
 #include "context/slash_commands.h"
 #include "core/service_settings.h"
+#include "render/scene_renderer.h"
+#include "res/resource_cache.h"
+#include "ui/controls/button.h"
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_his_box.h"
+#include "ui/ui_bitmaps.h"
+#include "ui/windows/community/chat_title_buttons.h"
 #include "ui/windows/community/new_chat_wnd.h"
 #include "ui_fixture.h"
 
@@ -276,6 +281,65 @@ TEST_F(ChatWndTest, WithoutWhisperNamesTheListSaysSo) {
     chat->SendMsg(nullptr, 39, 2, 0, 0, 0);
     EXPECT_EQ(g_windowMgr.m_keyContext.chatTarget, 2);
     g_windowMgr.m_keyContext.chatTarget = 0;
+}
+
+// The input row's buttons with the demo's pictures, pressed and released through the mouse.
+class ChatRowButtonsTest : public ChatWndTest {
+protected:
+    void SetUp() override {
+        ChatWndTest::SetUp();
+        MountDemo(m_renderer);
+        g_windowMgr.m_isChatInputActive = 1;
+    }
+    void TearDown() override {
+        g_windowMgr.m_isChatInputActive = 0;
+        g_windowMgr.m_keyContext.chatTarget = 0;
+        ChatWndTest::TearDown();
+        CResourceCache::GetInstance().UnloadAll();
+        g_archiveSet.RemoveAll();
+    }
+    // A press and a release in the middle of the child.
+    void Click(const UIWindow* child) {
+        int x = child->m_w / 2, y = child->m_h / 2;
+        child->ClientToScreen(&x, &y);
+        Frame(x, y, kPress);
+        Frame(x, y, kRelease);
+    }
+
+    static constexpr int kPress = 1, kRelease = 3;
+    CSceneRenderer m_renderer{4, nullptr};
+};
+
+TEST_F(ChatRowButtonsTest, TheRowButtonsTakeTheirPicturesSizeAndOpenTheirPopUps) {
+    UINewChatWnd* chat = Chat();
+    const auto size = [](const UIWindow* button) { return std::vector<int>{button->m_w, button->m_h}; };
+    const CBitmapRes* base = LoadUIBitmap(ChatPicture("sys_base_off.bmp").c_str());
+    ASSERT_NE(base, nullptr);
+    const std::vector<int> baseSize{BitmapWidth(base), BitmapHeight(base)};
+    EXPECT_EQ(size(chat->m_nameListButton), (std::vector<int>{12, 16}));
+    EXPECT_EQ(size(chat->m_lineStepButton), baseSize);
+    EXPECT_EQ(size(chat->m_talkTargetButton), baseSize);
+
+    chat->m_whisperNames = {"Ann", "Bob"};
+    Click(chat->m_nameListButton);
+    const UIWindow* names = g_windowMgr.GetWindow(26);
+    ASSERT_NE(names, nullptr) << "the whisper-name list";
+    EXPECT_EQ(size(names), (std::vector<int>{112, 48}));
+
+    Click(chat->m_talkTargetButton);
+    const UIWindow* targets = g_windowMgr.GetWindow(26);
+    ASSERT_NE(targets, nullptr) << "the talk-target list";
+    EXPECT_EQ(std::vector<int>({targets->m_x, targets->m_y}),
+              (std::vector<int>{600 - 115 + 1, 300 + 98 - 24 - 47}));
+    // The second row, "to the party", picked with the mouse.
+    Frame(targets->m_x + 20, targets->m_y + 24, kPress);
+    Frame(targets->m_x + 20, targets->m_y + 24, kRelease);
+    EXPECT_EQ(g_windowMgr.m_keyContext.chatTarget, 1);
+    EXPECT_EQ(g_windowMgr.GetWindow(26), nullptr);
+
+    const int count = chat->GetLineCount();
+    Click(chat->m_lineStepButton);
+    EXPECT_EQ(chat->GetLineCount(), count == 0 ? 1 : 3 * ((count + 3) / 3) + 1);
 }
 
 TEST_F(ChatWndTest, ARecordedReplayWithoutChatAnswersEveryMessage) {

@@ -22,17 +22,15 @@ UIBitmapButton* MakeChatButton(UIWindow* parent, int id, const std::string& norm
     button->SetBitmapName(hover, UIBitmapButton::kHoverBitmap);
     button->SetBitmapName(pressed, UIBitmapButton::kPressedBitmap);
     button->Create(1, 1);
+    button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
     button->m_id = id;
     parent->AddChild(button);
     return button;
 }
 
 UIBitmapButton* MakeChatTitleButton(UIWindow* parent, int id, const std::string& base) {
-    UIBitmapButton* button =
-        MakeChatButton(parent, id, ChatPicture((base + "_a.bmp").c_str()),
-                       ChatPicture((base + "_b.bmp").c_str()), ChatPicture((base + "_b.bmp").c_str()));
-    button->Resize(button->m_bitmapWidth, button->m_bitmapHeight);
-    return button;
+    return MakeChatButton(parent, id, ChatPicture((base + "_a.bmp").c_str()),
+                          ChatPicture((base + "_b.bmp").c_str()), ChatPicture((base + "_b.bmp").c_str()));
 }
 
 bool ChatCanDragWnd() { return g_clientContext.LuaDataFiles().m_canDragWnd != 0; }

@@ -7,7 +7,7 @@ class UIWindow;
 
 // A picture of the chat windows' folder.
 std::string ChatPicture(const char* name);
-// A child button of parent with the three pictures, sized to the first.
+// A child button of parent with the three pictures, sized to the largest of them.
 UIBitmapButton* MakeChatButton(UIWindow* parent, int id, const std::string& normal, const std::string& hover,
                                const std::string& pressed);
 // A title button: base + "_a.bmp" at rest, base + "_b.bmp" under the pointer and pressed.

@@ -10,6 +10,8 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "render/dc.h"
+#include "render/texture.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -460,6 +462,14 @@ void UINavigationWnd::OnDraw() {
     DrawTargetMap();
 }
 
+// The picture scaled so that its width fills the square box, cut to the box.
+void UINavigationWnd::DrawTargetPicture(CTexture* picture, int x, int y, int size) {
+    if (!m_dc || !picture || picture->UsedWidth() == 0) return;
+    const float zoom = float(size) / float(picture->UsedWidth());
+    m_dc->DrawTexLayer(x, y, size, size, picture, int(picture->UsedWidth()), int(picture->UsedHeight()), zoom,
+                       zoom, 0xFFFFFFFF, false, 0, 0, 0, 0);
+}
+
 void UINavigationWnd::DrawTargetMap() {
     CNavigation* navi = Navi();
     const NaviTargetPicture picture = navi->GetTargetPicture();
@@ -481,6 +491,7 @@ void UINavigationWnd::DrawTargetMap() {
     }
     const int ox = 135 - c, oy = 166 - c;
     fill(ox, oy, c, c, 0);
+    DrawTargetPicture(picture.mapPicture, ox, oy, c);
     const std::string map = CurrentWorldMapName();
     const bool onMap = navi->GetNaviState() == kNaviGuiding && navi->IsTargetOnMap(map);
     if (onMap) {

@@ -6,6 +6,7 @@
 
 #include "ui/frame_wnd.h"
 
+class CTexture;
 class UIBitmapButton;
 class UICheckBox;
 class UIComboBoxDefWnd;
@@ -45,6 +46,7 @@ private:
     // The listed row less the header rows; -1 for no row.
     int PickedRow(UIListBoxNavi* list, intptr_t recorded) const;
     void DrawTargetMap();
+    void DrawTargetPicture(CTexture* picture, int x, int y, int size);
 
     UIBitmapButton* m_closeButton = nullptr;
     UIBitmapButton* m_foldButton = nullptr;

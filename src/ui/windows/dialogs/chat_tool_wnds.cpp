@@ -128,7 +128,7 @@ std::vector<const ProhibitionLogEntry*> UIProhibitListWnd::ShownRecords() const 
     const CProhibitionLog& log = g_clientContext.ProhibitionLog();
     std::vector<const ProhibitionLogEntry*> shown;
     for (const ProhibitionLogEntry& entry : log.m_prohibitionLog)
-        if (entry.targetId == m_accountId && log.m_worldName == FieldText(entry.worldName))
+        if (entry.targetId == m_accountId && CProhibitionLog::WorldName() == FieldText(entry.worldName))
             shown.push_back(&entry);
     return shown;
 }
