@@ -30,15 +30,19 @@ constexpr char kAccountLetters[] = "KXRMBQWZTJ";
 const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                  "Thursday", "Friday", "Saturday"};
 
-// White text with a black outline in the lower left corner.
-void DrawDateLine(const std::string& line) {
+// White text with a black outline along the bottom edge, ending left of the logo in the lower right
+// corner: the lower left corner holds the chat line, whose first characters it would hide.
+void DrawDateLine(const std::string& line, const CBitmapRes* logo) {
     if (line.empty() || !g_sceneRendererState.renderer) return;
+    const auto size = MeasureDebugText(line.c_str(), 0, 0, 12, 0);
     const int bottom = g_sceneRendererState.renderer->GetHeight();
+    const int x = g_sceneRendererState.renderer->GetWidth() - (logo ? int(logo->m_width) : 0) - 8 -
+                  (size ? int(size->cx) : 0);
     const struct {
-        int x, dy;
+        int dx, dy;
         uint32_t color;
-    } passes[] = {{5, 16, 0}, {3, 16, 0}, {4, 15, 0}, {4, 17, 0}, {4, 16, 0xFFFFFF}};
-    for (const auto& pass : passes) DrawDebugText(pass.x, bottom - pass.dy, line.c_str(), pass.color);
+    } passes[] = {{1, 16, 0}, {-1, 16, 0}, {0, 15, 0}, {0, 17, 0}, {0, 16, 0xFFFFFF}};
+    for (const auto& pass : passes) DrawDebugText(x + pass.dx, bottom - pass.dy, line.c_str(), pass.color);
 }
 
 }  // namespace
@@ -84,8 +88,10 @@ void CMode::ProcessScreenShot() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
+    const auto* logo = dynamic_cast<const CBitmapRes*>(CResourceCache::GetInstance().Get("scr_logo.bmp"));
     DrawDateLine(FormatScreenShotDateLine(local, g_serviceSettings.serviceType,
-                                          g_clientContext.PlayerStatus().m_accountId));
+                                          g_clientContext.PlayerStatus().m_accountId),
+                 logo);
     m_screenShotRequest = 0;
     const std::string folder = g_mainWindowState.programFolder + "\\ScreenShot";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
@@ -96,7 +102,6 @@ void CMode::ProcessScreenShot() {
     const bool asBmp = g_serviceSettings.serviceType != 15 && platform::GetKeyState(platform::VK_CONTROL) < 0;
     const std::string name =
         NextScreenShotName(folder, caption, server, g_serviceSettings.serviceType, asBmp);
-    const auto* logo = dynamic_cast<const CBitmapRes*>(CResourceCache::GetInstance().Get("scr_logo.bmp"));
     const bool saved = g_sceneRendererState.renderer &&
                        (asBmp ? g_sceneRendererState.renderer->SaveScreenshotBmp(name.c_str(), logo)
                               : g_sceneRendererState.renderer->SaveScreenshotJpeg(name.c_str(), logo));

@@ -123,16 +123,28 @@ void CDCBitmap::UpdateEx(int x, int y, int sourceW, int sourceH, int targetW, in
     }
 }
 
-void CDCBitmap::BltFrom(int x, int y, int w, int h, CDC* source) {
-    auto* from = dynamic_cast<CDCBitmap*>(source);
+template <class CopyRow>
+void CDCBitmap::BlitRows(int x, int y, int w, int h, const CDCBitmap* from, CopyRow copyRow) {
     if (!m_pixels || !from || !from->m_pixels || uint32_t(x) >= m_width || uint32_t(y) >= m_height) return;
     // The source is read within its own size too.
     w = std::min({w, int(m_width) - x, int(from->m_width)});
     h = std::min({h, int(m_height) - y, int(from->m_height)});
     for (int row = 0; row < h; ++row)
-        std::copy_n(from->m_pixels + size_t(row) * from->m_width, std::max(w, 0),
-                    m_pixels + size_t(y + row) * m_width + size_t(x));
+        copyRow(from->m_pixels + size_t(row) * from->m_width,
+                m_pixels + size_t(y + row) * m_width + size_t(x), std::max(w, 0));
     m_changed = 1;
+}
+
+void CDCBitmap::BltFrom(int x, int y, int w, int h, CDC* source) {
+    BlitRows(x, y, w, h, dynamic_cast<CDCBitmap*>(source),
+             [](const uint32_t* from, uint32_t* to, int n) { std::copy_n(from, n, to); });
+}
+
+void CDCBitmap::BltKeyedFrom(int x, int y, int w, int h, const CDCBitmap* source) {
+    BlitRows(x, y, w, h, source, [](const uint32_t* from, uint32_t* to, int n) {
+        for (int i = 0; i < n; ++i)
+            if (!IsKeyPixel(from[i])) to[i] = from[i];
+    });
 }
 
 void CDCBitmap::Clear(const Rect* rect, uint32_t color) {

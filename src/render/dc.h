@@ -17,6 +17,10 @@ struct Rect;
 // Opaque magenta: transparent on the way to the screen.
 constexpr uint32_t kKeyColor = 0xFFFF00FF;
 
+// What the way to the screen leaves transparent: red and blue at least 0xF8, green at most 0x07, so
+// the faint edge of text drawn over the key counts as the key too.
+constexpr bool IsKeyPixel(uint32_t argb) { return (argb & 0xF8F8F8) == 0xF800F8; }
+
 class CDC {
 public:
     virtual ~CDC() = default;
@@ -53,6 +57,9 @@ public:
 
     void Create(uint32_t width, uint32_t height, uint32_t fill = 0);
     void UploadTiles();
+    // BltFrom that leaves this context's pixels where the source holds the key: a child's
+    // transparent pixels show its parent.
+    void BltKeyedFrom(int x, int y, int w, int h, const CDCBitmap* source);
 
     void Resize(uint32_t width, uint32_t height) override;
     bool GetDC(platform::gdi::HDC* out) override;
@@ -82,6 +89,9 @@ public:
 private:
     void DestroyTiles();
     void Teardown();
+    // copyRow(source row, target row, pixels) for each row of the source that lands inside.
+    template <class CopyRow>
+    void BlitRows(int x, int y, int w, int h, const CDCBitmap* from, CopyRow copyRow);
 
     uint32_t m_width = 0, m_height = 0;
     platform::gdi::HDC m_dc = nullptr;

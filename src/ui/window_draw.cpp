@@ -1,19 +1,45 @@
 // A window's retained drawing: redrawing the tree into the surfaces, fading, and the queued screen quads.
+#include <algorithm>
+
 #include "render/dc.h"
 #include "render/scene_renderer.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
 
+namespace {
+
+bool HasKeyPixels(const CDCBitmap* dc) {
+    if (!dc || !dc->Pixels()) return false;
+    const uint32_t* pixels = dc->Pixels();
+    return std::any_of(pixels, pixels + size_t(dc->Width()) * dc->Height(), IsKeyPixel);
+}
+
+}  // namespace
+
 void UIWindow::DoDraw(bool force) {
-    if (m_isDirty) {
+    const bool repainted = m_isDirty != 0;
+    if (repainted) {
         OnDraw();
         m_isDirty = 0;
         force = true;
     }
-    for (UIWindow* child : m_children)
-        if (child->m_show) child->DoDraw(force);
-    // Key-coloured pixels are copied like any other, so they stay transparent on the way up.
-    if (force && m_parent && m_parent->m_dc && m_dc) m_parent->m_dc->BltFrom(m_x, m_y, m_w, m_h, m_dc);
+    bool stale = false;
+    for (UIWindow* child : m_children) {
+        if (!child->m_show) continue;
+        const bool redraws = !repainted && child->WantsRedraw();
+        child->DoDraw(force);
+        stale = stale || (redraws && HasKeyPixels(child->m_dc));
+    }
+    // A see-through child that redrew left what it copied up before under its transparent pixels:
+    // this window paints itself anew and takes its children again.
+    if (stale) {
+        OnDraw();
+        force = true;
+        for (UIWindow* child : m_children)
+            if (child->m_show) child->DoDraw(true);
+    }
+    // The key is left out, so a transparent control shows its parent there, not a hole through it.
+    if (force && m_parent && m_parent->m_dc && m_dc) m_parent->m_dc->BltKeyedFrom(m_x, m_y, m_w, m_h, m_dc);
 }
 
 uint32_t UIWindow::GetColor() {

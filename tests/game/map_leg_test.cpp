@@ -170,9 +170,9 @@ protected:
 
 TEST_F(MapLegAnswers, TheWorldShowsItsActorsAndThePlayersStatusesAndTheTickComesBack) {
     const std::vector<std::string> actors = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(actors.size(), 13u);
-    // The player's inventory, the stackable list, then the equipment; the bars' slots, the skills and
-    // the cash shop's first category and the two friends close the world.
+    ASSERT_EQ(actors.size(), 15u);
+    // The player's inventory, the stackable list, then the equipment; the bars' slots, the skills,
+    // the cash shop's first category, the two friends and the player's quests close the world.
     EXPECT_EQ(GetPacketId(actors[7].data()), 0x991);
     EXPECT_EQ(GetPacketId(actors[8].data()), 0x992);
     EXPECT_EQ(GetPacketId(actors[9].data()), 0x7d9);
@@ -180,6 +180,13 @@ TEST_F(MapLegAnswers, TheWorldShowsItsActorsAndThePlayersStatusesAndTheTickComes
     EXPECT_EQ(GetPacketId(actors[11].data()), 0x8ca);
     EXPECT_EQ(GetPacketId(actors[12].data()), 0x201);
     EXPECT_EQ(actors[12].size(), 4u + 2 * 32);
+    // Three quests, two under way with their hunts and end date, so their details have something to show.
+    EXPECT_EQ(GetPacketId(actors[13].data()), 0x2b1);
+    EXPECT_EQ(U32At(actors[13], 4), 3u);
+    EXPECT_EQ(GetPacketId(actors[14].data()), 0x2b2);
+    EXPECT_EQ(U32At(actors[14], 4), 2u);
+    EXPECT_GT(U32At(actors[14], 16), 0u) << "the first quest's end time";
+    EXPECT_EQ(U16At(actors[14], 20), 1) << "its hunts";
     // The player's three statuses follow the actors; no ground unit lies about.
     for (size_t i = 2; i < 5; ++i) {
         EXPECT_EQ(GetPacketId(actors[i].data()), 0x196);
@@ -219,11 +226,11 @@ TEST_F(MapLegAnswers, TheDemoWeatherSettlesAMistAroundThePlayerAfterTheWorld) {
     settings.demoWeather = true;
     m_script = LoginServerScript(LoginServerScript::Leg::Map, settings);
     const std::vector<std::string> world = Send(PacketBuilder(0x7d, 2));
-    ASSERT_EQ(world.size(), 14u);
-    EXPECT_EQ(GetPacketId(world[13].data()), 0x1f3);
-    EXPECT_EQ(world[13].size(), 10u);
-    EXPECT_EQ(U32At(world[13], 2), LoginServerScript::kAccountId);
-    EXPECT_EQ(U32At(world[13], 6), uint32_t(LoginServerScript::kMistEffect));
+    ASSERT_EQ(world.size(), 16u);
+    EXPECT_EQ(GetPacketId(world[15].data()), 0x1f3);
+    EXPECT_EQ(world[15].size(), 10u);
+    EXPECT_EQ(U32At(world[15], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(U32At(world[15], 6), uint32_t(LoginServerScript::kMistEffect));
 }
 
 // The demo guild: every page right, then by the kind asked the information with the relations, or

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -252,7 +253,7 @@ TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     testing_support::TempDir dir;
     testing_support::BoxRecorder boxes;
     g_mainWindowState.programFolder = dir.path();
-    g_clientContext.PlayerStatus().m_accountId = 102;
+    g_clientContext.PlayerStatus().m_accountId = 1;
     g_clientContext.LoginValues().m_serverName = "World:2";
     g_displayDevice.Clear(0xFF000000);
     CMode mode;
@@ -264,11 +265,17 @@ TEST_F(DisplayTest, ScreenShotStepStampsTheDateLineAndSavesANumberedJpeg) {
     CBitmapRes shot;
     ReadPicture(path, shot);
     ASSERT_EQ(shot.m_width, kWidth);
-    // The white date line sits in the lower left corner; the top stays black.
-    int bright = 0;
+    // The white date line sits along the bottom edge and ends 8 pixels from the right one (no logo
+    // here), clear of the chat line in the lower left corner; the top stays black.
+    int bright = 0, leftmost = kWidth, rightmost = -1;
     for (int y = kHeight - 17; y < kHeight - 3; ++y)
-        for (int x = 3; x < kWidth / 2; ++x) bright += (shot.GetPixel(x, y) & 0xFF) > 0xA0;
+        for (int x = 0; x < kWidth; ++x)
+            if ((shot.GetPixel(x, y) & 0xFF) > 0xA0)
+                ++bright, leftmost = std::min(leftmost, x), rightmost = std::max(rightmost, x);
     EXPECT_GT(bright, 20);
+    EXPECT_GE(leftmost, 12);
+    EXPECT_GE(rightmost, kWidth - 14);
+    EXPECT_LT(rightmost, kWidth - 6);
     EXPECT_TRUE(Near(shot.GetPixel(20, 20), 0, 4));
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "");

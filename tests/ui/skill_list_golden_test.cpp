@@ -1,5 +1,6 @@
-// The skill window as a player sees it: the tree view with a pinned prerequisite highlight and
-// planned points, and the list view with a hovered row, a passive and an unlearned skill.
+// The skill window as a player sees it: the tree view of the demo's skills, named as the demo names
+// them, with a pinned prerequisite highlight and planned points, and the list view with a hovered row,
+// a passive and an unlearned skill.
 #include <gtest/gtest.h>
 
 #include "context/client_context.h"
@@ -14,6 +15,8 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/skill_list_wnd.h"
+#include "windows/skill_test_support.h"
+#include "writers/login_server_script.h"
 
 namespace {
 
@@ -77,9 +80,20 @@ protected:
     }
 };
 
+// The demo's display names of its skills, as its skill script answers them.
+std::string DemoSkillNameScript() {
+    std::string script = "local names = {";
+    for (const LoginServerScript::DemoSkill& skill : LoginServerScript::kDemoSkills)
+        script += " [" + std::to_string(skill.id) + "] = '" + std::string(skill.name) + "',";
+    return script + " }\nfunction GetSkillName(id) return names[id] end\n";
+}
+
 }  // namespace
 
+// Each name fits the tree's name column whole.
 TEST_F(SkillListGoldenTest, TheTreeViewWithAPinnedHighlightAndPlannedPoints) {
+    const SkillScriptHost names(DemoSkillNameScript());
+    ASSERT_TRUE(names.ok());
     OpenPanel();
     UINewSkillListWnd* wnd = Open();
     ASSERT_NE(wnd, nullptr);

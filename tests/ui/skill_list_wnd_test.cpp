@@ -13,9 +13,13 @@
 #include "context/player_status.h"
 #include "context/skill_lists.h"
 #include "core/msg_string_table.h"
+#include "res/resource_cache.h"
+#include "support/game_folder.h"
+#include "ui/controls/button.h"
 #include "ui/controls/tab_control.h"
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui_fixture.h"
+#include "writers/bmp_writer.h"
 
 namespace {
 
@@ -288,6 +292,48 @@ TEST_F(SkillListWnd, TheDescriptionFollowsTheHoveredSkillOnTheScreen) {
     EXPECT_EQ(wnd->m_tabControl->m_tabColors, (std::vector<int32_t>{0xE1E7FC, -1, -1}));
     wnd->OnMouseHover(CellX(41), 400);
     EXPECT_FALSE(description->m_show);
+}
+
+// The apply button as a player meets it: with its pictures in the game folder it has their size, shows
+// once a raise is planned, and a click on it asks, and Yes sends one raise request per planned level.
+class SkillApplyButton : public SkillListWnd, protected testing_support::GameFolder {
+protected:
+    static constexpr int kApplyW = 40, kApplyH = 20;
+    void SetUp() override {
+        SkillListWnd::SetUp();
+        for (const char* state : {"", "_a", "_b"})
+            PutData(std::string("texture\\유저인터페이스\\btn_apply") + state + ".bmp",
+                    WriteBmp24(kApplyW, kApplyH, std::vector<uint32_t>(kApplyW * kApplyH, 0x6080C0)));
+        CResourceCache::GetInstance().UnloadAll();
+        g_uiServices.runModeFrame = [] {
+            if (UIWindow* box = g_windowMgr.m_modalWnd) box->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+            g_windowMgr.ProcessWindows();
+            return true;
+        };
+    }
+    void TearDown() override {
+        g_windowMgr.RemoveAllWindows();
+        CResourceCache::GetInstance().UnloadAll();
+        SkillListWnd::TearDown();
+    }
+};
+
+TEST_F(SkillApplyButton, APlannedRaiseIsAppliedByAClickOnTheButtonAndYes) {
+    Fill(0, {TreeSkill(kFirst, 0, 10, 3)});
+    UINewSkillListWnd* wnd = Open(false, 2);
+    UIBitmapButton* apply = wnd->m_applyButton;
+    EXPECT_EQ(std::make_pair(apply->m_w, apply->m_h), std::make_pair(kApplyW, kApplyH));
+    Click(wnd, 0);
+    Click(wnd, 0);
+    ASSERT_EQ(wnd->m_pending, 1);
+    EXPECT_EQ(apply->m_isDisabled, 0);
+    const int x = wnd->m_x + apply->m_x + kApplyW / 2, y = wnd->m_y + apply->m_y + kApplyH / 2;
+    EXPECT_LE(wnd->m_x + apply->m_x + kApplyW, wnd->m_x + wnd->m_w);
+    m_sentModeMsgs.clear();
+    Frame(x, y, 1);
+    Frame(x, y, 3);
+    EXPECT_EQ(Raises(), (std::vector<intptr_t>{kFirst, kFirst}));
+    EXPECT_EQ(wnd->m_pending, 0);
 }
 
 }  // namespace

@@ -116,6 +116,36 @@ TEST_F(WindowTest, ADirtyChildReachesItsParentButNotTheGrandparentUntilTheParent
     EXPECT_EQ(Pixel(root, 10, 10), 0xFF002000u);
 }
 
+// A control filled with the key, or with the faint edge of text over it, is invisible: the parent's
+// own pixels stay there instead of a hole down to the screen.
+TEST_F(WindowTest, AChildsKeyColouredPixelsShowItsParent) {
+    ProbeWnd root("root", nullptr);
+    root.Create(20, 10);
+    root.m_fill = 0xFF102030;
+    const uint32_t keyish[] = {0xFFFF00FF, 0x00FF00FF, 0x00FA05FB};
+    for (size_t i = 0; i < std::size(keyish); ++i)
+        Child(&root, "hole", int(i) * 4, 0, 4, 4)->m_fill = keyish[i];
+    Child(&root, "near", 12, 0, 4, 4)->m_fill = 0xFFF008F8;
+    root.DoDraw(false);
+    for (int x : {0, 5, 9}) EXPECT_EQ(Pixel(root, x, 1), 0xFF102030u) << x;
+    EXPECT_EQ(Pixel(root, 13, 1), 0xFFF008F8u) << "green 8 is no key";
+
+    // A child that turns see-through where it was drawn, redrawn alone, leaves nothing of its old
+    // look: the window under it paints itself again, once.
+    auto* label = Child(&root, "label", 0, 5, 20, 4);
+    label->m_fill = 0xFF00FF00;
+    root.DoDraw(false);
+    ASSERT_EQ(Pixel(root, 3, 6), 0xFF00FF00u);
+    const int draws = root.m_draws;
+    label->m_fill = kKeyColor;
+    label->Invalidate();
+    root.DoDraw(false);
+    EXPECT_EQ(Pixel(root, 3, 6), 0xFF102030u);
+    EXPECT_EQ(root.m_draws, draws + 1);
+    root.DoDraw(false);
+    EXPECT_EQ(root.m_draws, draws + 1) << "nothing changed";
+}
+
 TEST_F(WindowTest, RemoveChildDeletesOnlyItsOwnChildrenAndDeletingDeletesTheSubtree) {
     auto* root = new ProbeWnd("root", &m_log);
     auto* child = Child(root, "child", 0, 0, 1, 1);

@@ -107,6 +107,8 @@ constexpr std::pair<size_t, const char*> kQuestTexts[] = {
     {2191, "Targets"},
     {2192, "Notes"},
     {2193, "Info"},
+    {2194, "Time limit "},
+    {2195, "Ends "},
 };
 
 // The quest window's frame bars, expand boxes, tracker check box, introduction title and shortcut.

@@ -101,10 +101,10 @@ public:
         uint16_t needId, needLevel;  // 0: no prerequisite
     };
     static constexpr DemoSkill kDemoSkills[] = {
-        {1, "DEMO_BASICS", "Meadow Basics", 0, 9, 5, 0, 0, 0},
-        {2, "DEMO_SLASH", "Meadow Slash", 1, 10, 3, 1, 1, 3},
-        {3, "DEMO_MEND", "Meadow Mend", 7, 10, 2, 4, 0, 0},
-        {4, "DEMO_GUARD", "Meadow Guard", 9, 5, 0, 4, 2, 5},
+        {1, "DEMO_BASICS", "Basics", 0, 9, 5, 0, 0, 0},
+        {2, "DEMO_SLASH", "Slash", 1, 10, 3, 1, 1, 3},
+        {3, "DEMO_MEND", "Mend", 7, 10, 2, 4, 0, 0},
+        {4, "DEMO_GUARD", "Guard", 9, 5, 0, 4, 2, 5},
     };
     static constexpr uint16_t kDemoLevelUseSkill = 3;
 

@@ -17,6 +17,7 @@
 #include "writers/item_list_packet_writer.h"
 #include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
+#include "writers/quest_packet_writer.h"
 
 namespace {
 
@@ -220,6 +221,16 @@ std::string DemoFriends() {
     return community_packets::FriendList({{2000021, 150021, "Brin"}, {2000022, 150022, "Tamsel"}});
 }
 
+// Two of the catalogue's quests under way, with hunts and an end date, and one resting: the quest
+// window's progress page lists them and their details show the kills and when they end.
+std::string DemoQuests() {
+    constexpr int32_t kEndOf2027 = 1830297540;
+    return quest_packets::QuestList({{7004, 1}, {7005, 1}, {7002, 0}}) +
+           quest_packets::QuestDetails(
+               {{7004, kEndOf2027, {{1060, 3, "Moss Beetle"}}},
+                {7005, kEndOf2027, {{1061, 1, "Thorn Hound"}, {1060, 4, "Moss Beetle"}}}});
+}
+
 }  // namespace
 
 std::string LoginServerScript::DemoSkillList() const {
@@ -265,7 +276,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
                                 StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
                                 DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
-                                DemoShortcuts() + DemoSkillList() + DemoCashCatalogue() + DemoFriends();
+                                DemoShortcuts() + DemoSkillList() + DemoCashCatalogue() + DemoFriends() +
+                                DemoQuests();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }
