@@ -105,7 +105,9 @@ void CMode::ProcessScreenShot() {
     const bool saved = g_sceneRendererState.renderer &&
                        (asBmp ? g_sceneRendererState.renderer->SaveScreenshotBmp(name.c_str(), logo)
                               : g_sceneRendererState.renderer->SaveScreenshotJpeg(name.c_str(), logo));
-    const std::string text = name + (saved ? " is Saved." : " could not be saved.");
+    // Named under the game folder: the machine's own path means nothing to the player.
+    const std::string shown = name.substr(g_mainWindowState.programFolder.size() + 1);
+    const std::string text = shown + (saved ? " is Saved." : " could not be saved.");
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), saved ? kSavedColor : kFailedColor, 0,
                          0);
     m_screenShotCaption.clear();

@@ -1,5 +1,4 @@
 // Starting, stopping and steering replay recording and playback by mode message.
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -24,7 +23,6 @@
 #include "game/replay_hook_steps.h"
 #include "game/replay_state_chunk_ids.h"
 #include "game/replay_state_steps.h"
-#include "platform/fs.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_file_mgr.h"
@@ -68,12 +66,8 @@ intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kReplayRecordStart: StartReplayRecording(mode); break;
         case mode_msgs::kReplayRecordStop: {
             StopReplayRecording();
-            // The file's full path, shown with the host's separators; a line longer than its buffer
-            // is cut at the end.
-            std::string path = GetReplayFileMgr()->m_name;
-            std::replace(path.begin(), path.end(), '\\', '/');
-            std::string line =
-                platform::fs::CurrentDirectory() + "/" + path + GetMsgStr(kReplayRecordSavedText);
+            // The file as named under the game folder; a line longer than its buffer is cut at the end.
+            std::string line = GetReplayFileMgr()->m_name + GetMsgStr(kReplayRecordSavedText);
             if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
             g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
             break;

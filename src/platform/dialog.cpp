@@ -1,4 +1,5 @@
-// Message boxes on SDL, each noted in the log; the log alone when nobody can see them.
+// Message boxes on SDL, each noted in the log; the log alone when nobody can see them. The pointer
+// is let out of the game window while a box is up, or its buttons could not be clicked.
 #include "platform/dialog.h"
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include "platform/codepage.h"
 #include "platform/display_presence.h"
 #include "platform/log.h"
+#include "platform/mouse.h"
 #include "platform/window_internal.h"
 
 namespace platform {
@@ -69,6 +71,7 @@ BoxAnswer ShowOnScreen(const MessageBoxRequest& request, const std::string& text
 }  // namespace
 
 BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
+    const PointerHoldPause pointerFree;
     {
         std::lock_guard lock(g_hookMutex);
         if (g_hook) return g_hook(request);
@@ -80,6 +83,7 @@ BoxAnswer ShowMessageBox(const MessageBoxRequest& request) {
 }
 
 int ShowButtonBox(const MessageBoxRequest& request, const std::vector<BoxButton>& buttons, int defaultId) {
+    const PointerHoldPause pointerFree;
     {
         std::lock_guard lock(g_hookMutex);
         if (g_hook) {

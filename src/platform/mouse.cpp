@@ -119,6 +119,19 @@ bool MouseDevice::GetState(MouseState& out) {
     return true;
 }
 
+bool IsPointerHeld() {
+    SDL_Window* window = MainSdlWindow();
+    return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MOUSE_GRABBED) != 0;
+}
+
+PointerHoldPause::PointerHoldPause() : m_wasHeld(IsPointerHeld()) {
+    if (m_wasHeld) SDL_SetWindowGrab(MainSdlWindow(), SDL_FALSE);
+}
+
+PointerHoldPause::~PointerHoldPause() {
+    if (m_wasHeld && MainSdlWindow()) SDL_SetWindowGrab(MainSdlWindow(), SDL_TRUE);
+}
+
 bool MouseInputAvailable() { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
 std::unique_ptr<MouseDevice> CreateSystemMouse() {

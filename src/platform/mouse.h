@@ -41,6 +41,22 @@ private:
     bool m_acquired = false;
 };
 
+// Whether the pointer is held within the main window now (an exclusive device is acquired there).
+bool IsPointerHeld();
+
+// While one lives the pointer is free to leave the main window, so a box of the system's own can be
+// answered with the mouse; a hold it found is taken back when it ends.
+class PointerHoldPause {
+public:
+    PointerHoldPause();
+    ~PointerHoldPause();
+    PointerHoldPause(const PointerHoldPause&) = delete;
+    PointerHoldPause& operator=(const PointerHoldPause&) = delete;
+
+private:
+    bool m_wasHeld = false;
+};
+
 // Whether mouse input can be had at all: the video subsystem runs.
 bool MouseInputAvailable();
 // The one system mouse; null when mouse input is not available.

@@ -11,7 +11,6 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/window_scripts.h"
-#include "platform/fs.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -30,9 +29,10 @@ constexpr int kPromptMsg = 1486, kAloneMsg = 1487, kRefusedMsg = 1488, kConflict
 constexpr int kPromptWrap = 60;
 constexpr int kInterfaceTab = 1, kChatModeId = 31;
 constexpr uint32_t kPromptColour = 0xFFFFFF, kRefusalColour = 0x00FFFF, kSavedLineColour = 0x00FFFF;
-constexpr int kSavedLineKind = 1, kCurrentDirLimit = 256;
-constexpr char kKeyFile[] = "SaveData\\UserKeys";
-constexpr char kKeyFileExtension[] = ".lua";
+constexpr int kSavedLineKind = 1;
+// The key file under the game folder, named so in the line that tells where it went.
+constexpr char kKeyFolder[] = "SaveData";
+constexpr char kKeyFileName[] = "UserKeys.lua";
 constexpr char kHotKeyUi[] = "유저인터페이스\\";
 // Key classes as the manager sorts the keys.
 enum : int { kClassClear = 0, kClassIgnored = 1, kClassAlone = 2, kClassRefused = 3, kClassKey = 4 };
@@ -281,11 +281,10 @@ void UIHotKeyWnd::SaveHotKeys() {
         for (const auto& [id, binding] : m_pending[tab])
             CallWindowScript(HotKeyLua(), &window_scripts::kChangeUserHotKey, tab + 1, id,
                              binding.secondText.c_str(), binding.first, binding.second);
-    const std::string file = std::string(kKeyFile) + kKeyFileExtension;
+    const std::string file = std::string(kKeyFolder) + "\\" + kKeyFileName;
     // A failed write must not read as done: the line only follows a save the script finished.
     if (!CallWindowScript(HotKeyLua(), &window_scripts::kSaveUserHotKeys, file.c_str())) return;
-    const std::string folder = platform::fs::CurrentDirectory().substr(0, kCurrentDirLimit);
-    const std::string line = FormatMsgText(GetMsgStr(kSavedMsg), {folder, file});
+    const std::string line = FormatMsgText(GetMsgStr(kSavedMsg), {kKeyFolder, kKeyFileName});
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedLineColour, kSavedLineKind, 0);
 }
 

@@ -11,6 +11,7 @@
 #include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/check_file_name.h"
+#include "ui/window_mgr.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     EXPECT_EQ(mode.m_screenShotRequest, 0);
     EXPECT_EQ(mode.m_screenShotCaption, "");
     EXPECT_EQ(g_screenShotCounter.next, 1);
+    // The chat names the file under the game folder, not by the machine's own path.
+    std::string told;
+    for (const UIPendingChatLine& piece : g_windowMgr.m_pendingChatLines) told += piece.text;
+    g_windowMgr.m_pendingChatLines.clear();
+    EXPECT_TRUE(told.starts_with("ScreenShot\\capscreen")) << told;
+    EXPECT_TRUE(told.ends_with("000.jpg could not be saved.")) << told;
 
     // A program folder that is a file: no folder can be made; the caption stays for the next try.
     testing_support::WriteFile(dir / "file", "x");

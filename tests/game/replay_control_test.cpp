@@ -86,8 +86,10 @@ TEST_F(ReplayControl, ARecordingHoldsItsChunksInOrderItsStartDateAndTheStartPack
     EXPECT_FALSE(replay.RecordPacket(sizeof later, later, CReplayMgr::kStampNow, 0))
         << "nothing once stopped";
     const std::string saved = AllChatText();
-    EXPECT_NE(saved.find(platform::fs::CurrentDirectory()), std::string::npos);
-    EXPECT_NE(saved.find("QuarnellReplay_0001.qrp" + std::string(GetMsgStr(1991))), std::string::npos);
+    // Named under the game folder, never by the machine's own path.
+    EXPECT_EQ(saved.find(platform::fs::CurrentDirectory()), std::string::npos) << saved;
+    EXPECT_NE(saved.find("Replay\\QuarnellReplay_0001.qrp" + std::string(GetMsgStr(1991))), std::string::npos)
+        << saved;
 
     const testing_support::ReplayBytes file = FileBytes(kFirstFile);
     ASSERT_GT(file.size(), CReplayMgr::kDataOffset);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/dialog.h"
 #include "platform/mouse.h"
 #include "platform/window.h"
 #include "support/display_fixture.h"
@@ -139,4 +140,27 @@ TEST_F(WindowInjectTest, ThePointerReachesTheMouseDeviceAndTheMessages) {
         reads.push_back(state.buttons[0]);
     }
     EXPECT_EQ(reads, (std::vector<bool>{true, false, false}));
+}
+
+// A box of the system's own stops the frame loop: with the pointer still held in the game window its
+// buttons could never be clicked. The hold comes back once the box is answered.
+TEST_F(WindowInjectTest, ABoxLetsThePointerOutOfTheWindowWhileItIsUp) {
+    Open();
+    std::unique_ptr<MouseDevice> mouse = CreateSystemMouse();
+    ASSERT_TRUE(mouse && mouse->SetCooperativeLevel(MainWindow(), true) && mouse->Acquire());
+    ASSERT_TRUE(IsPointerHeld());
+    std::vector<bool> heldDuringBox;
+    SetMessageBoxHook([&](const MessageBoxRequest&) {
+        heldDuringBox.push_back(IsPointerHeld());
+        return BoxAnswer::Ok;
+    });
+    MessageBoxRequest box;
+    box.text = "Cannot find File : data\\missing.bmp";
+    ShowMessageBox(box);
+    ShowButtonBox(box, {{1, "Retry"}}, 1);
+    SetMessageBoxHook({});
+    EXPECT_EQ(heldDuringBox, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(IsPointerHeld());
+    mouse->Unacquire();
+    EXPECT_FALSE(IsPointerHeld());
 }

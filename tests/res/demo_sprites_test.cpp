@@ -5,6 +5,7 @@
 
 #include "data/sprite_data_info_mgr.h"
 #include "res/action_res.h"
+#include "res/bitmap_res.h"
 #include "res/palette_res.h"
 #include "res/sprite_res.h"
 #include "support/game_folder.h"
@@ -59,4 +60,37 @@ TEST(DemoData, PlayerBodiesHaveTheMotionCountsTheClientChecks) {
                 << name << " action " << action;
     }
     g_archiveSet.RemoveAll();
+}
+
+// What the windows of the README's roads ask for the first time they are used: each item's sprite (a
+// shop drag), the description's book, panel and card slots, the skill list's apply button and the party
+// window's tenth button. A missing one raises a box that holds up the game.
+TEST(DemoData, TheWindowRoadsFindEveryFileTheyAskFor) {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    testing_support::GameFolder folder;
+    ASSERT_TRUE(g_archiveSet.AddPak(std::string(demo) + "/data.dpf"));
+    testing_support::BoxRecorder boxes;
+    for (const char* name : {"sprite\\아이템\\rose_tonic", "sprite\\아이템\\knife",
+                             "sprite\\아이템\\moss_cap", "sprite\\아이템\\card", "sprite\\아이템\\almanac",
+                             "sprite\\아이템\\jelly_egg", "sprite\\book\\책읽기"}) {
+        CSprRes spr;
+        ASSERT_TRUE(spr.Load((std::string(name) + ".spr").c_str())) << name;
+        CActRes act;
+        ASSERT_TRUE(act.Load((std::string(name) + ".act").c_str())) << name;
+        ASSERT_FALSE(act.m_actions.empty()) << name;
+        for (const auto& action : act.m_actions)
+            for (const CMotion& motion : action)
+                for (const CSprClip& clip : motion.m_sprClips)
+                    EXPECT_NE(spr.GetImage(clip.sprType, clip.sprIndex), nullptr) << name;
+    }
+    const std::string ui = "texture\\유저인터페이스\\";
+    for (const std::string& name :
+         {ui + "basic_interface\\collection_bg.bmp", ui + "empty_card_slot.bmp", ui + "disable_card_slot.bmp",
+          ui + "btn_apply.bmp", ui + "btn_apply_a.bmp", ui + "btn_apply_b.bmp",
+          ui + "basic_interface\\mesbtn_010.bmp"}) {
+        CBitmapRes bitmap;
+        EXPECT_TRUE(bitmap.Load(name.c_str())) << name;
+    }
+    EXPECT_TRUE(boxes.boxes.empty());
 }

@@ -5,17 +5,40 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <vector>
 
 #include "platform/clock.h"
+#include "support/test_env.h"
 
 extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace smoke {
+namespace {
+
+// Each running client's log file, checked once it has ended.
+std::map<pid_t, fs::path> g_clientLogs;
+
+// A file the client asked for and did not find raises a box that holds up the game: the demo must hold
+// every file its roads ask for, so whatever road a test plays fails on one.
+void ExpectNoMissingFiles(const fs::path& logFile) {
+    std::istringstream lines(testing_support::ReadFile(logFile));
+    std::string missing;
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("Cannot find File") != std::string::npos ||
+            line.find("Can't find file") != std::string::npos)
+            missing += line + "\n";
+    EXPECT_TRUE(missing.empty()) << "the client asked for files the game folder lacks:\n" << missing;
+}
+
+}  // namespace
 
 void CopyDemoFolder(const std::string& game) {
     fs::copy(std::getenv("QN_DEMO_DIR"), game, fs::copy_options::recursive);
@@ -49,13 +72,21 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
-    return spawned == 0 ? pid : 0;
+    if (spawned != 0) return 0;
+    g_clientLogs[pid] = fs::path(home) / "quarnell" / "quarnell.log";
+    return pid;
 }
 
 bool WaitForExit(pid_t pid, int ms, int& status) {
     const uint32_t start = platform::NowMs();
     for (;;) {
-        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            if (const auto log = g_clientLogs.find(pid); log != g_clientLogs.end()) {
+                ExpectNoMissingFiles(log->second);
+                g_clientLogs.erase(log);
+            }
+            return true;
+        }
         if (platform::NowMs() - start >= static_cast<uint32_t>(ms)) return false;
         platform::SleepMs(10);
     }

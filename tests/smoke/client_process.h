@@ -19,7 +19,8 @@ void CopyDemoFolder(const std::string& game);
 // arguments; its standard error goes to errorFile when one is named. 0 when it could not be started.
 pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile = "",
                   const std::vector<std::string>& args = {});
-// Waits at most ms for the child to end; true with its status when it did.
+// Waits at most ms for the child to end; true with its status when it did. An ended client whose log
+// tells of a file it could not find fails the test.
 bool WaitForExit(pid_t pid, int ms, int& status);
 // How often what occurs in text (overlaps counted), to count the lines a run wrote.
 size_t Occurrences(const std::string& text, const std::string& what);

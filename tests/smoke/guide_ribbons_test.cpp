@@ -87,6 +87,9 @@ int BrightOverThePlayer(const Screenshot& shot) {
 TEST(GuideRibbons, TheGuidesRibbonSkillsRunWithoutAMissingFileOrScript) {
     testing_support::TempDir game, home, work;
     smoke::CopyDemoFolder(game.path());
+    // The strips the shots are measured in were found on a 640 x 480 screen.
+    testing_support::WriteFile(game / "savedata/OptionInfo.lua",
+                               "OptionInfoList[\"WIDTH\"] = 640\r\nOptionInfoList[\"HEIGHT\"] = 480\r\n");
     DemoRoad road;
     ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kGuideSkillKeys.c_str()));

@@ -314,10 +314,9 @@ TEST_F(HotKeyWndTest, OkHandsTheChangesOverInOrderAndReportsOnlyASave) {
         shown += piece.text;
         EXPECT_EQ(piece.colour, 0x00FFFFu);
     }
-    const std::string line = FormatMsgText(
-        GetMsgStr(1707), {platform::fs::CurrentDirectory(), std::string("SaveData\\UserKeys.lua")});
-    EXPECT_EQ(shown.substr(0, 20), line.substr(0, 20));
-    EXPECT_NE(shown.find("UserKeys.lua"), std::string::npos);
+    // Named under the game folder, never by the machine's own path.
+    EXPECT_EQ(shown, FormatMsgText(GetMsgStr(1707), {std::string("SaveData"), std::string("UserKeys.lua")}));
+    EXPECT_NE(shown.find("[SaveData\\UserKeys.lua]"), std::string::npos);
 
     // The editor gone, keys go to the hot keys again.
     Press('E', {VK_MENU});

@@ -16,6 +16,7 @@
 #include "context/item_lists.h"
 #include "context/login_values.h"
 #include "context/lua_data_files.h"
+#include "context/options.h"
 #include "context/party_friends.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
@@ -23,6 +24,7 @@
 #include "main/floor_hooks.h"
 #include "render/scene_renderer.h"
 #include "support/game_folder.h"
+#include "support/test_env.h"
 #include "ui/rect_info.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
@@ -404,6 +406,33 @@ TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByThei
     g_windowMgr.MakeWindow(0);
     EXPECT_EQ(g_windowMgr.GetWindow(14), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(57), nullptr);
+}
+
+// The demo's screen, as its option script gives it to a first start: the main windows a new player
+// opens from the button strip, the menus and the chat open whole on it.
+TEST_F(WindowFactoryTest, TheDemosMainWindowsOpenWholeOnItsScreen) {
+    const std::string script = testing_support::ReadFile(std::string(std::getenv("QN_DEMO_DIR")) +
+                                                         "/System/LuaFiles514/OptionInfo.lua");
+    auto& host = g_clientContext.LuaDataFiles().m_luaHost;
+    host = std::make_unique<CLuaHost>();
+    host->Open();
+    ASSERT_TRUE(host->RunChunk("OptionInfo", reinterpret_cast<const uint8_t*>(script.data()), script.size()));
+    const int sw = g_clientContext.Options().GetOptionInt("WIDTH", 640);
+    const int sh = g_clientContext.Options().GetOptionInt("HEIGHT", 480);
+    UseScreen(sw, sh);
+    // Status, skill list, battle queue, booking and its registration, cash shop, navigation.
+    for (const int id : {11, 37, 157, 164, 168, 184, 203}) {
+        SCOPED_TRACE(id);
+        g_windowMgr.MakeWindow(id);
+        const UIWindow* window = g_windowMgr.GetWindow(id);
+        ASSERT_NE(window, nullptr);
+        EXPECT_GE(window->m_x, 0);
+        EXPECT_GE(window->m_y, 0);
+        EXPECT_LE(window->m_x + window->m_w, sw) << "on a screen " << sw << " wide";
+        EXPECT_LE(window->m_y + window->m_h, sh) << "on a screen " << sh << " high";
+        g_windowMgr.DeleteWindow(id);
+        Flush();
+    }
 }
 
 TEST_F(WindowFactoryTest, SizesThatFollowTheClientContext) {

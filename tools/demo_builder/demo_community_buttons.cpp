@@ -25,8 +25,7 @@ std::vector<std::pair<std::string, std::string>> DemoCommunityButtonFiles() {
     std::vector<std::pair<std::string, std::string>> files;
     const char* const listLabels[10] = {"N", "W", "i", "S", "D", "L", "U", "F", "Q", "+"};
     for (int k = 0; k < 10; ++k)
-        AddButtonPlates(files, basic + "mesbtn_" + (k < 9 ? "0" : "") + std::to_string(k + 1), 24, 20,
-                        0x6078A0, listLabels[k]);
+        AddButtonPlates(files, basic + "mesbtn_0" + std::to_string(k + 1), 24, 20, 0x6078A0, listLabels[k]);
     files.push_back({basic + "mesbtn_left.bmp", Plate(7, 24, 0x8890A8)});
     files.push_back({basic + "mesbtn_mid.bmp", Plate(7, 24, 0xA0A8C0)});
     files.push_back({basic + "mesbtn_right.bmp", Plate(7, 24, 0x8890A8)});

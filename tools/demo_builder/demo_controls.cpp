@@ -70,6 +70,7 @@ std::vector<std::pair<std::string, std::string>> DemoControlFiles() {
     AddButtonPlates(files, folder + "btn_buy", 42, 20, 0x6080B0, "Buy");
     AddButtonPlates(files, folder + "btn_sell", 42, 20, 0xB09050, "Sell");
     AddButtonPlates(files, folder + "btn_reset", 42, 20, 0x8070B0, "Reset");
+    AddButtonPlates(files, folder + "btn_apply", 42, 20, 0x60A080, "Apply");
     AddButtonPlates(files, folder + "btn_edit", 42, 20, 0x70A0A0, "Edit");
     AddButtonPlates(files, folder + "btn_disBand", 56, 20, 0xA07070, "Disband");
     AddButtonPlates(files, folder + "btn_use", 42, 20, 0x6090C0, "Use");

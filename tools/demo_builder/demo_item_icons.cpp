@@ -1,12 +1,16 @@
 // Flat 24-pixel icons on the key colour, one per demo item picture, and the description window's
-// larger picture of each, the same shape drawn three times as wide and four times as high.
+// larger picture of each, the same shape drawn three times as wide and four times as high; the same
+// shape as the item's sprite, which a drag and the ground show; the description window's own pictures.
 #include "demo_item_icons.h"
 
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
 
+#include "demo_controls.h"
+#include "writers/action_writer.h"
 #include "writers/bmp_writer.h"
+#include "writers/sprite_writer.h"
 
 namespace {
 
@@ -76,6 +80,72 @@ uint32_t Guard(int x, int y) {
     return x == 12 ? 0xE0C050u : 0x5070B0u;
 }
 
+// The shape as a sprite of one still frame, the key colour left out.
+SpriteRgbaImage SpriteImage(const Shade& shade, int size) {
+    SpriteRgbaImage image{uint16_t(size), uint16_t(size), {}};
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            const uint32_t colour = shade(x * kIconSize / size, y * kIconSize / size);
+            image.pixels.push_back(colour == kIconKey ? 0u : 0xFF000000u | colour);
+        }
+    return image;
+}
+
+ActLayer WholeImage(int index, int size) {
+    ActLayer layer;
+    layer.sprType = 1;
+    layer.sprIndex = index;
+    layer.width = uint16_t(size);
+    layer.height = uint16_t(size);
+    return layer;
+}
+
+void AddItemSprite(std::vector<std::pair<std::string, std::string>>& files, const std::string& name,
+                   const Shade& shade) {
+    constexpr int kSpriteSize = 24;
+    SpriteFile sprite;
+    sprite.rgba.push_back(SpriteImage(shade, kSpriteSize));
+    ActionFile still;
+    still.actions = {{ActMotion{{}, {}, {WholeImage(0, kSpriteSize)}, -1, {}}}};
+    const std::string stem = "data\\sprite\\아이템\\" + name;
+    files.emplace_back(stem + ".spr", WriteSprite(sprite));
+    files.emplace_back(stem + ".act", WriteAction(still));
+}
+
+// The description window's read button: an open book whose page turns over four frames.
+void AddReadingBook(std::vector<std::pair<std::string, std::string>>& files) {
+    constexpr int kFrames = 4, kBookSize = 20;
+    SpriteFile sprite;
+    ActionFile turning;
+    turning.actions.emplace_back();
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const int turnedTo = 4 + frame * 4;
+        sprite.rgba.push_back(SpriteImage(
+            [turnedTo](int x, int y) {
+                if (y < 5 || y > 19 || x < 1 || x > 22) return kIconKey;
+                if (x == 11 || x == 12) return 0x5A2A1Au;
+                return std::abs(x - turnedTo) <= 1 ? 0xC8B890u : 0xF0E8D0u;
+            },
+            kBookSize));
+        turning.actions[0].push_back(ActMotion{{}, {}, {WholeImage(frame, kBookSize)}, -1, {}});
+    }
+    files.emplace_back("data\\sprite\\book\\책읽기.spr", WriteSprite(sprite));
+    files.emplace_back("data\\sprite\\book\\책읽기.act", WriteAction(turning));
+}
+
+// The pale panel behind the description's picture, and the card row's slot marks: an open slot and
+// one the item does not have.
+void AddDescriptionPictures(std::vector<std::pair<std::string, std::string>>& files) {
+    const std::string ui = "data\\texture\\유저인터페이스\\";
+    std::vector<uint32_t> panel(size_t(86 * 112), kIconKey);
+    const std::vector<uint32_t> plate = PlatePixels(80, 106, 0xF4EEDC);
+    for (int y = 0; y < 106; ++y)
+        for (int x = 0; x < 80; ++x) panel[size_t((y + 6) * 86 + x + 6)] = plate[size_t(y * 80 + x)];
+    files.emplace_back(ui + "basic_interface\\collection_bg.bmp", WriteBmp24(86, 112, panel));
+    files.emplace_back(ui + "empty_card_slot.bmp", Plate(22, 22, 0xD8D0C0));
+    files.emplace_back(ui + "disable_card_slot.bmp", Plate(22, 22, 0x808080));
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DemoItemIconFiles() {
@@ -88,7 +158,10 @@ std::vector<std::pair<std::string, std::string>> DemoItemIconFiles() {
     for (const auto& [name, shade] : shapes) {
         files.emplace_back(icons + name + ".bmp", Picture(shade, kIconSize, kIconSize));
         files.emplace_back(pictures + name + ".bmp", Picture(shade, kPictureW, kPictureH));
+        AddItemSprite(files, name, shade);
     }
+    AddReadingBook(files);
+    AddDescriptionPictures(files);
     const std::pair<const char*, Shade> skills[] = {
         {"DEMO_SLASH", Slash}, {"DEMO_MEND", Mend}, {"DEMO_GUARD", Guard}};
     for (const auto& [name, shade] : skills)

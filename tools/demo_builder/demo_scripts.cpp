@@ -14,10 +14,11 @@ namespace {
 constexpr char kScriptFolder[] = "data\\LuaFiles514\\Lua Files\\";
 
 // The table the stored option file fills, and the client's query of it. The demo starts with the
-// mini-map and its town marks shown; the stored file overrides them once the player has played.
+// mini-map and its town marks shown, on a screen of 1024 x 768, where every main window opens whole;
+// the stored file overrides them once the player has played.
 constexpr char kOptionTable[] =
     "-- Options stored by the client in SaveData\\OptionInfo.lua\n"
-    "OptionInfoList = { ShowMiniMap = 1, ShowTownMarks = 1 }\n"
+    "OptionInfoList = { ShowMiniMap = 1, ShowTownMarks = 1, WIDTH = 1024, HEIGHT = 768 }\n"
     "function l_GetOptionValue(name)\n"
     "  local value = OptionInfoList[name]\n"
     "  if value == nil then return -1 end\n"
