@@ -606,8 +606,8 @@ HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint3
                      int32_t(m_viewport.y + m_viewport.height)};
     for (uint32_t i = 0; i < std::max(count, 1u); ++i) {
         const Rect& r = count ? rects[i] : whole;
-        const int y = target.fbo ? r.top : int(target.height) - r.bottom;
-        glScissor(r.left, y, r.right - r.left, r.bottom - r.top);
+        // The window's drawable may be larger than its surface: rows count from its real bottom.
+        glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
         glClear(mask);
     }
     glDisable(GL_SCISSOR_TEST);
