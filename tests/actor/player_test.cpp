@@ -285,4 +285,26 @@ TEST_F(PlayerTest, InRangeTheAttackIsRequestedOnce) {
     EXPECT_NE(Player().m_pendingAction, 0);
 }
 
+// A click's attack that the server refused as out of reach comes back as a re-attack: once the
+// player has walked up, the blow goes out, though the refused one was less than 1200 ms ago and the
+// button is already released.
+TEST_F(PlayerTest, AReattackAfterAnOutOfRangeRefusalStrikesOnArrival) {
+    CPc target;
+    target.m_gid = 3004;
+    target.m_moveSpeed = 150;
+    m_host.CellToWorld(11, 10, target.m_pos.x, target.m_pos.z);
+    m_host.actors = {&target};
+    ActorClock::now += 1;
+    Send(actor_msgs::kAttackOrder, 3004, 7);
+    Player().ProcessPendingAction();
+    ASSERT_EQ(MessagesOf(137).size(), 1u);
+    Send(actor_msgs::kEndContinuousOrder);
+    ActorClock::now += 600;  // the refusal, and the walk up to the target
+    Send(actor_msgs::kReattackOrder, 3004);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(MessagesOf(137).size(), 2u);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(MessagesOf(137).size(), 2u) << "one blow for the one click";
+}
+
 }  // namespace
