@@ -15,9 +15,11 @@
 #include <vector>
 
 #include "actor/pc_scripts.h"
+#include "context/game_option_flags.h"
 #include "context/lua_data_files.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
+#include "context/options.h"
 #include "context/player_name.h"
 #include "context/view_fog_tables.h"
 #include "context_fixture.h"
@@ -155,6 +157,39 @@ TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
         EXPECT_TRUE(lua_isfunction(L, -1)) << name << " is called but the demo's scripts do not define it";
         lua_pop(L, 1);
     }
+    g_archiveSet.RemoveAll();
+}
+
+// The music and effect switches that the sound settings' boxes turn off stay off after a restart:
+// the demo's switch script writes them into the option file and reads them back.
+TEST_F(DemoTables, TheSoundSwitchesOutliveARestart) {
+    testing_support::GameFolder game;
+    std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
+                          game.path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
+    CGameOptionFlags& flags = g_clientContext.GameOptionFlags();
+    const auto start = [&] {
+        flags.m_isBgmOn = flags.m_isEffectOn = 1;
+        flags.m_onOffList.clear();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
+        g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+        g_clientContext.Options().LoadOptions();
+    };
+    start();
+    flags.m_isBgmOn = 0;
+    g_clientContext.Options().SaveOptions();
+    start();
+    EXPECT_EQ(flags.m_isBgmOn, 0);
+    EXPECT_EQ(flags.m_isEffectOn, 1);
+    flags.m_isBgmOn = 1;
+    flags.m_isEffectOn = 0;
+    g_clientContext.Options().SaveOptions();
+    start();
+    EXPECT_EQ(flags.m_isBgmOn, 1);
+    EXPECT_EQ(flags.m_isEffectOn, 0);
+    EXPECT_TRUE(m_boxes.boxes.empty());
+    flags.m_isEffectOn = 1;
+    flags.m_onOffList.clear();
     g_archiveSet.RemoveAll();
 }
 
