@@ -19,12 +19,15 @@
 #include "context/lua_data_files.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
+#include "context/on_off_switches.h"
 #include "context/options.h"
 #include "context/player_name.h"
+#include "context/slash_commands.h"
 #include "context/view_fog_tables.h"
 #include "context_fixture.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
+#include "core/on_off_bridge.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
 #include "quest/quest_mgr.h"
@@ -162,7 +165,17 @@ TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
 
 // The music and effect switches that the sound settings' boxes turn off stay off after a restart:
 // the demo's switch script writes them into the option file and reads them back.
+// The switch a script reads, as start-up's hook answers it.
+bool SwitchValue(const char* word, int& value) {
+    const OnOffLookup found = GetOnOffSwitch(word);
+    if (!found.setting) return false;
+    value = found.setting.FirstByte();
+    return true;
+}
+
 TEST_F(DemoTables, TheSoundSwitchesOutliveARestart) {
+    g_clientContext.SlashCommands().InitSlashCommands();
+    SetOnOffHooks({&AddOnOffOption, &SwitchValue});
     testing_support::GameFolder game;
     std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
                           game.path(), std::filesystem::copy_options::recursive);
@@ -190,6 +203,7 @@ TEST_F(DemoTables, TheSoundSwitchesOutliveARestart) {
     EXPECT_TRUE(m_boxes.boxes.empty());
     flags.m_isEffectOn = 1;
     flags.m_onOffList.clear();
+    SetOnOffHooks({});
     g_archiveSet.RemoveAll();
 }
 
