@@ -180,6 +180,7 @@ TEST_F(DemoTables, TheSoundSwitchesOutliveARestart) {
     std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
                           game.path(), std::filesystem::copy_options::recursive);
     ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
+    std::filesystem::create_directory(std::filesystem::path(game.path()) / "savedata");  // as start-up does
     CGameOptionFlags& flags = g_clientContext.GameOptionFlags();
     const auto start = [&] {
         flags.m_isBgmOn = flags.m_isEffectOn = 1;

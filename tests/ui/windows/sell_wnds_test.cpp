@@ -27,9 +27,9 @@ protected:
         Lists().m_itemShopList.push_back(held);
     }
     template <class Wnd>
-    Wnd* Open(int id, intptr_t val1 = 0) {
+    Wnd* Open(int id, intptr_t val1 = 0, intptr_t form = 1) {
         auto* wnd = static_cast<Wnd*>(g_windowMgr.MakeWindow(id));
-        wnd->SendMsg(nullptr, 36, 1, 0, 0, 0);
+        wnd->SendMsg(nullptr, 36, form, 0, 0, 0);
         wnd->SendMsg(nullptr, 23, val1, 0, 0, 0);
         return wnd;
     }
@@ -85,8 +85,9 @@ TEST_F(SellWnds, AStackReachesEitherCartThroughTheAmountWindow) {
         SCOPED_TRACE(enter ? "Enter" : "OK");
         for (const bool selling : {true, false}) {
             SCOPED_TRACE(selling ? "sell cart" : "buy cart");
+            // The buy cart in its plain form (36 with 0), not the point shop's.
             auto* cart = selling ? static_cast<UIShopGridWnd*>(Open<UIItemSellWnd>(window_ids::kItemSellWnd))
-                                 : Open<UIItemPurchaseWnd>(window_ids::kItemPurchaseWnd);
+                                 : Open<UIItemPurchaseWnd>(window_ids::kItemPurchaseWnd, 0, 0);
             StartDrag(3, Lists().m_itemShopList[selling ? 0 : 1], selling ? 20 : 1);
             m_drag.m_value = 20;
             m_modeMsgs.clear();
