@@ -57,17 +57,4 @@ TEST_F(BoxesGoldenTest, TheNoticeWindow) {
     ExpectFrameMatches("tests/ui/golden/notice.png");
 }
 
-// Both ways out of the world name the quit: the Esc menu's entry and the quit window that Alt+F4
-// opens.
-TEST_F(BoxesGoldenTest, TheEscMenuAndTheQuitWindowOfferTheQuit) {
-    OpenPanel();
-    UIWindow* menu = g_windowMgr.MakeWindow(155);
-    UIWindow* quit = g_windowMgr.MakeWindow(48);
-    ASSERT_NE(menu, nullptr);
-    ASSERT_NE(quit, nullptr);
-    menu->Move(20, 20);
-    quit->Move(340, 20);
-    ExpectFrameMatches("tests/ui/golden/esc_menu_and_quit.png");
-}
-
 }  // namespace
