@@ -226,6 +226,8 @@ void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_
             if (IgnoresOrders()) return;
             m_pendingAction = m_pendingAction == 1 ? 5 : 1;
             m_lastChaseTime = ActorNow() - kThrottleMs;
+            // The refused attack was no blow: the one asked for on arrival is not held back by it.
+            m_lastAttackTime = ActorNow() - kThrottleMs - 1;
             m_actionTargetId = int32_t(a1);
             m_attackSent = m_attackCount = 0;
             m_moveReqCellX = m_moveReqCellY = -1;

@@ -240,6 +240,7 @@ enum ModeMsgId : int {
     kCollectionRequest = 278,
     kNameNewParty = 281,
     kGuildInviteByName = 282,
+    kEndShopWait = 283,  // ends a wait for a shop's answer (1: only when overdue); 1 when it did
 
     // The login mode's.
     kLoginCommand = 0,

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr size_t kMaxShopPacket = 2048;
+// How long the player waits, unable to walk, for the goods or the buying list a choice asked for.
+constexpr uint32_t kShopAnswerMs = 5000;
 constexpr int kShopWnds[] = {16, 17, 25, 22, 23, 24, 43, 44, 12, 50, 177, 178, 179};
 constexpr int kVendingWnds[] = {43, 44, 12, 177, 178, 179};
 
@@ -67,11 +69,20 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             packet.U32(2, static_cast<uint32_t>(m.a1));
             packet.U8(6, m.msg == mode_msgs::kChooseSell ? 1 : 0);
             SendRequest(packet);
+            mode.m_shopAnswerDue = mode.m_clock() + kShopAnswerMs;
             return 0;
         }
+        case mode_msgs::kEndShopWait:
+            // a1 = 1: only a wait that is overdue.
+            if (mode.m_shopAnswerDue == 0) return 0;
+            if (m.a1 == 1 && int32_t(mode.m_clock() - mode.m_shopAnswerDue) < 0) return 0;
+            mode.m_shopAnswerDue = 0;
+            mode.m_uiBusyA = 0;
+            return 1;
         case mode_msgs::kLeaveShops:
         case mode_msgs::kLeaveVendingShops:
             mode.m_uiBusyA = 0;
+            mode.m_shopAnswerDue = 0;
             for (int id : m.msg == mode_msgs::kLeaveShops ? std::span<const int>(kShopWnds)
                                                           : std::span<const int>(kVendingWnds))
                 g_windowMgr.DeleteWindow(id);
@@ -127,6 +138,7 @@ ModeMsgRows ShopRequestsModeMsgRows() {
         {mode_msgs::kBuyFromNpc, mode_msgs::kSellToNpc, &ShopRequest},
         {mode_msgs::kChooseSell, mode_msgs::kChooseBuy, &ShopRequest},
         {mode_msgs::kLeaveShops, mode_msgs::kLeaveShops, &ShopRequest},
+        {mode_msgs::kEndShopWait, mode_msgs::kEndShopWait, &ShopRequest},
         {mode_msgs::kLeaveVendingShops, mode_msgs::kLeaveVendingShops, &ShopRequest},
         {mode_msgs::kBuyForPoints, mode_msgs::kBuyForPoints, &ShopRequest},
         {mode_msgs::kSellForExchange, mode_msgs::kCloseExchangeSale, &ShopRequest},

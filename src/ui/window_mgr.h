@@ -338,6 +338,9 @@ private:
     bool IsHotKeyEligible(uint32_t vkey) const;
     void ProcessEsc();
     bool SendEnterToFirstOf(std::initializer_list<int> ids);
+    bool SendEnterToFrontQuestion();
+    // Alt+F4 in the world: the quit window (48); false when the key is left to the system.
+    bool AskBeforeQuitting();
     void SendToFrameWindows(int msg, bool shownOnly);
     void SendArrow(int msg, std::initializer_list<int> firstTakers, bool focusEditTakes);
     bool ProcessWindowHotKey(int behaviour);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "context/chat_macros.h"
 #include "context/client_context.h"
@@ -269,11 +270,11 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
             if (window) window->SetShow(flag);
             break;
         case window_ids::kItemDropCntWnd:
-            if ((window = MakeWindow(window_ids::kItemDropCntWnd))) {
-                if (window->m_show != flag) window->SetShow(flag);
-                if (flag == 1) BringToFront(window);
-            }
-            return false;
+            // True when the window is there: each caller goes on to tell it what the amount is for.
+            if (!(window = MakeWindow(window_ids::kItemDropCntWnd))) return false;
+            if (window->m_show != flag) window->SetShow(flag);
+            if (flag == 1) BringToFront(window);
+            return true;
         case window_ids::kShortCutWnd:
             if (int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW")) *shown = flag;
             window = MakeWindow(window_ids::kShortCutWnd);
@@ -305,10 +306,16 @@ void UIWindowMgr::ToggleAllWindows() {
     };
     const std::list<UIWindow*> windows = m_drawList;
     if (m_hideAll == 0) {
+        // The basic window's closing hides the shortcut bars; they come back with the rest.
+        std::vector<int> bars;
+        for (int id : {window_ids::kShortCutWnd, window_ids::kQuickSlotWnd})
+            if (const UIWindow* bar = GetWindow(id); bar && bar->m_show) bars.push_back(id);
         announce();
-        if (m_hideAllShown.empty())
+        if (m_hideAllShown.empty()) {
             for (UIWindow* w : windows)
                 if (w->m_show) m_hideAllShown[w->m_id] = 1;
+            for (int id : bars) m_hideAllShown[id] = 1;
+        }
         m_hideAll = 1;
         return;
     }
@@ -335,8 +342,14 @@ void UIWindowMgr::ToggleAllWindows() {
             DeleteWindow(w->m_id);
     }
     if (handled) return announce();
-    for (UIWindow* w : windows)
-        if (m_hideAllShown[w->m_id] == 1) w->SetShow(1);
+    for (UIWindow* w : windows) {
+        if (m_hideAllShown[w->m_id] != 1) continue;
+        // The shortcut bar's saved layout follows it.
+        if (w->m_id == window_ids::kShortCutWnd)
+            ShowWindow(window_ids::kShortCutWnd, 1);
+        else
+            w->SetShow(1);
+    }
     MakeWindow(window_ids::kMinimapZoomWnd);
     g_uiServices.WorldAction(kWorldShowInterface);
     m_hideAll = 1;

@@ -10,6 +10,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/new_chat_wnd.h"
+#include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ bool UIWindowMgr::OnKeyDown(uint32_t vkey, LParam keyData, int pressed) {
         if (auto* hotKeys = dynamic_cast<UIHotKeyWnd*>(editor)) hotKeys->OnKeyCaptured(translated);
         return false;
     }
+    if (vkey == VK_F1 + 3 && pressed && g_uiServices.IsKeyHeld(VK_MENU)) return AskBeforeQuitting();
     if (!IsHotKeyEligible(vkey) || !pressed) return ProcessKeyDown(vkey, pressed);
     if (vkey == VK_RETURN && SendEnterKey()) return true;
     if (ProcessHotKey(translated)) {
@@ -129,11 +131,19 @@ void UIWindowMgr::ProcessEsc() {
     const bool modeRuns = g_uiServices.IsGameMode() || g_uiServices.IsLoginMode();
     if (m_keyContext.escBlocked || !modeRuns || GetWindow(window_ids::kSayDialogWnd)) return;
     if (g_uiServices.IsGameMode()) {
-        if (!playback) ToggleWindow(window_ids::kEscOptionWnd);
+        if (playback || g_uiServices.SendModeMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0)) return;
+        ToggleWindow(window_ids::kEscOptionWnd);
     } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
         if (CQelConnection* connection = GetConnection()) connection->Disconnect();
         g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     }
+}
+
+// Alt+F4 in the world asks first, as the Esc menu's quit does; a playback has nothing to leave.
+bool UIWindowMgr::AskBeforeQuitting() {
+    if (g_uiServices.IsReplayPlayback()) return false;
+    if (!GetWindow(window_ids::kQuitWnd)) MakeWindow(window_ids::kQuitWnd);
+    return true;
 }
 
 bool UIWindowMgr::SendEnterToFirstOf(std::initializer_list<int> ids) {
@@ -160,6 +170,7 @@ bool UIWindowMgr::SendEnterKey() {
                             window_ids::kSayDialogWnd, window_ids::kComboBoxWnd, window_ids::kChooseWarpWnd,
                             window_ids::kMakeTargetListWnd, window_ids::kMakeTargetProcessWnd}))
         return true;
+    if (SendEnterToFrontQuestion()) return true;
     if (m_focusEdit) {
         const bool inChat = m_focusEdit->GetRoot() == GetWindow(window_ids::kChatWnd);
         if (g_uiServices.IsReplayRecording() && !inChat) m_focusEdit->GetRoot()->RecordEditTexts();
@@ -168,6 +179,17 @@ bool UIWindowMgr::SendEnterKey() {
         return true;
     }
     SendToFrameWindows(kMsgEnter, true);
+    return false;
+}
+
+// One press answers one window: the front open question (the shop's buy-or-sell, an invitation or
+// another request to accept) hears Enter alone, before an edit that has the focus elsewhere.
+bool UIWindowMgr::SendEnterToFrontQuestion() {
+    for (auto it = m_drawList.rbegin(); it != m_drawList.rend(); ++it) {
+        if (!(*it)->m_show || !dynamic_cast<UIChooseSellBuyWnd*>(*it)) continue;
+        (*it)->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
+        return true;
+    }
     return false;
 }
 

@@ -45,6 +45,13 @@ protected:
         Player().SendMsg(nullptr, message, a1, a2, a3, 0);
     }
     size_t Walks() const { return MessagesOf(kWalkMsg).size(); }
+    // A target of the player's own speed beside the player, the one actor of the world.
+    void PlaceAdjacentTarget(CPc& target, uint32_t id) {
+        target.m_gid = id;
+        target.m_moveSpeed = 150;
+        m_host.CellToWorld(11, 10, target.m_pos.x, target.m_pos.z);
+        m_host.actors = {&target};
+    }
 
     std::unique_ptr<CPlayer> m_player;
 };
@@ -267,10 +274,7 @@ TEST_F(PlayerTest, TheChaseIsThrottledByTheTargetsSpeed) {
 // In range, one attack goes out per order; a one-shot order is spent.
 TEST_F(PlayerTest, InRangeTheAttackIsRequestedOnce) {
     CPc target;
-    target.m_gid = 3003;
-    target.m_moveSpeed = 150;
-    m_host.CellToWorld(11, 10, target.m_pos.x, target.m_pos.z);
-    m_host.actors = {&target};
+    PlaceAdjacentTarget(target, 3003);
     ActorClock::now += 1;  // past the throttle the player was built with
     Send(actor_msgs::kAttackOrder, 3003, 7);
     Player().ProcessPendingAction();
@@ -283,6 +287,25 @@ TEST_F(PlayerTest, InRangeTheAttackIsRequestedOnce) {
     Player().ProcessPendingAction();
     EXPECT_EQ(MessagesOf(137).size(), 1u) << "a dead target is not attacked";
     EXPECT_NE(Player().m_pendingAction, 0);
+}
+
+// A click's attack that the server refused as out of reach comes back as a re-attack: once the
+// player has walked up, the blow goes out, though the refused one was less than 1200 ms ago and the
+// button is already released.
+TEST_F(PlayerTest, AReattackAfterAnOutOfRangeRefusalStrikesOnArrival) {
+    CPc target;
+    PlaceAdjacentTarget(target, 3004);
+    ActorClock::now += 1;
+    Send(actor_msgs::kAttackOrder, 3004, 7);
+    Player().ProcessPendingAction();
+    ASSERT_EQ(MessagesOf(137).size(), 1u);
+    Send(actor_msgs::kEndContinuousOrder);
+    ActorClock::now += 600;  // the refusal, and the walk up to the target
+    Send(actor_msgs::kReattackOrder, 3004);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(MessagesOf(137).size(), 2u);
+    Player().ProcessPendingAction();
+    EXPECT_EQ(MessagesOf(137).size(), 2u) << "one blow for the one click";
 }
 
 }  // namespace

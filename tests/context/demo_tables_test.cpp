@@ -16,14 +16,19 @@
 #include <vector>
 
 #include "actor/pc_scripts.h"
+#include "context/game_option_flags.h"
 #include "context/lua_data_files.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
+#include "context/on_off_switches.h"
+#include "context/options.h"
 #include "context/player_name.h"
+#include "context/slash_commands.h"
 #include "context/view_fog_tables.h"
 #include "context_fixture.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
+#include "core/on_off_bridge.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
 #include "quest/quest_mgr.h"
@@ -167,6 +172,51 @@ TEST_F(DemoTables, TheDemoScriptsDefineEveryFunctionTheClientCalls) {
         EXPECT_TRUE(lua_isfunction(L, -1)) << name << " is called but the demo's scripts do not define it";
         lua_pop(L, 1);
     }
+    g_archiveSet.RemoveAll();
+}
+
+// The music and effect switches that the sound settings' boxes turn off stay off after a restart:
+// the demo's switch script writes them into the option file and reads them back.
+// The switch a script reads, as start-up's hook answers it.
+bool SwitchValue(const char* word, int& value) {
+    const OnOffLookup found = GetOnOffSwitch(word);
+    if (!found.setting) return false;
+    value = found.setting.FirstByte();
+    return true;
+}
+
+TEST_F(DemoTables, TheSoundSwitchesOutliveARestart) {
+    g_clientContext.SlashCommands().InitSlashCommands();
+    SetOnOffHooks({&AddOnOffOption, &SwitchValue});
+    testing_support::GameFolder game;
+    std::filesystem::copy(std::filesystem::path(testing_support::DemoDataArchive()).parent_path(),
+                          game.path(), std::filesystem::copy_options::recursive);
+    ASSERT_TRUE(g_archiveSet.AddPak("data.dpf"));
+    std::filesystem::create_directory(std::filesystem::path(game.path()) / "savedata");  // as start-up does
+    CGameOptionFlags& flags = g_clientContext.GameOptionFlags();
+    const auto start = [&] {
+        flags.m_isBgmOn = flags.m_isEffectOn = 1;
+        flags.m_onOffList.clear();
+        g_clientContext.LuaDataFiles().m_luaHost.reset();
+        g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+        g_clientContext.Options().LoadOptions();
+    };
+    start();
+    flags.m_isBgmOn = 0;
+    g_clientContext.Options().SaveOptions();
+    start();
+    EXPECT_EQ(flags.m_isBgmOn, 0);
+    EXPECT_EQ(flags.m_isEffectOn, 1);
+    flags.m_isBgmOn = 1;
+    flags.m_isEffectOn = 0;
+    g_clientContext.Options().SaveOptions();
+    start();
+    EXPECT_EQ(flags.m_isBgmOn, 1);
+    EXPECT_EQ(flags.m_isEffectOn, 0);
+    EXPECT_TRUE(m_boxes.boxes.empty());
+    flags.m_isEffectOn = 1;
+    flags.m_onOffList.clear();
+    SetOnOffHooks({});
     g_archiveSet.RemoveAll();
 }
 

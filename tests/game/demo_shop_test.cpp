@@ -64,6 +64,70 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     g_clientContext.PlayerStatus().m_money = 0;
 }
 
+// The guide buys the potion stack and the knife the player carries; a sale's answer closes the shop
+// and the player walks again.
+TEST_F(DemoShop, TheGuideBuysThePlayersPotionsAndKnifeAndASaleClosesTheShop) {
+    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        return Game().SendMsg(msg, v1, v2, v3, v4);
+    };
+    Pump(MapLegAnswer({0x7d, 0x00}));
+    Pump(MapLegAnswerToLine("Demo : shop"));
+    Game().SendMsg(mode_msgs::kChooseSell, LoginServerScript::kGuideId, 0, 0, 0);
+    Pump(AnswerToLastSent());
+    CItemLists& lists = g_clientContext.ItemLists();
+    ASSERT_EQ(lists.GetItemShopCount(), 2);
+    EXPECT_EQ(lists.GetItemShopItemAt(0).GetItemId(), LoginServerScript::kDemoPotionItem);
+    EXPECT_EQ(lists.GetItemShopItemAt(0).m_num, 12);
+    UIWindow* cart = g_windowMgr.GetWindow(window_ids::kItemSellWnd);
+    ASSERT_NE(cart, nullptr);
+    InventoryItem sold = lists.GetItemShopItemAt(0);
+    sold.m_num = 5;
+    lists.AddSellItem(sold);
+    m_packets->Clear();
+    cart->SendMsg(nullptr, 6, 143, 0, 0, 0);
+    ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0xc9});
+    EXPECT_EQ(m_packets->packets[0], (std::vector<uint8_t>{0xc9, 0, 8, 0, 2, 0, 5, 0}));
+    Pump(AnswerToLastSent());
+    EXPECT_EQ(Game().m_uiBusyA, 0);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemSellWnd), nullptr);
+    lists.ClearItemLists();
+}
+
+struct ShopClock {
+    static uint32_t Now() { return now; }
+    static inline uint32_t now = 1000;
+};
+
+// Asked to buy or sell, a shop that never answers holds the walk for five seconds, or until Esc;
+// one that answers keeps it held while its windows are open.
+TEST_F(DemoShop, AShopThatNeverAnswersHoldsTheWalkOnlyUntilTheTimeOutOrEsc) {
+    Game().m_clock = &ShopClock::Now;
+    const auto ask = [this](int choice) {
+        Pump(MapLegAnswerToLine("Demo : shop"));
+        Game().SendMsg(choice, LoginServerScript::kGuideId, 0, 0, 0);
+        EXPECT_EQ(Game().m_uiBusyA, 1);
+    };
+    ask(mode_msgs::kChooseSell);
+    ShopClock::now += 4999;
+    EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0), 0);
+    EXPECT_EQ(Game().m_uiBusyA, 1);
+    ShopClock::now += 1;
+    EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0), 1);
+    EXPECT_EQ(Game().m_uiBusyA, 0);
+
+    ask(mode_msgs::kChooseSell);
+    EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0), 1) << "Esc";
+    EXPECT_EQ(Game().m_uiBusyA, 0);
+    EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0), 0) << "nothing left to end";
+
+    ask(mode_msgs::kChooseBuy);
+    Pump(AnswerToLastSent());
+    ShopClock::now += 6000;
+    EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0), 0);
+    EXPECT_EQ(Game().m_uiBusyA, 1) << "the goods are open";
+    g_clientContext.ItemLists().ClearItemLists();
+}
+
 // The catalogue comes with the map; the call's request opens the shop on it with the demo balances,
 // and a second answer while it is open closes it.
 TEST_F(DemoShop, TheCashShopCallOpensTheShopOnTheMapsCatalogue) {

@@ -101,7 +101,7 @@ TEST_F(PartyPackets, MemberRecordsKeepMarksOnlyForOnlineMembersOnTheSameMap) {
     }
     EXPECT_EQ(Party().GetPartyMember(kMemberId).name, "Corvina");
     EXPECT_EQ(Party().GetPartyMemberCount(), 1) << "a member is updated, not added again";
-    EXPECT_EQ(Party().m_partyName, "lanterns") << "the party name passes the word filter";
+    EXPECT_EQ(Party().m_partyName, "Lanterns") << "a clean party name keeps its letter case";
     EXPECT_EQ(Party().m_isPartyLeader, 0);
 }
 
@@ -177,7 +177,7 @@ TEST_F(PartyPackets, SettingsCreationAndInvitationLines) {
     Pump(Bytes(invite));
     ASSERT_EQ(invitation->messages.size(), 1u);
     EXPECT_EQ(invitation->messages[0].values[0], 88);
-    EXPECT_EQ(Party().m_partyName, std::string(24, 'p')) << "a name without its zero ends at its field";
+    EXPECT_EQ(Party().m_partyName, std::string(24, 'P')) << "a name without its zero ends at its field";
 }
 
 TEST_F(PartyPackets, FamilyRequestsKeepTheRequesterAndOpenTheirWindow) {

@@ -24,7 +24,9 @@ class PartyMemberPackets : public CommunityPump {
 protected:
     void SetUp() override {
         CommunityPump::SetUp();
-        m_window = Open(window_ids::kPartySettingWnd);
+        // The messenger window shows the party; the settings window its rules.
+        m_window = Open(window_ids::kMessengerGroupWnd);
+        m_settings = Open(window_ids::kPartySettingWnd);
         m_mate = AddActor(kMateId);
         std::snprintf(Game().m_mapName, sizeof Game().m_mapName, "%s", "harbour.rsw");
     }
@@ -51,6 +53,7 @@ protected:
         return cp::Fixed(0x105, 31, {{2, 4, id}, {30, 1, reason}}, {{6, name}});
     }
     RecordingWindow* m_window = nullptr;
+    RecordingWindow* m_settings = nullptr;
     RecordingActor* m_mate = nullptr;
 };
 
@@ -161,11 +164,11 @@ TEST_F(PartyMemberPackets, RulesPrintOnlyTheLinesWithKnownValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.share);
         Lines().clear();
-        m_window->messages.clear();
+        m_settings->messages.clear();
         Pump(cp::Fixed(0x7d8, 8, {{2, 4, c.share}, {6, 1, c.pickup}, {7, 1, c.division}}));
         EXPECT_EQ(Texts(), c.texts);
         for (const ShownLine& line : Lines()) EXPECT_EQ(line.colour, 0xFFFFu);
-        EXPECT_EQ(m_window->Numbers(), std::vector<int>{60});
+        EXPECT_EQ(m_settings->Numbers(), std::vector<int>{60});
         EXPECT_EQ(Party().m_itemPickupRule, c.pickup) << "stored as sent";
     }
 }

@@ -9,7 +9,9 @@
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "context/shortcut_slots.h"
+#include "context/window_ids.h"
 #include "core/lua_host.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/packet_id_generator.h"
 #include "core/service_settings.h"
@@ -190,6 +192,23 @@ TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
     Press(VK_ESCAPE);
     EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
     EXPECT_EQ(question.Count("] NO MSG"), 1u);  // the question, from a message table not loaded
+}
+
+// Esc first ends a wait for a shop's answer (the game mode tells whether there was one), and only
+// then opens the menu; Alt+F4 asks in the quit window rather than leaving at once.
+TEST_F(KeyRoutingTest, EscEndsAShopWaitAndAltF4AsksBeforeQuitting) {
+    bool waiting = true;
+    g_uiServices.sendModeMsg = [this, &waiting](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        m_sent.emplace_back(msg, int(v1));
+        return intptr_t(msg == mode_msgs::kEndShopWait && std::exchange(waiting, false));
+    };
+    Press(VK_ESCAPE);
+    EXPECT_EQ(g_windowMgr.GetWindow(155), nullptr);
+    EXPECT_EQ(m_sent, (std::vector<std::pair<int, int>>{{mode_msgs::kEndShopWait, 0}}));
+    Press(VK_ESCAPE);
+    EXPECT_NE(g_windowMgr.GetWindow(155), nullptr);
+    EXPECT_TRUE(Press(VK_F1 + 3, {VK_MENU}));
+    EXPECT_NE(g_windowMgr.GetWindow(48), nullptr);
 }
 
 // The question comes as a box of the login mode's frames, or, with no frame to run, as the
@@ -427,6 +446,52 @@ TEST_F(KeyRoutingTest, HideAllHidesThenRestoresTheInterface) {
     EXPECT_EQ(TakeLog(), "basic:msg6 181,0");
     EXPECT_TRUE(chat->m_show);
     EXPECT_EQ(g_windowMgr.m_hideAll, 1);
+}
+
+// The basic window's closing of the main windows hides the shortcut bar and the quick-slot bar as
+// Ctrl+H begins; showing the interface again brings both back.
+class ClosingBasicWnd : public ProbeWnd {
+public:
+    using ProbeWnd::ProbeWnd;
+    int SendMsg(UIWindow* sender, int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) override {
+        if (msg == kMsgCommand && v1 == 181) g_windowMgr.ShowWindow(36, 0);
+        return ProbeWnd::SendMsg(sender, msg, v1, v2, v3, v4);
+    }
+};
+
+TEST_F(KeyRoutingTest, HidingAndShowingTheInterfaceBringsTheShortcutBarsBack) {
+    auto* basic = new ClosingBasicWnd("basic", &m_log);
+    basic->Create(100, 40);
+    basic->m_id = 0;
+    g_windowMgr.RegisterWindow(0, basic);
+    ProbeWnd* bar = TopLevel("bar", 0, 300, 200, 40, 36);
+    ProbeWnd* quick = TopLevel("quick", 0, 250, 80, 40, 159);
+    for (int step = 0; step < 3; ++step) g_windowMgr.ToggleAllWindows();
+    EXPECT_TRUE(bar->m_show);
+    EXPECT_TRUE(quick->m_show);
+    EXPECT_EQ(g_windowMgr.m_hideAll, 1);
+}
+
+// With a whisper window's edit focused behind them, the shop's question and a party invitation each
+// take one Enter, the front one first; the edit hears none.
+TEST_F(KeyRoutingTest, EachEnterAnswersOnlyTheFrontQuestion) {
+    ProbeWnd* whisper = TopLevel("whisper", 300, 300, 200, 100);
+    ProbeWnd* line = Child(whisper, "line", 4, 70, 150, 16);
+    line->m_focusable = true;
+    g_windowMgr.SetFocusEdit(line);
+    ASSERT_NE(g_windowMgr.MakeWindow(window_ids::kChooseSellBuyWnd), nullptr);
+    ASSERT_NE(g_windowMgr.MakeWindow(window_ids::kJoinPartyAcceptWnd), nullptr);
+    TakeLog();
+    for (const int answered : {int(mode_msgs::kAnswerPartyInvite), int(mode_msgs::kChooseBuy)}) {
+        m_sent.clear();
+        EXPECT_TRUE(Press(VK_RETURN));
+        ASSERT_EQ(m_sent.size(), 1u);
+        EXPECT_EQ(m_sent[0].first, answered);
+        Frame(0, 0);
+    }
+    EXPECT_EQ(TakeLog().find("line:msg0"), std::string::npos) << "the whisper line waited for the questions";
+    Press(VK_RETURN);
+    EXPECT_NE(TakeLog().find("line:msg0"), std::string::npos) << "then it takes Enter";
 }
 
 TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {

@@ -2,6 +2,8 @@
 // layout, and a call through the table reaches the script with the table's signature.
 #include <lua.hpp>
 
+#include <string>
+
 #include "context/chat_layout.h"
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
@@ -40,6 +42,36 @@ TEST_F(WindowScriptsTest, TheDemoDefinesEveryFunctionTheWindowsCall) {
     int emotion = 7;
     EXPECT_TRUE(CallWindowScript(files.GetLuaHost(), &window_scripts::kReqEmotionByMsgStr, "hi", &emotion));
     EXPECT_EQ(emotion, -1);
+    files.m_luaHost.reset();
+    g_archiveSet.RemoveAll();
+}
+
+// The key editor names each interface key by what the window manager does with its behaviour.
+TEST_F(WindowScriptsTest, TheDemosInterfaceKeysAreNamedForTheWindowsTheyOpen) {
+    ASSERT_TRUE(g_archiveSet.AddPak(testing_support::DemoDataArchive()));
+    CLuaDataFiles& files = g_clientContext.LuaDataFiles();
+    files.LoadLuaDataFiles();
+    lua_State* L = files.GetLuaHost()->GetState();
+    // Behaviours 109, 101 and 102 reach the basic window's inventory, equipment and skill-tree commands.
+    const struct {
+        int behaviour;
+        const char* name;
+    } named[] = {{109, "Inventory"}, {101, "Equipment"}, {102, "Skill list"}};
+    lua_getglobal(L, "HotKeyDefaults");
+    lua_rawgeti(L, -1, 2);
+    for (int i = 1; i <= int(lua_objlen(L, -1)); ++i) {
+        lua_rawgeti(L, -1, i);
+        lua_rawgeti(L, -1, 1);
+        lua_rawgeti(L, -2, 4);
+        const std::string name = lua_tostring(L, -2);
+        const int behaviour = int(lua_tointeger(L, -1));
+        lua_pop(L, 3);
+        for (const auto& entry : named) {
+            if (entry.behaviour != behaviour) continue;
+            EXPECT_EQ(name, entry.name) << "behaviour " << behaviour;
+        }
+    }
+    lua_pop(L, 2);
     files.m_luaHost.reset();
     g_archiveSet.RemoveAll();
 }

@@ -22,13 +22,14 @@ std::vector<std::pair<std::string, std::string>> DemoBoxPictureFiles() {
     AddButtonPlates(files, ui + "btn_fired", 42, 20, 0xB06060, "Fire");
     AddButtonPlates(files, ui + "btn_skill", 42, 20, 0x6090B0, "Skill");
     AddButtonPlates(files, ui + "btn_feed", 42, 20, 0x70A060, "Feed");
-    // The menu buttons: a normal, b hover, c pressed.
+    // The menu buttons: a normal, b hover, c pressed. The quit window's "esc_03" and the Esc menu's
+    // "esc_09" both ask the server to let the player quit.
     const std::pair<const char*, const char*> menuButtons[] = {
         {"esc_01", "Character select"}, {"esc_02", "Cancel"},
-        {"esc_03", "Back to town"},     {"esc_04", "Restart"},
+        {"esc_03", "Quit game"},        {"esc_04", "Restart"},
         {"esc_05", "Use return stone"}, {"esc_06", "Graphics"},
         {"esc_07", "Options"},          {"esc_08", "Hot keys"},
-        {"esc_09", "Back to town"},     {"esc_10", "Move"}};
+        {"esc_09", "Quit game"},        {"esc_10", "Move"}};
     for (const auto& [name, label] : menuButtons) {
         files.push_back({ui + name + "a.bmp", LabelledPlate(222, 20, 0x7090B0, label)});
         files.push_back({ui + name + "b.bmp", LabelledPlate(222, 20, 0x90B0D0, label)});

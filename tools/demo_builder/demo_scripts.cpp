@@ -25,13 +25,21 @@ constexpr char kOptionTable[] =
     "  return value\n"
     "end\n";
 
-// The demo has no chat-command switches: the file starts with a line of its own.
+// The chat-command switches the demo keeps across a restart: music, effects and sound, each on
+// until the stored file, which sets the table's entries again, says otherwise.
 constexpr char kCommandSwitches[] =
-    "function SetCmdOnOffList() end\n"
+    "CmdSwitchNames = { '/bgm', '/effect', '/sound' }\n"
+    "CmdOnOffList = { ['/bgm'] = 1, ['/effect'] = 1, ['/sound'] = 1 }\n"
+    "function SetCmdOnOffList()\n"
+    "  for _, name in ipairs(CmdSwitchNames) do c_SetCmdOnOffList(name, CmdOnOffList[name]) end\n"
+    "end\n"
     "function SaveToFileCmdOnOffValueEx(kind)\n"
     "  local file = io.open('SaveData\\\\OptionInfo.lua', 'w')\n"
     "  if file == nil then return end\n"
     "  file:write('-- written by the demo client at exit\\r\\n')\n"
+    "  for _, name in ipairs(CmdSwitchNames) do\n"
+    "    file:write(string.format(\"CmdOnOffList['%s'] = %d\\r\\n\", name, c_GetCmdOnOffValue(name)))\n"
+    "  end\n"
     "  file:close()\n"
     "end\n";
 
@@ -152,7 +160,7 @@ constexpr char kHotKeys[] =
     "  [1] = { {'Shortcut 1', 112, 0, 0}, {'Shortcut 2', 113, 0, 1}, {'Shortcut 3', 114, 0, 2},\n"
     "    {'Shortcut 4', 115, 0, 3}, {'Shortcut 5', 116, 0, 4}, {'Shortcut 6', 117, 0, 5},\n"
     "    {'Shortcut 7', 118, 0, 6}, {'Shortcut 8', 119, 0, 7}, {'Shortcut 9', 120, 0, 8} },\n"
-    "  [2] = { {'Inventory', 69, 18, 109}, {'Status', 83, 18, 102}, {'Equipment', 81, 18, 101},\n"
+    "  [2] = { {'Inventory', 69, 18, 109}, {'Skill list', 83, 18, 102}, {'Equipment', 81, 18, 101},\n"
     "    {'Hide interface', 72, 17, 116}, {'Chat line', 13, 0, 131}, {'Emotion list', 76, 18, 111},\n"
     "    {'Chat macros', 77, 18, 114}, {'Party booking', 80, 18, 134}, {'World map', 87, 17, 108},\n"
     "    {'Guild', 71, 18, 110} },\n"

@@ -131,6 +131,7 @@ private:
     std::string NameOf(uint32_t actorId) const;
     // The map leg's skill list (after the short-cut slots, so the bars refresh with it) and a raise.
     std::string DemoSkillList() const;
+    std::string JoinDemoParty(const uint8_t* packet, int length) const;
     std::string RaiseSkill(uint16_t skillId);
     std::string CharacterListPackets();
     std::string NextPage();

@@ -70,6 +70,26 @@ std::string GuideGoods() {
     return out.Str();
 }
 
+// Where the player carries the potion stack and the knife that the guide buys.
+constexpr int16_t kPotionIndex = 2, kKnifeIndex = 10;
+
+// What the guide buys of the player's (0xc7): 10-byte records of inventory index and both prices.
+std::string GuideBuying() {
+    constexpr struct {
+        int16_t index;
+        int32_t price;
+    } kBought[] = {{kPotionIndex, 25}, {kKnifeIndex, 250}};
+    ByteWriter out;
+    out.U16(0xc7);
+    out.U16(uint16_t(4 + 10 * std::size(kBought)));
+    for (const auto& bought : kBought) {
+        out.U16(uint16_t(bought.index));
+        out.I32(bought.price);
+        out.I32(bought.price);
+    }
+    return out.Str();
+}
+
 // The player's made-up statuses, whose icons the demo's scripts name (one only in their third pass).
 std::string DemoStatuses(uint32_t playerId) {
     std::string statuses;
@@ -163,10 +183,10 @@ std::string DemoInventory() {
     constexpr uint32_t kWeapon = 4, kArmour = 5, kCard = 6, kEgg = 7, kOther = 3, kHead = 256, kHand = 2;
     InventoryItem pinned = DemoItem(4, 4102, kCard, 1);
     pinned.m_extraFlag = 1;
-    const std::vector<InventoryItem> stacks = {DemoItem(2, Script::kDemoPotionItem, 0, 12),
+    const std::vector<InventoryItem> stacks = {DemoItem(kPotionIndex, Script::kDemoPotionItem, 0, 12),
                                                DemoItem(3, 4101, kCard, 1), pinned,
                                                DemoItem(5, 7010, kOther, 1)};
-    InventoryItem knife = DemoItem(10, 1201, kWeapon, 1, {4101, 4102});
+    InventoryItem knife = DemoItem(kKnifeIndex, 1201, kWeapon, 1, {4101, 4102});
     knife.m_refiningLevel = 4;
     InventoryItem made =
         DemoItem(11, 1202, kWeapon, 1,
@@ -231,7 +251,23 @@ std::string DemoQuests() {
                 {7005, kEndOf2027, {{1061, 1, "Thorn Hound"}, {1060, 4, "Moss Beetle"}}}});
 }
 
+// The demo's party: Brin, one of the two friends, leads it and invites the player.
+constexpr uint32_t kPartyLeaderId = 2000021, kDemoPartyId = 5101;
+constexpr std::string_view kDemoPartyName = "Meadow Wanderers";
+
+std::string PartyInvitation() {
+    return community_packets::Fixed(0x2c6, 30, {{2, 4, kDemoPartyId}}, {{6, kDemoPartyName}});
+}
+
 }  // namespace
+
+// An accepted invitation makes the player a member: the party's list names both.
+std::string LoginServerScript::JoinDemoParty(const uint8_t* packet, int length) const {
+    if (length < 7 || MapLegU32(packet + 2) != kDemoPartyId || packet[6] == 0) return {};
+    const std::string map(kMapName);
+    return community_packets::PartyList(
+        kDemoPartyName, {{kPartyLeaderId, "Brin", map, 0}, {kAccountId, Characters()[0].name, map, 1}});
+}
 
 std::string LoginServerScript::DemoSkillList() const {
     std::vector<PlayerSkillInfo> skills;
@@ -312,6 +348,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (EndsWith(line, " : bolts")) return echo + GuideBolts(m_tick);
             if (EndsWith(line, " : shop")) return echo + chat_packets::Fixed(0xc4, 6, {{2, 4, kGuideId}});
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
+            if (EndsWith(line, " : party")) return echo + PartyInvitation();
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
             constexpr int16_t kWithoutUseEffect = -2;
@@ -319,9 +356,20 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             return echo + game_packets::SkillDamage(skill, kGuideId, kGuideId, m_tick, 0, kWithoutUseEffect,
                                                     1, kSkillHitAction);
         }
-        // Only buying: the guide buys nothing of the player's.
-        case 0xc5: return length > 6 && packet[6] == 0 ? GuideGoods() : std::string();
+        case 0xc5:
+            if (length <= 6) return {};
+            return packet[6] == 0 ? GuideGoods() : GuideBuying();
         case 0xc8: return chat_packets::Fixed(0xca, 3, {{2, 1, 0}});
+        case 0xc9: return chat_packets::Fixed(0xcb, 3, {{2, 1, 0}});
+        case 0x2c7: return JoinDemoParty(packet, length);
+        // A drop is taken as asked: the pieces leave the inventory.
+        case 0x8a3:
+            if (length < 6) return {};
+            return chat_packets::Fixed(
+                0xaf, 6,
+                {{2, 2, uint32_t(packet[2] | packet[3] << 8)}, {4, 2, uint32_t(packet[4] | packet[5] << 8)}});
+        // A quit request is granted at once.
+        case 0x18a: return chat_packets::Fixed(0x18b, 4, {{2, 2, 0}});
         case 0x844: return chat_packets::Fixed(0x845, 10, {{2, 4, kDemoCash}, {6, 4, kDemoCashPoints}});
         case 0x888:
         case 0x368: {

@@ -44,12 +44,14 @@ void OnShopChoice(HandlerContext& ctx, Packet p) {
 }
 
 void OnShopBuyList(HandlerContext& ctx, Packet p) {
+    ctx.mode.m_shopAnswerDue = 0;
     ctx.client.ItemLists().ClearShopLists();
     shop_records::AddBuyRecords(p, kListHeader);
     ShowShop(kBuying, window_ids::kItemPurchaseWnd);
 }
 
 void OnShopSellList(HandlerContext& ctx, Packet p) {
+    ctx.mode.m_shopAnswerDue = 0;
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
     const size_t count = RecordCount(p, kListHeader, kSellRecord);

@@ -42,7 +42,8 @@ void SendTo(UIWindow* window, int msg, intptr_t v1, intptr_t v2 = 0, intptr_t v3
 
 std::string MaskedPartyName(CGameMode::Packet p, size_t at) {
     std::string name = TextAt(p, at, kNameBytes);
-    g_wordFilter.MaskWords(name);
+    // The filter hands back a lowercased copy: a clean name keeps its letter case.
+    if (g_wordFilter.ContainsForbiddenWord(name)) g_wordFilter.MaskWords(name);
     return name;
 }
 

@@ -34,7 +34,7 @@ constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
 
 CPartyFriends& PartyData() { return g_clientContext.PartyFriends(); }
 
-void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kPartySettingWnd, kPartyRefreshMsg); }
+void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kPartyRefreshMsg); }
 
 bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
 

@@ -2,10 +2,16 @@
 // and totals, the exchange question, the sell button and the replay blocks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "platform/window.h"
 #include "shop_fixture.h"
+#include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
+#include "ui/windows/items/item_drop_cnt_wnd.h"
+#include "ui/windows/shop/item_purchase_wnd.h"
 #include "ui/windows/shop/item_sell_wnd.h"
 #include "ui/windows/shop/item_shop_wnd.h"
 
@@ -21,9 +27,9 @@ protected:
         Lists().m_itemShopList.push_back(held);
     }
     template <class Wnd>
-    Wnd* Open(int id, intptr_t val1 = 0) {
+    Wnd* Open(int id, intptr_t val1 = 0, intptr_t form = 1) {
         auto* wnd = static_cast<Wnd*>(g_windowMgr.MakeWindow(id));
-        wnd->SendMsg(nullptr, 36, 1, 0, 0, 0);
+        wnd->SendMsg(nullptr, 36, form, 0, 0, 0);
         wnd->SendMsg(nullptr, 23, val1, 0, 0, 0);
         return wnd;
     }
@@ -67,6 +73,42 @@ TEST_F(SellWnds, SevenOfTwentyLeaveThirteenToOfferAndATotalOf105) {
     cart->SendMsg(nullptr, 38, 0, 0, 0, 0);
     EXPECT_EQ(Lists().GetSellCount(), 1);
     EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
+}
+
+// The whole road of a stack: dropped on a cart, counted in the amount window, confirmed by its OK or
+// by Enter; the cart takes it and nothing is dropped on the ground.
+TEST_F(SellWnds, AStackReachesEitherCartThroughTheAmountWindow) {
+    OfferStack(5, 20, 15);
+    Lists().m_itemShopList.push_back(Goods(-1, 502, 1, 15, 15));
+    m_kept.Keep(g_clientContext.PlayerStatus().m_money) = 100000;
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "OK");
+        for (const bool selling : {true, false}) {
+            SCOPED_TRACE(selling ? "sell cart" : "buy cart");
+            // The buy cart in its plain form (36 with 0), not the point shop's.
+            auto* cart = selling ? static_cast<UIShopGridWnd*>(Open<UIItemSellWnd>(window_ids::kItemSellWnd))
+                                 : Open<UIItemPurchaseWnd>(window_ids::kItemPurchaseWnd, 0, 0);
+            StartDrag(3, Lists().m_itemShopList[selling ? 0 : 1], selling ? 20 : 1);
+            m_drag.m_value = 20;
+            m_modeMsgs.clear();
+            cart->OnDrop(kRowX, kRowY, &m_drag);
+            auto* amount = static_cast<UIItemDropCntWnd*>(g_windowMgr.GetWindow(window_ids::kItemDropCntWnd));
+            ASSERT_NE(amount, nullptr);
+            ASSERT_TRUE(amount->m_show);
+            amount->m_amountEdit->SetText("7");
+            if (enter)
+                g_windowMgr.OnKeyDown(platform::VK_RETURN, 0, 1);
+            else
+                amount->SendMsg(nullptr, kMsgCommand, UIItemDropCntWnd::kOkId, 0, 0, 0);
+            EXPECT_EQ(selling ? Lists().GetSellValue(5) : Lists().GetPurchaseCountByName("502"), 7);
+            EXPECT_EQ(std::count(m_modeMsgs.begin(), m_modeMsgs.end(), int(mode_msgs::kDropItem)), 0);
+            EXPECT_FALSE(amount->m_show);
+            g_windowMgr.DeleteWindow(selling ? window_ids::kItemSellWnd : window_ids::kItemPurchaseWnd);
+            Lists().m_sellList.clear();
+            Lists().ClearPurchaseList();
+            Lists().m_itemShopList[0].m_num = 20;
+        }
+    }
 }
 
 TEST_F(SellWnds, SellingAListThatNoLongerMatchesSendsNothingButCloses) {
