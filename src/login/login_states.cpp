@@ -314,11 +314,17 @@ void CLoginMode::TakeReplayServers() {
 
 void CLoginMode::ShowReplayFiles() {
     CReplayFileMgr* files = GetReplayFileMgr();
-    auto* list =
-        dynamic_cast<UISelectReplayDataWnd*>(g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd));
+    // Each call would make a new list window over the last (state 26 runs these steps, then state 27
+    // again): an open list is filled anew instead, and told to choose its first file.
+    UIWindow* open = g_windowMgr.GetWindow(window_ids::kSelectReplayDataWnd);
+    auto* list = dynamic_cast<UISelectReplayDataWnd*>(
+        open ? open : g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd));
     files->ScanFolder();
-    for (int i = 0; list && i < files->GetFileCount(); ++i) list->AddFileName(files->GetFileName(i));
-    SendWindow(window_ids::kSelectReplayDataWnd, kWinMsgSelectSaved);
+    if (list) {
+        list->ClearFileNames();
+        for (int i = 0; i < files->GetFileCount(); ++i) list->AddFileName(files->GetFileName(i));
+        list->SendMsg(nullptr, kWinMsgSelectSaved, 0, 0, 0, 0);
+    }
     files->m_serverCount = m_serverCount;
     for (int i = 0; i < m_serverCount; ++i) WriteCharServerInfo(m_charServers[i], files->m_servers[i].data());
 }
