@@ -31,6 +31,7 @@
 #include "net/connection.h"
 #include "platform/registry.h"
 #include "replay/replay_mgr.h"
+#include "replay/replay_start_state.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/kept_values.h"
@@ -145,13 +146,23 @@ TEST_F(GameEntry, APlaybackReadsItsChunksInOrderAndNoOtherModeReadsAny) {
     }
 }
 
-// The demo recording was made in a party of three with a full inventory: playing it back restores
-// both before its packets run.
-TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPartyAndItsInventory) {
+// The demo recording was made by the demo character beside the guide and the jelly, in a party of
+// three with a full inventory: playing it back restores them all before its packets run.
+TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPlayerActorsPartyAndInventory) {
     ASSERT_NO_FATAL_FAILURE(OpenTheDemoRecording());
-    GetReplayMgr()->m_mode = CReplayMgr::kPlaybackHeld;
-    GameStage stage;
+    CReplayMgr& replay = *GetReplayMgr();
+    replay.m_mode = CReplayMgr::kPlaybackHeld;
+    ApplyReplayStartState(replay, g_clientContext);
+    GameStage stage(100, 100);
     stage.Enter();
+    const CGameActor& player = *stage.game.GetPlayer();
+    EXPECT_STREQ(g_clientContext.PlayerName().GetPlayerName(), "Demo");
+    EXPECT_EQ(std::make_tuple(player.m_cellX, player.m_cellY, player.m_sex), std::make_tuple(80, 80, 1));
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_baseLevel, 19);
+    for (const auto& [id, name] : {std::make_pair(110001u, "Guide"), std::make_pair(16800001u, "Jelly")}) {
+        EXPECT_NE(stage.game.FindActor(id), nullptr) << name;
+        EXPECT_EQ(stage.game.m_actorNames[id], name);
+    }
     const CPartyFriends& party = g_clientContext.PartyFriends();
     std::vector<std::string> members;
     for (const CPartyFriends::PartyMemberInfo& member : party.m_partyList) members.push_back(member.name);
