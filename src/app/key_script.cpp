@@ -11,6 +11,7 @@
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/window_inject.h"
+#include "ui/window.h"
 #include "ui/window_mgr.h"
 
 CStaticObject<CKeyScript> g_keyScriptObject;
@@ -24,6 +25,18 @@ KeyScriptWorldHooks g_keyScriptWorldHooks;
 
 bool IsClick(Kind kind) { return kind == Kind::ClickCell || kind == Kind::ClickActor; }
 
+bool IsGesture(Kind kind) { return kind == Kind::ClickWindow || kind == Kind::Drag; }
+
+// The shown descendant of the window with that id, or null.
+UIWindow* FindShownControl(UIWindow* window, int id) {
+    for (UIWindow* child : window->m_children) {
+        if (!child->m_show) continue;
+        if (child->m_id == id) return child;
+        if (UIWindow* found = FindShownControl(child, id)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SetKeyScriptWorldHooks(const KeyScriptWorldHooks& hooks) { g_keyScriptWorldHooks = hooks; }
@@ -34,6 +47,7 @@ bool CKeyScript::Parse(const std::string& script, std::string& error) {
     m_next = 0;
     m_waiting = false;
     m_clickPhase = 0;
+    m_gesturePhase = 0;
     std::istringstream lines(script);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -85,8 +99,27 @@ bool CKeyScript::IsReached(const Step& step) {
         case Kind::MoveActor:
         case Kind::ClickActor:
             return world.actorOnScreen && world.actorOnScreen(step.actorId, m_aimX, m_aimY);
+        case Kind::MoveWindow:
+        case Kind::ClickWindow:
+        case Kind::Drag: return WindowPointOnScreen(step.from, m_aimX, m_aimY);
         default: return true;
     }
+}
+
+bool CKeyScript::WindowPointOnScreen(const Step::WindowPoint& point, int& x, int& y) const {
+    UIWindow* window = g_windowMgr.GetWindow(point.window);
+    if (!window || !window->m_show) return false;
+    UIWindow* target = point.control < 0 ? window : FindShownControl(window, point.control);
+    if (!target) return false;
+    int sx = point.control < 0 ? point.x : target->m_w / 2,
+        sy = point.control < 0 ? point.y : target->m_h / 2;
+    target->ClientToScreen(&sx, &sy);
+    // A control put out of sight is not there to be clicked.
+    if (sx < 0 || sy < 0 || sx >= g_windowMgr.GetScreenWidth() || sy >= g_windowMgr.GetScreenHeight())
+        return false;
+    x = sx;
+    y = sy;
+    return true;
 }
 
 void CKeyScript::Fail(const std::string& why) {
@@ -109,7 +142,10 @@ bool CKeyScript::Perform(const Step& step) {
         case Kind::MoveCell:
         case Kind::MoveActor:
         case Kind::ClickCell:
-        case Kind::ClickActor: return platform::InjectPointerMove(m_aimX, m_aimY);
+        case Kind::ClickActor:
+        case Kind::MoveWindow:
+        case Kind::ClickWindow:
+        case Kind::Drag: return platform::InjectPointerMove(m_aimX, m_aimY);
         default: return true;
     }
 }
@@ -130,10 +166,48 @@ void CKeyScript::ContinueClick(const Step& step) {
     ++m_next;
 }
 
+// Each part of a window step waits until the game has read the pointer input before it: a press read
+// before the pointer arrived would land elsewhere, and a drag's release read before its move would drop
+// where it was picked up. The step ends once its last part has been read too.
+void CKeyScript::ContinueGesture(const Step& step) {
+    if (platform::InjectedPointerPending()) {
+        if (platform::NowMs() - m_waitStart >= step.limitMs) Fail("the pointer input is never read");
+        return;
+    }
+    const auto button =
+        step.secondary ? platform::PointerButton::Secondary : platform::PointerButton::Primary;
+    const auto click = [button] {
+        return platform::InjectPointerButton(button, true) && platform::InjectPointerButton(button, false);
+    };
+    bool injected = true;
+    const int phase = m_gesturePhase++;
+    if (step.kind == Kind::ClickWindow && phase == 1) {
+        injected = click() && (!step.doubled || click());
+    } else if (step.kind == Kind::Drag && phase == 1) {
+        injected = platform::InjectPointerButton(button, true);
+    } else if (step.kind == Kind::Drag && phase == 2) {
+        if (!WindowPointOnScreen(step.to, m_aimX, m_aimY)) {
+            --m_gesturePhase;  // the drop's window may open only once the drag has begun
+            if (platform::NowMs() - m_waitStart >= step.limitMs) Fail("the drop point is not on screen");
+            return;
+        }
+        injected = platform::InjectPointerMove(m_aimX, m_aimY);
+    } else if (step.kind == Kind::Drag && phase == 3) {
+        injected = platform::InjectPointerButton(button, false);
+    } else {
+        m_gesturePhase = 0;
+        m_waiting = false;
+        ++m_next;
+        return;
+    }
+    if (!injected) Fail("cannot move or press the pointer");
+}
+
 void CKeyScript::Advance() {
     if (IsDone()) return;
     const Step& step = m_steps[m_next];
     if (m_clickPhase > 0) return ContinueClick(step);
+    if (m_gesturePhase > 0) return ContinueGesture(step);
     if (!m_waiting) {
         m_waiting = true;
         m_waitStart = platform::NowMs();
@@ -151,6 +225,10 @@ void CKeyScript::Advance() {
         return Fail(step.text.empty() ? "cannot inject the input" : "cannot type " + step.text);
     if (IsClick(step.kind)) {
         m_clickPhase = 1;
+        return;
+    }
+    if (IsGesture(step.kind)) {
+        m_gesturePhase = 1;
         return;
     }
     m_waiting = false;

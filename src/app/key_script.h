@@ -26,10 +26,18 @@
 //   click cell X Y [right], click actor ID [right]
 //                         moves there, then presses and releases the primary (or secondary) button
 //                         on the next frame
+//   move window ID X Y    the pointer to the point X, Y pixels inside the window of that id
+//   move control ID CID   the pointer to the middle of the control of id CID in the window of id ID
+//   click window ID X Y [right|double], click control ID CID [right|double]
+//                         moves there, then, once the game has seen the pointer arrive, a click of
+//                         the primary (or secondary) button, or two of the primary one
+//   drag POINT to POINT   a press at the first point (window ID X Y or control ID CID), the pointer
+//                         carried to the second and the release there, each seen by the game in turn
 //   wheel N               N notches of the wheel, positive away from the user
 //   close                 the request to quit that closing the window makes
 // A wait that runs past its time limit (kDefaultLimitMs unless given) ends the run, as a bad line
-// does; a move or click waits, within the same limit, for its cell or actor to be on screen.
+// does; a move, click or drag waits, within the same limit, for its cell, actor, window or control to
+// be on screen.
 class CKeyScript {
 public:
     // A wait ends on what it waits for, so the limit only bounds a failed run: it holds for the
@@ -56,12 +64,23 @@ public:
             ClickCell,
             ClickActor,
             Wheel,
+            MoveWindow,
+            ClickWindow,
+            Drag,
+        };
+        // A point of a window: X, Y pixels inside it, or the middle of its control of an id.
+        struct WindowPoint {
+            int window = 0;
+            int control = -1;  // none
+            int x = 0, y = 0;
         };
         Kind kind = Kind::Close;
         int number = 0;        // the window id, mode, state, frame count, milliseconds, notches or effect
         uint32_t actorId = 0;  // of an actor step
         int cellX = 0, cellY = 0;
         bool secondary = false;  // a click of the secondary button
+        bool doubled = false;    // a double click
+        WindowPoint from, to;    // of a window step; a drag goes from one to the other
         uint32_t limitMs = 0;    // how long a wait may take
         std::string text;        // the key's name or the text typed
         int line = 0;            // in the file, for reports
@@ -79,6 +98,9 @@ private:
     bool IsReached(const Step& step);
     bool Perform(const Step& step);
     void ContinueClick(const Step& step);
+    // The pointer's presses and moves of a window step, one at a time once the game has read the last.
+    void ContinueGesture(const Step& step);
+    bool WindowPointOnScreen(const Step::WindowPoint& point, int& x, int& y) const;
     void Fail(const std::string& why);
 
     std::vector<Step> m_steps;
@@ -88,6 +110,7 @@ private:
     int m_framesWaited = 0;
     int m_aimX = 0, m_aimY = 0;  // where a move or click points
     int m_clickPhase = 0;        // 1: the button goes down and up next
+    int m_gesturePhase = 0;      // of a window step: how much of it is done, 0 for none begun
 };
 
 // Reads one line without its comment into the step; false when it is none.

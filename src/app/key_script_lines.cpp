@@ -85,11 +85,39 @@ bool ParseWait(std::istringstream& words, CKeyScript::Step& step) {
     return KeyScriptLimit(words, step);
 }
 
-// "cell X Y" or "actor ID", then "right" for a click.
+// "window ID X Y" or "control ID CID", the word what already read.
+bool ParseWindowPoint(std::istringstream& words, const std::string& what,
+                      CKeyScript::Step::WindowPoint& point) {
+    if (what == "window")
+        return KeyScriptInt(words, point.window) && KeyScriptInt(words, point.x) &&
+               KeyScriptInt(words, point.y);
+    return what == "control" && KeyScriptInt(words, point.window) && KeyScriptInt(words, point.control) &&
+           point.control >= 0;
+}
+
+// "POINT to POINT".
+bool ParseDrag(std::istringstream& words, CKeyScript::Step& step) {
+    std::string from, to, what, extra;
+    step.kind = LineKind::Drag;
+    step.limitMs = CKeyScript::kDefaultLimitMs;
+    return words >> from && ParseWindowPoint(words, from, step.from) && words >> to && to == "to" &&
+           words >> what && ParseWindowPoint(words, what, step.to) && !(words >> extra);
+}
+
+// "cell X Y", "actor ID", "window ID X Y" or "control ID CID", then "right" for a click, or "double" for
+// one on a window.
 bool ParsePointerStep(std::istringstream& words, CKeyScript::Step& step, bool click) {
     std::string what, button, extra;
     if (!(words >> what)) return false;
-    if (what == "cell") {
+    if (what == "window" || what == "control") {
+        step.kind = click ? LineKind::ClickWindow : LineKind::MoveWindow;
+        if (!ParseWindowPoint(words, what, step.from)) return false;
+        if (click && words >> button) {
+            if (button != "right" && button != "double") return false;
+            step.secondary = button == "right";
+            step.doubled = button == "double";
+        }
+    } else if (what == "cell") {
         step.kind = click ? LineKind::ClickCell : LineKind::MoveCell;
         if (!KeyScriptInt(words, step.cellX) || !KeyScriptInt(words, step.cellY)) return false;
     } else if (what == "actor") {
@@ -98,7 +126,7 @@ bool ParsePointerStep(std::istringstream& words, CKeyScript::Step& step, bool cl
     } else {
         return false;
     }
-    if (click && words >> button) {
+    if (click && step.kind != LineKind::ClickWindow && words >> button) {
         if (button != "right") return false;
         step.secondary = true;
     }
@@ -136,5 +164,6 @@ bool ParseKeyScriptLine(const std::string& text, CKeyScript::Step& step) {
         return step.number != 0 && !(words >> extra);
     }
     if (verb == "move" || verb == "click") return ParsePointerStep(words, step, verb == "click");
+    if (verb == "drag") return ParseDrag(words, step);
     return verb == "wait" && ParseWait(words, step);
 }

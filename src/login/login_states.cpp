@@ -10,9 +10,6 @@
 #include "context/equipment_sets.h"
 #include "context/id_classes.h"
 #include "context/login_values.h"
-#include "context/player_name.h"
-#include "context/replay_state_chunks.h"
-#include "context/replay_state_readers.h"
 #include "context/resource_names.h"
 #include "context/small_queries.h"
 #include "context/state_resets.h"
@@ -30,6 +27,7 @@
 #include "platform/registry.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "replay/replay_start_state.h"
 #include "replay/select_replay_data_wnd.h"
 #include "res/bitmap_res.h"
 #include "ui/ui_bitmaps.h"
@@ -314,11 +312,17 @@ void CLoginMode::TakeReplayServers() {
 
 void CLoginMode::ShowReplayFiles() {
     CReplayFileMgr* files = GetReplayFileMgr();
-    auto* list =
-        dynamic_cast<UISelectReplayDataWnd*>(g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd));
+    // Each call would make a new list window over the last (state 26 runs these steps, then state 27
+    // again): an open list is filled anew instead, and told to choose its first file.
+    UIWindow* open = g_windowMgr.GetWindow(window_ids::kSelectReplayDataWnd);
+    auto* list = dynamic_cast<UISelectReplayDataWnd*>(
+        open ? open : g_windowMgr.MakeWindow(window_ids::kSelectReplayDataWnd));
     files->ScanFolder();
-    for (int i = 0; list && i < files->GetFileCount(); ++i) list->AddFileName(files->GetFileName(i));
-    SendWindow(window_ids::kSelectReplayDataWnd, kWinMsgSelectSaved);
+    if (list) {
+        list->ClearFileNames();
+        for (int i = 0; i < files->GetFileCount(); ++i) list->AddFileName(files->GetFileName(i));
+        list->SendMsg(nullptr, kWinMsgSelectSaved, 0, 0, 0, 0);
+    }
     files->m_serverCount = m_serverCount;
     for (int i = 0; i < m_serverCount; ++i) WriteCharServerInfo(m_charServers[i], files->m_servers[i].data());
 }
@@ -326,15 +330,8 @@ void CLoginMode::ShowReplayFiles() {
 void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
-    ResetForReplay(g_clientContext);
-    const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
-    g_clientContext.PlayerName().SetPlayerName(name.c_str());
+    ApplyReplayStartState(*replay, g_clientContext);
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
-    char(&current)[16] = g_clientContext.LoginValues().m_curMapName;
-    // The file's name field is longer than the context's: a long name is cut, never overrun.
-    std::memset(current, 0, sizeof current);
-    std::memcpy(current, map.data(), std::min(map.size(), sizeof current - 1));
-    ReadContextReplayChunk(3, replay->ReadChunk(3));
     g_modeHost.Switch(1, (map + ".rsw").c_str());
 }
 

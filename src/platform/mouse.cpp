@@ -7,8 +7,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
+#include <iterator>
 #include <mutex>
 
 #include "platform/window_internal.h"
@@ -77,6 +79,12 @@ void DropPendingMotion() {
 }
 
 }  // namespace
+
+bool ButtonChangesWaiting() {
+    const std::lock_guard lock(g_buttonMutex);
+    return std::any_of(std::begin(g_buttonChanges), std::end(g_buttonChanges),
+                       [](const std::deque<bool>& changes) { return !changes.empty(); });
+}
 
 MouseDevice::MouseDevice() { SDL_AddEventWatch(WatchMouse, nullptr); }
 

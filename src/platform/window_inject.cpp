@@ -96,6 +96,8 @@ void TakeInjectedMotion(int& dx, int& dy) {
 
 bool PointerInjected() { return g_injected.pointerUsed; }
 
+bool InjectedPointerPending() { return g_injected.dx != 0 || g_injected.dy != 0 || ButtonChangesWaiting(); }
+
 uint16_t InjectedModifiers() { return g_injected.modifiers; }
 
 bool InjectKey(std::string_view keyName) {

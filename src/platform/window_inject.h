@@ -25,5 +25,7 @@ enum class PointerButton { Primary, Secondary };
 bool InjectPointerButton(PointerButton button, bool down);
 // Turns the wheel by notches, positive away from the user.
 bool InjectWheel(int notches);
+// Whether injected motion or a button change waits for the mouse device's next read.
+bool InjectedPointerPending();
 
 }  // namespace platform

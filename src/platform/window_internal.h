@@ -19,6 +19,8 @@ uint32_t PointerState(int* x, int* y);
 void TakeInjectedMotion(int& dx, int& dy);
 // Whether injected pointer input has replaced the system's pointer.
 bool PointerInjected();
+// Whether a button change waits for the mouse device's next read.
+bool ButtonChangesWaiting();
 // The modifier keys (SDL's KMOD bits) held by injected presses.
 uint16_t InjectedModifiers();
 

@@ -12,6 +12,7 @@
 #include "net/packet_framing.h"
 #include "net/packet_length_table.h"
 #include "platform/clock.h"
+#include "ui/window_mgr.h"
 
 CStaticObject<CReplayMgr> g_replayMgrObject;
 
@@ -89,6 +90,8 @@ uint32_t CReplayMgr::Now() const { return m_clock ? m_clock() : platform::NowMs(
 void CReplayMgr::SetMode(int mode) {
     if (mode >= kIdle && mode <= kRecordingHeld) g_replayFlag = 0;
     if (mode >= kPlaybackHeld && mode <= kPlaybackMapChange) {
+        // The recording's windows must not become the player's: playback changes a copy of the layout.
+        if (!g_replayFlag && g_windowMgrObject.IsBuilt()) g_windowMgr.KeepLayoutForReplay();
         g_replayFlag = 1;
         g_replayClockMs = &PublishedPlayClock;
     }

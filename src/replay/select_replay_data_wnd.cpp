@@ -76,6 +76,8 @@ void UISelectReplayDataWnd::OnDraw() {
 
 void UISelectReplayDataWnd::AddFileName(const std::string& name) { m_list->AddItem(name); }
 
+void UISelectReplayDataWnd::ClearFileNames() { m_list->ClearItems(); }
+
 int UISelectReplayDataWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
     switch (msg) {

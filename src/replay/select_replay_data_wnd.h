@@ -19,6 +19,7 @@ public:
                 intptr_t val4) override;
     // One recording's file name as a new last row.
     void AddFileName(const std::string& name);
+    void ClearFileNames();
     // The five lines from the chosen file's header; the file is closed again at once.
     void UpdateFileInfo();
 

@@ -101,6 +101,15 @@ UIRectInfo::UIRectInfo() {
     }
 }
 
+void UIRectInfo::RestoreFrom(const UIRectInfo& kept) {
+    std::map<std::string, WndInfo> records;
+    records.swap(m_records);
+    *this = kept;
+    for (auto& [name, info] : records)
+        if (const auto found = m_records.find(name); found != m_records.end()) info = found->second;
+    m_records.swap(records);
+}
+
 WndInfo* UIRectInfo::Find(const std::string& prefix) {
     auto it = m_records.find(prefix);
     return it == m_records.end() ? nullptr : &it->second;

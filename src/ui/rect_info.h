@@ -29,6 +29,9 @@ public:
     WndInfo* Find(const std::string& prefix);
     // The start values of every record; the first call of a process only.
     void SetDefaults();
+    // Every value taken from a layout kept earlier; the records stay where they are, since windows
+    // hold them, and a record the kept layout lacks stays as it is.
+    void RestoreFrom(const UIRectInfo& kept);
     bool m_defaultsSet = false;
 
     // The interface options, with their values before loading.

@@ -143,7 +143,18 @@ void UIWindowMgr::LoadRectInfo() {
         LoadRectValue(value, reg::QueryDword(reg::Root::LocalMachine, key, value.name));
 }
 
+void UIWindowMgr::KeepLayoutForReplay() {
+    if (!m_layoutBeforeReplay) m_layoutBeforeReplay = m_rectInfo;
+}
+
+void UIWindowMgr::PutBackPlayerLayout() {
+    if (!m_layoutBeforeReplay) return;
+    m_rectInfo.RestoreFrom(*m_layoutBeforeReplay);
+    m_layoutBeforeReplay.reset();
+}
+
 void UIWindowMgr::SaveRectInfo() {
+    PutBackPlayerLayout();
     const std::string key = RectInfoKey();
     reg::Batch batch;
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;

@@ -141,6 +141,8 @@ void UIWindowMgr::RemoveAllWindows() {
     m_deleteQueue.clear();
     m_rectMap.clear();
     ClearWindowPointers();
+    // The replay's windows have stored what they showed: the player's layout comes back over it.
+    if (!g_uiServices.IsReplayPlayback()) PutBackPlayerLayout();
 }
 
 void UIWindowMgr::ClearWindowPointers() {

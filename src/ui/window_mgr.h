@@ -9,6 +9,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -142,6 +143,9 @@ public:
     // The saved layout: read once at start after the screen size, written once at exit.
     void LoadRectInfo();
     void SaveRectInfo();
+    // A replay plays on the player's layout but leaves it as it found it: kept when playback starts,
+    // it comes back once playback has ended and its windows are gone (or at the save).
+    void KeepLayoutForReplay();
     void SetDefaultRectInfo();
     // The chosen character's shortcut bar slots: loaded when the character is chosen, saved when the
     // game mode exits. A missing key leaves the client context's slots as they are.
@@ -309,8 +313,9 @@ public:
     // The display state; at 2 the status packets leave the player's marker alone.
     int32_t m_displayState = 0;
     std::map<int32_t, uint8_t> m_hideAllShown;
-    // 19. the saved layout and interface options
+    // 19. the saved layout and interface options, and the player's own while a replay plays
     UIRectInfo m_rectInfo;
+    std::optional<UIRectInfo> m_layoutBeforeReplay;
     // 20. browsers by their host window, and the current one (owned)
     std::map<platform::WindowHandle, CWebBrowser*> m_browsers;
     CWebBrowser* m_currentBrowser = nullptr;
@@ -326,6 +331,8 @@ public:
     int32_t m_nextLoadingPicture = 0;
 
 private:
+    // The layout kept by KeepLayoutForReplay in place again.
+    void PutBackPlayerLayout();
     // (x, y) on the screen in the window's own coordinates.
     static void ToLocal(const UIWindow* window, int x, int y, int& localX, int& localY);
     template <class... Args>

@@ -110,6 +110,49 @@ TEST(KeyScript, ReadsThePointerAndWorldLines) {
     }
 }
 
+TEST(KeyScript, ReadsTheWindowPointerLines) {
+    CKeyScript script;
+    std::string error;
+    ASSERT_TRUE(
+        script.Parse("move window 5 10 -2\n"
+                     "click window 12 30 40\n"
+                     "click control 12 90 right\n"
+                     "click control 140 0 double\n"
+                     "drag window 23 40 60 to control 44 3\n"
+                     "drag control 8 1 to window 9 -5 7\n",
+                     error))
+        << error;
+    using Point = CKeyScript::Step::WindowPoint;
+    struct Expected {
+        Kind kind;
+        Point from, to;
+        bool secondary, doubled;
+    };
+    // clang-format off
+    const Expected expected[] = {
+        {Kind::MoveWindow, {5, -1, 10, -2}, {}, false, false},
+        {Kind::ClickWindow, {12, -1, 30, 40}, {}, false, false},
+        {Kind::ClickWindow, {12, 90, 0, 0}, {}, true, false},
+        {Kind::ClickWindow, {140, 0, 0, 0}, {}, false, true},
+        {Kind::Drag, {23, -1, 40, 60}, {44, 3, 0, 0}, false, false},
+        {Kind::Drag, {8, 1, 0, 0}, {9, -1, -5, 7}, false, false},
+    };
+    // clang-format on
+    ASSERT_EQ(script.Steps().size(), std::size(expected));
+    const auto same = [](const Point& a, const Point& b) {
+        return a.window == b.window && a.control == b.control && a.x == b.x && a.y == b.y;
+    };
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const CKeyScript::Step& step = script.Steps()[i];
+        EXPECT_EQ(step.kind, expected[i].kind) << i;
+        EXPECT_TRUE(same(step.from, expected[i].from)) << i;
+        EXPECT_TRUE(same(step.to, expected[i].to)) << i;
+        EXPECT_EQ(step.secondary, expected[i].secondary) << i;
+        EXPECT_EQ(step.doubled, expected[i].doubled) << i;
+        EXPECT_EQ(step.limitMs, kLimit) << i;
+    }
+}
+
 TEST(KeyScript, RefusesWhatItCannotRead) {
     for (const char* line : {"wait",
                              "wait window",
@@ -141,7 +184,17 @@ TEST(KeyScript, RefusesWhatItCannotRead) {
                              "wheel",
                              "wheel 0",
                              "wheel 101",
-                             "wheel 2 3"}) {
+                             "wheel 2 3",
+                             "move window 5 10",
+                             "click window 5 1 2 left",
+                             "click control 5",
+                             "click control 5 -1",
+                             "click control 5 1 double now",
+                             "click cell 1 2 double",
+                             "drag window 1 2 3",
+                             "drag window 1 2 3 window 4 5 6",
+                             "drag window 1 2 3 to cell 4 5",
+                             "drag control 1 2 to control 3 4 right"}) {
         CKeyScript script;
         std::string error;
         EXPECT_FALSE(script.Parse(std::string("key Tab\n") + line + "\n", error)) << line;

@@ -23,12 +23,15 @@
 #include "context/player_status.h"
 #include "context/text_tables.h"
 #include "context/view_fog_tables.h"
+#include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
 #include "net/connection.h"
+#include "platform/registry.h"
 #include "replay/replay_mgr.h"
+#include "replay/replay_start_state.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/kept_values.h"
@@ -46,6 +49,18 @@ using testing_support::GameStage;
 namespace {
 
 class GameEntry : public testing_support::FreshStateTest {};
+
+// The replay manager holds the demo's finished recording, opened for reading.
+void OpenTheDemoRecording() {
+    const char* demo = std::getenv("QN_DEMO_DIR");
+    ASSERT_NE(demo, nullptr);
+    const std::string file = testing_support::ReadFile(std::string(demo) + "/Replay/pond_walk.qrp");
+    CReplayMgr& replay = *GetReplayMgr();
+    replay = CReplayMgr{};
+    ASSERT_TRUE(replay.OpenStore(
+        std::make_unique<MemoryReplayStore>(testing_support::ReplayBytes(file.begin(), file.end())),
+        CReplayMgr::kOpenForReading));
+}
 
 // The effect ids that applying the stage's map settings launched on the player, in order.
 std::vector<int> LaunchedOnThePlayer(GameStage& stage) {
@@ -131,20 +146,23 @@ TEST_F(GameEntry, APlaybackReadsItsChunksInOrderAndNoOtherModeReadsAny) {
     }
 }
 
-// The demo recording was made in a party of three with a full inventory: playing it back restores
-// both before its packets run.
-TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPartyAndItsInventory) {
-    const char* demo = std::getenv("QN_DEMO_DIR");
-    ASSERT_NE(demo, nullptr);
-    const std::string file = testing_support::ReadFile(std::string(demo) + "/Replay/pond_walk.qrp");
+// The demo recording was made by the demo character beside the guide and the jelly, in a party of
+// three with a full inventory: playing it back restores them all before its packets run.
+TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPlayerActorsPartyAndInventory) {
+    ASSERT_NO_FATAL_FAILURE(OpenTheDemoRecording());
     CReplayMgr& replay = *GetReplayMgr();
-    replay = CReplayMgr{};
-    ASSERT_TRUE(replay.OpenStore(
-        std::make_unique<MemoryReplayStore>(testing_support::ReplayBytes(file.begin(), file.end())),
-        CReplayMgr::kOpenForReading));
     replay.m_mode = CReplayMgr::kPlaybackHeld;
-    GameStage stage;
+    ApplyReplayStartState(replay, g_clientContext);
+    GameStage stage(100, 100);
     stage.Enter();
+    const CGameActor& player = *stage.game.GetPlayer();
+    EXPECT_STREQ(g_clientContext.PlayerName().GetPlayerName(), "Demo");
+    EXPECT_EQ(std::make_tuple(player.m_cellX, player.m_cellY, player.m_sex), std::make_tuple(80, 80, 1));
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_baseLevel, 19);
+    for (const auto& [id, name] : {std::make_pair(110001u, "Guide"), std::make_pair(16800001u, "Jelly")}) {
+        EXPECT_NE(stage.game.FindActor(id), nullptr) << name;
+        EXPECT_EQ(stage.game.m_actorNames[id], name);
+    }
     const CPartyFriends& party = g_clientContext.PartyFriends();
     std::vector<std::string> members;
     for (const CPartyFriends::PartyMemberInfo& member : party.m_partyList) members.push_back(member.name);
@@ -158,6 +176,33 @@ TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPartyAndItsInventory) {
               std::make_tuple(2, 501, 30));
     EXPECT_EQ(std::make_tuple(inventory.back().m_itemIndex, inventory.back().GetItemId()),
               std::make_tuple(101, 2201));
+}
+
+// Played back, a recording shows its own windows (no chat window here); once it is over the player's
+// layout is as it was, in the running client and in the saved settings.
+TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
+    testing_support::TempDir home;
+    testing_support::UseSettingsIn(home.path(), "Software\\Test");
+    UIRectInfo& layout = g_windowMgr.m_rectInfo;
+    layout.SetDefaults();
+    ASSERT_EQ(layout.m_chatWndShow, 1);
+    g_windowMgr.MakeWindow(window_ids::kChatWnd);
+    ASSERT_NO_FATAL_FAILURE(OpenTheDemoRecording());
+    CReplayMgr& replay = *GetReplayMgr();
+    replay.SetMode(CReplayMgr::kPlaybackHeld);
+    {
+        GameStage stage;
+        stage.Enter();
+        EXPECT_EQ(layout.m_chatWndShow, 0) << "the recording's own windows show";
+        replay.SetMode(CReplayMgr::kIdle);
+    }
+    g_windowMgr.RemoveAllWindows();  // the login mode's start after the replay
+    EXPECT_EQ(layout.m_chatWndShow, 1);
+    g_windowMgr.SaveRectInfo();
+    EXPECT_EQ(platform::registry::QueryDword(platform::registry::Root::LocalMachine,
+                                             "Software\\Test\\UIRectInfo", "M_CHATWNDSHOW"),
+              1u);
+    platform::registry::Reload();
 }
 
 TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAfterTheLogin) {

@@ -3,6 +3,7 @@
 // replay's feed and the hourly play-time notice.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 
@@ -187,6 +188,33 @@ TEST_F(PacketDispatch, WhileRecordingTheTakenPacketsOfRecordedIdsAreKept) {
     ASSERT_EQ(records.size(), 1u) << "0x74 carries no record flag";
     EXPECT_EQ(records[0], std::vector<uint8_t>(marker.begin(), marker.end()));
     replay->SetMode(CReplayMgr::kIdle);
+}
+
+TEST_F(PacketDispatch, ARecordedPacketKeepsItsTimeSinceTheRecordingStartedAndPlaysBackThen) {
+    static uint32_t replayNow = 0;
+    CReplayMgr* replay = GetReplayMgr();
+    replay->m_clock = [] { return replayNow; };
+    testing_support::RecordIntoMemory(*replay);
+    replayNow = 20000;
+    replay->StartClock();
+    replayNow = 20750;
+    const std::string marker = Marker();
+    Pump(marker);
+    const auto bytes = testing_support::RecordedBytes(*replay);
+    replay->SetMode(CReplayMgr::kIdle);
+    replay->m_clock = nullptr;
+
+    CReplayMgr player;
+    ASSERT_TRUE(player.OpenStore(std::make_unique<MemoryReplayStore>(bytes), CReplayMgr::kOpenForReading));
+    player.SeekToPackets();
+    player.m_mode = CReplayMgr::kPlaybackRunning;
+    std::vector<uint8_t> buffer(UINT16_MAX);
+    uint16_t id = 0, length = 0;
+    player.m_playClock = 749;
+    EXPECT_FALSE(player.ReadNextPacket(buffer, &id, &length)) << "not due before its time";
+    player.m_playClock = 750;
+    ASSERT_TRUE(player.ReadNextPacket(buffer, &id, &length));
+    EXPECT_EQ(std::string(buffer.begin(), buffer.begin() + length), marker);
 }
 
 TEST_F(PacketDispatch, PlaybackFeedsOnlyTheRecordingAndARecordTooLongForTheBufferEndsIt) {

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "actor/actor_message_steps.h"
 #include "actor/game_actor.h"
 #include "actor/player.h"
 #include "app/mode_host.h"
@@ -16,17 +19,24 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/map_properties.h"
+#include "context/player_name.h"
+#include "context/player_status.h"
 #include "context/skill_lists.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_records.h"
+#include "game/packed_cells.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "replay/replay_start_state.h"
+#include "replay/replay_store.h"
 #include "request_fixture.h"
+#include "support/fresh_state.h"
 #include "support/replay_memory.h"
 #include "ui/window_mgr.h"
+#include "writers/actor_appearance_writer.h"
 
 namespace {
 
@@ -212,6 +222,60 @@ TEST_F(ReplayControl, StopAndEndLeaveForTheLoginMode) {
         EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
         EXPECT_STREQ(g_modeHost.m_nextMapName, "login.rsw");
     }
+}
+
+// A recording made in the game, played from its start in a fresh client: the player is back under its
+// name on its cell with its body and level, and the guide and the jelly stand where they stood.
+TEST_F(ReplayControl, APlaybackStartsWithTheRecordedPlayerAndTheActorsAroundIt) {
+    constexpr uint32_t kGuide = 110001, kJelly = 110002;
+    const auto appear = [this](uint8_t type, uint32_t id, uint16_t job, int32_t x, int32_t y,
+                               const char* name) {
+        game_packets::Appearance a;
+        a.type = type, a.actorId = id, a.job = job, a.speed = 150, a.name = name;
+        PackCellDir(x, y, 0, a.cells);
+        testing_support::HandlePacket(Game(), game_packets::ActorAppearance(0x857, a));
+    };
+    {
+        CClientContext& c = g_clientContext;
+        c.PlayerName().SetPlayerName("Ferrow");
+        c.PlayerName().SetSex(1);
+        c.PlayerStatus().SetJob(4);
+        c.PlayerStatus().m_baseLevel = 12;
+        std::strcpy(c.LoginValues().m_curMapName, "stage");
+        PlaceOnCell(Player(), 12, 9);
+        appear(6, kGuide, 86, 15, 9, "Guide");
+        appear(5, kJelly, 1002, 17, 11, "Jelly");
+        Send(mode_msgs::kReplayRecordStart);
+        Send(mode_msgs::kReplayRecordStop);
+    }
+    const testing_support::ReplayBytes file = FileBytes(kFirstFile);
+    m_packets.reset();
+    m_stage.reset();
+    testing_support::RebuildProgramState();
+
+    CReplayMgr& replay = *GetReplayMgr();
+    ASSERT_TRUE(replay.OpenStore(std::make_unique<MemoryReplayStore>(file), CReplayMgr::kOpenForReading));
+    replay.SetMode(CReplayMgr::kPlaybackHeld);
+    ApplyReplayStartState(replay, g_clientContext);
+    m_stage.emplace();
+    testing_support::WriteMessageTable();
+    ASSERT_NO_FATAL_FAILURE(m_stage->Enter(kNow));
+    m_packets.emplace();
+
+    EXPECT_STREQ(g_clientContext.PlayerName().GetPlayerName(), "Ferrow");
+    EXPECT_EQ(Game().m_actorNames[Player().m_gid], "Ferrow");
+    EXPECT_EQ(std::make_tuple(Player().m_cellX, Player().m_cellY), std::make_tuple(12, 9));
+    EXPECT_EQ(std::make_tuple(Player().m_job, Player().m_sex), std::make_tuple(4, 1));
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_baseLevel, 12);
+    for (const auto& [id, name, x, y] :
+         {std::make_tuple(kGuide, "Guide", 15, 9), std::make_tuple(kJelly, "Jelly", 17, 11)}) {
+        SCOPED_TRACE(name);
+        const CGameActor* actor = Game().FindActor(id);
+        ASSERT_NE(actor, nullptr);
+        EXPECT_EQ(std::make_tuple(actor->m_cellX, actor->m_cellY), std::make_tuple(x, y));
+        EXPECT_EQ(Game().m_actorNames[id], name);
+    }
+    replay.SetMode(CReplayMgr::kIdle);
 }
 
 }  // namespace

@@ -18,8 +18,10 @@
 #include "platform/socket.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
+#include "replay/replay_controls.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
+#include "replay/select_replay_data_wnd.h"
 #include "support/game_folder.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_services.h"
@@ -348,6 +350,27 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_current, nullptr) << "a new login forgets the queue";
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_applied, 0);
     if (ownQueue) CEntryQueueMgr::DestroyInstance();
+}
+
+// The list of the replay folder's files comes up once, as one window holding every file, also when
+// state 26 shows it before entering state 27.
+TEST_F(StateTest, TheReplayFileListIsOneWindowHoldingTheFiles) {
+    testing_support::TempDir folder;
+    for (const char* name : {"a_walk.qrp", "b_talk.qrp"}) testing_support::WriteFile(folder / name, "");
+    CReplayFileMgr* files = GetReplayFileMgr();
+    files->m_folder = folder.path();
+    m_mode.m_nextState = kStateReplayServerList;
+    Pass();
+    Pass();
+    ASSERT_EQ(m_mode.m_curState, kStateReplayFileList);
+    GetConnection()->m_sendingDisabled = false;
+    const auto lists = std::count_if(g_windowMgr.m_drawList.begin(), g_windowMgr.m_drawList.end(),
+                                     [](UIWindow* window) { return window->m_id == 186; });
+    EXPECT_EQ(lists, 1);
+    auto* list = dynamic_cast<UISelectReplayDataWnd*>(g_windowMgr.GetWindow(186));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->m_list->m_rows, (std::vector<std::string>{"a_walk.qrp", "b_talk.qrp"}));
+    EXPECT_EQ(list->m_list->m_selected, 0) << "the first file is chosen";
 }
 
 TEST_F(StateTest, TheReplayStates) {

@@ -1,5 +1,5 @@
-// Demo recordings written by the client's own replay writer on a clock of their own, made in a
-// party with a full inventory.
+// Demo recordings written by the client's own replay writer on a clock of their own, made by the
+// demo character beside the guide and the jelly, in a party with a full inventory.
 #include "demo_replays.h"
 
 #include <cstdint>
@@ -11,13 +11,19 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/login_values.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
 #include "context/replay_state_chunks.h"
+#include "core/tagged_records.h"
 #include "data/inventory_item.h"
+#include "game/replay_chunks.h"
 #include "replay/replay_mgr.h"
 #include "replay/replay_store.h"
+#include "writers/actor_appearance_writer.h"
 #include "writers/chat_packet_writer.h"
 #include "writers/game_packet_writer.h"
+#include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
 
 namespace {
@@ -37,7 +43,8 @@ struct TimedPacket {
 
 std::string OwnChat(std::string_view text) { return chat_packets::WithText(0x8e, 4, text); }
 
-constexpr int kPartyChunk = 7, kItemChunk = 8;
+constexpr int kPlayerChunk = 3, kPartyChunk = 7, kItemChunk = 8, kActorChunk = 14;
+constexpr uint8_t kNpcType = 6, kMonsterType = 5;
 // The inventory holds a hundred items, the first at index 2 as the server numbers them.
 constexpr int kInventorySize = 100, kFirstInventoryIndex = 2;
 
@@ -77,17 +84,51 @@ void FillDemoInventory(CItemLists& lists) {
     }
 }
 
-// The party and item chunks, taken by the game's own writers of a context holding them.
+// The demo character as the map server lets it in: the player chunk's values a playback shows.
+void BecomeDemoCharacter(CClientContext& context) {
+    const CHARACTER_INFO character = DemoCharacter(0, "Demo");
+    CPlayerStatus& status = context.PlayerStatus();
+    status.m_accountId = Script::kAccountId;
+    context.LoginValues().m_charId = character.charId;
+    // The looks the demo's character list gives its characters.
+    status.SetJob(0);
+    status.m_head = 1;
+    status.m_baseLevel = character.baseLevel;
+    status.m_jobLevel = character.jobLevel;
+    status.m_walkSpeed = character.walkSpeed;
+    status.m_money = character.money;
+}
+
+// The actor chunk: the guide and the jelly standing where the map server shows them, as the game
+// writes the actors in view.
+std::vector<uint8_t> DemoActorChunk() {
+    std::vector<uint8_t> chunk;
+    AppendTagged(chunk, kReplayActorsStart);
+    for (const std::string& entry :
+         {game_packets::StandingActor(kNpcType, Script::kGuideId, Script::kGuideJob, Script::kGuideX,
+                                      Script::kGuideY, "Guide"),
+          game_packets::StandingActor(kMonsterType, Script::kJellyId, Script::kJellyJob, Script::kJellyX,
+                                      Script::kJellyY, "Jelly")})
+        AppendTagged(chunk, kReplayStandingImage, std::vector<uint8_t>(entry.begin(), entry.end()));
+    AppendTagged(chunk, kReplayActorsEnd);
+    return chunk;
+}
+
+// The player, party, item and actor chunks, taken by the game's own writers of a context holding
+// them.
 void WriteDemoStateChunks(CReplayMgr& writer) {
     // The builder writes the game data rather than reading it: the context is made without it.
     const bool readsGameData = std::exchange(g_contextReadsGameData, false);
     CClientContext context;
     g_contextReadsGameData = readsGameData;
+    BecomeDemoCharacter(context);
     JoinDemoParty(context.PartyFriends());
     FillDemoInventory(context.ItemLists());
     std::vector<uint8_t> bytes;
+    writer.WriteChunkVector(kPlayerChunk, WriteReplayPlayer(context, bytes), CReplayMgr::kAppendChunk);
     writer.WriteChunkVector(kPartyChunk, WriteReplayParty(context, bytes), CReplayMgr::kAppendChunk);
     writer.WriteChunkVector(kItemChunk, WriteReplayItems(context, bytes), CReplayMgr::kAppendChunk);
+    writer.WriteChunkVector(kActorChunk, DemoActorChunk(), CReplayMgr::kAppendChunk);
 }
 
 std::vector<TimedPacket> WalkWithChat() {

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game/packed_cells.h"
 #include "net/packet_builder.h"
 
 namespace game_packets {
@@ -126,6 +127,18 @@ std::string ActorAppearance(uint16_t id, const Appearance& v, size_t length) {
     w.Bytes(r.cells, v.cells, r.moveData ? 6 : 3);
     if (r.variable) w.Bytes(r.length, v.name.data(), v.name.size());
     return w.Take();
+}
+
+std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y, std::string_view name) {
+    Appearance values;
+    values.type = type;
+    values.actorId = id;
+    values.job = job;
+    values.speed = 150;
+    values.level = 1;
+    values.name = name;
+    PackCellDir(x, y, 0, values.cells);
+    return ActorAppearance(0x857, values);
 }
 
 }  // namespace game_packets

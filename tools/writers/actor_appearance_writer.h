@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace game_packets {
 
@@ -30,5 +31,8 @@ struct Appearance {
 // The packet of the id; a variable one is its fixed part and the name, or `length` bytes when not 0
 // (cut or zero-padded, the length field saying so). Fields past the end are left out.
 std::string ActorAppearance(uint16_t id, const Appearance& values, size_t length = 0);
+
+// A standing entry (0x857) for an actor of the type and job on the cell, facing south, at level 1.
+std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y, std::string_view name);
 
 }  // namespace game_packets

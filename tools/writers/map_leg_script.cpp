@@ -25,19 +25,6 @@ uint32_t MapLegU32(const uint8_t* p) {
     return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
 
-// A standing entry (0x857) for an actor of the job on the cell, facing south.
-std::string StandingActor(uint8_t type, uint32_t id, uint16_t job, int x, int y, std::string_view name) {
-    game_packets::Appearance values;
-    values.type = type;
-    values.actorId = id;
-    values.job = job;
-    values.speed = 150;
-    values.level = 1;
-    values.name = name;
-    PackCellDir(x, y, 0, values.cells);
-    return game_packets::ActorAppearance(0x857, values);
-}
-
 // The guild flag's standing entry: its guild split over accessories 2 and 3, its emblem version;
 // facing north, its emblem side is the one the camera sees.
 std::string GuildFlag() {
@@ -309,11 +296,11 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
     switch (id) {
         case 0x87c: return login_packets::ZoneAccept(kServerTime, kStartX, kStartY, kStartDir);
         case 0x7d: {
-            std::string world = StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
-                                StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
-                                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() +
-                                DemoShortcuts() + DemoSkillList() + DemoCashCatalogue() + DemoFriends() +
-                                DemoQuests();
+            std::string world =
+                game_packets::StandingActor(kNpcType, kGuideId, kGuideJob, kGuideX, kGuideY, "Guide") +
+                game_packets::StandingActor(kMonsterType, kJellyId, kJellyJob, kJellyX, kJellyY, "Jelly") +
+                DemoStatuses(kAccountId) + GuideLink() + GuildFlag() + DemoInventory() + DemoShortcuts() +
+                DemoSkillList() + DemoCashCatalogue() + DemoFriends() + DemoQuests();
             if (m_settings.demoWeather) world += ActorEffect(kAccountId, kMistEffect);
             return world;
         }

@@ -24,7 +24,7 @@ namespace {
 
 constexpr size_t kReceiveBufferSize = 20480;
 constexpr int kPlaybackRefreshMsg = 60, kRecordRefreshMsg = 116;
-constexpr int kHeaderRewrite = 12, kTimeSinceStart = 1;
+constexpr int kHeaderRewrite = 12;
 
 // One buffer for every packet of a call, so no packet allocates.
 std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
@@ -159,7 +159,7 @@ void CGameMode::ProcessPackets() {
             if (!connection->RecvPacket(g_receiveBuffer, &length)) return;
             id = GetPacketId(g_receiveBuffer.data());
             if (replayMode == CReplayMgr::kRecording)
-                replay->RecordPacket(length, g_receiveBuffer.data(), kTimeSinceStart, 0);
+                replay->RecordPacket(length, g_receiveBuffer.data(), CReplayMgr::kStampNow, 0);
         }
         const PacketTreatment treatment = table.Find(id);
         if (!treatment) {

@@ -1,0 +1,82 @@
+// The whole client through the README's window roads, by the pointer on windows and their buttons:
+// talk to the guide, use an item from the inventory, and record a walk with the recording window.
+// The legs that still stop on a missing demo file or an unfinished window (shop, skill raise, quest,
+// party, playback, quit) wait in window_roads_pending.keys, each ready to be appended to these keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "client_process.h"
+#include "road_legs.h"
+#include "support/test_env.h"
+#include "writers/login_server_script.h"
+
+using namespace smoke;
+
+namespace {
+
+// Window and button ids: the strip under the character's panel (182) with its Item (153) and Rec
+// (357) buttons, the inventory (8), the guide's line (16), the recording window (198) with its start
+// (378), start-with-the-name (380), stop (379) and close (383) buttons.
+const std::string kWindowRoadKeys =
+    std::string(kDemoAccountToMapKeys) +
+    "wait actor 110001\n"
+    "# talk: the guide's line, closed by Enter\n"
+    "click actor 110001\n"
+    "wait window 16\n"
+    "wait frames 5\n"
+    "key Return\n"
+    "wait frames 5\n"
+    "# inventory: opened by the strip's button, the first item used by a double click\n"
+    "click control 182 153\n"
+    "wait window 8\n"
+    "wait frames 5\n"
+    "click window 8 56 33 double\n"
+    "wait frames 10\n"
+    "click window 8 271 8  # its close button: it covers the strip\n"
+    "wait frames 5\n"
+    "# recording: the strip's Rec button, start, a walk, stop, the window closed\n"
+    "click control 182 357\n"
+    "wait window 198\n"
+    "click control 198 378\n"
+    "wait frames 5\n"
+    "key End  # typed text passes after a key, as each letter's own key does\n"
+    "text roadwalk  # the name the recording asks for first\n"
+    "click control 198 380\n"
+    "wait frames 5\n"
+    "click cell 80 83  # south of the player, clear of the recording window\n"
+    "wait cell 80 83\n"
+    "click control 198 379\n"
+    "wait frames 5\n"
+    "click control 198 383\n"
+    "wait frames 5\n"
+    "close\n";
+
+}  // namespace
+
+TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+
+    DemoRoad road;
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kWindowRoadKeys.c_str()));
+    road.Stop();
+
+    std::vector<uint16_t> ids;
+    for (const std::string& packet : road.map.script->Packets()) ids.push_back(IdOf(packet));
+    const auto took = [&ids](uint16_t id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
+    EXPECT_TRUE(took(0x90)) << "the guide was talked to";
+    EXPECT_TRUE(took(0x439)) << "the double click used the item";
+    EXPECT_TRUE(took(0x437)) << "the walk while recording";
+
+    // The recording window wrote the walk into the game folder's Replay/.
+    std::vector<std::string> recordings;
+    for (const auto& entry : std::filesystem::directory_iterator(game / "Replay"))
+        recordings.push_back(entry.path().filename().string());
+    ASSERT_EQ(recordings, std::vector<std::string>{"roadwalk.qrp"});
+    EXPECT_GT(std::filesystem::file_size(game / ("Replay/" + recordings[0])), 362u) << "more than the header";
+}
