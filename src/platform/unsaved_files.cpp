@@ -14,14 +14,18 @@ namespace {
 std::mutex g_mutex;
 std::set<std::string> g_reported;
 
-}  // namespace
-
-bool ReportUnsavedFile(std::string_view name, const std::string& reason) {
-    // Whole, so the player finds the file whatever folder the client ran in.
+// Whole, so the player finds the file whatever folder the client ran in.
+std::string WholePath(std::string_view name) {
     std::error_code error;
     const std::filesystem::path resolved = fs::Resolve(name);
     const std::filesystem::path whole = std::filesystem::absolute(resolved, error);
-    const std::string path = (error ? resolved : whole).lexically_normal().string();
+    return (error ? resolved : whole).lexically_normal().string();
+}
+
+}  // namespace
+
+bool ReportUnsavedFile(std::string_view name, const std::string& reason) {
+    const std::string path = WholePath(name);
     {
         std::lock_guard lock(g_mutex);
         if (!g_reported.insert(path).second) return false;
@@ -29,6 +33,11 @@ bool ReportUnsavedFile(std::string_view name, const std::string& reason) {
     log::Printf(log::Category::File, log::Level::Error, "Settings cannot be saved to %s: %s", path.c_str(),
                 reason.c_str());
     return true;
+}
+
+void ReportSetAsideFile(std::string_view name, std::string_view aside) {
+    log::Printf(log::Category::File, log::Level::Warn, "Damaged settings in %s kept aside as %s",
+                WholePath(name).c_str(), WholePath(aside).c_str());
 }
 
 void ForgetUnsavedFiles() {

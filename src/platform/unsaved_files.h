@@ -10,6 +10,9 @@ namespace platform {
 // session (the name resolved as the file layer does); true then, so a caller with a box of its own
 // shows it once too.
 bool ReportUnsavedFile(std::string_view name, const std::string& reason);
+// Logs "Damaged settings in <path> kept aside as <aside>": the player who finds defaults learns why,
+// and where the old file went. Both names resolved and whole, as above.
+void ReportSetAsideFile(std::string_view name, std::string_view aside);
 // A new session: every file may be reported again.
 void ForgetUnsavedFiles();
 
