@@ -334,5 +334,6 @@ TEST_F(RegistryTest, AStoreWithUnreadableLinesIsKeptAsBadBeforeTheSaveThatDropsT
     EXPECT_EQ(testing_support::ReadFile(StoreFile() + ".bad"), damaged);
     EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
     ASSERT_EQ(log.Lines().size(), 1u) << "named once";
-    EXPECT_EQ(log.Lines()[0].text, "Damaged settings in " + StoreFile() + " kept aside as " + StoreFile() + ".bad");
+    EXPECT_EQ(log.Lines()[0].text,
+              "Damaged settings in " + StoreFile() + " kept aside as " + StoreFile() + ".bad");
 }
