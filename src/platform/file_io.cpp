@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -32,15 +33,28 @@ std::string ErrorText(int error) {
     return strerror_r(error, buffer, sizeof buffer);  // the GNU form: answers the text
 }
 
+// Named as mkostemp names its files, but made here: mkostemp's are 0600, and the file a temporary
+// one replaces keeps its mode, while a new one gets 0666 less the umask as any other file.
 std::string MakeTemporaryBeside(const std::string& path, std::string* error) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = ErrorText(errno);
-        return {};
+    static constexpr char kNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    struct stat replaced {};
+    const bool replaces = ::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    int failure = EEXIST;
+    for (int attempt = 0; attempt < 100 && failure == EEXIST; ++attempt) {
+        std::string temp = path + '.';
+        for (int i = 0; i < 6; ++i) temp += kNameChars[random() % (sizeof kNameChars - 1)];
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            failure = errno;
+            continue;
+        }
+        if (replaces) ::fchmod(fd, replaced.st_mode & 07777);
+        ::close(fd);
+        return temp;
     }
-    ::close(fd);
-    return temp;
+    if (error) *error = ErrorText(failure);
+    return {};
 }
 
 bool FinishReplacement(const std::string& temp, const std::string& path, std::string* error) {

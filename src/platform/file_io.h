@@ -53,8 +53,8 @@ private:
 };
 
 // The two halves of a Replace file, for writers that open the temporary file their own way.
-// Creates an empty temporary file beside path ("<path>.XXXXXX"): its name, or empty with the
-// system's reason in error.
+// Creates an empty temporary file beside path ("<path>.XXXXXX", six letters or digits) with the mode
+// of the file at path, or a new file's: its name, or empty with the system's reason in error.
 std::string MakeTemporaryBeside(const std::string& path, std::string* error);
 // Flushes temp to the disk and renames it over path, then flushes the folder so the rename
 // survives a power cut; on failure removes temp and gives the reason.
