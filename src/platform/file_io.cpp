@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -55,6 +57,17 @@ std::string MakeTemporaryBeside(const std::string& path, std::string* error) {
     }
     if (error) *error = ErrorText(failure);
     return {};
+}
+
+void RemoveTemporariesBeside(std::string_view folder, std::string_view pattern) {
+    const std::string folderName(folder);
+    for (const fs::DirEntry& entry : fs::List(folderName, std::string(pattern) + ".??????")) {
+        const std::string_view tail = std::string_view(entry.name).substr(entry.name.size() - 6);
+        const bool random = std::all_of(tail.begin(), tail.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        });
+        if (random && !entry.isDirectory) fs::RemoveFile(folderName + '\\' + entry.name);
+    }
 }
 
 bool FinishReplacement(const std::string& temp, const std::string& path, std::string* error) {
