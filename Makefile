@@ -3,7 +3,6 @@ JOBS ?= $(shell nproc)
 RELEASE := build/release
 DEBUG := build/debug
 TSAN := build/tsan
-SYNTAX := build/syntax
 SYNTAX_CLANG := build/syntax-clang
 OPTIMISED := build/optimised
 CMAKE_FLAGS ?=
@@ -42,12 +41,10 @@ QN_TEST_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
 # What `make release` and `make bench` compile, every source on its own as they do, without making
 # code: the combined test builds hide an include that one file lacks and another of its batch brings.
-# Then the same with clang++ and the libFuzzer targets of `make fuzz`, so what either compiler
-# refuses fails here. It costs more CPU than the whole test build, so CI runs it after `make test`,
-# not every test run.
+# One parse does it, with clang++ and the libFuzzer targets of `make fuzz` and their replay driver
+# too, so what clang refuses fails here; what GCC refuses fails the test build already. CI runs it
+# after `make test`, not every test run.
 release-check: deps
-	@cmake -S . -B $(SYNTAX) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SYNTAX) -j $(JOBS) --target all benchmarks test_programs
 	@cmake -S . -B $(SYNTAX_CLANG) -G Ninja -DCMAKE_BUILD_TYPE=Release -DQN_SYNTAX_ONLY=ON -DQN_FUZZ=ON \
 		-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SYNTAX_CLANG) -j $(JOBS) --target all benchmarks test_programs fuzz_all

@@ -16,7 +16,8 @@ PARALLEL=${FUZZ_PARALLEL:-3}
 # gigabytes runs into it.
 RSS_MB=${FUZZ_RSS_MB:-2048}
 MALLOC_MB=${FUZZ_MALLOC_MB:-512}
-TIMEOUT_S=${FUZZ_TIMEOUT:-10}
+# A unit that takes seconds is a finding: a whole picture or map decodes in well under one here.
+TIMEOUT_S=${FUZZ_TIMEOUT:-3}
 
 if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
   # Optimised a little: the sanitizers find the same faults, several times faster.
@@ -25,7 +26,9 @@ if [ "${FUZZ_SKIP_BUILD:-0}" != 1 ]; then
   cmake --build "$BUILD" -j "${JOBS:-$(nproc)}" --target fuzz_all
 fi
 
-targets=${FUZZ_TARGETS:-$(cd tests/fuzz && ls *.cpp | sed -e 's/\.cpp$//' | grep -vx -e replay_main -e fuzz_support)}
+# Every source of tests/fuzz/ is a target but the replay driver and the support code (fuzz_*), as
+# the build has it.
+targets=${FUZZ_TARGETS:-$(cd "$SRC/tests/fuzz" && ls *.cpp | sed -e 's/\.cpp$//' | grep -v -e '^replay_main$' -e '^fuzz_')}
 
 # Prints one summary line per target, then one CRASH line per new artifact; answers 1 when the
 # target left an artifact, 2 when it never ran.
@@ -36,9 +39,11 @@ run_one() {
   local -a extra=()
   mkdir -p "$crashes" "$corpus"
   [ -f "$SRC/tests/fuzz/dict/$t.dict" ] && extra+=(-dict="$SRC/tests/fuzz/dict/$t.dict")
-  # libFuzzer refuses a corpus folder that is not there, so only those that are go in.
-  [ -d "$BUILD/fuzz_seeds/$t" ] && extra+=("$BUILD/fuzz_seeds/$t")
-  [ -d "$SRC/tests/fuzz/regressions/$t" ] && extra+=("$SRC/tests/fuzz/regressions/$t")
+  # libFuzzer writes what it grows into the first folder it is given, so the run's own corpus goes
+  # first; it refuses a folder that is not there, so only the seed folders that are follow.
+  local -a corpora=("$corpus")
+  [ -d "$BUILD/fuzz_seeds/$t" ] && corpora+=("$BUILD/fuzz_seeds/$t")
+  [ -d "$SRC/tests/fuzz/regressions/$t" ] && corpora+=("$SRC/tests/fuzz/regressions/$t")
   # Leaks inside system libraries (fontconfig's set-up) are no finding of ours.
   local env="SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=offscreen XDG_CONFIG_HOME=$BUILD/home/$t XDG_STATE_HOME=$BUILD/home/$t"
   env+=" LSAN_OPTIONS=suppressions=$SRC/tests/support/lsan_suppressions.txt:print_suppressions=0"
@@ -47,7 +52,7 @@ run_one() {
     return 2
   fi
   env $env "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" "${limits[@]}" -print_final_stats=1 \
-    -artifact_prefix="$crashes/" "${extra[@]}" "$corpus" >"$log" 2>&1 || true
+    -artifact_prefix="$crashes/" "${extra[@]}" "${corpora[@]}" >"$log" 2>&1 || true
   # Only what this run found; earlier crashes stay beside them.
   local found
   found=$(find "$crashes" -type f -newer "$BUILD/logs/.started")

@@ -1,5 +1,6 @@
 // Loading the Lua data files into the program's one Lua state, in their fixed order.
 #include <initializer_list>
+#include <string>
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
@@ -8,6 +9,8 @@
 #include "context/window_states.h"
 #include "core/service_settings.h"
 #include "data/party_booking_data.h"
+#include "platform/fs.h"
+#include "platform/unsaved_files.h"
 
 namespace {
 
@@ -19,10 +22,19 @@ void LoadData(CLuaHost& host, std::initializer_list<const char*> names) {
 
 bool LoadPlain(CLuaHost& host, const char* name) { return host.LoadScript(name, false, true); }
 
+// A file the client writes over at exit: one there that does not run is kept aside first, so the
+// player's settings are not lost to the defaults saved in its place.
+bool LoadSaved(CLuaHost& host, const char* name) {
+    if (LoadPlain(host, name)) return true;
+    const std::string file = std::string(name) + ".lua";
+    if (platform::fs::Exists(file)) platform::KeepDamagedFileAside(file);
+    return false;
+}
+
 // The player's chat-window layout, completed or replaced by the default one.
 void LoadChatWindowInfo(CLuaHost& host) {
     constexpr char kDefault[] = "Lua Files\\ChatWndInfo\\ChatWndInfo";
-    if (!LoadPlain(host, "SaveData\\ChatWndInfo_U") || !host.IsGlobalTable("ChatSubWnd_1"))
+    if (!LoadSaved(host, "SaveData\\ChatWndInfo_U") || !host.IsGlobalTable("ChatSubWnd_1"))
         LoadData(host, {kDefault});
     LoadData(host, {"Lua Files\\ChatWndInfo\\ChatWndInfo_F"});
 }
@@ -64,7 +76,7 @@ void CLuaDataFiles::LoadLuaDataFiles() {
     g_clientContext.WindowStates().m_partyBookingData.LoadMapList(&host);
     LoadPlain(host, "System\\LuaFiles514\\OptionInfo");
     LoadData(host, {"Lua Files\\OptionInfo\\CmdInfo", "Lua Files\\OptionInfo\\OptionInfo_F"});
-    LoadPlain(host, "SaveData\\OptionInfo");
+    LoadSaved(host, "SaveData\\OptionInfo");
     LoadData(host, {"Lua Files\\DataInfo\\SpriteRobeId", "Lua Files\\DataInfo\\SpriteRobeName_F",
                     "Lua Files\\DataInfo\\SpriteRobeName"});
     LoadData(host,

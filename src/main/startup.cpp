@@ -32,6 +32,7 @@
 #include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/effect_mgr.h"
 #include "main/client_context_owners.h"
+#include "main/killed_save_leftovers.h"
 #include "main/static_initialisers.h"
 #include "main/ui_mode_queries.h"
 #include "math/math3d.h"
@@ -264,6 +265,7 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
         return 0;
     }
     if (!platform::fs::Exists("savedata")) platform::fs::MakeDirectory("savedata");
+    RemoveKilledSaveLeftovers();
     ReadCommandLine(commandLine);
     GetReplayMgr()->SetMode(1);
     g_archiveSet.AddPak("data.dpf");

@@ -6,10 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -32,15 +35,39 @@ std::string ErrorText(int error) {
     return strerror_r(error, buffer, sizeof buffer);  // the GNU form: answers the text
 }
 
+// Named as mkostemp names its files, but made here: mkostemp's are 0600, and the file a temporary
+// one replaces keeps its mode, while a new one gets 0666 less the umask as any other file.
 std::string MakeTemporaryBeside(const std::string& path, std::string* error) {
-    std::string temp = path + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        if (error) *error = ErrorText(errno);
-        return {};
+    static constexpr char kNameChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random{std::random_device{}()};
+    struct stat replaced {};
+    const bool replaces = ::stat(path.c_str(), &replaced) == 0 && S_ISREG(replaced.st_mode);
+    int failure = EEXIST;
+    for (int attempt = 0; attempt < 100 && failure == EEXIST; ++attempt) {
+        std::string temp = path + '.';
+        for (int i = 0; i < 6; ++i) temp += kNameChars[random() % (sizeof kNameChars - 1)];
+        const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            failure = errno;
+            continue;
+        }
+        if (replaces) ::fchmod(fd, replaced.st_mode & 07777);
+        ::close(fd);
+        return temp;
     }
-    ::close(fd);
-    return temp;
+    if (error) *error = ErrorText(failure);
+    return {};
+}
+
+void RemoveTemporariesBeside(std::string_view folder, std::string_view pattern) {
+    const std::string folderName(folder);
+    for (const fs::DirEntry& entry : fs::List(folderName, std::string(pattern) + ".??????")) {
+        const std::string_view tail = std::string_view(entry.name).substr(entry.name.size() - 6);
+        const bool random = std::all_of(tail.begin(), tail.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) != 0;
+        });
+        if (random && !entry.isDirectory) fs::RemoveFile(folderName + '\\' + entry.name);
+    }
 }
 
 bool FinishReplacement(const std::string& temp, const std::string& path, std::string* error) {

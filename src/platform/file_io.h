@@ -53,9 +53,12 @@ private:
 };
 
 // The two halves of a Replace file, for writers that open the temporary file their own way.
-// Creates an empty temporary file beside path ("<path>.XXXXXX"): its name, or empty with the
-// system's reason in error.
+// Creates an empty temporary file beside path ("<path>.XXXXXX", six letters or digits) with the mode
+// of the file at path, or a new file's: its name, or empty with the system's reason in error.
 std::string MakeTemporaryBeside(const std::string& path, std::string* error);
+// Removes from folder (a client's name) the temporary files that Replace writes killed before their
+// rename left beside the files whose names match the wildcard pattern; only while none is under way.
+void RemoveTemporariesBeside(std::string_view folder, std::string_view pattern);
 // Flushes temp to the disk and renames it over path, then flushes the folder so the rename
 // survives a power cut; on failure removes temp and gives the reason.
 bool FinishReplacement(const std::string& temp, const std::string& path, std::string* error);

@@ -39,11 +39,11 @@ bool Read(Properties& p, ReadMode mode) {
     }
     if (!DibFits(p)) return false;
     const int pitch = p.dibWidth * 3 + p.dibPadBytes;
-    if (tjDecompress2(p.decoder, p.jpegBytes, size, p.dib, p.dibWidth, pitch, p.dibHeight, PixelFormatOf(p),
-                      0) == 0)
-        return true;
-    // A warning (such as data ending early) still leaves a whole image behind.
-    return tjGetErrorCode(p.decoder) == TJERR_WARNING;
+    // The decoder's warnings say the data is damaged or ends early; it would go on to fill the whole
+    // declared picture from nothing, seconds and hundreds of megabytes for a tiny file, so the first
+    // warning refuses the picture.
+    return tjDecompress2(p.decoder, p.jpegBytes, size, p.dib, p.dibWidth, pitch, p.dibHeight,
+                         PixelFormatOf(p), TJFLAG_STOPONWARNING) == 0;
 }
 
 bool Write(Properties& p) {

@@ -38,7 +38,7 @@ struct Properties {
 
 bool Init(Properties& p);
 // Params: reads the size from jpegBytes. Image: decodes them into dib at its width and height,
-// which must be the image's.
+// which must be the image's; false for data that ends early or is damaged.
 bool Read(Properties& p, ReadMode mode);
 // Encodes dib into written.
 bool Write(Properties& p);

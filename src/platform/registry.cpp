@@ -237,12 +237,13 @@ void ParseStoreLocked(std::string source) {
 void ReportUnsaved(const std::string& reason) { ReportUnsavedFile(ConfigFolder() + "/registry.txt", reason); }
 
 // Runs work while this process holds the lock file of the settings folder; false when the lock
-// cannot be had (no folder, for one).
+// cannot be had (no folder, for one), which only a save reports: a read has nothing to lose.
+enum class LockFor { Read, Save };
 template <typename Work>
-bool UnderFileLock(const std::string& folder, Work work) {
+bool UnderFileLock(const std::string& folder, LockFor purpose, Work work) {
     const int lock = ::open((folder + "/registry.txt.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0) {
-        ReportUnsaved(ErrorText(errno));
+        if (purpose == LockFor::Save) ReportUnsaved(ErrorText(errno));
         return false;
     }
     while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
@@ -274,7 +275,7 @@ void RemoveStaleTempFiles(const std::string& folder) {
 void LoadLocked() {
     if (g_loaded) return;
     const std::string folder = ConfigFolder();
-    UnderFileLock(folder, [&] { RemoveStaleTempFiles(folder); });
+    UnderFileLock(folder, LockFor::Read, [&] { RemoveStaleTempFiles(folder); });
     ParseStoreLocked(ReadStoreText());
 }
 
@@ -310,9 +311,10 @@ bool SaveLocked(const std::string& folder) {
     // The lines the reader skipped would be gone with this save.
     if (g_diskUnreadable) {
         File bad;
-        if (bad.Open(folder + "/registry.txt.bad", FileMode::Replace) &&
-            bad.Write(g_diskText.data(), static_cast<uint32_t>(g_diskText.size())))
-            bad.Commit();
+        const std::string aside = folder + "/registry.txt.bad";
+        if (bad.Open(aside, FileMode::Replace) &&
+            bad.Write(g_diskText.data(), static_cast<uint32_t>(g_diskText.size())) && bad.Commit())
+            ReportSetAsideFile(folder + "/registry.txt", aside);
     }
     File file;
     if (file.Open(folder + "/registry.txt", FileMode::Replace)) {
@@ -346,7 +348,7 @@ bool CommitToFileLocked(Memory built, Change change, bool& changed) {
     const std::string folder = ConfigFolder();
     if (!MakeFolders(folder)) return false;
     bool ok = false;
-    const bool locked = UnderFileLock(folder, [&] {
+    const bool locked = UnderFileLock(folder, LockFor::Save, [&] {
         if (!g_loaded) RemoveStaleTempFiles(folder);
         changed = change(TreeIsCurrentLocked(built));
         ok = !changed || SaveLocked(folder);

@@ -55,6 +55,13 @@ std::unique_ptr<ReplayStore> OpenReplayFileStore(const std::string& name, bool f
     return store;
 }
 
+void RemoveReplayPartFiles(std::string_view folder, std::string_view pattern) {
+    const std::string folderName(folder);
+    for (const platform::fs::DirEntry& entry :
+         platform::fs::List(folderName, std::string(pattern) + kPartSuffix))
+        if (!entry.isDirectory) platform::fs::RemoveFile(folderName + '\\' + entry.name);
+}
+
 bool MemoryReplayStore::WriteAt(uint32_t offset, std::span<const uint8_t> bytes) {
     if (m_bytes.size() < size_t{offset} + bytes.size()) m_bytes.resize(size_t{offset} + bytes.size());
     std::copy(bytes.begin(), bytes.end(), m_bytes.begin() + offset);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ReplayStore {
@@ -21,6 +22,9 @@ public:
 // (truncated): Finish renames it onto the name, so a recording that never finishes leaves an older
 // file of the name whole. Dropped unfinished, the part file is removed. Null when opening fails.
 std::unique_ptr<ReplayStore> OpenReplayFileStore(const std::string& name, bool forWriting);
+// Removes from folder the part files of recordings named by the wildcard pattern that a kill left
+// unfinished; only while none is being recorded.
+void RemoveReplayPartFiles(std::string_view folder, std::string_view pattern);
 
 // Bytes held in memory; reads are noted by offset so that a reader's order can be followed.
 class MemoryReplayStore : public ReplayStore {

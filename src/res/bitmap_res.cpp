@@ -2,6 +2,7 @@
 #include "res/bitmap_res.h"
 
 #include <cstring>
+#include <memory>
 #include <string_view>
 
 #include "core/byte_reader.h"
@@ -162,18 +163,17 @@ bool CBitmapRes::LoadJpg(const uint8_t* bytes, size_t size) {
     jpg.jpegBytes = bytes, jpg.jpegSize = size;
     if (!jpeg::Read(jpg, jpeg::ReadMode::Params)) return false;
     const auto width = uint32_t(jpg.imageWidth), height = uint32_t(jpg.imageHeight);
-    if (!Allocate(width, height)) return false;
-    // Rows are decoded at a pitch padded to 4 bytes and read back at that same pitch.
+    if (uint64_t(width) * height > kMaxPixels) return false;
+    // Rows are decoded at a pitch padded to 4 bytes and read back at that same pitch. The rows are
+    // neither cleared nor the pixels made before the decode succeeds: a file whose data ends early
+    // is refused at the first rows, without touching the memory its declared size asks for.
     const size_t rowUsed = size_t(width) * 3, pitch = (rowUsed + 3) & ~size_t(3);
-    std::vector<uint8_t> decoded(pitch * height);
-    jpg.dib = decoded.data();
+    const auto decoded = std::make_unique_for_overwrite<uint8_t[]>(pitch * height);
+    jpg.dib = decoded.get();
     jpg.dibWidth = int(width), jpg.dibHeight = int(height);
     jpg.dibPadBytes = int(pitch - rowUsed);
     jpg.dibChannels = 3, jpg.dibColor = jpeg::kColorBgr;
-    if (!jpeg::Read(jpg, jpeg::ReadMode::Image)) {
-        Reset();
-        return false;
-    }
+    if (!jpeg::Read(jpg, jpeg::ReadMode::Image) || !Allocate(width, height)) return false;
     for (uint32_t y = 0; y < height; ++y) {
         const uint8_t* in = &decoded[y * pitch];
         uint32_t* out = &m_pixels[size_t(y) * width];

@@ -7,6 +7,8 @@
 
 #include "context/lua_data_files.h"
 #include "context_fixture.h"
+#include "platform/unsaved_files.h"
+#include "support/log_capture.h"
 
 namespace {
 
@@ -141,6 +143,32 @@ TEST_F(LuaDataFiles, ChatWindowLayoutFallsBackToTheDefaultOne) {
         ASSERT_TRUE(CallLuaFunction(&Host(), "owner", ">s", &owner));
         EXPECT_STREQ(owner, c.winner);
     }
+}
+
+// The option file and the chat layout are written over at exit: a damaged one is kept aside first.
+TEST_F(LuaDataFiles, ADamagedSavedFileIsKeptAsideAndNamedOnce) {
+    platform::ForgetUnsavedFiles();
+    const std::string option = "SaveData/OptionInfo.lua", chat = "SaveData/ChatWndInfo_U.lua",
+                      damaged = "OptionInfoList[\"volume\"] = 5\nOptionInfoList[",
+                      broken = "ChatSubWnd_1 = {";
+    WriteDiskFile(option, damaged);
+    WriteDiskFile(chat, broken);
+    WriteDiskFile("SaveData/UserKeys.lua", "");
+    testing_support::LogCapture log(platform::log::Category::File, {"kept aside"});
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+    g_clientContext.LuaDataFiles().m_luaHost.reset();
+    g_clientContext.LuaDataFiles().LoadLuaDataFiles();
+    EXPECT_EQ(ReadDiskFile(option + ".bad"), damaged);
+    EXPECT_EQ(ReadDiskFile(chat + ".bad"), broken);
+    EXPECT_FALSE(std::filesystem::exists(m_game / "SaveData/UserKeys.lua.bad"))
+        << "an empty file holds nothing";
+    const auto lines = log.Lines();
+    ASSERT_EQ(lines.size(), 2u) << "each named once";
+    for (const std::string& file : {chat, option})
+        EXPECT_EQ(log.Count("Damaged settings in " + m_game.path() + "/" + file + " kept aside as " +
+                            m_game.path() + "/" + file + ".bad"),
+                  1u)
+            << file;
 }
 
 TEST_F(LuaDataFiles, CanDragWndIsSetOnlyByOne) {

@@ -25,7 +25,8 @@ add_custom_target(fuzz_all DEPENDS fuzz_seeds)
 add_dependencies(test_programs fuzz_seeds)
 
 file(GLOB QN_FUZZ_SOURCES CONFIGURE_DEPENDS ${QN_FUZZ_DIR}/*.cpp)
-list(FILTER QN_FUZZ_SOURCES EXCLUDE REGEX "/(replay_main|fuzz_support|fuzz_game_mode)\\.cpp$")
+# The replay driver and the support code (fuzz_*) are no targets; scripts/fuzz.sh lists them alike.
+list(FILTER QN_FUZZ_SOURCES EXCLUDE REGEX "/(replay_main|fuzz_[a-z_]*)\\.cpp$")
 if(QN_FUZZ)
   foreach(src ${QN_FUZZ_SOURCES})
     get_filename_component(name ${src} NAME_WE)
@@ -34,6 +35,12 @@ if(QN_FUZZ)
     target_link_libraries(fuzz_${name} PRIVATE qn_fuzz_support)
     add_dependencies(fuzz_all fuzz_${name})
   endforeach()
+  # The parse-only clang pass of release-check parses the replay driver as well: nothing links there.
+  if(QN_SYNTAX_ONLY)
+    add_executable(fuzz_replay EXCLUDE_FROM_ALL ${QN_FUZZ_DIR}/replay_main.cpp)
+    target_link_libraries(fuzz_replay PRIVATE qn_fuzz_support)
+    add_dependencies(fuzz_all fuzz_replay)
+  endif()
   return()
 endif()
 

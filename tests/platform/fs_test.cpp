@@ -3,6 +3,7 @@
 #include "platform/fs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -70,4 +71,34 @@ TEST(FileOpen, FindsTheFileWhateverTheNamesCaseAndRefusesFolders) {
         EXPECT_FALSE(folder.Open(dir / "logs", mode)) << int(mode);
         EXPECT_FALSE(folder.IsOpen()) << int(mode);
     }
+}
+
+// A replaced file keeps its mode; a new one gets what any new file gets.
+TEST(FileReplace, KeepsTheReplacedFilesModeAndGivesANewOneTheUsualMode) {
+    TempDir dir;
+    const mode_t umaskBefore = ::umask(027);
+    const struct {
+        const char* name;
+        int before;  // -1: no file yet
+        mode_t after;
+    } kCases[] = {{"shared.lua", 0644, 0644},
+                  {"group.lua", 0664, 0664},
+                  {"own.lua", 0600, 0600},
+                  {"new.lua", -1, 0640}};
+    for (const auto& c : kCases) {
+        const std::string path = dir / c.name;
+        if (c.before >= 0) {
+            testing_support::WriteFile(path, "old");
+            ASSERT_EQ(::chmod(path.c_str(), mode_t(c.before)), 0);
+        }
+        platform::File file;
+        ASSERT_TRUE(file.Open(path, platform::FileMode::Replace)) << c.name;
+        EXPECT_TRUE(file.Write("new", 3));
+        ASSERT_TRUE(file.Commit()) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.after) << c.name;
+        EXPECT_EQ(testing_support::ReadFile(path), "new");
+    }
+    ::umask(umaskBefore);
 }

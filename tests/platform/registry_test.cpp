@@ -309,15 +309,31 @@ TEST_F(RegistryTest, ASaveThatFailsIsLoggedOnceWithTheFileAndTheReason) {
     }
 }
 
+// Reading settings that were never saved is no failed save; a save failing later in the run is.
+TEST_F(RegistryTest, AReadBeforeAnySaveLogsNothingAndALaterFailedSaveIsLogged) {
+    testing_support::LogCapture log(platform::log::Category::File, {"registry.txt"});
+    EXPECT_FALSE(QueryDword(Root::LocalMachine, "K", "V"));
+    EXPECT_TRUE(log.Lines().empty());
+    testing_support::WriteFile(m_dir / "quarnell", "x");
+    EXPECT_FALSE(SetDword(Root::LocalMachine, "K", "V", 1));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Settings cannot be saved to " + m_dir.path() + "/quarnell/registry.txt: Not a directory");
+}
+
 // The lines the reader skipped are kept aside before the save that drops them, and only then.
 TEST_F(RegistryTest, AStoreWithUnreadableLinesIsKeptAsBadBeforeTheSaveThatDropsThem) {
     const std::string damaged = "[HKLM\\K]\nV=dword:7\nbroken line\nW=hex3:zz\n";
     testing_support::WriteFile(StoreFile(), damaged);
     Reload();
+    testing_support::LogCapture log(platform::log::Category::File, {"registry.txt"});
     ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "X", 8));
     EXPECT_EQ(testing_support::ReadFile(StoreFile() + ".bad"), damaged);
     EXPECT_EQ(testing_support::ReadFile(StoreFile()).find("broken"), std::string::npos);
     ASSERT_TRUE(SetDword(Root::LocalMachine, "K", "Y", 9));
     EXPECT_EQ(testing_support::ReadFile(StoreFile() + ".bad"), damaged);
     EXPECT_EQ(QueryDword(Root::LocalMachine, "K", "V"), 7u);
+    ASSERT_EQ(log.Lines().size(), 1u) << "named once";
+    EXPECT_EQ(log.Lines()[0].text,
+              "Damaged settings in " + StoreFile() + " kept aside as " + StoreFile() + ".bad");
 }

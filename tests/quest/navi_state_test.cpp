@@ -94,14 +94,15 @@ TEST_F(NaviState, WrittenStateReadsBackButForTheCellsAndTheRouteNodes) {
                                 navi.m_noWindow, navi.m_windowTab}),
               std::vector<int>({1, 1, 2, 2, 1, 17, 1, 1, 1, 0}));
     EXPECT_EQ(navi.m_searchText, "moor Warden");
-    // Results come back without their cells; a route node has no form of its own and is dropped.
+    // Results come back without their cells; a route node has no form of its own and is dropped,
+    // leaving no target.
     ASSERT_EQ(navi.m_results.size(), 3u);
     EXPECT_EQ(navi.m_results[0].m_node, m_warden);
     EXPECT_EQ(navi.m_results[0].m_x, -1);
     EXPECT_EQ(navi.m_results[1].m_node, m_moor);
     EXPECT_EQ(navi.m_results[2].m_node, m_beast);
     EXPECT_EQ(navi.m_results[2].m_kind, 3);
-    EXPECT_EQ(navi.m_pendingTarget.m_kind, 6);
+    EXPECT_EQ(navi.m_pendingTarget.m_kind, kNaviCellTarget);
     EXPECT_EQ(navi.m_pendingTarget.m_node, nullptr);
     EXPECT_EQ(navi.m_naviTarget.m_node, m_moor);
     EXPECT_EQ(navi.m_naviTarget.m_x, -1);
@@ -154,6 +155,10 @@ TEST_F(NaviState, DamagedRecordsChangeOnlyWhatTheyHold) {
         {"a whole walk end",          State({{8008, Join({Int32(0), {'m', 'o', 'o', 'r'}})}, {8021, Join({Int32(1), Int32(1), Int32(6), Int32(6)})}}),
                                                                              -2, {0, 0, 0, 0, 0}, 0, false, true},
         {"a name past its record",    State({{8007, longName}}),              -2, {0, 0, 0, 0, 0}, 0, false, false},
+        {"an NPC target of no object", State({{8008, Join({Int32(2), Int32(2), Int32(0), Int32(0)})}, {8021, Join({Int32(1), Int32(1), Int32(6), Int32(6)})}}),
+                                                                             -2, {0, 0, 0, 0, 0}, 0, false, false},
+        {"a route node as target",    State({{8008, Join({Int32(6), CNaviMgr::WriteObjectRef(*m_warden)})}, {8021, Join({Int32(1), Int32(1), Int32(6), Int32(6)})}}),
+                                                                             -2, {0, 0, 0, 0, 0}, 0, false, false},
         {"a cut link",                State({{8022, cutLink}, {8022, kDoorRef}}), -2, {0, 0, 0, 0, 0}, 1, false, false},
         {"a page of 7",               State({{8012, Int32(7)}}),              -2, {0, 0, 0, 0, 0}, 0, false, false},
         {"a page of -1",              State({{8012, Int32(-1)}}),             -2, {0, 0, 0, 0, 0}, 0, false, false},
@@ -176,6 +181,11 @@ TEST_F(NaviState, DamagedRecordsChangeOnlyWhatTheyHold) {
         EXPECT_EQ(navi.m_route.size(), c.routeLinks) << c.what;
         EXPECT_EQ(navi.m_pendingTarget.m_node != nullptr, c.pendingNode) << c.what;
         EXPECT_EQ(navi.GetGoalMap() == m_moor, c.goal) << c.what;
+        // A target whose node is not found names none: its kind would send readers to a node.
+        for (const NaviTargetInfo* target : {&navi.m_naviTarget, &navi.m_pendingTarget})
+            EXPECT_TRUE(target->m_node || target->m_kind == kNaviCellTarget) << c.what;
+        char line[64];
+        EXPECT_EQ(navi.GetTargetText(line, sizeof line), navi.m_naviTarget.m_node != nullptr) << c.what;
         EXPECT_EQ(navi.m_searchText, "") << c.what << ": the reset comes first";
     }
 }

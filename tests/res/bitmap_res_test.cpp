@@ -181,6 +181,15 @@ TEST(BitmapRes, MalformedFilesFailCleanly) {
     const std::string tga = WriteTga(4, 2, Picture(4, 2), 24, false);
     const std::string rle = WriteTga(4, 2, Picture(4, 2), 32, true);
     const std::string jpg = WriteJpg(16, 16, std::vector<uint32_t>(256, 0x804020));
+    // Headers whole and two bytes of the scan: the decoder warns that the data ends early.
+    const size_t scan = jpg.find("\xFF\xDA");
+    ASSERT_NE(scan, std::string::npos);
+    const std::string cut =
+        jpg.substr(0, scan + 2 + (uint8_t(jpg[scan + 2]) << 8 | uint8_t(jpg[scan + 3])) + 2);
+    // The same with a frame header claiming 65283 x 255 pixels: decoded whole from nothing it took
+    // seconds and hundreds of megabytes.
+    std::string huge = cut;
+    huge.replace(huge.find("\xFF\xC0") + 5, 4, std::string("\x00\xFF\xFF\x03", 4));
     const struct {
         const char* what;
         const char* name;
@@ -213,6 +222,8 @@ TEST(BitmapRes, MalformedFilesFailCleanly) {
         {"jpeg of noise", "a.jpg", std::string(64, '\x5A')},
         {"jpeg header cut short", "a.jpg", jpg.substr(0, 20)},
         {"jpeg without data", "a.jpg", ""},
+        {"jpeg scan cut short", "a.jpg", cut},
+        {"jpeg of a huge size cut short", "a.jpg", huge},
     };
     BoxRecorder boxes;
     for (const auto& c : cases) {

@@ -27,6 +27,8 @@ case $name in
                 echo x > "${prefix}crash-0123"; exit 1;;
   fuzz_hangs) echo "#2 INITED cov: 5"; echo x > "${prefix}timeout-4567"; exit 70;;
   fuzz_broken) echo "ERROR: something refused before the run"; exit 1;;
+  fuzz_grows) for a in "$@"; do [ "${a#-}" = "$a" ] && { echo new > "$a/grown-input"; break; }; done
+              echo "#2 INITED cov: 5"; echo "#9 DONE cov: 6"; echo "Done 9 runs in 1 second(s)";;
 esac
 )sh";
 
@@ -52,12 +54,12 @@ ScriptRun RunScript(const TempDir& build, const std::string& targets) {
 
 TEST(FuzzScript, NewArtifactsAndTargetsThatDidNotRunFailTheRun) {
     TempDir build;
-    for (const char* name : {"clean", "planted", "hangs", "broken"}) {
+    for (const char* name : {"clean", "planted", "hangs", "broken", "grows"}) {
         const std::string program = build / (std::string("fuzz_") + name);
         WriteFile(program, kFakeFuzzer);
         ASSERT_EQ(chmod(program.c_str(), 0755), 0);
     }
-    const std::string limits = " -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=10 ";
+    const std::string limits = " -rss_limit_mb=2048 -malloc_limit_mb=512 -timeout=3 ";
     struct Case {
         const char* targets;
         int status;
@@ -75,4 +77,26 @@ TEST(FuzzScript, NewArtifactsAndTargetsThatDidNotRunFailTheRun) {
         EXPECT_EQ(run.status, c.status) << c.targets << "\n" << run.out;
         EXPECT_NE(run.out.find(c.expected), std::string::npos) << c.targets << "\n" << run.out;
     }
+}
+
+TEST(FuzzScript, GrownInputsGoToTheRunsCorpusNotToTheSeeds) {
+    TempDir build;
+    const std::string program = build / "fuzz_grows";
+    WriteFile(program, kFakeFuzzer);
+    ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((build / "fuzz_seeds").c_str(), 0755), 0);
+    ASSERT_EQ(mkdir((build / "fuzz_seeds/grows").c_str(), 0755), 0);
+    const ScriptRun run = RunScript(build, "grows");
+    EXPECT_EQ(run.status, 0) << run.out;
+    EXPECT_EQ(ReadFile(build / "corpus/grows/grown-input"), "new\n");
+    EXPECT_EQ(ReadFile(build / "fuzz_seeds/grows/grown-input"), "");
+}
+
+// Without a choice every target of tests/fuzz/ is run, and only targets: here none is built.
+TEST(FuzzScript, TheDefaultListHoldsTheTargetsAndNoSupportCode) {
+    TempDir build;
+    const ScriptRun run = RunScript(build, "");
+    EXPECT_NE(run.out.find("replay_chunks: DID NOT RUN: no program"), std::string::npos) << run.out;
+    for (const char* support : {"fuzz_support:", "fuzz_game_mode:", "replay_main:"})
+        EXPECT_EQ(run.out.find(support), std::string::npos) << support << "\n" << run.out;
 }

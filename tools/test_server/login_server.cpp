@@ -35,8 +35,14 @@ bool SendAll(net::Socket s, const std::string& bytes, uint32_t deadline) {
     return sent == bytes.size();
 }
 
+// A line of the log, out at once: whoever reads it follows the run as it goes.
+void Say(const LegServer& leg, const char* what) {
+    std::printf("%s: %s\n", leg.name, what);
+    std::fflush(stdout);
+}
+
 void Drop(LegServer& leg) {
-    std::printf("%s: client gone\n", leg.name);
+    Say(leg, "client gone");
     net::Close(leg.client);
     leg.client = net::kInvalidSocket;
     leg.script.reset();
@@ -47,7 +53,7 @@ void Step(LegServer& leg, const LoginScriptSettings& settings, uint32_t deadline
     if (leg.client == net::kInvalidSocket) {
         leg.client = net::Accept(leg.listener, 0);
         if (leg.client == net::kInvalidSocket) return;
-        std::printf("%s: client connected\n", leg.name);
+        Say(leg, "client connected");
         leg.script = std::make_unique<LoginServerScript>(leg.leg, settings);
         leg.printed = 0;
     }
@@ -57,10 +63,8 @@ void Step(LegServer& leg, const LoginScriptSettings& settings, uint32_t deadline
     if (n <= 0) return Drop(leg);
     const std::string answers = leg.script->Feed(std::string_view(chunk, static_cast<size_t>(n)));
     const auto& log = leg.script->Log();
-    for (; leg.printed < log.size(); ++leg.printed)
-        std::printf("%s: %s\n", leg.name, log[leg.printed].c_str());
+    for (; leg.printed < log.size(); ++leg.printed) Say(leg, log[leg.printed].c_str());
     if ((!answers.empty() && !SendAll(leg.client, answers, deadline)) || leg.script->Closing()) Drop(leg);
-    std::fflush(stdout);
 }
 
 }  // namespace

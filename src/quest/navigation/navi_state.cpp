@@ -133,8 +133,12 @@ NaviTargetInfo CNaviMgr::ReadTarget(std::span<const uint8_t> bytes) const {
         if (target.m_node) target.m_kind = kind;
         return target;
     }
-    target.m_kind = kind;
-    if (kind == kNaviNpcTarget || kind == kNaviMonsterTarget) target.m_node = ResolveObjectRef(rest);
+    // A reference that finds no object names no target: the kind alone would promise a node.
+    if (kind != kNaviNpcTarget && kind != kNaviMonsterTarget) return target;
+    if (const CNavi_Object* object = ResolveObjectRef(rest)) {
+        target.m_kind = kind;
+        target.m_node = object;
+    }
     return target;
 }
 

@@ -77,6 +77,7 @@ bool CNaviMgr::IsAtTarget(int32_t x, int32_t y) const {
 
 bool CNaviMgr::SetGoalFromTarget(int32_t x, int32_t y) {
     const CNavi_Map* map = NaviMapOf(m_naviTarget);
+    if (!map) return false;
     switch (m_naviTarget.m_kind) {
         case kNaviCellTarget: break;
         case kNaviNpcTarget: std::tie(x, y) = NaviObjectOf(m_naviTarget)->GetPos(); break;
