@@ -97,7 +97,11 @@ void UIReplayControlWnd::ShowPlayOrPause() {
 int UIReplayControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                 intptr_t val4) {
     switch (msg) {
-        case kReplaySwapPlayPauseMsg: ShowPlayOrPause(); return 0;
+        case kReplaySwapPlayPauseMsg:
+            // At the end the clock stands at the total, which no playing frame shows any more.
+            ShowPlayOrPause();
+            UpdateInfo();
+            return 0;
         case kMsgRefresh: UpdateInfo(); return 0;
         case kIgnoredMsg: return 0;
         case kMsgCommand: break;

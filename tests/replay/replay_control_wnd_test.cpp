@@ -81,10 +81,13 @@ TEST_F(ReplayControlWnd, TheButtonShownFollowsTheReplayWhenMadeAgainOrTold) {
     }
     auto* control = dynamic_cast<UIReplayControlWnd*>(g_windowMgr.GetWindow(window_ids::kReplayControlWnd));
     ASSERT_NE(control, nullptr);
-    GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);  // the end of the recording reached
+    // The end of the recording reached: the clock stands at the total, the replay is held.
+    GetReplayMgr()->m_totalTime = GetReplayMgr()->m_playClock = 8000;
+    GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);
     control->SendMsg(nullptr, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
     EXPECT_TRUE(InSight(control->m_playButton));
     EXPECT_EQ(control->m_isPauseShown, 0);
+    EXPECT_EQ(control->m_lines[0]->GetText(), "Elapsed time: 0:0:8 / 0:0:8");
 }
 
 TEST_F(ReplayControlWnd, SpeedRequestsRefreshTheLinesAndEndRemovesTheWindowAtSpeedOne) {
