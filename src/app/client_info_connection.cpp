@@ -19,8 +19,10 @@ constinit std::vector<uint32_t>& g_yellowAids = g_yellowAidsObject.Object();
 namespace {
 
 constexpr const char* kRegistrationPage = "https://www.quarnell.example/register";
-// The built-in account ids: admins, then three more that only the yellow list holds.
-constexpr uint32_t kFirstBuiltInAid = 2000000;
+// The built-in account ids: admins, then three more that only the yellow list holds. They lie in a
+// block below 2000000, where servers start handing out accounts, so that no player's account is
+// listed by them: a replay, which chooses no connection, keeps these lists.
+constexpr uint32_t kFirstBuiltInAid = 1900000;
 constexpr uint32_t kAdminCount = 45;
 constexpr uint32_t kYellowCount = 48;
 constexpr uint32_t kFirstListedAid = 2000100;

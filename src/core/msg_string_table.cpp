@@ -134,8 +134,9 @@ const char* GetUIResPath(const char* name) {
     return name;
 }
 
+// Inside the block of the built-in listed accounts.
 bool IsOperatorAccount(uint32_t accountNumber) {
-    static constexpr uint32_t kOperatorAccounts[] = {2000001, 2000002, 2000003, 2000004, 2000005};
+    static constexpr uint32_t kOperatorAccounts[] = {1900001, 1900002, 1900003, 1900004, 1900005};
     if (g_serviceSettings.serviceType != kServiceKorea) return false;
     for (uint32_t account : kOperatorAccounts) {
         if (account == accountNumber) return true;

@@ -43,6 +43,7 @@ void UIReplayControlWnd::OnCreate(int, int) {
     m_playButton = AddReplayButton(this, new UIReplayButton, "replay_start_", kPlayId, kPlayX, kButtonY);
     m_pauseButton = AddReplayButton(this, new UIReplayButton, "replay_pause_", kPauseId, kReplayOutOfSight,
                                     kReplayOutOfSight);
+    ShowPlayOrPause();
     SetHotKeyTip(m_playButton, kPlayPauseKey);
     SetHotKeyTip(m_pauseButton, kPlayPauseKey);
 
@@ -83,19 +84,24 @@ void UIReplayControlWnd::UpdateInfo() {
     InvalidateAll();
 }
 
-void UIReplayControlWnd::SwapPlayPause() {
-    UIBitmapButton* shown = m_isPauseShown ? m_playButton : m_pauseButton;
-    UIBitmapButton* hidden = m_isPauseShown ? m_pauseButton : m_playButton;
+void UIReplayControlWnd::ShowPlayOrPause() {
+    const int mode = GetReplayMgr()->m_mode;
+    m_isPauseShown = mode == CReplayMgr::kPlaybackRunning || mode == CReplayMgr::kPlaybackMapChange;
+    UIBitmapButton* shown = m_isPauseShown ? m_pauseButton : m_playButton;
+    UIBitmapButton* hidden = m_isPauseShown ? m_playButton : m_pauseButton;
     shown->Move(kPlayX, kButtonY);
     hidden->Move(kReplayOutOfSight, kReplayOutOfSight);
-    m_isPauseShown = !m_isPauseShown;
     InvalidateAll();
 }
 
 int UIReplayControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                 intptr_t val4) {
     switch (msg) {
-        case kReplaySwapPlayPauseMsg: SwapPlayPause(); return 0;
+        case kReplaySwapPlayPauseMsg:
+            // At the end the clock stands at the total, which no playing frame shows any more.
+            ShowPlayOrPause();
+            UpdateInfo();
+            return 0;
         case kMsgRefresh: UpdateInfo(); return 0;
         case kIgnoredMsg: return 0;
         case kMsgCommand: break;

@@ -27,5 +27,7 @@ public:
     UIStaticText* m_lines[kLines] = {};
 
 private:
-    void SwapPlayPause();
+    // Pause while the replay runs, play otherwise: a window made again in the middle of a playback
+    // (a zone entry re-enters the game mode) would show play where a swap assumed a fresh start.
+    void ShowPlayOrPause();
 };

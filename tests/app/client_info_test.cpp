@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/language.h"
 #include "app/language_kinds.h"
 #include "app/startup_state.h"
 #include "core/file.h"
+#include "core/msg_string_table.h"
 #include "core/xml_reader.h"
 #include "effect/weather_mgr.h"
 #include "platform/codepage.h"
@@ -18,6 +20,7 @@
 #include "support/kept_values.h"
 #include "support/test_env.h"
 #include "writers/archive_writer.h"
+#include "writers/login_server_script.h"
 
 using testing_support::BoxRecorder;
 using testing_support::WriteFile;
@@ -257,6 +260,20 @@ TEST_F(ClientInfoTest, KoreanBuiltInServersFollowServerTypeAndEdition) {
         EXPECT_TRUE(g_clientInfoValues.extendedSlot) << c.serverType;
         EXPECT_EQ(g_clientInfoValues.companionProgram, c.companion) << c.serverType;
     }
+}
+
+// A replay chooses no connection, so the built-in lists stay: the account a server handed out
+// must not turn into a listed one on playback, while the fixed operators stay listed.
+TEST_F(ClientInfoTest, BuiltInListsHoldTheOperatorsAndNoServerAccount) {
+    Load(Document("<servicetype>korea</servicetype><servertype>primary</servertype>",
+                  Connection("<address>127.0.0.1</address>")));
+    EXPECT_FALSE(IsYellowAid(LoginServerScript::kAccountId));
+    EXPECT_FALSE(IsAdminAid(LoginServerScript::kAccountId));
+    const auto operators = std::count_if(g_adminAids.begin(), g_adminAids.end(), IsOperatorAccount);
+    EXPECT_EQ(operators, 5);
+    SelectConnection(0);  // the login road: the entry's own (empty) lists
+    EXPECT_FALSE(IsYellowAid(LoginServerScript::kAccountId));
+    EXPECT_TRUE(g_yellowAids.empty());
 }
 
 TEST_F(ClientInfoTest, ServiceFeatureFlagsAndListedIds) {

@@ -114,10 +114,10 @@ TEST_F(MsgTableTest, UIResPathOnTheKoreanService) {
 
 TEST_F(MsgTableTest, OperatorAccountsOnlyOnTheKoreanService) {
     Load(0);
-    EXPECT_TRUE(IsOperatorAccount(2000001));
+    EXPECT_TRUE(IsOperatorAccount(1900001));
     EXPECT_FALSE(IsOperatorAccount(1));
     Load(1);
-    EXPECT_FALSE(IsOperatorAccount(2000001));
+    EXPECT_FALSE(IsOperatorAccount(1900001));
 }
 
 TEST_F(MsgTableTest, MirrorNameLettersIsItsOwnInverse) {

@@ -7,10 +7,12 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "replay/replay_control_wnd.h"
+#include "replay/replay_controls.h"
 #include "replay/replay_mgr.h"
 #include "replay_windows_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -22,6 +24,14 @@ protected:
     void SetUp() override {
         ReplayWindowsTest::SetUp();
         m_playback = true;
+        // The game mode's part of play and hold: the replay runs or is held before the window hears back.
+        g_uiServices.sendModeMsg = [record = g_uiServices.sendModeMsg](int msg, intptr_t v1, intptr_t v2,
+                                                                       intptr_t v3, intptr_t v4) {
+            if (msg == mode_msgs::kReplayPlay) GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
+            if (msg == mode_msgs::kReplayHold) GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);
+            return record(msg, v1, v2, v3, v4);
+        };
+        GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);
         m_control = dynamic_cast<UIReplayControlWnd*>(g_windowMgr.MakeWindow(window_ids::kReplayControlWnd));
         ASSERT_NE(m_control, nullptr);
     }
@@ -46,6 +56,38 @@ TEST_F(ReplayControlWnd, PlayAndPauseSwapAndAreHeardDuringPlayback) {
     Click(m_control->m_pauseButton);
     EXPECT_TRUE(InSight(m_control->m_playButton));
     EXPECT_EQ(m_modeMsgs, (std::vector<int>{mode_msgs::kReplayPlay, mode_msgs::kReplayHold}));
+}
+
+// The game mode tells the window when the end is reached and after a map change; a zone entry makes
+// the window again while the replay runs. Either way the button shown follows the replay.
+TEST_F(ReplayControlWnd, TheButtonShownFollowsTheReplayWhenMadeAgainOrTold) {
+    struct Case {
+        int mode;
+        bool pauseShown;
+    } cases[] = {
+        {CReplayMgr::kPlaybackHeld, false},
+        {CReplayMgr::kPlaybackRunning, true},
+        {CReplayMgr::kPlaybackMapChange, true},
+    };
+    for (const Case& c : cases) {
+        GetReplayMgr()->SetMode(c.mode);
+        g_windowMgr.DeleteWindow(window_ids::kReplayControlWnd);
+        auto* made = dynamic_cast<UIReplayControlWnd*>(g_windowMgr.MakeWindow(window_ids::kReplayControlWnd));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(InSight(made->m_pauseButton), c.pauseShown) << "made in mode " << c.mode;
+        EXPECT_EQ(InSight(made->m_playButton), !c.pauseShown) << "made in mode " << c.mode;
+        made->SendMsg(nullptr, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
+        EXPECT_EQ(InSight(made->m_pauseButton), c.pauseShown) << "told in mode " << c.mode;
+    }
+    auto* control = dynamic_cast<UIReplayControlWnd*>(g_windowMgr.GetWindow(window_ids::kReplayControlWnd));
+    ASSERT_NE(control, nullptr);
+    // The end of the recording reached: the clock stands at the total, the replay is held.
+    GetReplayMgr()->m_totalTime = GetReplayMgr()->m_playClock = 8000;
+    GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);
+    control->SendMsg(nullptr, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
+    EXPECT_TRUE(InSight(control->m_playButton));
+    EXPECT_EQ(control->m_isPauseShown, 0);
+    EXPECT_EQ(control->m_lines[0]->GetText(), "Elapsed time: 0:0:8 / 0:0:8");
 }
 
 TEST_F(ReplayControlWnd, SpeedRequestsRefreshTheLinesAndEndRemovesTheWindowAtSpeedOne) {

@@ -79,8 +79,10 @@ TEST_F(ReplayGolden, TheControlPlayingAndHeld) {
     replay.m_playClock = 3000;
     UIWindow* control = g_windowMgr.MakeWindow(window_ids::kReplayControlWnd);
     ASSERT_NE(control, nullptr);
+    replay.SetMode(CReplayMgr::kPlaybackRunning);
     control->SendMsg(nullptr, 35, 0, 0, 0, 0);  // playing: the hold button shows
     EXPECT_TRUE(Shows("replay_control_playing"));
+    replay.SetMode(CReplayMgr::kPlaybackHeld);
     control->SendMsg(nullptr, 35, 0, 0, 0, 0);
     EXPECT_TRUE(Shows("replay_control_held"));
 }
