@@ -1,7 +1,8 @@
 // The whole client through the README's window roads, by the pointer on windows and their buttons:
-// talk to the guide, use an item from the inventory, and record a walk with the recording window.
-// The legs that still stop on a missing demo file or an unfinished window (shop, skill raise, quest,
-// party, playback, quit) wait in window_roads_pending.keys, each ready to be appended to these keys.
+// talk to the guide, use an item from the inventory, record a walk with the recording window, buy a
+// single and a stackable good, and quit by the Esc menu. The legs not played yet (the sale, the item
+// description and equipping, the skill raise, the quest, the party, playback) wait in
+// window_roads_pending.keys, each ready to be appended to these keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,48 @@ const std::string kWindowRoadKeys =
     "wait frames 5\n"
     "close\n";
 
+// The shop: a single good and a stackable one bought, each leg starting and ending on the map with
+// no window open, and the Esc menu's quit at the end. Window and button ids: the guide's buy-or-sell
+// question (25) with Buy 183; his goods (22), the Rose Tonic's row at 31 and the Knife's at 63; the
+// buy cart (23) with its Buy 143; the amount box (15); the Esc menu (155) with Quit game 210.
+const std::string kShopKeys = std::string(kDemoAccountToMapKeys) +
+                              "wait actor 110001\n"
+                              "# shop, a single good: the Knife dragged into the buy cart and bought\n"
+                              "key Return\n"
+                              "key End\n"
+                              "text shop\n"
+                              "key Return\n"
+                              "wait window 25\n"
+                              "click control 25 183\n"
+                              "wait window 23\n"
+                              "wait frames 5\n"
+                              "drag window 22 54 63 to window 23 54 30\n"
+                              "wait frames 5\n"
+                              "click control 23 143\n"
+                              "wait frames 10\n"
+                              "# shop, a stackable good: the Rose Tonic, how many asked in the amount box\n"
+                              "key Return  # the chat line, left open but unfocused, closes\n"
+                              "wait frames 5\n"
+                              "key Return\n"
+                              "wait frames 5\n"
+                              "key End\n"
+                              "text shop\n"
+                              "key Return\n"
+                              "wait window 25\n"
+                              "click control 25 183\n"
+                              "wait window 23\n"
+                              "drag window 22 54 31 to window 23 54 30\n"
+                              "wait window 15\n"
+                              "key Return\n"
+                              "wait frames 5\n"
+                              "click control 23 143\n"
+                              "wait frames 10\n"
+                              "# quit: the Esc menu's Quit game, which the map server grants\n"
+                              "key Return  # the chat line closes first\n"
+                              "wait frames 5\n"
+                              "key Escape\n"
+                              "wait window 155\n"
+                              "click control 155 210\n";
 }  // namespace
 
 TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
@@ -79,4 +122,24 @@ TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
         recordings.push_back(entry.path().filename().string());
     ASSERT_EQ(recordings, std::vector<std::string>{"roadwalk.qrp"});
     EXPECT_GT(std::filesystem::file_size(game / ("Replay/" + recordings[0])), 362u) << "more than the header";
+}
+
+TEST(WindowRoads, TheShopSellsASingleAndAStackableGoodAndTheEscMenuQuits) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+
+    DemoRoad road;
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kShopKeys.c_str()));
+    road.Stop();
+
+    // Each buy request (0xc8) names its one good: an amount and the item id.
+    std::vector<uint16_t> bought;
+    int quits = 0;
+    for (const std::string& packet : road.map.script->Packets()) {
+        if (IdOf(packet) == 0xc8 && packet.size() >= 8) bought.push_back(uint16_t(U32At(packet, 4) >> 16));
+        if (IdOf(packet) == 0x18a) ++quits;
+    }
+    EXPECT_EQ(bought, (std::vector<uint16_t>{1201, 501})) << "the Knife, then the Rose Tonic";
+    EXPECT_EQ(quits, 1);
 }
