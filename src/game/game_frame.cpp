@@ -171,7 +171,7 @@ void CGameMode::ProcessInput() {
         g_windowMgr.OnSecondTick();
         m_lastWindowRefreshTime = now;
     }
-    if (m_shopAnswerDue != 0) SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0);
+    if (g_gameFrameStateObject.Object().shopAnswerDue != 0) SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0);
     if (r == kOutsideWindows) r = 0;
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (m_targetMode != 0) {

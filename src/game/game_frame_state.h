@@ -1,6 +1,6 @@
 // The game frame's program-wide values: the texture-page purge time, the mini-map switches, the rank and
-// timer displays the packet handlers switch on, the illustration shown last and the flag that keeps the wheel
-// from the target mode.
+// timer displays the packet handlers switch on, the illustration shown last, the flag that keeps the wheel
+// from the target mode and the wait for a shop's answer.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -24,6 +24,9 @@ struct GameFrameState {
     std::string illustShownName;
     // Set while the wheel goes to the short-cut bar: the target mode's wheel messages are skipped.
     uint8_t wheelToShortcuts = 0;
+    // When a shop asked to buy or sell from must have answered (0: none asked); past it, or on Esc,
+    // the player walks again.
+    uint32_t shopAnswerDue = 0;
 };
 
 // Built and destroyed by the static-object list.

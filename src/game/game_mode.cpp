@@ -109,6 +109,7 @@ void CGameMode::OnInit(const char* mapName) {
     GameFrameState& frame = g_gameFrameStateObject.Object();
     frame.miniMapShown = options.m_isShowMiniMap;
     frame.townMarksShown = options.m_isShowTownMarks;
+    frame.shopAnswerDue = 0;
     CReplayMgr& replay = *GetReplayMgr();
     // A played-back recording's state icons are read before the world exists; its other chunks
     // after the map settings.

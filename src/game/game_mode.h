@@ -231,9 +231,6 @@ public:
     int32_t m_walkBlocked = 0;
     uint32_t m_walkBlockTime = 0;
     int32_t m_uiBusyA = 0, m_uiBusyB = 0;
-    // When a shop asked to buy or sell from must have answered (0: none asked); past it, or on Esc,
-    // the player walks again.
-    uint32_t m_shopAnswerDue = 0;
     int32_t m_isOutdoor = 0;
     int32_t m_hasFixedView = 0;
     // Distance minimum and range, start distance, longitude minimum, maximum and start, latitude

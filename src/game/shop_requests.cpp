@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "core/mode_msgs.h"
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
@@ -43,6 +44,7 @@ void PutEntries(PacketBuilder& packet, size_t at, const std::vector<InventoryIte
 
 intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
     CItemLists& lists = g_clientContext.ItemLists();
+    uint32_t& answerDue = g_gameFrameStateObject.Object().shopAnswerDue;
     switch (m.msg) {
         case mode_msgs::kBuyFromNpc:
         case mode_msgs::kSellToNpc: {
@@ -69,20 +71,20 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             packet.U32(2, static_cast<uint32_t>(m.a1));
             packet.U8(6, m.msg == mode_msgs::kChooseSell ? 1 : 0);
             SendRequest(packet);
-            mode.m_shopAnswerDue = mode.m_clock() + kShopAnswerMs;
+            answerDue = mode.m_clock() + kShopAnswerMs;
             return 0;
         }
         case mode_msgs::kEndShopWait:
             // a1 = 1: only a wait that is overdue.
-            if (mode.m_shopAnswerDue == 0) return 0;
-            if (m.a1 == 1 && int32_t(mode.m_clock() - mode.m_shopAnswerDue) < 0) return 0;
-            mode.m_shopAnswerDue = 0;
+            if (answerDue == 0) return 0;
+            if (m.a1 == 1 && int32_t(mode.m_clock() - answerDue) < 0) return 0;
+            answerDue = 0;
             mode.m_uiBusyA = 0;
             return 1;
         case mode_msgs::kLeaveShops:
         case mode_msgs::kLeaveVendingShops:
             mode.m_uiBusyA = 0;
-            mode.m_shopAnswerDue = 0;
+            answerDue = 0;
             for (int id : m.msg == mode_msgs::kLeaveShops ? std::span<const int>(kShopWnds)
                                                           : std::span<const int>(kVendingWnds))
                 g_windowMgr.DeleteWindow(id);

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -44,14 +45,14 @@ void OnShopChoice(HandlerContext& ctx, Packet p) {
 }
 
 void OnShopBuyList(HandlerContext& ctx, Packet p) {
-    ctx.mode.m_shopAnswerDue = 0;
+    g_gameFrameStateObject.Object().shopAnswerDue = 0;
     ctx.client.ItemLists().ClearShopLists();
     shop_records::AddBuyRecords(p, kListHeader);
     ShowShop(kBuying, window_ids::kItemPurchaseWnd);
 }
 
 void OnShopSellList(HandlerContext& ctx, Packet p) {
-    ctx.mode.m_shopAnswerDue = 0;
+    g_gameFrameStateObject.Object().shopAnswerDue = 0;
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
     const size_t count = RecordCount(p, kListHeader, kSellRecord);
