@@ -20,7 +20,12 @@
 #include "platform/process.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_draw_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
+#include "ui/ui_shell_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/windows/status/settings_wnds.h"
 
 namespace {
@@ -44,68 +49,68 @@ UIMouseInput ReadMouse() {
 
 void RegisterUIServices() {
     g_uiSoundVolumes = {&GetEffectVolume, &SetBgmVolume, &SetEffectVolume, &Set3dEffectVolume};
-    g_uiServices.readMouse = &ReadMouse;
-    g_uiServices.setCursor = [](int type) {
+    g_uiInput.readMouse = &ReadMouse;
+    g_uiInput.setCursor = [](int type) {
         if (g_modeHost.m_curMode) g_modeHost.m_curMode->SetCursor(type);
     };
-    g_uiServices.sendModeMsg = [](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiMode.sendModeMsg = [](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return g_modeHost.m_curMode ? g_modeHost.m_curMode->SendMsg(msg, v1, v2, v3, v4) : 0;
     };
-    g_uiServices.runModeFrame = [] {
+    g_uiMode.runModeFrame = [] {
         if (!g_modeHost.m_curMode) return false;
         g_modeHost.m_curMode->OnUpdate();
         return true;
     };
-    g_uiServices.isQuitting = [] { return !g_modeHost.m_isRunning || g_mainWindowState.quitRequested; };
-    g_uiServices.isReplayPlayback = [] { return g_replayFlag != 0; };
-    g_uiServices.programKey = [] { return g_clientInfoValues.regPath; };
-    g_uiServices.showTipsAtStartup = &g_setupOptions.showTipsAtStartup;
-    g_uiServices.quitProgram = [] { g_modeHost.Quit(); };
-    g_uiServices.playOpeningMovie = [] { g_openingMovie.Play(0); };
-    g_uiServices.openRegistrationPage = [] {
+    g_uiShell.isQuitting = [] { return !g_modeHost.m_isRunning || g_mainWindowState.quitRequested; };
+    g_uiReplay.isReplayPlayback = [] { return g_replayFlag != 0; };
+    g_uiShell.programKey = [] { return g_clientInfoValues.regPath; };
+    g_uiShell.showTipsAtStartup = &g_setupOptions.showTipsAtStartup;
+    g_uiShell.quitProgram = [] { g_modeHost.Quit(); };
+    g_uiShell.playOpeningMovie = [] { g_openingMovie.Play(0); };
+    g_uiShell.openRegistrationPage = [] {
         platform::process::OpenDocument(g_clientInfoValues.registrationWeb);
     };
-    g_uiServices.prepareReplayList = [] {
+    g_uiShell.prepareReplayList = [] {
         CReplayFileMgr* files = GetReplayFileMgr();
         files->SetReplayMgr(GetReplayMgr());
         files->m_accountId = g_clientContext.PlayerStatus().m_accountId;
         files->m_sex = g_clientContext.PlayerName().GetSex();
     };
-    g_uiServices.drawTexturedQuad = [](int left, int top, int right, int bottom, float depth, uint32_t colour,
-                                       CTexture* texture) {
+    g_uiDraw.drawTexturedQuad = [](int left, int top, int right, int bottom, float depth, uint32_t colour,
+                                   CTexture* texture) {
         DrawTexturedQuad({left, top, right, bottom}, 0, depth, colour, texture, 0, 0, 1, 1);
     };
-    g_uiServices.startVariant = [] { return g_clientInfoValues.loginBackground; };
-    g_uiServices.isGameMode = [] {
+    g_uiShell.startVariant = [] { return g_clientInfoValues.loginBackground; };
+    g_uiMode.isGameMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kGameModeNumber;
     };
-    g_uiServices.isLoginMode = [] {
+    g_uiMode.isLoginMode = [] {
         return g_modeHost.m_curMode && g_modeHost.m_curModeNumber == kLoginModeNumber;
     };
-    g_uiServices.isReplayRecording = [] { return GetReplayMgr()->IsRecording(); };
-    g_uiServices.isReplayIdle = [] { return GetReplayMgr()->m_mode == CReplayMgr::kIdle; };
-    g_uiServices.isReplayHeld = [] { return GetReplayMgr()->IsPlaybackHeld(); };
-    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+    g_uiReplay.isReplayRecording = [] { return GetReplayMgr()->IsRecording(); };
+    g_uiReplay.isReplayIdle = [] { return GetReplayMgr()->m_mode == CReplayMgr::kIdle; };
+    g_uiReplay.isReplayHeld = [] { return GetReplayMgr()->IsPlaybackHeld(); };
+    g_uiText.charNext = [](std::string_view text, size_t pos) {
         const CLanguage* language = GetLanguage();
         return language ? language->CharNext(text, pos) : pos + 1;
     };
-    g_uiServices.textInput = []() -> UITextInput* {
+    g_uiText.textInput = []() -> UITextInput* {
         return GetLanguage() ? &g_languageStateObject.Object().textInput : nullptr;
     };
-    g_uiServices.showBalloonText = [](const std::string& text, int x, int y, uint32_t colour) {
+    g_uiMode.showBalloonText = [](const std::string& text, int x, int y, uint32_t colour) {
         if (g_modeHost.m_curMode) g_modeHost.m_curMode->ShowBalloonText(text, x, y, colour);
     };
-    g_uiServices.replayWindowShown = [](int id) {
+    g_uiReplay.replayWindowShown = [](int id) {
         const CReplayMgr* replay = GetReplayMgr();
         return id == 0 ? replay->m_basicInfoShown : replay->m_basicButtonsShown;
     };
-    g_uiServices.isReplayChatShown = [] { return GetReplayMgr()->m_isChatShown != 0; };
-    g_uiServices.replayOptionByte = [](int index) {
+    g_uiReplay.isReplayChatShown = [] { return GetReplayMgr()->m_isChatShown != 0; };
+    g_uiReplay.replayOptionByte = [](int index) {
         return index >= 0 && index < 8 ? GetReplayMgr()->m_optionBlock[index] : uint8_t(0);
     };
-    g_uiServices.recordPacket = [](const uint8_t* bytes, int length, int timing) {
+    g_uiReplay.recordPacket = [](const uint8_t* bytes, int length, int timing) {
         return GetReplayMgr()->RecordPacket(length, bytes, timing, 0);
     };
-    g_uiServices.isTextClean = [](std::string_view text) { return g_wordFilter.IsClean(text); };
-    g_uiServices.loadingPictures = [] { return &g_loadingPictures; };
+    g_uiText.isTextClean = [](std::string_view text) { return g_wordFilter.IsClean(text); };
+    g_uiShell.loadingPictures = [] { return &g_loadingPictures; };
 }

@@ -18,7 +18,7 @@
 #include "game/mode_state_tables.h"
 #include "game/talk_type_steps.h"
 #include "platform/window.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 
@@ -129,8 +129,8 @@ void SendTypedLine(CGameMode& game, int talkType) {
         guild = input[0] == '$';
         input.erase(0, 1);
     }
-    party = party || g_uiServices.IsKeyHeld(platform::VK_CONTROL);
-    guild = guild || g_uiServices.IsKeyHeld(platform::VK_MENU);
+    party = party || g_uiInput.IsKeyHeld(platform::VK_CONTROL);
+    guild = guild || g_uiInput.IsKeyHeld(platform::VK_MENU);
     int message = mode_msgs::kPublicChat;
     const bool hasMembers = g_clientContext.PartyFriends().GetPartyMemberCount() > 0;
     const int target = g_windowMgr.m_keyContext.chatTarget;

@@ -77,7 +77,7 @@
 #include "ui/shop_check_flag.h"
 #include "ui/skin_mgr.h"
 #include "ui/snap_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/community_load_objects.h"
@@ -197,7 +197,7 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_bgmFadeThreadsObject>("music fades"),  // after the context: the fades read its options
     Slot<g_packetLengthTableObject>("packet-length table"),
     Slot<g_skinMgrObject>("skin manager"),
-    Slot<g_uiServicesObject>("interface services"),
+    Slot<g_uiPortsObject>("interface ports"),
     Slot<g_snapMgrObject>("snap manager"),
     Slot<g_windowMgrObject>("window manager"),
     Slot<g_pathFinderObject>("path finder"),

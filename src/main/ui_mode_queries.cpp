@@ -20,7 +20,12 @@
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "ui/controls/chat_room_record.h"
 #include "ui/controls/gauge.h"
-#include "ui/ui_services.h"
+#include "ui/ui_chat_room_port.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
+#include "ui/ui_world_port.h"
 #include "world/world.h"
 
 namespace {
@@ -74,41 +79,41 @@ std::string PendingItemIdText() {
 }  // namespace
 
 void RegisterUIModeQueries() {
-    g_uiServices.pendingItem = []() -> DragInfo* {
+    g_uiDrag.pendingItem = []() -> DragInfo* {
         CGameMode* game = CurrentGameMode();
         return game ? &game->m_drag : nullptr;
     };
-    g_uiServices.pendingItemIdText = &PendingItemIdText;
-    g_uiServices.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
+    g_uiDrag.pendingItemIdText = &PendingItemIdText;
+    g_uiDrag.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
         if (CGameMode* game = CurrentGameMode()) BeginDragItem(*game, kind, item, count, value);
     };
-    g_uiServices.beginDragSkill = [](int source, int skillId, const std::string& name, int level, int slot) {
+    g_uiDrag.beginDragSkill = [](int source, int skillId, const std::string& name, int level, int slot) {
         if (CGameMode* game = CurrentGameMode()) BeginDragSkill(*game, source, skillId, name, level, slot);
     };
-    g_uiServices.clearReplayHold = [] {
+    g_uiReplay.clearReplayHold = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
     };
-    g_uiServices.askConfirmPendingItem = [] {
+    g_uiDrag.askConfirmPendingItem = [] {
         CGameMode* game = CurrentGameMode();
         return game && AskConfirmPendingItem();
     };
-    g_uiServices.takeItemMoveReady = [] {
+    g_uiDrag.takeItemMoveReady = [] {
         CGameMode* game = CurrentGameMode();
         if (!game || !game->m_itemMoveReady) return false;
         game->m_itemMoveReady = 0;
         return true;
     };
-    g_uiServices.actorName = [](uint32_t id) {
+    g_uiWorld.actorName = [](uint32_t id) {
         const CGameMode* game = CurrentGameMode();
         return game ? game->GetActorName(id) : std::string();
     };
-    g_uiServices.setTradePartnerName = [](const std::string& name) {
+    g_uiMode.setTradePartnerName = [](const std::string& name) {
         if (CGameMode* game = CurrentGameMode()) game->m_tradePartnerName = name;
     };
-    g_uiServices.beginNpcTalk = [] {
+    g_uiMode.beginNpcTalk = [] {
         if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
     };
-    g_uiServices.replayServerPacket = [](std::span<const uint8_t> packet) {
+    g_uiMode.replayServerPacket = [](std::span<const uint8_t> packet) {
         CGameMode* game = CurrentGameMode();
         if (!game || packet.size() < 2) return;
         const PacketTreatment treatment = GamePacketTable().Find(uint16_t(packet[0] | packet[1] << 8));
@@ -116,39 +121,39 @@ void RegisterUIModeQueries() {
         HandlerContext context = MakeHandlerContext(*game);
         treatment(context, packet);
     };
-    g_uiServices.locationText = [] {
+    g_uiMode.locationText = [] {
         CGameMode* game = CurrentGameMode();
         return game ? FormatLocation(*game) : std::string();
     };
-    g_uiServices.isMinimapZoomOn = [] {
+    g_uiMap.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_isMinimapZoomOn != 0;
     };
-    g_uiServices.readGameChatRoom = [](ChatRoomRecord& room) {
+    g_uiChatRoom.readGameChatRoom = [](ChatRoomRecord& room) {
         if (const CGameMode* game = CurrentGameMode()) room = ReadChatRoom(*game);
     };
-    g_uiServices.writeGameChatRoom = [](const ChatRoomRecord& room) {
+    g_uiChatRoom.writeGameChatRoom = [](const ChatRoomRecord& room) {
         if (CGameMode* game = CurrentGameMode()) StoreChatRoom(*game, room);
     };
-    g_uiServices.worldAction = &ActOnWorldForInterface;
-    g_uiServices.isMiniMapShown = [] {
+    g_uiWorld.worldAction = &ActOnWorldForInterface;
+    g_uiMap.isMiniMapShown = [] {
         return CurrentGameMode() && g_gameFrameStateObject.Object().miniMapShown != 0;
     };
-    g_uiServices.toggleTownMarks = [] {
+    g_uiMap.toggleTownMarks = [] {
         uint8_t& shown = g_gameFrameStateObject.Object().townMarksShown;
         shown = shown ? 0 : 1;
         return shown != 0;
     };
-    g_uiServices.isOwnCharacterDown = [] {
+    g_uiWorld.isOwnCharacterDown = [] {
         const CGameMode* game = CurrentGameMode();
         return game && game->m_uiBusyB != 0;
     };
-    g_uiServices.actorHp = &ActorHp;
-    g_uiServices.requestAppliedQueue = &RequestAppliedQueue;
-    g_uiServices.listClick = [](uint32_t accountId) {
+    g_uiWorld.actorHp = &ActorHp;
+    g_uiMode.requestAppliedQueue = &RequestAppliedQueue;
+    g_uiMode.listClick = [](uint32_t accountId) {
         if (CGameMode* game = CurrentGameMode()) ActOnListedMember(*game, accountId);
     };
-    g_uiServices.addCharacterMenuItem = [](int command, bool append) {
+    g_uiMode.addCharacterMenuItem = [](int command, bool append) {
         CLoginMode* login = CurrentLoginMode();
         return login && login->AddCharacterMenuItem(command, append);
     };

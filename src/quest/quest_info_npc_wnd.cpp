@@ -15,7 +15,7 @@
 #include "res/sprite_res.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void UIQuestInfoNpcWnd::OnLBtnUp(int, int) {
     g_naviMgrObject.Object().StartNavigation(std::move(info));
 }
 
-void UIQuestInfoNpcWnd::OnMouseShape(int, int) { g_uiServices.SetCursor(2); }
+void UIQuestInfoNpcWnd::OnMouseShape(int, int) { g_uiInput.SetCursor(2); }
 
 int UIQuestInfoNpcWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                intptr_t val4) {

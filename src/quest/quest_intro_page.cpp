@@ -7,7 +7,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void UIQuestIntroPage::OnDraw() {
 
 // The shortcut rises 10 pixels and sinks back over 21 steps.
 void UIQuestIntroPage::OnProcess() {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (now - m_lastStep <= uint32_t(m_stepMs)) return;
     m_lastStep = now;
     m_shortcutButton->Move(kShortcutX, kShortcutY - m_bobOffsets[size_t(m_bobIndex)]);

@@ -14,7 +14,7 @@
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -80,7 +80,7 @@ void UIReplayControlWnd::UpdateInfo() {
     const int speed = replay->GetSpeedIndex();
     SetTextCutToWidth(m_lines[1],
                       speed >= 1 && speed <= kSpeedLabels ? GetMsgStr(kFirstSpeedMsg + speed - 1) : "");
-    SetTextCutToWidth(m_lines[3], g_uiServices.LocationText());
+    SetTextCutToWidth(m_lines[3], g_uiMode.LocationText());
     InvalidateAll();
 }
 
@@ -108,21 +108,21 @@ int UIReplayControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
     switch (val1) {
-        case kPlayId: g_uiServices.SendModeMsg(mode_msgs::kReplayPlay, 0, 0, 0, 0); break;
-        case kPauseId: g_uiServices.SendModeMsg(mode_msgs::kReplayHold, 0, 0, 0, 0); break;
+        case kPlayId: g_uiMode.SendModeMsg(mode_msgs::kReplayPlay, 0, 0, 0, 0); break;
+        case kPauseId: g_uiMode.SendModeMsg(mode_msgs::kReplayHold, 0, 0, 0, 0); break;
         case kPlayStopId:
-            g_uiServices.SendModeMsg(mode_msgs::kReplayStop, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kReplayStop, 0, 0, 0, 0);
             GetReplayMgr()->m_speedFactor = 1.0f;
             break;
         case kPlayEndId:
             g_windowMgr.RemoveWindow(this);
-            g_uiServices.SendModeMsg(mode_msgs::kReplayEnd, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kReplayEnd, 0, 0, 0, 0);
             GetReplayMgr()->m_speedFactor = 1.0f;
             break;
         case kFasterId:
         case kSlowerId:
-            g_uiServices.SendModeMsg(
-                val1 == kFasterId ? mode_msgs::kReplaySpeedUp : mode_msgs::kReplaySpeedDown, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(val1 == kFasterId ? mode_msgs::kReplaySpeedUp : mode_msgs::kReplaySpeedDown,
+                                 0, 0, 0, 0);
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             break;
         default: break;

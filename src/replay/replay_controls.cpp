@@ -4,7 +4,7 @@
 #include "core/mode_msgs.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -16,7 +16,7 @@ void UIReplayButton::OnLBtnUp(int x, int y) {
             m_parent->SendMsg(this, kMsgCommand, m_id, m_valueWord, 0, 0);
             m_parent->SendMsg(this, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
         } else {
-            g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, m_id, m_valueWord, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, m_id, m_valueWord, 0, 0);
         }
     } else {
         m_state = kNormal;

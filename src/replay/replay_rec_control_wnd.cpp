@@ -16,7 +16,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
@@ -134,7 +135,7 @@ void UIReplayRECControlWnd::Layout() {
         case kRecording: {
             const bool recording = m_layoutState == kRecording;
             if (recording)
-                m_lastClockUpdate = g_uiServices.Now();
+                m_lastClockUpdate = g_uiInput.Now();
             else
                 m_recBitmaps[0]->Move(6, 5);
             m_clockText->Move(32, 12);
@@ -169,7 +170,7 @@ void UIReplayRECControlWnd::ShowBlinkBitmap(uint32_t now) {
 }
 
 void UIReplayRECControlWnd::UpdateClock() {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     ShowBlinkBitmap(now);
     if (now - m_lastClockUpdate < kClockStepMs) return;
     const uint32_t elapsed = now - static_cast<uint32_t>(GetReplayMgr()->m_startTime);
@@ -231,7 +232,7 @@ void UIReplayRECControlWnd::OnCommand(int id) {
         case kRecStopId:
             m_layoutState = kIdle;
             Layout();
-            g_uiServices.SendModeMsg(mode_msgs::kReplayRecordStop, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kReplayRecordStop, 0, 0, 0, 0);
             break;
         case kRecNameStartId:
             if (m_nameEdit->GetTextLength() == 0) {
@@ -258,7 +259,7 @@ void UIReplayRECControlWnd::OnCommand(int id) {
 }
 
 void UIReplayRECControlWnd::StartRecording(int stateIfNotStarted) {
-    g_uiServices.SendModeMsg(mode_msgs::kReplayRecordStart, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kReplayRecordStart, 0, 0, 0, 0);
     m_layoutState = GetReplayMgr()->m_mode != CReplayMgr::kIdle ? kRecording : stateIfNotStarted;
     Layout();
 }

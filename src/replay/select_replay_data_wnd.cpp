@@ -16,7 +16,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
@@ -99,12 +99,12 @@ int UISelectReplayDataWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
         case kSelectServerId:
             GetReplayMgr()->SetMode(CReplayMgr::kIdle);
             g_windowMgr.RemoveWindow(this);
-            g_uiServices.SendModeMsg(mode_msgs::kLoginReplayAccount, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLoginReplayAccount, 0, 0, 0, 0);
             break;
         case kExitId:
             if (g_windowMgr.ErrorMsg(GetMsgStr(kQuitQuestionMsg), 2, 1, 0, 0, kLoginMessageCaption,
                                      kLoginBoxWidth, kLoginBoxHeight) == kIdAnswerA) {
-                g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }
             break;
@@ -128,7 +128,7 @@ void UISelectReplayDataWnd::Play() {
         ShowBox(kOtherServerMsg);
         return;
     }
-    g_uiServices.SendModeMsg(mode_msgs::kLoginReplayStart, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLoginReplayStart, 0, 0, 0, 0);
     g_windowMgr.RemoveWindow(this);
     PlayWave(kLoginButtonSound);
 }

@@ -9,7 +9,7 @@
 #include "res/action_res.h"
 #include "res/sprite_res.h"
 #include "ui/snap_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -53,7 +53,7 @@ void UIFrameWnd::OnLBtnDown(int x, int y) {
     m_grabY = y;
     SaveOrigin();
     m_alphaTarget = kDragAlpha;
-    m_fadeStartTime = g_uiServices.Now();
+    m_fadeStartTime = g_uiInput.Now();
     g_snapMgr.SaveDockedOrigins(this);
 }
 
@@ -81,7 +81,7 @@ void UIFrameWnd::OnLBtnUp(int, int) {
     if (g_windowMgr.GetCapture() != this) return;
     g_windowMgr.m_lastClickedFrameId = -1;
     m_alphaTarget = kOpaque;
-    m_fadeStartTime = g_uiServices.Now();
+    m_fadeStartTime = g_uiInput.Now();
     g_windowMgr.ReleaseCapture();
     g_snapMgr.Relink(this);
 }
@@ -95,7 +95,7 @@ int UIFrameWnd::SendMsg(UIWindow*, int msg, intptr_t, intptr_t, intptr_t, intptr
 
 int UIFrameWnd::AnimationFrame(int frameCount, int periodMs) {
     if (periodMs <= 0 || frameCount <= 0) return 0;
-    const int64_t t = g_uiServices.Now() % uint32_t(periodMs);
+    const int64_t t = g_uiInput.Now() % uint32_t(periodMs);
     return int(std::clamp<int64_t>(int64_t(frameCount) * t / periodMs, 0, frameCount - 1));
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/registry.h"
 #include "ui/rect_info_kinds.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -127,7 +127,7 @@ uint32_t RectValueBits(const RectValue& value) {
     }
 }
 
-std::string RectInfoKey() { return g_uiServices.ProgramKey() + "\\UIRectInfo"; }
+std::string RectInfoKey() { return g_uiShell.ProgramKey() + "\\UIRectInfo"; }
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 #include "context/window_ids.h"
 #include "core/byte_reader.h"
 #include "ui/frame_wnd.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -39,7 +39,7 @@ public:
     void PutText(size_t at, const std::string& text) {
         std::memcpy(&m_bytes[at], text.data(), std::min(text.size(), kUIRecordTextSize));
     }
-    void Send() { g_uiServices.RecordPacket(m_bytes.data(), int(m_bytes.size()), kUIRecordTimed); }
+    void Send() { g_uiReplay.RecordPacket(m_bytes.data(), int(m_bytes.size()), kUIRecordTimed); }
 
 private:
     std::vector<uint8_t> m_bytes;
@@ -80,7 +80,7 @@ size_t UIRecordFixedSize(int kind) {
 }  // namespace
 
 void UIFrameWnd::RecordUIEvent(int command, int value2, int value3, int value4) {
-    if (!g_uiServices.IsReplayRecording()) return;
+    if (!g_uiReplay.IsReplayRecording()) return;
     UIRecordWriter record(kUIRecordCommand, kCommandSize);
     record.Put32(6, m_id);
     record.Put32(10, command);
@@ -91,7 +91,7 @@ void UIFrameWnd::RecordUIEvent(int command, int value2, int value3, int value4) 
 }
 
 void UIFrameWnd::RecordUIText(int value, const char* text) {
-    if (!g_uiServices.IsReplayRecording()) return;
+    if (!g_uiReplay.IsReplayRecording()) return;
     UIRecordWriter record(kUIRecordText, kTextSize);
     record.Put32(6, m_id);
     record.Put32(10, value);
@@ -100,7 +100,7 @@ void UIFrameWnd::RecordUIText(int value, const char* text) {
 }
 
 void UIWindow::RecordItemDrop(int x, int y, const DragInfo* drag, int windowId) {
-    if (!drag || !g_uiServices.IsReplayRecording() || !g_windowMgr.GetWndFlag(kFlagRecordItems, m_id)) return;
+    if (!drag || !g_uiReplay.IsReplayRecording() || !g_windowMgr.GetWndFlag(kFlagRecordItems, m_id)) return;
     UIRecordWriter record(kUIRecordItemDrop, kItemDropSize);
     record.Put32(6, windowId == -1 ? m_id : windowId);
     record.Put32(10, x);
@@ -119,7 +119,7 @@ void UIWindow::RecordItemDrop(int x, int y, const DragInfo* drag, int windowId) 
 }
 
 void UIWindowMgr::RecordUIValue(int value) {
-    if (!g_uiServices.IsReplayRecording()) return;
+    if (!g_uiReplay.IsReplayRecording()) return;
     UIRecordWriter record(kUIRecordOpen, kOpenSize);
     record.Put32(6, value);
     record.Send();
@@ -185,7 +185,7 @@ bool UIWindowMgr::IsHotKeyAllowedInReplay(int hotKeyId) const {
     // clang-format on
     for (const Rule& rule : kRules) {
         if (hotKeyId < rule.first || hotKeyId > rule.last) continue;
-        return rule.optionByte < 0 || g_uiServices.ReplayOptionByte(rule.optionByte) != 0;
+        return rule.optionByte < 0 || g_uiReplay.ReplayOptionByte(rule.optionByte) != 0;
     }
     return false;
 }

@@ -9,7 +9,7 @@
 #include "context/shortcut_slots.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr char kShortcutStoreTestServer[] = "빈델";
 std::string ShortcutStoreKey() {
     const std::string& server = g_clientContext.LoginValues().m_serverName;
     const bool testServer = server.find(kShortcutStoreTestServer) != std::string::npos;
-    return g_uiServices.ProgramKey() + "\\ShortcutItem\\" + (testServer ? kShortcutStoreTestServer : server);
+    return g_uiShell.ProgramKey() + "\\ShortcutItem\\" + (testServer ? kShortcutStoreTestServer : server);
 }
 
 // The three numbers joined without separators are ambiguous once the character slot has two digits

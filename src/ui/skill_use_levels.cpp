@@ -8,7 +8,7 @@
 #include "context/player_status.h"
 #include "data/skill_queries.h"
 #include "platform/registry.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ constexpr SkillUseRange kSkillUseRanges[] = {
     {8200, 8443, &CPlayerStatus::SetMercenarySkillValue, &CPlayerStatus::GetMercenarySkillValue},
 };
 
-std::string SkillUseKey() { return g_uiServices.ProgramKey() + "\\SkillUseLevelInfo"; }
+std::string SkillUseKey() { return g_uiShell.ProgramKey() + "\\SkillUseLevelInfo"; }
 
 std::string SkillUseValueName(int id, int charSlot) { return GetSkillIdName(id) + std::to_string(charSlot); }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "render/font_dc.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 
 namespace {
@@ -58,8 +58,7 @@ const char* UIWindow::ParseColorCode(const char* text, int* colour) {
 const char* FindColorCode(const char* from, const char* end) {
     if (!from) return nullptr;
     const char* p = from;
-    while (p < end && !IsColourCode(p, end))
-        p += g_uiServices.CharNext(std::string_view(p, size_t(end - p)), 0);
+    while (p < end && !IsColourCode(p, end)) p += g_uiText.CharNext(std::string_view(p, size_t(end - p)), 0);
     return p < end ? p : end;
 }
 
@@ -109,8 +108,7 @@ std::string StripColorCodesKeepPipe(const char* text, int len) {
 std::string_view ShortenText(std::string_view text, size_t maxBytes) {
     if (text.size() <= maxBytes) return text;
     size_t head = 0;
-    for (size_t next = g_uiServices.CharNext(text, 0); next <= maxBytes;
-         next = g_uiServices.CharNext(text, head))
+    for (size_t next = g_uiText.CharNext(text, 0); next <= maxBytes; next = g_uiText.CharNext(text, head))
         head = next;
     return head == 0 ? text : text.substr(0, head);
 }

@@ -13,7 +13,7 @@
 #include "render/dc.h"
 #include "render/font_dc.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 #include "ui/window_font.h"
 
@@ -36,7 +36,7 @@ struct ByteWalk {
     void Append(size_t end) { lines.emplace_back(text.substr(start, end - start)); }
     // One character, then a run of spaces remembered as the last break.
     void Step() {
-        at = g_uiServices.CharNext(text, at);
+        at = g_uiText.CharNext(text, at);
         if (at < text.size() && text[at] == ' ') {
             while (at < text.size() && text[at] == ' ') ++at;
             lastBreak = at;
@@ -175,7 +175,7 @@ void UIWindow::WrapLines(const char* text, std::vector<std::string>& lines, std:
                 ((ParseColorCode(text + at, &colour) != text + at && colour != 0) ||
                  StartsBlackCode(text + at, end)))
                 lineWidth -= codeWidth;
-            const size_t next = g_uiServices.CharNext(t, at);
+            const size_t next = g_uiText.CharNext(t, at);
             lineWidth += charWidth(at, next);
             // The first character stays even when it alone is too wide, so every line moves on.
             if (lineWidth > width && at > start) break;
@@ -207,7 +207,7 @@ const char* UIWindow::CutTextToWidth(const char* text, int width, int face, int 
     const std::string_view t(text);
     size_t head = 0;
     for (int taken = 0; head < t.size();) {
-        const size_t next = g_uiServices.CharNext(t, head);
+        const size_t next = g_uiText.CharNext(t, head);
         taken += GetTextWidth(text + head, int(next - head), face, height, weight);
         if (taken > room) break;
         head = next;

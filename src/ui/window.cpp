@@ -6,12 +6,13 @@
 
 #include "render/dc.h"
 #include "render/display_device.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {}  // namespace
 
-UIWindow::UIWindow() : m_fadeStartTime(g_uiServices.Now()) {}
+UIWindow::UIWindow() : m_fadeStartTime(g_uiInput.Now()) {}
 
 UIWindow::~UIWindow() {
     // Runs the base's own operation: a subclass's override is gone by now.
@@ -43,9 +44,9 @@ void UIWindow::Move(int x, int y) {
     m_y = y;
 }
 
-void UIWindow::OnDrop(int, int, DragInfo*) { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
+void UIWindow::OnDrop(int, int, DragInfo*) { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
-void UIWindow::OnMouseShape(int, int) { g_uiServices.SetCursor(0); }
+void UIWindow::OnMouseShape(int, int) { g_uiInput.SetCursor(0); }
 
 int UIWindow::SendMsg(UIWindow*, int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
     // Enter and Esc climb to the first ancestor that handles them.

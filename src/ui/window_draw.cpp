@@ -3,7 +3,7 @@
 
 #include "render/dc.h"
 #include "render/scene_renderer.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window.h"
 
 namespace {
@@ -44,7 +44,7 @@ void UIWindow::DoDraw(bool force) {
 
 uint32_t UIWindow::GetColor() {
     // Whole 16 ms periods since the fade began, not since the last call: the fade speeds up.
-    const uint32_t step = (g_uiServices.Now() - m_fadeStartTime) >> 4;
+    const uint32_t step = (g_uiInput.Now() - m_fadeStartTime) >> 4;
     if (m_alpha < m_alphaTarget)
         m_alpha = m_alpha + step > m_alphaTarget ? m_alphaTarget : m_alpha + step;
     else if (m_alpha > m_alphaTarget)

@@ -12,7 +12,8 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/snap_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
@@ -82,8 +83,8 @@ void SecondPasswordPlace(int sw, int sh, int* x, int* y) {
 // Windows 0 and 182 show as the replay being played back had them; every other window shows.
 int FactoryShownState(int id) {
     const bool fromReplay = (id == window_ids::kBasicInfoWnd || id == window_ids::kButtonsOfBasicWnd) &&
-                            g_uiServices.IsReplayPlayback();
-    return fromReplay ? g_uiServices.ReplayWindowShown(id) : 1;
+                            g_uiReplay.IsReplayPlayback();
+    return fromReplay ? g_uiReplay.ReplayWindowShown(id) : 1;
 }
 
 void ShowFactoryChatLine(int msgNumber) {
@@ -110,7 +111,7 @@ bool UIWindowMgr::RowRefused(int id) {
     switch (id) {
         case window_ids::kMessengerGroupWnd: {
             // During playback only while the replay lets the party window take input.
-            return g_uiServices.IsReplayPlayback() && g_uiServices.ReplayOptionByte(5) == 0;
+            return g_uiReplay.IsReplayPlayback() && g_uiReplay.ReplayOptionByte(5) == 0;
         }
         case window_ids::kItemParamChangeDisplayWnd: return g_serviceSettings.serviceType == 15;
         case window_ids::kPetInfoWnd: return context.Companions().m_petJob == -1;
@@ -242,7 +243,7 @@ void UIWindowMgr::ReopenSavedWindows() {
         const UIWindowRow* row = FindWindowRow(id);
         if (IsRowShown(row->record)) MakeWindow(id);
     }
-    if (g_uiServices.IsMinimapZoomOn()) MakeWindow(window_ids::kMinimapZoomWnd);
+    if (g_uiMap.IsMinimapZoomOn()) MakeWindow(window_ids::kMinimapZoomWnd);
     if (m_rectInfo.m_chatWndShow) MakeWindow(window_ids::kChatWnd);
     if (IsRowShown("SHORTCUTWNDINFO")) MakeWindow(window_ids::kShortCutWnd);
     if (UIWindow* dropCount = MakeWindow(window_ids::kItemDropCntWnd)) dropCount->SetShow(0);

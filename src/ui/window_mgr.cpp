@@ -8,7 +8,7 @@
 #include "render/surface.h"
 #include "ui/drag_info.h"
 #include "ui/snap_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 #include "ui/web_browser.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -142,7 +142,7 @@ void UIWindowMgr::RemoveAllWindows() {
     m_rectMap.clear();
     ClearWindowPointers();
     // The replay's windows have stored what they showed: the player's layout comes back over it.
-    if (!g_uiServices.IsReplayPlayback()) PutBackPlayerLayout();
+    if (!g_uiReplay.IsReplayPlayback()) PutBackPlayerLayout();
 }
 
 void UIWindowMgr::ClearWindowPointers() {
@@ -200,7 +200,7 @@ void UIWindowMgr::ForgetWindow(UIWindow* window) {
 UIWindow* UIWindowMgr::GetWindow(int id) const {
     if (std::find(std::begin(kMemberIds), std::end(kMemberIds), id) != std::end(kMemberIds))
         return m_windowMembers[id];
-    if (id == kDefaultWindowId && g_uiServices.IsReplayPlayback()) return m_lastModalBox;
+    if (id == kDefaultWindowId && g_uiReplay.IsReplayPlayback()) return m_lastModalBox;
     auto it = m_idMap.find(id);
     return it == m_idMap.end() ? nullptr : it->second;
 }

@@ -17,7 +17,10 @@
 #include "core/lua_host.h"
 #include "core/mode_msgs.h"
 #include "data/guild_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -73,7 +76,7 @@ bool UIWindowMgr::ProcessHotKey(int translateResult) {
     if (translateResult != 4) return false;
     const int b = GetHotKeyBehavior();
     if (b == -1) return false;
-    if (g_uiServices.IsReplayPlayback() && !HotKeyAllowedInPlayback(b)) return false;
+    if (g_uiReplay.IsReplayPlayback() && !HotKeyAllowedInPlayback(b)) return false;
     if (b >= 0 && b <= 35) {
         if (UIWindow* bar = GetWindow(window_ids::kShortCutWnd))
             bar->SendMsg(nullptr, kHotUseShortcutMsg, b % 9, b / 9, 0, 0);
@@ -192,9 +195,9 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
 // The behaviours that ask the mode, the world or the client context.
 bool UIWindowMgr::ProcessModeHotKey(int b) {
     switch (b) {
-        case 112: g_uiServices.SendModeMsg(mode_msgs::kTalkType, 22, 0, 0, 0); return true;
+        case 112: g_uiMode.SendModeMsg(mode_msgs::kTalkType, 22, 0, 0, 0); return true;
         case 113: {
-            if (GetWindow(window_ids::kWorldMapWnd) || !g_uiServices.IsMiniMapShown()) return true;
+            if (GetWindow(window_ids::kWorldMapWnd) || !g_uiMap.IsMiniMapShown()) return true;
             uint32_t& colour = m_rectInfo.m_miniMapColor;
             if (colour == kMiniMapOpaque) {
                 colour = kMiniMapTranslucent;
@@ -204,18 +207,18 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
             }
             return true;
         }
-        case 120: g_uiServices.SendModeMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0); return true;
-        case 121: g_uiServices.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0); return true;
+        case 120: g_uiMode.SendModeMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0); return true;
+        case 121: g_uiMode.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0); return true;
         case 126:
             if (g_clientContext.Companions().m_homunId != -1) {
                 g_clientContext.PlayerStatus().ClearHomunInfo();
-                g_uiServices.WorldAction(kWorldStopHomunculus);
+                g_uiWorld.WorldAction(kWorldStopHomunculus);
             }
             return true;
         case 127:
             if (g_clientContext.Companions().m_mercId != -1) {
                 g_clientContext.PlayerStatus().ClearMercenaryInfo();
-                g_uiServices.WorldAction(kWorldStopMercenary);
+                g_uiWorld.WorldAction(kWorldStopMercenary);
             }
             return true;
         case 135: m_keyContext.hideAllSwitch = 1 - m_keyContext.hideAllSwitch; return true;
@@ -226,8 +229,8 @@ bool UIWindowMgr::ProcessModeHotKey(int b) {
 bool UIWindowMgr::ProcessReplayHotKey(int b) {
     if (b < 139 || b > 141) return false;
     UIWindow* control = GetWindow(window_ids::kReplayControlWnd);
-    if (!g_uiServices.IsReplayPlayback() || !control) return true;
-    const int command = b == 139 ? (g_uiServices.IsReplayHeld() ? 359 : 360) : b == 140 ? 363 : 364;
+    if (!g_uiReplay.IsReplayPlayback() || !control) return true;
+    const int command = b == 139 ? (g_uiReplay.IsReplayHeld() ? 359 : 360) : b == 140 ? 363 : 364;
     control->SendMsg(nullptr, kMsgCommand, command, 0, 0, 0);
     if (b == 139) control->SendMsg(nullptr, kHotReplayMsg, 0, 0, 0, 0);
     return true;
@@ -244,8 +247,7 @@ void UIWindowMgr::RunChatMacro(int n) {
                 g_clientContext.SlashCommands().ParseSlashCommand(text.c_str(), talkType, args.text);
             if (talkType != 3) {
                 m_chatText = text.substr(std::min(text.size(), size_t(std::max(offset, 0))));
-                g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0,
-                                         0);
+                g_uiMode.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
                 return;
             }
         }
@@ -256,7 +258,7 @@ void UIWindowMgr::RunChatMacro(int n) {
                     : context.chatTarget == 1 && g_clientContext.PartyFriends().GetPartyMemberCount() > 0
                         ? mode_msgs::kPartyChat
                         : mode_msgs::kPublicChat;
-    g_uiServices.SendModeMsg(msg, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(msg, 0, 0, 0, 0);
 }
 
 bool UIWindowMgr::ShowWindow(int id, int flag) {
@@ -329,7 +331,7 @@ void UIWindowMgr::ToggleAllWindows() {
         for (UIWindow* w : windows)
             if (!isFixed(w)) w->SetShow(0);
         DeleteWindow(window_ids::kMinimapZoomWnd);
-        g_uiServices.WorldAction(kWorldHideInterface);
+        g_uiWorld.WorldAction(kWorldHideInterface);
         m_hideAll = 2;
         return;
     }
@@ -351,6 +353,6 @@ void UIWindowMgr::ToggleAllWindows() {
             w->SetShow(1);
     }
     MakeWindow(window_ids::kMinimapZoomWnd);
-    g_uiServices.WorldAction(kWorldShowInterface);
+    g_uiWorld.WorldAction(kWorldShowInterface);
     m_hideAll = 1;
 }

@@ -4,7 +4,9 @@
 
 #include "context/window_ids.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -15,7 +17,7 @@ constexpr int kPressed = 1, kReleased = 3, kDoubleClick = 4;
 constexpr int kAnimatedWnds[] = {5, 10, 184, 139, 127, 37};
 
 // Double clicks reach windows during playback only while the login mode runs.
-bool DoubleClicksAllowed() { return !g_uiServices.IsReplayPlayback() || g_uiServices.IsLoginMode(); }
+bool DoubleClicksAllowed() { return !g_uiReplay.IsReplayPlayback() || g_uiMode.IsLoginMode(); }
 
 }  // namespace
 
@@ -80,7 +82,7 @@ void UIWindowMgr::HandOverHover(UIWindow* hit, int mx, int my) {
 }
 
 int UIWindowMgr::ProcessInput() {
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     const int mx = mouse.x, my = mouse.y;
     int result = 0;
     if (!m_modalWnd) DestroyQueuedWindows();

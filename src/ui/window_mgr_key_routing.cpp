@@ -5,7 +5,9 @@
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "ui/hot_key_wnd.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -19,13 +21,13 @@ using namespace platform;
 constexpr int kEscQuestionMsg = 17, kWorldMapAltCommand = 178, kWorldMapTabCommand = 151,
               kSkillListTabCommand = 175;
 
-bool RouteModifierHeld() { return g_uiServices.IsKeyHeld(VK_SHIFT) || g_uiServices.IsKeyHeld(VK_MENU); }
+bool RouteModifierHeld() { return g_uiInput.IsKeyHeld(VK_SHIFT) || g_uiInput.IsKeyHeld(VK_MENU); }
 
 }  // namespace
 
 bool UIWindowMgr::OnKeyDown(uint32_t vkey, LParam keyData, int pressed) {
     m_keyPassesToEdit = 1;
-    if (!g_uiServices.IsGameMode()) return ProcessKeyDown(vkey, pressed);
+    if (!g_uiMode.IsGameMode()) return ProcessKeyDown(vkey, pressed);
     UIWindow* editor = GetWindow(window_ids::kHotKeyWnd);
     if (editor || (!m_isChatInputActive && !IsEditFocusedOutsideChat())) m_keyPassesToEdit = 0;
     const int translated = TranslateImeKey(vkey, keyData);
@@ -33,7 +35,7 @@ bool UIWindowMgr::OnKeyDown(uint32_t vkey, LParam keyData, int pressed) {
         if (auto* hotKeys = dynamic_cast<UIHotKeyWnd*>(editor)) hotKeys->OnKeyCaptured(translated);
         return false;
     }
-    if (vkey == VK_F1 + 3 && pressed && g_uiServices.IsKeyHeld(VK_MENU)) return AskBeforeQuitting();
+    if (vkey == VK_F1 + 3 && pressed && g_uiInput.IsKeyHeld(VK_MENU)) return AskBeforeQuitting();
     if (!IsHotKeyEligible(vkey) || !pressed) return ProcessKeyDown(vkey, pressed);
     if (vkey == VK_RETURN && SendEnterKey()) return true;
     if (ProcessHotKey(translated)) {
@@ -54,8 +56,8 @@ bool UIWindowMgr::IsHotKeyEligible(uint32_t vkey) const {
 bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
     switch (vkey) {
         case VK_TAB: {
-            if (g_uiServices.IsKeyHeld(VK_CONTROL)) break;
-            const bool shift = g_uiServices.IsKeyHeld(VK_SHIFT);
+            if (g_uiInput.IsKeyHeld(VK_CONTROL)) break;
+            const bool shift = g_uiInput.IsKeyHeld(VK_SHIFT);
             if (!RouteModifierHeld()) {
                 if (UIWindow* map = GetWindow(window_ids::kWorldMapWnd)) {
                     map->SendMsg(nullptr, kMsgCommand, kWorldMapTabCommand, 0, 0, 0);
@@ -78,7 +80,7 @@ bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
             if (pressed) SendEnterKey();
             break;
         case VK_MENU:
-            if (!g_uiServices.IsKeyHeld(VK_SHIFT) && !g_uiServices.IsKeyHeld(VK_CONTROL))
+            if (!g_uiInput.IsKeyHeld(VK_SHIFT) && !g_uiInput.IsKeyHeld(VK_CONTROL))
                 if (UIWindow* map = GetWindow(window_ids::kWorldMapWnd))
                     map->SendMsg(nullptr, kMsgCommand, kWorldMapAltCommand, 0, 0, 0);
             break;
@@ -95,7 +97,7 @@ bool UIWindowMgr::ProcessKeyDown(uint32_t vkey, int pressed) {
         case VK_DOWN: SendKeyDown(); break;
         case VK_SNAPSHOT:
         case VK_SCROLL:
-            if (pressed) g_uiServices.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0);
+            if (pressed) g_uiMode.SendModeMsg(mode_msgs::kScreenShot, 0, 0, 0, 0);
             break;
         default: break;
     }
@@ -118,30 +120,30 @@ void UIWindowMgr::ProcessEsc() {
         m_modalWnd->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0);
         return;
     }
-    const bool playback = g_uiServices.IsReplayPlayback();
+    const bool playback = g_uiReplay.IsReplayPlayback();
     const int id = GetLastOpenedId();
     if (playback && (id > kWindowIdCount - 1 || GetWndFlag(kFlagActsOnClick, id) == 0)) return;
     if (SendCloseCommand(id)) return;
     if (id != -1 && DeleteWindow(id)) {
         // Least stand-in until the replay is built: playback's own message for it is not sent.
         if (!GetWindow(window_ids::kSayDialogWnd) && !playback)
-            g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
         return;
     }
-    const bool modeRuns = g_uiServices.IsGameMode() || g_uiServices.IsLoginMode();
+    const bool modeRuns = g_uiMode.IsGameMode() || g_uiMode.IsLoginMode();
     if (m_keyContext.escBlocked || !modeRuns || GetWindow(window_ids::kSayDialogWnd)) return;
-    if (g_uiServices.IsGameMode()) {
-        if (playback || g_uiServices.SendModeMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0)) return;
+    if (g_uiMode.IsGameMode()) {
+        if (playback || g_uiMode.SendModeMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0)) return;
         ToggleWindow(window_ids::kEscOptionWnd);
     } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
         if (CQelConnection* connection = GetConnection()) connection->Disconnect();
-        g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     }
 }
 
 // Alt+F4 in the world asks first, as the Esc menu's quit does; a playback has nothing to leave.
 bool UIWindowMgr::AskBeforeQuitting() {
-    if (g_uiServices.IsReplayPlayback()) return false;
+    if (g_uiReplay.IsReplayPlayback()) return false;
     if (!GetWindow(window_ids::kQuitWnd)) MakeWindow(window_ids::kQuitWnd);
     return true;
 }
@@ -150,7 +152,7 @@ bool UIWindowMgr::SendEnterToFirstOf(std::initializer_list<int> ids) {
     for (int id : ids) {
         if (UIWindow* window = GetWindow(id)) {
             if ((id == window_ids::kNpcEditDialogWnd || id == window_ids::kNpcTextEditDialogWnd) &&
-                g_uiServices.IsReplayRecording())
+                g_uiReplay.IsReplayRecording())
                 window->RecordEditTexts();
             window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
             return true;
@@ -160,7 +162,7 @@ bool UIWindowMgr::SendEnterToFirstOf(std::initializer_list<int> ids) {
 }
 
 bool UIWindowMgr::SendEnterKey() {
-    if (g_uiServices.IsReplayPlayback()) return false;
+    if (g_uiReplay.IsReplayPlayback()) return false;
     if (m_modalWnd) {
         m_modalWnd->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
         return true;
@@ -173,7 +175,7 @@ bool UIWindowMgr::SendEnterKey() {
     if (SendEnterToFrontQuestion()) return true;
     if (m_focusEdit) {
         const bool inChat = m_focusEdit->GetRoot() == GetWindow(window_ids::kChatWnd);
-        if (g_uiServices.IsReplayRecording() && !inChat) m_focusEdit->GetRoot()->RecordEditTexts();
+        if (g_uiReplay.IsReplayRecording() && !inChat) m_focusEdit->GetRoot()->RecordEditTexts();
         if (m_bCanSetChatMode && inChat) return false;
         m_focusEdit->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
         return true;
@@ -197,7 +199,7 @@ void UIWindowMgr::SendToFrameWindows(int msg, bool shownOnly) {
     // A window may queue deletions here but never leaves the list at once.
     for (UIWindow* window : m_drawList) {
         if (!window->IsFrameWnd() || (shownOnly && !window->m_show)) continue;
-        if (msg == kMsgEnter && g_uiServices.IsReplayRecording()) window->RecordEditTexts();
+        if (msg == kMsgEnter && g_uiReplay.IsReplayRecording()) window->RecordEditTexts();
         window->SendMsg(nullptr, msg, 0, 0, 0, 0);
     }
 }

@@ -10,7 +10,8 @@
 #include "core/service_settings.h"
 #include "net/connection.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -87,7 +88,7 @@ int UIWindowMgr::TranslateImeKey(uint32_t vkey, LParam keyData) {
     m_pendingModifier = 0;
     if (vkey == VK_ESCAPE) return kTranslateEsc;
     for (uint32_t modifier : {VK_MENU, VK_SHIFT, VK_CONTROL, VK_TAB}) {
-        if (modifier != vkey && g_uiServices.IsKeyHeld(modifier)) {
+        if (modifier != vkey && g_uiInput.IsKeyHeld(modifier)) {
             m_pendingModifier = int32_t(modifier);
             break;
         }
@@ -123,7 +124,7 @@ bool UIWindowMgr::IsReservedKey(uint32_t vkey) {
 void UIWindowMgr::OnServiceHotKey(int hotKeyId) {
     for (const KeysServiceHotKey& entry : kServiceHotKeys)
         if (entry.hotKey == hotKeyId && entry.serviceType == g_serviceSettings.serviceType)
-            g_uiServices.SendModeMsg(mode_msgs::kEmotion, entry.number, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kEmotion, entry.number, 0, 0, 0);
 }
 
 bool UIWindowMgr::SendShortcutGridKey(uint32_t, LParam keyData) {

@@ -3,7 +3,7 @@
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "ui/text_wrap.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_windows.h"
@@ -64,7 +64,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
 
 void UIWindowMgr::ShowChatLine(bool secondKind, const char* text, uint32_t colour, intptr_t val2,
                                intptr_t val3) {
-    if (g_uiServices.IsReplayPlayback() && !g_uiServices.IsReplayChatShown()) return;
+    if (g_uiReplay.IsReplayPlayback() && !g_uiReplay.IsReplayChatShown()) return;
     if (!text) return;
     const std::string_view line(text);
     // The message table's "missing" texts; other spellings are real lines.

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "platform/dialog.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/email_address_wnd.h"
 #include "ui/windows/login/message_box.h"
@@ -35,8 +36,8 @@ int ModalAskSystemBox(const char* text, const char* caption, int kind) {
 
 int UIWindowMgr::ProcessModal(UIWindow* window, const std::function<int()>& fallback) {
     m_modalResult = 0;
-    while (m_modalResult == 0 && !g_uiServices.IsQuitting()) {
-        if (!g_uiServices.RunModeFrame()) {
+    while (m_modalResult == 0 && !g_uiShell.IsQuitting()) {
+        if (!g_uiMode.RunModeFrame()) {
             m_modalResult = fallback ? fallback() : kIdCancel;
             break;
         }
@@ -45,7 +46,7 @@ int UIWindowMgr::ProcessModal(UIWindow* window, const std::function<int()>& fall
         if (m_modalWnd != window) return m_modalResult != 0 ? m_modalResult : kIdCancel;
     }
     // Quitting answers as OK; the box is not left behind with no one waiting for it.
-    const int result = g_uiServices.IsQuitting() ? kIdOk : m_modalResult;
+    const int result = g_uiShell.IsQuitting() ? kIdOk : m_modalResult;
     RemoveWindow(window);
     return result;
 }

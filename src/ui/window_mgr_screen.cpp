@@ -8,7 +8,9 @@
 #include "render/surface.h"
 #include "render/texture_cache.h"
 #include "res/bitmap_res.h"
-#include "ui/ui_services.h"
+#include "ui/ui_draw_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -62,15 +64,15 @@ void UIWindowMgr::DrawLoginBackground() {
     const int sw = GetScreenWidth(), sh = GetScreenHeight();
     UILoginBackdrop& backdrop = m_screenPictures.backdrop;
     backdrop.Place(sw, sh, g_serviceSettings.serviceType);
-    const int variant = g_uiServices.StartVariant();
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const int variant = g_uiShell.StartVariant();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     if (!m_captureWnd && mouse.primary == 1)
         backdrop.Select(mouse.x, mouse.y, sw, sh, g_serviceSettings.serviceType != 0 && variant > 0);
     if (!m_captureWnd && mouse.primary == 2) backdrop.Drag(mouse.dx, mouse.dy);
     for (const UIBackdropQuad& quad :
          backdrop.Pictures(sw, sh, g_serviceSettings.serviceType != 0 && variant == 0))
-        g_uiServices.DrawTexturedQuad(quad.left, quad.top, quad.right, quad.bottom, kBackdropDepth,
-                                      0xFFFFFFFF, g_textureCache.GetTexture(quad.name.c_str()));
+        g_uiDraw.DrawTexturedQuad(quad.left, quad.top, quad.right, quad.bottom, kBackdropDepth, 0xFFFFFFFF,
+                                  g_textureCache.GetTexture(quad.name.c_str()));
 }
 
 // Painted once into a surface of its own: black on the four sides, then white over them.

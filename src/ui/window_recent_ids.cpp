@@ -3,7 +3,7 @@
 #include <iterator>
 
 #include "context/window_ids.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -48,7 +48,7 @@ bool UIWindowMgr::SendCloseCommand(int id) {
         case 44:
         case 174:
         case 178:
-            if (!g_uiServices.IsReplayPlayback()) window->SendMsg(nullptr, kMsgCommand, kIdCancel, 0, 0, 0);
+            if (!g_uiReplay.IsReplayPlayback()) window->SendMsg(nullptr, kMsgCommand, kIdCancel, 0, 0, 0);
             return true;
         case 132:
         case 181:

@@ -5,7 +5,7 @@
 #include "core/byte_reader.h"
 #include "core/tagged_records.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -20,7 +20,7 @@ constexpr size_t kTextBufferSize = 260;
 }  // namespace
 
 int UIWindow::RecordEditTexts() {
-    if (!g_uiServices.IsReplayRecording() || !g_windowMgr.GetWndFlag(kFlagRecordEditTexts, m_id)) return 0;
+    if (!g_uiReplay.IsReplayRecording() || !g_windowMgr.GetWndFlag(kFlagRecordEditTexts, m_id)) return 0;
     std::vector<uint8_t> record;
     record.reserve(kRecordCapacity);
     AppendU16(record, kUIRecordId);
@@ -43,7 +43,7 @@ int UIWindow::RecordEditTexts() {
     if (count == 0) return int(kHeaderSize);
     PutU16At(record.data() + kLengthAt, uint16_t(record.size()));
     PutU32At(record.data() + kCountAt, count);
-    g_uiServices.RecordPacket(record.data(), int(record.size()), kTimingImmediate);
+    g_uiReplay.RecordPacket(record.data(), int(record.size()), kTimingImmediate);
     return int(record.size());
 }
 

@@ -7,7 +7,7 @@
 #include "render/dc.h"
 #include "render/font_dc.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 #include "ui/window_font.h"
 
@@ -43,11 +43,11 @@ void EachVerticalTextChar(CFontDC& font, int x, int y, const char* text, int len
     const std::string_view whole(text, size_t(WholeLength(text, len)));
     const size_t start = size_t(VerticalStart(text, int(whole.size())));
     int column = 0;
-    for (size_t at = start; at < whole.size(); at = g_uiServices.CharNext(whole, at))
+    for (size_t at = start; at < whole.size(); at = g_uiText.CharNext(whole, at))
         column =
-            std::max(column, int(FontExtent(font, text + at, int(g_uiServices.CharNext(whole, at) - at)).cx));
+            std::max(column, int(FontExtent(font, text + at, int(g_uiText.CharNext(whole, at) - at)).cx));
     for (size_t at = start; at < whole.size();) {
-        const size_t next = g_uiServices.CharNext(whole, at);
+        const size_t next = g_uiText.CharNext(whole, at);
         const platform::gdi::Size size = FontExtent(font, text + at, int(next - at));
         drawChar(x + (column - size.cx) / 2, y, text + at, int(next - at));
         y += size.cy;
@@ -156,7 +156,7 @@ int UIWindow::GetVerticalTextHeight(const char* text, int len, int face, int hei
     const std::string_view whole(text, size_t(WholeLength(text, len)));
     int sum = 0;
     for (size_t at = size_t(VerticalStart(text, int(whole.size()))); at < whole.size();) {
-        const size_t next = g_uiServices.CharNext(whole, at);
+        const size_t next = g_uiText.CharNext(whole, at);
         sum += FontExtent(font, text + at, int(next - at)).cy;
         at = next;
     }

@@ -1,5 +1,5 @@
 // The per-window-id flag table that replay recording and playback consult.
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -30,7 +30,7 @@ void UIWindowMgr::ClearWndFlags() {
 
 int UIWindowMgr::GetWndFlag(int flag, int id) const {
     // Outside playback every window acts on clicks.
-    if (flag == kFlagActsOnClick && !g_uiServices.IsReplayPlayback()) return 1;
+    if (flag == kFlagActsOnClick && !g_uiReplay.IsReplayPlayback()) return 1;
     if (unsigned(flag) >= unsigned(kWndFlagCount) || unsigned(id) >= unsigned(kWindowIdCount)) return 0;
     return m_wndFlags[id][flag];
 }

@@ -14,7 +14,7 @@
 #include "packet_pump.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_room_make_wnd.h"
 #include "ui/windows/community/chat_room_wnd.h"
@@ -25,7 +25,7 @@ namespace {
 class ChatRoomDemo : public PacketPump {};
 
 TEST_F(ChatRoomDemo, ARoomMadeInTheFormOpensTheRoomWindow) {
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return Game().SendMsg(msg, v1, v2, v3, v4);
     };
     g_clientContext.PlayerName().SetPlayerName("Demo");

@@ -13,7 +13,7 @@
 #include "core/mode_msgs.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/messenger_group_wnd.h"
@@ -26,7 +26,7 @@ class DemoRoads : public PacketPump {
 protected:
     void SetUp() override {
         PacketPump::SetUp();
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             return Game().SendMsg(msg, v1, v2, v3, v4);
         };
     }

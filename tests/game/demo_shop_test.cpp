@@ -14,7 +14,8 @@
 #include "game/drag_records_and_switches.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
@@ -34,10 +35,10 @@ protected:
 
 TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurchase) {
     // The windows reach the game mode as the client's start-up lets them.
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return Game().SendMsg(msg, v1, v2, v3, v4);
     };
-    g_uiServices.pendingItem = [this] { return &Game().m_drag; };
+    g_uiDrag.pendingItem = [this] { return &Game().m_drag; };
     Pump(MapLegAnswerToLine("Demo : shop"));
     ASSERT_NE(g_windowMgr.GetWindow(window_ids::kChooseSellBuyWnd), nullptr);
     // The question's buy button.
@@ -67,7 +68,7 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
 // The guide buys the potion stack and the knife the player carries; a sale's answer closes the shop
 // and the player walks again.
 TEST_F(DemoShop, TheGuideBuysThePlayersPotionsAndKnifeAndASaleClosesTheShop) {
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return Game().SendMsg(msg, v1, v2, v3, v4);
     };
     Pump(MapLegAnswer({0x7d, 0x00}));

@@ -15,7 +15,7 @@
 #include "platform/registry.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
     testing_support::KeptValues kept;
     // The shortcut texts and the skill values are set through their groups, which go back whole.
-    kept.Keep(g_uiServices, g_clientContext.LoginValues().m_serverName,
+    kept.Keep(g_uiPorts, g_clientContext.LoginValues().m_serverName,
               g_clientContext.LoginValues().m_playerSlot, g_clientContext.ShortcutSlots(),
               g_clientContext.PlayerStatus());
     g_clientContext.LoginValues().m_serverName = "Alpha";

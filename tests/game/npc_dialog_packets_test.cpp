@@ -16,7 +16,7 @@
 #include "platform/window.h"
 #include "recording_window.h"
 #include "ui/controls/list_box.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -90,7 +90,7 @@ TEST_F(NpcDialog, LongTextsAreCutToTheirBuffers) {
 }
 
 TEST_F(NpcDialog, ReturnOnTheClosePageEndsTheTalkAndEscLeavesItOpen) {
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return Game().SendMsg(msg, v1, v2, v3, v4);
     };
     Pump(Talk(0xb4, "Safe travels.") + WithNpc(0xb6));
@@ -113,7 +113,7 @@ TEST_F(NpcDialog, ReturnOnTheClosePageEndsTheTalkAndEscLeavesItOpen) {
 }
 
 TEST_F(NpcDialog, AMenuChoiceGoesToTheServerAndCancelFreesThePlayer) {
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return Game().SendMsg(msg, v1, v2, v3, v4);
     };
     struct Case {

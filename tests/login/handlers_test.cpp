@@ -11,7 +11,7 @@
 #include "core/msg_string_table.h"
 #include "login_fixture.h"
 #include "net/connection.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "writers/login_packet_writer.h"
 
@@ -349,7 +349,7 @@ TEST_F(HandlerTest, APollEndsOnceANestedPollHandedTheModeOver) {
     // The box of the first answer runs a frame, whose poll takes the map server's acceptance.
     std::strcpy(g_clientContext.LoginValues().m_curMapName, "field");
     // One frame polls; then no mode frame runs, so the system box answers.
-    g_uiServices.runModeFrame = [this] {
+    g_uiMode.runModeFrame = [this] {
         m_mode.PollNetwork();
         return false;
     };

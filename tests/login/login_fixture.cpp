@@ -11,7 +11,7 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "support/game_folder.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "writers/msg_table_writer.h"
 
@@ -52,7 +52,7 @@ void LoginTest::SetUp() {
     CReassemblyPacketMgr::DestroyInstance();
     ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
     GetPacketIdGenerator()->Init(0, 0, 0);
-    m_kept.Keep(g_uiServices.runModeFrame, g_clientInfoValues.passwordEncrypt,
+    m_kept.Keep(g_uiMode.runModeFrame, g_clientInfoValues.passwordEncrypt,
                 g_clientInfoValues.passwordEncrypt2);
     m_kept.Keep(g_serviceSettings.serviceType) = 1;
     m_kept.Keep(g_serviceSettings.serverType) = 0;

@@ -12,7 +12,7 @@
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "platform/registry.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "writers/login_packet_writer.h"
@@ -106,7 +106,7 @@ TEST_F(MessageTest, TheChosenCharacterGoesToTheClientContext) {
     g_clientContext.LoginValues().m_selectedSlot = 3;
     // The chosen character's stored shortcut bar comes with it.
     g_clientContext.LoginValues().m_serverName = "Chosen";
-    const std::string shortcutKey = g_uiServices.ProgramKey() + "\\ShortcutItem\\Chosen";
+    const std::string shortcutKey = g_uiShell.ProgramKey() + "\\ShortcutItem\\Chosen";
     platform::registry::SetString(platform::registry::Root::LocalMachine, shortcutKey, "SITEM213", "Apple");
     m_mode.SendMsg(10009, 0, 0, 0, 0);
     platform::registry::DeleteKey(platform::registry::Root::LocalMachine, shortcutKey);

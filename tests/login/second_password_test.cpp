@@ -10,7 +10,7 @@
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/second_password_packets.h"
@@ -240,7 +240,7 @@ TEST_F(SecondPasswordTest, TheHiddenButtonNeedsAWholeCode) {
 TEST_F(SecondPasswordTest, CancelQuitsOnlyWhenThePlayerSaysYes) {
     std::vector<int> modeMsgs;
     testing_support::KeptValues kept;  // goes before modeMsgs, which the hook writes to
-    kept.Keep(g_uiServices.sendModeMsg) = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
+    kept.Keep(g_uiMode.sendModeMsg) = [&](int msg, intptr_t, intptr_t, intptr_t, intptr_t) {
         modeMsgs.push_back(msg);
         return 0;
     };

@@ -24,7 +24,7 @@
 #include "replay/select_replay_data_wnd.h"
 #include "support/game_folder.h"
 #include "ui/controls/text_viewer.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -123,10 +123,8 @@ TEST_F(StateTest, TheRoadFromTheListToTheMapServer) {
     // The notice confirmation answers Enter with its reply to the running mode.
     {
         testing_support::KeptValues kept;
-        kept.Keep(g_uiServices.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
-                                                     intptr_t v4) {
-            return m_mode.SendMsg(msg, v1, v2, v3, v4);
-        };
+        kept.Keep(g_uiMode.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                                 intptr_t v4) { return m_mode.SendMsg(msg, v1, v2, v3, v4); };
         g_windowMgr.SendEnterKey();
     }
     ASSERT_TRUE(ReachState(kStateConnectionList));
@@ -293,7 +291,7 @@ TEST_F(StateTest, ATimeOutWaitsForTheOpenBoxThenShowsItsOwn) {
     // each box on its third frame.
     std::vector<std::string> seen;
     int frames = 0;
-    g_uiServices.runModeFrame = [&] {
+    g_uiMode.runModeFrame = [&] {
         const auto* box = dynamic_cast<const UIMessageBox*>(g_windowMgr.m_modalWnd);
         if (box && frames++ == 0) seen.push_back(box->m_countDown.m_format);
         m_mode.CheckStateTimeout(m_mode.m_curState);

@@ -8,7 +8,7 @@
 
 #include "login_fixture.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/store_password_input_wnd.h"
@@ -21,8 +21,7 @@ class StorePasswordTest : public login_test::LoginTest {
 protected:
     void SetUp() override {
         LoginTest::SetUp();
-        m_kept.Keep(g_uiServices.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t,
-                                                       intptr_t) {
+        m_kept.Keep(g_uiMode.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             m_modeMsgs.emplace_back(msg, v1, v2);
             return intptr_t{0};
         };

@@ -10,7 +10,7 @@
 #include "game/game_mode.h"
 #include "main/ui_mode_queries.h"
 #include "support/kept_values.h"
-#include "ui/ui_services.h"
+#include "ui/ui_map_port.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ TEST_F(FloorHooksTest, RequestsFromBelowReachTheCurrentModeOnly) {
 // The mini-map's hot key asks whether the game mode shows the mini-map: only a running game mode with
 // the switch on does.
 TEST_F(FloorHooksTest, TheMiniMapCountsAsShownOnlyInTheGameModeWithItsSwitchOn) {
-    m_kept.Keep(g_uiServices.isMiniMapShown);
+    m_kept.Keep(g_uiMap.isMiniMapShown);
     uint8_t& shown = m_kept.Keep(g_gameFrameStateObject.Object().miniMapShown);
     RegisterUIModeQueries();
     CGameMode game;
@@ -60,8 +60,7 @@ TEST_F(FloorHooksTest, TheMiniMapCountsAsShownOnlyInTheGameModeWithItsSwitchOn) 
         for (const uint8_t on : {0, 1}) {
             g_modeHost.m_curModeNumber = modeNumber;
             shown = on;
-            EXPECT_EQ(g_uiServices.IsMiniMapShown(), modeNumber == 1 && on == 1)
-                << modeNumber << " " << int(on);
+            EXPECT_EQ(g_uiMap.IsMiniMapShown(), modeNumber == 1 && on == 1) << modeNumber << " " << int(on);
         }
 }
 

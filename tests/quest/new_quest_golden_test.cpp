@@ -16,7 +16,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_button.h"
 #include "ui/quest_tracker_state.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         if (HasFatalFailure()) return;
         LoadMsgStringTable();
         // The tabs' Korean captions stand one character a row.
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
         };
         RegisterQuestWindows();
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         ResetMsgStringTable();
-        g_uiServices.charNext = nullptr;
+        g_uiText.charNext = nullptr;
         QuestGoldenTest::TearDown();
     }
 

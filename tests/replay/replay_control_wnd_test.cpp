@@ -12,7 +12,7 @@
 #include "replay_windows_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -25,8 +25,8 @@ protected:
         ReplayWindowsTest::SetUp();
         m_playback = true;
         // The game mode's part of play and hold: the replay runs or is held before the window hears back.
-        g_uiServices.sendModeMsg = [record = g_uiServices.sendModeMsg](int msg, intptr_t v1, intptr_t v2,
-                                                                       intptr_t v3, intptr_t v4) {
+        g_uiMode.sendModeMsg = [record = g_uiMode.sendModeMsg](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                                               intptr_t v4) {
             if (msg == mode_msgs::kReplayPlay) GetReplayMgr()->SetMode(CReplayMgr::kPlaybackRunning);
             if (msg == mode_msgs::kReplayHold) GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);
             return record(msg, v1, v2, v3, v4);

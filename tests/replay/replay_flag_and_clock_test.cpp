@@ -16,7 +16,7 @@
 #include "replay_stage.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 
 namespace replay_test {
 namespace {
@@ -43,7 +43,7 @@ TEST_F(ReplayFlag, SetModeSetsTheFlagFor6To8ClearsItFor1To3AndLeavesItForTheRest
             EXPECT_EQ(replay.m_mode, c.becomes);
             const int32_t flag = before ? c.flagFrom1 : c.flagFrom0;
             EXPECT_EQ(g_replayFlag, flag);
-            EXPECT_EQ(g_uiServices.IsReplayPlayback(), flag != 0);
+            EXPECT_EQ(g_uiReplay.IsReplayPlayback(), flag != 0);
             const bool publishes = c.mode >= 6 && c.mode <= 8;
             ASSERT_EQ(g_replayClockMs != nullptr, publishes);
             if (publishes) {

@@ -17,7 +17,7 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -42,9 +42,8 @@ protected:
     }
     // The game mode starts recording on 270 when asked to, as the manager's mode shows.
     void RecordOnStart() {
-        auto recordingMsgs = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [recordingMsgs](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
-                                                   intptr_t v4) {
+        auto recordingMsgs = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [recordingMsgs](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == mode_msgs::kReplayRecordStart) GetReplayMgr()->SetMode(CReplayMgr::kRecording);
             return recordingMsgs(msg, v1, v2, v3, v4);
         };

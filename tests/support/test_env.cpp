@@ -11,7 +11,7 @@
 #include <sstream>
 
 #include "platform/registry.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 
 namespace testing_support {
 
@@ -100,7 +100,7 @@ ThreadsCannotStart::~ThreadsCannotStart() { SetDefaultThreadStack(m_previousStac
 void UseSettingsIn(const std::string& configHome, const std::string& programKey) {
     setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
     platform::registry::Reload();
-    g_uiServices.programKey = [programKey] { return programKey; };
+    g_uiShell.programKey = [programKey] { return programKey; };
 }
 
 }  // namespace testing_support

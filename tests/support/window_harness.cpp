@@ -1,5 +1,6 @@
 // The window tests' harness: the framework's hooks answered from the test's values.
 #include "support/window_harness.h"
+#include "ui/ui_ports.h"
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -10,6 +11,7 @@
 #include "data/item_tables.h"
 #include "data/item_text_tables.h"
 #include "render/scene_renderer.h"
+#include "ui/ui_ports.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -41,28 +43,28 @@ void UIHarness::Install() {
     g_windowMgrObject.Destroy();
     g_windowMgrObject.Construct();
     g_clientContext.ItemLists() = CItemLists();
-    g_uiServices = UIServices{};
-    g_uiServices.now = [this] { return m_now; };
-    g_uiServices.readMouse = [this] { return m_mouse; };
-    g_uiServices.setCursor = [this](int type) { m_cursors.push_back(type); };
-    g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+    g_uiPorts = UIPorts{};
+    g_uiInput.now = [this] { return m_now; };
+    g_uiInput.readMouse = [this] { return m_mouse; };
+    g_uiInput.setCursor = [this](int type) { m_cursors.push_back(type); };
+    g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         m_modeMsgs.push_back(msg);
         m_sentModeMsgs.push_back({msg, v1, v2, v3, v4});
         return intptr_t{0};
     };
-    g_uiServices.isReplayPlayback = [this] { return m_playback; };
-    g_uiServices.isLoginMode = [this] { return m_loginMode; };
-    g_uiServices.isReplayRecording = [this] { return m_recording; };
-    g_uiServices.recordPacket = [this](const uint8_t* bytes, int length, int) {
+    g_uiReplay.isReplayPlayback = [this] { return m_playback; };
+    g_uiMode.isLoginMode = [this] { return m_loginMode; };
+    g_uiReplay.isReplayRecording = [this] { return m_recording; };
+    g_uiReplay.recordPacket = [this](const uint8_t* bytes, int length, int) {
         m_records.emplace_back(bytes, bytes + length);
         return true;
     };
-    g_uiServices.pendingItem = [this] { return &m_drag; };
-    g_uiServices.pendingItemIdText = [this] { return m_drag.m_name; };
-    g_uiServices.beginDragItem = [this](int kind, const InventoryItem& item, int count, int value) {
+    g_uiDrag.pendingItem = [this] { return &m_drag; };
+    g_uiDrag.pendingItemIdText = [this] { return m_drag.m_name; };
+    g_uiDrag.beginDragItem = [this](int kind, const InventoryItem& item, int count, int value) {
         StartDrag(kind, item, count, value);
     };
-    g_uiServices.clearReplayHold = [this] { m_replayHold = false; };
+    g_uiReplay.clearReplayHold = [this] { m_replayHold = false; };
 }
 
 void UIHarness::Uninstall() {
@@ -72,7 +74,7 @@ void UIHarness::Uninstall() {
     g_clientContext.ItemLists() = CItemLists();
     if (m_builtinTexts) ResetMsgStringTable();
     m_builtinTexts = false;
-    g_uiServices = UIServices{};
+    g_uiPorts = UIPorts{};
 }
 
 void UIHarness::LoadBuiltinTexts() {

@@ -1,7 +1,8 @@
 // The one harness of the window tests: what the window framework asks of the floors above it,
 // answered by values a test sets and reads back.
 //
-//   - a fresh window manager and UIServices per test (Install in SetUp, Uninstall in TearDown);
+//   - a fresh window manager and interface ports (ui/ui_ports.h) per test (Install in SetUp, Uninstall in
+//   TearDown);
 //   - the clock (m_now), the mouse (m_mouse) and the replay flags (m_playback, m_recording,
 //     m_loginMode), with the recorder's records in m_records;
 //   - a recording sendModeMsg: the numbers in m_modeMsgs, the numbers with their values in
@@ -28,7 +29,7 @@
 #include "support/kept_values.h"
 #include "support/sent_packets.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 
 namespace testing_support {
 

@@ -9,7 +9,7 @@
 #include "context/skill_lists.h"
 #include "data/item_text_tables.h"
 #include "panel_golden.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/quick_slot_wnd.h"
 #include "ui/windows/status/cooltimer_mgr.h"
@@ -26,7 +26,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        g_uiServices.now = [] { return kGoldenBarNow; };
+        g_uiInput.now = [] { return kGoldenBarNow; };
         if (!CCooltimerMgr::GetInstance()) CCooltimerMgr::CreateInstance();
         bar_test::ResetBarContext();
         bar_test::LearnSkill(kGoldenBarSkill, 3, "DEMO_BASICS");
@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         bar_test::ResetBarContext();
         g_itemTextTables.m_items.erase(kGoldenBarPotion);
-        g_uiServices.now = nullptr;
+        g_uiInput.now = nullptr;
         PanelGoldenTest::TearDown();
     }
 };

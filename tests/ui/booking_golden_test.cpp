@@ -15,7 +15,8 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "ui/windows/community/seek_party_mb_wnd.h"
@@ -36,13 +37,13 @@ protected:
         LoadMsgStringTable();
         m_scripts.emplace();
         // Double-byte characters step whole, as the language object steps them in the client.
-        m_charNext = g_uiServices.charNext;
+        m_charNext = g_uiText.charNext;
         m_codePage = g_serviceSettings.codePage;
         g_serviceSettings.codePage = 949;
-        g_uiServices.charNext = [](std::string_view text, size_t pos) { return NextTextChar(text, pos); };
+        g_uiText.charNext = [](std::string_view text, size_t pos) { return NextTextChar(text, pos); };
     }
     void TearDown() override {
-        g_uiServices.charNext = m_charNext;
+        g_uiText.charNext = m_charNext;
         g_serviceSettings.codePage = m_codePage;
         m_scripts.reset();
         ResetMsgStringTable();
@@ -61,7 +62,7 @@ protected:
 
     // Made once the display fixture has rebuilt what the windows read.
     std::optional<BookingScripts> m_scripts;
-    decltype(g_uiServices.charNext) m_charNext;
+    decltype(g_uiText.charNext) m_charNext;
     decltype(g_serviceSettings.codePage) m_codePage{};
 };
 
@@ -97,7 +98,7 @@ TEST_F(BookingGoldenTest, TheRegistrationFormWithTicksInTheShownGroup) {
 
 TEST_F(BookingGoldenTest, TheRecruitingWindowAndTheJobList) {
     States().m_partyBookingData.m_registeredLevel = 165;
-    States().m_bookingPostTime = g_uiServices.Now() - 3723000;
+    States().m_bookingPostTime = g_uiInput.Now() - 3723000;
     const int16_t jobs[6] = {1, 3, 14, -1, -1, -1};
     UISeekPartyWnd::SetRecruitedJobs(jobs);
     States().m_partyBookingData.m_recruitedJobs[14] = 0;

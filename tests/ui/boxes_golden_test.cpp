@@ -2,7 +2,7 @@
 // device with the demo data's pictures, against golden images.
 #include "panel_golden.h"
 #include "support/game_folder.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/message_box.h"
 
@@ -17,7 +17,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        g_uiServices.now = [this] { return m_now; };
+        g_uiInput.now = [this] { return m_now; };
     }
     void AddBox(const char* text, int kind, int ms, const char* icon, int x, int y) {
         auto* box = new UIMessageBox;

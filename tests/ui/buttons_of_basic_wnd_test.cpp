@@ -10,6 +10,8 @@
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "ui/controls/button.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/status/buttons_of_basic_wnd.h"
 #include "ui_fixture.h"
@@ -25,7 +27,7 @@ protected:
         MountDemo(m_renderer);
         m_kept.Keep(g_clientContext.Options().m_bShowBattleFieldIcon);
         m_kept.Keep(g_guildInfoObject.Object().m_guildId);
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             if (UIWindow* box = g_windowMgr.m_modalWnd) {
                 ++m_boxes;
                 box->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
@@ -116,7 +118,7 @@ TEST_F(BasicButtonsTest, BattleFieldAsksTheQueueOnceAppliedAndRecordingNeedsAnId
     Strip* strip = Make(220, 60);
     int asked = 0;
     bool applied = true;
-    g_uiServices.requestAppliedQueue = [&] { return ++asked, applied; };
+    g_uiMode.requestAppliedQueue = [&] { return ++asked, applied; };
     Press(strip, Strip::kBattleField);
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(IsOpen(window_ids::kEntryQueueWnd));
@@ -125,7 +127,7 @@ TEST_F(BasicButtonsTest, BattleFieldAsksTheQueueOnceAppliedAndRecordingNeedsAnId
     EXPECT_TRUE(IsOpen(window_ids::kEntryQueueWnd));
 
     bool idle = false;
-    g_uiServices.isReplayIdle = [&] { return idle; };
+    g_uiReplay.isReplayIdle = [&] { return idle; };
     Press(strip, Strip::kRecording);
     EXPECT_EQ(m_boxes, 1) << "REC End please";
     EXPECT_FALSE(IsOpen(window_ids::kReplayRecControlWnd));
@@ -140,7 +142,7 @@ TEST_F(BasicButtonsTest, DuringPlaybackOnlyTheReplaysWindowsOpen) {
     m_playback = true;
     std::vector<uint8_t> options(8, 1);
     options[3] = 0;  // the skill window is not allowed
-    g_uiServices.replayOptionByte = [&options](int index) { return options[size_t(index)]; };
+    g_uiReplay.replayOptionByte = [&options](int index) { return options[size_t(index)]; };
     Press(strip, Strip::kOption);
     Press(strip, Strip::kSkill);
     Press(strip, Strip::kBooking);

@@ -13,6 +13,8 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/change_name_wnd.h"
 #include "ui/windows/login/message_box.h"
@@ -31,9 +33,9 @@ protected:
         CLoginValues& login = g_clientContext.LoginValues();
         m_kept.Keep(login.m_renameCharId);
         std::memset(login.m_renameNewName, 0, sizeof login.m_renameNewName);
-        g_uiServices.isTextClean = [](std::string_view text) { return text.find("rotten") == text.npos; };
+        g_uiText.isTextClean = [](std::string_view text) { return text.find("rotten") == text.npos; };
         // Each box's first line is kept and the box answered with m_answer (refusals take any answer).
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd);
             if (box) {
                 m_boxes.push_back(box->m_textViewer->m_rows.empty() ? "" : box->m_textViewer->m_rows[0]);

@@ -26,6 +26,9 @@
 #include "ui/controls/resizer.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
+#include "ui/ui_chat_room_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/windows/community/chat_room_make_wnd.h"
 #include "ui/windows/community/chat_room_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -55,10 +58,10 @@ protected:
         CatchChatLines();
         m_kept.Keep(g_serviceSettings.serviceType);
         g_windowMgr.m_rectInfo.SetDefaults();
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return uint8_t(text[pos]) >= 0x81 && pos + 1 < text.size() ? pos + 2 : pos + 1;
         };
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             std::string value;
             if (msg == 11 || msg == 46 || msg == 47)
                 value = reinterpret_cast<const char*>(v1);
@@ -70,8 +73,8 @@ protected:
             m_requests.push_back({msg, value, g_windowMgr.m_chatText});
             return intptr_t(0);
         };
-        g_uiServices.readGameChatRoom = [this](ChatRoomRecord& room) { room = m_gameRoom; };
-        g_uiServices.writeGameChatRoom = [this](const ChatRoomRecord& room) { m_gameRoom = room; };
+        g_uiChatRoom.readGameChatRoom = [this](ChatRoomRecord& room) { room = m_gameRoom; };
+        g_uiChatRoom.writeGameChatRoom = [this](const ChatRoomRecord& room) { m_gameRoom = room; };
         g_clientContext.PlayerName().SetPlayerName("Me");
     }
     void TearDown() override {
@@ -484,9 +487,7 @@ TEST_F(ChatRoomTest, TheCreationFormChecksInOrderAndSendsTheRoom) {
          {{mode_msgs::kMakeChatRoom, "Den|abcd|0|0|5|-1", ""}},
          nullptr},
     };
-    g_uiServices.isTextClean = [](std::string_view text) {
-        return text.find("bad") == std::string_view::npos;
-    };
+    g_uiText.isTextClean = [](std::string_view text) { return text.find("bad") == std::string_view::npos; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         g_serviceSettings.serviceType = c.service;

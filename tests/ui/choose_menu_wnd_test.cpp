@@ -11,6 +11,7 @@
 #include "core/msg_string_table.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/list_box.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/choose_warp_wnd.h"
@@ -40,7 +41,7 @@ protected:
         UITest::SetUp();
         CWindowStates& states = g_clientContext.WindowStates();
         m_kept.Keep(states.m_npcAnswered, states.m_npcAnswerTime) = false;
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             m_sent.push_back({msg, v1, v2});
             return intptr_t{0};
         };
@@ -157,7 +158,7 @@ TEST_F(ChooseMenuTest, AStoredPlaceOffTheScreenIsReset) {
 
 TEST_F(ChooseMenuTest, WarpRowsAnswerTheirRawNamesAndComeBackFromTheReplayState) {
     std::vector<std::string> sentNames;
-    g_uiServices.sendModeMsg = [&](int msg, intptr_t name, intptr_t skill, intptr_t, intptr_t) {
+    g_uiMode.sendModeMsg = [&](int msg, intptr_t name, intptr_t skill, intptr_t, intptr_t) {
         m_sent.push_back({msg, 0, skill});
         sentNames.emplace_back(reinterpret_cast<const char*>(name));
         return intptr_t{0};
@@ -193,7 +194,7 @@ TEST_F(ChooseMenuTest, WarpRowsAnswerTheirRawNamesAndComeBackFromTheReplayState)
 
 TEST_F(ChooseMenuTest, TheManagersReplayStateBringsBackTheChoiceWarpAndShopQuestions) {
     int talks = 0;
-    g_uiServices.beginNpcTalk = [&talks] { ++talks; };
+    g_uiMode.beginNpcTalk = [&talks] { ++talks; };
     const std::string longText(300, 'x');
     Choose({"first", longText, "third"});
     auto* warp = static_cast<UIChooseWarpWnd*>(g_windowMgr.MakeWindow(39));

@@ -8,7 +8,7 @@
 #include "render/texture_cache.h"
 #include "support/display_fixture.h"
 #include "support/golden_image.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices.now = [] { return kNow; };
+        g_uiInput.now = [] { return kNow; };
     }
     void TearDown() override {
         g_windowMgrObject.Destroy();

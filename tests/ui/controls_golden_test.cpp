@@ -13,7 +13,8 @@
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/static_controls.h"
 #include "ui/text_input.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -51,8 +52,8 @@ class ControlsGoldenTest : public PanelGoldenTest {
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        g_uiServices.now = [] { return kEvenHalfSecond; };
-        g_uiServices.textInput = [this] { return &m_input; };
+        g_uiInput.now = [] { return kEvenHalfSecond; };
+        g_uiText.textInput = [this] { return &m_input; };
     }
 
     FixedInput m_input;

@@ -9,6 +9,7 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_mode_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -17,7 +18,7 @@ class ControlTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.showBalloonText = [this](const std::string& text, int x, int y, uint32_t) {
+        g_uiMode.showBalloonText = [this](const std::string& text, int x, int y, uint32_t) {
             m_balloons.push_back(text + " " + std::to_string(x) + "," + std::to_string(y));
         };
         m_parent = TopLevel("parent", 100, 50, 300, 200);

@@ -10,6 +10,7 @@
 #include "core/mode_msgs.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/count_wnd.h"
@@ -82,7 +83,7 @@ TEST_F(CountTrapWnds, TheTrapSendsItsSkillWithTheTextEvenWhenEmpty) {
         SCOPED_TRACE(typed);
         std::vector<std::vector<intptr_t>> records;
         std::vector<std::string> texts;
-        g_uiServices.sendModeMsg = [&](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [&](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
             const auto* record = reinterpret_cast<const SkillUseRecord*>(v1);
             records.push_back({msg, record->skillId, record->x, record->y, record->level});
             texts.push_back(record->text ? record->text : "(null)");

@@ -13,7 +13,7 @@
 #include "context/window_ids.h"
 #include "panel_golden.h"
 #include "support/fixed_time_zone.h"
-#include "ui/ui_services.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/homun_info_wnd.h"
 #include "ui/windows/dialogs/mer_info_wnd.h"
@@ -31,10 +31,10 @@ protected:
         m_savedNames = Names();
         Names().assign(kJellyJob + 1, "");
         Names().Set(kJellyJob, "jellop");
-        g_uiServices.actorName = [](uint32_t) { return std::string("Jellop"); };
+        g_uiWorld.actorName = [](uint32_t) { return std::string("Jellop"); };
     }
     void TearDown() override {
-        g_uiServices.actorName = nullptr;
+        g_uiWorld.actorName = nullptr;
         Names() = m_savedNames;
         ScreenGoldenTest::TearDown();
     }

@@ -17,6 +17,7 @@
 #include "data/inventory_item.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/homun_info_wnd.h"
@@ -34,7 +35,7 @@ class CreatureInfoWnds : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             m_boxes.push_back(g_windowMgr.m_modalWnd != nullptr);
             g_windowMgr.m_modalWnd->SendMsg(nullptr, kMsgCommand, m_answer, 0, 0, 0);
             return true;

@@ -16,6 +16,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/img_menu.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
@@ -56,7 +57,7 @@ protected:
     }
     // The mode messages from now on, with the text in the value textAt (1 or 2) read as they go.
     void CatchTexts(int textAt) {
-        g_uiServices.sendModeMsg = [this, textAt](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this, textAt](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             const intptr_t text = textAt == 1 ? v1 : v2;
             m_texts.push_back({msg, textAt == 1 ? v2 : v1, text ? reinterpret_cast<const char*>(text) : ""});
             return intptr_t{0};
@@ -103,7 +104,7 @@ TEST_F(DialogWindowsTest, SellBuyAnswersCloseTheQuestionAndEmptyTheShopLists) {
 
 TEST_F(DialogWindowsTest, SellBuyComesBackFromItsReplayStateAsAnOpenTalk) {
     int talks = 0;
-    g_uiServices.beginNpcTalk = [&talks] { ++talks; };
+    g_uiMode.beginNpcTalk = [&talks] { ++talks; };
     const std::vector<uint8_t> block = MakeSellBuy()->GetReplayState();
     g_windowMgr.DeleteWindow(25);
     for (int id : {22, 23, 24}) g_windowMgr.MakeWindow(id);
@@ -285,7 +286,7 @@ TEST_F(DialogWindowsTest, TheEmailPromptAnswersWithThePressedIdAndHandsOnTheAddr
 
 TEST_F(DialogWindowsTest, TheEmailPromptRunsModalUntilAnswered) {
     int frames = 0;
-    g_uiServices.runModeFrame = [&frames] {
+    g_uiMode.runModeFrame = [&frames] {
         if (++frames == 2) g_windowMgr.m_modalWnd->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
         return true;
     };

@@ -9,6 +9,7 @@
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/text_input.h"
+#include "ui/ui_text_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -44,8 +45,8 @@ class EditTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.textInput = [this] { return &m_input; };
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.textInput = [this] { return &m_input; };
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
         m_window = TopLevel("window", 10, 10, 300, 200);

@@ -13,6 +13,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui_fixture.h"
@@ -139,7 +140,7 @@ namespace {
 TEST_F(EmotionWndTest, WithoutASettingsKeyNothingIsStored) {
     UIEmotionWnd* window = Open();
     ASSERT_NE(window, nullptr);
-    g_uiServices.programKey = [] { return std::string(); };
+    g_uiShell.programKey = [] { return std::string(); };
     window->m_edits[1]->SetText("");
     window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
     EXPECT_EQ(g_clientContext.ChatMacros().m_chatMacros[1], "macro1");

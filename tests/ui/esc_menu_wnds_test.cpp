@@ -16,6 +16,8 @@
 #include "res/action_res.h"
 #include "ui/controls/button.h"
 #include "ui/hot_key_wnd.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/collection_system_wnd.h"
@@ -31,9 +33,9 @@ class EscMenuTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.isOwnCharacterDown = [this] { return m_down; };
+        g_uiWorld.isOwnCharacterDown = [this] { return m_down; };
         // The requests, and the watched window's close where it falls among them.
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
             NoteClose();
             m_order.push_back("request " + std::to_string(msg) + ":" + std::to_string(v1));
             return intptr_t(0);
@@ -154,7 +156,7 @@ TEST_F(EscMenuTest, MoveAsksFirstAndOnlyYesMoves) {
         SCOPED_TRACE(answer);
         UIWindow* menu = g_windowMgr.MakeWindow(155);
         int boxes = 0;
-        g_uiServices.runModeFrame = [&] {
+        g_uiMode.runModeFrame = [&] {
             if (UIWindow* box = g_windowMgr.m_modalWnd) {
                 ++boxes;
                 box->SendMsg(nullptr, kMsgCommand, answer, 0, 0, 0);

@@ -17,7 +17,7 @@
 #include "support/test_env.h"
 #include "ui/frame_wnd.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "writers/bmp_writer.h"
 #include "writers/ui_pictures.h"
@@ -57,7 +57,7 @@ protected:
         DisplayTest::SetUp();
         g_windowMgrObject.Destroy();
         g_windowMgrObject.Construct();
-        g_uiServices.now = [] { return 50000u; };
+        g_uiInput.now = [] { return 50000u; };
         CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         for (const auto& [name, bytes] : InterfacePictureFiles()) PutData(name, bytes);
         // The icon of item 501, named by its resource name in the item table.

@@ -11,7 +11,7 @@
 #include "support/kept_values.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/gauge.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 
 namespace {
 
@@ -110,7 +110,7 @@ TEST(GaugeValuesTest, TheThinBarsHoverShowsTenthsOfAPercentAboveIt) {
     std::vector<std::string> shown;
     std::vector<int> ys;
     testing_support::KeptValues kept;  // goes before what the hook writes to
-    kept.Keep(g_uiServices.showBalloonText) = [&](const std::string& text, int, int y, uint32_t) {
+    kept.Keep(g_uiMode.showBalloonText) = [&](const std::string& text, int, int y, uint32_t) {
         shown.push_back(text);
         ys.push_back(y);
     };

@@ -19,7 +19,7 @@
 #include "data/guild_info.h"
 #include "panel_golden.h"
 #include "support/game_folder.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "writers/bmp_writer.h"
 #include "writers/emblem_writer.h"
@@ -75,7 +75,7 @@ TEST_F(GuildGoldenTest, TheMastersInformationPageWithEmblemAndRelations) {
     UIWindow* page = Open(window_ids::kGuildWnd);
     ASSERT_NE(page, nullptr);
     // The second ally row selected, its menu open where the button came up.
-    g_uiServices.readMouse = [] { return UIMouseInput{290, 195}; };
+    g_uiInput.readMouse = [] { return UIMouseInput{290, 195}; };
     page->OnRBtnUp(250, 175);
     ExpectFrameMatches("tests/ui/golden/guild_info_master.png");
 }

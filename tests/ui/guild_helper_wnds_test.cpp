@@ -15,6 +15,7 @@
 #include "support/game_folder.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/guild_helper_wnd.h"
 #include "ui/windows/community/guild_reason_wnds.h"
@@ -36,7 +37,7 @@ protected:
     }
     // The texts of the requests of one number, read as they are sent.
     void RecordTexts(int msg, int textArg) {
-        g_uiServices.sendModeMsg = [this, msg, textArg](int m, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this, msg, textArg](int m, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             if (m == msg) m_texts.emplace_back(reinterpret_cast<const char*>(textArg == 1 ? v1 : v2));
             return intptr_t(0);
         };
@@ -174,7 +175,7 @@ TEST_F(GuildHelperTest, TheExpelWindowClosesThenAsksWithTheMemberOfMessage34) {
         std::string reason;
     };
     std::vector<Asked> asked;
-    g_uiServices.sendModeMsg = [&asked](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+    g_uiMode.sendModeMsg = [&asked](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
         if (msg != 111) return intptr_t(0);
         Asked a{g_windowMgr.GetWindow(window_ids::kGuildBanReasonDescWnd) == nullptr, {}, ""};
         std::memcpy(a.member.data(), reinterpret_cast<const void*>(v1), sizeof a.member);

@@ -11,6 +11,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/guild_notice_wnd.h"
 #include "ui/windows/community/guild_table_wnd.h"
@@ -137,8 +138,8 @@ protected:
         Guild().m_noticeSubject = "Moot at dusk";
         Guild().m_noticeText = "Bring lanterns and the ledger";
         // The notice's texts are read while the request is made.
-        m_recordModeMsg = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        m_recordModeMsg = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == 118)
                 m_notices.push_back({reinterpret_cast<const char*>(v2), reinterpret_cast<const char*>(v3)});
             return m_recordModeMsg(msg, v1, v2, v3, v4);
@@ -154,7 +155,7 @@ protected:
     // A field reports as it does when it loses the focus.
     static void Report(UIEditCtrlVarId* field) { field->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0); }
 
-    decltype(g_uiServices.sendModeMsg) m_recordModeMsg;
+    decltype(g_uiMode.sendModeMsg) m_recordModeMsg;
     std::vector<std::pair<std::string, std::string>> m_notices;
 };
 

@@ -12,6 +12,7 @@
 #include "guild_fixture.h"
 #include "support/game_folder.h"
 #include "ui/controls/button.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
 #include "writers/bmp_writer.h"
 
@@ -197,7 +198,7 @@ protected:
         GuildWndTest::SetUp();
         m_page = dynamic_cast<UIGuildInfoManageWnd*>(OpenPage());
         ASSERT_NE(m_page, nullptr);
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t) {
             m_requests.push_back(msg);
             if (msg == 102) m_uploaded.assign(reinterpret_cast<const char*>(v1), size_t(v2));
             if (msg == 102 || msg == 108) {

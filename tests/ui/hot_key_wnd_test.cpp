@@ -19,6 +19,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/hot_key_wnd.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui_fixture.h"
 
@@ -62,10 +64,10 @@ class HotKeyWndTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.isKeyHeld = [this](uint32_t vkey) { return m_held.count(vkey) != 0; };
-        g_uiServices.isGameMode = [] { return true; };
+        g_uiInput.isKeyHeld = [this](uint32_t vkey) { return m_held.count(vkey) != 0; };
+        g_uiMode.isGameMode = [] { return true; };
         // A box is answered at its first frame: Enter says yes, Esc no.
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             ++m_boxes;
             g_windowMgr.m_lastModalBox->SendMsg(nullptr, m_answerYes ? kMsgEnter : kMsgCancel, 0, 0, 0, 0);
             g_windowMgr.ProcessWindows();

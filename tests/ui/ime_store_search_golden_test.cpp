@@ -14,7 +14,7 @@
 #include "support/window_harness.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/text_input.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/ime_wnds.h"
@@ -55,7 +55,7 @@ protected:
         g_windowMgr.RemoveAllWindows();
         g_clientContext.StateResets().ResetZoneState();
         g_serviceSettings.languageType = m_languageType;
-        g_uiServices.textInput = nullptr;
+        g_uiText.textInput = nullptr;
         if (m_swappedLua) g_clientContext.LuaDataFiles().m_luaHost = std::move(m_oldLua);
         ResetMsgStringTable();
         PanelGoldenTest::TearDown();
@@ -123,7 +123,7 @@ TEST_F(ImeStoreSearchGoldenTest, CandidatesInAColumnWithThePageCount) {
 TEST_F(ImeStoreSearchGoldenTest, KeyStrokesOfThePhoneticInput) {
     g_serviceSettings.languageType = 4;
     PhoneticInput input;
-    g_uiServices.textInput = [&input] { return &input; };
+    g_uiText.textInput = [&input] { return &input; };
     ASSERT_NE(g_windowMgr.MakeWindow(85), nullptr);
     ExpectFrameMatches("tests/ui/golden/key_stroke.png");
 }

@@ -20,6 +20,11 @@
 #include "platform/window.h"
 #include "support/scripted_peer.h"
 #include "ui/hot_key_wnd.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui_fixture.h"
 
@@ -62,10 +67,10 @@ class KeyRoutingTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.isKeyHeld = [this](uint32_t vkey) { return m_held.count(vkey) != 0; };
-        g_uiServices.isGameMode = [this] { return m_gameMode; };
-        g_uiServices.isMiniMapShown = [] { return true; };
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        g_uiInput.isKeyHeld = [this](uint32_t vkey) { return m_held.count(vkey) != 0; };
+        g_uiMode.isGameMode = [this] { return m_gameMode; };
+        g_uiMap.isMiniMapShown = [] { return true; };
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
             m_sent.emplace_back(msg, int(v1));
             return 0;
         };
@@ -198,7 +203,7 @@ TEST_F(KeyRoutingTest, EscWithNothingToCloseTogglesTheOptionWindow) {
 // then opens the menu; Alt+F4 asks in the quit window rather than leaving at once.
 TEST_F(KeyRoutingTest, EscEndsAShopWaitAndAltF4AsksBeforeQuitting) {
     bool waiting = true;
-    g_uiServices.sendModeMsg = [this, &waiting](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+    g_uiMode.sendModeMsg = [this, &waiting](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
         m_sent.emplace_back(msg, int(v1));
         return intptr_t(msg == mode_msgs::kEndShopWait && std::exchange(waiting, false));
     };
@@ -244,7 +249,7 @@ TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
             return c.systemAnswer;
         });
         int frames = 0;
-        g_uiServices.runModeFrame = [&] {
+        g_uiMode.runModeFrame = [&] {
             if (!c.framesRun) return false;
             if (++frames == 2) {
                 UIWindow* box = g_windowMgr.m_modalWnd;
@@ -256,7 +261,7 @@ TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
         };
         Press(VK_ESCAPE);
         platform::SetMessageBoxHook(nullptr);
-        g_uiServices.runModeFrame = nullptr;
+        g_uiMode.runModeFrame = nullptr;
         EXPECT_EQ(g_windowMgr.m_modalWnd, nullptr);
         using Sent = std::vector<std::pair<int, int>>;
         EXPECT_EQ(m_sent, (c.quits ? Sent{{2, 0}} : Sent{}));
@@ -422,7 +427,7 @@ TEST_F(KeyRoutingTest, ShiftFallsBackToTheShortcutRowsSkills) {
 
 TEST_F(KeyRoutingTest, HideAllHidesThenRestoresTheInterface) {
     std::vector<int> actions;
-    g_uiServices.worldAction = [&actions](int action) { actions.push_back(action); };
+    g_uiWorld.worldAction = [&actions](int action) { actions.push_back(action); };
     ProbeWnd* basic = TopLevel("basic", 0, 0, 100, 40, 0);
     ProbeWnd* chat = TopLevel("chat", 0, 380, 600, 98, 1);
     ProbeWnd* status = TopLevel("status", 200, 0, 100, 100, 50);
@@ -566,7 +571,7 @@ TEST(NameRequest, CutsAndPadsTheName) {
 TEST_F(KeyRoutingTest, ReplayKeysCommandTheControlWindowOnlyDuringPlayback) {
     TopLevel("control", 440, 340, 197, 138, 187);
     bool held = false;
-    g_uiServices.isReplayHeld = [&held] { return held; };
+    g_uiReplay.isReplayHeld = [&held] { return held; };
     EXPECT_TRUE(Press(139, {VK_CONTROL}));
     EXPECT_EQ(TakeLog(), "") << "no playback";
     m_playback = true;

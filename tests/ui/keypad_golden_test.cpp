@@ -10,7 +10,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "panel_golden.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/second_password_wnd.h"
@@ -28,7 +28,7 @@ public:
 TEST_F(KeypadGoldenTest, TheKeypadDuringAChange) {
     OpenPanel();
     g_windowMgr.DestroyWindowNow(m_panel);
-    g_uiServices.now = [] { return 4242u; };
+    g_uiInput.now = [] { return 4242u; };
     g_serviceSettings.serviceType = 0;
     LoadMsgStringTable();  // the built-in texts, no data folder
     g_clientContext.LoginValues().m_secondPasswordState = 3;

@@ -9,7 +9,6 @@
 #include "ui/controls/combo_box.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
 namespace {

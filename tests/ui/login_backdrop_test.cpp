@@ -15,7 +15,8 @@
 #include "support/game_folder.h"
 #include "support/golden_image.h"
 #include "ui/login_backdrop.h"
-#include "ui/ui_services.h"
+#include "ui/ui_draw_port.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "writers/login_backdrop_pictures.h"
 #include "writers/tga_writer.h"
@@ -130,9 +131,9 @@ protected:
         for (const auto& [name, bytes] : LoginBackdropPictureFiles()) PutData(name, bytes);
         std::vector<uint32_t> grade(203 * 115, 0xFF30A040);
         PutData("texture\\유저인터페이스\\T_GameGrade.tga", WriteTga(203, 115, grade, 32, false));
-        g_uiServices.readMouse = [this] { return m_mouse; };
-        g_uiServices.drawTexturedQuad = [](int l, int t, int r, int b, float depth, uint32_t colour,
-                                           CTexture* texture) {
+        g_uiInput.readMouse = [this] { return m_mouse; };
+        g_uiDraw.drawTexturedQuad = [](int l, int t, int r, int b, float depth, uint32_t colour,
+                                       CTexture* texture) {
             DrawTexturedQuad({l, t, r, b}, 0, depth, colour, texture, 0, 0, 1, 1);
         };
         Open();

@@ -17,6 +17,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/server_list_box.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/login/login_wnd.h"
 #include "ui/windows/login/notice_confirm_wnd.h"
 #include "ui/windows/login/select_server_wnd.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         testing_support::UseSettingsIn(m_home.path(), kLoginTestKey);
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
             const bool text = msg == 10007 || msg == 10008;
             m_requests.push_back({msg, v1, text ? reinterpret_cast<const char*>(v1) : ""});
             return 0;

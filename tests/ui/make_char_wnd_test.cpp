@@ -22,6 +22,9 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_shell_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/windows/login/loading_wnd.h"
 #include "ui/windows/login/make_char_wnd.h"
 #include "ui/windows/login/wait_wnd.h"
@@ -40,7 +43,7 @@ class MakeCharTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             if (msg == 10016) return reinterpret_cast<intptr_t>(m_params);
             MakeCharRequest request{msg, v1, {}, {}};
             if (msg == 10015) request.name = reinterpret_cast<const char*>(v1);
@@ -119,9 +122,7 @@ TEST_F(MakeCharTest, HeadThirteenBecomesFourteenForSexOne) {
 
 TEST_F(MakeCharTest, OkShowsTheRefusalsInTheirOrderAndStoresTheChoices) {
     g_serviceSettings.serviceType = 1;
-    g_uiServices.isTextClean = [](std::string_view text) {
-        return text.find("bad") == std::string_view::npos;
-    };
+    g_uiText.isTextClean = [](std::string_view text) { return text.find("bad") == std::string_view::npos; };
     struct Case {
         const char* name;
         std::vector<int> messages;
@@ -251,18 +252,18 @@ TEST_F(MakeCharTest, WaitWindowShowsItsTextAndGivesUpOnCancel) {
 
 TEST_F(MakeCharTest, LoadingPicturesComeInTurnThenTheFirstPicture) {
     const std::vector<std::string> listed = {"a.jpg", "b.jpg", "c.jpg"};
-    g_uiServices.loadingPictures = [&listed] { return &listed; };
+    g_uiShell.loadingPictures = [&listed] { return &listed; };
     g_windowMgr.m_nextLoadingPicture = 0;
     const char* first = "유저인터페이스\\loading00.jpg";
     std::vector<std::string> shown;
     for (int i = 0; i < 5; ++i) shown.push_back(PickLoadingPicture());
     EXPECT_EQ(shown, (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", first, "a.jpg"}));
 
-    g_uiServices.isLoadingPictureRandom = [] { return true; };
+    g_uiShell.isLoadingPictureRandom = [] { return true; };
     for (int i = 0; i < 10; ++i)
         EXPECT_NE(std::find(listed.begin(), listed.end(), PickLoadingPicture()), listed.end());
     const std::vector<std::string> none;
-    g_uiServices.loadingPictures = [&none] { return &none; };
+    g_uiShell.loadingPictures = [&none] { return &none; };
     EXPECT_EQ(PickLoadingPicture(), first);
 }
 

@@ -6,6 +6,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "core/msg_string_table.h"
+#include "ui/ui_replay_port.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui_fixture.h"
 
@@ -88,7 +89,7 @@ TEST_F(ManagerMsgTest, MessagesReachTheirWindows) {
     m_playback = true;
     Send(1, "during playback");
     EXPECT_EQ(TakeLog(), "");
-    g_uiServices.isReplayChatShown = [] { return true; };
+    g_uiReplay.isReplayChatShown = [] { return true; };
     Send(1, "with the chat switch");
     EXPECT_EQ(TakeLog(), "chat:msg37 with the chat switch 16777215");
 }

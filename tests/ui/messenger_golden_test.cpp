@@ -10,7 +10,8 @@
 #include "panel_golden.h"
 #include "ui/controls/button.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/messenger_group_wnd.h"
@@ -22,9 +23,10 @@ class MessengerGoldenTest : public ScreenGoldenTest {
 protected:
     void SetUp() override {
         ScreenGoldenTest::SetUp();
-        m_services = g_uiServices;
-        g_uiServices.isGameMode = [] { return true; };
-        g_uiServices.actorHp = [](uint32_t id, int* hp, int* maxHp) {
+        m_mode = g_uiMode;
+        m_world = g_uiWorld;
+        g_uiMode.isGameMode = [] { return true; };
+        g_uiWorld.actorHp = [](uint32_t id, int* hp, int* maxHp) {
             if (id != 2000) return false;
             *hp = 25, *maxHp = 100;
             return true;
@@ -41,7 +43,8 @@ protected:
         g_clientContext.PlayerStatus().m_accountId = 0;
         g_clientContext.PlayerStatus().RestoreHpSp(0, 0, 0, 0);
         ScreenGoldenTest::TearDown();
-        g_uiServices = m_services;
+        g_uiMode = m_mode;
+        g_uiWorld = m_world;
     }
     static FriendInfo Entry(const char* name, uint32_t account, int offline, int role, const char* map) {
         FriendInfo entry;
@@ -60,7 +63,8 @@ protected:
         return dynamic_cast<UIMessengerGroupWnd*>(g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd));
     }
 
-    UIServices m_services;
+    UIModePort m_mode;
+    UIWorldPort m_world;
 };
 
 TEST_F(MessengerGoldenTest, FriendPageWithASelectedFriend) {

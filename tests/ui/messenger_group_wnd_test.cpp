@@ -19,6 +19,9 @@
 #include "ui/controls/resizer.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/rect_info.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/messenger_group_wnd.h"
 #include "ui/windows/dialogs/menu_wnd.h"
@@ -45,22 +48,22 @@ protected:
         m_kept.Keep(g_serviceSettings.serviceType);
         g_serviceSettings.serviceType = 1;
         g_windowMgr.m_rectInfo.SetDefaults();
-        g_uiServices.isGameMode = [] { return true; };
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        g_uiMode.isGameMode = [] { return true; };
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             const bool named = msg == 59 || msg == 62;
             std::string value = named ? reinterpret_cast<const char*>(v1) : std::to_string(v1);
             if (msg == 177) value += "/" + std::to_string(v2);
             m_requests.push_back({msg, value});
             return intptr_t(0);
         };
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             if (UIWindow* box = g_windowMgr.m_modalWnd) {
                 ++m_boxes;
                 box->SendMsg(nullptr, kMsgCommand, m_answer, 0, 0, 0);
             }
             return true;
         };
-        g_uiServices.actorHp = [](uint32_t id, int* hp, int* maxHp) {
+        g_uiWorld.actorHp = [](uint32_t id, int* hp, int* maxHp) {
             if (id != 2000) return false;
             *hp = 50, *maxHp = 100;
             return true;
@@ -370,7 +373,7 @@ TEST_F(MessengerTest, HpUpdateFindsOnlineMembersOnThePartyPage) {
 TEST_F(MessengerTest, AClickOnAnOnlineNameGoesToTheGameAndPlaybackNeedsThePartyOption) {
     SetParty();
     std::vector<uint32_t> clicked;
-    g_uiServices.listClick = [&clicked](uint32_t id) { clicked.push_back(id); };
+    g_uiMode.listClick = [&clicked](uint32_t id) { clicked.push_back(id); };
     UIMessengerGroupWnd* window = Open(1);
     ASSERT_NE(window, nullptr);
     window->OnLBtnDown(22, RowY(1));   // Ann, online
@@ -381,7 +384,7 @@ TEST_F(MessengerTest, AClickOnAnOnlineNameGoesToTheGameAndPlaybackNeedsThePartyO
     g_windowMgr.RemoveAllWindows();
     m_playback = true;
     uint8_t party = 0;
-    g_uiServices.replayOptionByte = [&party](int index) { return index == 5 ? party : uint8_t(1); };
+    g_uiReplay.replayOptionByte = [&party](int index) { return index == 5 ? party : uint8_t(1); };
     EXPECT_EQ(Open(1), nullptr);
     party = 1;
     EXPECT_NE(Open(1), nullptr);

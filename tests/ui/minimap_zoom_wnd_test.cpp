@@ -2,6 +2,8 @@
 // town marks and the big map, places and hides the marks the minimap asks for, and guides to a
 // mark's NPC.
 #include "ui/windows/map/minimap_zoom_wnd.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_mode_port.h"
 
 #include <string>
 #include <tuple>
@@ -27,10 +29,10 @@ protected:
             {"Bram", 60, 70, "유저인터페이스\\Information\\Guide.bmp"},
             {"Nobody", 1, 1, ""},
             {"Hidden", 2, 2, "유저인터페이스\\Information\\Guide.bmp"}};
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t {
             return msg == 9 ? reinterpret_cast<intptr_t>(m_mapName.c_str()) : 0;
         };
-        g_uiServices.toggleTownMarks = [this] { return m_townMarks = !m_townMarks; };
+        g_uiMap.toggleTownMarks = [this] { return m_townMarks = !m_townMarks; };
         SetNavigation(&m_navigation);
     }
     void TearDown() override {

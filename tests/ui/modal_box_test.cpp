@@ -7,6 +7,8 @@
 #include "test_env.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/windows/login/message_box.h"
 #include "ui_fixture.h"
 
@@ -18,7 +20,7 @@ class ModalTest : public UITest {
 public:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             // A box that never answers fails the test instead of looping for ever.
             if (++m_frames > 1000 && !m_quitting) {
                 ADD_FAILURE() << "the box did not answer";
@@ -28,7 +30,7 @@ public:
             g_windowMgr.ProcessWindows();
             return true;
         };
-        g_uiServices.isQuitting = [this] { return m_quitting; };
+        g_uiShell.isQuitting = [this] { return m_quitting; };
         // The buttons are sized to their pictures: ones an earlier test looked up without the archive
         // are looked up again.
         CResourceCache::GetInstance().UnloadAll();
@@ -178,7 +180,7 @@ TEST_F(ModalTest, FocusIsTakenAndGivenBackToTheFirstFocusableEdit) {
 }
 
 TEST_F(ModalTest, WithoutARunningModeASystemBoxAsks) {
-    g_uiServices.runModeFrame = nullptr;
+    g_uiMode.runModeFrame = nullptr;
     testing_support::BoxRecorder boxes(platform::BoxAnswer::No);
     EXPECT_EQ(Ask(2, 1, "start-up failed"), kIdAnswerB);
     ASSERT_EQ(boxes.boxes.size(), 1u);

@@ -8,6 +8,7 @@
 #include "platform/codepage.h"
 #include "platform/window.h"
 #include "ui/controls/multi_line_edit.h"
+#include "ui/ui_text_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -18,8 +19,8 @@ protected:
         UITest::SetUp();
         m_previousLanguage = GetLanguage();
         SelectLanguageObject(LanguageClass::Base)->ResetInput();
-        g_uiServices.textInput = [this] { return &m_input; };
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.textInput = [this] { return &m_input; };
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
         m_window = TopLevel("window", 10, 10, 300, 200);
@@ -178,7 +179,7 @@ public:
 TEST_F(MultiLineEditTest, ACompositionPushesTheCaretAndPlacesTheInputMethodWindows) {
     ComposingInput composing;
     testing_support::KeptValues kept;  // goes before composing, which the hook hands out
-    kept.Keep(g_uiServices.textInput) = [&composing] { return &composing; };
+    kept.Keep(g_uiText.textInput) = [&composing] { return &composing; };
     ProbeWnd* candidates = TopLevel("candidates", 0, 0, 50, 50, 51);
     ProbeWnd* strokes = TopLevel("strokes", 0, 0, 50, 50, 85);
     m_edit->OnDraw();

@@ -14,6 +14,8 @@
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/ui_bitmaps.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/windows/community/chat_title_buttons.h"
 #include "ui/windows/community/new_chat_wnd.h"
 #include "ui_fixture.h"
@@ -34,10 +36,10 @@ protected:
         UITest::SetUp();
         g_windowMgr.m_rectInfo.SetDefaults();
         // Code-page 949: lead bytes from 0x81 take the next byte along.
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return uint8_t(text[pos]) >= 0x81 && pos + 1 < text.size() ? pos + 2 : pos + 1;
         };
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
             const std::string value = msg == 11 ? reinterpret_cast<const char*>(v1) : std::to_string(int(v1));
             m_requests.push_back({msg, value, g_windowMgr.m_chatText});
             return intptr_t(0);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "ui/controls/edit_ctrl.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/npc_edit_dialog_wnd.h"
 #include "ui_fixture.h"
@@ -30,7 +32,7 @@ class NpcEditDialogTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t npc, intptr_t value, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t npc, intptr_t value, intptr_t, intptr_t) {
             m_sent.push_back(
                 {msg, npc,
                  msg == 165 ? std::string(reinterpret_cast<const char*>(value)) : std::to_string(value)});
@@ -85,9 +87,7 @@ TEST_F(NpcEditDialogTest, AnEmptyLineAnswersNothingAndTheLinesHoldTheirLengths) 
 }
 
 TEST_F(NpcEditDialogTest, ARefusedTextStaysOpenInRedAndACleanOneIsSent) {
-    g_uiServices.isTextClean = [](std::string_view text) {
-        return text.find("rude") == std::string_view::npos;
-    };
+    g_uiText.isTextClean = [](std::string_view text) { return text.find("rude") == std::string_view::npos; };
     UINpcEditDialogWnd* text = Make(100);
     text->m_edit->SetText("so rude");
     Ok(text);

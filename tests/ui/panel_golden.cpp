@@ -8,7 +8,6 @@
 #include "res/resource_cache.h"
 #include "support/golden_image.h"
 #include "support/test_env.h"
-#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
 void PanelGoldenTest::SetUp() {

@@ -10,6 +10,7 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/party_setting_wnd.h"
 #include "ui_fixture.h"
@@ -38,7 +39,7 @@ protected:
         CPartyFriends& party = g_clientContext.PartyFriends();
         m_kept.Keep(party.m_partyList, party.m_isPartyLeader, party.m_partyOption, party.m_itemPickupRule,
                     party.m_itemDivisionRule);
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t) {
             const bool text = msg == 59 || msg == 281;
             m_requests.push_back({msg, text ? reinterpret_cast<const char*>(v1) : "", text ? 0 : v1, v2, v3});
             return intptr_t{0};

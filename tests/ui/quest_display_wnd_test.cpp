@@ -14,7 +14,7 @@
 #include "panel_golden.h"
 #include "support/window_harness.h"
 #include "ui/quest_tracker_state.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/notify/quest_display_wnd.h"
 
@@ -34,7 +34,7 @@ protected:
         Install();
         // The window manager is the test's own.
         QuestTrackerFlag() = 1;
-        m_kept.Keep(g_uiServices.charNext) = [](std::string_view text, size_t pos) {
+        m_kept.Keep(g_uiText.charNext) = [](std::string_view text, size_t pos) {
             return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
         };
         g_windowMgr.MakeWindow(window_ids::kQuestDisplayWnd);

@@ -14,6 +14,7 @@
 #include "support/test_env.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/tip_of_the_day_wnd.h"
 #include "ui_fixture.h"
@@ -75,7 +76,7 @@ protected:
         ASSERT_NE(getcwd(m_oldDir, sizeof m_oldDir), nullptr);
         testing_support::UseSettingsIn(m_dir.path(), "Software\\TipTest");
         m_showTips = 1;
-        g_uiServices.showTipsAtStartup = &m_showTips;
+        g_uiShell.showTipsAtStartup = &m_showTips;
         ASSERT_EQ(chdir(m_dir.path().c_str()), 0);
         g_tipListObject.Destroy();
         g_tipListObject.Construct();

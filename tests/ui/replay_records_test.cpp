@@ -4,6 +4,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/frame_wnd.h"
 #include "ui/replay_ui_records.h"
+#include "ui/ui_replay_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -15,7 +16,7 @@ protected:
     void SetUp() override {
         UITest::SetUp();
         m_recording = true;
-        g_uiServices.recordPacket = [this](const uint8_t* bytes, int length, int timing) {
+        g_uiReplay.recordPacket = [this](const uint8_t* bytes, int length, int timing) {
             m_records.emplace_back(bytes, bytes + length);
             m_timings.push_back(timing);
             return true;
@@ -210,7 +211,7 @@ TEST_F(ReplayRecordTest, AnEditTextsRecordIsReadNoFurtherThanItsLength) {
 
 TEST_F(ReplayRecordTest, HotKeysDuringPlayback) {
     uint8_t options[8] = {};
-    g_uiServices.replayOptionByte = [&options](int index) { return options[index]; };
+    g_uiReplay.replayOptionByte = [&options](int index) { return options[index]; };
     for (int id : {103, 108, 113, 115, 120, 139, 140, 141})
         EXPECT_TRUE(g_windowMgr.IsHotKeyAllowedInReplay(id)) << id;
     for (int id : {99, 106, 110, 116, 121, 125, 138, 142, 200})

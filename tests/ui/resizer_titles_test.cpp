@@ -16,6 +16,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_world_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -148,7 +149,7 @@ TEST_F(ResizerTitlesTest, AMarkerFollowsItsActorOnlyWhenTheActorMoves) {
     int sx = 300, sy = 200;
     float scale = 1.5f;
     std::vector<bool> ownIsPlayer;
-    g_uiServices.actorScreenPoint = [&](uint32_t id, bool own, int* x, int* y, float* s) {
+    g_uiWorld.actorScreenPoint = [&](uint32_t id, bool own, int* x, int* y, float* s) {
         ownIsPlayer.push_back(own);
         if (id != 7) return false;
         *x = sx, *y = sy, *s = scale;

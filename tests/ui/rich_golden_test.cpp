@@ -12,7 +12,8 @@
 #include "ui/controls/multi_line_edit.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/controls/tree_view.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -26,9 +27,9 @@ protected:
         PanelGoldenTest::SetUp();
         m_previousLanguage = GetLanguage();
         SelectLanguageObject(LanguageClass::Base)->ResetInput();
-        g_uiServices.now = [] { return kRichGoldenCaretTime; };
-        g_uiServices.textInput = [this] { return &m_input; };
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiInput.now = [] { return kRichGoldenCaretTime; };
+        g_uiText.textInput = [this] { return &m_input; };
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
         g_itemTextTables.m_items[kRichGoldenItem].m_unidentifiedResourceName = "달빛열매";

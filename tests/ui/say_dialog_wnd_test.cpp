@@ -16,6 +16,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
 #include "ui/windows/dialogs/say_dialog_wnd.h"
@@ -43,7 +44,7 @@ protected:
         UITest::SetUp();
         CWindowStates& states = g_clientContext.WindowStates();
         m_kept.Keep(states.m_npcAnswered, states.m_npcAnswerTime) = false;
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t npc, intptr_t id, intptr_t, intptr_t) {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t npc, intptr_t id, intptr_t, intptr_t) {
             m_sent.push_back({msg, npc, id});
             return intptr_t{0};
         };

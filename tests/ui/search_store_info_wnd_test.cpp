@@ -20,6 +20,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_button.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/search_store_info_wnd.h"
@@ -34,15 +35,13 @@ class SearchStoreTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             ++m_boxes;
             g_windowMgr.m_lastModalBox->SendMsg(nullptr, m_answerYes ? kMsgEnter : kMsgCancel, 0, 0, 0, 0);
             g_windowMgr.ProcessWindows();
             return true;
         };
-        g_uiServices.showBalloonText = [this](const std::string& text, int, int, uint32_t) {
-            m_balloon = text;
-        };
+        g_uiMode.showBalloonText = [this](const std::string& text, int, int, uint32_t) { m_balloon = text; };
         LoadMsgStringTable();
         m_oldLua = search_store_fixture::UseLayout();
         m_wnd = dynamic_cast<UISerachStoreInfoWnd*>(g_windowMgr.MakeWindow(181));

@@ -17,6 +17,7 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/char_info_balloon.h"
 #include "ui/windows/community/sel_char_for_userver_wnd.h"
@@ -37,11 +38,11 @@ protected:
         m_kept.Keep(c.LoginValues().m_unifiedCharCount, c.PlayerStatus().m_accountId);
         c.PlayerStatus().m_accountId = 2000321;
         c.JobNameTables().m_jobNameTable[0] = "Wanderer";
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             const auto found = m_records.find(int(v1));
             return msg == 8 && found != m_records.end() ? reinterpret_cast<intptr_t>(&found->second) : 0;
         };
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             if (auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_modalWnd)) {
                 m_boxes.push_back(box->m_textViewer->m_rows.empty() ? "" : box->m_textViewer->m_rows[0]);
                 box->SendMsg(nullptr, kMsgCommand, m_answer, 0, 0, 0);

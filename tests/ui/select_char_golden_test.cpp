@@ -25,7 +25,7 @@
 #include "render/scene_renderer.h"
 #include "support/fixed_time_zone.h"
 #include "ui/controls/choice_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/sel_char_for_userver_wnd.h"
 
@@ -79,7 +79,7 @@ protected:
         g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
         ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         g_windowMgr.SetScreenSize(640, 480);
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             const auto found = m_records.find(int(v1));
             return msg == 8 && found != m_records.end() ? reinterpret_cast<intptr_t>(&found->second) : 0;
         };

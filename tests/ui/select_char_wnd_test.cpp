@@ -26,6 +26,7 @@
 #include "support/test_env.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/login/select_char_wnd.h"
 #include "ui_fixture.h"
 
@@ -47,7 +48,7 @@ protected:
         CLoginValues& login = g_clientContext.LoginValues();
         m_kept.Keep(login.m_blockedCount, login.m_selectedSlot, login.m_secondPasswordState);
         testing_support::UseSettingsIn(m_home.path(), kSelectCharTestKey);
-        g_uiServices.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
             if (msg == 8) {
                 const auto found = m_records.find(int(v1));
                 return found == m_records.end() ? 0 : reinterpret_cast<intptr_t>(&found->second);
@@ -55,7 +56,7 @@ protected:
             m_calls.push_back({msg, v1});
             return 0;
         };
-        g_uiServices.addCharacterMenuItem = [this](int command, bool append) {
+        g_uiMode.addCharacterMenuItem = [this](int command, bool append) {
             m_menu.push_back(command);
             return append || true;
         };
@@ -106,7 +107,7 @@ protected:
     // Each modal box asked for is answered in its first frame: the answers in turn, the last one
     // for every later box.
     void AnswerBoxesWith(std::vector<int> answers) {
-        g_uiServices.runModeFrame = [this, answers] {
+        g_uiMode.runModeFrame = [this, answers] {
             if (UIWindow* box = g_windowMgr.m_modalWnd) {
                 const size_t turn = std::min(size_t(m_boxes), answers.size() - 1);
                 ++m_boxes;
@@ -441,7 +442,7 @@ TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
     Press(window, 376);
     window->m_moveSource = 0;
     // The move asks first; answered with Yes in the box's loop.
-    g_uiServices.runModeFrame = [] {
+    g_uiMode.runModeFrame = [] {
         if (UIWindow* box = g_windowMgr.m_lastModalBox)
             box->SendMsg(nullptr, kMsgCommand, kIdAnswerA, 0, 0, 0);
         g_windowMgr.ProcessWindows();

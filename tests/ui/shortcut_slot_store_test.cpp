@@ -11,7 +11,7 @@
 #include "platform/registry.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -23,7 +23,7 @@ class ShortcutSlotStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
-        m_kept.Keep(g_uiServices);
+        m_kept.Keep(g_uiPorts);
         m_kept.Keep(g_serviceSettings.serviceType) = 1;
         m_kept.Keep(g_clientContext.LoginValues().m_serverName) = "Alpha";
         m_kept.Keep(g_clientContext.LoginValues().m_playerSlot) = 0;

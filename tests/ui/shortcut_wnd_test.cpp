@@ -12,6 +12,7 @@
 #include "main/floor_hooks.h"
 #include "support/kept_values.h"
 #include "ui/rect_info.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/community/shortcut_wnd.h"
 #include "ui_fixture.h"
 
@@ -255,7 +256,7 @@ TEST_F(ShortcutBar, TooltipsAndRightClicksDescribeTheSlot) {
     };
     std::vector<Balloon> balloons;
     testing_support::KeptValues kept;
-    kept.Keep(g_uiServices.showBalloonText) = [&](const std::string& text, int x, int y, uint32_t colour) {
+    kept.Keep(g_uiMode.showBalloonText) = [&](const std::string& text, int x, int y, uint32_t colour) {
         balloons.push_back({text, x, y, colour});
     };
     LoadMsgStringTable();  // the built-in texts, which hold the item tooltip's

@@ -12,7 +12,7 @@
 #include "context/ui_resource_mgr.h"
 #include "core/msg_string_table.h"
 #include "panel_golden.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/skill_list_wnd.h"
 #include "windows/skill_test_support.h"
@@ -46,7 +46,7 @@ public:
 protected:
     void SetUp() override {
         PanelGoldenTest::SetUp();
-        g_uiServices.now = [] { return kSkillGoldenNow; };
+        g_uiInput.now = [] { return kSkillGoldenNow; };
         // The program state is built afresh for each test, so these need no restoring.
         g_clientContext.Options().m_isSimpleSkillWnd = 0;
         g_clientContext.Options().m_bShowSkillDescript = 0;
@@ -68,7 +68,7 @@ protected:
     void TearDown() override {
         if (m_madeResourceMgr) DestroyUIResourceMgr();
         ResetMsgStringTable();
-        g_uiServices.now = nullptr;
+        g_uiInput.now = nullptr;
         PanelGoldenTest::TearDown();
     }
     bool m_madeResourceMgr = false;

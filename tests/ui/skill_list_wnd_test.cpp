@@ -17,6 +17,8 @@
 #include "support/game_folder.h"
 #include "ui/controls/button.h"
 #include "ui/controls/tab_control.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/community/skill_list_wnd.h"
 #include "ui_fixture.h"
 #include "writers/bmp_writer.h"
@@ -53,7 +55,7 @@ protected:
         options.m_bShowSkillDescript = 0;
         m_kept.Keep(g_clientContext.PlayerStatus().m_skillPoints) = 0;
         g_clientContext.PlayerStatus().InitSkillValueTables();
-        g_uiServices.beginDragSkill = [this](int source, int id, const std::string&, int level, int slot) {
+        g_uiDrag.beginDragSkill = [this](int source, int id, const std::string&, int level, int slot) {
             m_drags.push_back({source, id, level, slot});
         };
     }
@@ -305,7 +307,7 @@ protected:
             PutData(std::string("texture\\유저인터페이스\\btn_apply") + state + ".bmp",
                     WriteBmp24(kApplyW, kApplyH, std::vector<uint32_t>(kApplyW * kApplyH, 0x6080C0)));
         CResourceCache::GetInstance().UnloadAll();
-        g_uiServices.runModeFrame = [] {
+        g_uiMode.runModeFrame = [] {
             if (UIWindow* box = g_windowMgr.m_modalWnd) box->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
             g_windowMgr.ProcessWindows();
             return true;

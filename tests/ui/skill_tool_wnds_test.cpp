@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/graffiti_strbox_wnd.h"
@@ -71,7 +72,7 @@ TEST_F(SkillToolWnds, ALookIsAskedForByItsNumberFromOneAndOnlyOfferedLooksCount)
 
 TEST_F(SkillToolWnds, TheGraffitiSendsItsSkillWithTheText) {
     std::vector<std::string> texts;
-    g_uiServices.sendModeMsg = [&](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+    g_uiMode.sendModeMsg = [&](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
         const auto* record = reinterpret_cast<const SkillUseRecord*>(v1);
         texts.push_back(std::to_string(msg) + " " + std::to_string(record->skillId) + " " + record->text);
         return intptr_t{0};

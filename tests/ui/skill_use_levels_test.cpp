@@ -12,7 +12,7 @@
 #include "platform/registry.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ class SkillUseLevelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         testing_support::UseSettingsIn(m_dir.path(), "Software\\Test");
-        m_kept.Keep(g_uiServices);
+        m_kept.Keep(g_uiPorts);
         g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
         g_clientContext.LuaDataFiles().m_luaHost->Open();
         // Ids below 3 have no name; odd ids are not levelled.

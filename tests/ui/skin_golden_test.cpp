@@ -17,7 +17,7 @@
 #include "support/test_env.h"
 #include "ui/frame_wnd.h"
 #include "ui/skin_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "writers/ui_pictures.h"
 
@@ -43,7 +43,7 @@ protected:
         g_windowMgrObject.Construct();
         g_skinMgrObject.Destroy();
         g_skinMgrObject.Construct();
-        g_uiServices.now = [] { return 50000u; };
+        g_uiInput.now = [] { return 50000u; };
         CResourceCache::GetInstance().RegisterType("bmp", "texture\\", std::make_unique<CBitmapRes>());
         for (const auto& [name, bytes] : InterfacePictureFiles()) PutData(name, bytes);
         SetModeHooks({nullptr, [] { return true; }});

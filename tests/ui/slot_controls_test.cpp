@@ -10,6 +10,7 @@
 #include "core/mode_msgs.h"
 #include "ui/controls/slot_controls.h"
 #include "ui/drag_info.h"
+#include "ui/ui_mode_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -38,7 +39,7 @@ class SlotControlsTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.showBalloonText = [this](const std::string& text, int, int, uint32_t) {
+        g_uiMode.showBalloonText = [this](const std::string& text, int, int, uint32_t) {
             m_balloons.push_back(text);
         };
     }

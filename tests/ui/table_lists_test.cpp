@@ -12,6 +12,7 @@
 #include "ui/controls/server_list_box.h"
 #include "ui/controls/table_box.h"
 #include "ui/controls/trans_balloon_text.h"
+#include "ui/ui_mode_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
         list->Create(30, 40, 120, 70, 0);
         m_window->AddChild(list);
         for (const std::string& name : names) list->AddLine(name, 0x0000FF, "");
-        g_uiServices.showBalloonText = [this](const std::string& text, int x, int y, uint32_t colour) {
+        g_uiMode.showBalloonText = [this](const std::string& text, int x, int y, uint32_t colour) {
             m_balloons.push_back(text + " " + std::to_string(x) + "," + std::to_string(y) + " " +
                                  std::to_string(colour));
         };

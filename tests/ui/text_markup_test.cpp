@@ -7,7 +7,7 @@
 #include "core/service_settings.h"
 #include "support/kept_values.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 
 namespace {
@@ -102,7 +102,7 @@ TEST(TextMarkup, LinksCarryTheirShownOffsetDisplayAndData) {
 
 TEST(TextMarkup, ShortenedTextsNeverEndInHalfACharacter) {
     testing_support::KeptValues kept;
-    kept.Keep(g_uiServices.charNext) = [](std::string_view text, size_t pos) {
+    kept.Keep(g_uiText.charNext) = [](std::string_view text, size_t pos) {
         return pos + (static_cast<uint8_t>(text[pos]) >= 0x81 ? 2 : 1);
     };
     const std::string text =

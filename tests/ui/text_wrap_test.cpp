@@ -8,6 +8,7 @@
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "ui/text_wrap.h"
+#include "ui/ui_text_port.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -23,7 +24,7 @@ class TextWrapTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
-        g_uiServices.charNext = DoubleByteNext;
+        g_uiText.charNext = DoubleByteNext;
         m_window.Create(200, 40);
     }
     int Width(const char* text) { return m_window.GetTextWidth(text, 0, 0, 12, 0); }

@@ -8,7 +8,6 @@
 
 #include "support/log_capture.h"
 #include "support/window_harness.h"
-#include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 

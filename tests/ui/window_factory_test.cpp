@@ -26,6 +26,8 @@
 #include "support/game_folder.h"
 #include "support/test_env.h"
 #include "ui/rect_info.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui_fixture.h"
 
@@ -393,7 +395,7 @@ TEST_F(WindowFactoryTest, TheBasicInfoWindowReopensTheZoomAndDetailWindowsByThei
     g_windowMgr.RemoveAllWindows();
 
     bool zoom = true;
-    g_uiServices.isMinimapZoomOn = [&zoom] { return zoom; };
+    g_uiMap.isMinimapZoomOn = [&zoom] { return zoom; };
     display.deviceCnt = display.modeCnt = 1;
     display.spriteMode = display.textureMode = 2;
     g_windowMgr.MakeWindow(0);
@@ -456,7 +458,7 @@ TEST_F(WindowFactoryTest, PlaybackShowsWindowsZeroAnd182AsTheReplayHadThem) {
     const char script[] = "function GetWindowInfo(id) return 100, 30, 0, 0 end\n";
     ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
         "layout", reinterpret_cast<const uint8_t*>(script), sizeof(script) - 1));
-    g_uiServices.replayWindowShown = [](int) { return 0; };
+    g_uiReplay.replayWindowShown = [](int) { return 0; };
     m_playback = true;
     EXPECT_EQ(g_windowMgr.MakeWindow(0)->m_show, 0);
     EXPECT_EQ(g_windowMgr.MakeWindow(182)->m_show, 0);

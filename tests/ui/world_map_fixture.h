@@ -10,7 +10,7 @@
 #include "context/player_name.h"
 #include "context/text_tables.h"
 #include "support/kept_values.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/community/community_load_objects.h"
 
 class WorldMapTables {
@@ -42,9 +42,8 @@ public:
 
     // Request 9 answers the map; every other request is recorded as before.
     static void SetCurrentMap(const char* map) {
-        auto recorded = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [recorded, map](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
-                                                   intptr_t v4) {
+        auto recorded = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [recorded, map](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == 9) return reinterpret_cast<intptr_t>(map);
             return recorded ? recorded(msg, v1, v2, v3, v4) : 0;
         };

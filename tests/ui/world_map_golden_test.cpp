@@ -7,7 +7,7 @@
 #include "core/msg_string_table.h"
 #include "panel_golden.h"
 #include "render/scene_renderer.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/world_map_wnd.h"
 #include "world_map_fixture.h"
@@ -26,7 +26,7 @@ protected:
         LoadMsgStringTable();
         OpenScreen(640, 480);
         m_tables.emplace();
-        g_uiServices.now = [this] { return m_now; };
+        g_uiInput.now = [this] { return m_now; };
         WorldMapTables::SetCurrentMap("meadow.rsw");
     }
     void TearDown() override {

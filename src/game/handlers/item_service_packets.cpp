@@ -17,7 +17,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -73,8 +73,7 @@ bool RefuseEmpty(size_t count) {
 // The bytes of the text's whole characters that fit in room, so a cut never splits a character.
 size_t WholeCharsWithin(const std::string& text, size_t room) {
     size_t kept = 0;
-    for (size_t next = g_uiServices.CharNext(text, 0); next <= room;
-         next = g_uiServices.CharNext(text, kept)) {
+    for (size_t next = g_uiText.CharNext(text, 0); next <= room; next = g_uiText.CharNext(text, kept)) {
         kept = next;
         if (kept >= text.size()) break;
     }

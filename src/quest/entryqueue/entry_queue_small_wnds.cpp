@@ -15,7 +15,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -138,7 +138,7 @@ void UIEntryQueueRequestWnd::Init() {
 }
 
 void UIEntryQueueRequestWnd::OnProcess() {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (now - m_lastTick <= kTickMs) return;
     m_countedMs += kTickMs;
     m_lastTick = now;

@@ -8,7 +8,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_world_port.h"
 
 UIActorMarker::UIActorMarker() { Create(24, 24); }
 
@@ -24,8 +24,8 @@ void UIActorMarker::Bind(int, int) {}
 void UIActorMarker::OnProcess() {
     int sx = 0, sy = 0;
     float scale = 1;
-    if (!g_uiServices.actorScreenPoint ||
-        !g_uiServices.actorScreenPoint(uint32_t(m_actorId), FollowsPlayerById(), &sx, &sy, &scale))
+    if (!g_uiWorld.actorScreenPoint ||
+        !g_uiWorld.actorScreenPoint(uint32_t(m_actorId), FollowsPlayerById(), &sx, &sy, &scale))
         return;
     if (sx == m_lastX && sy == m_lastY) return;
     m_lastX = sx;

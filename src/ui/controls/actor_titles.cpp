@@ -16,7 +16,8 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -49,7 +50,7 @@ void UIActorTitle::OnCreate(int w, int) {
 }
 
 void UIActorTitle::OnMouseShape(int x, int y) {
-    g_uiServices.SetCursor(x >= 0 && x < m_w && y >= 0 && y <= m_h ? 2 : 0);
+    g_uiInput.SetCursor(x >= 0 && x < m_w && y >= 0 && y <= m_h ? 2 : 0);
 }
 
 void UIActorTitle::ShowTitle(const std::string& text, int style) {
@@ -75,7 +76,7 @@ int UIChatRoomTitle::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
 void UIChatRoomTitle::OnLBtnDblClk(int, int) {
     if (m_room.kind == 3) return;
     if (m_room.kind != 0) {
-        g_uiServices.SendModeMsg(mode_msgs::kJoinChatRoom, m_room.roomId, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kJoinChatRoom, m_room.roomId, 0, 0, 0);
         return;
     }
     if (UIWindow* password = g_windowMgr.MakeWindow(window_ids::kPasswordWnd))
@@ -116,8 +117,8 @@ void UIMerchantShopTitle::OnLBtnDblClk(int, int) {
     if (g_windowMgr.GetWindow(vending ? window_ids::kMerchantItemShopWnd
                                       : window_ids::kMerchantItemPurchaseWnd))
         return;
-    g_uiServices.SendModeMsg(vending ? mode_msgs::kOpenVendorShop : mode_msgs::kOpenBuyingStore, m_ownerId, 0,
-                             0, 0);
+    g_uiMode.SendModeMsg(vending ? mode_msgs::kOpenVendorShop : mode_msgs::kOpenBuyingStore, m_ownerId, 0, 0,
+                         0);
 }
 
 void UIMerchantShopTitle::OnLBtnDown(int x, int y) {
@@ -126,7 +127,7 @@ void UIMerchantShopTitle::OnLBtnDown(int x, int y) {
 
 void UIMerchantShopTitle::OnRBtnDown(int, int) {
     if (!g_clientContext.GameOptionFlags().m_isOneClickShop) return;
-    g_uiServices.SendModeMsg(mode_msgs::kLeaveVendingShops, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLeaveVendingShops, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearMerchantPurchaseLists();
 }
 

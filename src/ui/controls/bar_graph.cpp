@@ -9,7 +9,7 @@
 
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ void UIBarGraph4::OnMouseHover(int, int) {
     std::snprintf(text, sizeof text, "%.1f %%", tenths / 10.0);
     int x = 0, y = 0;
     ClientToScreen(&x, &y);
-    g_uiServices.ShowBalloonText(text, x, y - 16, 0xFFFFFFFF);
+    g_uiMode.ShowBalloonText(text, x, y - 16, 0xFFFFFFFF);
 }
 
 void UIBarGraphPlayerHp::OnDraw() {

@@ -12,7 +12,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -67,7 +68,7 @@ void UIButton::OnMouseShape(int x, int y) {
     if (m_isDisabled)
         UIWindow::OnMouseShape(x, y);
     else
-        g_uiServices.SetCursor(2);
+        g_uiInput.SetCursor(2);
 }
 
 void UIButton::OnLBtnUp(int x, int y) {
@@ -84,7 +85,7 @@ void UIButton::OnLBtnUp(int x, int y) {
 
 void UIButton::ReportClick() {
     if (!m_parent) {
-        g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, m_id, m_valueWord, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, m_id, m_valueWord, 0, 0);
         return;
     }
     // Cleared while a replay plays back: the click is swallowed.

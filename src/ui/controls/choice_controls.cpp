@@ -9,7 +9,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_replay_port.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void UICheckBox::OnDraw() {
 }
 
 void UICheckBox::OnLBtnDown(int, int) {
-    if (m_isDisabled || g_uiServices.IsReplayPlayback()) return;
+    if (m_isDisabled || g_uiReplay.IsReplayPlayback()) return;
     SetCheck(1 - m_state);
     if (m_notifyFlag && m_parent) m_parent->SendMsg(this, kCtlToggled, m_notifyValue, 0, 0, 0);
 }
@@ -56,7 +57,7 @@ void UICheckBox::OnMouseShape(int x, int y) {
     if (m_isDisabled)
         UIWindow::OnMouseShape(x, y);
     else
-        g_uiServices.SetCursor(2);
+        g_uiInput.SetCursor(2);
 }
 
 void UICheckBox::SetBitmaps(const std::string& checked, const std::string& unchecked) {

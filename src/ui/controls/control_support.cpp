@@ -6,7 +6,7 @@
 #include "res/bitmap_res.h"
 #include "res/emblem_res.h"
 #include "res/resource_cache.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window.h"
 
 namespace {
@@ -45,5 +45,5 @@ void ShowControlTooltip(const UIWindow& control, const std::string& text, int dx
     if (text.empty()) return;
     int x = 0, y = 0;
     control.ClientToScreen(&x, &y);
-    g_uiServices.ShowBalloonText(text, x + dx, y + dy, 0xFFFFFFFF);
+    g_uiMode.ShowBalloonText(text, x + dx, y + dy, 0xFFFFFFFF);
 }

@@ -12,7 +12,8 @@
 #include "ui/controls/control_support.h"
 #include "ui/text_input.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr int kTextLeft = 3;
 constexpr int kMaxLengthLimit = 246;
 
-bool IsEvenHalfSecond() { return g_uiServices.Now() / 500 % 2 == 0; }
+bool IsEvenHalfSecond() { return g_uiInput.Now() / 500 % 2 == 0; }
 
 std::string Repeated(int character, size_t count) { return std::string(count, char(character)); }
 
@@ -30,7 +31,7 @@ UIEditCtrl::UIEditCtrl() { m_text.reserve(255); }
 
 bool UIEditCtrl::IsFocusEdit() const { return g_windowMgr.GetFocusEdit() == this; }
 
-UITextInput* UIEditCtrl::FocusInput() const { return IsFocusEdit() ? g_uiServices.TextInput() : nullptr; }
+UITextInput* UIEditCtrl::FocusInput() const { return IsFocusEdit() ? g_uiText.TextInput() : nullptr; }
 
 int UIEditCtrl::MeasurePrefix(const std::string& text, int bytes) {
     const int length = std::min(bytes, int(text.size()));
@@ -163,10 +164,10 @@ void UIEditCtrl::ScrollAfterCaretMove(int oldCaret, bool clamped) {
     if (m_caret > oldCaret || clamped) {
         if (kTextLeft - MeasurePrefix(m_text, m_scrollIndex) + MeasurePrefix(m_text, m_caret) > m_w - 12) {
             // The first character, from the second on, whose rest of the text fits the field.
-            size_t p = g_uiServices.CharNext(m_text, 0);
+            size_t p = g_uiText.CharNext(m_text, 0);
             while (p < m_text.size() &&
                    GetTextWidth(m_text.c_str() + p, int(m_text.size() - p), 0, 12, 0) > m_w - 15)
-                p = g_uiServices.CharNext(m_text, p);
+                p = g_uiText.CharNext(m_text, p);
             const int rest = length - int(p);
             m_scrollIndex = std::min(m_scrollIndex + m_caret - oldCaret, m_caret - rest);
         }
@@ -180,8 +181,8 @@ void UIEditCtrl::ScrollAfterCaretMove(int oldCaret, bool clamped) {
 void UIEditCtrl::ClampLength() {
     if (int(m_text.size()) <= m_maxLength) return;
     size_t end = 0;
-    for (size_t next = g_uiServices.CharNext(m_text, 0); next <= size_t(m_maxLength) && next > end;
-         next = g_uiServices.CharNext(m_text, next))
+    for (size_t next = g_uiText.CharNext(m_text, 0); next <= size_t(m_maxLength) && next > end;
+         next = g_uiText.CharNext(m_text, next))
         end = next;
     m_text.resize(end);
     m_text.append(size_t(m_maxLength) - end, ' ');
@@ -251,7 +252,7 @@ void UIEditCtrl::SetToolTip(const char* text) {
 }
 
 void UIEditCtrl::OnSetFocus() {
-    UITextInput* input = g_uiServices.TextInput();
+    UITextInput* input = g_uiText.TextInput();
     if (!input) return;
     input->ResetInput();
     input->InsertText(m_text);
@@ -284,7 +285,7 @@ int UIEditCtrl::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
                         intptr_t val4) {
     const int result = UIWindow::SendMsg(sender, msg, val1, val2, val3, val4);
     if (msg == kMsgEnter)
-        if (UITextInput* input = g_uiServices.TextInput()) input->ResetInput();
+        if (UITextInput* input = g_uiText.TextInput()) input->ResetInput();
     return result;
 }
 

@@ -8,7 +8,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -49,7 +49,7 @@ void UIImgMenu::OnMouseHover(int x, int y) {
     Invalidate();
 }
 
-void UIImgMenu::OnMouseShape(int, int) { g_uiServices.SetCursor(2); }
+void UIImgMenu::OnMouseShape(int, int) { g_uiInput.SetCursor(2); }
 
 void UIImgMenu::OnLBtnUp(int x, int y) {
     m_hover = HitTest(x, y);

@@ -4,7 +4,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/list_box.h"
-#include "ui/ui_services.h"
+#include "ui/ui_replay_port.h"
 
 namespace {
 constexpr int kListTextBlack = 0;
@@ -36,7 +36,7 @@ void UIListBox::OnDraw() {
 int UIListBox::RowStartColour(int, int running) { return running; }
 
 void UIListBoxNavi::OnLBtnDown(int x, int y) {
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     m_selected = GetRowAt(x, y);
     if (m_selected != -1 && m_parent) m_parent->SendMsg(this, kMsgCommand, m_id, m_selected, 0, 0);
     Invalidate();

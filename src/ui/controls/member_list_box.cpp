@@ -3,7 +3,7 @@
 
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 
 namespace {
 constexpr uint32_t kMemberSelectionColour = 0xC8C832;
@@ -47,5 +47,5 @@ void UIMemberListBox::OnMouseHover(int, int y) {
         return;
     int sx = kMemberBalloonDx, sy = (row - m_firstRow) * m_rowHeight;
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(text, sx, sy, kMemberBalloonWhite);
+    g_uiMode.ShowBalloonText(text, sx, sy, kMemberBalloonWhite);
 }

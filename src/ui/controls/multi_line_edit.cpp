@@ -8,14 +8,14 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/text_input.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 
 namespace {
 
 constexpr int kMultiLineTextLeft = 3;
 constexpr int kMultiLineBarInset = 10;
 
-bool MultiLineCaretPhase() { return g_uiServices.Now() / 500 % 2 == 0; }
+bool MultiLineCaretPhase() { return g_uiInput.Now() / 500 % 2 == 0; }
 
 }  // namespace
 

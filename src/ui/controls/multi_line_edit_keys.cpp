@@ -6,7 +6,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/multi_line_edit.h"
 #include "ui/text_input.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void UIEditCtrl3::MoveVertically(bool up) {
     const int x = repeated ? m_moveTarget : m_caretX;
     size_t at = target == 0 ? size_t(m_tagLength) : 0;
     for (int sum = 0; at < row.size() && row[at] != '\r' && row[at] != '\n';) {
-        const size_t next = g_uiServices.CharNext(row, at);
+        const size_t next = g_uiText.CharNext(row, at);
         const int width = GetTextWidth(row.c_str() + at, int(next - at), 0, 12, 0);
         if (sum + width > x) {
             if (x - sum > sum + width - x) at = next;

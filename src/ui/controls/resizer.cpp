@@ -4,7 +4,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 UIResizer::UIResizer() : m_lineColor(kKeyColour), m_fillColor(kKeyColour) {}
@@ -62,7 +62,7 @@ void UIResizer::OnLBtnUp(int, int) {
 
 void UIResizer::OnMouseShape(int x, int y) {
     const bool inside = x >= 0 && x < m_w && y >= 0 && y <= m_h;
-    g_uiServices.SetCursor(HoldsCapture() || inside ? 2 : 0);
+    g_uiInput.SetCursor(HoldsCapture() || inside ? 2 : 0);
 }
 
 void UIResizer::OnDraw() {

@@ -10,7 +10,7 @@
 #include "res/bitmap_res.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -118,7 +118,7 @@ void UIString::OnDraw() {
 }
 
 void UIString::OnMouseShape(int, int) {
-    if (!m_linkName.empty() || HasIcon()) g_uiServices.SetCursor(kRichLinkCursor);
+    if (!m_linkName.empty() || HasIcon()) g_uiInput.SetCursor(kRichLinkCursor);
 }
 
 void UIString::OnLBtnUp(int, int) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "ui/controls/control_messages.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 void UIScrollBar::Setup(int x, int y, int orientation, int length) {
@@ -108,7 +108,7 @@ void UIScrollBar::OnMouseMove(int x, int y) {
 
 void UIScrollBar::OnMouseShape(int x, int y) {
     if (m_max != 0)
-        g_uiServices.SetCursor(2);
+        g_uiInput.SetCursor(2);
     else
         UIWindow::OnMouseShape(x, y);
 }

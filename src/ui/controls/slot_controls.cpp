@@ -19,7 +19,6 @@
 #include "ui/controls/control_support.h"
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 
 namespace {

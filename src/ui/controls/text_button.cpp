@@ -5,7 +5,7 @@
 #include "context/window_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {}  // namespace
@@ -106,7 +106,7 @@ void UIBitmapButton2::OnRBtnUp(int x, int y) {
 
 void UIBitmapButton2::OnDrop(int x, int y, DragInfo* drag) {
     if (g_windowMgr.GetWindow(window_ids::kExchangeWnd))
-        g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     else if (m_parent)
         m_parent->OnDrop(x, y, drag);
 }

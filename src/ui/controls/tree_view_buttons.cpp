@@ -3,7 +3,7 @@
 #include "ui/controls/control_support.h"
 #include "ui/controls/text_button.h"
 #include "ui/controls/tree_view.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 void UITVTextButton::Report(int msg, int x) {
@@ -87,7 +87,7 @@ void UITVTextButton::OnMouseLeave(int x, int y) {
     Invalidate();
 }
 
-void UITVTextButton::OnMouseShape(int, int) { g_uiServices.SetCursor(0); }
+void UITVTextButton::OnMouseShape(int, int) { g_uiInput.SetCursor(0); }
 
 void UITVTextButton::OnLBtnUp(int x, int) {
     if (m_isDisabled) return;

@@ -5,7 +5,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/tree_view.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -64,7 +64,7 @@ void UITreeView::Toggle(UITreeViewNode* node) {
 }
 
 void UITreeView::EnterName(UITreeViewNode* node) {
-    g_uiServices.SetCursor(0);
+    g_uiInput.SetCursor(0);
     if (!m_dragged || !node || node == m_dragged) return;
     UITreeViewNode* target = node->m_container ? node : node->m_parent;
     if (!target) return;
@@ -78,7 +78,7 @@ void UITreeView::Drop() {
     UITreeViewNode* target = m_dropTarget ? m_dropTarget : m_root;
     // A node never goes under itself or anything below it, and a move to its own parent is none.
     if (dragged && dragged->m_parent != target && !target->IsInside(dragged)) {
-        g_uiServices.SetCursor(2);
+        g_uiInput.SetCursor(2);
         UITreeViewNode* oldParent = dragged->m_parent;
         RemoveNode(dragged, true);
         dragged->m_parent = target;

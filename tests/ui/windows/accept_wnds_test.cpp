@@ -11,6 +11,7 @@
 #include "shop_fixture.h"
 #include "support/sent_packets.h"
 #include "ui/rect_info.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/dialogs/accept_wnds.h"
 #include "ui/windows/dialogs/partner_code.h"
 
@@ -122,7 +123,7 @@ TEST_F(AcceptWnds, EnterAcceptsAndEscIsIgnored) {
 
 TEST_F(AcceptWnds, TheAllianceAnswerLeavesAfterItsWindowIsGone) {
     std::vector<bool> openWhenSent;
-    g_uiServices.sendModeMsg = [&openWhenSent](int, intptr_t, intptr_t, intptr_t, intptr_t) {
+    g_uiMode.sendModeMsg = [&openWhenSent](int, intptr_t, intptr_t, intptr_t, intptr_t) {
         openWhenSent.push_back(g_windowMgr.GetWindow(window_ids::kAllyGuildAcceptWnd) != nullptr);
         return intptr_t{0};
     };
@@ -166,7 +167,7 @@ TEST_F(AcceptWnds, ReplayBlocksBringTheNameBackWhateverTheLineWrapping) {
         {105, 91, 1, Text(name24.c_str()), 0},
     };
     std::vector<std::string> partners;
-    g_uiServices.setTradePartnerName = [&partners](const std::string& name) { partners.push_back(name); };
+    g_uiMode.setTradePartnerName = [&partners](const std::string& name) { partners.push_back(name); };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         UIExchangeAcceptWnd* dialog = Dialog(c.id);

@@ -16,6 +16,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_button.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/windows/items/auction_wnds.h"
 
 namespace auction_wnds_test {
@@ -46,9 +48,8 @@ protected:
         CatchChatLines();
         Lists() = MailAuctionLists();
         // A search by name carries its name as a record: read while it lives.
-        auto record = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [this, record](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
-                                                  intptr_t v4) {
+        auto record = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [this, record](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == 205 && v1 == 4) m_searchedNames.emplace_back(reinterpret_cast<const char*>(v2), 24);
             return record(msg, v1, v2, v3, v4);
         };
@@ -100,7 +101,7 @@ TEST_F(AuctionWnds, PageButtonsShowOnlyWherePagesLie) {
 }
 
 TEST_F(AuctionWnds, PagingRepeatsANameSearchCutToFourBytes) {
-    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+    g_uiText.charNext = [](std::string_view text, size_t pos) {
         return platform::CharNextEx(949, text, pos);
     };
     const std::string hangul = "\xB0\xA1";

@@ -9,7 +9,8 @@
 #include "platform/display.h"
 #include "support/kept_values.h"
 #include "support/test_env.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/book_wnd.h"
 #include "ui/windows/map/minimap_zoom_wnd.h"
@@ -29,7 +30,7 @@ protected:
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         m_kept.Restore();
         ItemPanelGoldenTest::TearDown();
     }
@@ -56,7 +57,7 @@ TEST_F(BookZoomGolden, MinimapZoomWithTwoTownMarks) {
     m_kept.Keep(CTownInfoMgr::GetInstance()->m_towns)["harbour"] = {
         {"Tess", 40, 50, "유저인터페이스\\Information\\Store.bmp"},
         {"Bram", 60, 70, "유저인터페이스\\Information\\Guide.bmp"}};
-    g_uiServices.sendModeMsg = [](int msg, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t {
+    g_uiMode.sendModeMsg = [](int msg, intptr_t, intptr_t, intptr_t, intptr_t) -> intptr_t {
         return msg == 9 ? reinterpret_cast<intptr_t>("harbour.rsw") : 0;
     };
     UIWindow* zoom = g_windowMgr.MakeWindow(UIMinimapZoomWnd::kWndId);

@@ -13,7 +13,8 @@
 #include "support/kept_values.h"
 #include "support/test_env.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
 
@@ -36,7 +37,7 @@ protected:
         testing_support::UseSettingsIn(m_dir.path(), "Software\\CashShopGolden");
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.ItemLists().ClearShopLists();
         for (auto& list : g_clientContext.ItemLists().m_cashCategories) list.clear();
         m_kept.Restore();
@@ -68,7 +69,7 @@ TEST_F(CashShopGolden, ACategoryPageThenAFourEntryCart) {
     ExpectFrameMatches("tests/ui/golden/cash_shop_page.png");
 
     DragInfo drag;
-    g_uiServices.pendingItem = [&drag] { return &drag; };
+    g_uiDrag.pendingItem = [&drag] { return &drag; };
     const int cart[][2] = {{kCap, 2}, {kKnife, 1}, {kTonic, 99}, {kCap + 1, 1}};
     for (const auto& [id, count] : cart) {
         drag.m_source = 6;

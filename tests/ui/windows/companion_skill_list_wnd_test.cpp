@@ -15,6 +15,7 @@
 #include "skill_test_support.h"
 #include "ui/controls/button.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/ui_drag_port.h"
 #include "ui/ui_fixture.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -43,7 +44,7 @@ protected:
         m_kept.Keep(companions.m_homunSkillPoints, companions.m_mercSkillPoints) = 1;
         companions.m_mercSkillPoints = 1;
         m_kept.Keep(UISkillListWnd::s_shared) = {};
-        g_uiServices.beginDragSkill = [this](int kind, int id, const std::string&, int level, int slot) {
+        g_uiDrag.beginDragSkill = [this](int kind, int id, const std::string&, int level, int slot) {
             m_drags.push_back({kind, id, level, slot});
         };
     }

@@ -1,6 +1,7 @@
 // The description windows: the skill text and its height, the quest details with their targets,
 // the end date and the target list, the card illustration's toggle and the monster name's check.
 #include "ui/windows/items/describe_wnds.h"
+#include "ui/ui_text_port.h"
 
 #include <memory>
 
@@ -35,7 +36,7 @@ protected:
         ASSERT_TRUE(g_clientContext.LuaDataFiles().m_luaHost->RunChunk(
             "skills", reinterpret_cast<const uint8_t*>(kSkillScript), sizeof kSkillScript - 1));
         m_kept.Keep(g_clientContext.SmallQueries().m_questList).clear();
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
     }

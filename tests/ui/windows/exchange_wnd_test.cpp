@@ -10,6 +10,7 @@
 #include "shop_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/dialogs/exchange_wnd.h"
 #include "ui/windows/dialogs/partner_code.h"
 
@@ -167,15 +168,15 @@ TEST_F(ExchangeWnd, TheScreenshotBoxTakesOneShotNamingThePartner) {
         trade->SendMsg(nullptr, 51, 0, 0, 0, 0);
         trade->SendMsg(nullptr, kMsgCommand, 172, box, 0, 0);
         std::vector<std::string> captions;
-        const auto record = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [&](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
+        const auto record = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [&](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == 68) captions.emplace_back(reinterpret_cast<const char*>(v1));
             return record(msg, v1, v2, v3, v4);
         };
         m_sentModeMsgs.clear();
         trade->SendMsg(nullptr, kMsgCommand, 189, 0, 0, 0);
         trade->SendMsg(nullptr, kMsgCommand, 189, 0, 0, 0);
-        g_uiServices.sendModeMsg = record;
+        g_uiMode.sendModeMsg = record;
         EXPECT_EQ(ModeNumbers(), (box ? std::vector<int>{68, 54} : std::vector<int>{54}));
         EXPECT_EQ(captions,
                   (box ? std::vector<std::string>{Msg(1832, {"Brannoc"})} : std::vector<std::string>{}));

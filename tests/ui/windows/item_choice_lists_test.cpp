@@ -1,6 +1,7 @@
 // The item choice lists (repair 107, refine 111, crafting targets 79) and the crafting windows
 // (80, 81): the answers, the material slots with what they take from the inventory, and the replay
 // blocks.
+#include "ui/ui_mode_port.h"
 #include "ui/windows/items/item_choice_list_wnds.h"
 
 #include <array>
@@ -36,9 +37,8 @@ protected:
         UITest::SetUp();
         LoadBuiltinTexts();
         // The repair answer points into the window, which the answer deletes: keep its bytes.
-        auto recorder = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [this, recorder](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
-                                                    intptr_t v4) {
+        auto recorder = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [this, recorder](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == 175 && v1 != -1)
                 std::copy_n(reinterpret_cast<const uint8_t*>(v1), 13, m_repairAnswer.begin());
             if (msg == 134) m_dragText = reinterpret_cast<const char*>(v1);

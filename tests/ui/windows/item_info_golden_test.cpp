@@ -17,7 +17,8 @@
 #include "support/window_harness.h"
 #include "ui/controls/tab_control.h"
 #include "ui/panel_golden.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_collection_wnd.h"
@@ -55,7 +56,7 @@ protected:
                 {kGEgg, "Jelly Egg", "Egg", 0, "jelly_egg", {"Something wobbles inside."}}},
             std::initializer_list<testing_support::ItemTablesFixture::Card>{
                 {kGBeetle, "Beetle", false, "beetle"}, {kGMoth, "Mothwing", false}});
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
         m_kept.Keep(g_clientContext.SmallQueries().m_questList);
@@ -63,7 +64,7 @@ protected:
         g_clientContext.ItemLists() = CItemLists();
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.ItemLists() = CItemLists();
         g_clientContext.EquipmentSets().ClearEquip();
         g_clientContext.Options().m_isItemCompare = 0;

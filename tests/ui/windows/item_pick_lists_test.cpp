@@ -1,5 +1,6 @@
 // The item pick lists (73, 74, 90, 94, 99): rows and scrolling, the point lookup, the answers of
 // each list, the card list's title and the replay blocks, with the check of a replayed list packet.
+#include "ui/ui_mode_port.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
 #include <functional>
@@ -194,7 +195,7 @@ TEST_F(ItemPickLists, TheCardListNamesAHeldCard) {
 
 TEST_F(ItemPickLists, ReplayedListPacketsGoToTheirHandlerOnlyWhenWhole) {
     std::vector<std::vector<uint8_t>> handed;
-    g_uiServices.replayServerPacket = [&](std::span<const uint8_t> p) {
+    g_uiMode.replayServerPacket = [&](std::span<const uint8_t> p) {
         handed.emplace_back(p.begin(), p.end());
     };
     auto* list = Fill(kIdentifyId, 2);

@@ -9,7 +9,7 @@
 #include "support/window_harness.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/list_box.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_choice_list_wnds.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
@@ -47,7 +47,7 @@ protected:
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.ItemLists() = CItemLists();
         ItemPanelGoldenTest::TearDown();
     }

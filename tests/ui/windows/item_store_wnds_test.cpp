@@ -1,6 +1,8 @@
 // The storage windows (33, 146-152, 153): what each tab, sub-window and search shows, sorting and
 // back, the sizes and saved layouts, the mask of open sub-windows, drops in, take-out and replay.
 #include "ui/windows/items/item_store_wnds.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
 
 #include <utility>
 
@@ -231,7 +233,7 @@ TEST_F(ItemStore, DropsInAskForTheAmountOrMoveAndOthersOnlyEndTheDrag) {
                                                         {mode_msgs::kEndDrag, 0, 0, 0, 0}}));
     // The equipped ammunition stops at the game mode's question; a trade refuses every drop.
     bool asked = false;
-    g_uiServices.askConfirmPendingItem = [&asked] { return asked = true; };
+    g_uiDrag.askConfirmPendingItem = [&asked] { return asked = true; };
     m_modeMsgs.clear();
     StartDrag(1, potion, 1);
     DropAt(100, 60);
@@ -263,9 +265,9 @@ TEST_F(ItemStore, TakeOutDragsTheStoredEntryAndAltRightMovesOnlyUnderTheReadyFla
     m_wnd->OnLBtnDown(75, 20);  // beside the icon
     EXPECT_EQ(m_drag.m_source, 0);
 
-    g_uiServices.isKeyHeld = [](uint32_t key) { return key == platform::VK_MENU; };
+    g_uiInput.isKeyHeld = [](uint32_t key) { return key == platform::VK_MENU; };
     bool ready = true;
-    g_uiServices.takeItemMoveReady = [&ready] { return std::exchange(ready, false); };
+    g_uiDrag.takeItemMoveReady = [&ready] { return std::exchange(ready, false); };
     TopLevel("cart", 600, 400, 10, 10, 40);
     m_wnd->OnRBtnDown(45, 20);
     TopLevel("inventory", 600, 400, 10, 10, 8);

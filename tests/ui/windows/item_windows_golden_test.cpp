@@ -12,7 +12,9 @@
 #include "support/window_harness.h"
 #include "ui/drag_info.h"
 #include "ui/panel_golden.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_ports.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_base_wnd.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
@@ -59,15 +61,15 @@ protected:
             std::initializer_list<testing_support::ItemTablesFixture::Card>{});
         SetMemberNameSource(
             [](uint32_t id) { return id == kGoldenMaker ? std::string("Orla") : std::string(); });
-        g_uiServices.pendingItem = [this] { return &m_drag; };
-        g_uiServices.pendingItemIdText = [this] { return m_drag.m_name; };
+        g_uiDrag.pendingItem = [this] { return &m_drag; };
+        g_uiDrag.pendingItemIdText = [this] { return m_drag.m_name; };
         // The service's code page: the name box steps double-byte characters whole.
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         SetMemberNameSource(nullptr);
         ResetMsgStringTable();
         m_tables.reset();

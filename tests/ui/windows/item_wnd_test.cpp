@@ -1,6 +1,9 @@
 // The inventory window (8): what each tab shows, drops on the tab strip, the saved layout, the quick
 // moves, drags, use by double click, drops from other windows and the close step.
 #include "ui/windows/items/item_wnd.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_text_port.h"
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -25,7 +28,7 @@ protected:
         UITest::SetUp();
         LoadBuiltinTexts();
         // The service's code page: the tab captions are measured by whole characters.
-        g_uiServices.charNext = [](std::string_view text, size_t pos) {
+        g_uiText.charNext = [](std::string_view text, size_t pos) {
             return platform::CharNextEx(949, text, pos);
         };
         m_wnd = static_cast<UIItemWnd*>(g_windowMgr.MakeWindow(8));
@@ -142,9 +145,9 @@ TEST_F(ItemWnd, TheSavedLayoutBringsItBackMinimisedAndAnInvalidOneIsReset) {
 
 TEST_F(ItemWnd, AltRightClickMovesTheWholeCountToTheFirstOpenWindowOnly) {
     const InventoryItem potion = Add(4, 0, 12);
-    g_uiServices.isKeyHeld = [](uint32_t key) { return key == platform::VK_MENU; };
+    g_uiInput.isKeyHeld = [](uint32_t key) { return key == platform::VK_MENU; };
     bool ready = true;
-    g_uiServices.takeItemMoveReady = [&ready] { return std::exchange(ready, false); };
+    g_uiDrag.takeItemMoveReady = [&ready] { return std::exchange(ready, false); };
     TopLevel("trade", 0, 0, 10, 10, 31);
     TopLevel("storage", 0, 0, 10, 10, 33);
     m_wnd->OnRBtnDown(CellX(0), CellY(0));

@@ -19,7 +19,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/multi_line_edit.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/mail_wnds.h"
@@ -76,7 +77,7 @@ protected:
     }
     void TearDown() override {
         g_clientContext.WindowStates().m_mailAuction = MailAuctionLists();
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         m_kept.Restore();
         ItemPanelGoldenTest::TearDown();
     }
@@ -161,7 +162,7 @@ TEST_F(MailAuctionGolden, AuctionAddTabFilled) {
     DragInfo drag;
     drag.m_source = 1, drag.m_id = 9, drag.m_value = 1, drag.m_itemType = 5, drag.m_isIdentified = 1;
     drag.m_name = std::to_string(kMailKnife);
-    g_uiServices.pendingItem = [&drag] { return &drag; };
+    g_uiDrag.pendingItem = [&drag] { return &drag; };
     auction->SendMsg(nullptr, 38, 0, 0, 0, 0);
     auction->m_hoursEdit->SetText("60");
     ExpectFrameMatches("tests/ui/golden/auction_wnd_add.png");

@@ -21,6 +21,8 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_button.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/windows/items/mail_auction_texts.h"
 #include "ui/windows/items/mail_wnds.h"
 
@@ -53,9 +55,8 @@ protected:
         m_kept.Keep(g_clientContext.PlayerStatus().m_money);
         g_clientContext.PlayerStatus().m_money = 1200;
         // The texts a send carries are read while they live.
-        auto record = g_uiServices.sendModeMsg;
-        g_uiServices.sendModeMsg = [this, record](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
-                                                  intptr_t v4) {
+        auto record = g_uiMode.sendModeMsg;
+        g_uiMode.sendModeMsg = [this, record](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
             if (msg == 193) {
                 const char* block = reinterpret_cast<const char*>(v3);
                 m_sentTexts = {reinterpret_cast<const char*>(v1), reinterpret_cast<const char*>(v2),
@@ -128,7 +129,7 @@ TEST_F(MailWnds, RowsOpenTheirMailAndAnswerTheirSender) {
 }
 
 TEST_F(MailWnds, SendCutsRecipientAndTitleToTheirFieldsOnACharacterBoundary) {
-    g_uiServices.charNext = [](std::string_view text, size_t pos) {
+    g_uiText.charNext = [](std::string_view text, size_t pos) {
         return platform::CharNextEx(949, text, pos);
     };
     // A double-byte character would straddle the recipient's 24th byte and the title's 39th.
@@ -147,7 +148,7 @@ TEST_F(MailWnds, SendCutsRecipientAndTitleToTheirFieldsOnACharacterBoundary) {
 }
 
 TEST_F(MailWnds, SendRefusalsLeaveTheFormAndSendNothing) {
-    g_uiServices.isTextClean = [](std::string_view text) {
+    g_uiText.isTextClean = [](std::string_view text) {
         return text.find("rotten") == std::string_view::npos;
     };
     const std::string badWord = "불량단어가 검출되어 메일을 보낼수 없습니다.";
@@ -179,7 +180,7 @@ TEST_F(MailWnds, SendRefusalsLeaveTheFormAndSendNothing) {
 }
 
 TEST_F(MailWnds, RejectedTextTurnsRedAndNoTitleFocusesTheTitle) {
-    g_uiServices.isTextClean = [](std::string_view text) {
+    g_uiText.isTextClean = [](std::string_view text) {
         return text.find("rotten") == std::string_view::npos;
     };
     UIMailListWnd* list = OpenWriting("Oswin", "rotten", "fine");

@@ -19,7 +19,10 @@
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_drag_port.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/login/message_box.h"
@@ -39,7 +42,7 @@ protected:
         LoadBuiltinTexts();
         CatchChatLines();
         // A box is answered at its first frame: Enter says yes, Esc no; its text is kept.
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             auto* box = dynamic_cast<UIMessageBox*>(g_windowMgr.m_lastModalBox);
             if (box) m_boxes.push_back(box->m_countDown.m_shown);
             g_windowMgr.m_lastModalBox->SendMsg(nullptr, m_answerYes ? kMsgEnter : kMsgCancel, 0, 0, 0, 0);
@@ -302,7 +305,7 @@ TEST_F(MerchantWnds, TheCartMovesOneStackAtATimeAndStaysPutWhileTheSetUpIsOpen) 
     auto* cart = dynamic_cast<UIMerchantItemWnd*>(g_windowMgr.MakeWindow(40));
     ASSERT_NE(cart, nullptr);
     bool ready = true;
-    g_uiServices.takeItemMoveReady = [&ready] { return std::exchange(ready, false); };
+    g_uiDrag.takeItemMoveReady = [&ready] { return std::exchange(ready, false); };
     TopLevel("inventory", 600, 400, 10, 10, 8);
     TopLevel("storage", 600, 400, 10, 10, 33);
     cart->OnRBtnDown(45, 22);
@@ -319,7 +322,7 @@ TEST_F(MerchantWnds, TheCartMovesOneStackAtATimeAndStaysPutWhileTheSetUpIsOpen) 
     EXPECT_EQ(m_drag.m_source, 0);
     EXPECT_TRUE(m_sentModeMsgs.empty());
     // Alt + right shows the description even then.
-    g_uiServices.isKeyHeld = [](uint32_t key) { return key == platform::VK_MENU; };
+    g_uiInput.isKeyHeld = [](uint32_t key) { return key == platform::VK_MENU; };
     cart->OnRBtnDown(45, 22);
     EXPECT_NE(g_windowMgr.GetWindow(12), nullptr);
 }

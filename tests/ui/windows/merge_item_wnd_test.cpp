@@ -1,6 +1,7 @@
 // The item merge window (232): the grid's fit and scroll range, the icon hit test, ticks and the
 // Ctrl selection, the choice and cancel packets, and the merged count.
 #include "ui/windows/items/merge_item_wnd.h"
+#include "ui/ui_input_port.h"
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -20,7 +21,7 @@ protected:
         UITest::SetUp();
         LoadBuiltinTexts();
         CatchChatLines();
-        g_uiServices.isKeyHeld = [this](uint32_t key) { return key == platform::VK_CONTROL && m_ctrl; };
+        g_uiInput.isKeyHeld = [this](uint32_t key) { return key == platform::VK_CONTROL && m_ctrl; };
     }
     // Offers the indexes 1..count, each held with the item id the kinds give by position.
     CMergeItemWnd* Offer(std::vector<uint16_t> indexes, const std::vector<int>& kinds = {}) {

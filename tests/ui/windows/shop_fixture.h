@@ -11,6 +11,7 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/login/message_box.h"
 
 class ShopWndTest : public UITest {
@@ -20,7 +21,7 @@ protected:
         LoadBuiltinTexts();
         CatchChatLines();
         m_kept.Keep(g_clientContext.PlayerStatus().m_money) = 0;
-        g_uiServices.runModeFrame = [this] {
+        g_uiMode.runModeFrame = [this] {
             auto* box = static_cast<UIMessageBox*>(g_windowMgr.m_lastModalBox);
             std::string shown;
             for (const std::string& row : box->m_textViewer->m_rows) shown += row;

@@ -14,7 +14,7 @@
 #include "data/item_tables.h"
 #include "item_panel_golden.h"
 #include "support/window_harness.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -38,7 +38,7 @@ protected:
         OpenPanel();
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.ItemLists() = CItemLists();
         g_clientContext.EquipmentSets().ClearEquip();
         g_clientContext.PlayerName().SetPlayerName("");

@@ -15,7 +15,8 @@
 #include "item_panel_golden.h"
 #include "support/kept_values.h"
 #include "support/window_harness.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/basic_info_wnd.h"
 #include "ui/windows/status/equip_wnd.h"
@@ -57,7 +58,7 @@ protected:
         status.m_money = 12345, status.m_weight = 600, status.m_maxWeight = 1200;
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.EquipmentSets().ClearEquip();
         g_clientContext.EquipmentSets().ClearViewedEquip();
         for (InventoryItem& slot : g_clientContext.ShortcutSlots().m_specialEquip) slot = InventoryItem();
@@ -177,7 +178,7 @@ TEST_F(StatusGolden, TheFiguresWearTheirHeadgearAndTheLoopingOneMoves) {
     InspectedLook& viewed = c.EquipmentSets().m_inspectedLook;
     viewed.name = "Bramble", viewed.job = 7, viewed.sex = 1, viewed.hairStyle = 4;
     g_figureClock = 1000;
-    g_uiServices.now = [] { return g_figureClock; };
+    g_uiInput.now = [] { return g_figureClock; };
     UIWindow* own = g_windowMgr.MakeWindow(10);
     own->SendMsg(nullptr, 98, UIEquipWnd::kStatusButtonCommand, 0, 0, 0);  // the status window away
     own->Move(8, 8);

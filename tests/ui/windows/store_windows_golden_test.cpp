@@ -11,7 +11,7 @@
 #include "item_panel_golden.h"
 #include "support/window_harness.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_store_wnds.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
@@ -42,7 +42,7 @@ protected:
         status.m_money = 1234567, status.m_weight = 1600, status.m_maxWeight = 3000;
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.ItemLists() = CItemLists();
         CMapPropertyMgr::GetInstance()->SetProperty(g_clientContext.MapProperties().m_mapType, 40, 0);
         if (m_ownProperties) CMapPropertyMgr::DestroyInstance();

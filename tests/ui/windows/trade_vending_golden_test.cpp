@@ -11,7 +11,8 @@
 #include "context/window_ids.h"
 #include "item_panel_golden.h"
 #include "support/window_harness.h"
-#include "ui/ui_services.h"
+#include "ui/ui_ports.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 
@@ -32,13 +33,13 @@ protected:
                    {kTvKnife, "Knife", "Dagger", 3, "knife"},
                    {kTvCap, "Moss Cap", "Cap", 1, "moss_cap"}});
         g_clientContext.ItemLists() = CItemLists();
-        g_uiServices.actorName = [](uint32_t id) {
+        g_uiWorld.actorName = [](uint32_t id) {
             return id == 4242 ? std::string("Wendeline") : std::string();
         };
         OpenPanel();
     }
     void TearDown() override {
-        g_uiServices = UIServices{};
+        g_uiPorts = UIPorts{};
         g_clientContext.ItemLists() = CItemLists();
         CEquipmentSets& sets = g_clientContext.EquipmentSets();
         sets.ClearExchangeItems();

@@ -13,7 +13,8 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -43,26 +44,26 @@ void UseBarItem(const InventoryItem& item, bool askFirst) {
             if (askFirst && item.GetItemId() == kBoxedItemId &&
                 AskBarQuestion(GetMsgStr(kBoxedItemMsg)) == kBoxNo)
                 return;
-            g_uiServices.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
         case 10:
         case 16:
         case 17:
         case 19:
             if (item.m_wearState != kAmmunitionWorn) return;
-            g_uiServices.SendModeMsg(mode_msgs::kTakeOffItem, 15, 0, 0, 0);
-            g_uiServices.SendModeMsg(mode_msgs::kWearAmmunition, index, location, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kTakeOffItem, 15, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kWearAmmunition, index, location, 0, 0);
             return;
         case 18:
             // The ban's minutes left run as a negative number.
             if (g_clientContext.PlayerStatus().m_param4 < 0) return;
             if (AskBarQuestion(FormatCheckedMsg(GetMsgStr(kBannedUseMsg), {item.GetDisplayName()})) ==
                 kBoxYes)
-                g_uiServices.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
         default:
             if (item.m_location != 0 && item.m_wearState == 0 && item.m_isIdentified)
-                g_uiServices.SendModeMsg(mode_msgs::kEquipItem, index, location, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kEquipItem, index, location, 0, 0);
     }
 }
 
@@ -114,13 +115,13 @@ void BeginDrag(const ShortcutSlot& slot, int source, int number) {
     if (slot.id == 0) return;
     if (slot.kind == kSkillSlot) {
         const PlayerSkillInfo skill = g_clientContext.SkillLists().GetSkill(slot.id);
-        if (skill.m_isValid && skill.m_level != 0 && g_uiServices.beginDragSkill)
-            g_uiServices.beginDragSkill(source, slot.id, skill.m_skillName, slot.value, number);
+        if (skill.m_isValid && skill.m_level != 0 && g_uiDrag.beginDragSkill)
+            g_uiDrag.beginDragSkill(source, slot.id, skill.m_skillName, slot.value, number);
         return;
     }
     bool found = false;
     const InventoryItem item = HeldItem(slot.id, &found);
-    if (found && g_uiServices.beginDragItem) g_uiServices.beginDragItem(source, item, item.m_num, -1);
+    if (found && g_uiDrag.beginDragItem) g_uiDrag.beginDragItem(source, item, item.m_num, -1);
 }
 
 void UseSlot(const ShortcutSlot& slot, bool askFirst) {
@@ -128,8 +129,8 @@ void UseSlot(const ShortcutSlot& slot, bool askFirst) {
     if (slot.kind == kSkillSlot) {
         const PlayerSkillInfo skill = g_clientContext.SkillLists().GetSkill(slot.id);
         if (skill.m_isValid && skill.m_level != 0)
-            g_uiServices.SendModeMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(&skill),
-                                     slot.value, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(&skill), slot.value,
+                                 0, 0);
         return;
     }
     bool found = false;

@@ -14,7 +14,7 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
@@ -97,7 +97,7 @@ int UIChangeNameWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intptr
 std::vector<int> UIChangeNameWnd::NameRefusals(const std::string& name) {
     if (name.size() < size_t(kChangeNameMinBytes)) return {kChangeNameTooShortMsg};
     const bool edge = CPartyFriends::HasEdgeSpace(name.c_str());
-    if (!g_uiServices.IsTextClean(name)) {
+    if (!g_uiText.IsTextClean(name)) {
         if (edge) return {kChangeNameFilteredMsg, kChangeNameEdgeSpaceMsg};
         return {kChangeNameFilteredMsg};
     }

@@ -19,7 +19,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
@@ -181,13 +182,13 @@ void UIChatRoomMakeWnd::Submit() {
     const std::string title = m_titleEdit->GetText();
     const std::string password = m_passwordEdit->GetText();
     if (title.empty()) return RoomFormShowBox(kRoomFormNoTitleMsg);
-    if (!g_uiServices.IsTextClean(title)) return RoomFormShowBox(kRoomFormBadWordMsg);
+    if (!g_uiText.IsTextClean(title)) return RoomFormShowBox(kRoomFormBadWordMsg);
     if (g_serviceSettings.serviceType == 1 && !CPartyFriends::IsAsciiOnly(title.c_str()))
         return RoomFormShowBox(kRoomFormEnglishOnlyMsg);
     if (m_privacy == 1 && password.size() <= size_t(kRoomFormShortPassword))
         return RoomFormShowBox(password.empty() ? kRoomFormNoPasswordMsg : kRoomFormShortPasswordMsg);
     const ChatRoomRecord room{title, password, m_privacy == 0 ? 1 : 0, 0, m_limit, -1};
-    g_uiServices.SendModeMsg(Request(), reinterpret_cast<intptr_t>(&room), 0, 0, 0);
+    g_uiMode.SendModeMsg(Request(), reinterpret_cast<intptr_t>(&room), 0, 0, 0);
     g_windowMgr.DeleteWindow(OwnId());
 }
 

@@ -23,7 +23,7 @@
 #include "ui/text_markup.h"
 #include "ui/text_wrap.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -138,7 +138,7 @@ int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             switch (val1) {
                 case kIdOk: SendTypedLine(); return 0;
-                case kRoomIdLeave: g_uiServices.SendModeMsg(mode_msgs::kLeaveChatRoom, 0, 0, 0, 0); return 0;
+                case kRoomIdLeave: g_uiMode.SendModeMsg(mode_msgs::kLeaveChatRoom, 0, 0, 0, 0); return 0;
                 case kRoomIdSelectName: g_windowMgr.SelectOrAddListText(RoomTextArg(val2)); return 0;
                 default: return 0;
             }

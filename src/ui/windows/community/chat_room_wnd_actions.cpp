@@ -13,7 +13,9 @@
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_room_record.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_chat_room_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_room_wnd.h"
@@ -48,7 +50,7 @@ void UIChatRoomWnd::SendTypedLine() {
     if (!selected.empty() && line.front() != '/' &&
         selected != g_clientContext.PlayerName().GetPlayerName()) {
         mgr.m_chatText = line;
-        g_uiServices.SendModeMsg(mode_msgs::kWhisper, reinterpret_cast<intptr_t>(selected.c_str()), 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kWhisper, reinterpret_cast<intptr_t>(selected.c_str()), 0, 0, 0);
     } else if (!g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) {
         int talkType = 0;
         TalkArgs args;
@@ -57,7 +59,7 @@ void UIChatRoomWnd::SendTypedLine() {
         if (index != -1) mgr.m_chatText = line.substr(std::min(line.size(), size_t(std::max(index, 0))));
         if (talkType == kRoomActPlainTalkType) talkType = kRoomActRoomTalkType;
         if (talkType == kRoomActLogTalkType) talkType = kRoomActRoomLogTalkType;
-        g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
     }
     m_edit->PushHistory();
     m_edit->SetText("");
@@ -94,7 +96,7 @@ void UIChatRoomWnd::OpenMenu() {
             if (befriend) add(kRoomActMsgAddFriend, kRoomActPickAddFriend);
         }
     }
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kChatRoomWnd, mouse.x, mouse.y);
 }
 
@@ -104,15 +106,15 @@ void UIChatRoomWnd::PickMenu(int position) {
     const auto name = reinterpret_cast<intptr_t>(selected.c_str());
     switch (m_menu[size_t(position)].value) {
         case kRoomActPickExpel:
-            if (!selected.empty()) g_uiServices.SendModeMsg(mode_msgs::kExpelFromChatRoom, name, 0, 0, 0);
+            if (!selected.empty()) g_uiMode.SendModeMsg(mode_msgs::kExpelFromChatRoom, name, 0, 0, 0);
             break;
         case kRoomActPickHandOver:
-            if (!selected.empty()) g_uiServices.SendModeMsg(mode_msgs::kHandOverChatRoom, name, 0, 0, 0);
+            if (!selected.empty()) g_uiMode.SendModeMsg(mode_msgs::kHandOverChatRoom, name, 0, 0, 0);
             break;
         case kRoomActPickSettings:
             if (UIWindow* settings = g_windowMgr.MakeWindow(window_ids::kChatRoomChangeWnd)) {
                 ChatRoomRecord room;
-                if (g_uiServices.readGameChatRoom) g_uiServices.readGameChatRoom(room);
+                if (g_uiChatRoom.readGameChatRoom) g_uiChatRoom.readGameChatRoom(room);
                 settings->SendMsg(this, kRoomActRoomRecordMsg, reinterpret_cast<intptr_t>(&room), 0, 0, 0);
             }
             break;

@@ -11,7 +11,7 @@
 #include "ui/check_file_name.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_chat_room_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_room_wnd.h"
@@ -105,11 +105,11 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
     if (!reader.Next(record) || record.tag != kRoomStateTagOpen) return;
     RoomStateChatLine(GetMsgStr(kRoomStateMadeMsg), kRoomStateMadeColour);
     ChatRoomRecord game;
-    if (g_uiServices.readGameChatRoom) g_uiServices.readGameChatRoom(game);
+    if (g_uiChatRoom.readGameChatRoom) g_uiChatRoom.readGameChatRoom(game);
     const auto both = [&](auto apply) {
         apply(m_room);
         apply(game);
-        if (g_uiServices.writeGameChatRoom) g_uiServices.writeGameChatRoom(game);
+        if (g_uiChatRoom.writeGameChatRoom) g_uiChatRoom.writeGameChatRoom(game);
     };
     const auto number = [&](int32_t ChatRoomRecord::*field) {
         both([&](ChatRoomRecord& room) {

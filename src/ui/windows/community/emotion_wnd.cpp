@@ -15,7 +15,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -107,7 +107,7 @@ void UIEmotionWnd::SetShortCutText(const char* text, int row) {
 
 void UIEmotionWnd::SaveShortCuts() {
     namespace reg = platform::registry;
-    const std::string program = g_uiServices.ProgramKey();
+    const std::string program = g_uiShell.ProgramKey();
     // Without the program's key there is no place for the settings.
     if (program.empty()) return;
     const std::string key = program + kEmotionMacroKey;

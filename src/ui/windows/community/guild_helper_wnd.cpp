@@ -8,7 +8,8 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -34,7 +35,7 @@ void GuildHelperText(UIWindow& window, int x, int y, int msg) {
 void FadeCreationForm(uint32_t alpha) {
     if (UIWindow* form = g_windowMgr.GetWindow(window_ids::kCreateGuildWnd)) {
         form->m_alphaTarget = alpha;
-        form->m_fadeStartTime = g_uiServices.Now();
+        form->m_fadeStartTime = g_uiInput.Now();
     }
 }
 
@@ -152,9 +153,9 @@ void UICreateGuildWnd::OnOk() {
         return;
     }
     if (m_mode == kDisband) {
-        g_uiServices.SendModeText(mode_msgs::kBreakGuild, name.c_str());
+        g_uiMode.SendModeText(mode_msgs::kBreakGuild, name.c_str());
         g_windowMgr.DeleteWindow(window_ids::kCreateGuildWnd2);
     } else {
-        g_uiServices.SendModeText(mode_msgs::kMakeGuild, name.c_str());
+        g_uiMode.SendModeText(mode_msgs::kMakeGuild, name.c_str());
     }
 }

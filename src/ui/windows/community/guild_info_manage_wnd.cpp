@@ -13,7 +13,8 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -34,15 +35,15 @@ void UIGuildInfoManageWnd::OnCreate(int, int) {
     MakeTabs();
     m_selectedAlly = m_selectedHostile = -1;
     CGuildInfo& guild = Guild();
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     // The relations come with the basic information: the handlers that add one wait for this ask.
     guild.m_relationListAsked = 1;
-    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     guild.m_memberListAsked = 1;
-    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 1, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 1, 0, 0, 0);
     m_emblemFileName = g_clientContext.ResourceNames().MakeEmblemFileName(m_guildId, m_emblemVersion);
     if (!CResourceCache::GetInstance().IsExist(m_emblemFileName.c_str()))
-        g_uiServices.SendModeMsg(mode_msgs::kRequestEmblem, m_guildId, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kRequestEmblem, m_guildId, 0, 0, 0);
     m_emblemButton = AddBitmapButton(this, "유저인터페이스\\btn_edit", kInfoEmblemButtonId, 0, 0);
     m_disbandButton = AddBitmapButton(this, "유저인터페이스\\btn_disBand", kInfoDisbandButtonId, 0, 0);
     PlaceMasterButtons();
@@ -82,7 +83,7 @@ void UIGuildInfoManageWnd::OpenMenu() {
     m_menu.clear();
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (Guild().m_isMaster) m_menu.push_back({GetMsgStr(kInfoDeleteTextMsg), kInfoPickDelete});
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildInfoManageWnd, mouse.x, mouse.y);
 }
 
@@ -96,7 +97,7 @@ void UIGuildInfoManageWnd::PickMenu(int index) {
         if (relation.m_relation != kind) continue;
         if (seen == row) {
             if (relation.m_guildId != 0)
-                g_uiServices.SendModeMsg(mode_msgs::kDropGuildRelation, relation.m_guildId, kind, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kDropGuildRelation, relation.m_guildId, kind, 0, 0);
             return;
         }
         if (++seen == kRowsShown) return;
@@ -114,9 +115,9 @@ void UIGuildInfoManageWnd::OpenEmblemPicker() {
 void UIGuildInfoManageWnd::UploadEmblem(int row) {
     if (row < 0 || size_t(row) >= m_emblemFiles.size()) return;
     if (!PrepareEmblem(*std::next(m_emblemFiles.begin(), row))) return;
-    g_uiServices.SendModeMsg(mode_msgs::kUploadEmblem, reinterpret_cast<intptr_t>(m_emblemData.data()),
-                             intptr_t(m_emblemData.size()), m_guildId, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kRequestEmblem, m_guildId, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kUploadEmblem, reinterpret_cast<intptr_t>(m_emblemData.data()),
+                         intptr_t(m_emblemData.size()), m_guildId, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kRequestEmblem, m_guildId, 0, 0, 0);
 }
 
 int UIGuildInfoManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

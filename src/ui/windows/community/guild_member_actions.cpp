@@ -13,7 +13,8 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/guild_member_manage_wnd.h"
@@ -75,7 +76,7 @@ void UIGuildMemberManageWnd::SendChanges() {
     sent.clear();
     for (const auto& [charId, change] : m_pending)
         sent[charId] = {change.accountId, change.charId, change.positionId};
-    g_uiServices.SendModeMsg(mode_msgs::kSendMemberPositions, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kSendMemberPositions, 0, 0, 0, 0);
     m_pending.clear();
 }
 
@@ -97,7 +98,7 @@ void UIGuildMemberManageWnd::OpenMenu() {
     } else if (member->m_name != guild.m_masterName) {
         m_menu.push_back({GetMsgStr(kMemberLeaveText), kMemberPickLeave});
     }
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildMemberManageWnd, mouse.x, mouse.y);
 }
 
@@ -106,7 +107,7 @@ void UIGuildMemberManageWnd::PickMenu(int index) {
     if (index < 0 || size_t(index) >= m_menu.size() || !member) return;
     switch (m_menu[size_t(index)].value) {
         case kMemberPickInfo:
-            g_uiServices.SendModeMsg(mode_msgs::kGuildMemberInfo, member->m_accountId, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kGuildMemberInfo, member->m_accountId, 0, 0, 0);
             break;
         case kMemberPickExpel:
             if (UIWindow* expel = g_windowMgr.MakeWindow(window_ids::kGuildBanReasonDescWnd)) {
@@ -120,8 +121,8 @@ void UIGuildMemberManageWnd::PickMenu(int index) {
             g_windowMgr.MakeWindow(window_ids::kGuildLeaveReasonDescWnd);
             break;
         case kMemberPickInvite:
-            g_uiServices.SendModeMsg(mode_msgs::kPartyInvite,
-                                     reinterpret_cast<intptr_t>(member->m_name.c_str()), 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kPartyInvite, reinterpret_cast<intptr_t>(member->m_name.c_str()),
+                                 0, 0, 0);
             break;
         default: break;
     }

@@ -10,7 +10,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -24,9 +24,9 @@ constexpr int kMemberMenuPickMsg = 48, kMemberOpenMenuMsg = 49;
 void UIGuildMemberManageWnd::OnCreate(int w, int h) {
     MakeTabs();
     CGuildInfo& guild = Guild();
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     guild.m_memberListAsked = 1;
-    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 1, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 1, 0, 0, 0);
     m_members = guild.m_members;
     m_top = 0, m_selected = 10, m_perRow = 1, m_visibleRows = kRows, m_scrollable = false;
     for (int r = 0; r < kRows; ++r) {

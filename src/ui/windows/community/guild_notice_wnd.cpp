@@ -12,7 +12,7 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -28,7 +28,7 @@ void UIGuildNoticeWnd::OnCreate(int w, int) {
     MakeTabs();
     m_subjectCommitted = m_bodyCommitted = false;
     CGuildInfo& guild = Guild();
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     m_subjectEdit = AddField(w - 60, 50, 66, kNoticeSubjectBytes, kNoticeSubjectId);
     g_windowMgr.SetFocusEdit(m_subjectEdit);
     for (int i = 0; i < kBodyLines; ++i)
@@ -62,9 +62,9 @@ void UIGuildNoticeWnd::SendNotice() {
     const CGuildInfo& guild = Guild();
     if (guild.m_isMaster && m_subjectEdit) {
         const std::string subject = m_subjectEdit->GetText();
-        g_uiServices.SendModeMsg(mode_msgs::kSendGuildNotice, guild.m_guildId,
-                                 reinterpret_cast<intptr_t>(subject.c_str()),
-                                 reinterpret_cast<intptr_t>(body.c_str()), 0);
+        g_uiMode.SendModeMsg(mode_msgs::kSendGuildNotice, guild.m_guildId,
+                             reinterpret_cast<intptr_t>(subject.c_str()),
+                             reinterpret_cast<intptr_t>(body.c_str()), 0);
     }
     m_subjectCommitted = m_bodyCommitted = false;
     PlaceSendButton();

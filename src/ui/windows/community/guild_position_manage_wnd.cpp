@@ -15,7 +15,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -41,9 +41,9 @@ void UIGuildPositionManageWnd::OnCreate(int w, int h) {
     MakeTabs();
     CGuildInfo& guild = Guild();
     m_positions = guild.m_positions;
-    if (guild.m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    if (guild.m_masterName.empty()) g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
     guild.m_positionListAsked = 1;
-    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 2, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 2, 0, 0, 0);
     m_top = 0, m_selected = 0, m_perRow = 1, m_visibleRows = kRows, m_scrollable = false;
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);
@@ -143,7 +143,7 @@ void UIGuildPositionManageWnd::SendChanges() {
         settings[id] = {position.m_title,
                         (position.m_values[0] ? 0x01 : 0) | (position.m_values[1] ? 0x10 : 0),
                         {position.m_first, position.m_values[2]}};
-    g_uiServices.SendModeMsg(mode_msgs::kSendPositionSettings, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kSendPositionSettings, 0, 0, 0, 0);
     m_pending.clear();
     if (m_okButton) m_okButton->Move(-200, -200);
     InvalidateAll();

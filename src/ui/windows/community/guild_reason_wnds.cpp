@@ -10,7 +10,7 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
@@ -39,7 +39,7 @@ void UIGuildLeaveReasonDescWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
 int UIGuildLeaveReasonDescWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                        intptr_t val4) {
     if (msg == kMsgCommand && (val1 == kIdOk || val1 == kIdCancel)) {
-        if (val1 == kIdOk) g_uiServices.SendModeText(mode_msgs::kLeaveGuild, m_reasonEdit->GetText());
+        if (val1 == kIdOk) g_uiMode.SendModeText(mode_msgs::kLeaveGuild, m_reasonEdit->GetText());
         g_windowMgr.DeleteWindow(window_ids::kGuildLeaveReasonDescWnd);
         return 0;
     }
@@ -60,8 +60,8 @@ int UIGuildBanReasonDescWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, i
         const std::string reason = m_reasonEdit->GetText();
         g_windowMgr.DeleteWindow(window_ids::kGuildBanReasonDescWnd);
         if (val1 == kIdOk)
-            g_uiServices.SendModeText(mode_msgs::kExpelFromGuild, reinterpret_cast<intptr_t>(member.data()),
-                                      reason.c_str());
+            g_uiMode.SendModeText(mode_msgs::kExpelFromGuild, reinterpret_cast<intptr_t>(member.data()),
+                                  reason.c_str());
         return 0;
     }
     return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

@@ -15,7 +15,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -31,8 +32,8 @@ constexpr int kSkillPageRaiseX = 78;
 
 void UIGuildSkillWnd::OnCreate(int w, int h) {
     MakeTabs();
-    if (Guild().m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, kSkillPageAskedKind, 0, 0, 0);
+    if (Guild().m_masterName.empty()) g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, kSkillPageAskedKind, 0, 0, 0);
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);
     m_scrollBar->Setup(w - 15, 41, UIScrollBar::kVertical, h - 70);
@@ -99,7 +100,7 @@ void UIGuildSkillWnd::OnRBtnUp(int, int) { SendMsg(this, kSkillPageOpenMenuMsg, 
 void UIGuildSkillWnd::Raise(int row) {
     if (g_clientContext.SkillLists().m_guildSkillPoints == 0) return;
     if (const PlayerSkillInfo* skill = SkillAt(m_top + row))
-        g_uiServices.SendModeMsg(mode_msgs::kRaiseSkill, skill->m_skillId, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kRaiseSkill, skill->m_skillId, 0, 0, 0);
 }
 
 void UIGuildSkillWnd::UseSelected() {
@@ -110,15 +111,15 @@ void UIGuildSkillWnd::UseSelected() {
 
 void UIGuildSkillWnd::Use(const PlayerSkillInfo* skill) {
     if (!skill || skill->m_level == 0) return;
-    g_uiServices.SendModeMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(skill),
-                             g_clientContext.PlayerStatus().GetSkillValue(skill->m_skillId), 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(skill),
+                         g_clientContext.PlayerStatus().GetSkillValue(skill->m_skillId), 0, 0);
 }
 
 void UIGuildSkillWnd::OpenMenu() {
     m_menu.clear();
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (SkillAt(m_selected)) m_menu.push_back({GetMsgStr(kSkillPageDescribeTextMsg), kSkillPagePickDescribe});
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildSkillWnd, mouse.x, mouse.y);
 }
 

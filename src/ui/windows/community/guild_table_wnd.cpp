@@ -9,7 +9,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -40,8 +40,8 @@ void UIGuildTableWnd::PlaceText(UIStaticText* text, const std::string& value, in
 void UIGuildTableWnd::OnCreate(int w, int h) {
     MakeTabs();
     const TableLayout& layout = Layout();
-    if (Guild().m_masterName.empty()) g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kGuildPageRequest, layout.askedKind, 0, 0, 0);
+    if (Guild().m_masterName.empty()) g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kGuildPageRequest, layout.askedKind, 0, 0, 0);
     m_top = 0, m_selected = 0, m_perRow = 1, m_visibleRows = layout.rows, m_scrollable = false;
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);

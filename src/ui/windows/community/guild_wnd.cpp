@@ -15,7 +15,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -72,7 +72,7 @@ bool UIGuildWnd::IsTabAllowed(int tab, int32_t rights) {
 
 void UIGuildWnd::MakeTabs() {
     if (m_tabLabels[0]) return;
-    if (Guild().m_pageAccessMask == -1) g_uiServices.SendModeMsg(mode_msgs::kGuildRightsRequest, 0, 0, 0, 0);
+    if (Guild().m_pageAccessMask == -1) g_uiMode.SendModeMsg(mode_msgs::kGuildRightsRequest, 0, 0, 0, 0);
     for (int i = 0; i < kTabs; ++i) {
         auto* label = new UIStaticText;
         label->Create(kTabWidth - 4, 15);

@@ -7,7 +7,7 @@
 #include "core/service_settings.h"
 #include "ui/text_input.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ void UIKeyStrokeWnd::OnDraw() {
     FillRect(1, 1, m_w - 2, m_h - 2, ColorChipArgb(2, 2));
     const uint32_t border = ColorChipArgb(22, 2);
     DrawRectFrame(0, 0, m_w, m_h, border);
-    const UITextInput* input = g_uiServices.textInput ? g_uiServices.textInput() : nullptr;
+    const UITextInput* input = g_uiText.textInput ? g_uiText.textInput() : nullptr;
     const std::string keys = input ? input->GetCompositionText() : std::string();
     for (size_t k = 0; k < 4 && 2 * k < keys.size(); ++k) {
         if (keys[2 * k] == 0) continue;

@@ -11,7 +11,8 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -109,14 +110,14 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
             if (m_page == kFriendPage) {
                 const uint32_t account = entry->accountId, character = entry->charId;
                 if (MessengerAsks(356))
-                    g_uiServices.SendModeMsg(mode_msgs::kDeleteFriend, account, character, 0, 0);
+                    g_uiMode.SendModeMsg(mode_msgs::kDeleteFriend, account, character, 0, 0);
             } else if (!IsOwnName(name) && MessengerAsks(363)) {
-                g_uiServices.SendModeText(mode_msgs::kPartyExpel, name.c_str());
+                g_uiMode.SendModeText(mode_msgs::kPartyExpel, name.c_str());
             }
             return;
         case kMsgrLeave:
             if (entry && IsOwnName(name) && MessengerAsks(357))
-                g_uiServices.SendModeMsg(mode_msgs::kPartyLeave, 0, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kPartyLeave, 0, 0, 0, 0);
             return;
         case kMsgrFormParty:
             CloseIfOpen(window_ids::kFriendOptionWnd);
@@ -126,7 +127,7 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
             return;
         case kMsgrLeaveParty:
             if (MessengerAsks(357)) {
-                g_uiServices.SendModeMsg(mode_msgs::kPartyLeave, 0, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kPartyLeave, 0, 0, 0, 0);
                 CloseIfOpen(window_ids::kPartyInvitationToWnd);
             }
             return;
@@ -182,7 +183,7 @@ void UIMessengerGroupWnd::OpenMenu() {
             }
         }
     }
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kMessengerGroupWnd, mouse.x, mouse.y);
 }
 
@@ -193,14 +194,14 @@ void UIMessengerGroupWnd::PickMenu(int position) {
         case kMsgrPickExpel:
         case kMsgrPickDelete: RunCommand(kMsgrDelete, this); return;
         case kMsgrPickInfo: RunCommand(kMsgrInfo, this); return;
-        case kMsgrPickInvite: g_uiServices.SendModeText(mode_msgs::kPartyInvite, entry->name.c_str()); return;
+        case kMsgrPickInvite: g_uiMode.SendModeText(mode_msgs::kPartyInvite, entry->name.c_str()); return;
         case kMsgrPickWhisper: RunCommand(kMsgrWhisper, this); return;
         case kMsgrPickLeave: RunCommand(kMsgrLeave, this); return;
         case kMsgrPickLeader:
             if (!entry->offline) {
                 const uint32_t account = entry->accountId;
                 if (MessengerAsks(1533))
-                    g_uiServices.SendModeMsg(mode_msgs::kPartyLeaderChange, account, 0, 0, 0);
+                    g_uiMode.SendModeMsg(mode_msgs::kPartyLeaderChange, account, 0, 0, 0);
             } else {
                 g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
                 g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(1534), kMsgrRedLine,

@@ -6,7 +6,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/gauge.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/messenger_group_wnd.h"
 
@@ -47,20 +48,20 @@ void UIMessengerGroupWnd::OnLBtnDown(int x, int y) {
         UIFrameWnd::OnLBtnDown(x, y);
         if (UIWindow* companion = g_windowMgr.GetWindow(CompanionId())) {
             companion->m_alphaTarget = kMsgrDrawFadeAlpha;
-            companion->m_fadeStartTime = g_uiServices.Now();
+            companion->m_fadeStartTime = g_uiInput.Now();
         }
         return;
     }
     if (HitTestRow(x, y)) Invalidate();
     const FriendInfo* entry = Selected();
-    if (entry && !entry->offline && g_uiServices.listClick) g_uiServices.listClick(entry->accountId);
+    if (entry && !entry->offline && g_uiMode.listClick) g_uiMode.listClick(entry->accountId);
 }
 
 void UIMessengerGroupWnd::OnLBtnUp(int x, int y) {
     UIFrameWnd::OnLBtnUp(x, y);
     if (UIWindow* companion = g_windowMgr.GetWindow(CompanionId())) {
         companion->m_alphaTarget = kMsgrDrawOpaque;
-        companion->m_fadeStartTime = g_uiServices.Now();
+        companion->m_fadeStartTime = g_uiInput.Now();
     }
 }
 

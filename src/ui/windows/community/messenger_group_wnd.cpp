@@ -18,7 +18,8 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/emotion_wnd.h"
@@ -40,7 +41,7 @@ constexpr MessengerButton kMsgrButtons[UIMessengerGroupWnd::kButtons] = {
 constexpr int kMsgrLockedButton = 5, kMsgrUnlockedButton = 6, kMsgrInfoButton = 2, kMsgrFirstPartyButton = 7;
 
 bool MessengerPartyGauges(int page) {
-    return page == UIMessengerGroupWnd::kPartyPage && g_uiServices.IsGameMode();
+    return page == UIMessengerGroupWnd::kPartyPage && g_uiMode.IsGameMode();
 }
 
 // Visible rows by the scroll bar's length for these services, else by the window's height.
@@ -125,7 +126,7 @@ bool UIMessengerGroupWnd::EntryHp(const FriendInfo& entry, int* hp, int* maxHp) 
         *maxHp = int(player.GetMaxHp());
         return true;
     }
-    return g_uiServices.actorHp && g_uiServices.actorHp(entry.accountId, hp, maxHp);
+    return g_uiWorld.actorHp && g_uiWorld.actorHp(entry.accountId, hp, maxHp);
 }
 
 void UIMessengerGroupWnd::Refresh() {

@@ -21,7 +21,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/text_viewer.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/world_map_wnd.h"
 
@@ -299,7 +300,7 @@ void UINavigationWnd::FillRouteList() {
 }
 
 int UINavigationWnd::PickedRow(UIListBoxNavi* list, intptr_t recorded) const {
-    const int row = g_uiServices.IsReplayPlayback() ? int(recorded) : list->m_selected;
+    const int row = g_uiReplay.IsReplayPlayback() ? int(recorded) : list->m_selected;
     return row == -1 ? -1 : row;
 }
 
@@ -335,7 +336,7 @@ int UINavigationWnd::Command(UIWindow* sender, int id, intptr_t val2, intptr_t v
         case kNaviComboCommand:
             if (val2 == 1) navi->SearchType() = int(val3);
             Invalidate();
-            if (g_uiServices.IsReplayPlayback()) m_combo->SendMsg(this, 57, val3, 0, 0, 0);
+            if (g_uiReplay.IsReplayPlayback()) m_combo->SendMsg(this, 57, val3, 0, 0, 0);
             break;
         case kNaviStart: {
             Invalidate();
@@ -415,7 +416,7 @@ int UINavigationWnd::Command(UIWindow* sender, int id, intptr_t val2, intptr_t v
 void UINavigationWnd::BlinkTick() {
     CNavigation* navi = Navi();
     if (!navi || navi->FoldFlag() || navi->PictureMode() != 2) return;
-    const int t = int(g_uiServices.Now() % 1000);
+    const int t = int(g_uiInput.Now() % 1000);
     if (t - m_lastBlink > 100) {
         m_lastBlink = t;
         Invalidate();

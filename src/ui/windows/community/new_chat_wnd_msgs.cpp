@@ -16,7 +16,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/tab_control.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/new_chat_wnd.h"
@@ -80,7 +81,7 @@ void ShowPopup(UIWindow* popup, int selected, int height, int x, int y) {
 
 int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                           intptr_t val4) {
-    if (g_uiServices.IsReplayPlayback() && !g_uiServices.IsReplayChatShown()) return 1;
+    if (g_uiReplay.IsReplayPlayback() && !g_uiReplay.IsReplayChatShown()) return 1;
     switch (msg) {
         case kStepMsg:
             if (IsHistoryOpen()) StepLineCount(val1 == 0);
@@ -190,7 +191,7 @@ void UINewChatWnd::SendTypedLine() {
     const std::string name = m_nameEdit ? m_nameEdit->GetText() : std::string();
     if (!name.empty() && line.front() != '/') {
         mgr.m_chatText = line;
-        g_uiServices.SendModeText(mode_msgs::kWhisper, name.c_str(), 0, 0, 0);
+        g_uiMode.SendModeText(mode_msgs::kWhisper, name.c_str(), 0, 0, 0);
         return;
     }
     if (g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) return;
@@ -198,7 +199,7 @@ void UINewChatWnd::SendTypedLine() {
     TalkArgs args;
     const int index = g_clientContext.SlashCommands().ParseSlashCommand(line.c_str(), talkType, args.text);
     if (index != -1) mgr.m_chatText = line.substr(std::min(line.size(), size_t(std::max(index, 0))));
-    g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
 }
 
 void UINewChatWnd::OpenWhisperNames() {

@@ -12,7 +12,9 @@
 #include "context/skill_lists.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/bar_clocks.h"
 #include "ui/windows/community/bar_slots.h"
@@ -70,7 +72,7 @@ void UIQuikSlotWnd::OnLBtnDown(int x, int y) {
         UIFrameWnd::OnLBtnDown(x, y);
         return;
     }
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const int c = HitTest(x, y);
     if (c >= 0) bar_slots::BeginDrag(m_slots[c], kQuickSlotDragSource, c);
 }
@@ -93,8 +95,8 @@ void UIQuikSlotWnd::OnMouseHover(int x, int y) {
     }
     if (c < 0) return;
     const std::string text = bar_slots::Tooltip(m_slots[c], std::string(), false);
-    if (text.empty() || !g_uiServices.showBalloonText) return;
-    g_uiServices.showBalloonText(text, m_x + (x - 4) / 29 * 29 + 4, m_y - 17, 0xFFFFFFFF);
+    if (text.empty() || !g_uiMode.showBalloonText) return;
+    g_uiMode.showBalloonText(text, m_x + (x - 4) / 29 * 29 + 4, m_y - 17, 0xFFFFFFFF);
 }
 
 void UIQuikSlotWnd::OnDrop(int x, int y, DragInfo* drag) {
@@ -105,7 +107,7 @@ void UIQuikSlotWnd::OnDrop(int x, int y, DragInfo* drag) {
         else
             DropItem(column, *drag);
     }
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIQuikSlotWnd::DropSkill(int column, const DragInfo& drag) {
@@ -125,7 +127,7 @@ void UIQuikSlotWnd::DropSkill(int column, const DragInfo& drag) {
     if (!skill.m_isValid || skill.m_level == 0) return;
     StoredQuickSlots().SetExtraShortcutSlot(kSkillSlot, skillId, drag.m_level, column);
     if (column != source) bar_clocks::RemoveFirstClockAt(&SkillDelay::quickSlotTimers, column);
-    if (delay && bar_clocks::Runs(*delay, g_uiServices.Now())) {
+    if (delay && bar_clocks::Runs(*delay, g_uiInput.Now())) {
         std::vector<CoolTimeSlot>& clocks = delay->quickSlotTimers;
         if (CoolTimeSlot* moved = bar_clocks::FindClock(clocks, source)) {
             moved->m_index = column;

@@ -14,7 +14,8 @@
 #include "ui/controls/control_support.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/number_text.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/search_store_info_wnd.h"
@@ -127,9 +128,9 @@ void UISerachStoreInfoWnd::OnMouseHover(int x, int y) {
         return;
     int sx = (x - 40) / 32 * 32 + 40, sy = (y - 17) / 32 * 32 + 1;
     ClientToScreen(&sx, &sy);
-    if (overName) g_uiServices.SetCursor(kStoreShopCursor);
-    g_uiServices.ShowBalloonText(overName ? result->title : result->item.GetDisplayName(), sx, sy,
-                                 CResourceNames::GetItemNameColor(result->item));
+    if (overName) g_uiInput.SetCursor(kStoreShopCursor);
+    g_uiMode.ShowBalloonText(overName ? result->title : result->item.GetDisplayName(), sx, sy,
+                             CResourceNames::GetItemNameColor(result->item));
     Invalidate();
 }
 

@@ -14,7 +14,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -53,12 +53,12 @@ void UISeekPartyWnd::OnCreate(int w, int h) {
         AddBitmapButton(this, std::string(kBookingUi) + "btn_rewrite", kRecruitRewriteId, w - 92, h - 24);
     m_animationType = std::rand() % kRecruitAnimations;
     m_frame = 1;
-    m_lastStep = g_uiServices.Now();
+    m_lastStep = g_uiInput.Now();
     m_elapsedMs = m_lastStep - g_clientContext.WindowStates().m_bookingPostTime;
 }
 
 void UISeekPartyWnd::OnProcess() {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (now - m_lastStep <= kFrameMs) return;
     m_lastStep = now;
     m_frame = m_frame < kRecruitLastFrames[m_animationType] ? m_frame + 1 : 0;

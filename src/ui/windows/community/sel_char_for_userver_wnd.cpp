@@ -16,7 +16,8 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/char_info_balloon.h"
@@ -39,7 +40,7 @@ int UServerBox(int msg, int kind) {
 
 const CHARACTER_INFO* UServerRecord(int slot) {
     return reinterpret_cast<const CHARACTER_INFO*>(
-        g_uiServices.SendModeMsg(mode_msgs::kLoginCharacterBySlot, slot, 0, 0, 0));
+        g_uiMode.SendModeMsg(mode_msgs::kLoginCharacterBySlot, slot, 0, 0, 0));
 }
 
 // The name field holds 24 bytes, not always a terminator.
@@ -71,7 +72,7 @@ UISelCharForUServerWnd::UISelCharForUServerWnd() {
     m_charCount = std::clamp(g_clientContext.LoginValues().m_unifiedCharCount, 0, kSlots);
     m_columns = m_charCount > kUServerNarrowChars ? kUServerWideColumns : kUServerNarrowColumns;
     m_empty.fill(1);
-    m_startTime = g_uiServices.Now();
+    m_startTime = g_uiInput.Now();
 }
 
 UISelCharForUServerWnd::~UISelCharForUServerWnd() { RemoveBalloon(); }

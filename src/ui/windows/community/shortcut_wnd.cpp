@@ -16,7 +16,9 @@
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/bar_clocks.h"
@@ -97,7 +99,7 @@ void UIShortCutWnd::SetShow(int flag) {
 }
 
 void UIShortCutWnd::OnProcess() {
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     m_hoveredColumn = HitTest(mouse.x - m_x, mouse.y - m_y);
     Invalidate();
 }
@@ -128,7 +130,7 @@ void UIShortCutWnd::OnLBtnDown(int x, int y) {
         UIFrameWnd::OnLBtnDown(x, y);
         return;
     }
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const int column = HitTest(x, y);
     if (column < 0) return;
     const int n = column + kColumns * ShortcutPage();
@@ -158,8 +160,8 @@ void UIShortCutWnd::OnMouseHover(int x, int y) {
     const HotKeyInfo key = g_clientContext.ChatMacros().GetHotKey(kShortcutHotKeyList, n);
     const std::string keyText = key.secondText.empty() ? std::string() : key.firstText;
     const std::string text = bar_slots::Tooltip(m_slots[n], keyText, true);
-    if (!g_uiServices.showBalloonText) return;
-    g_uiServices.showBalloonText(text, m_x + (x - 4) / 29 * 29 + 4, m_y - 17, 0xFFFFFFFF);
+    if (!g_uiMode.showBalloonText) return;
+    g_uiMode.showBalloonText(text, m_x + (x - 4) / 29 * 29 + 4, m_y - 17, 0xFFFFFFFF);
 }
 
 void UIShortCutWnd::OnDrop(int x, int y, DragInfo* drag) {
@@ -171,7 +173,7 @@ void UIShortCutWnd::OnDrop(int x, int y, DragInfo* drag) {
         else
             DropItem(column, row, *drag);
     }
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIShortCutWnd::DropSkill(int column, int row, const DragInfo& drag) {
@@ -195,7 +197,7 @@ void UIShortCutWnd::DropSkill(int column, int row, const DragInfo& drag) {
     SkillDelay* delay = bar_clocks::FindDelay(bar_clocks::DelayIdOf(skillId));
     int x = 0, y = 0;
     SlotPosition(n, &x, &y);
-    if (delay && bar_clocks::Runs(*delay, g_uiServices.Now())) {
+    if (delay && bar_clocks::Runs(*delay, g_uiInput.Now())) {
         std::vector<CoolTimeSlot>& clocks = delay->shortcutTimers;
         const auto inRow =
             std::find_if(clocks.begin(), clocks.end(), [y](const CoolTimeSlot& c) { return c.m_y == y; });

@@ -17,7 +17,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_control.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -275,8 +275,8 @@ int UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             const auto* skill = reinterpret_cast<const PlayerSkillInfo*>(val1);
             if (!skill || skill->m_level == 0) return 0;
             const int stored = g_clientContext.PlayerStatus().GetSkillValue(skill->m_skillId);
-            g_uiServices.SendModeMsg(mode_msgs::kUseListedSkill, val1, stored > 0 ? stored : skill->m_level,
-                                     0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kUseListedSkill, val1, stored > 0 ? stored : skill->m_level, 0,
+                                 0);
             return 0;
         }
         case kMsgRefresh: RebuildTabs(); return 0;

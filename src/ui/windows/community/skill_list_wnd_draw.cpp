@@ -18,7 +18,7 @@
 #include "ui/controls/tab_control.h"
 #include "ui/tabbed_frame.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/windows/community/skill_list_wnd.h"
 
 namespace {
@@ -233,7 +233,7 @@ void UINewSkillListWnd::DrawCharacter() {
         {names.GetHeadSprPath(head, sex), names.GetHeadActPath(head, sex),
          status.m_headPalette ? names.GetHeadPalettePath(head, sex, status.m_headPalette, job)
                               : std::string()}};
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     const CMotion* bodyMotion = nullptr;
     for (int layer = 0; layer < 2; ++layer) {
         const auto* sprite = SkillWndFindRes<CSprRes>(paths[layer][0]);

@@ -6,7 +6,8 @@
 #include "context/options.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/skill_list_wnd.h"
 
@@ -52,13 +53,13 @@ void UINewSkillListWnd::OnLBtnDown(int x, int y) {
         m_hoveredCell = cell;
         Invalidate();
     }
-    if (!IsInGrid(x, y) || m_pending || m_hoveredCell < 0 || g_uiServices.IsReplayPlayback()) return;
+    if (!IsInGrid(x, y) || m_pending || m_hoveredCell < 0 || g_uiReplay.IsReplayPlayback()) return;
     const PlayerSkillInfo skill = GetRecordAt(m_hoveredCell);
     // Passive skills (type 0) are never used, so never dragged to a bar.
-    if (!skill.m_isValid || skill.m_level == 0 || skill.m_type == 0 || !g_uiServices.beginDragSkill) return;
+    if (!skill.m_isValid || skill.m_level == 0 || skill.m_type == 0 || !g_uiDrag.beginDragSkill) return;
     const int stored = g_clientContext.PlayerStatus().GetSkillValue(skill.m_skillId);
-    g_uiServices.beginDragSkill(kSkillWndSkillDragSource, skill.m_skillId, skill.m_skillName,
-                                stored > 0 ? stored : skill.m_level, -1);
+    g_uiDrag.beginDragSkill(kSkillWndSkillDragSource, skill.m_skillId, skill.m_skillName,
+                            stored > 0 ? stored : skill.m_level, -1);
 }
 
 void UINewSkillListWnd::OnLBtnDblClk(int x, int y) {

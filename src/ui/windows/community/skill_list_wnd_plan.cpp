@@ -13,7 +13,7 @@
 #include "ui/controls/resizer.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/tab_control.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/community/skill_list_wnd.h"
 
 namespace {
@@ -232,7 +232,7 @@ bool UINewSkillListWnd::TryRaise(int skillId) {
 
 void UINewSkillListWnd::ApplyRaises() {
     const auto request = [](int id, int times) {
-        for (int i = 0; i < times; ++i) g_uiServices.SendModeMsg(mode_msgs::kRaiseSkill, id, 0, 0, 0);
+        for (int i = 0; i < times; ++i) g_uiMode.SendModeMsg(mode_msgs::kRaiseSkill, id, 0, 0, 0);
     };
     if (IsListView()) {
         const int page = PageOfTab(m_curTab);

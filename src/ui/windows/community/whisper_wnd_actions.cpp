@@ -14,7 +14,8 @@
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/numbered_log_file.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/whisper_wnd.h"
@@ -47,7 +48,7 @@ void UIWhisperWnd::SendTypedLine() {
     }
     if (!m_name.empty() && line.front() != '/') {
         mgr.m_chatText = line;
-        g_uiServices.SendModeMsg(mode_msgs::kWhisper, reinterpret_cast<intptr_t>(m_name.c_str()), 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kWhisper, reinterpret_cast<intptr_t>(m_name.c_str()), 0, 0, 0);
         return;
     }
     if (g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) return;
@@ -61,7 +62,7 @@ void UIWhisperWnd::SendTypedLine() {
     else if (talkType == kWhisperActLogTalkType)
         SaveLog();
     else
-        g_uiServices.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kTalkType, talkType, reinterpret_cast<intptr_t>(&args), 0, 0);
 }
 
 void UIWhisperWnd::OpenMenu() {
@@ -70,9 +71,9 @@ void UIWhisperWnd::OpenMenu() {
     m_menu.push_back({GetMsgStr(kWhisperActMsgSaveLog), kWhisperActPickSaveLog});
     if (!UIWindowMgr::IsNameListed(m_name) && g_serviceSettings.serverType != kWhisperActNoFriendServerType)
         m_menu.push_back({GetMsgStr(kWhisperActMsgAddFriend), kWhisperActPickAddFriend});
-    g_uiServices.SendModeMsg(mode_msgs::kWhisperMenu, reinterpret_cast<intptr_t>(m_name.c_str()), 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kWhisperMenu, reinterpret_cast<intptr_t>(m_name.c_str()), 0, 0, 0);
     // The menu answers the game mode, whose name menu hands a save back as message 48.
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, UIMenuWnd::kGameModeOwner, mouse.x, mouse.y);
 }
 

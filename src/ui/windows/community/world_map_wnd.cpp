@@ -12,7 +12,7 @@
 #include "render/texture_cache.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -44,8 +44,7 @@ bool LookUpMapRect(const std::string& name, MapPosRect& rect) {
 }  // namespace
 
 std::string CurrentWorldMapName() {
-    const auto* name =
-        reinterpret_cast<const char*>(g_uiServices.SendModeMsg(mode_msgs::kMapName, 0, 0, 0, 0));
+    const auto* name = reinterpret_cast<const char*>(g_uiMode.SendModeMsg(mode_msgs::kMapName, 0, 0, 0, 0));
     return name ? name : "";
 }
 

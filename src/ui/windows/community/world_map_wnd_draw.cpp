@@ -12,7 +12,7 @@
 #include "render/texture.h"
 #include "render/texture_cache.h"
 #include "ui/controls/control_support.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/world_map_wnd.h"
 
@@ -154,7 +154,7 @@ void UIQlMapWnd::DrawTextured() {
         if (!m_monsterFlag) DrawFilledRect(r.left, r.top, r.right - r.left, r.bottom - r.top, kShade);
     }
     if (m_nameBox) DrawFilledRect(m_nameBox->x, m_nameBox->y, m_nameBox->w, m_nameBox->h, kShade);
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (m_firstTick) {
         m_lastTick = now;
         m_firstTick = false;

@@ -7,7 +7,7 @@
 #include "core/msg_string_table.h"
 #include "net/connection.h"
 #include "platform/le_bytes.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/accept_wnds.h"
 
@@ -31,7 +31,7 @@ void UINamedRequestAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t, intpt
 }
 
 void UINamedRequestAcceptWnd::Answer(bool accept) {
-    g_uiServices.SendModeMsg(m_form.answerMsg, m_requestId, accept ? 1 : 0, 0, 0);
+    g_uiMode.SendModeMsg(m_form.answerMsg, m_requestId, accept ? 1 : 0, 0, 0);
 }
 
 void UINamedRequestAcceptWnd::Refill(const std::string& name) {
@@ -58,7 +58,7 @@ void UIJoinFriendAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, in
 }
 
 void UIJoinFriendAcceptWnd::Answer(bool accept) {
-    g_uiServices.SendModeMsg(mode_msgs::kRefuseFriend, m_firstValue, m_secondValue, accept ? 1 : 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kRefuseFriend, m_firstValue, m_secondValue, accept ? 1 : 0, 0);
 }
 
 void UIJoinFriendAcceptWnd::Refill(const std::string& name) {
@@ -71,7 +71,7 @@ void UIOrbitPlaceAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
 }
 
 void UIOrbitPlaceAcceptWnd::Answer(bool accept) {
-    if (accept) g_uiServices.SendModeMsg(mode_msgs::kAcceptOrbitPlace, m_value, 0, 0, 0);
+    if (accept) g_uiMode.SendModeMsg(mode_msgs::kAcceptOrbitPlace, m_value, 0, 0, 0);
 }
 
 void UIOrbitPlaceAcceptWnd::Refill(const std::string& value) {
@@ -86,7 +86,7 @@ void UIMixAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
 void UIMixAcceptWnd::Answer(bool accept) {
     if (!accept) return;
     for (int id : kAmMixShopWnds) g_windowMgr.DeleteWindow(id);
-    g_uiServices.SendModeMsg(mode_msgs::kSellForExchange, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kSellForExchange, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearShopLists();
 }
 

@@ -13,7 +13,7 @@
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/partner_code.h"
@@ -105,12 +105,12 @@ void UIExchangeAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, intp
 }
 
 void UIExchangeAcceptWnd::Answer(bool accept) {
-    g_uiServices.SendModeMsg(mode_msgs::kAnswerTrade, accept ? kAcAccept : kAcRefuse, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kAnswerTrade, accept ? kAcAccept : kAcRefuse, 0, 0, 0);
 }
 
 void UIExchangeAcceptWnd::Refill(const std::string& name) {
     SendText(this, FillMsg(), name.c_str(), 0, 0, 0);
-    g_uiServices.SetTradePartnerName(name);
+    g_uiMode.SetTradePartnerName(name);
 }
 
 std::vector<uint8_t> UIExchangeAcceptWnd::GetReplayState() {

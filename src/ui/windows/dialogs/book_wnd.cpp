@@ -22,7 +22,8 @@
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/text_markup.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -80,7 +81,7 @@ std::string UIBookWnd::BookmarkKey() {
     // The name comes from the server: it must stay one key below "BookMark".
     std::string name = g_clientContext.PlayerName().GetPlayerName();
     CheckFileName(name);
-    return g_uiServices.ProgramKey() + "\\BookMark\\" + name;
+    return g_uiShell.ProgramKey() + "\\BookMark\\" + name;
 }
 
 uint32_t UIBookWnd::LoadBookmark(const std::string& title) {
@@ -174,14 +175,14 @@ void UIBookWnd::ToggleReadAloud(int page) {
         g_windowMgr.DeleteWindow(kWndId);
         return;
     }
-    m_readTime = g_uiServices.Now() - kReadAloudStepMs;
+    m_readTime = g_uiInput.Now() - kReadAloudStepMs;
     m_page = PageToShow(page);
     m_readLine = (m_page - 1) * kLinesPerPage;
     if (m_readLine > m_lineCount) m_readLine = 0;
 }
 
 void UIBookWnd::OnProcess() {
-    if (m_isReading && m_readTime && g_uiServices.Now() - m_readTime > kReadAloudStepMs) ReadNextLine();
+    if (m_isReading && m_readTime && g_uiInput.Now() - m_readTime > kReadAloudStepMs) ReadNextLine();
 }
 
 void UIBookWnd::ReadNextLine() {
@@ -207,7 +208,7 @@ void UIBookWnd::ReadNextLine() {
     m_balloon->m_fontColor = kReadAloudColour;
     m_balloon->Move((g_windowMgr.GetScreenWidth() - 640) / 2 + 320 - m_balloon->m_w / 2, kBookBalloonY);
     ++m_readLine;
-    m_readTime = g_uiServices.Now();
+    m_readTime = g_uiInput.Now();
 }
 
 void UIBookWnd::OnDraw() {

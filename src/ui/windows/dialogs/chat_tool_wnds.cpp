@@ -18,7 +18,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -168,7 +168,7 @@ void UIProhibitListWnd::Pick(int pick) {
             break;
         case 1:
             if (OwnAccountIs(owners.isAdminAid))
-                g_uiServices.SendModeMsg(mode_msgs::kShortenChatBan, kProhibitShortenAll, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kShortenChatBan, kProhibitShortenAll, 0, 0, 0);
             break;
         case 2:
             if (OwnAccountIs(owners.isAdminAid)) OpenChatBanCount(mode_msgs::kShortenChatBan);

@@ -14,7 +14,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -62,9 +62,9 @@ int UIChooseSellBuyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
 void UIChooseSellBuyWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4) {
     RecordUIEvent(id, int(val2), int(val3), int(val4));
     switch (id) {
-        case kBuyId: g_uiServices.SendModeMsg(mode_msgs::kChooseBuy, m_npcId, 0, 0, 0); break;
-        case kSellId: g_uiServices.SendModeMsg(mode_msgs::kChooseSell, m_npcId, 0, 0, 0); break;
-        case kIdCancel: g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0); break;
+        case kBuyId: g_uiMode.SendModeMsg(mode_msgs::kChooseBuy, m_npcId, 0, 0, 0); break;
+        case kSellId: g_uiMode.SendModeMsg(mode_msgs::kChooseSell, m_npcId, 0, 0, 0); break;
+        case kIdCancel: g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0); break;
         default: return;
     }
     g_windowMgr.DeleteWindow(window_ids::kChooseSellBuyWnd);
@@ -85,7 +85,7 @@ void UIChooseSellBuyWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     if (!reader.Next(record) || record.tag != kSellBuyStateOpen) return;
     while (reader.Next(record)) {
         if (record.tag != kSellBuyStateClose) continue;
-        g_uiServices.BeginNpcTalk();
+        g_uiMode.BeginNpcTalk();
         SendMsg(this, kSellBuySetNpc, 0, 0, 0, 0);
         for (int id : kSellBuyShopWnds) g_windowMgr.DeleteWindow(id);
         return;

@@ -11,7 +11,7 @@
 #include "core/tagged_records.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/choose_wnd.h"
@@ -70,9 +70,9 @@ void UIChooseWarpWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t v
     if (id == kIdOk) {
         const int row = m_list->m_selected;
         if (row < 0 || size_t(row) >= m_names.size()) return;
-        g_uiServices.SendModeText(mode_msgs::kChooseWarp, m_names[size_t(row)].c_str(), m_skillId, 0, 0);
+        g_uiMode.SendModeText(mode_msgs::kChooseWarp, m_names[size_t(row)].c_str(), m_skillId, 0, 0);
     } else if (id == kIdCancel) {
-        g_uiServices.SendModeText(mode_msgs::kChooseWarp, kWarpCancel, m_skillId, 0, 0);
+        g_uiMode.SendModeText(mode_msgs::kChooseWarp, kWarpCancel, m_skillId, 0, 0);
     } else {
         return;
     }

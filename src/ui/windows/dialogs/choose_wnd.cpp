@@ -15,7 +15,7 @@
 #include "ui/controls/list_box.h"
 #include "ui/rect_info.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
@@ -87,15 +87,15 @@ void UIChooseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4)
         if (!m_rowChoices.empty()) {
             const int row = m_list->m_selected;
             if (row < 0 || size_t(row) >= m_rowChoices.size()) return;
-            g_uiServices.SendModeMsg(mode_msgs::kNpcChoice, m_rowChoices[size_t(row)] + 1, m_npcId, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kNpcChoice, m_rowChoices[size_t(row)] + 1, m_npcId, 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kChooseWnd);
             return;
         }
         id = kIdCancel;
     }
     if (id != kIdCancel) return;
-    g_uiServices.SendModeMsg(mode_msgs::kNpcChoice, -1, m_npcId, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kNpcChoice, -1, m_npcId, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
 }
 
 void UIChooseWnd::AddEntry(const char* text) {

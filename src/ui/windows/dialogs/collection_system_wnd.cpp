@@ -6,7 +6,8 @@
 #include "res/action_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -36,12 +37,12 @@ int CUICollectionSystemWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t 
 void CUICollectionSystemWnd::OnLBtnDown(int, int) {
     if (m_action) return;
     m_action = 1;
-    g_uiServices.SendModeMsg(mode_msgs::kCollectionRequest, m_value, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kCollectionRequest, m_value, 0, 0, 0);
 }
 
 void CUICollectionSystemWnd::OnProcess() {
     Invalidate();
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (m_frame == m_stopFrame && !m_stopped) {
         m_stamp = now;
         m_stopped = 1;
@@ -65,7 +66,7 @@ void CUICollectionSystemWnd::OnDraw() {
 
 // One step once the interval has passed; past the action's last frame the animation starts over.
 void CUICollectionSystemWnd::Advance() {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (now - m_stamp <= uint32_t(m_frameInterval)) return;
     const int count = m_actRes ? m_actRes->GetMotionCount(m_action) : 0;
     m_frame = m_frame + 1 < count ? m_frame + 1 : 0;

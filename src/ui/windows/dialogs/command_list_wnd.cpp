@@ -17,7 +17,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/item_win_sides.h"
@@ -156,10 +157,9 @@ void UICommandListWnd::OnLBtnDblClk(int x, int y) {
 void UICommandListWnd::RunEntry(int entry) {
     const auto index = size_t(entry);
     switch (ShownTab()) {
-        case 0: g_uiServices.SendModeMsg(mode_msgs::kTalkType, OnOffList()[index].number, 0, 0, 0); break;
+        case 0: g_uiMode.SendModeMsg(mode_msgs::kTalkType, OnOffList()[index].number, 0, 0, 0); break;
         case 1:
-            g_uiServices.SendModeMsg(mode_msgs::kTalkType, int(Commands().m_commandList[index].number), 0, 0,
-                                     0);
+            g_uiMode.SendModeMsg(mode_msgs::kTalkType, int(Commands().m_commandList[index].number), 0, 0, 0);
             break;
         default:
             g_windowMgr.OnKeyDown(Commands().m_windowShortcuts[index].keyCode, 0, kCommandPressed);
@@ -195,12 +195,12 @@ void UICommandListWnd::OnMouseHover(int x, int y) {
     const int entry = HitTestEntry(x, y);
     Select(entry);
     if (entry < 0) return;
-    g_uiServices.SetCursor(kCommandHandCursor);
+    g_uiInput.SetCursor(kCommandHandCursor);
     const std::string help = HelpText(entry);
     if (help.empty()) return;
     int sx = (x - 40) / kRowHeight * kRowHeight + 40, sy = (y - kTop) / kRowHeight * kRowHeight + 1;
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(help, sx, sy, kCommandBalloonColour);
+    g_uiMode.ShowBalloonText(help, sx, sy, kCommandBalloonColour);
 }
 
 void UICommandListWnd::OnDraw() {

@@ -10,7 +10,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -72,7 +72,7 @@ void UICompanionInfoWnd::ToggleSkillList(int skillWnd) {
 
 bool UICompanionInfoWnd::GiveUp(int askMsg, int modeMsg, int infoWnd, int skillWnd) {
     if (!AskYes(askMsg)) return false;
-    g_uiServices.SendModeMsg(modeMsg, kCiGiveUpValue, 0, 0, 0);
+    g_uiMode.SendModeMsg(modeMsg, kCiGiveUpValue, 0, 0, 0);
     g_windowMgr.DeleteWindow(infoWnd);
     g_windowMgr.DeleteWindow(skillWnd);
     return true;
@@ -93,7 +93,7 @@ bool UICompanionInfoWnd::RenameFromEdit(std::string& name, const RenameTexts& te
         m_nameEdit->SetText(name.c_str());
         return false;
     }
-    g_uiServices.SendModeText(texts.modeMsg, wanted.c_str());
+    g_uiMode.SendModeText(texts.modeMsg, wanted.c_str());
     name = wanted;
     if (m_renameButton) m_renameButton->Move(kCiAway, kCiAway);
     m_nameEdit->Move(kCiAway, kCiAway);

@@ -4,7 +4,8 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/companion_skill_list_wnd.h"
 
@@ -26,9 +27,9 @@ void UISkillListWnd::OnLBtnDown(int x, int y) {
     if (y <= kSlTitleBottom) return UIFrameWnd::OnLBtnDown(x, y);
     Select(GetIndexAtPoint(x, y));
     const PlayerSkillInfo skill = GetSkillAt(GetSkillAtIcon(x, y));
-    if (!skill.m_isValid || skill.m_type == 0 || skill.m_level == 0 || !g_uiServices.beginDragSkill) return;
-    g_uiServices.beginDragSkill(kSlSkillDragKind, skill.m_skillId, skill.m_skillName,
-                                g_clientContext.PlayerName().GetAnySkillValue(skill.m_skillId), -1);
+    if (!skill.m_isValid || skill.m_type == 0 || skill.m_level == 0 || !g_uiDrag.beginDragSkill) return;
+    g_uiDrag.beginDragSkill(kSlSkillDragKind, skill.m_skillId, skill.m_skillName,
+                            g_clientContext.PlayerName().GetAnySkillValue(skill.m_skillId), -1);
 }
 
 void UISkillListWnd::OnLBtnDblClk(int x, int y) {
@@ -47,7 +48,7 @@ void UISkillListWnd::OpenMenu() {
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (GetSkillAt(m_selectedIndex).m_isValid)
         m_menuEntries.push_back({GetMsgStr(kSlDescribeText), kSlDescribeAction});
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menuEntries, WindowId(), mouse.x, mouse.y);
 }
 

@@ -18,7 +18,8 @@
 #include "ui/controls/row_scroll.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_grid_parts.h"
@@ -103,7 +104,7 @@ void UISkillListWnd::StoreInfo() {
 void UISkillListWnd::EndBlink() {
     CompanionSkillListState& shared = s_shared;
     if (!shared.blinking) return;
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (now >= shared.blinkStart && now - shared.blinkStart <= kBlinkMs) return;
     shared.blinking = false;
     Invalidate();
@@ -126,7 +127,7 @@ void UISkillListWnd::Refill() {
     if (int32_t(m_skillList.size()) != shared.lastCount) {
         if (shared.blinkStartRecorded) shared.blinking = true;
         shared.lastCount = int32_t(m_skillList.size());
-        shared.blinkStart = g_uiServices.Now();
+        shared.blinkStart = g_uiInput.Now();
         shared.blinkStartRecorded = true;
     }
     Invalidate();
@@ -184,7 +185,7 @@ void UISkillListWnd::LevelUp(int row) {
         shared.lastLevelUpId = skill.m_skillId;
     else if (skill.m_skillId != shared.lastLevelUpId)
         return;
-    if (IsPresent(skill)) g_uiServices.SendModeMsg(mode_msgs::kRaiseSkill, skill.m_skillId, 0, 0, 0);
+    if (IsPresent(skill)) g_uiMode.SendModeMsg(mode_msgs::kRaiseSkill, skill.m_skillId, 0, 0, 0);
 }
 
 void UISkillListWnd::StepUseLevel(int row, int step) {
@@ -273,8 +274,7 @@ int UISkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
         case kUseSkillMsg: {
             const auto* skill = reinterpret_cast<const PlayerSkillInfo*>(val1);
             if (skill && skill->m_level != 0)
-                g_uiServices.SendModeMsg(mode_msgs::kUseListedSkill, val1, GetUseLevel(skill->m_skillId), 0,
-                                         0);
+                g_uiMode.SendModeMsg(mode_msgs::kUseListedSkill, val1, GetUseLevel(skill->m_skillId), 0, 0);
             return 0;
         }
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

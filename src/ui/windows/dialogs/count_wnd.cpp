@@ -6,7 +6,7 @@
 
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
@@ -35,7 +35,7 @@ int UICntWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, i
     switch (msg) {
         case kMsgCommand:
             // A typed "12a" counts as 12 and an empty line as 0, as the number has always been read.
-            if (val1 == kIdOk) g_uiServices.SendModeMsg(m_modeMsg, std::atoi(m_edit->GetText()), 0, 0, 0);
+            if (val1 == kIdOk) g_uiMode.SendModeMsg(m_modeMsg, std::atoi(m_edit->GetText()), 0, 0, 0);
             g_windowMgr.RemoveWindow(this);
             return 0;
         case kSetLabel:

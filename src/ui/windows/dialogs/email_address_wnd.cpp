@@ -5,7 +5,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
@@ -30,7 +30,7 @@ void UIEmailAddressWnd::OnDraw() {
 int UIEmailAddressWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                intptr_t val4) {
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == kIdOk) g_uiServices.SendModeText(mode_msgs::kLoginDeleteAnswer, m_edit->GetText(), 0, 0, 0);
+    if (val1 == kIdOk) g_uiMode.SendModeText(mode_msgs::kLoginDeleteAnswer, m_edit->GetText(), 0, 0, 0);
     g_windowMgr.m_modalResult = int(val1);
     return 0;
 }

@@ -15,7 +15,8 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -39,7 +40,7 @@ constexpr EmEscButton kEmEscButtons[UIEscOptionWnd::kButtons] = {
     {"esc_09", 210}, {"esc_02", 144}, {"esc_05", 312}, {"esc_10", 331}};
 enum EmEscSlot { kEmSlotMove = 7, kEmSlotClose = 5, kEmSlotReturn = 6 };
 
-void EmRequest(int request, int value = 0) { g_uiServices.SendModeMsg(request, value, 0, 0, 0); }
+void EmRequest(int request, int value = 0) { g_uiMode.SendModeMsg(request, value, 0, 0, 0); }
 
 void EmToggle(int id) {
     if (!g_windowMgr.DeleteWindow(id)) g_windowMgr.MakeWindow(id);
@@ -59,7 +60,7 @@ bool EmHasState(int state) {
 }  // namespace
 
 int EscMenuMode() {
-    if (!g_uiServices.IsOwnCharacterDown()) return 0;
+    if (!g_uiWorld.IsOwnCharacterDown()) return 0;
     const CClientContext& context = g_clientContext;
     const int* rules = context.MapProperties().m_mapRuleFlags;
     const bool freeMap = rules[0] == 0 && rules[1] == 0 && rules[2] == 0;

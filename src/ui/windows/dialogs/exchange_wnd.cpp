@@ -19,7 +19,8 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/partner_code.h"
@@ -86,9 +87,9 @@ int UIExchangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kExWheelMsg: return 0;
         case kMsgReloadData: Refill(); return 0;
         case kAddMsg:
-            if (const DragInfo* drag = g_uiServices.PendingItem())
-                g_uiServices.SendModeMsg(mode_msgs::kOfferToTrade, drag->m_id, drag->m_value, 0, 0);
-            g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+            if (const DragInfo* drag = g_uiDrag.PendingItem())
+                g_uiMode.SendModeMsg(mode_msgs::kOfferToTrade, drag->m_id, drag->m_value, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
             return 0;
         case kPartnerMsg: {
             const auto* name = reinterpret_cast<const char*>(val1);
@@ -120,21 +121,21 @@ void UIExchangeWnd::OnCommand(int id, intptr_t state) {
                 CommitMoney();
                 DropMoneyEdit();
             }
-            g_uiServices.SendModeMsg(mode_msgs::kLockTrade, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLockTrade, 0, 0, 0, 0);
             m_okSent = 1;
             return;
         case kCancelId:
             if (m_cancelSent) return;
-            g_uiServices.SendModeMsg(mode_msgs::kCancelTrade, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kCancelTrade, 0, 0, 0, 0);
             m_cancelSent = 1;
             return;
         case kExchangeId:
             if (m_exchangeSent) return;
             if (m_takeScreenshot)
-                g_uiServices.SendModeText(
+                g_uiMode.SendModeText(
                     mode_msgs::kScreenShot,
                     FormatCheckedMsg(GetMsgStr(kExShotCaptionMsg), {m_partnerName}).c_str());
-            g_uiServices.SendModeMsg(mode_msgs::kConfirmTrade, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kConfirmTrade, 0, 0, 0, 0);
             m_exchangeSent = 1;
             PlaceButtons();
             return;
@@ -154,7 +155,7 @@ void UIExchangeWnd::CommitMoney() {
     const int64_t money = std::min<int64_t>(g_clientContext.PlayerStatus().m_money, INT32_MAX);
     const int64_t typed = std::clamp<int64_t>(ParseIntText(m_moneyEdit->GetText()), 0, money);
     const int64_t sum = typed + g_clientContext.EquipmentSets().GetExchangeAmount();
-    g_uiServices.SendModeMsg(mode_msgs::kOfferToTrade, 0, intptr_t(std::min<int64_t>(sum, INT32_MAX)), 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kOfferToTrade, 0, intptr_t(std::min<int64_t>(sum, INT32_MAX)), 0, 0);
 }
 
 void UIExchangeWnd::Refill() {
@@ -171,7 +172,7 @@ void UIExchangeWnd::Refill() {
 
 void UIExchangeWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || m_ownLocked || drag->m_source != kExFromInventory) {
-        g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         return;
     }
     if (drag->m_value == 1) {
@@ -205,7 +206,7 @@ void UIExchangeWnd::OnMouseHover(int x, int y) {
     shown.m_type = 20;
     int sx = x >= kPartnerColumnX ? 321 : 42, sy = kRowHeight * ((y - 17) / kRowHeight) + 4;
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(shown.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(*item));
+    g_uiMode.ShowBalloonText(shown.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(*item));
 }
 
 std::string UIExchangeWnd::PartnerLabel() const {

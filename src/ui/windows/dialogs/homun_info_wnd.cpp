@@ -15,7 +15,7 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -108,7 +108,7 @@ void UIHomunInfoWnd::OnCommand(intptr_t id) {
     if (id == kIdCloseButton) g_windowMgr.DeleteWindow(window_ids::kHomunInfoWnd);
     if (id == kSkillsId) ToggleSkillList(window_ids::kHomunSkillListWnd);
     if (id == kFeedId && AskYes(kHiFeedAskMsg))
-        g_uiServices.SendModeMsg(mode_msgs::kHomunculusCommand, kHiFeedValue, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kHomunculusCommand, kHiFeedValue, 0, 0, 0);
     if (id == kDeleteId) Delete();
 }
 

@@ -10,7 +10,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 
 namespace {
@@ -65,7 +65,7 @@ int UIIllustWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                          intptr_t val4) {
     switch (msg) {
         case kMsgCommand:
-            if (val1 == kIdCloseButton) g_uiServices.SendModeText(mode_msgs::kShowIllustration, "", -1, 0, 0);
+            if (val1 == kIdCloseButton) g_uiMode.SendModeText(mode_msgs::kShowIllustration, "", -1, 0, 0);
             return 0;
         case kMsgApplyLayout: SetMode(val1); return 0;
         case kIllustPicture: SetPicture(reinterpret_cast<const char*>(val1)); return 0;

@@ -7,7 +7,7 @@
 #include "context/window_ids.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -55,7 +55,7 @@ void UIMenuWnd::OnLBtnUp(int x, int y) {
     if (UIWindow* owner = g_windowMgr.GetWindow(m_ownerId))
         owner->SendMsg(this, kMenuPicked, item, 0, 0, 0);
     else if (m_ownerId == kGameModeOwner)
-        g_uiServices.SendModeMsg(mode_msgs::kContextMenu, item, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kContextMenu, item, 0, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
 }
 

@@ -16,7 +16,7 @@
 #include "res/sprite_res.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -112,7 +112,7 @@ void UIMonsterInfoWnd::DrawValues() {
     const auto text = [this](int x, int y, const std::string& value) {
         TextOut(x, y, value.c_str(), 0, 0, kMiTextHeight, kMiBlack);
     };
-    const std::string name = g_uiServices.ActorName(g_clientContext.WindowStates().m_monsterInfoTarget);
+    const std::string name = g_uiWorld.ActorName(g_clientContext.WindowStates().m_monsterInfoTarget);
     const struct {
         int labelMsg;
         std::string value;

@@ -5,7 +5,7 @@
 
 #include "context/client_context.h"
 #include "context/window_states.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ constexpr uint32_t kNpcAnswerGapMs = 300;
 
 bool TakeNpcAnswer() {
     CWindowStates& states = g_clientContext.WindowStates();
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     // Unsigned, so the clock's wrap keeps the gap right.
     if (states.m_npcAnswered && now - states.m_npcAnswerTime < kNpcAnswerGapMs) return false;
     states.m_npcAnswered = true;

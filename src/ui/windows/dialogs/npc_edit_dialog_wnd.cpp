@@ -7,7 +7,9 @@
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -54,7 +56,7 @@ int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
 
 void UINpcEditDialogWnd::Answer() {
     // Digits past the 32-bit range read as its end rather than wrapping.
-    g_uiServices.SendModeMsg(mode_msgs::kNpcNumberInput, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kNpcNumberInput, m_npcId, ParseIntText(m_edit->GetText()), 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kNpcEditDialogWnd);
 }
 
@@ -65,18 +67,18 @@ void UINpcTextEditDialogWnd::OnDraw() { DrawInputBody(this, nullptr); }
 int UINpcTextEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                     intptr_t val4) {
     // Playback does not record what was typed, so a stand-in text answers.
-    if (msg == kMsgCommand && g_uiServices.IsReplayPlayback()) m_edit->SetText(kInputPlaybackText);
+    if (msg == kMsgCommand && g_uiReplay.IsReplayPlayback()) m_edit->SetText(kInputPlaybackText);
     return UINpcEditDialogWnd::SendMsg(sender, msg, val1, val2, val3, val4);
 }
 
 void UINpcTextEditDialogWnd::Answer() {
     const char* text = m_edit->GetText();
-    if (!g_uiServices.IsTextClean(text)) {
+    if (!g_uiText.IsTextClean(text)) {
         m_edit->SetTextColor(255, 0, 0);
         g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kInputRefusedWordMsg),
                              kInputRedChatLine, 0, 0);
         return;
     }
-    g_uiServices.SendModeText(mode_msgs::kNpcTextInput, m_npcId, text, 0, 0);
+    g_uiMode.SendModeText(mode_msgs::kNpcTextInput, m_npcId, text, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kNpcTextEditDialogWnd);
 }

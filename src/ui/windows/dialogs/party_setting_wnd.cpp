@@ -14,7 +14,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -189,19 +189,18 @@ void UIPartySettingWnd::Confirm() {
         if (create) {
             const std::string name = m_nameEdit ? m_nameEdit->GetText() : std::string();
             if (name.empty()) return PartyChatLine(kPartyNoNameMsg, kPartyRedColour);
-            g_uiServices.SendModeMsg(mode_msgs::kNameNewParty, reinterpret_cast<intptr_t>(name.c_str()), 0, 0,
-                                     0);
+            g_uiMode.SendModeMsg(mode_msgs::kNameNewParty, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd);
             g_windowMgr.DeleteWindow(window_ids::kPartySettingWnd2);
         }
-        g_uiServices.SendModeMsg(mode_msgs::kMakeParty, 0, m_options[1], m_options[2], 0);
+        g_uiMode.SendModeMsg(mode_msgs::kMakeParty, 0, m_options[1], m_options[2], 0);
         return;
     }
     const CPartyFriends& party = g_clientContext.PartyFriends();
     const bool changed = m_options[0] != party.m_partyOption || m_options[1] != party.m_itemPickupRule ||
                          m_options[2] != party.m_itemDivisionRule;
     if (party.m_isPartyLeader && changed)
-        g_uiServices.SendModeMsg(mode_msgs::kPartyOptions, m_options[0], m_options[1], m_options[2], 0);
+        g_uiMode.SendModeMsg(mode_msgs::kPartyOptions, m_options[0], m_options[1], m_options[2], 0);
 }
 
 void UIPartyInvitationToWnd::OnCreate(int w, int h) {
@@ -225,6 +224,6 @@ int UIPartyInvitationToWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
     if (name.empty())
         PartyChatLine(kPartyNoCharacterMsg, kPartyRedColour);
     else
-        g_uiServices.SendModeMsg(mode_msgs::kPartyInvite, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kPartyInvite, reinterpret_cast<intptr_t>(name.c_str()), 0, 0, 0);
     return 0;
 }

@@ -6,7 +6,7 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
@@ -40,7 +40,7 @@ int UIPasswordWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             if (val1 != kIdOk) return 0;
             // An empty line asks with an empty password.
-            g_uiServices.SendModeText(mode_msgs::kJoinChatRoom, m_roomId, m_amountEdit->GetText(), 0, 0);
+            g_uiMode.SendModeText(mode_msgs::kJoinChatRoom, m_roomId, m_amountEdit->GetText(), 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kPasswordWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

@@ -18,7 +18,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -165,7 +165,7 @@ void UIPetInfoWnd::OpenCommands() {
 void UIPetInfoWnd::RunCommand(int row) {
     if (row < 0 || row >= int(std::size(kPiCommandValues))) return;
     if (row == 0 && !AskYes(kPiFeedAskMsg)) return;
-    g_uiServices.SendModeMsg(mode_msgs::kPetCommand, kPiCommandValues[row], 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kPetCommand, kPiCommandValues[row], 0, 0, 0);
     if (kPiCommandValues[row] != 3) return;
     // Back into its egg: the egg stops showing its pet as out. Without an egg entry there is nothing
     // to clear, and no empty entry may be added in its place.

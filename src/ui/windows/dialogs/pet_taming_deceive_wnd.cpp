@@ -6,7 +6,9 @@
 #include "res/action_res.h"
 #include "res/resource_cache.h"
 #include "res/sprite_res.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -41,16 +43,16 @@ void UIPetTamingDeceiveWnd::OnDraw() {
 }
 
 void UIPetTamingDeceiveWnd::OnLBtnDown(int, int) {
-    if (g_uiServices.IsReplayPlayback() || m_clicked) return;
+    if (g_uiReplay.IsReplayPlayback() || m_clicked) return;
     m_action = 1;
     m_stopFrame = kSlotClickStopFrame;
     m_clicked = 1;
-    g_uiServices.SendModeMsg(mode_msgs::kPetTamingStart, m_targetId, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kPetTamingStart, m_targetId, 0, 0, 0);
 }
 
 void UIPetTamingDeceiveWnd::OnProcess() {
     Invalidate();
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (m_stopTime == -1) {
         if (AtStop()) m_stopTime = now;
         return;

@@ -7,7 +7,7 @@
 #include "core/mode_msgs.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -25,9 +25,9 @@ void AddEscButton(UIWindow* window, const char* picture, int id, int y) {
     AddButtonWithLooks(window, looks, id, kQuitButtonX, y);
 }
 
-void Restart(int toCharSelect) { g_uiServices.SendModeMsg(mode_msgs::kRestart, toCharSelect, 0, 0, 0); }
+void Restart(int toCharSelect) { g_uiMode.SendModeMsg(mode_msgs::kRestart, toCharSelect, 0, 0, 0); }
 
-void AskToQuit() { g_uiServices.SendModeMsg(mode_msgs::kDisconnectAsked, 0, 0, 0, 0); }
+void AskToQuit() { g_uiMode.SendModeMsg(mode_msgs::kDisconnectAsked, 0, 0, 0, 0); }
 
 }  // namespace
 

@@ -12,7 +12,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
@@ -86,14 +87,14 @@ int UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
 
 void UISayDialogWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t replayAnswer) {
     RecordUIEvent(id, int(val2), int(val3), m_answerMsg);
-    if (g_uiServices.IsReplayPlayback()) m_answerMsg = int32_t(replayAnswer);
+    if (g_uiReplay.IsReplayPlayback()) m_answerMsg = int32_t(replayAnswer);
     if (id == kDefaultWindowId) return;
     if (id != kAnswerButtonId) {
-        g_uiServices.SendModeMsg(m_answerMsg, m_npcId, id, 0, 0);
+        g_uiMode.SendModeMsg(m_answerMsg, m_npcId, id, 0, 0);
         return;
     }
     if (!TakeNpcAnswer()) return;
-    g_uiServices.SendModeMsg(m_answerMsg, m_npcId, kAnswerButtonId, 0, 0);
+    g_uiMode.SendModeMsg(m_answerMsg, m_npcId, kAnswerButtonId, 0, 0);
     m_newPage = 1;
     SendMsg(this, kSayRemoveAnswer, 0, 0, 0, 0);
 }

@@ -11,7 +11,7 @@
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -72,7 +72,7 @@ int UISelectCartWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intptr
     if (val1 == kIdCloseButton) {
         g_windowMgr.DeleteWindow(window_ids::kSelectCartWnd);
     } else if (val1 >= kFirstLookId && val1 < kFirstLookId + m_lookCount) {
-        g_uiServices.SendModeMsg(mode_msgs::kChooseCartLook, val1 - (kFirstLookId - 1), 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kChooseCartLook, val1 - (kFirstLookId - 1), 0, 0, 0);
         g_windowMgr.DeleteWindow(window_ids::kSelectCartWnd);
     }
     return 0;

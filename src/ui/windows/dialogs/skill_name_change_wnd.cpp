@@ -5,7 +5,7 @@
 #include "context/window_ids.h"
 #include "data/skill_queries.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/input_line_parts.h"
@@ -31,7 +31,7 @@ int UISkillNameChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
         case kMsgCommand:
             if (val1 != kIdOk) return 0;
             if (m_skillId != -1 && m_edit->GetTextLength() > 0)
-                g_uiServices.SendModeText(mode_msgs::kSkillNameChanged, m_skillId, m_edit->GetText(), 0, 0);
+                g_uiMode.SendModeText(mode_msgs::kSkillNameChanged, m_skillId, m_edit->GetText(), 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kSkillNameChangeWnd);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

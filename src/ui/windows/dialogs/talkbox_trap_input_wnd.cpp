@@ -9,7 +9,7 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -60,8 +60,8 @@ int UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
             if (val1 == kIdOk) {
                 const SkillUseRecord record{uint32_t(m_skill[0]), uint32_t(m_skill[1]), uint32_t(m_skill[2]),
                                             uint32_t(m_skill[3]), m_edit->GetText()};
-                g_uiServices.SendModeMsg(mode_msgs::kUseGroundSkillWithText,
-                                         reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kUseGroundSkillWithText, reinterpret_cast<intptr_t>(&record),
+                                     0, 0, 0);
             }
             g_windowMgr.RemoveWindow(this);
             return 0;

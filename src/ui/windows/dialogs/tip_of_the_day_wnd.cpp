@@ -14,7 +14,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/item_win_sides.h"
@@ -49,7 +49,7 @@ void UITipOfTheDayWnd::OnCreate(int w, int h) {
     m_checkBox->m_id = kTipIdCheckBox;
     m_checkBox->SetBitmapsAndCaption(folder + "checkbox_1.bmp", folder + "checkbox_0.bmp", label);
     AddChild(m_checkBox);
-    m_checkBox->SetCheck(g_uiServices.showTipsAtStartup ? int(*g_uiServices.showTipsAtStartup) : 1);
+    m_checkBox->SetCheck(g_uiShell.showTipsAtStartup ? int(*g_uiShell.showTipsAtStartup) : 1);
 
     g_tipList.LoadTipsOfTheDay();
     const int count = g_tipList.GetTipCount();
@@ -101,7 +101,7 @@ void UITipOfTheDayWnd::Step(int step) {
 
 void UITipOfTheDayWnd::SetShowAtStartup(uint32_t value) {
     m_showAtStartup = value;
-    if (g_uiServices.showTipsAtStartup) *g_uiServices.showTipsAtStartup = value;
-    platform::registry::SetDword(platform::registry::Root::LocalMachine, g_uiServices.ProgramKey(),
+    if (g_uiShell.showTipsAtStartup) *g_uiShell.showTipsAtStartup = value;
+    platform::registry::SetDword(platform::registry::Root::LocalMachine, g_uiShell.ProgramKey(),
                                  "SHOWTIPSATSTARTUP", value);
 }

@@ -10,7 +10,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/auction_wnds.h"
@@ -47,11 +47,11 @@ void UIAuctionMsgWnd::Confirm() {
     if (m_mode == kBid || m_mode == kBidAgain) {
         const int32_t price = mail_auction::EditNumber(m_priceEdit);
         m_priceEdit->SetText(ThousandsText(price).c_str());
-        g_uiServices.SendModeMsg(mode_msgs::kAuctionBid, m_auctionId, price, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kAuctionBid, m_auctionId, price, 0, 0);
     } else if (m_mode == kBuyNow) {
-        g_uiServices.SendModeMsg(mode_msgs::kAuctionBid, m_auctionId, intptr_t(m_price), 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kAuctionBid, m_auctionId, intptr_t(m_price), 0, 0);
     } else if (m_mode == kEndSale) {
-        g_uiServices.SendModeMsg(mode_msgs::kAuctionEndSale, m_auctionId, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kAuctionEndSale, m_auctionId, 0, 0, 0);
     }
 }
 

@@ -17,7 +17,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_button.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/auction_wnds.h"
@@ -51,7 +52,7 @@ constexpr char kAuctionEmptyPicture[] = "유저인터페이스\\item\\담과.bmp
 MailAuctionLists& Auctions() { return g_clientContext.WindowStates().m_mailAuction; }
 
 void AuctionModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0, intptr_t v3 = 0) {
-    g_uiServices.SendModeMsg(msg, v1, v2, v3, 0);
+    g_uiMode.SendModeMsg(msg, v1, v2, v3, 0);
 }
 
 UITextButton* MakeAuctionTextButton(UIWindow* parent, int id, uint32_t colour, const std::string& text) {
@@ -297,7 +298,7 @@ void UIAuctionWnd::RepeatSearch(int page) {
 }
 
 void UIAuctionWnd::TakePendingItem() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (m_tab == kAddTab && drag) {
         if (m_registerItem.GetItemId() != 0) AuctionModeMsg(mode_msgs::kAuctionRegistration, 1);
         InventoryItem item = shop_texts::ItemFromDrag(*drag);

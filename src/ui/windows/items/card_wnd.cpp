@@ -14,7 +14,8 @@
 #include "ui/controls/control_support.h"
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 
 namespace {
@@ -54,11 +55,11 @@ void UICardWnd::OnCreate(int, int) {
 
 void UICardWnd::OnDrop(int x, int y, DragInfo* drag) {
     if (drag && drag->m_source == kCardFromInventory) SendMsg(this, kTakeDropMsg, x, y, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UICardWnd::TakeDrop(int x, int y) {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (!drag) return;
     if (drag->m_source == kCardFromInventory) {
         const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(drag->m_id);
@@ -73,7 +74,7 @@ void UICardWnd::OnLBtnDown(int x, int y) {
     if (y <= kCardTitleStrip) UIFrameWnd::OnLBtnDown(x, y);
     const int place = PlaceAt(x, y);
     const InventoryItem card = g_clientContext.ItemLists().FindInventoryItemById(m_places[place], false);
-    g_uiServices.BeginDragItem(kCardFromBoard, card, 1, place);
+    g_uiDrag.BeginDragItem(kCardFromBoard, card, 1, place);
 }
 
 int UICardWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

@@ -15,7 +15,8 @@
 #include "platform/le_bytes.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/list_box.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/make_target_wnds.h"
@@ -90,7 +91,7 @@ void UIItemChoiceListWnd::OnCommand(int id, intptr_t val4) {
         g_windowMgr.DeleteWindow(windowId);
         return;
     }
-    if (g_uiServices.IsReplayPlayback())
+    if (g_uiReplay.IsReplayPlayback())
         m_list->m_selected = val4 >= 0 && val4 < m_list->RowCount() ? int32_t(val4) : -1;
     if (m_itemIds.empty()) {
         Refuse(false);
@@ -137,10 +138,10 @@ void UIItemRepairWnd::Answer(size_t line) {
         return (record[0] | record[1] << 8) == m_indexes[line];
     });
     if (found != m_records.end())
-        g_uiServices.SendModeMsg(mode_msgs::kRepairItem, reinterpret_cast<intptr_t>(found->data()), 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kRepairItem, reinterpret_cast<intptr_t>(found->data()), 0, 0, 0);
 }
 
-void UIItemRepairWnd::Refuse(bool) { g_uiServices.SendModeMsg(mode_msgs::kRepairItem, -1, 0, 0, 0); }
+void UIItemRepairWnd::Refuse(bool) { g_uiMode.SendModeMsg(mode_msgs::kRepairItem, -1, 0, 0, 0); }
 
 std::vector<uint8_t> UIItemRepairWnd::LineRecord(size_t line) const {
     return {m_records[line].begin(), m_records[line].end()};
@@ -158,10 +159,10 @@ void UIWeaponRefineWnd::AddCandidate(intptr_t val1, intptr_t val2) {
 }
 
 void UIWeaponRefineWnd::Answer(size_t line) {
-    g_uiServices.SendModeMsg(mode_msgs::kRefineItem, m_indexes[line], 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kRefineItem, m_indexes[line], 0, 0, 0);
 }
 
-void UIWeaponRefineWnd::Refuse(bool) { g_uiServices.SendModeMsg(mode_msgs::kRefineItem, -1, 0, 0, 0); }
+void UIWeaponRefineWnd::Refuse(bool) { g_uiMode.SendModeMsg(mode_msgs::kRefineItem, -1, 0, 0, 0); }
 
 std::vector<uint8_t> UIWeaponRefineWnd::LineRecord(size_t line) const {
     return U32Record({m_itemIds[line], m_indexes[line]});

@@ -2,7 +2,7 @@
 #include "data/item_tables.h"
 #include "ui/controls/control_support.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_name_parts.h"
@@ -88,7 +88,7 @@ void UIItemCollectionWnd::OnMouseHover(int x, int y) {
     const int slot = HitCardSlot(x, y, &ax, &ay);
     if (slot < 0) return;
     const uint32_t colour = slot < TableSlots() ? uint32_t(-1) : uint32_t(m_item.GetCardColour());
-    g_uiServices.ShowBalloonText(CardInSlot(slot).GetDisplayName(), ax, ay, colour);
+    g_uiMode.ShowBalloonText(CardInSlot(slot).GetDisplayName(), ax, ay, colour);
 }
 
 void UIItemCollectionWnd::OpenCard(int slot, bool compare) {

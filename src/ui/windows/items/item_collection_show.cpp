@@ -20,7 +20,7 @@
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/local_date_text.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/items/item_collection_wnd.h"
@@ -71,7 +71,7 @@ void UIItemCollectionWnd::PlaceBookButtons(bool shown, bool animate) {
     for (int i = 0; i < 2; ++i)
         m_bookButtons[i]->Move(6 + i * m_bookButtons[i]->m_w, shown ? kShowInside : kShowOutside);
     m_bookButtons[1]->m_animate = animate ? 1 : 0;
-    m_bookFrameTime = animate ? std::max<uint32_t>(1, g_uiServices.Now()) : 0;
+    m_bookFrameTime = animate ? std::max<uint32_t>(1, g_uiInput.Now()) : 0;
 }
 
 // No line when the local time or the formatted date fails.

@@ -11,7 +11,7 @@
 #include "ui/controls/text_viewer.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -141,7 +141,7 @@ void UIItemCollectionWnd::SetHeight(int h) {
 
 void UIItemCollectionWnd::OnProcess() {
     if (m_bookFrameTime == 0) return;
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (now - m_bookFrameTime <= 100) return;
     m_bookButtons[1]->Invalidate();
     m_bookFrameTime = now;

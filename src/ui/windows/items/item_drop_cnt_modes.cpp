@@ -12,7 +12,8 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/items/item_drop_cnt_wnd.h"
@@ -118,7 +119,7 @@ constexpr int kMaxOfOneItem = 30000, kCashCartNotice = 100;
 constexpr int kTooManyMsg = 1704;
 constexpr uint32_t kWarningRed = 0x0000FF;
 
-void EndPending() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
+void EndPending() { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void Notify(const AmountModeRow& row) {
     if (UIWindow* target = g_windowMgr.GetWindow(row.target))
@@ -149,13 +150,13 @@ bool Capped(DragInfo& drag, int amount, int noticeFrom) {
 
 void RunAmountMode(int mode, int amount) {
     const auto row = std::ranges::find(kModes, mode, &AmountModeRow::mode);
-    DragInfo* drag = g_uiServices.PendingItem();
+    DragInfo* drag = g_uiDrag.PendingItem();
     if (row == std::end(kModes) || !drag) return;
     const int limit = row->limit ? row->limit(*drag) : 0;
     switch (row->rule) {
         case Rule::kDrop:
             if (amount >= 1 && amount <= drag->m_value)
-                g_uiServices.SendModeMsg(mode_msgs::kDropDraggedItem, amount, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kDropDraggedItem, amount, 0, 0, 0);
             else
                 EndPending();
             return;

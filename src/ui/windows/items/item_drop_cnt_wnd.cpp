@@ -11,7 +11,9 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_drop_cnt_modes.h"
 
@@ -28,7 +30,7 @@ constexpr int kOkFromRight = 55, kOkFromBottom = 32;
 constexpr char kAmountOkPicture[] = "유저인터페이스\\btn_ok";
 
 int PendingCount() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     return drag ? drag->m_value : 0;
 }
 
@@ -54,12 +56,12 @@ void UIItemDropCntWnd::OnCreate(int w, int h) {
 }
 
 void UIItemDropCntWnd::RefreshName() {
-    const std::string id = g_uiServices.PendingItemIdText();
+    const std::string id = g_uiDrag.PendingItemIdText();
     if (id.empty()) {
         m_nameLabel->SetText("", 0);
         return;
     }
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     InventoryItem item;
     item.m_itemName = id;
     item.m_isIdentified = drag ? drag->m_isIdentified : 0;
@@ -109,17 +111,17 @@ int UIItemDropCntWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
 void UIItemDropCntWnd::Confirm(intptr_t replayed, intptr_t replayedAmount, intptr_t replayedMode) {
     int amount = ParseThousands(m_amountEdit->GetText());
     RecordUIEvent(kOkId, kReplayedPress, amount, m_state);
-    if (g_uiServices.IsReplayPlayback() && replayed == kReplayedPress) {
+    if (g_uiReplay.IsReplayPlayback() && replayed == kReplayedPress) {
         m_state = int32_t(replayedMode);
         amount = int(replayedAmount);
-        g_uiServices.ClearReplayHold();
+        g_uiReplay.ClearReplayHold();
     }
     RunAmountMode(m_state, amount);
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     g_windowMgr.ShowWindow(kWindowId, 0);
 }
 
 void UIItemDropCntWnd::ClampCount(int amount, int limit) {
-    DragInfo* drag = g_uiServices.PendingItem();
+    DragInfo* drag = g_uiDrag.PendingItem();
     if (drag && limit != 0) drag->m_value = amount < limit ? amount : limit;
 }

@@ -6,7 +6,7 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "render/font_dc.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 #include "ui/windows/items/item_base_wnd.h"
 #include "ui/windows/items/item_name_parts.h"
@@ -102,7 +102,7 @@ int DrawTextPartsInBox(UIWindow& window, int x, int y, int boxWidth, const ItemN
                 pos += kPipeCodeLength;
                 continue;
             }
-            const size_t next = std::min(g_uiServices.CharNext(text, pos), text.size());
+            const size_t next = std::min(g_uiText.CharNext(text, pos), text.size());
             const int rest = Width(window, text.substr(next));
             if (row == 2 && pen >= boxWidth - kCutMargin && pen + rest > boxWidth) {
                 Draw(window, x + pen + int(next - pos), parts.IsMakerPart(k) ? y : y - 1, "...", colourOf(k),

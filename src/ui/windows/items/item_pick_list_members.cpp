@@ -14,7 +14,7 @@
 #include "core/tagged_records.h"
 #include "data/skill_queries.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
@@ -48,11 +48,11 @@ int UIItemCompositionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
 }
 
 bool UIItemCompositionWnd::AnswerOk() {
-    g_uiServices.SendModeMsg(mode_msgs::kInsertCard, Selected()->m_itemIndex, m_cardIndex, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kInsertCard, Selected()->m_itemIndex, m_cardIndex, 0, 0);
     return true;
 }
 
-void UIItemCompositionWnd::AnswerCancel() { g_uiServices.SendModeMsg(mode_msgs::kInsertCard, -1, -1, 0, 0); }
+void UIItemCompositionWnd::AnswerCancel() { g_uiMode.SendModeMsg(mode_msgs::kInsertCard, -1, -1, 0, 0); }
 
 UIPetEggListWnd::UIPetEggListWnd() { m_title = GetMsgStr(kEggTitle); }
 
@@ -63,7 +63,7 @@ bool UIPetEggListWnd::AnswerOk() {
     g_clientContext.ItemLists().UpdateInventoryItem(egg);
     g_clientContext.Companions().m_petEggIndex = egg.m_itemIndex;
     if (UIWindow* items = g_windowMgr.GetWindow(window_ids::kItemWnd)) items->Invalidate();
-    g_uiServices.SendModeMsg(mode_msgs::kHatchEgg, egg.m_itemIndex, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kHatchEgg, egg.m_itemIndex, 0, 0, 0);
     return true;
 }
 
@@ -89,17 +89,17 @@ void UIMakingArrowListWnd::AddItemId(int32_t itemId) {
 bool UIMakingArrowListWnd::AnswerOk() {
     const int32_t itemId = ItemIdOf(*Selected());
     if (m_kind == kArrowKind)
-        g_uiServices.SendModeMsg(mode_msgs::kMakeArrow, itemId, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kMakeArrow, itemId, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(mode_msgs::kMakeItemOfKind, itemId, m_kind, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kMakeItemOfKind, itemId, m_kind, 0, 0);
     return true;
 }
 
 void UIMakingArrowListWnd::AnswerCancel() {
     if (m_kind == kArrowKind)
-        g_uiServices.SendModeMsg(mode_msgs::kMakeArrow, -1, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kMakeArrow, -1, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(mode_msgs::kMakeItemOfKind, -1, m_kind, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kMakeItemOfKind, -1, m_kind, 0, 0);
 }
 
 std::vector<uint8_t> UIMakingArrowListWnd::GetReplayState() {
@@ -140,17 +140,17 @@ void UISpellListWnd::AddEntry(intptr_t val1, intptr_t) {
 bool UISpellListWnd::AnswerOk() {
     const int32_t skill = m_skillIds[size_t(m_selected)];
     if (m_spellMode == 0)
-        g_uiServices.SendModeMsg(mode_msgs::kChooseSpell, skill, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kChooseSpell, skill, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(mode_msgs::kChooseSpellOfKind, skill, m_spellMode, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kChooseSpellOfKind, skill, m_spellMode, 0, 0);
     return true;
 }
 
 void UISpellListWnd::AnswerCancel() {
     if (m_spellMode == 0)
-        g_uiServices.SendModeMsg(mode_msgs::kChooseSpell, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kChooseSpell, 0, 0, 0, 0);
     else
-        g_uiServices.SendModeMsg(mode_msgs::kChooseSpellOfKind, 0, m_spellMode, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kChooseSpellOfKind, 0, m_spellMode, 0, 0);
 }
 
 void UISpellListWnd::DrawRow(size_t entry, int y) {

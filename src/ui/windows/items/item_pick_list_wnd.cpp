@@ -16,7 +16,8 @@
 #include "ui/controls/row_scroll.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
@@ -85,7 +86,7 @@ void UIItemIdentifyWnd::DrawRow(size_t entry, int y) {
 
 void UIItemIdentifyWnd::OnLBtnDown(int x, int y) {
     if (y <= kPickTitleHeight) return UIFrameWnd::OnLBtnDown(x, y);
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const int entry = EntryAt(x, y);
     if (entry == m_selected) return;
     m_selected = entry;
@@ -139,7 +140,7 @@ int UIItemIdentifyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
 
 void UIItemIdentifyWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4) {
     if (id != kIdOk && id != kIdCancel) return;
-    if (g_uiServices.IsReplayPlayback()) m_selected = int32_t(val3);
+    if (g_uiReplay.IsReplayPlayback()) m_selected = int32_t(val3);
     RecordUIEvent(id, int(val2), m_selected, int(val4));
     const int windowId = m_id;
     if (id == kIdOk) {
@@ -155,11 +156,11 @@ void UIItemIdentifyWnd::AddEntry(intptr_t, intptr_t val2) {
 }
 
 bool UIItemIdentifyWnd::AnswerOk() {
-    g_uiServices.SendModeMsg(mode_msgs::kIdentifyItem, Selected()->m_itemIndex, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kIdentifyItem, Selected()->m_itemIndex, 0, 0, 0);
     return true;
 }
 
-void UIItemIdentifyWnd::AnswerCancel() { g_uiServices.SendModeMsg(mode_msgs::kIdentifyItem, -1, 0, 0, 0); }
+void UIItemIdentifyWnd::AnswerCancel() { g_uiMode.SendModeMsg(mode_msgs::kIdentifyItem, -1, 0, 0, 0); }
 
 void UIItemIdentifyWnd::TakeValue34(intptr_t value) {
     m_info = ApplyWindowRecord(*this, reinterpret_cast<WndInfo*>(value));
@@ -185,6 +186,6 @@ void UIItemIdentifyWnd::RestoreState(std::span<const uint8_t> block) {
         if (record.tag != m_stateTag + 3 || packet.size() < kPickPacketHead) return;
         if ((packet[0] | packet[1] << 8) != m_packetId || size_t(packet[2] | packet[3] << 8) != packet.size())
             return;
-        g_uiServices.ReplayServerPacket(packet);
+        g_uiMode.ReplayServerPacket(packet);
     });
 }

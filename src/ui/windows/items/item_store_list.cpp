@@ -13,7 +13,10 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
 #include "ui/windows/items/item_store_wnds.h"
@@ -30,7 +33,7 @@ constexpr int kStoreSmallMinW = 140, kStoreSmallMaxW = 320, kStoreSmallMinH = 14
               kStoreSmallHeightBase = 160;
 constexpr char kStoreResizer[] = "유저인터페이스\\btn_resize.bmp";
 
-void StoreModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiServices.SendModeMsg(msg, v1, v2, 0, 0); }
+void StoreModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiMode.SendModeMsg(msg, v1, v2, 0, 0); }
 
 }  // namespace
 
@@ -111,18 +114,18 @@ void UIItemStoreListWnd::StoreInfo() {
 
 void UIItemStoreListWnd::OnLBtnDown(int x, int y) {
     if (y <= kStoreTitleStrip) UIFrameWnd::OnLBtnDown(x, y);
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const InventoryItem item = GetItemAtPoint(x, y);
     // A move awaiting the server leaves the entry where it is.
     if (item.m_itemIndex == 0 || item.m_isPending) return;
     const InventoryItem stored = g_clientContext.ItemLists().GetStoreItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kStoreFromStorage, stored, stored.m_num, -1);
+    g_uiDrag.BeginDragItem(kStoreFromStorage, stored, stored.m_num, -1);
 }
 
 void UIItemStoreListWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    if (!g_uiServices.IsKeyHeld(platform::VK_MENU)) {
+    if (!g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
             description->SendMsg(this, kStoreShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
         return;
@@ -133,7 +136,7 @@ void UIItemStoreListWnd::OnRBtnDown(int x, int y) {
         msg = mode_msgs::kTakeFromStorage;
     else if (g_windowMgr.GetWindow(window_ids::kMerchantItemWnd))
         msg = mode_msgs::kStorageToCart;
-    if (msg && g_uiServices.TakeItemMoveReady()) StoreModeMsg(msg, item.m_itemIndex, item.m_num);
+    if (msg && g_uiDrag.TakeItemMoveReady()) StoreModeMsg(msg, item.m_itemIndex, item.m_num);
 }
 
 void UIItemStoreListWnd::OnMouseHover(int x, int y) {
@@ -141,7 +144,7 @@ void UIItemStoreListWnd::OnMouseHover(int x, int y) {
     if (item.m_itemIndex == 0) return;
     int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(item.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(item));
+    g_uiMode.ShowBalloonText(item.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(item));
 }
 
 void UIItemStoreListWnd::TakeDropIn(const DragInfo* drag) {
@@ -150,7 +153,7 @@ void UIItemStoreListWnd::TakeDropIn(const DragInfo* drag) {
         StoreModeMsg(mode_msgs::kEndDrag);
         return;
     }
-    if (g_uiServices.AskConfirmPendingItem()) return;
+    if (g_uiDrag.AskConfirmPendingItem()) return;
     if (drag->m_value == 1) {
         SendMsg(this, kStoreTakeMsg, 0, 0, 0, 0);
     } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
@@ -160,7 +163,7 @@ void UIItemStoreListWnd::TakeDropIn(const DragInfo* drag) {
 }
 
 void UIItemStoreListWnd::MovePendingIn() {
-    if (const DragInfo* drag = g_uiServices.PendingItem()) {
+    if (const DragInfo* drag = g_uiDrag.PendingItem()) {
         if (drag->m_source == kStoreFromInventory)
             StoreModeMsg(mode_msgs::kPutInStorage, drag->m_id, drag->m_value);
         if (drag->m_source == kStoreFromCart)

@@ -5,7 +5,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -88,7 +88,7 @@ void UIItemStoreFindWnd::SetTitle(const std::string& title) { m_titleText->SetTe
 
 // Nothing is put into storage through the search results.
 void UIItemStoreFindWnd::OnDrop(int, int, DragInfo*) {
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIItemStoreFindWnd::Refill() {

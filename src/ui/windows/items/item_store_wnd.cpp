@@ -15,7 +15,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_store_wnds.h"
@@ -163,7 +163,7 @@ void UIItemStoreWnd::OnCommand(int id, int state) {
                 g_windowMgr.DeleteWindow(window_ids::kItemStoreSubFirstWnd + k);
             g_windowMgr.DeleteWindow(window_ids::kItemStoreFindWnd);
             m_findWnd = nullptr;
-            g_uiServices.SendModeMsg(mode_msgs::kCloseStorage, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kCloseStorage, 0, 0, 0, 0);
             return;
         case kMainBackId:
             m_sorted = 0;

@@ -12,7 +12,6 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/tab_control.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 

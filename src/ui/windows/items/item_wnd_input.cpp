@@ -15,7 +15,10 @@
 #include "platform/window.h"
 #include "ui/controls/tab_control.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_wnd.h"
@@ -32,7 +35,7 @@ constexpr int kBoxedItemId = 12802, kBoxedItemText = 2373, kOpenBoxText = 1226, 
 constexpr int kAnswerNo = 147, kAnswerYes = 146;
 constexpr uint16_t kPinPacket = 0x907;
 
-void InvModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiServices.SendModeMsg(msg, v1, v2, 0, 0); }
+void InvModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiMode.SendModeMsg(msg, v1, v2, 0, 0); }
 
 int InvAskYesNo(const std::string& text) {
     return g_windowMgr.ErrorMsg(text.c_str(), 2, 1, 0, 0, "메시지", 280, 120);
@@ -45,12 +48,12 @@ void UIItemWnd::OnLBtnDown(int x, int y) {
         UIFrameWnd::OnLBtnDown(x, y);
         return;
     }
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const InventoryItem item = GetItemAtPoint(x, y);
     // An entry whose move to storage or the cart awaits the server stays where it is.
     if (item.m_itemIndex == 0 || item.m_isPending) return;
     const InventoryItem current = g_clientContext.ItemLists().GetInventoryItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kFromInventory, current, current.m_num, -1);
+    g_uiDrag.BeginDragItem(kFromInventory, current, current.m_num, -1);
 }
 
 void UIItemWnd::OnMouseHover(int x, int y) {
@@ -59,13 +62,13 @@ void UIItemWnd::OnMouseHover(int x, int y) {
     const std::string text = FormatCheckedMsg(GetMsgStr(kBalloonText), {item.GetDisplayName(), item.m_num});
     int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
+    g_uiMode.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
 }
 
 void UIItemWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    if (!g_uiServices.IsKeyHeld(platform::VK_MENU)) {
+    if (!g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
             description->SendMsg(this, kInvShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
         return;
@@ -77,13 +80,13 @@ void UIItemWnd::OnRBtnDown(int x, int y) {
 
 // The whole count goes to the first open of storage, trade and cart.
 void UIItemWnd::QuickMove(const InventoryItem& entry) {
-    g_uiServices.BeginDragItem(kFromInventory, entry, entry.m_num, -1);
-    if (g_uiServices.AskConfirmPendingItem()) return;
+    g_uiDrag.BeginDragItem(kFromInventory, entry, entry.m_num, -1);
+    if (g_uiDrag.AskConfirmPendingItem()) return;
     for (const auto& [window, msg] : {std::pair{window_ids::kItemStoreWnd, mode_msgs::kPutInStorage},
                                       {window_ids::kExchangeWnd, mode_msgs::kOfferToTrade},
                                       {window_ids::kMerchantItemWnd, mode_msgs::kPutInCart}}) {
         if (!g_windowMgr.GetWindow(window)) continue;
-        if (g_uiServices.TakeItemMoveReady()) InvModeMsg(msg, entry.m_itemIndex, entry.m_num);
+        if (g_uiDrag.TakeItemMoveReady()) InvModeMsg(msg, entry.m_itemIndex, entry.m_num);
         return;
     }
 }
@@ -161,7 +164,7 @@ void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
 }
 
 void UIItemWnd::TakeDrop() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (!drag) return;
     switch (drag->m_source) {
         case kFromEquipment: InvModeMsg(mode_msgs::kTakeOffItem, drag->m_value2); break;

@@ -11,7 +11,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/local_date_text.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 
@@ -34,7 +34,7 @@ std::string LocalDate(uint32_t seconds) { return LocalDateText(seconds, kDateFor
 std::string CutToField(std::string_view text, size_t width) {
     size_t head = 0;
     while (head < text.size()) {
-        const size_t next = g_uiServices.CharNext(text, head);
+        const size_t next = g_uiText.CharNext(text, head);
         if (next > width) break;
         head = next;
     }

@@ -18,7 +18,9 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_button.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/mail_auction_texts.h"
@@ -70,11 +72,11 @@ UIEditCtrl* MakeLineEdit(UIWindow* parent, int w, int maxLength) {
     return MakeMailEdit<UIEditCtrl2>(parent, w, 16, maxLength, 255, 253, 246);
 }
 
-void MailModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiServices.SendModeMsg(msg, v1, v2, 0, 0); }
+void MailModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiMode.SendModeMsg(msg, v1, v2, 0, 0); }
 
 bool IsCleanText(UIEditCtrl* edit) {
     edit->SetTextColor(129, 93, 84);
-    if (g_uiServices.isTextClean && !g_uiServices.isTextClean(edit->GetText())) {
+    if (g_uiText.isTextClean && !g_uiText.isTextClean(edit->GetText())) {
         edit->SetTextColor(255, 0, 0);
         return false;
     }
@@ -216,9 +218,9 @@ void UIMailListWnd::Send() {
     if (lists.mailSendBusy) return;
     const std::string recipient = ma::CutToField(m_recipientEdit->GetText(), kMailRecipientField);
     const std::string cutTitle = ma::CutToField(title, kMailTitleField);
-    g_uiServices.SendModeMsg(mode_msgs::kSendMail, reinterpret_cast<intptr_t>(recipient.c_str()),
-                             reinterpret_cast<intptr_t>(cutTitle.c_str()),
-                             reinterpret_cast<intptr_t>(block.data()), 0);
+    g_uiMode.SendModeMsg(mode_msgs::kSendMail, reinterpret_cast<intptr_t>(recipient.c_str()),
+                         reinterpret_cast<intptr_t>(cutTitle.c_str()),
+                         reinterpret_cast<intptr_t>(block.data()), 0);
     lists.mailSendBusy = 1;
 }
 
@@ -243,7 +245,7 @@ void UIMailListWnd::SetMoney() {
 }
 
 void UIMailListWnd::TakePendingItem() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (m_writeView && drag) {
         if (m_attached.m_itemIndex != 0) MailModeMsg(mode_msgs::kMailTakeBack, kMailBackItem);
         m_attached = shop_texts::ItemFromDrag(*drag);
@@ -287,7 +289,7 @@ void UIMailListWnd::OnLBtnDown(int x, int y) {
         return;
     }
     if (m_writeView && m_attached.m_itemIndex != 0 && IsOnMailItem(x, y))
-        return g_uiServices.BeginDragItem(kMailAttachDrag, m_attached, m_attached.m_num, -1);
+        return g_uiDrag.BeginDragItem(kMailAttachDrag, m_attached, m_attached.m_num, -1);
     UIFrameWnd::OnLBtnDown(x, y);
 }
 
@@ -300,7 +302,7 @@ void UIMailListWnd::OnMouseHover(int x, int y) {
     int sx = 249, sy = 333;
     ClientToScreen(&sx, &sy);
     const std::string text = ma::CountText(m_attached.GetDisplayName(), m_attached.m_num);
-    g_uiServices.ShowBalloonText(text, sx, sy, uint32_t(-1));
+    g_uiMode.ShowBalloonText(text, sx, sy, uint32_t(-1));
 }
 
 void UIMailListWnd::OnButton(int id) {

@@ -14,7 +14,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/mail_chat_his_box.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/mail_auction_texts.h"
@@ -109,12 +110,12 @@ void UIMailViewWnd::OnButton(int id) {
             return;
         case kViewDeleteId:
             if (HasItem() || mail.money != 0) return ma::ChatLine(kViewHeldText, ma::kRedLine);
-            g_uiServices.SendModeMsg(mode_msgs::kDeleteMail, mail.mailId, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kDeleteMail, mail.mailId, 0, 0, 0);
             return;
         case kViewReturnId: {
             const ma::NameRecord sender = ma::MakeNameRecord(mail.sender);
-            g_uiServices.SendModeMsg(mode_msgs::kReturnMail, mail.mailId,
-                                     reinterpret_cast<intptr_t>(sender.data()), 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kReturnMail, mail.mailId,
+                                 reinterpret_cast<intptr_t>(sender.data()), 0, 0);
             return;
         }
         default: return;
@@ -141,7 +142,7 @@ int UIMailViewWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
     }
 }
 
-void UIMailViewWnd::OnMouseShape(int x, int y) { g_uiServices.SetCursor(IsOnAttachmentBox(x, y) ? 2 : 0); }
+void UIMailViewWnd::OnMouseShape(int x, int y) { g_uiInput.SetCursor(IsOnAttachmentBox(x, y) ? 2 : 0); }
 
 void UIMailViewWnd::OnMouseHover(int x, int y) {
     const uint32_t colour =
@@ -154,13 +155,13 @@ void UIMailViewWnd::OnMouseHover(int x, int y) {
     int sx = 249, sy = 333;
     ClientToScreen(&sx, &sy);
     const std::string text = ma::CountText(m_attachment.GetDisplayName(), m_attachment.m_num);
-    g_uiServices.ShowBalloonText(text, sx, sy, uint32_t(-1));
+    g_uiMode.ShowBalloonText(text, sx, sy, uint32_t(-1));
 }
 
 void UIMailViewWnd::OnLBtnDown(int x, int y) {
     if (IsOnAttachmentBox(x, y)) {
         if (HasItem() || m_money != 0)
-            g_uiServices.SendModeMsg(mode_msgs::kTakeMailAttachment, Opened().mailId, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kTakeMailAttachment, Opened().mailId, 0, 0, 0);
         return;
     }
     UIFrameWnd::OnLBtnDown(x, y);

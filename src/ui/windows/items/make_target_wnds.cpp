@@ -15,7 +15,7 @@
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
@@ -55,8 +55,8 @@ void ReloadInventoryWindow() {
 
 void SendMakeRequest(int32_t target, const InventoryItem* materials) {
     static const InventoryItem kNoMaterials[UIMakeTargetProcessWnd::kSlots];
-    g_uiServices.SendModeMsg(mode_msgs::kMakeItem, target,
-                             reinterpret_cast<intptr_t>(materials ? materials : kNoMaterials), 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kMakeItem, target,
+                         reinterpret_cast<intptr_t>(materials ? materials : kNoMaterials), 0, 0);
 }
 
 // Closed by anything but ok (the manager, a map change), the materials would stay out of the
@@ -106,7 +106,7 @@ void UIMakeTargetProcessWnd::OnDraw() {
 void UIMakeTargetProcessWnd::OnDrop(int, int, DragInfo* drag) {
     if (!HasMaterialSlots()) return;
     if (drag && drag->m_source == kDragFromInventory) TakeMaterial(*drag);
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 // One piece of 1000, or of 994-997 when no slot holds one of those yet.
@@ -134,7 +134,7 @@ void UIMakeTargetProcessWnd::TakeMaterial(const DragInfo& drag) {
 void UIMakeTargetProcessWnd::OnLBtnDown(int x, int y) {
     const InventoryItem material = GetMaterialAt(x, y);
     if (material.m_itemIndex == 0) return UIFrameWnd::OnLBtnDown(x, y);
-    g_uiServices.SendModeText(mode_msgs::kDragMaterial, material.m_itemName.c_str());
+    g_uiMode.SendModeText(mode_msgs::kDragMaterial, material.m_itemName.c_str());
 }
 
 int UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

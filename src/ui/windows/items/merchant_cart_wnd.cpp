@@ -10,7 +10,10 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/merchant_wnds.h"
@@ -22,7 +25,7 @@ constexpr int kCartTakeMsg = 38, kCartFiguresMsg = 55, kCartAmountPurposeMsg = 1
 // Drag kinds.
 constexpr int kCartFromInventory = 1, kCartFromStorage = 6, kCartDragKind = 9;
 
-void CartModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiServices.SendModeMsg(msg, v1, v2, 0, 0); }
+void CartModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiMode.SendModeMsg(msg, v1, v2, 0, 0); }
 
 bool CartIsOpen(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
 
@@ -64,7 +67,7 @@ void UIMerchantItemWnd::OnDrop(int, int, DragInfo* drag) {
         CartModeMsg(mode_msgs::kEndDrag);
         return;
     }
-    if (g_uiServices.AskConfirmPendingItem()) return;
+    if (g_uiDrag.AskConfirmPendingItem()) return;
     if (drag->m_value == 1) {
         TakeDrop();
     } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
@@ -74,7 +77,7 @@ void UIMerchantItemWnd::OnDrop(int, int, DragInfo* drag) {
 }
 
 void UIMerchantItemWnd::TakeDrop() {
-    if (const DragInfo* drag = g_uiServices.PendingItem()) {
+    if (const DragInfo* drag = g_uiDrag.PendingItem()) {
         if (drag->m_source == kCartFromInventory)
             CartModeMsg(mode_msgs::kPutInCart, drag->m_id, drag->m_value);
         if (drag->m_source == kCartFromStorage)
@@ -86,18 +89,18 @@ void UIMerchantItemWnd::TakeDrop() {
 // While the vending set-up is open its offer is built from the cart, which then stays put.
 void UIMerchantItemWnd::OnLBtnDown(int x, int y) {
     if (y <= kCartTitleStrip) UIFrameWnd::OnLBtnDown(x, y);
-    if (g_uiServices.IsReplayPlayback() || CartIsOpen(window_ids::kMerchantShopMakeWnd)) return;
+    if (g_uiReplay.IsReplayPlayback() || CartIsOpen(window_ids::kMerchantShopMakeWnd)) return;
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0 || item.m_isPending) return;
     const InventoryItem current = g_clientContext.ItemLists().GetMerchantItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kCartDragKind, current, current.m_num, -1);
+    g_uiDrag.BeginDragItem(kCartDragKind, current, current.m_num, -1);
 }
 
 // One transfer at a time: the flag comes back when the server takes the item out of the cart.
 void UIMerchantItemWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    if (g_uiServices.IsKeyHeld(platform::VK_MENU)) {
+    if (g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         ShowDescription(item);
         return;
     }
@@ -107,7 +110,7 @@ void UIMerchantItemWnd::OnRBtnDown(int x, int y) {
         msg = mode_msgs::kCartToStorage;
     else if (CartIsOpen(window_ids::kItemWnd))
         msg = mode_msgs::kTakeFromCart;
-    if (msg && g_uiServices.TakeItemMoveReady()) CartModeMsg(msg, item.m_itemIndex, item.m_num);
+    if (msg && g_uiDrag.TakeItemMoveReady()) CartModeMsg(msg, item.m_itemIndex, item.m_num);
 }
 
 void UIMerchantItemWnd::OnMouseHover(int x, int y) {

@@ -9,7 +9,9 @@
 #include "platform/window.h"
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -96,7 +98,7 @@ void UIMerchantItemPurchaseWnd::Buy() {
     auto* confirm = dynamic_cast<UIMerchantItemPurchaseMSGWnd*>(
         g_windowMgr.MakeWindow(window_ids::kMerchantItemPurchaseMsgWnd));
     if (confirm) confirm->Setup(m_ownerId, m_shopId);
-    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     DeleteMerchantSet(kMpSets[0]);
 }
 
@@ -108,15 +110,15 @@ void UIMerchantItemPurchaseWnd::Sell() {
         g_windowMgr.ErrorMsg(GetMsgStr(kMpOverLimitMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
-    g_uiServices.SendModeMsg(mode_msgs::kSellToBuyingStore, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kSellToBuyingStore, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     DeleteMerchantSet(kMpSets[1]);
 }
 
 void UIMerchantItemPurchaseWnd::Close() {
     const MerchantWindowSet set = kMpSets[m_mode == 1 ? 1 : 0];
     DeleteMerchantSet(set);
-    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     CItemLists& lists = g_clientContext.ItemLists();
     lists.ClearMerchantPurchaseList();
     lists.ClearMerchantShopList();
@@ -143,16 +145,16 @@ void UIMerchantItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
 
 void UIMerchantItemPurchaseWnd::BeginEntryDrag(const InventoryItem& item) {
     const InventoryItem entry = g_clientContext.ItemLists().FindMerchantPurchaseItemByName(item.m_itemName);
-    g_uiServices.BeginDragItem(m_mode == 1 ? kMpFromSellList : kMpFromPurchase, entry, entry.m_num, -1);
+    g_uiDrag.BeginDragItem(m_mode == 1 ? kMpFromSellList : kMpFromPurchase, entry, entry.m_num, -1);
 }
 
 void UIMerchantItemPurchaseWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    if (g_uiServices.IsKeyHeld(platform::VK_MENU)) return UIShopGridWnd::OnRBtnDown(x, y);
+    if (g_uiInput.IsKeyHeld(platform::VK_MENU)) return UIShopGridWnd::OnRBtnDown(x, y);
     UIWindow* shop = g_windowMgr.GetWindow(window_ids::kMerchantItemShopWnd);
     if (!shop) return;
-    g_uiServices.BeginDragItem(kMpFromPurchase, item, item.m_num, -1);
+    g_uiDrag.BeginDragItem(kMpFromPurchase, item, item.m_num, -1);
     shop->SendMsg(this, kMpBackIntoShop, 0, 0, 0, 0);
 }
 

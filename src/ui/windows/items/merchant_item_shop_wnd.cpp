@@ -14,7 +14,10 @@
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_world_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -94,7 +97,7 @@ int UIMerchantItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
 }
 
 void UIMerchantItemShopWnd::TakeBack() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (m_mode == 0 && drag) {
         g_clientContext.ItemLists().RemoveMerchantPurchaseItem(shop_texts::ItemFromDrag(*drag));
         if (UIWindow* purchase = g_windowMgr.GetWindow(window_ids::kMerchantItemPurchaseWnd))
@@ -118,16 +121,16 @@ void UIMerchantItemShopWnd::OnLBtnDown(int x, int y) {
 }
 
 void UIMerchantItemShopWnd::BeginEntryDrag(const InventoryItem& item) {
-    g_uiServices.BeginDragItem(kMsFromShop, item, 1, -1);
+    g_uiDrag.BeginDragItem(kMsFromShop, item, 1, -1);
 }
 
 void UIMerchantItemShopWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    if (g_uiServices.IsKeyHeld(platform::VK_MENU)) return UIShopGridWnd::OnRBtnDown(x, y);
+    if (g_uiInput.IsKeyHeld(platform::VK_MENU)) return UIShopGridWnd::OnRBtnDown(x, y);
     UIWindow* purchase = g_windowMgr.GetWindow(window_ids::kMerchantItemPurchaseWnd);
     if (!purchase) return;
-    g_uiServices.BeginDragItem(kMsFromShop, item, item.m_num, -1);
+    g_uiDrag.BeginDragItem(kMsFromShop, item, item.m_num, -1);
     purchase->SendMsg(this, kTakeMsg, 0, 0, 0, 0);
 }
 
@@ -137,7 +140,7 @@ void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
     if (item.m_itemIndex == 0) return;
     int sx = kMsNameX - 2, sy = kCell * ((y - kGridTop) / kCell) + 24;
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(item.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(item));
+    g_uiMode.ShowBalloonText(item.GetDisplayName(), sx, sy, CResourceNames::GetItemNameColor(item));
 }
 
 std::string UIMerchantItemShopWnd::EntryBalloon(const InventoryItem& item) const {
@@ -147,7 +150,7 @@ std::string UIMerchantItemShopWnd::EntryBalloon(const InventoryItem& item) const
 void UIMerchantItemShopWnd::OnDraw() {
     DrawShopBody(m_h - kFrameHeight, m_rowCount);
     const std::string text = GetMsgStr(m_mode == 1 ? kMsBuyingTitleMsg : kMsVendingTitleMsg);
-    const std::string owner = g_uiServices.ActorName(m_ownerId);
+    const std::string owner = g_uiWorld.ActorName(m_ownerId);
     if (owner.empty()) g_windowMgr.AddUniqueWindow(this);
     const std::string title = owner.empty() ? text : text + " - " + owner;
     TextOut(17, 3, title.c_str(), int(title.size()), 0, 12, kMsWhite);

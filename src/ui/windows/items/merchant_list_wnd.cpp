@@ -11,7 +11,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/merchant_wnds.h"
 
@@ -106,7 +106,7 @@ void UIMerchantListWnd::ShowDescription(const InventoryItem& item) {
 void UIMerchantListWnd::ShowCellBalloon(int x, int y, const std::string& text, const InventoryItem& item) {
     int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
+    g_uiMode.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
 }
 
 std::string UIMerchantListWnd::CountBalloon(const InventoryItem& item) {

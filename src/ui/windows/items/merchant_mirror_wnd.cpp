@@ -8,7 +8,10 @@
 #include "platform/window.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -26,7 +29,7 @@ constexpr uint16_t kMirrorReplayOpen = 21400, kMirrorReplayRefill = 21401;
 
 CItemLists& MirrorLists() { return g_clientContext.ItemLists(); }
 
-void MirrorEndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
+void MirrorEndDrag() { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 // The list entry the drag came from, with the dragged count.
 InventoryItem DraggedEntry(InventoryItem entry, const DragInfo& drag) {
@@ -43,7 +46,7 @@ void UIMerchantMirrorItemWnd::OnCreate(int w, int h) {
     MakeTitle(150, GetMsgStr(kMirrorTitleTexts[mode]));
     MakeGridControls(w, h);
     CItemLists& lists = MirrorLists();
-    if (m_mode == 0 && !g_uiServices.IsReplayPlayback()) lists.CopyMerchantItemsToMirror();
+    if (m_mode == 0 && !g_uiReplay.IsReplayPlayback()) lists.CopyMerchantItemsToMirror();
     if (m_mode == 1) lists.RebuildMirrorFromInventory();
     if (m_mode == 2) lists.RebuildMirrorWithPrices();
     Refill();
@@ -75,7 +78,7 @@ void UIMerchantMirrorItemWnd::OnDrop(int, int, DragInfo* drag) {
 
 void UIMerchantMirrorItemWnd::TakeBack() {
     CItemLists& lists = MirrorLists();
-    if (const DragInfo* drag = g_uiServices.PendingItem()) {
+    if (const DragInfo* drag = g_uiDrag.PendingItem()) {
         switch (drag->m_source) {
             case kFromVendingOffer: {
                 const InventoryItem offered = lists.GetShopMakeItem(drag->m_id);
@@ -108,25 +111,25 @@ void UIMerchantMirrorItemWnd::TakeBack() {
 
 void UIMerchantMirrorItemWnd::OnLBtnDown(int x, int y) {
     if (y <= kMirrorTitleStrip) UIFrameWnd::OnLBtnDown(x, y);
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
     const InventoryItem current = MirrorLists().GetMirrorItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kMirrorDragKinds[std::clamp(int(m_mode), 0, 2)], current, current.m_num, -1);
+    g_uiDrag.BeginDragItem(kMirrorDragKinds[std::clamp(int(m_mode), 0, 2)], current, current.m_num, -1);
 }
 
 // A right click offers the whole entry to an open vending set-up.
 void UIMerchantMirrorItemWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    if (g_uiServices.IsKeyHeld(platform::VK_MENU)) {
+    if (g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         ShowDescription(item);
         return;
     }
     UIWindow* setUp = g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd);
     if (!setUp) return;
     const InventoryItem current = MirrorLists().GetMirrorItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kMirrorDragKinds[0], current, current.m_num, -1);
+    g_uiDrag.BeginDragItem(kMirrorDragKinds[0], current, current.m_num, -1);
     setUp->SendMsg(this, kMirrorTakeMsg, 0, 0, 0, 0);
 }
 

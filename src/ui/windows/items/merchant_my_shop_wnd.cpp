@@ -12,7 +12,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -64,8 +64,8 @@ void UIMerchantItemMyShopWnd::SetLimit(int32_t limit) {
 void UIMerchantItemMyShopWnd::CloseShop() {
     RecordUIEvent(kIdCloseButton, 0, 0, 0);
     const int kind = m_buying ? 1 : 0;
-    g_uiServices.SendModeMsg(kShopCloseModes[kind], 0, 0, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(kShopCloseModes[kind], 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     g_windowMgr.DeleteWindow(kShopWindows[kind]);
     g_clientContext.ItemLists().ClearMyShopList();
 }

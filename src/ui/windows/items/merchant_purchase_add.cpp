@@ -9,7 +9,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
@@ -48,7 +48,7 @@ int32_t UIMerchantItemPurchaseWnd::CutToStockAndCap(const InventoryItem& item, i
 }
 
 void UIMerchantItemPurchaseWnd::AddDragged() {
-    if (const DragInfo* drag = g_uiServices.PendingItem()) {
+    if (const DragInfo* drag = g_uiDrag.PendingItem()) {
         CItemLists& lists = g_clientContext.ItemLists();
         InventoryItem item = shop_texts::ItemFromDrag(*drag);
         item.m_num = CutToStockAndCap(item, lists.GetMerchantPurchaseValue(item.m_itemIndex));

@@ -7,7 +7,7 @@
 #include "core/msg_string_table.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
@@ -60,8 +60,7 @@ int UIMerchantItemPurchaseMSGWnd::SendMsg(UIWindow* sender, int msg, intptr_t va
     if (msg != kMsgCommand || (val1 != kPmBuy && val1 != kPmCancel))
         return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     if (val1 == kPmBuy)
-        g_uiServices.SendModeMsg(mode_msgs::kBuyFromVendorShop, intptr_t(m_ownerId), intptr_t(m_shopId), 0,
-                                 0);
+        g_uiMode.SendModeMsg(mode_msgs::kBuyFromVendorShop, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kMerchantItemPurchaseMsgWnd);
     CItemLists& lists = g_clientContext.ItemLists();
     lists.ClearMerchantPurchaseList();

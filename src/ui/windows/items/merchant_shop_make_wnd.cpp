@@ -16,7 +16,10 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/drag_info.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -47,7 +50,7 @@ UIEditCtrl* MakeRowEdit(UIWindow* parent, int w, int x, int y, int maxLength, co
     return edit;
 }
 
-void MakeEndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
+void MakeEndDrag() { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void MakeBox(int text) { g_windowMgr.ErrorMsg(GetMsgStr(text), 0, 1, 0, 0, "메시지", 280, 120); }
 
@@ -82,7 +85,7 @@ void UIMerchantShopMakeWnd::OnCreate(int w, int h) {
     AddBitmapButton(this, "유저인터페이스\\btn_ok", kIdOk, w - 92, h - 24);
     AddBitmapButton(this, "유저인터페이스\\btn_cancel", kIdCancel, w - 46, h - 24);
     m_okId = kIdOk;
-    if (!g_uiServices.IsReplayPlayback()) g_clientContext.ItemLists().ClearShopMakeList();
+    if (!g_uiReplay.IsReplayPlayback()) g_clientContext.ItemLists().ClearShopMakeList();
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }
 
@@ -133,18 +136,18 @@ InventoryItem UIMerchantShopMakeWnd::GetItemAt(int x, int y) const {
 
 void UIMerchantShopMakeWnd::OnLBtnDown(int x, int y) {
     if (y <= 16) UIFrameWnd::OnLBtnDown(x, y);
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     const InventoryItem item = GetItemAt(x, y);
     if (item.m_itemIndex == 0) return;
     const InventoryItem offered = g_clientContext.ItemLists().GetShopMakeItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(m_buying ? kBuyingOfferDrag : kVendingOfferDrag, offered, offered.m_num, -1);
+    g_uiDrag.BeginDragItem(m_buying ? kBuyingOfferDrag : kVendingOfferDrag, offered, offered.m_num, -1);
 }
 
 // A right click gives the whole entry back to the vending mirror.
 void UIMerchantShopMakeWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = GetItemAt(x, y);
     if (item.m_itemIndex == 0) return;
-    if (g_uiServices.IsKeyHeld(platform::VK_MENU)) {
+    if (g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
             description->SendMsg(this, kMakeShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
         return;
@@ -152,7 +155,7 @@ void UIMerchantShopMakeWnd::OnRBtnDown(int x, int y) {
     UIWindow* mirror = g_windowMgr.GetWindow(window_ids::kMerchantMirrorItemWnd);
     if (!mirror) return;
     const InventoryItem offered = g_clientContext.ItemLists().GetShopMakeItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kVendingOfferDrag, offered, offered.m_num, -1);
+    g_uiDrag.BeginDragItem(kVendingOfferDrag, offered, offered.m_num, -1);
     mirror->SendMsg(this, kMakeTakeMsg, 0, 0, 0, 0);
 }
 
@@ -184,7 +187,7 @@ bool UIMerchantShopMakeWnd::PrimeEmptyEdit(UIEditCtrl* edit) {
 // The last offer row's index stays within the rows: a replayed offer may hold more entries.
 void UIMerchantShopMakeWnd::TakeOffer() {
     CItemLists& lists = g_clientContext.ItemLists();
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (drag && drag->m_source == kFromVendingMirror) {
         InventoryItem entry = lists.GetMirrorItem(drag->m_id);
         const int offered = lists.GetShopMakeItemCount(drag->m_id);

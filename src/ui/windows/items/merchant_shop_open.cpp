@@ -13,7 +13,7 @@
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/items/item_name_parts.h"
@@ -168,20 +168,20 @@ void UIMerchantShopMakeWnd::OpenShop() {
     if (!m_buying) {
         // The request empties the offer; its copy is printed.
         const std::vector<InventoryItem> entries = OfferEntries();
-        g_uiServices.SendModeText(mode_msgs::kOpenOwnShop, name.c_str(), 1);
+        g_uiMode.SendModeText(mode_msgs::kOpenOwnShop, name.c_str(), 1);
         PrintSaleList(entries);
     } else {
-        g_uiServices.SendModeText(mode_msgs::kOpenOwnBuyingStore, name.c_str(), 1, limit);
+        g_uiMode.SendModeText(mode_msgs::kOpenOwnBuyingStore, name.c_str(), 1, limit);
     }
     RecordUIText(kShopNameRecordValue, name.substr(0, kShopNameRecordBytes).c_str());
 }
 
 void UIMerchantShopMakeWnd::GiveUp() {
     if (m_buying) {
-        g_uiServices.SendModeMsg(mode_msgs::kOpenOwnBuyingStore, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kOpenOwnBuyingStore, 0, 0, 0, 0);
         g_windowMgr.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
     } else {
-        g_uiServices.SendModeText(mode_msgs::kOpenOwnShop, m_nameEdit->GetText(), 0);
+        g_uiMode.SendModeText(mode_msgs::kOpenOwnShop, m_nameEdit->GetText(), 0);
         g_windowMgr.DeleteWindow(window_ids::kMerchantShopMakeWnd);
     }
     RecordUIEvent(kIdCancel, 0, 0, 0);

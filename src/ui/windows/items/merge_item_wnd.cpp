@@ -24,7 +24,8 @@
 #include "ui/controls/row_scroll.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -145,7 +146,7 @@ void CMergeItemWnd::OnLBtnDown(int x, int y) {
 }
 
 void CMergeItemWnd::CtrlSelect(int index) {
-    if (!g_uiServices.IsKeyHeld(platform::VK_CONTROL)) return;
+    if (!g_uiInput.IsKeyHeld(platform::VK_CONTROL)) return;
     const int32_t kind = HeldEntry(index).GetItemId();
     auto kindOf = [](const Offer& offer) { return HeldEntry(offer.index).GetItemId(); };
     const bool stopped = std::ranges::any_of(m_offers, [&](const Offer& offer) {
@@ -162,7 +163,7 @@ void CMergeItemWnd::OnMouseHover(int x, int y) {
     if (item.m_itemIndex == 0) return;
     const std::string text =
         FormatMsgText(GetMsgStr(kMergeCountText), {item.GetDisplayName(), int32_t(item.m_num)});
-    g_uiServices.ShowBalloonText(text, m_x + x, m_y + y, CResourceNames::GetItemNameColor(item));
+    g_uiMode.ShowBalloonText(text, m_x + x, m_y + y, CResourceNames::GetItemNameColor(item));
 }
 
 void CMergeItemWnd::OnWheel(int delta) {

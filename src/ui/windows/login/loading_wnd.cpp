@@ -8,7 +8,7 @@
 #include "res/resource_cache.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -20,9 +20,9 @@ constexpr char kLoadingFirstPicture[] = "유저인터페이스\\loading00.jpg";
 
 std::string PickLoadingPicture() {
     const std::vector<std::string>* pictures =
-        g_uiServices.loadingPictures ? g_uiServices.loadingPictures() : nullptr;
+        g_uiShell.loadingPictures ? g_uiShell.loadingPictures() : nullptr;
     const size_t count = pictures ? pictures->size() : 0;
-    if (g_uiServices.IsLoadingPictureRandom())
+    if (g_uiShell.IsLoadingPictureRandom())
         return count == 0 ? kLoadingFirstPicture : (*pictures)[size_t(std::rand()) % count];
     int32_t& next = g_windowMgr.m_nextLoadingPicture;
     if (next < 0 || size_t(next) >= count) {

@@ -17,7 +17,8 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 
@@ -95,7 +96,7 @@ void UILoginWnd::AddTransparentButtons() {
 }
 
 void UILoginWnd::LoadAccountSettings() {
-    const std::string key = g_uiServices.ProgramKey();
+    const std::string key = g_uiShell.ProgramKey();
     if (!reg::KeyExists(reg::Root::LocalMachine, key)) {
         m_idEdit->SetText("");
         m_passwordEdit->SetText("");
@@ -113,7 +114,7 @@ void UILoginWnd::LoadAccountSettings() {
 }
 
 void UILoginWnd::SaveAccountSettings() {
-    const std::string key = g_uiServices.ProgramKey();
+    const std::string key = g_uiShell.ProgramKey();
     if (!reg::CreateKey(reg::Root::LocalMachine, key)) return;
     std::vector<uint8_t> id(kLoginIdBytes, 0);
     if (m_isSaveId && m_idEdit) {
@@ -126,7 +127,7 @@ void UILoginWnd::SaveAccountSettings() {
     reg::SetDword(reg::Root::LocalMachine, key, "BITWISE", 1);
 }
 
-void UILoginWnd::OpenRegistrationPage() { g_uiServices.OpenRegistrationPage(); }
+void UILoginWnd::OpenRegistrationPage() { g_uiShell.OpenRegistrationPage(); }
 
 int UILoginWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                         intptr_t val4) {
@@ -137,14 +138,14 @@ int UILoginWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     switch (val1) {
         case kLoginConnectId: OnConnect(); break;
-        case kIdCancel: g_uiServices.SendModeMsg(mode_msgs::kLoginBackToList, 0, 0, 0, 0); break;
+        case kIdCancel: g_uiMode.SendModeMsg(mode_msgs::kLoginBackToList, 0, 0, 0, 0); break;
         case kLoginCheckBoxId:
             m_isSaveId = val2 != 0 ? 1 : 0;
             SaveAccountSettings();
             break;
         case kLoginExitId: OnExit(); break;
         case kLoginRequestId: OnRequest(); break;
-        case kLoginIntroId: g_uiServices.PlayOpeningMovie(); break;
+        case kLoginIntroId: g_uiShell.PlayOpeningMovie(); break;
         default: break;
     }
     return 0;
@@ -159,9 +160,9 @@ void UILoginWnd::OnConnect() {
     }
     // The texts go before the window does: the edits are its children.
     const std::string password = m_passwordEdit->GetText(), id = m_idEdit->GetText();
-    g_uiServices.SendModeText(mode_msgs::kLoginPassword, password.c_str(), 0, 0, 0);
-    g_uiServices.SendModeText(mode_msgs::kLoginAccountName, id.c_str(), 0, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kLoginStart, 0, 0, 0, 0);
+    g_uiMode.SendModeText(mode_msgs::kLoginPassword, password.c_str(), 0, 0, 0);
+    g_uiMode.SendModeText(mode_msgs::kLoginAccountName, id.c_str(), 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLoginStart, 0, 0, 0, 0);
     g_windowMgr.RemoveWindow(this);
     SaveAccountSettings();
 }
@@ -169,12 +170,12 @@ void UILoginWnd::OnConnect() {
 void UILoginWnd::OnExit() {
     SaveAccountSettings();
     if (AskLoginQuestion(kLoginMsgQuit) != kIdAnswerA) return;
-    g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     g_windowMgr.RemoveWindow(this);
 }
 
 void UILoginWnd::OnRequest() {
     if (g_serviceSettings.serviceType == 0 && AskLoginQuestion(kLoginMsgRegister) != kIdAnswerA) return;
-    g_uiServices.QuitProgram();
+    g_uiShell.QuitProgram();
     OpenRegistrationPage();
 }

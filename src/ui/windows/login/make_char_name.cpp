@@ -5,7 +5,7 @@
 #include <string>
 
 #include "context/party_friends.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string MakeCharLowerAscii(const char* text) {
 std::vector<int> MakeCharNameRefusals(const char* name, int serviceType) {
     if (std::strlen(name) < size_t(kMakeCharMinLength)) return {kMakeCharMsgTooShort};
     std::vector<int> refusals;
-    if (!g_uiServices.IsTextClean(name) || CPartyFriends::HasControlChar(name))
+    if (!g_uiText.IsTextClean(name) || CPartyFriends::HasControlChar(name))
         refusals.push_back(kMakeCharMsgFiltered);
     if (serviceType == kMakeCharAsciiService && !CPartyFriends::IsAsciiOnly(name))
         refusals.push_back(kMakeCharMsgNotAscii);

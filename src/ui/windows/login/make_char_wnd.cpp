@@ -17,7 +17,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 #include "ui/windows/login/make_char_name.h"
@@ -54,9 +55,9 @@ UIScrollBar* AddHairBar(UIWindow* parent, int y, int last, int position) {
 UIMakeCharWnd::UIMakeCharWnd() {
     m_alpha = kMakeCharStartAlpha;
     m_alphaTarget = 255;
-    m_fadeStartTime = g_uiServices.Now();
+    m_fadeStartTime = g_uiInput.Now();
     int32_t params[kMakeCharParamCount] = {};
-    if (const auto stored = g_uiServices.SendModeMsg(mode_msgs::kLoginGetMakingParams, 0, 0, 0, 0))
+    if (const auto stored = g_uiMode.SendModeMsg(mode_msgs::kLoginGetMakingParams, 0, 0, 0, 0))
         std::memcpy(params, reinterpret_cast<const int32_t*>(stored), sizeof params);
     m_sex = g_clientContext.PlayerName().GetSex();
     CHARACTER_INFO& r = m_newChar;
@@ -192,7 +193,7 @@ void UIMakeCharWnd::OnOk() {
         std::memcpy(m_newChar.name, name.data(), name.size());
         g_clientContext.LoginValues().m_newCharacter = m_newChar;
         if (IsReservedCharName(g_clientContext.LoginValues().m_newCharacter.name)) return;
-        g_uiServices.SendModeMsg(mode_msgs::kLoginMakeCharacter, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kLoginMakeCharacter, 0, 0, 0, 0);
         g_windowMgr.RemoveWindow(this);
     }
     StoreChoices(name);
@@ -203,11 +204,11 @@ void UIMakeCharWnd::StoreChoices(const std::string& name) {
     for (int i = 0; i < kMakeCharStatCount; ++i) params[i] = m_newChar.stats[i];
     params[kMakeCharParamPalette] = m_newChar.headPalette;
     params[kMakeCharParamHead] = m_newChar.head;
-    g_uiServices.SendModeText(mode_msgs::kLoginShortText, name.c_str(), 0, 0, 0);
-    g_uiServices.SendModeMsg(mode_msgs::kLoginSetMakingParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
+    g_uiMode.SendModeText(mode_msgs::kLoginShortText, name.c_str(), 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLoginSetMakingParams, reinterpret_cast<intptr_t>(params), 0, 0, 0);
 }
 
 void UIMakeCharWnd::OnCancel() {
     g_windowMgr.RemoveWindow(this);
-    g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kMakeCharModeBackValue, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, kMakeCharModeBackValue, 0, 0, 0);
 }

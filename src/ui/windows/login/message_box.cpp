@@ -8,7 +8,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 
@@ -81,7 +81,7 @@ bool UICountDown::Tick(uint32_t now) {
 }
 
 bool RunCountDown(UIWindow* box, UICountDown& countDown, UITextViewer* viewer, bool modal) {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     if (countDown.IsExpired(now)) {
         countDown.m_isCounting = 0;
         // Only the box the modal loop waits for may answer it; a box beside the game would
@@ -104,7 +104,7 @@ void PlaceMessageBox(UIWindow* box) {
 void UIMessageBox::SetMessage(const char* text, int kind, int enterIsYes, int autoCloseMs,
                               const char* caption, int w, int h, int modal, const char* icon) {
     m_caption = caption ? caption : "";
-    m_countDown.Start(text ? text : "", autoCloseMs, g_uiServices.Now());
+    m_countDown.Start(text ? text : "", autoCloseMs, g_uiInput.Now());
     m_isModal = modal;
     Create(w, h);
     PlaceMessageBox(this);
@@ -172,7 +172,7 @@ int UIMessageBox::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
 }
 
 void UIMessageBoxAutoreturn::SetMessage(const char* text, int ms) {
-    m_countDown.Start(text ? text : "", ms, g_uiServices.Now());
+    m_countDown.Start(text ? text : "", ms, g_uiInput.Now());
     m_totalSeconds = m_countDown.m_secondsLeft;
     Create(kAutoReturnW, kAutoReturnH);
     PlaceMessageBox(this);
@@ -192,7 +192,7 @@ void UIMessageBoxAutoreturn::SetMessage(const char* text, int ms) {
 void UIMessageBoxAutoreturn::OnProcess() {
     if (!m_countDown.m_isCounting || RunCountDown(this, m_countDown, m_textViewer, true)) return;
     const int64_t total = int64_t(m_totalSeconds) * 1000;
-    const int64_t elapsed = total + int32_t(g_uiServices.Now() - m_countDown.m_endTime);
+    const int64_t elapsed = total + int32_t(g_uiInput.Now() - m_countDown.m_endTime);
     if (total > 0) m_bar->SetRatio(float(elapsed * 100 / total));
 }
 

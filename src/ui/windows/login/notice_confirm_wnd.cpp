@@ -9,7 +9,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/login/login_ui_names.h"
 
@@ -43,7 +43,7 @@ int UINoticeConfirmWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
         return 0;
     }
     if (msg != kMsgCommand) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == kIdOk) g_uiServices.SendModeMsg(m_replyMsg, 0, 0, 0, 0);
-    if (val1 == kIdCancel) g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+    if (val1 == kIdOk) g_uiMode.SendModeMsg(m_replyMsg, 0, 0, 0, 0);
+    if (val1 == kIdCancel) g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     return 0;
 }

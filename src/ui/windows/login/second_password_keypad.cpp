@@ -9,7 +9,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/login/keypad_buttons.h"
 #include "ui/windows/login/second_password_wnd.h"
@@ -83,7 +83,7 @@ void UISecondPasswordInputWnd::BuildKeypad(uint32_t seed) {
 
 void UISecondPasswordInputWnd::ShuffleKeypad() {
     uint8_t places[kSecondPwdKeyCount];
-    DealSecondPwdOrder(g_uiServices.Now(), places);
+    DealSecondPwdOrder(g_uiInput.Now(), places);
     for (int k = 0; k < kSecondPwdKeyCount; ++k)
         if (m_digitButtons[k]) m_digitButtons[k]->Move(kKeypadSlots[places[k]].x, kKeypadSlots[places[k]].y);
     Invalidate();

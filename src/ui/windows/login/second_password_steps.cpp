@@ -7,7 +7,7 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
@@ -180,6 +180,6 @@ void UISecondPasswordInputWnd::OnHiddenButton() {
 
 void UISecondPasswordInputWnd::OnCancel() {
     if (ShowStepsBox(kStepsMsgQuit, 2) != kIdAnswerA) return;
-    g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     g_windowMgr.DeleteWindow(m_id);
 }

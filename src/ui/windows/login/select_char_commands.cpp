@@ -20,7 +20,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 #include "ui/windows/login/select_char_ids.h"
@@ -122,10 +123,10 @@ void UISelectCharWnd::BuildContextMenu() {
     const CHARACTER_INFO* record = Record(slot);
     bool added = false;
     if (m_moveSource != slot && (slot < m_totalSlots || record)) {
-        if (m_moveSource >= 0) added = g_uiServices.AddCharacterMenuItem(kMenuMoveHere, added);
-        if (record && record->moveValue > 0) added = g_uiServices.AddCharacterMenuItem(kMenuMove, added);
+        if (m_moveSource >= 0) added = g_uiMode.AddCharacterMenuItem(kMenuMoveHere, added);
+        if (record && record->moveValue > 0) added = g_uiMode.AddCharacterMenuItem(kMenuMove, added);
     }
-    if (record && record->renameValue > 0) g_uiServices.AddCharacterMenuItem(kMenuRename, added);
+    if (record && record->renameValue > 0) g_uiMode.AddCharacterMenuItem(kMenuRename, added);
 }
 
 void UISelectCharWnd::OnStep(bool forward) {
@@ -170,7 +171,7 @@ void UISelectCharWnd::OnEnter() {
         return;
     }
     PlayWave(kLoginButtonSound);
-    g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kModeSelect, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, kModeSelect, 0, 0, 0);
 }
 
 void UISelectCharWnd::OnDelete() {
@@ -179,7 +180,7 @@ void UISelectCharWnd::OnDelete() {
     if (AskSelectCharQuestion(GetMsgStr(kDeleteQuestionMsg), false) != kIdAnswerA) return;
     m_busy = 1;
     if (g_windowMgr.EmailAddressMsg() == kIdOk) {
-        g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kModeDelete, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, kModeDelete, 0, 0, 0);
         g_windowMgr.RemoveWindow(this);
     }
     m_busy = 0;
@@ -223,7 +224,7 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         case kIdCancel:
             if (AskSelectCharQuestion(GetMsgStr(kQuitQuestionMsg), true) == kIdAnswerA) {
-                g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }
             break;
@@ -235,7 +236,7 @@ void UISelectCharWnd::OnCommand(int id) {
         case kChargeButton:
         case kChargeButtonTwin: {
             char text[1024] = {};
-            g_uiServices.SendModeText(mode_msgs::kLoginBillingText, text, 0, 0, 0);
+            g_uiMode.SendModeText(mode_msgs::kLoginBillingText, text, 0, 0, 0);
             text[sizeof text - 1] = '\0';
             TellSelectCharText(text);
             break;
@@ -279,7 +280,7 @@ void UISelectCharWnd::OnCommand(int id) {
 }
 
 void UISelectCharWnd::OnProcess() {
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     if (mouse.primary == 3) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (mouse.primary != 0) Invalidate();
 }

@@ -23,7 +23,9 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 #include "ui/windows/login/select_char_ids.h"
@@ -83,13 +85,13 @@ UISelectCharWnd::UISelectCharWnd() {
         m_previews[size_t(slot)].x = slot % 3 * 163 + 124;
         m_previews[size_t(slot)].y = 157;
     }
-    m_createTime = g_uiServices.Now();
+    m_createTime = g_uiInput.Now();
 }
 
 CHARACTER_INFO* UISelectCharWnd::Record(int slot) {
     if (slot < 0) return nullptr;
     return reinterpret_cast<CHARACTER_INFO*>(
-        g_uiServices.SendModeMsg(mode_msgs::kLoginCharacterBySlot, slot, 0, 0, 0));
+        g_uiMode.SendModeMsg(mode_msgs::kLoginCharacterBySlot, slot, 0, 0, 0));
 }
 
 UIBitmapButton* UISelectCharWnd::Button(int id) const {
@@ -99,7 +101,7 @@ UIBitmapButton* UISelectCharWnd::Button(int id) const {
 
 void UISelectCharWnd::LoadCurSlot() {
     m_page = m_position = 0;
-    const std::string key = g_uiServices.ProgramKey();
+    const std::string key = g_uiShell.ProgramKey();
     if (reg::KeyExists(reg::Root::LocalMachine, key)) {
         const uint32_t value =
             reg::QueryDword(reg::Root::LocalMachine, key, kSelectCharSlotValue).value_or(0);
@@ -110,7 +112,7 @@ void UISelectCharWnd::LoadCurSlot() {
 }
 
 void UISelectCharWnd::SaveCurSlot() const {
-    reg::SetDword(reg::Root::LocalMachine, g_uiServices.ProgramKey(), kSelectCharSlotValue,
+    reg::SetDword(reg::Root::LocalMachine, g_uiShell.ProgramKey(), kSelectCharSlotValue,
                   uint32_t(SelectedSlot()));
 }
 
@@ -145,7 +147,7 @@ void UISelectCharWnd::OnCreate(int, int) {
             g_windowMgr.ErrorMsg(
                 FormatCheckedMsg(GetMsgStr(kOtherSexJobMsg), {slot, kOtherSexJobCode}).c_str(), 0, 1, 0, 0,
                 kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
-            g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             return;
         }
         MakePreview(slot, *record);

@@ -10,7 +10,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/server_list_box.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 
@@ -63,7 +64,7 @@ int UISelectServerWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             m_request = int32_t(val1);
             m_valueName = val2 ? reinterpret_cast<const char*>(val2) : "";
             m_savedIndex = g_serviceSettings.serviceType;
-            const std::string key = g_uiServices.ProgramKey();
+            const std::string key = g_uiShell.ProgramKey();
             if (reg::KeyExists(reg::Root::LocalMachine, key))
                 if (const auto saved = reg::QueryDword(reg::Root::LocalMachine, key, m_valueName))
                     m_savedIndex = int32_t(*saved);
@@ -77,18 +78,18 @@ int UISelectServerWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kIdOk: OnOk(); break;
         case kIdCancel:
             g_windowMgr.RemoveWindow(this);
-            g_uiServices.SendModeMsg(mode_msgs::kLoginCancel, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLoginCancel, 0, 0, 0, 0);
             break;
         case kServerExitId:
             if (g_windowMgr.ErrorMsg(GetMsgStr(kServerMsgQuit), 2, 1, 0, 0, kLoginMessageCaption,
                                      kLoginBoxWidth, kLoginBoxHeight) == kIdAnswerA) {
-                g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }
             break;
         case kServerReplayId:
-            g_uiServices.PrepareReplayList();
-            g_uiServices.SendModeMsg(mode_msgs::kLoginReplayFiles, 0, 0, 0, 0);
+            g_uiShell.PrepareReplayList();
+            g_uiMode.SendModeMsg(mode_msgs::kLoginReplayFiles, 0, 0, 0, 0);
             g_windowMgr.RemoveWindow(this);
             break;
         default: break;
@@ -100,7 +101,7 @@ void UISelectServerWnd::OnOk() {
     const int selected = m_list->m_selected;
     if (selected < 0 || selected >= m_list->RowCount()) return;
     g_windowMgr.RemoveWindow(this);
-    g_uiServices.SendModeMsg(m_request, selected, 0, 0, 0);
+    g_uiMode.SendModeMsg(m_request, selected, 0, 0, 0);
     PlayWave(kLoginButtonSound);
-    reg::SetDword(reg::Root::LocalMachine, g_uiServices.ProgramKey(), m_valueName, uint32_t(selected));
+    reg::SetDword(reg::Root::LocalMachine, g_uiShell.ProgramKey(), m_valueName, uint32_t(selected));
 }

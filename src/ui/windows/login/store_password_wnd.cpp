@@ -8,7 +8,7 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/control_support.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/keypad_buttons.h"
@@ -143,7 +143,7 @@ void UIStorePasswordInputWnd::StoreChange() {
 
 void UIStorePasswordInputWnd::StoreComplete() {
     // At most 8 digits, so each code fits the message's values; a row left empty is 0.
-    g_uiServices.SendModeMsg(mode_msgs::kStorePasswordCodes, std::atoi(m_firstCode), std::atoi(m_secondCode),
-                             0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kStorePasswordCodes, std::atoi(m_firstCode), std::atoi(m_secondCode), 0,
+                         0);
     g_windowMgr.DeleteWindow(window_ids::kStorePasswordInputWnd);
 }

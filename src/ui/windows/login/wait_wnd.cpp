@@ -10,7 +10,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/login/login_ui_names.h"
 
 namespace {
@@ -43,7 +43,7 @@ void UIWaitWnd::SetText(const char* text) {
 
 int UIWaitWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intptr_t, intptr_t) {
     if (msg == kMsgCommand && val1 == kIdCancel) {
-        g_uiServices.SendModeMsg(mode_msgs::kLoginGiveUpWaiting, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kLoginGiveUpWaiting, 0, 0, 0, 0);
     } else if (msg == kWaitMsgMoveCancel && m_cancelButton) {
         m_cancelButton->Move((m_w - m_cancelButton->m_w) / 2, m_h - m_cancelButton->m_h - 5);
     }

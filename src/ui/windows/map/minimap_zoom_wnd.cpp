@@ -10,7 +10,7 @@
 #include "platform/display.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_map_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/world_map_wnd.h"
@@ -86,7 +86,7 @@ void UIMinimapZoomWnd::OnCommand(int id, intptr_t val2, intptr_t val3) {
     switch (id) {
         case kZoomInId: zoom = std::min(kMaxZoom, zoom + (zoom + zoom / 3) * 0.25f); break;
         case kZoomOutId: zoom = std::max(kMinZoom, zoom - zoom * 0.25f); break;
-        case kTownMarksId: ShowMarks(g_uiServices.ToggleTownMarks()); break;
+        case kTownMarksId: ShowMarks(g_uiMap.ToggleTownMarks()); break;
         case kShowMarkId:
             // The mark's square on the screen, from the minimap's drawing.
             if (const auto* square = reinterpret_cast<const platform::Rect*>(val3);

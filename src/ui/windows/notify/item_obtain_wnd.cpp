@@ -5,7 +5,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
 
@@ -41,7 +41,7 @@ void UINotifyItemObtainWnd::ShowNotice(int money, int amount, const char* itemId
     const int width = WidthFor(GetTextWidth(m_noticeText.c_str(), int(m_noticeText.size()), 0, 12, 0));
     if (width != m_w) Resize(width, m_h);
     Invalidate();
-    m_shownTime = g_uiServices.Now();
+    m_shownTime = g_uiInput.Now();
 }
 
 int UINotifyItemObtainWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
@@ -58,8 +58,7 @@ int UINotifyItemObtainWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
 }
 
 void UINotifyItemObtainWnd::OnProcess() {
-    if (g_uiServices.Now() - m_shownTime > kShownMs)
-        g_windowMgr.DeleteWindow(window_ids::kNotifyItemObtainWnd);
+    if (g_uiInput.Now() - m_shownTime > kShownMs) g_windowMgr.DeleteWindow(window_ids::kNotifyItemObtainWnd);
 }
 
 void UINotifyItemObtainWnd::OnDraw() {

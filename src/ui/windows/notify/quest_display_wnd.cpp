@@ -13,7 +13,7 @@
 #include "ui/quest_tracker_state.h"
 #include "ui/rect_info.h"
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -109,7 +109,7 @@ void UIQuestDisplay::OpenMenu() {
         m_menuEntries.push_back({GetMsgStr(kTrackerShowMsg), kPickShow});
         m_menuEntries.push_back({GetMsgStr(kTrackerToggleMsg), kPickToggle});
     }
-    const UIMouseInput mouse = g_uiServices.ReadMouse();
+    const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menuEntries, window_ids::kQuestDisplayWnd, mouse.x, mouse.y);
 }
 

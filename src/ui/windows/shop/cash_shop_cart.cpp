@@ -17,7 +17,8 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
@@ -34,7 +35,7 @@ constexpr size_t kCashBuyHeader = 10, kCashBuyEntry = 10, kCashMaxPacket = 2048;
 constexpr int kCashHitLeft = 64, kCashHitRight = 620, kCashHitTop = 50, kCashHitBottom = 472;
 constexpr int kCashLeftColumnEnd = 251, kCashRightColumnEnd = 443;
 
-void CashEndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
+void CashEndDrag() { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 // A count times a unit price the server sent as an unsigned number.
 int64_t CashCost(const InventoryItem& item) { return int64_t{item.m_num} * uint32_t(item.m_realPrice); }
@@ -72,10 +73,10 @@ void UInCashWnd::OnLBtnDown(int x, int y) {
     const InventoryItem item = HitTest(x, y);
     if (item.m_itemIndex == 0) return;
     if (m_lastHit < 0) {
-        g_uiServices.BeginDragItem(kCashFromCart, item, 1, -1);
+        g_uiDrag.BeginDragItem(kCashFromCart, item, 1, -1);
     } else {
         m_draggedCategory = item.m_category;
-        g_uiServices.BeginDragItem(kCashFromCatalogue, item, 1, -1);
+        g_uiDrag.BeginDragItem(kCashFromCatalogue, item, 1, -1);
     }
 }
 
@@ -112,7 +113,7 @@ void UInCashWnd::OnDrop(int x, int, DragInfo* drag) {
 }
 
 void UInCashWnd::TakeDrop() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (!drag) return;
     if (drag->m_source == kCashFromCatalogue) {
         if (g_clientContext.ItemLists().GetPurchaseCount() >= kMaxCartEntries) return CashEndDrag();

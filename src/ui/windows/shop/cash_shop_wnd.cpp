@@ -16,7 +16,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -32,7 +32,7 @@ constexpr char kCashUiFolder[] = "유저인터페이스\\";
 constexpr const char* kCashCategoryNames[UInCashWnd::kCategories] = {
     "신규", "인기", "한정", "임대장비", "영구장비", "버프", "회복", "기타", "검색"};
 
-std::string CashCategoryKey() { return g_uiServices.ProgramKey() + "\\Orbmart"; }
+std::string CashCategoryKey() { return g_uiShell.ProgramKey() + "\\Orbmart"; }
 
 UIBitmapButton* CashButton(UIWindow* parent, const std::string (&looks)[4], int id, int x, int y,
                            const char* tip) {

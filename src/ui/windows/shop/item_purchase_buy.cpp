@@ -12,7 +12,8 @@
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/item_purchase_wnd.h"
@@ -41,7 +42,7 @@ bool UIItemPurchaseWnd::IsOneAtATime(int32_t type) {
 }
 
 void UIItemPurchaseWnd::AddDragged() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (!drag) return;
     CItemLists& lists = g_clientContext.ItemLists();
     InventoryItem item = shop_texts::ItemFromDrag(*drag);
@@ -103,6 +104,6 @@ void UIItemPurchaseWnd::BuyForPoints() {
                    : FormatCheckedMsg(GetMsgStr(kPbConfirmPointsMsg), {CartShownNumber(total)});
     if (g_windowMgr.ErrorMsg(question.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) return;
     if (m_pointEdit) m_pointEdit->SetText("0");
-    g_uiServices.SendModeMsg(mode_msgs::kBuyForPoints, intptr_t(value), 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kBuyForPoints, intptr_t(value), 0, 0, 0);
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }

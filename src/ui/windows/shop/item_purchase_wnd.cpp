@@ -14,7 +14,8 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/shop_texts.h"
@@ -91,14 +92,14 @@ void UIItemPurchaseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t
     switch (id) {
         case kBuyId:
             if (m_pointMode) return BuyForPoints();
-            g_uiServices.SendModeMsg(mode_msgs::kBuyFromNpc, 0, 0, 0, 0);
-            g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kBuyFromNpc, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
             g_clientContext.ItemLists().ClearShopLists();
             return;
         case kCancelId:
             g_windowMgr.DeleteWindow(window_ids::kItemShopWnd);
             g_windowMgr.DeleteWindow(window_ids::kItemPurchaseWnd);
-            g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+            g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
             g_clientContext.ItemLists().ClearShopLists();
             return;
         case kCommitId:
@@ -119,7 +120,7 @@ void UIItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
 
 void UIItemPurchaseWnd::BeginEntryDrag(const InventoryItem& item) {
     const InventoryItem entry = g_clientContext.ItemLists().FindPurchaseItemByName(item.m_itemName);
-    g_uiServices.BeginDragItem(kFromBuyCart, entry, entry.m_num, -1);
+    g_uiDrag.BeginDragItem(kFromBuyCart, entry, entry.m_num, -1);
 }
 
 std::string UIItemPurchaseWnd::EntryBalloon(const InventoryItem& item) const {

@@ -11,7 +11,8 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/shop_texts.h"
@@ -75,7 +76,7 @@ void UIItemSellWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val
     if (id != kSellId) return;
     if (!m_isExchange) {
         // A list that no longer matches the inventory is not sent; the shop closes all the same.
-        if (lists.IsSellListValid()) g_uiServices.SendModeMsg(mode_msgs::kSellToNpc, 0, 0, 0, 0);
+        if (lists.IsSellListValid()) g_uiMode.SendModeMsg(mode_msgs::kSellToNpc, 0, 0, 0, 0);
         return Close(false);
     }
     if (lists.GetSellCount() == 0) return;
@@ -86,14 +87,14 @@ void UIItemSellWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val
 
 void UIItemSellWnd::Close(bool exchanged) {
     if (m_isExchange) {
-        g_uiServices.SendModeMsg(exchanged ? mode_msgs::kSellForExchange : mode_msgs::kCloseExchangeSale,
-                                 m_exchangeMode, 0, 0, 0);
+        g_uiMode.SendModeMsg(exchanged ? mode_msgs::kSellForExchange : mode_msgs::kCloseExchangeSale,
+                             m_exchangeMode, 0, 0, 0);
         g_windowMgr.DeleteWindow(window_ids::kItemShopWnd2);
         g_windowMgr.DeleteWindow(window_ids::kItemSellWnd2);
     } else {
         g_windowMgr.DeleteWindow(window_ids::kItemShopWnd);
         g_windowMgr.DeleteWindow(window_ids::kItemSellWnd);
-        g_uiServices.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     }
     g_clientContext.ItemLists().ClearShopLists();
 }
@@ -106,7 +107,7 @@ void UIItemSellWnd::OnDrop(int, int, DragInfo* drag) {
 }
 
 void UIItemSellWnd::TakeDragged() {
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     CItemLists& lists = g_clientContext.ItemLists();
     if (drag && lists.HasItemShopIndex(drag->m_id)) {
         const InventoryItem item = shop_texts::ItemFromDrag(*drag);
@@ -122,7 +123,7 @@ void UIItemSellWnd::OnLBtnDblClk(int x, int y) {
     UIWindow* shop = g_windowMgr.GetWindow(ShopId());
     if (!g_windowMgr.m_itemShopOption || !shop) return;
     OnLBtnDown(x, y);
-    DragInfo* drag = g_uiServices.PendingItem();
+    DragInfo* drag = g_uiDrag.PendingItem();
     if (!drag || drag->m_source != kFromSellCart) return;
     RecordItemDrop(x, y, drag, ShopId());
     shop->OnDrop(x, y, drag);
@@ -130,7 +131,7 @@ void UIItemSellWnd::OnLBtnDblClk(int x, int y) {
 
 void UIItemSellWnd::BeginEntryDrag(const InventoryItem& item) {
     const InventoryItem entry = g_clientContext.ItemLists().GetSellItem(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kFromSellCart, entry, item.m_num, -1);
+    g_uiDrag.BeginDragItem(kFromSellCart, entry, item.m_num, -1);
 }
 
 std::string UIItemSellWnd::EntryBalloon(const InventoryItem& item) const {

@@ -13,7 +13,8 @@
 #include "ui/controls/static_controls.h"
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/shop_texts.h"
@@ -86,7 +87,7 @@ void UIItemShopWnd::OnQuickCheck(int state) {
     g_windowMgr.m_itemShopOption = state;
     if (m_isExchange) return;
     RecordUIEvent(kQuickId, state, 0, 0);
-    if (g_uiServices.IsReplayPlayback() && m_quickCheck) m_quickCheck->m_state = state;
+    if (g_uiReplay.IsReplayPlayback() && m_quickCheck) m_quickCheck->m_state = state;
 }
 
 int UIItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
@@ -108,7 +109,7 @@ int UIItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
 
 void UIItemShopWnd::BeginEntryDrag(const InventoryItem& item) {
     const bool held = g_clientContext.ItemLists().HasInventoryIndex(item.m_itemIndex);
-    g_uiServices.BeginDragItem(kFromShopList, item, held ? item.m_num : 1, -1);
+    g_uiDrag.BeginDragItem(kFromShopList, item, held ? item.m_num : 1, -1);
 }
 
 std::string UIItemShopWnd::EntryBalloon(const InventoryItem& item) const {
@@ -146,7 +147,7 @@ void UIItemShopWnd::OnLBtnDblClk(int x, int y) {
     UIWindow* cart = g_windowMgr.GetWindow(CartId());
     if (!cart) return;
     OnLBtnDown(x, y);
-    DragInfo* drag = g_uiServices.PendingItem();
+    DragInfo* drag = g_uiDrag.PendingItem();
     if (!drag || drag->m_source != kFromShopList) return;
     RecordItemDrop(x, y, drag, CartId());
     cart->OnDrop(x, y, drag);
@@ -176,7 +177,7 @@ void UIItemShopWnd::OnDrop(int, int, DragInfo* drag) {
 }
 
 void UIItemShopWnd::TakeBack(int fromSellCart) {
-    if (const DragInfo* drag = g_uiServices.PendingItem()) {
+    if (const DragInfo* drag = g_uiDrag.PendingItem()) {
         const InventoryItem item = shop_texts::ItemFromDrag(*drag);
         CItemLists& lists = g_clientContext.ItemLists();
         UIWindow* cart = nullptr;

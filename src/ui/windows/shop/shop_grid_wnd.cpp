@@ -14,7 +14,8 @@
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/ui_bitmaps.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
 
@@ -36,7 +37,7 @@ void ShopShowInDescription(UIWindow* from, const InventoryItem& item, int always
 
 }  // namespace
 
-void UIShopGridWnd::EndDrag() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
+void UIShopGridWnd::EndDrag() { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 UIShopGridWnd::UIShopGridWnd() {
     m_buttonBarStyle = 1;
@@ -173,7 +174,7 @@ void UIShopGridWnd::OnLBtnDown(int x, int y) {
         m_selected = selected;
         Invalidate();
     }
-    if (g_uiServices.IsReplayPlayback()) return;
+    if (g_uiReplay.IsReplayPlayback()) return;
     InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) {
         // Beside the icon: on the name or the price.
@@ -189,7 +190,7 @@ void UIShopGridWnd::OnMouseHover(int x, int y) {
     if (item.m_itemIndex == 0) return;
     int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(EntryBalloon(item), sx, sy, CResourceNames::GetItemNameColor(item));
+    g_uiMode.ShowBalloonText(EntryBalloon(item), sx, sy, CResourceNames::GetItemNameColor(item));
 }
 
 void UIShopGridWnd::OnRBtnDown(int x, int y) {

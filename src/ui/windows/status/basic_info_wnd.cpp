@@ -15,7 +15,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
 #include "ui/snap_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -180,7 +180,7 @@ void UIBasicInfoWnd::OnMouseHover(int x, int y) {
     std::snprintf(text, sizeof text, "Weight %lld%%", static_cast<long long>(percent));
     int sx = 0, sy = m_h - 39;
     ClientToScreen(&sx, &sy);
-    g_uiServices.ShowBalloonText(text, sx, sy, 0xFFFFFFFF);
+    g_uiMode.ShowBalloonText(text, sx, sy, 0xFFFFFFFF);
 }
 
 void UIBasicInfoWnd::ToggleHeight() {

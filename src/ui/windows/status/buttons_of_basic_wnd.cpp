@@ -11,7 +11,9 @@
 #include "render/dc.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -54,15 +56,15 @@ const BasicButton* FindBasicButton(int id) {
 }
 
 bool AllowedInReplay(const BasicButton& button) {
-    if (!g_uiServices.IsReplayPlayback()) return true;
-    if (button.replayByte == -2 || g_uiServices.ReplayOptionByte(kReplayWindows) == 0) return false;
-    return button.replayByte == -1 || g_uiServices.ReplayOptionByte(button.replayByte) != 0;
+    if (!g_uiReplay.IsReplayPlayback()) return true;
+    if (button.replayByte == -2 || g_uiReplay.ReplayOptionByte(kReplayWindows) == 0) return false;
+    return button.replayByte == -1 || g_uiReplay.ReplayOptionByte(button.replayByte) != 0;
 }
 
 }  // namespace
 
 void UIButtonsOfBasicWnd::OnCreate(int, int) {
-    const uint32_t now = g_uiServices.Now();
+    const uint32_t now = g_uiInput.Now();
     for (int i = 0; i < kButtonCount; ++i) {
         const BasicButton& look = kBasicButtons[i];
         const std::string base = std::string(look.folder) + look.name;
@@ -118,11 +120,11 @@ void UIButtonsOfBasicWnd::RunButton(int id) {
                                                                            : window_ids::kGuildHelperWnd);
             return;
         case kBattleField:
-            if (!(g_uiServices.requestAppliedQueue && g_uiServices.requestAppliedQueue()))
+            if (!(g_uiMode.requestAppliedQueue && g_uiMode.requestAppliedQueue()))
                 windows.ToggleWindow(button->window);
             return;
         case kRecording:
-            if (g_uiServices.IsReplayIdle())
+            if (g_uiReplay.IsReplayIdle())
                 windows.ToggleWindow(button->window);
             else
                 windows.ErrorMsg("REC End please", 0, 1, 0, 0, "메시지", 280, 120);

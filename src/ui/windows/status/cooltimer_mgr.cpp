@@ -6,7 +6,7 @@
 #include "context/state_timers.h"
 #include "render/scene_renderer.h"
 #include "render/texture_cache.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ CCooltimerMgr::~CCooltimerMgr() = default;
 
 uint32_t CCooltimerMgr::ClockNow() {
     if (g_replayFlag && g_replayClockMs) return g_replayClockMs();
-    return g_uiServices.Now();
+    return g_uiInput.Now();
 }
 
 void CCooltimerMgr::AddTimer(int32_t key, int32_t total, int32_t start, int32_t offset) {

@@ -14,7 +14,9 @@
 #include "ui/controls/tab_control.h"
 #include "ui/controls/text_button.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
+#include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/status/status_wnd.h"
@@ -58,7 +60,7 @@ UIEquipWnd::TakeOff UIEquipWnd::GetTakeOffRule() {
 
 void UIEquipWnd::OnCreate(int w, int h) {
     m_viewed = m_id == window_ids::kYourEquipWnd ? 1 : 0;
-    m_previewClock = g_uiServices.Now();
+    m_previewClock = g_uiInput.Now();
     m_barHeight = IsViewed() ? 0 : kEquipBar;
     if (m_barHeight) Resize(w, h + m_barHeight);
     if (!IsViewed()) {
@@ -139,7 +141,7 @@ void UIEquipWnd::FadeStatusWindow(uint32_t alpha) {
     if (IsViewed()) return;
     if (UIWindow* status = g_windowMgr.GetWindow(window_ids::kStatusWnd)) {
         status->m_alphaTarget = alpha;
-        status->m_fadeStartTime = g_uiServices.Now();
+        status->m_fadeStartTime = g_uiInput.Now();
     }
 }
 
@@ -154,8 +156,7 @@ void UIEquipWnd::OnTakeOff() {
         g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kCloseShopMsg), 255, 0, 0);
         return;
     }
-    if (const TakeOff rule = GetTakeOffRule(); rule.modeMsg)
-        g_uiServices.SendModeMsg(rule.modeMsg, 0, 0, 0, 0);
+    if (const TakeOff rule = GetTakeOffRule(); rule.modeMsg) g_uiMode.SendModeMsg(rule.modeMsg, 0, 0, 0, 0);
     PlaceButtons();
     Invalidate();
 }
@@ -182,12 +183,12 @@ int UIEquipWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
                     return 0;
                 case kIdMinimiseButton: ToggleMinimised(); return 0;
                 case kPublicSwitchId:
-                    if (!IsViewed()) g_uiServices.SendModeMsg(mode_msgs::kShowEquipment, val2, 0, 0, 0);
+                    if (!IsViewed()) g_uiMode.SendModeMsg(mode_msgs::kShowEquipment, val2, 0, 0, 0);
                     return 0;
                 case kTakeOffCommand: OnTakeOff(); return 0;
                 case kCartCommand:
                     // Playback leaves the cart alone: the replay decides nothing here yet.
-                    if (g_windowMgr.GetWindow(window_ids::kMergeItemWnd) || g_uiServices.IsReplayPlayback())
+                    if (g_windowMgr.GetWindow(window_ids::kMergeItemWnd) || g_uiReplay.IsReplayPlayback())
                         return 0;
                     if (!g_windowMgr.DeleteWindow(window_ids::kMerchantItemWnd) && CartValue() > 0)
                         g_windowMgr.MakeWindow(window_ids::kMerchantItemWnd);

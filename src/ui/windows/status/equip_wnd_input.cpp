@@ -13,7 +13,8 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/drag_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_drag_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/equip_wnd.h"
 
@@ -72,12 +73,12 @@ void UIEquipWnd::OnDrop(int, int, DragInfo* drag) {
         const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(drag->m_id);
         if (HoldsItem(item)) {
             if (IsSpecialSetType(item.m_type))
-                g_uiServices.SendModeMsg(mode_msgs::kWearAmmunition, item.m_itemIndex, item.m_location, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kWearAmmunition, item.m_itemIndex, item.m_location, 0, 0);
             else if (item.m_location != 0 && item.m_wearState == 0 && item.m_isIdentified)
-                g_uiServices.SendModeMsg(mode_msgs::kEquipItem, item.m_itemIndex, item.m_location, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kEquipItem, item.m_itemIndex, item.m_location, 0, 0);
         }
     }
-    g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
 void UIEquipWnd::OnLBtnDown(int x, int y) {
@@ -90,8 +91,8 @@ void UIEquipWnd::OnLBtnDown(int x, int y) {
     const int slot = SlotAt(x, y);
     const InventoryItem item = SlotItem(slot);
     if (!CanMove(item)) return;
-    g_uiServices.BeginDragItem(m_page == 1 ? kDragFromSpecial : kDragFromEquip, item, item.m_num,
-                               WornSlot(item, slot));
+    g_uiDrag.BeginDragItem(m_page == 1 ? kDragFromSpecial : kDragFromEquip, item, item.m_num,
+                           WornSlot(item, slot));
 }
 
 void UIEquipWnd::OnLBtnDblClk(int x, int y) {
@@ -103,7 +104,7 @@ void UIEquipWnd::OnLBtnDblClk(int x, int y) {
     const int slot = SlotAt(x, y);
     const InventoryItem item = SlotItem(slot);
     if (CanMove(item))
-        g_uiServices.SendModeMsg(mode_msgs::kTakeOffItem, WornSlot(item, slot), m_page == 1 ? 1 : 0, 0, 0);
+        g_uiMode.SendModeMsg(mode_msgs::kTakeOffItem, WornSlot(item, slot), m_page == 1 ? 1 : 0, 0, 0);
 }
 
 void UIEquipWnd::OnLBtnUp(int x, int y) {
@@ -137,10 +138,10 @@ void UIEquipWnd::OnMouseHover(int x, int y) {
         int bx = x < m_w / 3 ? kLeftColumn : x > 2 * m_w / 3 ? kRightColumn : m_w / 2 - 20;
         int by = (y - kSlotTop - 17) / 24 * kSlotRow + kSlotTop - 3;
         ClientToScreen(&bx, &by);
-        g_uiServices.ShowBalloonText(text, bx, by, CResourceNames::GetItemNameColor(item));
+        g_uiMode.ShowBalloonText(text, bx, by, CResourceNames::GetItemNameColor(item));
     }
     int32_t lit[3] = {kNoSlot, kNoSlot, kNoSlot};
-    const DragInfo* drag = g_uiServices.PendingItem();
+    const DragInfo* drag = g_uiDrag.PendingItem();
     if (drag && drag->m_source == kDragFromInventory && x >= 0 && y >= 0 && x < m_w && y < m_h) {
         int slots[3];
         const InventoryItem dragged = g_clientContext.ItemLists().GetInventoryItem(drag->m_id);

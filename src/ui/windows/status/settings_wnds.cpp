@@ -14,7 +14,7 @@
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/rect_info.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 UISoundVolumes g_uiSoundVolumes;
@@ -128,7 +128,7 @@ int UIOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                     g_soundEffectOption.isSoundOn = static_cast<int32_t>(val2);
                 } else {
                     g_clientContext.GameOptionFlags().m_isBgmOn = static_cast<int>(val2);
-                    g_uiServices.SendModeMsg(mode_msgs::kBgmSwitch, 0, 0, 0, 0);
+                    g_uiMode.SendModeMsg(mode_msgs::kBgmSwitch, 0, 0, 0, 0);
                 }
                 RedrawCommandList();
             }

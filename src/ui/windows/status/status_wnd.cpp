@@ -11,7 +11,7 @@
 #include "ui/controls/button.h"
 #include "ui/rect_info.h"
 #include "ui/snap_mgr.h"
-#include "ui/ui_services.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 
 namespace {
@@ -82,7 +82,7 @@ void UIStatusWnd::OnMouseHover(int x, int y) {
         if (x < left || x >= left + 28 || y < top || y >= top + 13) continue;
         int sx = box.x - kTextXOffset, sy = box.y - 30;
         ClientToScreen(&sx, &sy);
-        g_uiServices.ShowBalloonText(GetMsgStr(box.msg), sx, sy, 0xFFFFFFFF);
+        g_uiMode.ShowBalloonText(GetMsgStr(box.msg), sx, sy, 0xFFFFFFFF);
         return;
     }
 }
@@ -99,7 +99,7 @@ int UIStatusWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                 const int stat = static_cast<int>(val1) - kFirstRaiseCommand;
                 if (!CanRaise(stat)) return 0;
                 // Stat codes 13-18 follow the stats' order.
-                g_uiServices.SendModeMsg(mode_msgs::kRaiseStatus, 13 + stat, 1, 0, 0);
+                g_uiMode.SendModeMsg(mode_msgs::kRaiseStatus, 13 + stat, 1, 0, 0);
                 SendMsg(this, kPlaceButtonsMsg, 0, 0, 0, 0);
             }
             return 0;
