@@ -241,6 +241,16 @@ enum ModeMsgId : int {
     kNameNewParty = 281,
     kGuildInviteByName = 282,
     kEndShopWait = 283,  // ends a wait for a shop's answer (1: only when overdue); 1 when it did
+    // The windows' own requests, sent from their controls.
+    kQuestActive = 284,  // a1 quest id, a2 1 to track it, 0 to drop it
+    kPinItem = 285,      // a1 inventory index, a2 0 to pin, 1 to unpin
+    kOpenCashShop = 286,
+    kCloseCashShop = 287,
+    kBuyCashItems = 288,      // a1 the points spent; the purchase list is the cart
+    kAnswerYourItem = 289,    // a1 and a2 as the question gave them
+    kAskNameOnServer = 290,   // a1 the name
+    kChooseMergeItems = 291,  // a1 the ticked indexes (uint16_t), a2 their count
+    kCancelMerge = 292,
 
     // The login mode's.
     kLoginCommand = 0,

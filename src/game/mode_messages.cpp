@@ -137,6 +137,7 @@ const ModeMsgTable& GameModeMsgTable() {
                                     ActionRequestsModeMsgRows(),
                                     GuildRequestsModeMsgRows(),
                                     MailRequestsModeMsgRows(),
-                                    ReplayControlModeMsgRows()};
+                                    ReplayControlModeMsgRows(),
+                                    WindowRequestsModeMsgRows()};
     return table;
 }

@@ -21,3 +21,4 @@ ModeMsgRows ActionRequestsModeMsgRows();
 ModeMsgRows GuildRequestsModeMsgRows();
 ModeMsgRows MailRequestsModeMsgRows();
 ModeMsgRows ReplayControlModeMsgRows();
+ModeMsgRows WindowRequestsModeMsgRows();

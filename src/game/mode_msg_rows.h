@@ -33,7 +33,7 @@ using ModeMsgRows = std::span<const ModeMsgRow>;
 // in two rows is a fault of the tables, thrown as std::logic_error when the table is built.
 class ModeMsgTable {
 public:
-    static constexpr int kSize = 283;
+    static constexpr int kSize = 292;
     struct Entry {
         ModeMsgOp op = nullptr;
         int guards = kNoGuard;

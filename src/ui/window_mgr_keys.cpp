@@ -1,14 +1,12 @@
 // The window manager's key helpers: key translation for the hot-key router, the service hot keys, the
 // shortcut grid keys, the edit focus and its Tab order, the chat input, and a few small requests.
 #include <algorithm>
-#include <cstring>
 
 #include "context/client_context.h"
 #include "context/party_friends.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
-#include "net/connection.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_input_port.h"
 #include "ui/ui_mode_port.h"
@@ -187,11 +185,7 @@ bool UIWindowMgr::IsNameListed(const std::string& name) {
 }
 
 void UIWindowMgr::Send0x875Request(const std::string& name) {
-    constexpr int kId = 0x875, kNameBytes = 24;
-    uint8_t packet[2 + kNameBytes] = {uint8_t(kId & 0xFF), uint8_t(kId >> 8)};
-    std::memcpy(packet + 2, name.data(), std::min(name.size(), size_t(kNameBytes)));
-    if (CQelConnection* connection = GetConnection())
-        connection->SendPacket(CConnection::GetPacketSize(kId), packet);
+    g_uiMode.SendModeText(mode_msgs::kAskNameOnServer, name.c_str());
 }
 
 void UIWindowMgr::FocusChatEdit() {

@@ -1,6 +1,5 @@
 // The window tests' harness: the framework's hooks answered from the test's values.
 #include "support/window_harness.h"
-#include "ui/ui_ports.h"
 
 #include "context/client_context.h"
 #include "context/item_lists.h"

@@ -63,7 +63,7 @@ protected:
         };
         g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
             std::string value;
-            if (msg == 11 || msg == 46 || msg == 47)
+            if (msg == 11 || msg == 46 || msg == 47 || msg == mode_msgs::kAskNameOnServer)
                 value = reinterpret_cast<const char*>(v1);
             else if (msg == 43 || msg == 44)
                 value = RoomText(*reinterpret_cast<const ChatRoomRecord*>(v1));
@@ -294,9 +294,8 @@ TEST_F(ChatRoomTest, MenuPicksSendTheirRequests) {
     room->SendMsg(nullptr, 48, 3, 0, 0, 0);
     room->SendMsg(nullptr, 48, 9, 0, 0, 0);
     EXPECT_EQ(m_requests, (std::vector<RoomRequest>{{mode_msgs::kExpelFromChatRoom, "Ann", ""},
-                                                    {mode_msgs::kHandOverChatRoom, "Ann/0", ""}}));
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(m_sent.packets[0].size(), 26u);
+                                                    {mode_msgs::kHandOverChatRoom, "Ann/0", ""},
+                                                    {mode_msgs::kAskNameOnServer, "Ann", ""}}));
     room->SendMsg(nullptr, 48, 4, 0, 0, 0);
     auto* settings = dynamic_cast<UIChatRoomChangeWnd*>(g_windowMgr.GetWindow(30));
     ASSERT_NE(settings, nullptr) << "the settings window, filled from the game mode's room";

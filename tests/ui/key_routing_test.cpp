@@ -13,12 +13,9 @@
 #include "core/lua_host.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "core/packet_id_generator.h"
 #include "core/service_settings.h"
-#include "net/connection.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
-#include "support/scripted_peer.h"
 #include "ui/hot_key_wnd.h"
 #include "ui/ui_input_port.h"
 #include "ui/ui_map_port.h"
@@ -544,26 +541,18 @@ TEST_F(KeyRoutingTest, DialogKeysGoToTheWindowThatAnswersThem) {
     EXPECT_EQ(TakeLog(), "");
 }
 
-// The name request carries at most 24 bytes of the name, zero-padded, after its id.
-TEST(NameRequest, CutsAndPadsTheName) {
-    CReassemblyPacketMgr::DestroyInstance();
-    ASSERT_TRUE(CReassemblyPacketMgr::CreateInstance());
-    for (const std::string& name : {std::string("Tamsin"), std::string("a-name-longer-than-twenty-four")}) {
-        testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
-        const ServerAddress address = peer.Address();
-        CQelConnection* connection = GetConnection();
-        ASSERT_TRUE(connection->Connect(&address));
-        UIWindowMgr::Send0x875Request(name);
-        EXPECT_TRUE(testing_support::PollUntil(*connection, [&] { return peer.ScriptDone(); }));
-        const std::string sent = peer.Received();
-        ASSERT_EQ(sent.size(), 26u);
-        std::string expected = name.substr(0, 24);
-        expected.resize(24, '\0');
-        EXPECT_EQ(sent.substr(2), expected);
-        connection->Disconnect();
-    }
-    CReassemblyPacketMgr::DestroyInstance();
-    CReassemblyPacketMgr::CreateInstance();
+// The name request goes to the mode's row whole: the row cuts it to its field.
+TEST(NameRequest, HandsTheWholeNameToTheModesRow) {
+    const UIModePort kept = g_uiMode;
+    std::vector<std::pair<int, std::string>> sent;
+    g_uiMode.sendModeMsg = [&](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        sent.emplace_back(msg, reinterpret_cast<const char*>(v1));
+        return intptr_t{0};
+    };
+    UIWindowMgr::Send0x875Request("a-name-longer-than-twenty-four");
+    g_uiMode = kept;
+    EXPECT_EQ(sent, (std::vector<std::pair<int, std::string>>{
+                        {mode_msgs::kAskNameOnServer, "a-name-longer-than-twenty-four"}}));
 }
 
 }  // namespace

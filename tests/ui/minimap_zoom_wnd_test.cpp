@@ -2,8 +2,6 @@
 // town marks and the big map, places and hides the marks the minimap asks for, and guides to a
 // mark's NPC.
 #include "ui/windows/map/minimap_zoom_wnd.h"
-#include "ui/ui_map_port.h"
-#include "ui/ui_mode_port.h"
 
 #include <string>
 #include <tuple>
@@ -13,6 +11,8 @@
 #include "navigation_fixture.h"
 #include "platform/display.h"
 #include "ui/controls/button.h"
+#include "ui/ui_map_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui_fixture.h"
 
 namespace {

@@ -3,9 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/packet_id_generator.h"
-#include "net/connection.h"
-#include "scripted_peer.h"
+#include "core/mode_msgs.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/emotion_wnd.h"
 #include "ui/windows/map/minimap_zoom_wnd.h"
@@ -95,27 +93,18 @@ TEST_F(NotifierWndTest, EnterAndEscGoOnToTheParentUnchanged) {
 }
 
 TEST_F(NotifierWndTest, TheCashShopRequestGoesOutOnlyWithoutAShopWindow) {
-    testing_support::ScriptedPeer peer({});
-    CQelConnection* connection = GetConnection();
-    const ServerAddress address = peer.Address();
-    ASSERT_TRUE(connection->Connect(&address));
-    GetPacketIdGenerator()->Init(0, 0, 0);  // ids go out plain
-    connection->SetHoldSends(true);         // the requests stay where the test reads them
     g_windowMgr.MakeWindow(190);
     for (int shop : {22, 184}) {
         SCOPED_TRACE(shop);
         ProbeWnd* open = TopLevel("shop", 0, 0, 100, 100, shop);
+        m_modeMsgs.clear();
         ClickNotifier(190);
-        EXPECT_EQ(connection->m_heldQueue.GetSize(), 0);
+        EXPECT_TRUE(m_modeMsgs.empty());
         g_windowMgr.DestroyWindowNow(open);
     }
+    m_modeMsgs.clear();
     ClickNotifier(190);
-    const CByteQueue& sent = connection->m_heldQueue;
-    EXPECT_EQ(std::string(reinterpret_cast<const char*>(sent.GetData()), size_t(sent.GetSize())),
-              std::string("\x44\x08", 2));
-    connection->Disconnect();
-    connection->ResetQueues();
-    connection->SetHoldSends(false);
+    EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kOpenCashShop});
 }
 
 }  // namespace

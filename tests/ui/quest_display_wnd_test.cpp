@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/small_queries.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_desc.h"
 #include "data/item_text_tables.h"
@@ -90,13 +91,14 @@ TEST_F(QuestDisplayTest, TheMenuOfTheSixthQuestSwitchesIt) {
 
     m_tracker->SendMsg(nullptr, UIQuestDisplay::kMsgMenuPick, 1, 0, 0, 0);
     m_tracker->SendMsg(nullptr, UIQuestDisplay::kMsgMenuPick, 7, 0, 0, 0);  // no such entry
-    EXPECT_EQ(m_sent.packets, (std::vector<std::vector<uint8_t>>{{0xb6, 0x02, 106, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs,
+              (std::vector<testing_support::SentModeMsg>{{mode_msgs::kQuestActive, 106, 0, 0, 0}}));
     EXPECT_EQ(Quests()[5].active, 1) << "only the server's answer changes it";
 
     // The list shrank under the open menu: the pick does nothing.
     Quests().resize(3);
     m_tracker->SendMsg(nullptr, UIQuestDisplay::kMsgMenuPick, 1, 0, 0, 0);
-    EXPECT_EQ(m_sent.packets.size(), 1u);
+    EXPECT_EQ(m_sentModeMsgs.size(), 1u);
 }
 
 TEST_F(QuestDisplayTest, NothingUnderTheClickOpensNoMenu) {

@@ -88,7 +88,7 @@ TEST_F(AcceptWnds, EachMemberAsksItsQuestionAndAnswersByItsRequest) {
         {119, 91, 10, 0, 0, Msg(1263), {{191, 10, 0, 0, 0}}, {}, true},
         {119, 91, 3, 0, 0, Msg(1028), {{191, 3, 0, 0, 0}}, {}, true},
         {163, 91, 1, 0, 0, Msg(1584), {{263, 0, 0, 0, 0}}, {}, false},
-        {138, 91, 5, 6, 0, Msg(1327), {}, {}, false},
+        {138, 91, 5, 6, 0, Msg(1327), {{mode_msgs::kAnswerYourItem, 5, 6, 0, 0}}, {}, false},
     };
     for (const auto& c : cases) {
         for (const bool accept : {true, false}) {
@@ -139,12 +139,12 @@ TEST_F(AcceptWnds, TheItemConfirmationSendsItsOwnPacket) {
     UIExchangeAcceptWnd* dialog = Dialog(window_ids::kYourItemWnd);
     dialog->SendMsg(nullptr, 91, 0x12345, int32_t(0xCAFEF00D), 0, 0);
     dialog->SendMsg(nullptr, kMsgCommand, 144, 0, 0, 0);
-    EXPECT_TRUE(m_sent.packets.empty()) << "a refusal sends nothing";
+    EXPECT_TRUE(m_sentModeMsgs.empty()) << "a refusal sends nothing";
     dialog = Dialog(window_ids::kYourItemWnd);
     dialog->SendMsg(nullptr, 91, 0x12345, int32_t(0xCAFEF00D), 0, 0);
     dialog->SendMsg(nullptr, kMsgCommand, 143, 0, 0, 0);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(m_sent.packets[0], (std::vector<uint8_t>{0x98, 0x09, 0x45, 0x23, 0x0D, 0xF0, 0xFE, 0xCA}));
+    EXPECT_EQ(m_sentModeMsgs,
+              (std::vector<SentModeMsg>{{mode_msgs::kAnswerYourItem, 0x12345, int32_t(0xCAFEF00D), 0, 0}}));
 }
 
 TEST_F(AcceptWnds, AWrongSizedSavedRectangleIsReplacedBeforeTheDialogMoves) {

@@ -2,9 +2,11 @@
 // purchase's funds tests in 64 bits with its request, the search, and the category kept between runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <tuple>
 
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
@@ -64,10 +66,10 @@ protected:
         StartDrag(4, Offer(itemId, price, 0, "Offer"), count);
         shop->SendMsg(nullptr, UInCashWnd::kTakeDropMsg, 0, 0, 0, 0);
     }
-    std::vector<std::vector<uint8_t>> BuyRequests() const {
-        std::vector<std::vector<uint8_t>> found;
-        for (const auto& packet : m_sent.packets)
-            if (U16Of(packet, 0) == 0x848) found.push_back(packet);
+    std::vector<testing_support::SentModeMsg> BuyRequests() const {
+        std::vector<testing_support::SentModeMsg> found;
+        for (const auto& sent : m_sentModeMsgs)
+            if (sent.msg == mode_msgs::kBuyCashItems) found.push_back(sent);
         return found;
     }
 
@@ -216,7 +218,7 @@ TEST_F(CashShop, ThePurchaseTestsPointsAndCashIn64BitsAndAsksFirst) {
         SCOPED_TRACE(c.what);
         m_chatLines.clear();
         m_boxTexts.clear();
-        m_sent.Clear();
+        m_sentModeMsgs.clear();
         UInCashWnd* shop = Open(c.cash, c.points);
         AddToCart(shop, 0, 900, uint32_t(c.price), c.count);
         shop->m_pointsEdit->SetText(c.v);
@@ -247,16 +249,21 @@ TEST_F(CashShop, TheBuyRequestListsTheCartInOrder) {
     AddToCart(shop, 5, 4102, 1000, 1);
     shop->m_pointsEdit->SetText("50");
     shop->SendMsg(nullptr, kMsgCommand, UInCashWnd::kBuyId, 0, 0, 0);
+    // The request names the points; the mode's row lists the cart, whose order this is.
     const auto requests = BuyRequests();
     ASSERT_EQ(requests.size(), 1u);
-    const std::vector<uint8_t> expected = {0x48, 0x08, 30, 0, 2, 0, 50, 0, 0, 0,   // id, length, n, points
-                                           0x05, 0x10, 0,  0, 2, 0, 0,  0, 2, 0,   // 4101 x2, category 2
-                                           0x06, 0x10, 0,  0, 1, 0, 0,  0, 5, 0};  // 4102 x1, category 5
-    EXPECT_EQ(requests[0], expected);
+    EXPECT_EQ(requests[0].val1, 50);
+    ASSERT_EQ(Lists().GetPurchaseCount(), 2);
+    EXPECT_EQ(std::make_tuple(Lists().m_purchaseList[0].m_itemName, Lists().m_purchaseList[0].m_num,
+                              Lists().m_purchaseList[0].m_category),
+              std::make_tuple(std::string("4101"), 2, 2));
+    EXPECT_EQ(std::make_tuple(Lists().m_purchaseList[1].m_itemName, Lists().m_purchaseList[1].m_num,
+                              Lists().m_purchaseList[1].m_category),
+              std::make_tuple(std::string("4102"), 1, 5));
 
-    m_sent.Clear();
+    m_modeMsgs.clear();
     shop->SendMsg(nullptr, kMsgCommand, kIdCloseButton, 0, 0, 0);
-    EXPECT_EQ(m_sent.Ids(), std::vector<uint16_t>{0x84a});
+    EXPECT_EQ(std::count(m_modeMsgs.begin(), m_modeMsgs.end(), mode_msgs::kCloseCashShop), 1);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kCashShopWnd), nullptr);
 }
 

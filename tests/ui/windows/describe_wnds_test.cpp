@@ -1,7 +1,6 @@
 // The description windows: the skill text and its height, the quest details with their targets,
 // the end date and the target list, the card illustration's toggle and the monster name's check.
 #include "ui/windows/items/describe_wnds.h"
-#include "ui/ui_text_port.h"
 
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_text_port.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // The item choice lists (repair 107, refine 111, crafting targets 79) and the crafting windows
 // (80, 81): the answers, the material slots with what they take from the inventory, and the replay
 // blocks.
-#include "ui/ui_mode_port.h"
 #include "ui/windows/items/item_choice_list_wnds.h"
 
 #include <array>
@@ -14,6 +13,7 @@
 #include "core/tagged_records.h"
 #include "ui/controls/list_box.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/items/make_target_wnds.h"
 

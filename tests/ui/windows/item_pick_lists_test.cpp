@@ -1,6 +1,5 @@
 // The item pick lists (73, 74, 90, 94, 99): rows and scrolling, the point lookup, the answers of
 // each list, the card list's title and the replay blocks, with the check of a replayed list packet.
-#include "ui/ui_mode_port.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
 #include <functional>
@@ -12,6 +11,7 @@
 #include "platform/le_bytes.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 
 namespace {

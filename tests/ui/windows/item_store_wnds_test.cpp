@@ -1,8 +1,6 @@
 // The storage windows (33, 146-152, 153): what each tab, sub-window and search shows, sorting and
 // back, the sizes and saved layouts, the mask of open sub-windows, drops in, take-out and replay.
 #include "ui/windows/items/item_store_wnds.h"
-#include "ui/ui_drag_port.h"
-#include "ui/ui_input_port.h"
 
 #include <utility>
 
@@ -17,7 +15,9 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
+#include "ui/ui_drag_port.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_input_port.h"
 
 namespace item_store_wnds_test {
 namespace {

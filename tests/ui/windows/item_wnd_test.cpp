@@ -1,9 +1,6 @@
 // The inventory window (8): what each tab shows, drops on the tab strip, the saved layout, the quick
 // moves, drags, use by double click, drops from other windows and the close step.
 #include "ui/windows/items/item_wnd.h"
-#include "ui/ui_drag_port.h"
-#include "ui/ui_input_port.h"
-#include "ui/ui_text_port.h"
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -14,7 +11,10 @@
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/tab_control.h"
 #include "ui/rect_info.h"
+#include "ui/ui_drag_port.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_text_port.h"
 
 namespace item_wnd_test {
 namespace {
@@ -77,18 +77,13 @@ TEST_F(ItemWnd, AnEntryDroppedOnATabIsPinnedOrUnpinnedAndElsewhereOnlyEndsTheDra
     UITabControl* tabs = m_wnd->m_tabControl;
     for (int tab = 0; tab < 4; ++tab) {
         SCOPED_TRACE(tab);
-        m_sent.Clear();
-        m_modeMsgs.clear();
+        m_sentModeMsgs.clear();
         StartDrag(1, potion, 3);
         const int along = tabs->GetTabOffset(tab) + 3;
         ASSERT_TRUE(DropAt(m_wnd->m_x + tabs->m_x + 5, m_wnd->m_y + tabs->m_y + along));
-        ASSERT_EQ(m_sent.packets.size(), 1u);
-        const std::vector<uint8_t>& packet = m_sent.packets[0];
-        ASSERT_EQ(packet.size(), 5u);
-        EXPECT_EQ(U16Of(packet, 0), 0x907);
-        EXPECT_EQ(U16Of(packet, 2), 7);
-        EXPECT_EQ(packet[4], tab == 3 ? 0 : 1);
-        EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kEndDrag});
+        EXPECT_EQ(m_sentModeMsgs,
+                  (std::vector<testing_support::SentModeMsg>{{mode_msgs::kPinItem, 7, tab == 3 ? 0 : 1, 0, 0},
+                                                             {mode_msgs::kEndDrag, 0, 0, 0, 0}}));
     }
     m_sent.Clear();
     m_modeMsgs.clear();

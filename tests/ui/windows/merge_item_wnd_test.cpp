@@ -1,15 +1,17 @@
 // The item merge window (232): the grid's fit and scroll range, the icon hit test, ticks and the
 // Ctrl selection, the choice and cancel packets, and the merged count.
 #include "ui/windows/items/merge_item_wnd.h"
-#include "ui/ui_input_port.h"
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "platform/window.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_fixture.h"
+#include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 
 namespace {
 
@@ -112,22 +114,32 @@ TEST_F(MergeItemWnd, OkSendsTheTicksInTheServersOrderAndNeedsTwo) {
     auto* merge = Offer({7, 3, 9, 4}, {501, 501, 501, 501});
     Click(merge, 1);  // index 3
     merge->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_sentModeMsgs.empty());
     ASSERT_EQ(m_chatLines.size(), 1u);
     EXPECT_EQ(m_chatLines[0], (testing_support::ChatLine{GetMsgStr(2170), 255}));
     Click(merge, 2);
     Click(merge, 0);
     merge->SendMsg(nullptr, 6, 143, 0, 0, 0);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(m_sent.packets[0], (std::vector<uint8_t>{0x6e, 0x09, 10, 0, 7, 0, 3, 0, 9, 0}));
+    // The ticked indexes live as long as the request's call: the row copies them then.
+    std::vector<uint16_t> ticked;
+    g_uiMode.sendModeMsg = [&](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) {
+        m_modeMsgs.push_back(msg);
+        if (msg == mode_msgs::kChooseMergeItems) {
+            const auto* indexes = reinterpret_cast<const uint16_t*>(v1);
+            ticked.assign(indexes, indexes + v2);
+        }
+        return intptr_t{0};
+    };
+    merge->SendMsg(nullptr, 6, 143, 0, 0, 0);
+    EXPECT_EQ(ticked, (std::vector<uint16_t>{7, 3, 9}));
     EXPECT_NE(g_windowMgr.GetWindow(kMergeId), nullptr);
 
     // Cancel and close send the two-byte cancel and close the window.
     for (int button : {144, 160}) {
-        m_sent.Clear();
+        m_modeMsgs.clear();
         merge = Offer({7});
         merge->SendMsg(nullptr, 6, button, 0, 0, 0);
-        EXPECT_EQ(m_sent.packets, (std::vector<std::vector<uint8_t>>{{0x74, 0x09}}));
+        EXPECT_EQ(m_modeMsgs, std::vector<int>{mode_msgs::kCancelMerge});
         EXPECT_EQ(g_windowMgr.GetWindow(kMergeId), nullptr);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "context/client_context.h"
 #include "context/small_queries.h"
+#include "core/mode_msgs.h"
 #include "support/sent_packets.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/scroll_bar.h"
@@ -74,7 +75,7 @@ TEST_F(QuestWnd, APressPastTheListedQuestsOrWithoutQuestsSelectsNothing) {
     wnd->OnLBtnDown(50, RowY(0));
     wnd->OnRBtnDown(50, RowY(0));
     EXPECT_EQ(wnd->m_selectedQuest, 0);
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_sentModeMsgs.empty());
     AddQuest(7, 1);
     wnd->SendMsg(nullptr, 23, 0, 0, 0, 0);
     wnd->OnLBtnDown(50, RowY(1));
@@ -92,9 +93,9 @@ TEST_F(QuestWnd, ARightPressAsksToSwitchTheQuestAndSelectsItButChangesNothingEls
     wnd->SendMsg(nullptr, 22, 2, 0, 0, 0);
     wnd->OnRBtnDown(50, RowY(0));
     wnd->OnRBtnDown(50, RowY(1));
-    ASSERT_EQ(m_sent.packets.size(), 2u);
-    EXPECT_EQ(m_sent.packets[0], (std::vector<uint8_t>{0xb6, 0x02, 0x04, 0x03, 0x02, 0x01, 0}));
-    EXPECT_EQ(m_sent.packets[1], (std::vector<uint8_t>{0xb6, 0x02, 77, 0, 0, 0, 1}));
+    EXPECT_EQ(m_sentModeMsgs,
+              (std::vector<testing_support::SentModeMsg>{{mode_msgs::kQuestActive, 0x01020304, 0, 0, 0},
+                                                         {mode_msgs::kQuestActive, 77, 1, 0, 0}}));
     EXPECT_EQ(wnd->m_selectedQuest, 77);
     EXPECT_EQ(g_clientContext.SmallQueries().m_questList[0].active, 1);
 }

@@ -5,8 +5,6 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "net/connection.h"
-#include "platform/le_bytes.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/accept_wnds.h"
@@ -19,7 +17,6 @@ constexpr int kAmMixTextMsg = 1584;
 constexpr int kAmBindTextMsg = 1327;
 constexpr int kAmBabySecondFillMsg = 91;
 constexpr int kAmMixShopWnds[] = {160, 161};
-constexpr uint16_t kAmBindPacket = 0x998;
 
 const char* AmText(intptr_t value) { return reinterpret_cast<const char*>(value); }
 
@@ -98,10 +95,5 @@ void UIYourItemWnd::Fill(intptr_t val1, intptr_t val2, intptr_t, intptr_t) {
 
 void UIYourItemWnd::Answer(bool accept) {
     if (!accept) return;
-    uint8_t packet[8];
-    PutU16At(packet, kAmBindPacket);
-    PutU16At(packet + 2, uint16_t(m_firstValue));
-    PutU32At(packet + 4, uint32_t(m_secondValue));
-    if (CQelConnection* connection = GetConnection())
-        connection->SendPacket(CConnection::GetPacketSize(kAmBindPacket), packet);
+    g_uiMode.SendModeMsg(mode_msgs::kAnswerYourItem, m_firstValue, m_secondValue, 0, 0);
 }

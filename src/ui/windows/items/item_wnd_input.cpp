@@ -10,8 +10,6 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "platform/window.h"
 #include "ui/controls/tab_control.h"
 #include "ui/drag_info.h"
@@ -33,7 +31,6 @@ constexpr int kFromInventory = 1, kFromEquipment = 2, kFromStorage = 6, kFromCar
               kFromMail = 15, kFromEquipmentSecond = 22;
 constexpr int kBoxedItemId = 12802, kBoxedItemText = 2373, kOpenBoxText = 1226, kBalloonText = 183;
 constexpr int kAnswerNo = 147, kAnswerYes = 146;
-constexpr uint16_t kPinPacket = 0x907;
 
 void InvModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiMode.SendModeMsg(msg, v1, v2, 0, 0); }
 
@@ -181,11 +178,5 @@ void UIItemWnd::TakeDrop() {
 }
 
 void UIItemWnd::SendPinPacket(int index, int tab) {
-    CQelConnection* connection = GetConnection();
-    if (!connection) return;
-    PacketBuilder packet(kPinPacket, size_t(CConnection::GetPacketSize(kPinPacket)));
-    packet.U16(2, uint16_t(index));
-    packet.U8(4, tab == kPinnedTab ? 0 : 1);
-    std::vector<uint8_t> bytes = packet.Take();
-    connection->SendPacket(int(bytes.size()), bytes.data());
+    g_uiMode.SendModeMsg(mode_msgs::kPinItem, index, tab == kPinnedTab ? 0 : 1, 0, 0);
 }

@@ -12,9 +12,8 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "platform/window.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -36,15 +35,9 @@ constexpr int kMergeCtrlMsg = 2, kMergeOfferMsg = 34, kMergeCountMsg = 60;
 constexpr int kMergeGripEdge = 7;
 constexpr int kMergeTitle = 2169, kMergeTooFewText = 2170, kMergeCountText = 183;
 constexpr uint32_t kMergeTooFewColour = 255;
-constexpr uint16_t kMergeChoicePacket = 0x96e, kMergeCancelPacket = 0x974;
 constexpr int kGridLeft = 10, kGridTop = 20, kIconLeft = 15, kIconTop = 22, kBoxTop = 40;
 constexpr int kMergeTitleHeight = 16;
 constexpr char kMergeUi[] = "유저인터페이스\\";
-
-void SendMergePacket(std::vector<uint8_t> packet) {
-    if (CQelConnection* connection = GetConnection())
-        connection->SendPacket(int(packet.size()), packet.data());
-}
 
 InventoryItem HeldEntry(int index) { return g_clientContext.ItemLists().GetInventoryItem(index); }
 
@@ -224,16 +217,12 @@ void CMergeItemWnd::SendChoice() {
                              0, 0);
         return;
     }
-    PacketBuilder packet(kMergeChoicePacket, 4 + 2 * ticked.size());
-    packet.U16(2, uint16_t(4 + 2 * ticked.size()));
-    for (size_t i = 0; i < ticked.size(); ++i) packet.U16(4 + 2 * i, ticked[i]);
-    SendMergePacket(packet.Take());
+    g_uiMode.SendModeMsg(mode_msgs::kChooseMergeItems, reinterpret_cast<intptr_t>(ticked.data()),
+                         intptr_t(ticked.size()), 0, 0);
 }
 
 void CMergeItemWnd::SendCancel() {
-    SendMergePacket(
-        PacketBuilder(kMergeCancelPacket, size_t(std::max(CConnection::GetPacketSize(kMergeCancelPacket), 2)))
-            .Take());
+    g_uiMode.SendModeMsg(mode_msgs::kCancelMerge, 0, 0, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kMergeItemWnd);
 }
 

@@ -6,9 +6,8 @@
 
 #include "context/client_context.h"
 #include "context/small_queries.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -17,6 +16,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -26,7 +26,6 @@ constexpr int kQuestGrip = 7, kQuestBarInset = 46;
 constexpr int kQuestMinH = 180, kQuestMaxH = 380, kQuestHeightPad = 6, kQuestFrameH = 40;
 constexpr int kOpenQuestMsg = 61, kTrackerLabelText = 2019, kQuestTakeDropMsg = 38, kQuestTitleStrip = 16;
 constexpr int kTrackerX = 20, kTrackerRise = 38, kTrackerLabelX = 37, kTrackerLabelRise = 34;
-constexpr uint16_t kQuestActivePacket = 0x2b6;
 constexpr char kTrackerShown[] = "유저인터페이스\\basic_interface\\grp_online.bmp";
 constexpr char kTrackerHidden[] = "유저인터페이스\\basic_interface\\grp_offline.bmp";
 
@@ -167,13 +166,7 @@ void UIQuestWnd::OnCommand(int id) {
 }
 
 void UIQuestWnd::SendActivePacket(int32_t questId, bool makeActive) {
-    CQelConnection* connection = GetConnection();
-    if (!connection) return;
-    PacketBuilder packet(kQuestActivePacket, size_t(CConnection::GetPacketSize(kQuestActivePacket)));
-    packet.U32(2, uint32_t(questId));
-    packet.U8(6, makeActive ? 1 : 0);
-    std::vector<uint8_t> bytes = packet.Take();
-    connection->SendPacket(int(bytes.size()), bytes.data());
+    g_uiMode.SendModeMsg(mode_msgs::kQuestActive, questId, makeActive ? 1 : 0, 0, 0);
 }
 
 void UIQuestWnd::OnLBtnDown(int x, int y) {

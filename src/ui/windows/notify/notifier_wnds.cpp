@@ -2,9 +2,9 @@
 #include "ui/windows/notify/notifier_wnds.h"
 
 #include "context/window_ids.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
+#include "core/mode_msgs.h"
 #include "ui/controls/button.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -13,7 +13,6 @@ namespace {
 constexpr char kNotifierFolder[] = "유저인터페이스\\basic_interface\\";
 // A minimised frame keeps only its title bar.
 constexpr int kNotifierMinimisedHeight = 17;
-constexpr uint16_t kNotifierCashShopRequest = 0x0844;
 
 std::string NotifierPicture(const char* stem, const char* suffix) {
     return std::string(kNotifierFolder) + stem + suffix + ".bmp";
@@ -74,12 +73,7 @@ void UInCash_CallWnd::OnCreate(int, int) {
 void UInCash_CallWnd::OnNotifierClick() {
     if (g_windowMgr.GetWindow(window_ids::kItemShopWnd) || g_windowMgr.GetWindow(window_ids::kCashShopWnd))
         return;
-    CQelConnection* connection = GetConnection();
-    if (!connection) return;
-    PacketBuilder packet(kNotifierCashShopRequest,
-                         size_t(CConnection::GetPacketSize(kNotifierCashShopRequest)));
-    std::vector<uint8_t> bytes = packet.Take();
-    connection->SendPacket(int(bytes.size()), bytes.data());
+    g_uiMode.SendModeMsg(mode_msgs::kOpenCashShop, 0, 0, 0, 0);
 }
 
 void UInQuest_CallWnd::OnCreate(int, int) {

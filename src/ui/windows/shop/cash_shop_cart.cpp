@@ -12,8 +12,6 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/text_utils.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/drag_info.h"
@@ -30,8 +28,6 @@ constexpr int kCashFromCart = 4, kCashFromCatalogue = 6;
 constexpr int kCashIntoCartMode = 19, kCashOutOfCartMode = 20, kCashAmountMsg = 13, kCashDescribeMsg = 24;
 constexpr int kCashNoFundsMsg = 1254, kCashPointsOverTotalMsg = 1860, kCashConfirmBothMsg = 1312,
               kCashConfirmCashMsg = 1253, kCashNothingFoundMsg = 1069;
-constexpr uint16_t kCashBuyRequest = 0x848;
-constexpr size_t kCashBuyHeader = 10, kCashBuyEntry = 10, kCashMaxPacket = 2048;
 constexpr int kCashHitLeft = 64, kCashHitRight = 620, kCashHitTop = 50, kCashHitBottom = 472;
 constexpr int kCashLeftColumnEnd = 251, kCashRightColumnEnd = 443;
 
@@ -192,23 +188,8 @@ void UInCashWnd::Purchase() {
 }
 
 void UInCashWnd::SendPurchase() {
-    const CItemLists& lists = g_clientContext.ItemLists();
-    const size_t n = size_t(lists.GetPurchaseCount());
-    const size_t length = kCashBuyHeader + kCashBuyEntry * n;
-    if (n == 0 || length > kCashMaxPacket) return;
-    PacketBuilder packet(kCashBuyRequest, length);
-    packet.U16(2, uint16_t(length));
-    packet.U16(4, uint16_t(n));
-    packet.U32(6, uint32_t(m_pointsEdit ? ParseIntText(m_pointsEdit->GetText()) : 0));
-    for (size_t i = 0; i < n; ++i) {
-        const InventoryItem& entry = lists.m_purchaseList[i];
-        const size_t at = kCashBuyHeader + kCashBuyEntry * i;
-        packet.U32(at, uint32_t(ParseIntText(entry.m_itemName)));
-        packet.U32(at + 4, uint32_t(entry.m_num));
-        packet.U16(at + 8, uint16_t(entry.m_category));
-    }
-    std::vector<uint8_t> bytes = packet.Take();
-    if (CQelConnection* connection = GetConnection()) connection->SendPacket(int(bytes.size()), bytes.data());
+    g_uiMode.SendModeMsg(mode_msgs::kBuyCashItems, m_pointsEdit ? ParseIntText(m_pointsEdit->GetText()) : 0,
+                         0, 0, 0);
 }
 
 void UInCashWnd::Search() {

@@ -7,22 +7,21 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/rect_info.h"
+#include "ui/ui_mode_port.h"
 #include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr uint16_t kCashCloseRequest = 0x84a;
 constexpr int kCashTitleMsg = 2071, kCashSearchMsg = 1095, kCashFirstCategoryTipMsg = 1846;
 constexpr int kCashBuyTipMsg = 1842, kCashEmptyTipMsg = 1843, kCashFirstPageTipMsg = 1844,
               kCashLastPageTipMsg = 1845, kCashCloseTipMsg = 1299;
@@ -173,10 +172,7 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
 void UInCashWnd::OnCommand(int id) {
     switch (id) {
         case kIdCloseButton: {
-            if (CQelConnection* connection = GetConnection()) {
-                std::vector<uint8_t> bytes = PacketBuilder(kCashCloseRequest, 2).Take();
-                connection->SendPacket(int(bytes.size()), bytes.data());
-            }
+            g_uiMode.SendModeMsg(mode_msgs::kCloseCashShop, 0, 0, 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kCashShopWnd);
             return;
         }
