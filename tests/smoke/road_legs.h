@@ -15,8 +15,10 @@
 
 namespace smoke {
 
-// A whole road, login to close, of waits of up to kEventLimitMs each.
-constexpr int kRoadLimitMs = 5 * 60 * 1000;
+// A whole road, login to close, of waits of up to kEventLimitMs each. It only bounds a hung client:
+// the effect roads' screenshots alone took over five minutes in the sanitizer build at a load of
+// five times the cores.
+constexpr int kRoadLimitMs = 10 * 60 * 1000;
 
 // One leg of the login servers on a free loopback port, recording what it takes; it serves clients
 // one after the other, and closes a connection its script says goodbye to.
