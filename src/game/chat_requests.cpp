@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/chat_packets.h"
@@ -30,7 +31,6 @@ using window_mgr_msgs::kMgrChatLine;
 constexpr int kMaxEmotion = 87;
 constexpr uint32_t kEmotionGapMs = 2500;
 constexpr int kNoShortcutServices[] = {3, 8, 9};
-constexpr int kLogoutMsg = 486, kLoginMsg = 485;
 constexpr uint32_t kLoginOutColour = 0xFFFF00, kFoundNameColour = 0x6EFA9B;
 constexpr size_t kNameField = 24;
 constexpr int kScreamLines = 114, kJokeLines = 117;
@@ -210,8 +210,8 @@ intptr_t MannerReport(CGameMode&, const ModeMsg& m) {
 
 intptr_t OnlineNotice(CGameMode&, const ModeMsg& m) {
     if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
-        const std::string line =
-            FormatCheckedMsg(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), {m.a1 ? Text(m.a1) : ""});
+        const std::string line = FormatCheckedMsg(
+            GetMsgStr(m.a2 == 0 ? msg_texts::kLogoutMsg : msg_texts::kLoginMsg), {m.a1 ? Text(m.a1) : ""});
         g_windowMgr.SendText(kMgrChatLine, line.c_str(), kLoginOutColour, 4, 0);
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "core/language_bridge.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
@@ -42,18 +43,18 @@ void PutTaggedText(PacketBuilder& packet, size_t at, std::string_view text, size
 bool IsValidGuildName(std::string_view name) {
     if (name.starts_with(kWideSpace) || name.ends_with(kWideSpace) ||
         name.find(' ') != std::string_view::npos) {
-        const char* text = GetMsgStr(2427);
+        const char* text = GetMsgStr(msg_texts::kNoSpaceInGuildNameMsg);
         // A table without the text still gives the player the reason.
         const bool missing = std::string_view(text) == "NO MSG : 2427" || !*text;
         ChatLineOfText(missing ? "Can NOT use space in Guild Name !!" : text, kGuildNotice);
         return false;
     }
     if (g_serviceSettings.serviceType == kHashRuleService && name.find("##") != std::string_view::npos) {
-        ModalBoxOf(1124);
+        ModalBoxOf(msg_texts::kMonthlyPlanMsg);
         return false;
     }
     if (name.size() >= kRequestNameField) {
-        ModalBoxOf(531);
+        ModalBoxOf(msg_texts::kLongNameMsg);
         return false;
     }
     return true;
@@ -127,7 +128,7 @@ intptr_t BreakGuild(CGameMode&, const ModeMsg& m) {
     if (!IsMaster()) return 0;
     const char* name = TextArg(m.a1);
     if (Guild().m_guildName != name) {
-        ModalBoxOf(366);
+        ModalBoxOf(msg_texts::kGuildNameMismatchMsg);
         return 0;
     }
     PacketBuilder packet(0x015D, 42);
@@ -202,7 +203,7 @@ intptr_t GuildInviteByName(CGameMode&, const ModeMsg& m) {
     PacketBuilder packet(0x0916, 26);
     packet.Text(2, name, kRequestNameField);
     SendRequest(packet);
-    ChatLineOfText(WithName(GetMsgStr(382), name).c_str(), kGuildCheer);
+    ChatLineOfText(WithName(GetMsgStr(msg_texts::kGuildInvitedMsg), name).c_str(), kGuildCheer);
     return 0;
 }
 

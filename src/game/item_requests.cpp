@@ -10,6 +10,7 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
 #include "game/mode_msg_rows.h"
@@ -128,7 +129,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
     // A location that names no slot has nothing that could refuse the change.
     if (CEquipmentSets::GetEquipSlotsFromLocation(static_cast<uint32_t>(m.a2), slots) != 0 &&
         g_clientContext.EquipmentSets().GetEquippedItem(slots[0]).m_stateFlag) {
-        ChatLineInRed(699);
+        ChatLineInRed(msg_texts::kEquipLockedMsg);
         return;
     }
     mode.m_lastItemActionTime = mode.m_clock();
@@ -151,7 +152,7 @@ void UseItem(CGameMode& mode, const ModeMsg& m) {
             return;
         if (player->m_state == 6 &&
             std::ranges::find(kSeatedItems, item.GetItemId()) != std::end(kSeatedItems)) {
-            ChatLineInRed(663);
+            ChatLineInRed(msg_texts::kItemNotWhileSeatedMsg);
             return;
         }
     }

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
@@ -34,7 +35,7 @@ bool IsPartyLeader() {
 // by the message's guard where the row has it.
 bool MayFormParty() {
     if (g_clientContext.MapProperties().GetNoPartyCreationProperty()) {
-        ChatLineOfText(GetMsgStr(1387), kPartyNotice);
+        ChatLineOfText(GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyNotice);
         return false;
     }
     return g_clientContext.PartyFriends().GetPartyMemberCount() == 0;
@@ -61,7 +62,8 @@ intptr_t PartyInvite(CGameMode&, const ModeMsg& m) {
     PacketBuilder packet(0x0870, 26);
     packet.Text(2, name, kRequestNameField);
     SendRequest(packet);
-    if (IsPartyLeader()) ChatLineOfText((std::string(name) + GetMsgStr(2059)).c_str(), kPartyCheer);
+    if (IsPartyLeader())
+        ChatLineOfText((std::string(name) + GetMsgStr(msg_texts::kPartyInviteSentText)).c_str(), kPartyCheer);
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "core/date_time.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "game/drag_records_and_switches.h"
@@ -36,7 +37,6 @@ intptr_t StartReplayRecording(CGameMode& mode, const ModeMsg&);
 
 namespace {
 
-constexpr int kReplayNameTakenText = 1989, kReplayRecordStartText = 1990, kReplayRecordSavedText = 1991;
 constexpr uint32_t kReplayChatColour = 0x62B0FF;
 constexpr int kReplayLoginStateOpen = 25, kReplayLoginStateList = 26;
 constexpr size_t kReplayNameBuffer = 64, kReplayStopLine = 260;
@@ -60,7 +60,7 @@ ReplayDate LocalReplayDate() {
 intptr_t StopReplayRecordingMsg(CGameMode&, const ModeMsg&) {
     StopReplayRecording();
     // The file as named under the game folder; a line longer than its buffer is cut at the end.
-    std::string line = GetReplayFileMgr()->m_name + GetMsgStr(kReplayRecordSavedText);
+    std::string line = GetReplayFileMgr()->m_name + GetMsgStr(msg_texts::kReplayRecordSavedText);
     if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
     return 0;
@@ -118,11 +118,11 @@ intptr_t StartReplayRecording(CGameMode& mode, const ModeMsg&) {
     if (opened == 0 || opened == CReplayFileMgr::kNameTaken) {
         replay.SetMode(CReplayMgr::kIdle);
         if (opened == CReplayFileMgr::kNameTaken)
-            g_windowMgr.ErrorMsg(GetMsgStr(kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
         return 0;
     }
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kReplayRecordStartText), kReplayChatColour,
-                         0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kReplayRecordStartText),
+                         kReplayChatColour, 0, 0);
     replay.SetMode(CReplayMgr::kRecording);
 
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {

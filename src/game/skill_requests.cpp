@@ -16,6 +16,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "data/skill_queries.h"
@@ -93,9 +94,12 @@ void OpenCompanionWindow(int window, intptr_t actorId) {
 
 // Skill 154 asks its own window when the player can pay for it; false when refused.
 bool MayAskSkill154() {
-    if (g_clientContext.PlayerStatus().m_effectState & (1u << 22)) return ChatLineInRed(1462, 10), false;
-    if (g_clientContext.PlayerStatus().GetSp() < 40) return ChatLineInRed(202, 10), false;
-    if (g_clientContext.SmallQueries().m_skill154Count < 1) return ChatLineInRed(660, 10), false;
+    if (g_clientContext.PlayerStatus().m_effectState & (1u << 22))
+        return ChatLineInRed(msg_texts::kSkillLockedStateMsg, 10), false;
+    if (g_clientContext.PlayerStatus().GetSp() < 40)
+        return ChatLineInRed(msg_texts::kNotEnoughSpMsg, 10), false;
+    if (g_clientContext.SmallQueries().m_skill154Count < 1)
+        return ChatLineInRed(msg_texts::kNoCartCountMsg, 10), false;
     return true;
 }
 
@@ -103,7 +107,7 @@ bool MayAskSkill154() {
 void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std::string& text) {
     text.clear();
     if (skill == 334 || skill == 335) {
-        text.append(mode.GetActorName(target)).append(" !!  ").append(GetMsgStr(759));
+        text.append(mode.GetActorName(target)).append(" !!  ").append(GetMsgStr(msg_texts::kShoutTakenText));
         return;
     }
     if (skill == 336)
@@ -143,7 +147,7 @@ intptr_t ChooseWarp(CGameMode&, const ModeMsg& m) {
 intptr_t PlayerAction(CGameMode& mode, const ModeMsg& m) {
     if (const CGameActor* player = mode.GetPlayer();
         player && player->m_altOutfit && (m.a1 == 0 || m.a1 == 7)) {
-        ChatLineInRed(1885);
+        ChatLineInRed(msg_texts::kNotInOutfitMsg);
         return 0;
     }
     PacketBuilder packet(0x0369, 7);
@@ -212,7 +216,8 @@ void UseGroundSkill(CGameMode&, const ModeMsg& m) {
     const int32_t level =
         record.level ? static_cast<int32_t>(record.level) : PlayerSkillLevel(record.skillId);
     const char* text = kWithText ? (record.text ? record.text : "") : nullptr;
-    if (text && g_wordFilter.ContainsForbiddenWord(text)) return ClearChatAndLineInRed(50);
+    if (text && g_wordFilter.ContainsForbiddenWord(text))
+        return ClearChatAndLineInRed(msg_texts::kForbiddenWordStoppedMsg);
     const std::string_view said = text ? text : "";
     const int length = text ? GetPacketLengthTable().GetLength(0x0366).second : 10;
     if (length < 10) return;

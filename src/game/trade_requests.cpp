@@ -5,6 +5,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
@@ -54,7 +55,7 @@ intptr_t AnswerTrade(CGameMode& mode, const ModeMsg& m) {
 intptr_t AskToTrade(CGameMode& mode, const ModeMsg& m) {
     if (g_serviceSettings.serviceType == kTradeAnswerService &&
         g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd)) {
-        ClearChatAndLineInRed(72);
+        ClearChatAndLineInRed(msg_texts::kTradeAnswerPendingMsg);
         return 0;
     }
     mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
@@ -73,11 +74,11 @@ intptr_t OfferToTrade(CGameMode& mode, const ModeMsg& m) {
     const auto index = static_cast<int>(m.a1);
     for (const InventoryItem& worn : sets.m_equip)
         if (index != 0 && worn.m_itemIndex == index) {
-            ClearChatAndLineInRed(51);
+            ClearChatAndLineInRed(msg_texts::kItemAlreadyOfferedMsg);
             return 0;
         }
     if (m.a1 != 0 && sets.GetExchangeItemCount() >= kTradeItemLimit) {
-        ClearChatAndLineInRed(297);
+        ClearChatAndLineInRed(msg_texts::kTradeItemLimitMsg);
         return 0;
     }
     if (mode.m_tradeAddPending) return 0;
