@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_msg_rows.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr int kBlockTalkType = 18, kUnblockTalkType = 19;
 constexpr int kWhisperWndMsg = 48, kActorInfoWndMsg = 34;
-constexpr int kFriendKindText = 102;
 constexpr uint16_t kReportRequest = 0x02D6, kAdminRequest = 0x07F5;
 
 void SendActorRequest(uint16_t id, uint32_t actorId) {
@@ -79,7 +79,9 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 20: {
             const bool friendName = g_clientContext.PartyFriends().HasFriendName(name);
             const bool ownName = name == mode.GetActorName(g_clientContext.PlayerStatus().m_accountId);
-            const char* kind = friendName ? GetMsgStr(kFriendKindText) : ownName ? "GuildMember" : nullptr;
+            const char* kind = friendName ? GetMsgStr(msg_texts::kFriendText)
+                               : ownName  ? "GuildMember"
+                                          : nullptr;
             g_windowMgr.OpenWhisperWnd(name.c_str(), kind);
             break;
         }

@@ -15,6 +15,7 @@
 #include "context/skill_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/actor_names_and_balloons.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int kMenuAddTextMsg = 31, kMenuShowMsg = 30, kMenuSeparatorMsg = 72;
 constexpr int kCompanionPickKind = 4;
-constexpr int kProhibitionCountText = 713;
 
 struct CompanionRow {
     int command, text;
@@ -106,40 +106,41 @@ void AddPlayerMenuRows(CGameMode& mode, CGameActor& actor, const std::string& na
     const bool serverType3 = g_serviceSettings.serverType == 3;
     const bool partyMember = context.PartyFriends().GetPartyMemberIdByName(name) != 0;
     const CGuildInfo& guild = g_guildInfoObject.Object();
-    if (admin) AddMenuRow(mode, 28, MenuText(458, name));
+    if (admin) AddMenuRow(mode, 28, MenuText(msg_texts::kMenuAdminText, name));
     if ((status.m_effectState & 6) == 0) {
-        AddMenuRow(mode, 42, MenuText(1360, name));
-        AddMenuRow(mode, 4, MenuText(391, name));
+        AddMenuRow(mode, 42, MenuText(msg_texts::kMenuShowEquipmentText, name));
+        AddMenuRow(mode, 4, MenuText(msg_texts::kMenuPartyInviteText, name));
     }
-    if (context.PartyFriends().m_isPartyLeader && !partyMember) AddMenuRow(mode, 5, MenuText(392, name));
+    if (context.PartyFriends().m_isPartyLeader && !partyMember)
+        AddMenuRow(mode, 5, MenuText(msg_texts::kMenuPartyExpelText, name));
     const int effectiveJob = context.JobRules().GetEffectiveJob();
     if (status.m_baseLevel > 69 && (effectiveJob < 4023 || effectiveJob > 4045) &&
         context.SkillLists().m_hasSkill336 && partyMember && (actor.m_job < 7 || actor.m_job == 23))
-        AddMenuRow(mode, 36, MenuText(887, name));
+        AddMenuRow(mode, 36, MenuText(msg_texts::kMenuMannerText, name));
     if (guild.m_guildId && guild.m_inviteRight && actor.GetGuildId() == 0)
-        AddMenuRow(mode, 22, MenuText(382, name));
+        AddMenuRow(mode, 22, MenuText(msg_texts::kGuildInvitedMsg, name));
     if (guild.m_guildId && guild.m_isMaster && actor.GetGuildId() != guild.m_guildId) {
         AddMenuSeparator();
-        AddMenuRow(mode, 25, MenuText(399, name));
-        AddMenuRow(mode, 26, MenuText(403, name));
+        AddMenuRow(mode, 25, MenuText(msg_texts::kMenuGuildAllyText, name));
+        AddMenuRow(mode, 26, MenuText(msg_texts::kMenuGuildHostileText, name));
     }
     AddMenuSeparator();
-    AddMenuRow(mode, 20, MenuText(360, name));
+    AddMenuRow(mode, 20, MenuText(msg_texts::kWhisperText, name));
     if (!IsAdminAid(actor.m_gid) && !UIWindowMgr::IsNameListed(name) && !serverType3)
-        AddMenuRow(mode, 10, MenuText(358, name));
+        AddMenuRow(mode, 10, MenuText(msg_texts::kWhisperActMsgAddFriend, name));
     AddMenuSeparator();
     if (context.PartyFriends().IsListedChatName(name))
-        AddMenuRow(mode, 13, MenuText(316, name));
+        AddMenuRow(mode, 13, MenuText(msg_texts::kMenuTradeText, name));
     else
-        AddMenuRow(mode, 12, MenuText(315, name));
+        AddMenuRow(mode, 12, MenuText(msg_texts::kMenuWhisperText, name));
     if (!admin) return;
     AddMenuSeparator();
-    AddMenuRow(mode, 44, MenuText(1590, name));
+    AddMenuRow(mode, 44, MenuText(msg_texts::kMenuMailText, name));
     if (!serverType3) {
-        AddMenuRow(mode, 23, MenuText(389, name));
-        AddMenuRow(mode, 24, MenuText(390, name));
+        AddMenuRow(mode, 23, MenuText(msg_texts::kMenuShortenChatBanText, name));
+        AddMenuRow(mode, 24, MenuText(msg_texts::kMenuLengthenChatBanText, name));
         const int given = g_clientContext.ProhibitionLog().CountProhibitionLogEntries(actor.m_gid);
-        AddMenuRow(mode, 35, FillNumber(GetMsgStr(kProhibitionCountText), given));
+        AddMenuRow(mode, 35, FillNumber(GetMsgStr(msg_texts::kProhibitionCountText), given));
     }
     AddMenuRow(
         mode, 34,

@@ -15,6 +15,7 @@
 #include "context/player_status.h"
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/chat_packets.h"
 #include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
@@ -33,7 +34,6 @@ constexpr size_t kVariantBuffer = 247, kShortText = 6, kLongHistoryLine = 20, kG
 constexpr size_t kWhisperCopy = 222, kTaggedWhisperCopy = 219, kWhisperNameCopy = 24, kMaxWhisperText = 221;
 constexpr uint32_t kFloodMs = 10000, kFastMs = 30000, kRepeatWindowMs = 30000, kStageSpanMs = 90000;
 constexpr uint32_t kTooFastColour = 0x6E96FF, kPrayerRed = 0x0000FF;
-constexpr int kFirstPrayerMsg = 790, kThirdPrayerMsg = 793, kPrayerRefusedMsg = 2015;
 constexpr int kPlayerBusyState = 3;
 
 void ChatLine(const char* text, uint32_t colour) { g_windowMgr.SendText(kMgrChatLine, text, colour, 0, 0); }
@@ -96,12 +96,12 @@ bool CheckPrayerLines(CGameMode& game) {
     if (!player) return false;
     const int job = player->GetEffectiveJob();
     if (!IsSuperTyrel(job) && !IsExtendedSuperTyrel(job)) return false;
-    if (game.m_chatHistory[9] != GetMsgStr(kThirdPrayerMsg) ||
-        game.m_chatHistory[7] != GetMsgStr(kFirstPrayerMsg) || player->m_state == kPlayerBusyState)
+    if (game.m_chatHistory[9] != GetMsgStr(msg_texts::kThirdPrayerMsg) ||
+        game.m_chatHistory[7] != GetMsgStr(msg_texts::kFirstPrayerMsg) || player->m_state == kPlayerBusyState)
         return false;
     const int level = g_clientContext.PlayerStatus().m_baseLevel;
     if ((IsSuperTyrel(job) && level >= 99) || (IsExtendedSuperTyrel(job) && level >= 160)) {
-        ChatLine(GetMsgStr(kPrayerRefusedMsg), kPrayerRed);
+        ChatLine(GetMsgStr(msg_texts::kPrayerRefusedMsg), kPrayerRed);
         return true;
     }
     PacketBuilder packet(kPrayerHelp, 2);

@@ -10,6 +10,7 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
@@ -24,7 +25,6 @@
 namespace {
 
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kRepeatedChatMsg = 49;
 constexpr int kNoRepeatServer = 3, kNoRepeatService = 10, kNoPenaltyServer = 3;
 constexpr uint16_t kMannerRequest = 0x0149;
 constexpr uint8_t kPenaltyType = 2;
@@ -80,7 +80,7 @@ bool IsRepeatedChat(CGameMode& mode, int count) {
         g_serviceSettings.serviceType == kNoRepeatService || count < 2)
         return false;
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kRepeatedChatMsg), 0x0000FF, 0, 0);
+    g_windowMgr.SendText(kMgrChatLine, GetMsgStr(msg_texts::kRepeatedChatMsg), 0x0000FF, 0, 0);
     mode.m_lastChatText.clear();
     return true;
 }

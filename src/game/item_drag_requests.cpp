@@ -7,6 +7,7 @@
 #include "context/options.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -41,14 +42,14 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
                                                                                 : window_ids::kQuickSlotWnd))
                 bar->OnDrop(x, y, &mode.m_drag);
         } else if (g_clientContext.ItemLists().HasInventoryIndex(mode.m_drag.m_id)) {
-            ClearChatAndLineInRed(1696);
+            ClearChatAndLineInRed(msg_texts::kCannotMoveItemMsg);
         }
         mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         return;
     }
     if (source == kInventorySource) {
         if (!g_windowMgr.GetWindow(window_ids::kItemWnd)) {
-            ChatLineInRed(690);
+            ChatLineInRed(msg_texts::kCannotDropHereMsg);
             mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
             return;
         }
@@ -59,7 +60,8 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
     }
     if (!IsInputFree(mode)) {
         mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
-        if (g_windowMgr.GetWindow(window_ids::kEquipWnd)) ClearChatAndLineInRed(189);
+        if (g_windowMgr.GetWindow(window_ids::kEquipWnd))
+            ClearChatAndLineInRed(msg_texts::kCloseEquipmentFirstMsg);
         return;
     }
     if (source != kInventorySource) {

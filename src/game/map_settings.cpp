@@ -15,6 +15,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "data/tip_list.h"
@@ -40,7 +41,6 @@ namespace {
 
 constexpr int kGreetingTalkType = 14;
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kWelcomeMsg = 22;
 constexpr uint32_t kWelcomeColour = 0xFFE6E6;
 constexpr int kReplayRecordMsg = 123;
 constexpr uint16_t kMapReadyRequest = 0x007D;
@@ -145,7 +145,7 @@ void CGameMode::ApplyMapSettings() {
             SendMsg(mode_msgs::kFriendList, 0, 0, 0, 0);
         }
         g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-        g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kWelcomeMsg), kWelcomeColour, 0, 0);
+        g_windowMgr.SendText(kMgrChatLine, GetMsgStr(msg_texts::kWelcomeMsg), kWelcomeColour, 0, 0);
     }
     g_clientContext.StateResets().ClearMapLists();
     ShowTipOfTheDayOnce();

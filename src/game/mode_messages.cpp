@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "game/game_mode.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kTradeOpenMsg = 1699, kOutfitMsg = 1886, kLongNameMsg = 531;
 constexpr uint32_t kItemRequestGapMs = 2000;
 constexpr size_t kMaxNameLength = 23;
 constexpr int kNoMannerServer = 3;
@@ -77,7 +77,7 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     const ModeMsgTable::Entry* row = RowOf(m.msg);
     const int guards = row ? row->guards : kNoGuard;
     if ((guards & kTradeGuard) && g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
-        ChatLineInRed(kTradeOpenMsg, 0);
+        ChatLineInRed(msg_texts::kTradeOpenMsg, 0);
         return false;
     }
     if (guards & kItemTimeGuard) {
@@ -90,12 +90,12 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     if ((guards & kOutfitGuard) && OutfitTestedSkill(m, skill, chatKind) && !IsCompanionSkill(skill)) {
         const CGameActor* player = GetPlayer();
         if (player && player->m_altOutfit) {
-            ChatLineInRed(kOutfitMsg, chatKind);
+            ChatLineInRed(msg_texts::kOutfitMsg, chatKind);
             return false;
         }
     }
     if ((guards & kNameGuard) && m.a1 && std::strlen(reinterpret_cast<const char*>(m.a1)) > kMaxNameLength) {
-        ModalBoxOf(kLongNameMsg);
+        ModalBoxOf(msg_texts::kLongNameMsg);
         return false;
     }
     return !((guards & kMannerGuard) && g_serviceSettings.serverType == kNoMannerServer);

@@ -14,6 +14,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
 #include "game/player_actions.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kConnectionLostMsg = 2;
 constexpr int kStayAnswer = 228;
 constexpr int kMenuWhisper = 11, kMenuWhisperRequest = 21;
 constexpr uint32_t kGuildMarkColour = 0xFFFFA6D2;
@@ -40,7 +40,8 @@ intptr_t MsgConnectionLost(CGameMode& mode, const ModeMsg&) {
     mode.m_walkBlocked = 1;
     mode.m_walkBlockTime = mode.m_clock();
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) != kStayAnswer)
+    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+        kStayAnswer)
         mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "context/small_queries.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
 #include "game/actors_by_job.h"
@@ -30,8 +31,8 @@
 namespace {
 
 constexpr uint32_t kTargetTitleColour = 0x32FF32, kQuestProgressColour = 0x00FFFF;
-constexpr int kTargetTitleWrap = 35, kQuestProgressWrap = 72, kTargetHintText = 234;
-constexpr int kHoursText = 1697, kMinutesText = 1807, kSecondsText = 1808, kQuestDoneText = 2030;
+constexpr int kTargetTitleWrap = 35, kQuestProgressWrap = 72;
+constexpr int kHoursText = 1697, kMinutesText = 1807, kSecondsText = 1808;
 constexpr uint32_t kUnlimitedStatusEnd = 999999;
 constexpr int kArrowStateIcon = 695;
 constexpr uint32_t kArrowLineColour = 0xFABEBE;
@@ -114,7 +115,7 @@ UITransBalloonText* ShowQuestHunt(CGameMode& mode, UITransBalloonText*& slot, ui
     const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);
     char text[160];
     if (quest.huntCounts[i] == quest.huntRequired[i])
-        std::snprintf(text, sizeof text, "%s [ %s ]", name.c_str(), GetMsgStr(kQuestDoneText));
+        std::snprintf(text, sizeof text, "%s [ %s ]", name.c_str(), GetMsgStr(msg_texts::kDoneText));
     else
         std::snprintf(text, sizeof text, "%s [ %d / %d ]", name.c_str(), quest.huntCounts[i],
                       quest.huntRequired[i]);
@@ -143,7 +144,7 @@ void UpdateOverlays(CGameMode& mode) {
         SetTitle(*mode.m_targetModeTitle, TargetTitleText(mode.m_targetSkillId), h * 46 / 480);
     }
     if (MakeTitle(mode.m_targetModeHint))
-        SetTitle(*mode.m_targetModeHint, GetMsgStr(kTargetHintText), h * 400 / 480);
+        SetTitle(*mode.m_targetModeHint, GetMsgStr(msg_texts::kTargetHintText), h * 400 / 480);
 }
 
 void ShowQuestProgressBalloon(CGameMode& mode, const QuestListEntry& quest, int entry) {

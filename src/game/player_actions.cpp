@@ -18,6 +18,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_input_state.h"
@@ -33,7 +34,6 @@
 namespace {
 
 constexpr uint32_t kCaptureSkillId = 10000, kOverweightExemptSkill = 40000;
-constexpr int kOverweightMsg = 307;
 constexpr uint32_t kOverweightColour = 255;
 constexpr uint32_t kOverweightPercent = 90;
 constexpr uint32_t kSnapCompanionSkill = 231;
@@ -53,7 +53,8 @@ bool CheckOverweight() {
     const uint64_t percent = uint64_t{status.m_weight} * 100 / std::max<uint32_t>(status.m_maxWeight, 1);
     if (percent < kOverweightPercent) return false;
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kOverweightMsg), kOverweightColour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kOverweightMsg),
+                         kOverweightColour, 0, 0);
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "core/lua_call_loop.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/chat_packets.h"
@@ -112,7 +113,11 @@ void SetVolume(int talkType, const std::string& text) {
         g_clientContext.Options().m_bgmVolume = volume;
         SetBgmVolume(volume);
     }
-    ShowChatNotice(FormatStr("%s %d", GetMsgStr(talkType == 12 ? 25 : 26), volume).c_str());
+    ShowChatNotice(
+        FormatStr("%s %d",
+                  GetMsgStr(talkType == 12 ? msg_texts::kSoundVolumeText : msg_texts::kMusicVolumeText),
+                  volume)
+            .c_str());
     RefreshOptionWindow();
 }
 
@@ -126,18 +131,18 @@ void ShowHelp() {
         if (loop.Call("getHelpMsg", "d>s", i, &line) && line && *line) ShowChatNotice(line, kHelpColour);
     }
     if (std::rand() % 10 < 4) {
-        ShowMsgNotice(921, kHelpColour);
-        ShowMsgNotice(922, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpSitMsg, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpZoomMsg, kHelpColour);
     } else if (std::rand() % 5 <= 1) {
-        ShowMsgNotice(760, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpTurnViewMsg, kHelpColour);
     } else if (std::rand() % 3 != 2) {
-        ShowMsgNotice(789, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpChatMacroMsg, kHelpColour);
     }
 }
 
 void ShowEmotionList() {
-    ShowMsgNotice(605, kHelpColour);
-    ShowMsgNotice(548, kHelpColour);
+    ShowMsgNotice(msg_texts::kHelpLine5Msg, kHelpColour);
+    ShowMsgNotice(msg_texts::kHelpHeartMsg, kHelpColour);
     for (int n = 555; n <= 573; ++n) ShowMsgNotice(n, kHelpColour);
     for (int n = 772; n <= 783; ++n) ShowMsgNotice(n, kHelpColour);
 }
@@ -187,7 +192,7 @@ void ToggleWindows(CGameMode& game, int talkType) {
         else
             g_windowMgr.MakeWindow(window_ids::kTipOfTheDayWnd);
     } else if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) {
-        g_windowMgr.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kShopAndChatMsg), 0, 1, 0, 0, "메시지", 280, 120);
     } else if (g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd)) {
         game.SendMsg(mode_msgs::kOpenOwnShop, 0, 0, 0, 0);
     } else {

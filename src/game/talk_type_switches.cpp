@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "effect/weather_mgr.h"
 #include "game/chat_log_file.h"
 #include "game/game_mode.h"
@@ -132,7 +133,7 @@ void CreateTraceFile() {
 void ToggleChatLog(CGameMode& game) {
     int& saving = g_clientContext.GameOptionFlags().m_isAutoSaveChat;
     if (!g_clientContext.PlayerStatus().IsListedAdministrator(kChatLogAdminKind)) {
-        ShowMsgNotice(95, kPlainColour);
+        ShowMsgNotice(msg_texts::kWrongCommandMsg, kPlainColour);
         return;
     }
     if (saving) {
@@ -155,19 +156,21 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
         case 11:
             if (Flip(OnOffSwitchOf(11))) {
                 s.switch194 = 0;
-                ShowMsgNotice(27);
+                ShowMsgNotice(msg_texts::kSwitchOnMsg);
             } else {
-                ShowMsgNotice(28);
+                ShowMsgNotice(msg_texts::kSwitchOffMsg);
             }
             RefreshOptionWindow();
             return true;
-        case 194: ShowMsgNotice(FlipInt(s.switch194) ? 1498 : 1499); return true;
+        case 194:
+            ShowMsgNotice(FlipInt(s.switch194) ? msg_texts::kSwitch194OnMsg : msg_texts::kSwitch194OffMsg);
+            return true;
         case 200:
             if (FlipInt(flags.m_isShowStateInfo)) {
-                ShowMsgNotice(1702);
+                ShowMsgNotice(msg_texts::kShopNoticeOnMsg);
             } else {
                 if (game.m_stateIconTooltip) game.m_stateIconTooltip->SetShow(0);
-                ShowMsgNotice(1703);
+                ShowMsgNotice(msg_texts::kShopNoticeOffMsg);
             }
             return true;
         case 60: {
@@ -197,16 +200,16 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             if (s.autoReply)
                 g_windowMgr.MakeWindow(window_ids::kAutoMessageWnd);
             else
-                ShowMsgNotice(943);
+                ShowMsgNotice(msg_texts::kNoticeSwitchOnMsg);
             return true;
         case 104: ToggleChatLog(game); return true;
         case 161:
             ClearChatLine();
             if (FlipInt(s.traceAi)) {
                 CreateTraceFile();
-                ShowMsgNotice(956);
+                ShowMsgNotice(msg_texts::kNoticeSwitchAltOnMsg);
             } else {
-                ShowMsgNotice(957);
+                ShowMsgNotice(msg_texts::kNoticeSwitchAltOffMsg);
             }
             return true;
         default: return false;

@@ -1,5 +1,6 @@
 // The web browser: pages open in the desktop's browser, and the manager's registry of browsers.
 #include "ui/web_browser.h"
+#include "core/msg_text_ids.h"
 #include "ui/window_mgr_msgs.h"
 
 #include <cctype>
@@ -13,7 +14,7 @@
 namespace {
 
 constexpr size_t kMaxBrowsers = 5;
-constexpr int kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
+constexpr int kBrowserChatShownMsg = 16;
 constexpr uint32_t kBrowserLimitColour = 255;
 
 bool BrowserStartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -66,7 +67,8 @@ CWebBrowser* UIWindowMgr::MakePopupBrowser(int width, int height) {
             chat->SetShow(1);
             chat->SendMsg(nullptr, kBrowserChatShownMsg, 0, 0, 0, 0);
         }
-        SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kBrowserLimitMsg), kBrowserLimitColour, 0, 0);
+        SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kLimitReachedMsg), kBrowserLimitColour,
+                 0, 0);
         return nullptr;
     }
     return MakeBrowser(width, height);

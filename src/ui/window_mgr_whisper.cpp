@@ -10,6 +10,7 @@
 #include "context/state_resets.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
 #include "ui/window_mgr.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int kWhisperW = 280, kWhisperH = 120, kWhisperCascade = 17;
 constexpr int kWhisperLineMsg = 37, kWhisperNotifyMsg = 48, kNameBoxSelectMsg = 39;
-constexpr int kWhisperFriendSuffixMsg = 102, kLookalikeFriendMsg = 917, kLookalikeMemberMsg = 919;
+constexpr int kLookalikeFriendMsg = 917, kLookalikeMemberMsg = 919;
 constexpr uint32_t kWhisperWarningColour = 0xFFFF;
 constexpr int kSubChatW = 300, kSubChatH = 95;
 constexpr int kParkedEditX = -100;
@@ -64,7 +65,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     bool opened = false;
     if (isFriend) {
         if (context.Options().m_isShowWhisperWnd_Friend)
-            opened = OpenWhisperWnd(name, GetMsgStr(kWhisperFriendSuffixMsg)) == 1;
+            opened = OpenWhisperWnd(name, GetMsgStr(msg_texts::kFriendText)) == 1;
     } else if (context.Options().m_isShowWhisperWnd) {
         const char* suffix = nullptr;
         if (context.StateResets().IsMemberOrMasterName(sender)) {

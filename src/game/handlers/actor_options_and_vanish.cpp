@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -31,7 +32,7 @@ namespace {
 constexpr int kEffectColourMsg = 44;
 constexpr int kFriendGoneMsg = 6;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
-constexpr int kDeathMsg = 695, kDeathSituation = 3;
+constexpr int kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
 
 // A flag and the effect it keeps on a player character.
@@ -195,7 +196,7 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
     PetReacts(mode, kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
-        ctx.windows.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
     if (!ctx.windows.DeleteWindow(window_ids::kEscOptionWnd))

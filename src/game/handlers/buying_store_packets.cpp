@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -92,20 +93,22 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
         ctx.windows.MakeWindow(window_ids::kBuyingStoreMakeWnd);
         return;
     }
-    StoreBox(GetMsgStr(587));
+    StoreBox(GetMsgStr(msg_texts::kShopAndChatMsg));
     mode.SendMsg(mode_msgs::kGiveUpBuyingStore, 0, 0, 0, 0);
 }
 
 void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 1:
-            hc::MsgLine(1741, kStoreFailColour);
+            hc::MsgLine(msg_texts::kBuyingStoreFailedMsg, kStoreFailColour);
             ctx.client.ItemLists().ClearShopMakeList();
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
             return;
-        case 2: return StoreBox(FormatMsgText(GetMsgStr(1742), {ExcessWeight(S32At(p, 4))}));
-        case 8: return hc::MsgLine(1797, kStoreFailColour);
+        case 2:
+            return StoreBox(
+                FormatMsgText(GetMsgStr(msg_texts::kStoreOverweightMsg), {ExcessWeight(S32At(p, 4))}));
+        case 8: return hc::MsgLine(msg_texts::kNoSaleInfoMsg, kStoreFailColour);
         default: return;
     }
 }
@@ -159,8 +162,8 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
 void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint16_t result = U16At(p, 2);
-    if (result == 3) hc::MsgLine(1743, kStoreFailColour);
-    if (result == 4) hc::MsgLine(1744, kStoreFailColour);
+    if (result == 3) hc::MsgLine(msg_texts::kStoreLimitSpentMsg, kStoreFailColour);
+    if (result == 4) hc::MsgLine(msg_texts::kStoreAllBoughtMsg, kStoreFailColour);
     mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kBuyingStoreMyShopWnd);
 }
@@ -178,21 +181,23 @@ void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2), count = U16At(p, 4);
     const std::string name = HeldName(lists.GetInventoryItem(index));
     hc::BringUp();
-    hc::Line(FormatMsgText(GetMsgStr(1746), {name, count, SaturatedProduct(count, S32At(p, 6))}),
+    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kStoreSoldMsg),
+                           {name, count, SaturatedProduct(count, S32At(p, 6))}),
              kStoreSoldColour);
     lists.DecreaseInventoryItem(index, count);
 }
 
 void OnSellToBuyingStoreFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
-        case 5: hc::MsgLine(57, kStoreFailColour); break;
+        case 5: hc::MsgLine(msg_texts::kNpcTradeFailedMsg, kStoreFailColour); break;
         case 6: {
             const InventoryItem item = ctx.client.ItemLists().FindInventoryItemById(U16At(p, 4), false);
             hc::BringUp();
-            hc::Line(FormatMsgText(GetMsgStr(1747), {HeldName(item)}), kStoreFailColour);
+            hc::Line(FormatMsgText(GetMsgStr(msg_texts::kStoreSaleTooManyMsg), {HeldName(item)}),
+                     kStoreFailColour);
             break;
         }
-        case 7: hc::MsgLine(1745, kStoreFailColour); break;
+        case 7: hc::MsgLine(msg_texts::kBuyerPoorMsg, kStoreFailColour); break;
         default: break;
     }
     CloseVisitedStore();

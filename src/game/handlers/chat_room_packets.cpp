@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/chat_room_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -99,7 +100,7 @@ void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
     mode.m_chatJoinPending = 0;
     switch (U8At(p, 2)) {
         case 0: {
-            hc::MsgLine(64, kRoomNoticeColour);
+            hc::MsgLine(msg_texts::kRoomStateMadeMsg, kRoomNoticeColour);
             UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
             mode.m_chatRoomValues[1] = 1;
             if (!window) return;
@@ -111,8 +112,8 @@ void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
             window->SendMsg(nullptr, kRoomAddMsg, Arg(ctx.client.PlayerName().GetPlayerName()), 0, 0, 0);
             return;
         }
-        case 1: hc::MsgLine(65, kRoomRefusedColour); return;
-        case 2: hc::MsgLine(66, kRoomRefusedColour); return;
+        case 1: hc::MsgLine(msg_texts::kRoomFullMsg, kRoomRefusedColour); return;
+        case 2: hc::MsgLine(msg_texts::kRoomWrongPasswordMsg, kRoomRefusedColour); return;
         default: return;
     }
 }
@@ -160,7 +161,7 @@ void OnChatRoomJoined(HandlerContext&, Packet p) {
     if (!window) return;
     const std::string name = TextAt(p, 4, kRoomNameBytes);
     window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), 1, 0, 0);
-    hc::RoomLine(FormatMsgText(GetMsgStr(179), {name}), kRoomJoinColour);
+    hc::RoomLine(FormatMsgText(GetMsgStr(msg_texts::kRoomJoinedMsg), {name}), kRoomJoinColour);
 }
 
 void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
@@ -173,7 +174,10 @@ void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
     if (!window) return;
     window->SendMsg(nullptr, kRoomRemoveMsg, Arg(name.c_str()), 0, 0, 0);
     const uint8_t how = U8At(p, 28);
-    if (how <= 1) hc::RoomLine(FormatMsgText(GetMsgStr(how == 0 ? 180 : 181), {name}), kRoomLeaveColour);
+    if (how <= 1)
+        hc::RoomLine(FormatMsgText(
+                         GetMsgStr(how == 0 ? msg_texts::kRoomLeftMsg : msg_texts::kRoomExpelledMsg), {name}),
+                     kRoomLeaveColour);
 }
 
 void OnChatRoomRole(HandlerContext& ctx, Packet p) {

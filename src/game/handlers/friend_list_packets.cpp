@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -76,13 +77,13 @@ void OnFriendAddResult(HandlerContext&, Packet p) {
     const std::string name = TextAt(p, 12, kFriendNameBytes);
     switch (U16At(p, 2)) {
         case 0:
-            hc::Line(hm::MsgText(821, {name}), kFriendMadeColour);
+            hc::Line(hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
             Friends().AddFriend(FriendAt(p, 4, 0));
             RefreshFriendWnd();
             return;
-        case 1: hc::Line(hm::MsgText(822, {name}), kFriendRefusedColour); return;
-        case 2: hc::Line(GetMsgStr(819), kFriendRefusedColour); return;
-        case 3: hc::Line(hm::MsgText(820, {name}), kFriendRefusedColour); return;
+        case 1: hc::Line(hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour); return;
+        case 2: hc::Line(GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;
+        case 3: hc::Line(hm::MsgText(msg_texts::kFriendsFullMsg, {name}), kFriendRefusedColour); return;
         default: return;
     }
 }

@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -72,14 +73,17 @@ void MemberGone(CGameMode& game, CGameMode::Packet p, bool expelled) {
         else
             guild.Clear();
         g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
-        hc::Line(GetMsgStr(expelled ? 490 : 489), kOwnLeaveColour, kEventKind);
+        hc::Line(GetMsgStr(expelled ? msg_texts::kExpelledFromGuildMsg : msg_texts::kLeftGuildMsg),
+                 kOwnLeaveColour, kEventKind);
         game.SendMsg(mode_msgs::kClearGuildMarks, 0, 0, 0, 0);
         if (CGameActor* player = game.GetPlayer(); player && !expelled) player->SetGuildEmblem(0, 0);
         return;
     }
     if (guild.m_memberListAsked) guild.RemoveMemberByName(name);
-    hc::Line(hm::MsgText(expelled ? 370 : 364, {name}), kEventColour, kEventKind);
-    hc::Line(hm::MsgText(expelled ? 371 : 365, {reason}), kEventColour, kEventKind);
+    hc::Line(hm::MsgText(expelled ? msg_texts::kMemberExpelledMsg : msg_texts::kMemberLeftGuildMsg, {name}),
+             kEventColour, kEventKind);
+    hc::Line(hm::MsgText(expelled ? msg_texts::kExpelReasonMsg : msg_texts::kLeaveReasonMsg, {reason}),
+             kEventColour, kEventKind);
     if (expelled) guild.AddExpelledMember({{name, reason, ""}});
 }
 
@@ -143,7 +147,8 @@ void OnGuildZobeResult(HandlerContext& ctx, Packet p) {
 }
 
 void OnGuildDissolved(HandlerContext&, Packet p) {
-    hc::Line(hm::MsgText(367, {TextAt(p, 2, kEventReasonBytes)}), kEventColour, kEventKind);
+    hc::Line(hm::MsgText(msg_texts::kGuildBrokenReasonMsg, {TextAt(p, 2, kEventReasonBytes)}), kEventColour,
+             kEventKind);
 }
 
 void OnGuildJoinRequest(HandlerContext&, Packet p) {

@@ -10,6 +10,7 @@
 #include "context/skill_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr int kCompanionRefreshListMsg = 23, kCompanionActorLooksMsg = 34;
-constexpr int kCompanionStarvingMsg = 1018;
 constexpr uint32_t kCompanionStarvingColour = 255;
 constexpr int kCompanionCombatValues = 8;
 
@@ -67,7 +67,7 @@ void OnHomunInfo(HandlerContext& ctx, Packet p) {
     if (UIWindow* skills = ctx.windows.GetWindow(window_ids::kHomunSkillListWnd))
         skills->SendMsg(nullptr, kCompanionRefreshListMsg, 0, 0, 0, 0);
     if (CompanionIsStarving(h.m_homunHunger) && h.m_homunHunger != h.m_homunWarnedHunger) {
-        handler_chat::Line(GetMsgStr(kCompanionStarvingMsg), kCompanionStarvingColour, 0);
+        handler_chat::Line(GetMsgStr(msg_texts::kCompanionStarvingMsg), kCompanionStarvingColour, 0);
         h.m_homunWarnedHunger = h.m_homunHunger;
     }
 }

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -21,7 +22,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr int kNoticeIdentifiedMsg = 76, kNoticeAmountMsg = 36, kNoticeRecordMsg = 34;
-constexpr int kObtainedMsg = 153;
 constexpr uint32_t kObtainedColour = 0xFFFF00, kNotTakenColour = 0xFF;
 constexpr int kObtainedLineKind = 5;
 
@@ -45,7 +45,8 @@ bool KeepsLocation(uint32_t type) {
 }
 
 void ShowObtained(const InventoryItem& item, int amount) {
-    const std::string line = FormatMsgText(GetMsgStr(kObtainedMsg), {item.GetDisplayName(), amount});
+    const std::string line =
+        FormatMsgText(GetMsgStr(msg_texts::kObtainedMsg), {item.GetDisplayName(), amount});
     hc::Line(line, kObtainedColour, kObtainedLineKind);
     UIWindow* notice = g_windowMgr.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;

@@ -13,6 +13,7 @@
 #include "context/state_resets.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -27,7 +28,7 @@ constexpr uint32_t kEquipRequestGapMs = 2000;
 constexpr uint32_t kRefusedColour = 255, kAmmoColour = 0xFFFF64, kDropColour = 0xFFFF00,
                    kBoundColour = 0x6EFFFF;
 constexpr int kEquipLineKind = 6, kDropLineKind = 5;
-constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953, kDroppedMsg = 1609, kBoundMsg = 1328;
+constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953;
 
 void RefusedLine(int message) { hc::Line(GetMsgStr(message), kRefusedColour, kEquipLineKind); }
 
@@ -124,7 +125,8 @@ void OnItemRemoved(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     if (lists.HasInventoryIndex(index) && amount > 0) {
         const std::string name = lists.GetInventoryItem(index).GetDisplayName();
-        hc::Line(FormatMsgText(GetMsgStr(kDroppedMsg), {name, amount}), kDropColour, kDropLineKind);
+        hc::Line(FormatMsgText(GetMsgStr(msg_texts::kDroppedMsg), {name, amount}), kDropColour,
+                 kDropLineKind);
         lists.DecreaseInventoryItem(index, amount);
     }
     mode.m_dropItemPending = 0;
@@ -138,9 +140,9 @@ void OnArrowEquipped(HandlerContext& ctx, Packet p) {
 
 void OnAmmoNotice(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
-        case 0: hc::MsgLine(242, kRefusedColour); break;
-        case 1: hc::MsgLine(243, kAmmoColour); break;
-        case 2: hc::MsgLine(244, kAmmoColour); break;
+        case 0: hc::MsgLine(msg_texts::kEquipArrowsMsg, kRefusedColour); break;
+        case 1: hc::MsgLine(msg_texts::kAmmoEquippedMsg, kAmmoColour); break;
+        case 2: hc::MsgLine(msg_texts::kAmmoRemovedMsg, kAmmoColour); break;
         case 3:
             if (const int message = AmmoMessage(ctx.client.JobRules().GetEffectiveJob()))
                 hc::Line(GetMsgStr(message), kAmmoColour);
@@ -153,7 +155,7 @@ void OnItemBound(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2);
     CItemLists& lists = ctx.client.ItemLists();
     if (!lists.HasInventoryIndex(index)) return;
-    hc::Line(FormatMsgText(GetMsgStr(kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
+    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
              kBoundColour);
 }
 

@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -66,7 +67,7 @@ std::string MadeItemName(int itemId) {
 // A list that offers nothing tells the player so, leaving any open window as it was.
 bool RefuseEmpty(size_t count) {
     if (count != 0) return false;
-    g_windowMgr.ErrorMsg(GetMsgStr(424), 0, 1, 0, 0, "메시지", 280, 120);
+    g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kCannotMakeItemMsg), 0, 1, 0, 0, "메시지", 280, 120);
     return true;
 }
 
@@ -125,9 +126,9 @@ void OnCardCompositionList(HandlerContext& ctx, Packet p) {
 
 void OnIdentifyResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 4);
-    if (result == 1) return hc::Line(GetMsgStr(492), kSvcFailColour);
+    if (result == 1) return hc::Line(GetMsgStr(msg_texts::kIdentifyFailedMsg), kSvcFailColour);
     if (result != 0) return;
-    hc::Line(GetMsgStr(491), kSvcDoneColour);
+    hc::Line(GetMsgStr(msg_texts::kIdentifyDoneMsg), kSvcDoneColour);
     InventoryItem item;
     if (!HeldItem(U16At(p, 2), item)) return;
     item.m_isIdentified = 1;
@@ -137,9 +138,9 @@ void OnIdentifyResult(HandlerContext& ctx, Packet p) {
 
 void OnCardCompositionResult(HandlerContext&, Packet p) {
     const uint8_t result = U8At(p, 6);
-    if (result == 1) return hc::Line(GetMsgStr(494), kSvcFailColour);
+    if (result == 1) return hc::Line(GetMsgStr(msg_texts::kCardInsertFailedMsg), kSvcFailColour);
     if (result != 0) return;
-    hc::Line(GetMsgStr(493), kSvcDoneColour);
+    hc::Line(GetMsgStr(msg_texts::kCardInsertDoneMsg), kSvcDoneColour);
     InventoryItem card, equipment;
     if (!HeldItem(U16At(p, 4), card) || !HeldItem(U16At(p, 2), equipment)) return;
     for (int32_t& slot : equipment.m_slot) {
@@ -223,8 +224,8 @@ void OnMakeResult(HandlerContext& ctx, Packet p) {
 
 void OnRepairResult(HandlerContext&, Packet p) {
     const uint8_t result = U8At(p, 4);
-    if (result == 0) hc::Line(GetMsgStr(813), kSvcDoneColour);
-    if (result == 1) hc::Line(GetMsgStr(814), kSvcFailColour);
+    if (result == 0) hc::Line(GetMsgStr(msg_texts::kRepairDoneMsg), kSvcDoneColour);
+    if (result == 1) hc::Line(GetMsgStr(msg_texts::kRepairFailedMsg), kSvcFailColour);
 }
 
 void OnArrowMakeList(HandlerContext&, Packet p) {
@@ -264,7 +265,7 @@ void OnUntradableItems(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, 2);
     if (count == 0) return;
-    const std::string format = GetMsgStr(2087);
+    const std::string format = GetMsgStr(msg_texts::kItemNotTradableMsg);
     // The names may take what the line leaves once the format's own text and the end are counted.
     const size_t room = kLineLimit - 1 > format.size() ? kLineLimit - 1 - format.size() : 0;
     std::string names;

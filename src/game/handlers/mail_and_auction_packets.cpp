@@ -11,6 +11,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -75,18 +76,18 @@ void OnNewMail(HandlerContext& ctx, Packet p) {
     const int32_t mailId = S32At(p, 2);
     if (mailId == 0) return;
     Mail().newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
-    hc::Line(GetMsgStr(1101), kNewMailColour);
+    hc::Line(GetMsgStr(msg_texts::kNewMailMsg), kNewMailColour);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
 
 void OnMailItemReceived(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(1029), kMailDoneColour);
+            hc::Line(GetMsgStr(msg_texts::kMailItemTakenMsg), kMailDoneColour);
             return MailSend(window_ids::kMailViewWnd, kMailTakenMsg);
-        case 1: return hc::Line(GetMsgStr(1030), kMailFailColour);
+        case 1: return hc::Line(GetMsgStr(msg_texts::kMailItemNotTakenMsg), kMailFailColour);
         case 2:
-            hc::Line(GetMsgStr(1127), kMailFailColour);
+            hc::Line(GetMsgStr(msg_texts::kItemsKeptInMailMsg), kMailFailColour);
             return MailSend(window_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
         default: return;
     }
@@ -97,11 +98,11 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
     Mail().requestPending = 0;
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
-        hc::Line(GetMsgStr(1031), kMailDoneColour);
+        hc::Line(GetMsgStr(msg_texts::kMailSentMsg), kMailDoneColour);
         MailSend(window_ids::kMailListWnd, kMailRefreshMsg);
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
-        hc::Line(GetMsgStr(1032), kMailFailColour);
+        hc::Line(GetMsgStr(msg_texts::kMailNoReceiverMsg), kMailFailColour);
         // The attachments went back; title and body stay for another try.
         if (auto* list = dynamic_cast<UIMailListWnd*>(ctx.windows.GetWindow(window_ids::kMailListWnd)))
             list->ResetForm(false);
@@ -119,15 +120,15 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         money -= std::min(money, amount);
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
-        hc::MsgLine(1126, kMailFailColour);
+        hc::MsgLine(msg_texts::kCannotAttachToMailMsg, kMailFailColour);
         MailSend(window_ids::kMailListWnd, kMailAttachRefusedMsg);
     }
 }
 
 void OnMailReturned(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(1177), kMailFailColour);
-    hc::Line(GetMsgStr(1176), kMailDoneColour);
+    if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(msg_texts::kNoSuchMailMsg), kMailFailColour);
+    hc::Line(GetMsgStr(msg_texts::kMailReturnedMsg), kMailDoneColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
@@ -179,9 +180,9 @@ void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
 
 void OnAuctionCloseResult(HandlerContext&, Packet p) {
     switch (S16At(p, 2)) {
-        case 0: return hc::Line(GetMsgStr(1096), kMailDoneColour);
-        case 1: return hc::Line(GetMsgStr(1097), kMailFailColour);
-        case 2: return hc::Line(GetMsgStr(1098), kMailFailColour);
+        case 0: return hc::Line(GetMsgStr(msg_texts::kAuctionEndedMsg), kMailDoneColour);
+        case 1: return hc::Line(GetMsgStr(msg_texts::kAuctionNotEndedMsg), kMailFailColour);
+        case 2: return hc::Line(GetMsgStr(msg_texts::kAuctionNumberWrongMsg), kMailFailColour);
         default: return;
     }
 }

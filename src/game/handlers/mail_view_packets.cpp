@@ -6,6 +6,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -62,8 +63,9 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
 }
 
 void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
-    if (S16At(p, 6) != 0) return handler_chat::Line(GetMsgStr(1039), kMailKeptColour);
-    handler_chat::Line(GetMsgStr(1038), kMailDeletedColour);
+    if (S16At(p, 6) != 0)
+        return handler_chat::Line(GetMsgStr(msg_texts::kMailNotDeletedMsg), kMailKeptColour);
+    handler_chat::Line(GetMsgStr(msg_texts::kMailDeletedMsg), kMailDeletedColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     if (MailView().EraseMail(S32At(p, 2))) handler_mail::RefreshMailList();
 }

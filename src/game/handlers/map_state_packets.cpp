@@ -22,6 +22,7 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -39,9 +40,8 @@ namespace {
 namespace hc = handler_chat;
 
 constexpr uint16_t kMapPropertyAnswer = 0x447;
-constexpr int kNoBlessingMsg = 2381, kNoCostumeMsg = 1772, kFreeFightMsg = 855;
 constexpr uint32_t kMapNoticeColour = 0xFFFF64, kFreeFightColour = 0x9B9BFF, kRankLineColour = 0xFFFF;
-constexpr int kRankRoseMsg = 582, kRankFellMsg = 583, kRankShownTop = 10;
+constexpr int kRankShownTop = 10;
 constexpr int kRankValuesMsg = 114, kRankNumberMsg = 44;
 constexpr int32_t kBlessedJob = 4047;
 constexpr uint8_t kMaxStateRefreshes = 2;
@@ -77,8 +77,9 @@ void OnMapProperty(HandlerContext& ctx, Packet p) {
     if (Properties().GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
     if (Properties().GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
     if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) && Properties().GetCurrentMapProperty(41) == 0)
-        hc::Line(GetMsgStr(kNoBlessingMsg), kMapNoticeColour);
-    if (Properties().GetCurrentMapProperty(20)) hc::Line(GetMsgStr(kNoCostumeMsg), kMapNoticeColour);
+        hc::Line(GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
+    if (Properties().GetCurrentMapProperty(20))
+        hc::Line(GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
     const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
     PacketBuilder answer(kMapPropertyAnswer, size_t(std::max(length, 2)));
     SendRequest(answer);
@@ -95,7 +96,7 @@ void OnMapKind(HandlerContext& ctx, Packet p) {
             RaiseCombatFlag(mode.m_world.get(), 2);
             Flags().m_isMinEffect = 1;
             break;
-        case 4: hc::Line(GetMsgStr(kFreeFightMsg), kFreeFightColour); break;
+        case 4: hc::Line(GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
         default: break;
     }
     EffectStyleFromProperty();
@@ -153,7 +154,8 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
             const bool fell = stored <= kRankShownTop && rank > kRankShownTop;
             if (rose || fell) {
                 const char* name = ctx.client.PlayerName().GetPlayerName();
-                hc::Line(FormatMsgText(GetMsgStr(rose ? kRankRoseMsg : kRankFellMsg), {name, rank}),
+                hc::Line(FormatMsgText(GetMsgStr(rose ? msg_texts::kRankRoseMsg : msg_texts::kRankFellMsg),
+                                       {name, rank}),
                          kRankLineColour);
             }
             PlayWave("effect\\number_change.wav", player->m_pos);

@@ -7,6 +7,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -63,7 +64,7 @@ void OnMemorialDungeon2CC(HandlerContext& ctx, Packet p) {
     ctx.windows.MakeWindow(window_ids::kMemorialDunWnd);
     if (position < 0) {
         ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
-        hc::Line(GetMsgStr(1345), kMemorialColour);
+        hc::Line(GetMsgStr(msg_texts::kMemorialCancelledMsg), kMemorialColour);
         return;
     }
     DungeonStates().m_memorialState = kQueued;
@@ -94,7 +95,8 @@ void OnMemorialDungeon2D5(HandlerContext& ctx, Packet) {
     if (!ctx.windows.GetWindow(window_ids::kMemorialDunWnd)) return;
     ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     GetConnection()->Disconnect();
-    if (ctx.windows.ErrorMsg(GetMsgStr(1349), 0, 1, 0, 0, "메시지", 280, 120) != kKeepPlayingAnswer)
+    if (ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kMemorialErrorMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+        kKeepPlayingAnswer)
         mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/msg_text_ids.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -76,11 +77,11 @@ void OnShopSellList(HandlerContext& ctx, Packet p) {
 
 void OnShopBuyResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: hc::MsgLine(54, kDoneColour); break;
-        case 1: hc::MsgLine(55, kFailedColour); break;
-        case 2: hc::MsgLine(56, kFailedColour); break;
-        case 3: hc::MsgLine(221, kFailedColour); break;
-        case 9: hc::MsgLine(1940, kFailedColour); break;
+        case 0: hc::MsgLine(msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
+        case 1: hc::MsgLine(msg_texts::kNoMoneyMsg, kFailedColour); break;
+        case 2: hc::MsgLine(msg_texts::kOverweightText, kFailedColour); break;
+        case 3: hc::MsgLine(msg_texts::kItemKindsOverMsg, kFailedColour); break;
+        case 9: hc::MsgLine(msg_texts::kNpcTradeRefusedMsg, kFailedColour); break;
         default: break;
     }
     ctx.windows.DeleteWindow(window_ids::kItemShopWnd);
@@ -89,8 +90,8 @@ void OnShopBuyResult(HandlerContext& ctx, Packet p) {
 
 void OnShopSellResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: hc::MsgLine(54, kDoneColour); break;
-        case 1: hc::MsgLine(57, kFailedColour); break;
+        case 0: hc::MsgLine(msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
+        case 1: hc::MsgLine(msg_texts::kNpcTradeFailedMsg, kFailedColour); break;
         default: break;
     }
     ctx.client.ItemLists().ClearShopLists();

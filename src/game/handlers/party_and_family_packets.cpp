@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -51,15 +52,15 @@ void InviteAnswer(const std::string& name, uint32_t answer) {
     hc::BringUp();
     const auto bad = [](const std::string& text) { hc::Line(text, kPartyBadColour); };
     switch (answer) {
-        case 0: return bad(GetMsgStr(80));
-        case 1: return bad(name + GetMsgStr(2060));
-        case 2: return hc::Line(name + GetMsgStr(2061), kPartyGoodColour);
-        case 3: return bad(GetMsgStr(83));
-        case 4: return bad(GetMsgStr(608));
-        case 5: return bad(GetMsgStr(1324));
-        case 7: return bad(GetMsgStr(71));
-        case 8: return bad(FormatMsgText(GetMsgStr(1388), {name}));
-        case 9: return bad(GetMsgStr(1871));
+        case 0: return bad(GetMsgStr(msg_texts::kInviteeInPartyMsg));
+        case 1: return bad(name + GetMsgStr(msg_texts::kPartyInviteRefusedText));
+        case 2: return hc::Line(name + GetMsgStr(msg_texts::kPartyInviteAcceptedText), kPartyGoodColour);
+        case 3: return bad(GetMsgStr(msg_texts::kPartyFullMsg));
+        case 4: return bad(GetMsgStr(msg_texts::kAlreadyInSamePartyMsg));
+        case 5: return bad(GetMsgStr(msg_texts::kInviteeRefusesAllMsg));
+        case 7: return bad(GetMsgStr(msg_texts::kCannotInviteNowMsg));
+        case 8: return bad(FormatMsgText(GetMsgStr(msg_texts::kInviteeOnNoPartyMapMsg), {name}));
+        case 9: return bad(GetMsgStr(msg_texts::kOnOtherServerMsg));
         default: return;
     }
 }
@@ -70,12 +71,12 @@ void OnPartyCreateResult(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(77), kPartyGoodColour);
+            hc::Line(GetMsgStr(msg_texts::kPartyMadeMsg), kPartyGoodColour);
             ctx.windows.MakeWindow(window_ids::kMessengerGroupWnd);
             return;
-        case 1: return hc::Line(GetMsgStr(78), kPartyBadColour);
-        case 2: return hc::Line(GetMsgStr(79), kPartyBadColour);
-        case 3: return hc::Line(GetMsgStr(1387), kPartyBadColour);
+        case 1: return hc::Line(GetMsgStr(msg_texts::kPartyNameTakenMsg), kPartyBadColour);
+        case 2: return hc::Line(GetMsgStr(msg_texts::kAlreadyInPartyMsg), kPartyBadColour);
+        case 3: return hc::Line(GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyBadColour);
         default: return;
     }
 }
@@ -99,10 +100,12 @@ void OnPartySetting(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     std::string line;
     if (setting <= 1)
-        line = FormatMsgText("%s - %s : %s",
-                             {GetMsgStr(291), GetMsgStr(292), GetMsgStr(setting == 0 ? 287 : 288)});
+        line = FormatMsgText(
+            "%s - %s : %s",
+            {GetMsgStr(msg_texts::kPartySettingText), GetMsgStr(msg_texts::kExpShareText),
+             GetMsgStr(setting == 0 ? msg_texts::kExpEachTakesText : msg_texts::kExpSharedText)});
     else if (setting == 2)
-        line = GetMsgStr(373);
+        line = GetMsgStr(msg_texts::kPartySettingRefusedMsg);
     else
         return;
     hc::Line(line, kSettingColour, kSettingLineKind);

@@ -11,6 +11,7 @@
 #include "core/byte_reader.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -130,8 +131,8 @@ void OnBookingDeleted(HandlerContext&, Packet p) {
 void OnBookingRecruitLine(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const char* job = ctx.client.JobNameTables().GetTextTableEntry(S32At(p, 26));
-    const std::string text =
-        FormatCheckedMsg(GetMsgStr(1930), {TextAt(p, 2, kRecruitNameBytes), S32At(p, 30), job});
+    const std::string text = FormatCheckedMsg(GetMsgStr(msg_texts::kPartyWantedMsg),
+                                              {TextAt(p, 2, kRecruitNameBytes), S32At(p, 30), job});
     if (hc::IsChatRoomOpen())
         hc::RoomLine(text, kRecruitRoomColour);
     else if (!hc::IsChatHidden())

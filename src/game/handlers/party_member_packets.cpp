@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -40,7 +41,7 @@ bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPar
 
 // A rules line: "party settings - label : value", with the value's note where there is one.
 void RulesLine(int label, int value, int note = 0) {
-    const char* title = GetMsgStr(291);
+    const char* title = GetMsgStr(msg_texts::kPartySettingText);
     const std::string line =
         note ? FormatMsgText("%s - %s : %s(%s)", {title, GetMsgStr(label), GetMsgStr(value), GetMsgStr(note)})
              : FormatMsgText("%s - %s : %s", {title, GetMsgStr(label), GetMsgStr(value)});
@@ -54,14 +55,16 @@ std::string OwnDamageText(uint32_t location) {
     if (slots[0] < 0) return {};
     const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(slots[0]);
     if (item.GetItemId() == 0) return {};
-    return hm::MsgText(1300, {item.GetDisplayName()});
+    return hm::MsgText(msg_texts::kOwnEquipmentBrokenMsg, {item.GetDisplayName()});
 }
 
 std::string MemberDamageText(uint32_t accountId, uint32_t location) {
     if (!IsInParty(accountId)) return {};
     const std::string name = PartyData().GetPartyMember(accountId).name;
-    if (location == 2 || location == 32) return hm::MsgText(1301, {name, GetMsgStr(1302)});
-    if (location == 16) return hm::MsgText(1301, {name, GetMsgStr(1303)});
+    if (location == 2 || location == 32)
+        return hm::MsgText(msg_texts::kMemberEquipmentBrokenMsg, {name, GetMsgStr(msg_texts::kWeaponText)});
+    if (location == 16)
+        return hm::MsgText(msg_texts::kMemberEquipmentBrokenMsg, {name, GetMsgStr(msg_texts::kArmourText)});
     return {};
 }
 
@@ -117,7 +120,8 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kPartyNameBytes);
     const uint8_t reason = U8At(p, 30);
     if (reason == 2 || reason == 3) {
-        hc::MsgLine(reason == 2 ? 1872 : 1873, kPartyRefusedColour);
+        hc::MsgLine(reason == 2 ? msg_texts::kNoPartyLeaveHereMsg : msg_texts::kNoPartyExpelHereMsg,
+                    kPartyRefusedColour);
         return;
     }
     if (reason == 0 || reason == 1) {
@@ -127,7 +131,7 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
     if (hm::IsPlayerName(name)) {
         PartyData().m_isPartyLeader = 0;
         PartyData().ClearPartyList();
-        hc::MsgLine(84, kLeftColour);
+        hc::MsgLine(msg_texts::kLeftPartyMsg, kLeftColour);
         ctx.windows.DeleteWindow(window_ids::kPartySettingWnd);
         mode.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
         if (ctx.windows.GetWindow(window_ids::kMemorialDunWnd))
@@ -143,7 +147,8 @@ void OnPartyLeaderChanged(HandlerContext&, Packet p) {
     PartyData().SetPartyMemberRole(oldLeader, 1);
     PartyData().SetPartyMemberRole(newLeader, 0);
     PartyData().m_isPartyLeader = hm::IsPlayerAccount(newLeader);
-    hc::Line(hm::MsgText(1552, {PartyData().GetPartyMember(newLeader).name}), kRulesColour, kRulesKind);
+    hc::Line(hm::MsgText(msg_texts::kPartyLeaderIsMsg, {PartyData().GetPartyMember(newLeader).name}),
+             kRulesColour, kRulesKind);
     RefreshPartyWnd();
 }
 
@@ -155,16 +160,17 @@ void OnPartyOptions(HandlerContext&, Packet p) {
     PartyData().m_itemDivisionRule = division;
     hm::RedrawPartySettingWnd();
     hc::BringUp();
-    if (share == 0 || share == 1) RulesLine(292, share == 0 ? kEachOwn : kEvenly);
-    if (share == 2) RulesLine(292, kEachOwn, kFixed);
-    if (pickup <= 1) RulesLine(293, pickup == 0 ? kEachOwn : kShared);
-    if (division <= 1) RulesLine(738, division == 0 ? kEachOwn : kEvenly);
+    if (share == 0 || share == 1) RulesLine(msg_texts::kExpShareText, share == 0 ? kEachOwn : kEvenly);
+    if (share == 2) RulesLine(msg_texts::kExpShareText, kEachOwn, kFixed);
+    if (pickup <= 1) RulesLine(msg_texts::kPartyPickupMsg, pickup == 0 ? kEachOwn : kShared);
+    if (division <= 1) RulesLine(msg_texts::kPartyDivisionMsg, division == 0 ? kEachOwn : kEvenly);
 }
 
 void OnPartyRefuseInvitations(HandlerContext&, Packet p) {
     const uint8_t refuse = U8At(p, 2);
     PartyData().m_refuseInvitations = refuse;
-    hc::Line(GetMsgStr(refuse ? 1325 : 1326), kInvitationColour);
+    hc::Line(GetMsgStr(refuse ? msg_texts::kRefuseAllInvitesMsg : msg_texts::kAcceptInvitesMsg),
+             kInvitationColour);
 }
 
 void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
@@ -180,7 +186,8 @@ void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
     for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 11 + 2 * i);
     item.m_num = 0;
     const std::string name = PartyData().GetPartyMember(accountId).name;
-    hc::Line(hm::MsgText(1276, {name, item.GetDisplayName()}), kFoundColour, kFoundKind);
+    hc::Line(hm::MsgText(msg_texts::kMemberFoundItemMsg, {name, item.GetDisplayName()}), kFoundColour,
+             kFoundKind);
 }
 
 void OnEquipmentDamaged(HandlerContext&, Packet p) {

@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -33,7 +34,6 @@ constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 
 constexpr int kPetActorLooksMsg = 34;
 constexpr int kPetDescribedLevelBase = 10000;
 constexpr uint32_t kPetHungryColour = 0x3232FF, kPetNoFoodColour = 0x1E1EF5, kPetTalkColour = 0xFAFAFA;
-constexpr int kPetHungryMsg = 1188, kPetNoFoodMsg = 591;
 constexpr int kPetFeedSituation = 0, kPetHomunFeedPerformance = 29, kPetHomunNoFoodEmotion = 4;
 
 void PetSendTo(UIWindow* window, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) {
@@ -100,7 +100,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
             CGameActor* player = mode.GetPlayer();
             if (player && PetIsHungerGrudgeJob(player->GetEffectiveJob()) && value < 100 &&
                 pet.m_petHunger < 30)
-                hc::Line(GetMsgStr(kPetHungryMsg), kPetHungryColour, 0);
+                hc::Line(GetMsgStr(msg_texts::kPetHungryMsg), kPetHungryColour, 0);
             break;
         }
         case 2:
@@ -143,7 +143,7 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
     if (U8At(p, 2) == 0) {
         InventoryItem food;
         food.SetItemId(U16At(p, 3));
-        const std::string line = FormatMsgText(GetMsgStr(kPetNoFoodMsg), {food.GetDisplayName()});
+        const std::string line = FormatMsgText(GetMsgStr(msg_texts::kPetNoFoodMsg), {food.GetDisplayName()});
         hc::Line(line, kPetNoFoodColour);
         hc::SecondLine(line, kPetNoFoodColour);
         if (homunculus)

@@ -20,6 +20,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -74,11 +75,13 @@ int64_t WeightPercent(uint32_t weight, uint32_t maxWeight) {
 
 void WeightLines(int64_t before, int64_t after) {
     if (after > before) {
-        if (after >= 50 && before < 50) hc::MsgLine(306, kHeavyColour, kWeightLineKind);
-        if (after >= 90 && before < 90) hc::MsgLine(307, kHeavyColour, kWeightLineKind);
+        if (after >= 50 && before < 50) hc::MsgLine(msg_texts::kHalfWeightMsg, kHeavyColour, kWeightLineKind);
+        if (after >= 90 && before < 90) hc::MsgLine(msg_texts::kOverweightMsg, kHeavyColour, kWeightLineKind);
     } else if (after < before) {
-        if (after < 50 && before >= 50) hc::MsgLine(308, kLighterColour, kWeightLineKind);
-        if (after < 90 && before >= 90) hc::MsgLine(309, kLighterColour, kWeightLineKind);
+        if (after < 50 && before >= 50)
+            hc::MsgLine(msg_texts::kBelowHalfWeightMsg, kLighterColour, kWeightLineKind);
+        if (after < 90 && before >= 90)
+            hc::MsgLine(msg_texts::kBelowNinetyWeightMsg, kLighterColour, kWeightLineKind);
     }
 }
 
@@ -103,10 +106,10 @@ void BanLine(CGameActor* player, int32_t minutes) {
     if (minutes < 0) {
         // The least minute count stays positive when negated.
         const int32_t left = minutes == INT_MIN ? INT_MAX : -minutes;
-        hc::Line(FormatMsgText(GetMsgStr(664), {left}), kBanColour);
+        hc::Line(FormatMsgText(GetMsgStr(msg_texts::kChatBanMinutesMsg), {left}), kBanColour);
         if (player) player->SendMsg(nullptr, actor_msgs::kEmotion, kBanActorValue, 0, 0, 0);
     } else {
-        hc::Line(GetMsgStr(665), kBanColour);
+        hc::Line(GetMsgStr(msg_texts::kChatBanLiftedMsg), kBanColour);
         if (player) player->SendMsg(nullptr, actor_msgs::kDropEmotion34, 0, 0, 0, 0);
     }
 }
@@ -195,7 +198,7 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
             }
             return;
         case 60:
-            if (value < -60) hc::Line(GetMsgStr(858), kBanColour);
+            if (value < -60) hc::Line(GetMsgStr(msg_texts::kChatBanOverHourMsg), kBanColour);
             return;
         default: return;
     }

@@ -8,6 +8,7 @@
 #include "context/login_values.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -67,7 +68,8 @@ void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
     if (result == 0 || result == 8) {
         StoreBalances(p, 2);
         if (UIWindow* shop = ctx.windows.GetWindow(window_ids::kItemShopWnd)) shop->Invalidate();
-        hc::MsgLine(result == 0 ? 54 : 1814, result == 0 ? kPointDoneColour : kPointFailColour);
+        hc::MsgLine(result == 0 ? msg_texts::kNpcTradeDoneMsg : msg_texts::kSomePurchasesFailedMsg,
+                    result == 0 ? kPointDoneColour : kPointFailColour);
         return;
     }
     static constexpr int kRefusals[] = {0, 1227, 1228, 56, 1229, 1230, 1254, 1813, 0, 1572};

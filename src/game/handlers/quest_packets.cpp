@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -29,7 +30,7 @@ constexpr size_t kQuestPacketProgressHeader = 6, kQuestPacketCountsHeader = 4, k
 constexpr size_t kQuestPacketHuntSize = 30, kQuestPacketHuntNameBytes = 24;
 constexpr uint32_t kQuestPacketLineColour = 0xFFFF;
 constexpr intptr_t kQuestPacketLineKind = 18;
-constexpr int kQuestPacketAddedMsg = 1374, kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
+constexpr int kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 // The texts the two formatted lines were written into; a longer line is cut to fit.
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
 constexpr int kQuestPacketListNumberMsg = 136;
@@ -118,7 +119,8 @@ void OnQuestAdded(HandlerContext& ctx, Packet p) {
     ctx.client.SmallQueries().AddQuest(quest);
     ctx.client.PlayerName().RefreshQuestWnds();
     ctx.windows.MakeWindow(window_ids::kNotifyQuestWnd);
-    handler_chat::Line(GetMsgStr(kQuestPacketAddedMsg), kQuestPacketLineColour, kQuestPacketLineKind);
+    handler_chat::Line(GetMsgStr(msg_texts::kQuestPacketAddedMsg), kQuestPacketLineColour,
+                       kQuestPacketLineKind);
 }
 
 void OnQuestDeleted(HandlerContext& ctx, Packet p) {

@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -53,7 +54,8 @@ void RentalLine(const std::string& text) {
 
 void ShowEquipOption(int32_t flag) {
     g_clientContext.Options().m_showEquipOption = flag;
-    hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
+    hc::Line(GetMsgStr(flag ? msg_texts::kEquipmentShownMsg : msg_texts::kEquipmentHiddenMsg),
+             kShowEquipColour);
     if (UIWindow* equip = g_windowMgr.GetWindow(window_ids::kEquipWnd))
         equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
 }
@@ -102,16 +104,16 @@ void OnRentalTimeLeft(HandlerContext&, Packet p) {
     const std::string name = TableName(U16At(p, 2));
     hc::BringUp();
     if (minutes == 0)
-        RentalLine(FormatMsgText(GetMsgStr(1270), {name, int32_t(seconds)}));
+        RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalSecondsLeftMsg), {name, int32_t(seconds)}));
     else
-        RentalLine(FormatMsgText(GetMsgStr(1256), {name, int32_t(minutes)}));
-    if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(1257), {name}));
+        RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalMinutesLeftMsg), {name, int32_t(minutes)}));
+    if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalLastMinuteMsg), {name}));
 }
 
 void OnRentalItemExpired(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 2), 1);
     hc::BringUp();
-    RentalLine(FormatMsgText(GetMsgStr(1258), {TableName(U16At(p, 4))}));
+    RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalRemovedMsg), {TableName(U16At(p, 4))}));
 }
 
 void OnShowEquipOption(HandlerContext&, Packet p) { ShowEquipOption(S32At(p, 6)); }

@@ -16,6 +16,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/skill_queries.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
@@ -31,7 +32,6 @@ namespace skill_casting {
 
 constexpr int kHeldEffectMsg = 85, kTargetedMarkMsg = 86;
 constexpr int kEffectValueMsg = 143;
-constexpr int kMemberCastMsg = 1612, kTargetNameMsg = 1624, kSkillNameMsg = 1625, kSomeoneMsg = 1604;
 constexpr uint32_t kNoticeColour = 0xFFFF;
 constexpr int kOwnLineKind = 15, kMemberLineKind = 16;
 constexpr int32_t kTargetedMark = 60;
@@ -50,7 +50,7 @@ Cast ReadCast(std::span<const uint8_t> p, int layout) {
 
 std::string NameOrSomeone(const CGameMode& mode, uint32_t id) {
     std::string name = mode.GetActorName(id);
-    return name.empty() ? GetMsgStr(kSomeoneMsg) : name;
+    return name.empty() ? GetMsgStr(msg_texts::kSomeoneText) : name;
 }
 
 void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
@@ -58,10 +58,12 @@ void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
     const bool member = !own && g_clientContext.SmallQueries().IsPartyMember(c.casterId, true);
     if (!own && !member) return;
     std::string text;
-    if (member) text += FormatMsgText(GetMsgStr(kMemberCastMsg), {NameOrSomeone(mode, c.casterId)});
-    if (hasTarget) text += FormatMsgText(GetMsgStr(kTargetNameMsg), {NameOrSomeone(mode, c.targetId)});
+    if (member)
+        text += FormatMsgText(GetMsgStr(msg_texts::kMemberCastMsg), {NameOrSomeone(mode, c.casterId)});
+    if (hasTarget)
+        text += FormatMsgText(GetMsgStr(msg_texts::kTargetNameMsg), {NameOrSomeone(mode, c.targetId)});
     const char* skillName = GetSkillName(c.skill);
-    text += FormatMsgText(GetMsgStr(kSkillNameMsg), {std::string(skillName ? skillName : "")});
+    text += FormatMsgText(GetMsgStr(msg_texts::kSkillNameMsg), {std::string(skillName ? skillName : "")});
     if (!text.empty()) handler_chat::Line(text, kNoticeColour, member ? kMemberLineKind : kOwnLineKind);
 }
 

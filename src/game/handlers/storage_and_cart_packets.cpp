@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -87,8 +88,8 @@ void OnMerchantItemClosed(HandlerContext& ctx, Packet) {
 
 void OnMerchantItemRefused(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: return hc::MsgLine(56, kCartRefusedColour);
-        case 1: return hc::MsgLine(221, kCartRefusedColour);
+        case 0: return hc::MsgLine(msg_texts::kOverweightText, kCartRefusedColour);
+        case 1: return hc::MsgLine(msg_texts::kItemKindsOverMsg, kCartRefusedColour);
         default: return;
     }
 }

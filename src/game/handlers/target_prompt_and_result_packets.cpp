@@ -7,6 +7,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -23,8 +24,6 @@ constexpr int kPromptTargetingMode = 2;
 constexpr int kWheelStopMsg = 80, kClearTalkMsg = 75, kMergeListMsg = 34, kMergedMsg = 60;
 constexpr intptr_t kWheelWon = 7, kWheelLost = 3;
 constexpr uint32_t kRefusalColour = 255, kMergedColour = 0x64FFFF;
-constexpr int kHandOverRefusedMsg = 1950, kMergedMsgText = 2171, kMergeOneKindMsg = 2172,
-              kMergeTooManyMsg = 2173;
 constexpr uint16_t kMergeCloseRequest = 0x974;
 constexpr size_t kShoutNameField = 24, kMergeListHeader = 4;
 
@@ -69,7 +68,7 @@ void OnCollectionResult(HandlerContext& ctx, Packet p) {
 }
 
 void OnItemHandOverRefused(HandlerContext&, Packet) {
-    handler_chat::Line(GetMsgStr(kHandOverRefusedMsg), kRefusalColour);
+    handler_chat::Line(GetMsgStr(msg_texts::kHandOverRefusedMsg), kRefusalColour);
 }
 
 void OnNpcDialogClear(HandlerContext& ctx, Packet) {
@@ -95,11 +94,12 @@ void OnMergeItemList(HandlerContext& ctx, Packet p) {
 void OnMergeItemResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
     if (result == 0) {
-        handler_chat::Line(GetMsgStr(kMergedMsgText), kMergedColour);
+        handler_chat::Line(GetMsgStr(msg_texts::kMergedMsgText), kMergedColour);
         if (UIWindow* merge = ctx.windows.GetWindow(window_ids::kMergeItemWnd))
             merge->SendMsg(nullptr, kMergedMsg, U16At(p, 2), U16At(p, 4), 0, 0);
     } else if (result == 1 || result == 2) {
-        handler_chat::Line(GetMsgStr(result == 1 ? kMergeOneKindMsg : kMergeTooManyMsg), kRefusalColour);
+        handler_chat::Line(GetMsgStr(result == 1 ? msg_texts::kMergeOneKindMsg : msg_texts::kMergeTooManyMsg),
+                           kRefusalColour);
     }
     ctx.windows.DeleteWindow(window_ids::kMergeItemWnd);
 }

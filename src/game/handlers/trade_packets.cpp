@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -65,14 +66,16 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
-        case 0: return hc::MsgLine(70, kTradeRed);
-        case 1: return hc::MsgLine(71, kTradeRed);
-        case 2: return hc::MsgLine(72, kTradeRed);
-        case 4: return hc::MsgLine(69, kTradeRed);
+        case 0: return hc::MsgLine(msg_texts::kTradeTooFarMsg, kTradeRed);
+        case 1: return hc::MsgLine(msg_texts::kCannotInviteNowMsg, kTradeRed);
+        case 2: return hc::MsgLine(msg_texts::kTradeAnswerPendingMsg, kTradeRed);
+        case 4: return hc::MsgLine(msg_texts::kTradePartnerBusyMsg, kTradeRed);
         case kNotNowAnswer:
             if (!newer) return;
             hc::BringUp();
-            return hc::Line(FormatMsgText(GetMsgStr(1708), {mode.m_tradePartnerName}), kTradeRed);
+            return hc::Line(
+                FormatMsgText(GetMsgStr(msg_texts::kTradeRefusedStateMsg), {mode.m_tradePartnerName}),
+                kTradeRed);
         default: return;
     }
 }
@@ -84,9 +87,9 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2);
     switch (U8At(p, 4)) {
         case 0: break;
-        case 1: return hc::MsgLine(73, kTradeRed);
-        case 3: return hc::MsgLine(1938, kTradeRed);
-        case 4: return hc::MsgLine(1939, kTradeRed);
+        case 1: return hc::MsgLine(msg_texts::kTradeOverweightMsg, kTradeRed);
+        case 3: return hc::MsgLine(msg_texts::kTradeLimitMsg, kTradeRed);
+        case 4: return hc::MsgLine(msg_texts::kTradeItemLockedMsg, kTradeRed);
         default: return;
     }
     CEquipmentSets& sets = ctx.client.EquipmentSets();
@@ -120,7 +123,7 @@ void OnTradeCancelled(HandlerContext& ctx, Packet) {
     ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
     mode.m_tradeOpen = 0;
     ctx.client.EquipmentSets().ApplyExchangeItems();
-    hc::MsgLine(74, kTradeRed);
+    hc::MsgLine(msg_texts::kTradeCancelledMsg, kTradeRed);
 }
 
 void OnTradeCompleted(HandlerContext& ctx, Packet p) {
@@ -129,11 +132,11 @@ void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     hc::BringUp();
     switch (U8At(p, 2)) {
-        case 0: return hc::Line(GetMsgStr(75), kTradeDoneColour);
+        case 0: return hc::Line(GetMsgStr(msg_texts::kTradeDoneMsg), kTradeDoneColour);
         case 1:
             mode.m_tradeOpen = 0;
             ctx.client.EquipmentSets().ApplyExchangeItems();
-            return hc::Line(GetMsgStr(76), kTradeRed);
+            return hc::Line(GetMsgStr(msg_texts::kTradeFailedMsg), kTradeRed);
         default: return;
     }
 }

@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_records.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -69,7 +70,7 @@ void OnVendingSetup(HandlerContext& ctx, Packet p) {
         ctx.windows.MakeWindow(window_ids::kMerchantShopMakeWnd);
         return;
     }
-    ctx.windows.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
+    ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kShopAndChatMsg), 0, 1, 0, 0, "메시지", 280, 120);
     mode.SendMsg(mode_msgs::kCloseOwnShop, 0, 0, 0, 0);
 }
 
@@ -125,18 +126,31 @@ void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
 void OnVendingBuyResult(HandlerContext&, Packet p) {
     hc::BringUp();
     const uint8_t result = U8At(p, 6);
-    if (result == 6) return hc::Line(GetMsgStr(1695), kFailColour);
-    if (result == 7) return hc::Line(GetMsgStr(1797), kCashRefusedColour);
+    if (result == 6) return hc::Line(GetMsgStr(msg_texts::kCashShopBusyMsg), kFailColour);
+    if (result == 7) return hc::Line(GetMsgStr(msg_texts::kNoSaleInfoMsg), kCashRefusedColour);
     InventoryItem item;
     if (!SentPurchase(U16At(p, 2), item)) return;
     const std::string name = item.GetDisplayName();
     const int32_t amount = S16At(p, 4);
     switch (result) {
-        case 1: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(55)}), kFailColour);
-        case 2: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(56)}), kFailColour);
-        case 8: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(1878)}), kFailColour);
-        case 4: return hc::Line(FormatMsgText(GetMsgStr(240), {name, amount}), kFailColour);
-        case 5: return hc::Line(FormatMsgText(GetMsgStr(281), {name, amount}), kFailColour);
+        case 1:
+            return hc::Line(
+                FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg), {name, GetMsgStr(msg_texts::kNoMoneyMsg)}),
+                kFailColour);
+        case 2:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
+                                          {name, GetMsgStr(msg_texts::kOverweightText)}),
+                            kFailColour);
+        case 8:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
+                                          {name, GetMsgStr(msg_texts::kPriceChangedText)}),
+                            kFailColour);
+        case 4:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedStockMsg), {name, amount}),
+                            kFailColour);
+        case 5:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedCountMsg), {name, amount}),
+                            kFailColour);
         default: return;
     }
 }
@@ -148,11 +162,12 @@ void OnVendingSold(HandlerContext& ctx, Packet p) {
     sold.m_num = S16At(p, 4);
     lists.RemoveMyShopItem(sold);
     hc::BringUp();
-    hc::Line(FormatMsgText(GetMsgStr(231), {sold.GetDisplayName(), sold.m_num}), kSoldColour);
+    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kItemsSoldMsg), {sold.GetDisplayName(), sold.m_num}),
+             kSoldColour);
     nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), nw::kRefreshMsg);
     UIWindow* myShop = ctx.windows.GetWindow(window_ids::kMerchantItemMyShopWnd);
     if (lists.GetMyShopCount() == 0) {
-        hc::Line(GetMsgStr(311), kSoldOutColour);
+        hc::Line(GetMsgStr(msg_texts::kAllSoldMsg), kSoldOutColour);
         nw::Send(myShop, nw::kRefreshMsg);
         nw::Send(myShop, kPressButtonMsg, kCloseButton);
     } else {

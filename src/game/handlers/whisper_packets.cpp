@@ -10,6 +10,7 @@
 #include "context/state_resets.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
@@ -23,7 +24,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr size_t kWhisperNameBytes = 24;
-constexpr int kAutoReplyTagMsg = 941;
 constexpr int kLookalikeFriendWarning = 917, kLookalikeMemberWarning = 919;
 constexpr intptr_t kWhisperKind = 2, kOperatorWhisperKind = 20;
 constexpr uint32_t kWhisperWndColour = 0x222222, kSentWhisperWndColour = 0x7800, kWhisperLineColour = 0xFFFF;
@@ -63,7 +63,7 @@ std::string ReceivedLine(const std::string& name, const std::string& text, bool 
 
 void AutoReply(CGameMode& game, const std::string& name, const std::string& text) {
     const CGameOptionFlags& options = g_clientContext.GameOptionFlags();
-    const std::string tag = GetMsgStr(kAutoReplyTagMsg);
+    const std::string tag = GetMsgStr(msg_texts::kAutoReplyTagMsg);
     if (!options.m_switches.autoReply || g_isAutoReplying || text.starts_with(tag)) return;
     g_isAutoReplying = true;
     // The whisper request reads the chat text; what the player was typing is put back after.
@@ -153,7 +153,8 @@ void OnWhisperRefuseAllResult(HandlerContext& ctx, Packet p) {
 void OnWhisperRefuseList(HandlerContext&, Packet p) {
     hc::BringUp();
     const size_t count = RecordCount(p, 4, kWhisperNameBytes);
-    hc::Line(GetMsgStr(count == 0 ? 62 : 63), kRefusedListColour);
+    hc::Line(GetMsgStr(count == 0 ? msg_texts::kNoRefusedWhispersMsg : msg_texts::kRefusedWhisperListText),
+             kRefusedListColour);
     for (size_t i = 0; i < count; ++i)
         hc::Line(TextAt(p, 4 + i * kWhisperNameBytes, kWhisperNameBytes), kRefusedListColour);
 }

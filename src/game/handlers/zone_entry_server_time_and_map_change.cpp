@@ -15,6 +15,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -40,7 +41,7 @@ namespace {
 constexpr int kGameMode = 1;
 constexpr int kWaitModalResult = 144;
 constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
-constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228;
+constexpr int kStayOnServerAnswer = 228;
 constexpr int kStoreRecordPlaceMsg = 87;
 constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
 constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
@@ -193,7 +194,7 @@ bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConne
 void OnMapServerConnectFailed(CGameMode& mode) {
     mode.m_mapServerConnected = 0;
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
         kStayOnServerAnswer)
         mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
 }

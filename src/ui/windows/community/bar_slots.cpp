@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -21,8 +22,7 @@ namespace bar_slots {
 
 namespace {
 
-constexpr int kBoxedItemId = 12802, kBoxedItemMsg = 2373, kBannedUseMsg = 1226, kItemTipMsg = 183,
-              kKeyedItemTipMsg = 184;
+constexpr int kBoxedItemId = 12802;
 constexpr int kYesNoBox = 2, kBoxNo = 147, kBoxYes = 146, kBoxWidth = 280, kBoxHeight = 120;
 constexpr int kSkillDescribeMsg = 61, kItemDescribeMsg = 24;
 constexpr uint32_t kAmmunitionWorn = 0x8000;
@@ -41,7 +41,7 @@ void UseBarItem(const InventoryItem& item, bool askFirst) {
         case 1:
         case 2:
             if (askFirst && item.GetItemId() == kBoxedItemId &&
-                AskBarQuestion(GetMsgStr(kBoxedItemMsg)) == kBoxNo)
+                AskBarQuestion(GetMsgStr(msg_texts::kBoxedItemMsg)) == kBoxNo)
                 return;
             g_uiServices.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
@@ -56,8 +56,8 @@ void UseBarItem(const InventoryItem& item, bool askFirst) {
         case 18:
             // The ban's minutes left run as a negative number.
             if (g_clientContext.PlayerStatus().m_param4 < 0) return;
-            if (AskBarQuestion(FormatCheckedMsg(GetMsgStr(kBannedUseMsg), {item.GetDisplayName()})) ==
-                kBoxYes)
+            if (AskBarQuestion(FormatCheckedMsg(GetMsgStr(msg_texts::kOpenBoxQuestionMsg),
+                                                {item.GetDisplayName()})) == kBoxYes)
                 g_uiServices.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
         default:
@@ -157,8 +157,9 @@ std::string Tooltip(const ShortcutSlot& slot, const std::string& keyText, bool w
     const InventoryItem item = HeldItem(slot.id, &found);
     if (slot.id == 0 || !found) return withKey ? keyText : std::string();
     if (withKey)
-        return FormatCheckedMsg(GetMsgStr(kKeyedItemTipMsg), {keyText, item.GetDisplayName(), item.m_num});
-    return FormatCheckedMsg(GetMsgStr(kItemTipMsg), {item.GetDisplayName(), item.m_num});
+        return FormatCheckedMsg(GetMsgStr(msg_texts::kKeyedItemTipMsg),
+                                {keyText, item.GetDisplayName(), item.m_num});
+    return FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg), {item.GetDisplayName(), item.m_num});
 }
 
 void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -26,9 +27,7 @@
 
 namespace {
 
-constexpr int kRoomFormMakeCaptionMsg = 125, kRoomFormChangeCaptionMsg = 126, kRoomFormTypeMsg = 130,
-              kRoomFormPlacesMsg = 131, kRoomFormPrivateMsg = 200, kRoomFormPublicMsg = 201,
-              kRoomFormRefusedMsg = 661;
+constexpr int kRoomFormPrivateMsg = 200, kRoomFormPublicMsg = 201;
 constexpr int kRoomFormNoTitleMsg = 13, kRoomFormBadWordMsg = 14, kRoomFormNoPasswordMsg = 15,
               kRoomFormShortPasswordMsg = 16, kRoomFormEnglishOnlyMsg = 190;
 constexpr int kRoomFormNoRoomState = 29;
@@ -83,23 +82,23 @@ void RoomFormShowBox(int msgId) { g_windowMgr.ErrorMsg(GetMsgStr(msgId), 0, 1, 0
 
 }  // namespace
 
-UIChatRoomMakeWnd::UIChatRoomMakeWnd() : m_caption(GetMsgStr(kRoomFormMakeCaptionMsg)) {
-    m_typeLabels.emplace_back(GetMsgStr(kRoomFormTypeMsg));
+UIChatRoomMakeWnd::UIChatRoomMakeWnd() : m_caption(GetMsgStr(msg_texts::kRoomFormMakeCaptionMsg)) {
+    m_typeLabels.emplace_back(GetMsgStr(msg_texts::kRoomFormTypeMsg));
     m_typeValues.push_back(0);
     for (int n : {2, 3, 5, 10, 15, 20}) {
-        m_limitLabels.push_back(std::to_string(n) + " " + GetMsgStr(kRoomFormPlacesMsg));
+        m_limitLabels.push_back(std::to_string(n) + " " + GetMsgStr(msg_texts::kRoomFormPlacesMsg));
         m_limitValues.push_back(n);
     }
 }
 
-UIChatRoomChangeWnd::UIChatRoomChangeWnd() { m_caption = GetMsgStr(kRoomFormChangeCaptionMsg); }
+UIChatRoomChangeWnd::UIChatRoomChangeWnd() { m_caption = GetMsgStr(msg_texts::kRoomFormChangeCaptionMsg); }
 
 void UIChatRoomMakeWnd::OnCreate(int w, int) {
     m_limit = kRoomFormStartLimit;
     m_type = 0;
     if (RoomFormHasState(kRoomFormNoRoomState)) {
         g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                            reinterpret_cast<intptr_t>(GetMsgStr(kRoomFormRefusedMsg)),
+                            reinterpret_cast<intptr_t>(GetMsgStr(msg_texts::kRoomFormRefusedMsg)),
                             kRoomFormRedLineColour, 0, 0);
         g_windowMgr.DeleteWindow(OwnId());
         return;

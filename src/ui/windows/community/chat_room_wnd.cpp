@@ -10,6 +10,7 @@
 #include "context/player_name.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/fs.h"
 #include "ui/controls/button.h"
@@ -31,7 +32,6 @@ namespace {
 constexpr int kRoomLineMsg = 37, kRoomClearMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45, kRoomRoleMsg = 46,
               kRoomPickMsg = 48, kRoomLayoutMsg = 53, kRoomPageUpMsg = 9, kRoomPageDownMsg = 10;
 constexpr int kRoomIdLeave = 160, kRoomIdSelectName = 306;
-constexpr int kRoomPrivateRoomMsg = 89, kRoomPublicRoomMsg = 90;
 constexpr int kRoomGripEdge = 7, kRoomGripSize = 16, kRoomInputBytes = 70, kRoomInputHeight = 16,
               kRoomTitleLineHeight = 15;
 constexpr int kRoomTitleLineResizedHeight = 12, kRoomBodyTop = 17, kRoomListsBottom = 38;
@@ -175,9 +175,10 @@ int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
 void UIChatRoomWnd::SetRoom(const ChatRoomRecord& room) {
     m_room = room;
     if (!m_titleLine) return;
-    const std::string line =
-        FormatMsgText("%s%s (%d/%d)", {GetMsgStr(m_room.kind == 0 ? kRoomPrivateRoomMsg : kRoomPublicRoomMsg),
-                                       m_room.title, m_room.current, m_room.maximum});
+    const std::string line = FormatMsgText(
+        "%s%s (%d/%d)",
+        {GetMsgStr(m_room.kind == 0 ? msg_texts::kRoomPrivateRoomMsg : msg_texts::kRoomPublicRoomMsg),
+         m_room.title, m_room.current, m_room.maximum});
     m_titleLine->SetTextEllipsis(line);
     Invalidate();
 }

@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_room_record.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int kRoomActRoomTalkType = 50, kRoomActRoomLogTalkType = 52, kRoomActPlainTalkType = 0,
               kRoomActLogTalkType = 51;
-constexpr int kRoomActMsgEnglishOnly = 190, kRoomActMsgNotSupported = 191;
 constexpr int kRoomActMsgExpel = 127, kRoomActMsgHandOver = 128, kRoomActMsgInfo = 129,
               kRoomActMsgSettings = 126, kRoomActMsgSaveLog = 312, kRoomActMsgAddFriend = 358;
 constexpr int kRoomActPickExpel = 0, kRoomActPickHandOver = 1, kRoomActPickSettings = 2, kRoomActPickInfo = 3,
@@ -40,8 +40,8 @@ void UIChatRoomWnd::SendTypedLine() {
     UIWindowMgr& mgr = g_windowMgr;
     if (g_serviceSettings.serviceType == 1 && !CPartyFriends::IsAsciiOnly(line.c_str())) {
         mgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                    reinterpret_cast<intptr_t>(GetMsgStr(kRoomActMsgEnglishOnly)), kRoomActRedLineColour, 0,
-                    0);
+                    reinterpret_cast<intptr_t>(GetMsgStr(msg_texts::kEnglishOnlyMsg)), kRoomActRedLineColour,
+                    0, 0);
         return;
     }
     const std::string selected = SelectedName();
@@ -117,7 +117,8 @@ void UIChatRoomWnd::PickMenu(int position) {
             }
             break;
         case kRoomActPickInfo:
-            g_windowMgr.ErrorMsg(GetMsgStr(kRoomActMsgNotSupported), 0, 1, 0, 0, "메시지", 280, 120);
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kRoomActMsgNotSupported), 0, 1, 0, 0, "메시지", 280,
+                                 120);
             break;
         case kRoomActPickSaveLog: SaveChatLog(); break;
         case kRoomActPickAddFriend:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
@@ -32,8 +33,7 @@ enum RoomStateChatRoomTag : uint16_t {
     kRoomStateTagMember = 20511,
 };
 constexpr size_t kRoomStateRestoredTextBytes = 259, kRoomStateLayoutBytes = 16;
-constexpr int kRoomStateRoomRecordMsg = 34, kRoomStateClearMsg = 43, kRoomStateAddMsg = 44,
-              kRoomStateMadeMsg = 64;
+constexpr int kRoomStateRoomRecordMsg = 34, kRoomStateClearMsg = 43, kRoomStateAddMsg = 44;
 constexpr uint32_t kRoomStateSavedColour = 0x00FF00, kRoomStateMadeColour = 0xFFFF00;
 
 std::span<const uint8_t> RoomStateBytes(const std::string& text) {
@@ -103,7 +103,7 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
     TaggedRecordReader reader({bytes, size});
     TaggedRecord record;
     if (!reader.Next(record) || record.tag != kRoomStateTagOpen) return;
-    RoomStateChatLine(GetMsgStr(kRoomStateMadeMsg), kRoomStateMadeColour);
+    RoomStateChatLine(GetMsgStr(msg_texts::kRoomStateMadeMsg), kRoomStateMadeColour);
     ChatRoomRecord game;
     if (g_uiServices.readGameChatRoom) g_uiServices.readGameChatRoom(game);
     const auto both = [&](auto apply) {

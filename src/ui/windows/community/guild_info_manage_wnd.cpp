@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "res/resource_cache.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kInfoEmblemButtonId = 237, kInfoDisbandButtonId = 407;
 constexpr int kInfoOpenMenuMsg = 49, kInfoMenuPickMsg = 48;
-constexpr int kInfoDeleteTextMsg = 351, kInfoPickDelete = 27;
+constexpr int kInfoPickDelete = 27;
 
 }  // namespace
 
@@ -81,7 +82,7 @@ void UIGuildInfoManageWnd::OnRBtnUp(int x, int y) {
 void UIGuildInfoManageWnd::OpenMenu() {
     m_menu.clear();
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-    if (Guild().m_isMaster) m_menu.push_back({GetMsgStr(kInfoDeleteTextMsg), kInfoPickDelete});
+    if (Guild().m_isMaster) m_menu.push_back({GetMsgStr(msg_texts::kDeleteText), kInfoPickDelete});
     const UIMouseInput mouse = g_uiServices.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildInfoManageWnd, mouse.x, mouse.y);
 }

@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kSkillPageAskedKind = 3;
 constexpr int kSkillPageUseMsg = 58, kSkillPageDescribeMsg = 61;
 constexpr int kSkillPageMenuPickMsg = 48, kSkillPageOpenMenuMsg = 49;
-constexpr int kSkillPageFirstRaiseId = 198, kSkillPageDescribeTextMsg = 322, kSkillPagePickDescribe = 3;
+constexpr int kSkillPageFirstRaiseId = 198, kSkillPagePickDescribe = 3;
 constexpr int kSkillPageRaiseX = 78;
 
 }  // namespace
@@ -117,7 +118,7 @@ void UIGuildSkillWnd::Use(const PlayerSkillInfo* skill) {
 void UIGuildSkillWnd::OpenMenu() {
     m_menu.clear();
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-    if (SkillAt(m_selected)) m_menu.push_back({GetMsgStr(kSkillPageDescribeTextMsg), kSkillPagePickDescribe});
+    if (SkillAt(m_selected)) m_menu.push_back({GetMsgStr(msg_texts::kSkillInfoText), kSkillPagePickDescribe});
     const UIMouseInput mouse = g_uiServices.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildSkillWnd, mouse.x, mouse.y);
 }

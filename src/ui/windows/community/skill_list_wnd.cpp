@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -27,7 +28,6 @@ constexpr int kSkillWndUseSkillMsg = 58;
 constexpr int kSkillWndCloseId = 160, kSkillWndMiniId = 161, kSkillWndDescriptId = 172,
               kSkillWndNextTabId = 175, kSkillWndFirstRaiseId = 198, kSkillWndApplyId = 230,
               kSkillWndResetId = 322;
-constexpr int kSkillWndApplyQuestionMsg = 1377, kSkillWndDescriptCaptionMsg = 1376;
 constexpr int kSkillWndYesNoBox = 2, kSkillWndBoxYes = 146, kSkillWndBoxWidth = 280, kSkillWndBoxHeight = 120;
 constexpr int kSkillWndBottomEdge = 3, kSkillWndResizerSize = 16;
 constexpr uint32_t kSkillWndKeyColour = 0xFFFF00FF;
@@ -98,7 +98,7 @@ void UINewSkillListWnd::OnCreate(int w, int h) {
     m_descriptCheck = new UICheckBox;
     m_descriptCheck->Create(95, 12);
     m_descriptCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp", "유저인터페이스\\checkbox_0.bmp",
-                                          GetMsgStr(kSkillWndDescriptCaptionMsg));
+                                          GetMsgStr(msg_texts::kSkillWndDescriptCaptionMsg));
     m_descriptCheck->m_id = kSkillWndDescriptId;
     m_descriptCheck->m_state = SkillWndOptions().m_bShowSkillDescript != 0 ? 1 : 0;
     m_descriptCheck->Move(w - 130, 5);
@@ -174,8 +174,8 @@ void UINewSkillListWnd::ToggleView() {
 }
 
 void UINewSkillListWnd::AskApply() {
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kSkillWndApplyQuestionMsg), kSkillWndYesNoBox, 1, 0, 0, "메시지",
-                             kSkillWndBoxWidth, kSkillWndBoxHeight) != kSkillWndBoxYes)
+    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kSkillWndApplyQuestionMsg), kSkillWndYesNoBox, 1, 0, 0,
+                             "메시지", kSkillWndBoxWidth, kSkillWndBoxHeight) != kSkillWndBoxYes)
         return;
     ApplyRaises();
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
 #include "render/primitives_2d.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kSubChatClose = 161, kSubChatSelectName = 306, kSubChatAttach = 316;
 constexpr int kSubChatAttachMsg = 118, kSubChatLineMsg = 37, kSubChatPageUp = 9, kSubChatPageDown = 10;
-constexpr int kGripEdge = 7, kGripSize = 14, kCaptionParked = -100, kNameTooWideMsg = 1577;
+constexpr int kGripEdge = 7, kGripSize = 14, kCaptionParked = -100;
 constexpr int kLabelPad = 10, kNarrowLabel = 25, kNarrowText = 15;
 constexpr uint32_t kLabelShade = 0x66000000, kLabelWhite = 0xFFFFFF, kLabelGrey = 0x8E8E8E, kLabelBlack = 0;
 
@@ -173,7 +174,7 @@ void UISubChatHisWnd::FinishRename() {
             SetName(text);
             if (ChatTabInfo* entry = Entry()) entry->name = text;
         } else {
-            g_windowMgr.ErrorMsg(GetMsgStr(kNameTooWideMsg), 0, 1, 0, 0, "메시지", 280, 120);
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kNameTooWideMsg), 0, 1, 0, 0, "메시지", 280, 120);
         }
     }
     m_captionEdit->SetText("");

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/control_messages.h"
@@ -22,7 +23,7 @@ namespace {
 
 constexpr int kSellBuySetNpc = 28;
 constexpr int kSellBuyShopWnds[] = {22, 23, 24};
-constexpr int kSellBuyQuestionMsg = 92, kSellBuyWrap = 38;
+constexpr int kSellBuyWrap = 38;
 constexpr int kSellBuyTextX = 10, kSellBuyTextY = 22, kSellBuyTextMarginW = 20, kSellBuyTextMarginH = 55;
 constexpr int kSellBuyButtonY = 96;
 constexpr uint16_t kSellBuyStateOpen = 20850, kSellBuyStateClose = 20851;
@@ -40,7 +41,7 @@ void UIChooseSellBuyWnd::OnCreate(int w, int h) {
     m_textView->Setup(kSellBuyTextX, kSellBuyTextY, w - kSellBuyTextMarginW, h - kSellBuyTextMarginH, 0);
     GetColorChip(2, 2, &m_textView->m_bgRed, &m_textView->m_bgGreen, &m_textView->m_bgBlue);
     AddChild(m_textView);
-    m_textView->SendText(this, kCtlAppendText, GetMsgStr(kSellBuyQuestionMsg), kSellBuyWrap, 0, 0);
+    m_textView->SendText(this, kCtlAppendText, GetMsgStr(msg_texts::kSellBuyQuestionMsg), kSellBuyWrap, 0, 0);
 }
 
 void UIChooseSellBuyWnd::OnDraw() {

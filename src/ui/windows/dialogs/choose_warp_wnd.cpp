@@ -8,6 +8,7 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/static_controls.h"
@@ -24,13 +25,12 @@ enum WarpMsg : int {
     kWarpSetSkill = 59,
 };
 
-constexpr int kWarpTitleMsg = 213, kWarpRandomMsg = 212, kWarpCancelMsg = 218;
 constexpr char kWarpRandom[] = "Random", kWarpCancel[] = "cancel";
 constexpr uint16_t kWarpStateOpen = 21950, kWarpStateClose = 21951, kWarpStateName = 21953;
 
 std::string WarpRowText(const std::string& name) {
-    if (name == kWarpRandom) return GetMsgStr(kWarpRandomMsg);
-    if (name == kWarpCancel) return GetMsgStr(kWarpCancelMsg);
+    if (name == kWarpRandom) return GetMsgStr(msg_texts::kWarpRandomMsg);
+    if (name == kWarpCancel) return GetMsgStr(msg_texts::kWarpCancelMsg);
     const std::string rsw = CResourceNames::MakeRswName(name);
     const char* shown = g_clientContext.ResourceNames().GetMapDisplayName(rsw.c_str());
     return shown ? shown : "";
@@ -45,7 +45,7 @@ void UIChooseWarpWnd::OnCreate(int w, int h) {
     title->Create(w - 30, 15);
     title->Move(12, 9);
     AddChild(title);
-    title->SetText(GetMsgStr(kWarpTitleMsg), 0);
+    title->SetText(GetMsgStr(msg_texts::kWarpTitleMsg), 0);
 }
 
 void UIChooseWarpWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }

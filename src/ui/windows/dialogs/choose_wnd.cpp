@@ -9,6 +9,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -29,7 +30,6 @@ enum ChooseMsg : int {
     kChooseRemoveSayAnswer = 32,
 };
 
-constexpr int kChooseHiddenText = 666;
 constexpr uint16_t kChooseStateOpen = 21900, kChooseStateClose = 21901, kChooseStateRow = 21903;
 constexpr char kChooseButtonFolder[] = "유저인터페이스\\";
 
@@ -101,7 +101,7 @@ void UIChooseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4)
 void UIChooseWnd::AddEntry(const char* text) {
     if (!text || m_choiceCounter >= kLastChoice - 1) return;
     ++m_choiceCounter;
-    if (std::strstr(text, GetMsgStr(kChooseHiddenText))) return;
+    if (std::strstr(text, GetMsgStr(msg_texts::kChooseHiddenText))) return;
     m_list->AddItem(ChoiceRowText(text));
     m_rowChoices.push_back(m_choiceCounter);
     Invalidate();

@@ -4,6 +4,7 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/companion_skill_list_wnd.h"
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8, kSlDescribeMsg = 61;
-constexpr int kSlDescribeText = 322, kSlDescribeAction = 3;
+constexpr int kSlDescribeAction = 3;
 
 }  // namespace
 
@@ -46,7 +47,7 @@ void UISkillListWnd::OpenMenu() {
     m_menuEntries.clear();
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (GetSkillAt(m_selectedIndex).m_isValid)
-        m_menuEntries.push_back({GetMsgStr(kSlDescribeText), kSlDescribeAction});
+        m_menuEntries.push_back({GetMsgStr(msg_texts::kSkillInfoText), kSlDescribeAction});
     const UIMouseInput mouse = g_uiServices.ReadMouse();
     OpenMenuWindow(m_menuEntries, WindowId(), mouse.x, mouse.y);
 }

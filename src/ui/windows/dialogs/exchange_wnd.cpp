@@ -11,6 +11,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kExButtonX[3] = {3, 260, 510};
 constexpr int kExButtonRise = 23, kExHidden = 120;
 constexpr int kExChatWnd = 1, kExChatFocusMsg = 54, kExAmountPurpose = 5, kExFromInventory = 1;
-constexpr int kExShotCaptionMsg = 1832, kExWheelMsg = 7, kExAmountPurposeMsg = 13, kExShowItemMsg = 24;
+constexpr int kExWheelMsg = 7, kExAmountPurposeMsg = 13, kExShowItemMsg = 24;
 constexpr uint16_t kExOpen = 20600, kExEnd = 20601, kExName = 20602, kExNumber = 20603, kExLevel = 20604,
                    kExFlags = 20605;
 constexpr size_t kExNameMax = 259;
@@ -133,7 +134,7 @@ void UIExchangeWnd::OnCommand(int id, intptr_t state) {
             if (m_takeScreenshot)
                 g_uiServices.SendModeText(
                     mode_msgs::kScreenShot,
-                    FormatCheckedMsg(GetMsgStr(kExShotCaptionMsg), {m_partnerName}).c_str());
+                    FormatCheckedMsg(GetMsgStr(msg_texts::kExShotCaptionMsg), {m_partnerName}).c_str());
             g_uiServices.SendModeMsg(mode_msgs::kConfirmTrade, 0, 0, 0, 0);
             m_exchangeSent = 1;
             PlaceButtons();

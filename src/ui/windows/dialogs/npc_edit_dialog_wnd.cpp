@@ -4,6 +4,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
@@ -17,14 +18,14 @@ namespace {
 
 constexpr int kInputSetNpcMsg = 28;
 constexpr int kInputOkFromBottom = 32;
-constexpr int kInputRefusedWordMsg = 14, kInputRedChatLine = 255;
+constexpr int kInputRedChatLine = 255;
 // What playback types in place of the recorded text.
 constexpr char kInputPlaybackText[] = "임시";
 
 const char* InputNumberCaption() {
     switch (g_serviceSettings.serviceType) {
         case 12: return "Insira o Numero";
-        case 15: return GetMsgStr(928);
+        case 15: return GetMsgStr(msg_texts::kNpcInputPromptText);
         default: return "Input number ";
     }
 }
@@ -73,7 +74,7 @@ void UINpcTextEditDialogWnd::Answer() {
     const char* text = m_edit->GetText();
     if (!g_uiServices.IsTextClean(text)) {
         m_edit->SetTextColor(255, 0, 0);
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kInputRefusedWordMsg),
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kInputRefusedWordMsg),
                              kInputRedChatLine, 0, 0);
         return;
     }

@@ -10,6 +10,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
@@ -121,17 +122,19 @@ void UIAuctionWnd::OnCreate(int w, int) {
         m_sellers[r] = MakeAuctionTextButton(this, kDefaultWindowId, 0, "");
         m_bidders[r] = MakeAuctionTextButton(this, kDefaultWindowId, 0, "");
     }
-    m_prevPage = MakeAuctionTextButton(this, kAuctionPrevId, kAuctionPageColour, GetMsgStr(1053));
-    m_prevPage->SetToolTip(GetMsgStr(1053));
+    m_prevPage =
+        MakeAuctionTextButton(this, kAuctionPrevId, kAuctionPageColour, GetMsgStr(msg_texts::kMailPrevText));
+    m_prevPage->SetToolTip(GetMsgStr(msg_texts::kMailPrevText));
     m_prevPage->FitToText();
-    m_nextPage = MakeAuctionTextButton(this, kAuctionNextId, kAuctionPageColour, GetMsgStr(1054));
-    m_nextPage->SetToolTip(GetMsgStr(1054));
+    m_nextPage =
+        MakeAuctionTextButton(this, kAuctionNextId, kAuctionPageColour, GetMsgStr(msg_texts::kMailNextText));
+    m_nextPage->SetToolTip(GetMsgStr(msg_texts::kMailNextText));
     m_nextPage->FitToText();
     for (int c = 0; c < kCategories; ++c) m_categoryButtons[c] = MakeRadio(this, 60, kCategoryTexts[c]);
     for (int m = 0; m < 2; ++m) m_modeButtons[m] = MakeRadio(this, 70, kModeTexts[m]);
     m_searchEdit = MakeAuctionEdit(this, 80, 246, "");
     m_searchButton = ma::AddBasicButton(this, "search", kAuctionSearchId, -100, -100);
-    m_searchButton->SetToolTip(GetMsgStr(1095));
+    m_searchButton->SetToolTip(GetMsgStr(msg_texts::kSearchText));
     m_registerPicture = MakePicture(this);
     m_registerName = MakeAuctionTextButton(this, kDefaultWindowId, 0, "");
     const std::string player = g_clientContext.PlayerName().GetPlayerName();

@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -32,7 +33,6 @@ constexpr CardBox kCardGroupFills[] = {{10, 27, 101, 120}, {121, 27, 271, 120}, 
 constexpr CardBox kCardGroupFrames[] = {{13, 30, 95, 114}, {124, 30, 265, 114}, {405, 30, 180, 114}};
 constexpr int kCardFromInventory = 1, kCardFromBoard = 23, kCardItemType = 6, kCardTitleStrip = 16,
               kCardMinimised = 17;
-constexpr int kCardBoardTitle = 2331;
 constexpr uint32_t kGroupFillRef = 0xFFF0F0, kCardFrameGrey = 0xFFC0C0C0;
 
 }  // namespace
@@ -94,7 +94,7 @@ int UICardWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
 
 void UICardWnd::OnDraw() {
     ClearDC(0xFFFFFFFF);
-    DrawTitleBar(1, GetMsgStr(kCardBoardTitle), m_w);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kCardBoardTitle), m_w);
     if (m_h == kCardMinimised) return;
     for (size_t i = 0; i < std::size(kCardGroupFills); ++i) {
         const CardBox& fill = kCardGroupFills[i];

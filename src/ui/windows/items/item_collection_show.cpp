@@ -13,6 +13,7 @@
 #include "core/language_bridge.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/item_tables.h"
 #include "ui/controls/button.h"
@@ -76,9 +77,9 @@ void UIItemCollectionWnd::PlaceBookButtons(bool shown, bool animate) {
 
 // No line when the local time or the formatted date fails.
 void UIItemCollectionWnd::AddExpiryLine() {
-    const std::string date = LocalDateText(m_expireTime, 1260);
+    const std::string date = LocalDateText(m_expireTime, msg_texts::kMonthDayTimeFormatText);
     if (date.empty()) return;
-    AddLine(m_textViewer, UserCharsetTag() + FormatCheckedMsg(GetMsgStr(1255), {date}),
+    AddLine(m_textViewer, UserCharsetTag() + FormatCheckedMsg(GetMsgStr(msg_texts::kDiscardDateMsg), {date}),
             LineBytes(kExpiryLineBytes));
 }
 

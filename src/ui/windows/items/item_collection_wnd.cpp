@@ -5,6 +5,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/sprite_button.h"
@@ -47,7 +48,7 @@ void UIItemCollectionWnd::OnCreate(int w, int h) {
         book->Create(book->GetFrameWidth(0, 0), book->GetFrameHeight(0, 0));
         book->Move(-100, -100);
         book->m_id = i == 0 ? kReadId : kReadAloudId;
-        book->SetToolTip(GetMsgStr(i == 0 ? 1294 : 1295));
+        book->SetToolTip(GetMsgStr(i == 0 ? msg_texts::kReadText : msg_texts::kReadAloudText));
         AddChild(book);
         m_bookButtons[i] = book;
     }

@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/drag_info.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
@@ -115,7 +116,6 @@ constexpr AmountModeRow kModes[] = {
 
 constexpr int kTakeAmountMsg = 38;
 constexpr int kMaxOfOneItem = 30000, kCashCartNotice = 100;
-constexpr int kTooManyMsg = 1704;
 constexpr uint32_t kWarningRed = 0x0000FF;
 
 void EndPending() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
@@ -127,7 +127,7 @@ void Notify(const AmountModeRow& row) {
 
 void RedLine(int count) {
     using namespace window_mgr_msgs;
-    const std::string text = FormatCheckedMsg(GetMsgStr(kTooManyMsg), {count});
+    const std::string text = FormatCheckedMsg(GetMsgStr(msg_texts::kBuyLimitMsg), {count});
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
     g_windowMgr.SendText(kMgrChatLine, text.c_str(), kWarningRed, 0, 0);
 }

@@ -1,5 +1,6 @@
 // The pick lists' shared base: rows of 32 pixels under the title, scrolled by whole rows, a click
 // selecting and a double click answering; the identify list's own answer and replay block.
+#include "core/msg_text_ids.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
 #include <algorithm>
@@ -25,14 +26,13 @@
 namespace {
 
 constexpr int kPickAddMsg = 31, kPickValueMsg = 34, kPickClearMsg = 75;
-constexpr int kIdentifyTitle = 521;
 constexpr int kPickRowHeight = 32, kPickRowsTop = 34, kPickTitleHeight = 16, kPickMaxWheelStep = 3;
 constexpr size_t kPickPacketHead = 4;
 constexpr char kPickButtons[] = "유저인터페이스\\";
 
 }  // namespace
 
-UIItemIdentifyWnd::UIItemIdentifyWnd() : m_title(GetMsgStr(kIdentifyTitle)) {}
+UIItemIdentifyWnd::UIItemIdentifyWnd() : m_title(GetMsgStr(msg_texts::kIdentifyTitle)) {}
 
 void UIItemIdentifyWnd::StoreInfo() { StoreWindowRect(*this, m_info); }
 

@@ -7,6 +7,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -79,8 +80,8 @@ void UIItemWnd::OnCreate(int w, int h) {
     m_rowCount = (h - kFrameHeight) / kCell;
     Refill();
     const COptions& options = g_clientContext.Options();
-    m_dropLockCheckBox = InvCheckBox(this, kDropLockId, 120, kDropLockX, h - kCheckRise, GetMsgStr(2052),
-                                     options.m_isLockItemDrop);
+    m_dropLockCheckBox = InvCheckBox(this, kDropLockId, 120, kDropLockX, h - kCheckRise,
+                                     GetMsgStr(msg_texts::kDropLockText), options.m_isLockItemDrop);
     m_tabControl = new UITabControl;
     m_tabControl->Create(1, 1);
     m_tabControl->Move(3, 18);

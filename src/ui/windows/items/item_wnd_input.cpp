@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/window.h"
@@ -28,7 +29,7 @@ constexpr int kInvShowItemMsg = 24, kAmountPurposeMsg = 13, kAmountFromStorage =
 // Drag kinds.
 constexpr int kFromInventory = 1, kFromEquipment = 2, kFromStorage = 6, kFromCart = 9, kFromMakeList = 14,
               kFromMail = 15, kFromEquipmentSecond = 22;
-constexpr int kBoxedItemId = 12802, kBoxedItemText = 2373, kOpenBoxText = 1226, kBalloonText = 183;
+constexpr int kBoxedItemId = 12802;
 constexpr int kAnswerNo = 147, kAnswerYes = 146;
 constexpr uint16_t kPinPacket = 0x907;
 
@@ -56,7 +57,8 @@ void UIItemWnd::OnLBtnDown(int x, int y) {
 void UIItemWnd::OnMouseHover(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    const std::string text = FormatCheckedMsg(GetMsgStr(kBalloonText), {item.GetDisplayName(), item.m_num});
+    const std::string text =
+        FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg), {item.GetDisplayName(), item.m_num});
     int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
     ClientToScreen(&sx, &sy);
     g_uiServices.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
@@ -102,7 +104,8 @@ void UIItemWnd::UseItem(const InventoryItem& item) {
         case 0:
         case 1:
         case 2:
-            if (item.GetItemId() == kBoxedItemId && InvAskYesNo(GetMsgStr(kBoxedItemText)) == kAnswerNo)
+            if (item.GetItemId() == kBoxedItemId &&
+                InvAskYesNo(GetMsgStr(msg_texts::kBoxedItemMsg)) == kAnswerNo)
                 return;
             InvModeMsg(mode_msgs::kUseItem, item.m_itemIndex);
             return;
@@ -116,7 +119,8 @@ void UIItemWnd::UseItem(const InventoryItem& item) {
             return;
         case 18:
             if (g_clientContext.PlayerStatus().m_param4 >= 0 &&
-                InvAskYesNo(FormatCheckedMsg(GetMsgStr(kOpenBoxText), {item.GetDisplayName()})) == kAnswerYes)
+                InvAskYesNo(FormatCheckedMsg(GetMsgStr(msg_texts::kOpenBoxQuestionMsg),
+                                             {item.GetDisplayName()})) == kAnswerYes)
                 InvModeMsg(mode_msgs::kUseItem, item.m_itemIndex);
             return;
         default:

@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kMailSenderId = 281, kMailTitleId = 282, kMailPrevId = 275, kMailNextId = 276;
 constexpr int kMailSendId = 264, kMailCancelId = 266, kMailMoneyInputId = 267, kMailSetMoneyId = 268;
-constexpr int kMailPrevText = 1053, kMailNextText = 1054, kMailNoTitleText = 1106, kMailMoneyOpenText = 1110;
+constexpr int kMailNoTitleText = 1106, kMailMoneyOpenText = 1110;
 constexpr int kMailTakeMsg = 38, kMailShowItemMsg = 101, kMailWriteMsg = 103, kMailDropAttachedMsg = 104;
 constexpr int kMailAmountPurposeMsg = 13, kMailAmountPurpose = 13, kMailFromInventory = 1,
               kMailAttachDrag = 15;
@@ -94,11 +95,11 @@ void UIMailListWnd::OnCreate(int, int) {
         m_senders[r] = MakeMailTextButton(this, kMailSenderId, kSenderColour, "");
         m_titles[r] = MakeMailTextButton(this, kMailTitleId, kTitleColour, "");
     }
-    m_prevPage = MakeMailTextButton(this, kMailPrevId, kPageColour, GetMsgStr(kMailPrevText));
-    m_prevPage->SetToolTip(GetMsgStr(kMailPrevText));
+    m_prevPage = MakeMailTextButton(this, kMailPrevId, kPageColour, GetMsgStr(msg_texts::kMailPrevText));
+    m_prevPage->SetToolTip(GetMsgStr(msg_texts::kMailPrevText));
     m_prevPage->FitToText();
-    m_nextPage = MakeMailTextButton(this, kMailNextId, kPageColour, GetMsgStr(kMailNextText));
-    m_nextPage->SetToolTip(GetMsgStr(kMailNextText));
+    m_nextPage = MakeMailTextButton(this, kMailNextId, kPageColour, GetMsgStr(msg_texts::kMailNextText));
+    m_nextPage->SetToolTip(GetMsgStr(msg_texts::kMailNextText));
     m_nextPage->FitToText();
     m_recipientEdit = MakeLineEdit(this, 110, 50);
     m_titleEdit = MakeLineEdit(this, 170, 50);

@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -26,7 +27,7 @@ namespace ma = mail_auction;
 namespace {
 
 constexpr int kViewReplyId = 264, kViewDeleteId = 265, kViewReturnId = 269;
-constexpr int kViewTakenMsg = 23, kViewWriteMsg = 103, kViewHeldText = 1105, kViewTitleText = 1027;
+constexpr int kViewTakenMsg = 23, kViewWriteMsg = 103, kViewHeldText = 1105;
 constexpr size_t kViewMaxChunks = 14;
 constexpr uint8_t kViewLineBreak = 35;
 constexpr uint32_t kViewTextColour = 0x545D81, kViewTitleColour = 0x7687AF, kViewSenderColour = 0x9FB3E1;
@@ -175,7 +176,7 @@ void UIMailViewWnd::OnRBtnDown(int x, int y) {
 void UIMailViewWnd::OnDraw() {
     ClearDC(0xFFFFFFFF);
     DrawBitmap(0, 0, LoadUIBitmap("유저인터페이스\\basic_interface\\maillist3_bg.bmp"), 0);
-    const char* caption = GetMsgStr(kViewTitleText);
+    const char* caption = GetMsgStr(msg_texts::kViewTitleText);
     TextOut(26, 4, caption, 0, 0, 12, 0xFFFFFF);
     TextOut(25, 3, caption, 0, 0, 12, 0x000000);
     const OpenMail& mail = Opened();

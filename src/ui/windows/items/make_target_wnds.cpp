@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "data/item_tables.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -24,8 +25,6 @@ namespace {
 
 constexpr int kProcessTargetMsg = 40, kMaterialBackMsg = 75;
 constexpr int kDragFromInventory = 1;
-constexpr int kMakeVerbText = 426, kMaterialsText = 427, kMakeFailedText = 428, kMakeDoneText = 429,
-              kMadeFailedLine = 430, kMadeDoneLine = 431;
 constexpr uint16_t kProcessState = 22000, kProcessStateEnd = 22001, kProcessStateTarget = 22002;
 constexpr uint32_t kMakeWhite = 0xFFFFFF, kMakeShadow = 0;
 constexpr char kMakeButtons[] = "유저인터페이스\\";
@@ -94,8 +93,8 @@ void UIMakeTargetProcessWnd::OnDraw() {
                 DrawItemIcon(8 + kMatSlotStep * i, m_h - bar - 28, m_slots[i], false);
         }
     }
-    DrawNameWithText(*this, 16, 2, m_targetId, GetMsgStr(kMakeVerbText));
-    DrawNameWithText(*this, 16, 22, m_targetId, GetMsgStr(kMaterialsText));
+    DrawNameWithText(*this, 16, 2, m_targetId, GetMsgStr(msg_texts::kMakeVerbText));
+    DrawNameWithText(*this, 16, 22, m_targetId, GetMsgStr(msg_texts::kMaterialsText));
     int y = 42;
     for (const char* line : LookupMetalProcessList(m_targetId)) {
         TextOut(16, y, line, 0, 0, 12, 0);
@@ -206,10 +205,12 @@ void UIMakeTargetResultWnd::OnCreate(int w, int h) {
 void UIMakeTargetResultWnd::OnDraw() {
     DrawBody(DrawTitleBar(0, nullptr, 0), 0, nullptr);
     DrawButtonBar(2, 0, 1);
-    DrawNameWithText(*this, 16, 2, m_itemId, GetMsgStr(m_success ? kMakeDoneText : kMakeFailedText));
+    DrawNameWithText(*this, 16, 2, m_itemId,
+                     GetMsgStr(m_success ? msg_texts::kMakeDoneText : msg_texts::kMakeFailedText));
     // The sentence names the item in its own "%s".
-    const std::string line = FormatMsgText(GetMsgStr(m_success ? kMadeDoneLine : kMadeFailedLine),
-                                           {MadeItem(m_itemId).GetDisplayName()});
+    const std::string line =
+        FormatMsgText(GetMsgStr(m_success ? msg_texts::kMadeDoneLine : msg_texts::kMadeFailedLine),
+                      {MadeItem(m_itemId).GetDisplayName()});
     TextOutWithShadow(16, 42, line.c_str(), 0, kMakeWhite, kMakeShadow, 0, 12);
 }
 

@@ -4,6 +4,7 @@
 #include "context/item_lists.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "platform/window.h"
 #include "ui/controls/button.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kCartTitleText = 222, kCartTitleStrip = 16;
+constexpr int kCartTitleStrip = 16;
 constexpr int kCartTakeMsg = 38, kCartFiguresMsg = 55, kCartAmountPurposeMsg = 13, kCartAmountPurpose = 8;
 // Drag kinds.
 constexpr int kCartFromInventory = 1, kCartFromStorage = 6, kCartDragKind = 9;
@@ -29,7 +30,7 @@ bool CartIsOpen(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
 }  // namespace
 
 void UIMerchantItemWnd::OnCreate(int w, int h) {
-    MakeTitle(90, GetMsgStr(kCartTitleText));
+    MakeTitle(90, GetMsgStr(msg_texts::kCartTitleText));
     m_countLabel = new UIStaticText;
     m_countLabel->Create(220, 15);
     m_countLabel->Move(16, h - 19);

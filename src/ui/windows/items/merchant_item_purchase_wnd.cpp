@@ -5,6 +5,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "ui/controls/static_controls.h"
@@ -18,10 +19,9 @@
 
 namespace {
 
-constexpr int kMpPurchaseTitleMsg = 228, kMpSellTitleMsg = 168, kMpPiecesMsg = 588, kMpOverLimitMsg = 1740;
 constexpr int kMpBuy = 143, kMpCancel = 144;
 constexpr int kMpFromShop = 12, kMpFromPurchase = 13, kMpFromSellList = 19, kMpFromMirror = 20;
-constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17, kMpBackIntoShop = 38, kMpOneAtATimeMsg = 119;
+constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17, kMpBackIntoShop = 38;
 constexpr uint16_t kMpPurchaseOpen = 21150, kMpPurchaseEnd = 21151, kMpSellOpen = 21100, kMpSellEnd = 21101;
 
 // The shop window, the list window and the third window of the list's kind.
@@ -50,8 +50,9 @@ UIMerchantItemPurchaseWnd::UIMerchantItemPurchaseWnd(int mode) : m_mode(mode) {
 }
 
 void UIMerchantItemPurchaseWnd::OnCreate(int w, int h) {
-    m_totalLabel = AddCartControls(w, h, 160, GetMsgStr(m_mode == 1 ? kMpSellTitleMsg : kMpPurchaseTitleMsg),
-                                   m_mode == 1 ? "btn_sell" : "btn_buy");
+    m_totalLabel = AddCartControls(
+        w, h, 160, GetMsgStr(m_mode == 1 ? msg_texts::kForSaleTitleMsg : msg_texts::kMpPurchaseTitleMsg),
+        m_mode == 1 ? "btn_sell" : "btn_buy");
     m_totalLabel->SetText("Total : 0 Zobe", 0);
 }
 
@@ -105,7 +106,7 @@ void UIMerchantItemPurchaseWnd::Sell() {
         dynamic_cast<UIMerchantItemShopWnd*>(g_windowMgr.GetWindow(window_ids::kBuyingStoreShopWnd));
     const int64_t limit = store ? store->m_limit : 0;
     if (shop_texts::Total(m_itemList) > limit) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kMpOverLimitMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kMpOverLimitMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
     g_uiServices.SendModeMsg(mode_msgs::kSellToBuyingStore, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
@@ -130,7 +131,7 @@ void UIMerchantItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
         if (!single) return OpenAmountWindow(kMpIntoPurchase);
         if (g_clientContext.ItemLists().GetMerchantPurchaseValue(drag->m_id) != 0) {
             EndDrag();
-            return shop_texts::ErrorLine(GetMsgStr(kMpOneAtATimeMsg));
+            return shop_texts::ErrorLine(GetMsgStr(msg_texts::kOneEquipmentAtATimeMsg));
         }
         return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
     }
@@ -157,8 +158,8 @@ void UIMerchantItemPurchaseWnd::OnRBtnDown(int x, int y) {
 }
 
 std::string UIMerchantItemPurchaseWnd::EntryBalloon(const InventoryItem& item) const {
-    return item.GetDisplayName() + " " + std::to_string(item.m_num) + " " + GetMsgStr(kMpPiecesMsg) + " " +
-           shop_texts::Thousands(item.m_realPrice) + " Zobe";
+    return item.GetDisplayName() + " " + std::to_string(item.m_num) + " " +
+           GetMsgStr(msg_texts::kPiecesText) + " " + shop_texts::Thousands(item.m_realPrice) + " Zobe";
 }
 
 std::string UIMerchantItemPurchaseWnd::EntryPrice(const InventoryItem& item) const {

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "ui/controls/static_controls.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int kMsVendingTitleMsg = 227, kMsBuyingTitleMsg = 1737, kMsWantedMsg = 182, kMsLimitMsg = 1735;
 constexpr int kMsFromShop = 12, kMsFromPurchase = 13, kMsBackIntoShop = 11;
 constexpr int kMsMaxW = 320, kMsMaxBuyingW = 426, kMsMinW = 232, kMsMidW = 280;
 constexpr int kMsPriceInset = 18, kMsTextRise = 29, kMsIconX = 44, kMsIconRise = 21, kMsNameLeft = 76;
@@ -72,7 +72,8 @@ void UIMerchantItemShopWnd::OnSized() {
 void UIMerchantItemShopWnd::SetLimit(int32_t limit) {
     m_limit = limit;
     if (m_limitLabel)
-        m_limitLabel->SetText(FormatCheckedMsg(GetMsgStr(kMsLimitMsg), {shop_texts::Thousands(limit)}), 0);
+        m_limitLabel->SetText(
+            FormatCheckedMsg(GetMsgStr(msg_texts::kPriceLimitMsg), {shop_texts::Thousands(limit)}), 0);
 }
 
 int UIMerchantItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
@@ -146,7 +147,8 @@ std::string UIMerchantItemShopWnd::EntryBalloon(const InventoryItem& item) const
 
 void UIMerchantItemShopWnd::OnDraw() {
     DrawShopBody(m_h - kFrameHeight, m_rowCount);
-    const std::string text = GetMsgStr(m_mode == 1 ? kMsBuyingTitleMsg : kMsVendingTitleMsg);
+    const std::string text =
+        GetMsgStr(m_mode == 1 ? msg_texts::kMsBuyingTitleMsg : msg_texts::kMsVendingTitleMsg);
     const std::string owner = g_uiServices.ActorName(m_ownerId);
     if (owner.empty()) g_windowMgr.AddUniqueWindow(this);
     const std::string title = owner.empty() ? text : text + " - " + owner;
@@ -167,7 +169,7 @@ void UIMerchantItemShopWnd::DrawShopRows() {
         if (position == m_selected)
             FillRect(kMsNameX, kMsHighlightRise + top, kMsHighlightW, kMsHighlightH, ColorChipArgb(6, 2));
         if (m_mode == 1) {
-            const std::string wanted = FormatCheckedMsg(GetMsgStr(kMsWantedMsg), {item.m_num});
+            const std::string wanted = FormatCheckedMsg(GetMsgStr(msg_texts::kMsWantedMsg), {item.m_num});
             TextOutRight(wantedRight, kMsTextRise + top, wanted.c_str(), int(wanted.size()), 0, 12, kMsRed);
             DrawItemIcon(kMsIconX, kMsIconRise + top, item, false);
         } else {

@@ -6,6 +6,7 @@
 #include "context/resource_names.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/scroll_bar.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kMerchantGrip = 7, kMerchantInset = 15;
 constexpr int kMerchantMinW = 232, kMerchantMaxW = 320, kMerchantMidW = 280, kMerchantMinH = 120,
               kMerchantMaxH = 240;
-constexpr int kMerchantShowItemMsg = 24, kMerchantPiecesText = 588;
+constexpr int kMerchantShowItemMsg = 24;
 
 }  // namespace
 
@@ -110,5 +111,6 @@ void UIMerchantListWnd::ShowCellBalloon(int x, int y, const std::string& text, c
 }
 
 std::string UIMerchantListWnd::CountBalloon(const InventoryItem& item) {
-    return FormatStr("%s %d %s", item.GetDisplayName().c_str(), item.m_num, GetMsgStr(kMerchantPiecesText));
+    return FormatStr("%s %d %s", item.GetDisplayName().c_str(), item.m_num,
+                     GetMsgStr(msg_texts::kPiecesText));
 }

@@ -5,6 +5,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
 #include "platform/le_bytes.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr int kShopTitleTexts[2] = {226, 1734};
-constexpr int kShopLimitText = 1735, kShopBuyingBalloonText = 1736;
 constexpr int kShopTitleMsg = 36, kShopLimitMsg = 119;
 constexpr int kShopCloseModes[2] = {mode_msgs::kCloseOwnShop, mode_msgs::kGiveUpBuyingStore};
 constexpr int kShopWindows[2] = {window_ids::kMerchantItemMyShopWnd, window_ids::kBuyingStoreMyShopWnd};
@@ -58,7 +58,8 @@ void UIMerchantItemMyShopWnd::Refill() {
 void UIMerchantItemMyShopWnd::SetLimit(int32_t limit) {
     m_limit = limit;
     if (m_limitLabel)
-        m_limitLabel->SetText(FormatCheckedMsg(GetMsgStr(kShopLimitText), {ThousandsText(limit)}), 0);
+        m_limitLabel->SetText(FormatCheckedMsg(GetMsgStr(msg_texts::kPriceLimitMsg), {ThousandsText(limit)}),
+                              0);
 }
 
 void UIMerchantItemMyShopWnd::CloseShop() {
@@ -84,10 +85,11 @@ void UIMerchantItemMyShopWnd::OnMouseHover(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
     const std::string name = item.GetDisplayName(), price = ThousandsText(item.m_realPrice);
-    ShowCellBalloon(x, y,
-                    m_buying ? FormatCheckedMsg(GetMsgStr(kShopBuyingBalloonText), {name, price, item.m_num})
-                             : FormatStr("%s %s Zobe", name.c_str(), price.c_str()),
-                    item);
+    ShowCellBalloon(
+        x, y,
+        m_buying ? FormatCheckedMsg(GetMsgStr(msg_texts::kShopBuyingBalloonText), {name, price, item.m_num})
+                 : FormatStr("%s %s Zobe", name.c_str(), price.c_str()),
+        item);
 }
 
 std::vector<uint8_t> UIMerchantItemMyShopWnd::GetReplayState() {

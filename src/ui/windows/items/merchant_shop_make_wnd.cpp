@@ -8,6 +8,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -26,7 +27,7 @@
 namespace {
 
 constexpr int kMakeTitleTexts[2] = {224, 1720};
-constexpr int kMakeLimitCaption = 1723, kMakeTooManyText = 1705, kMakeDuplicateText = 1729;
+constexpr int kMakeDuplicateText = 1729;
 constexpr int kMakeMaxOfOneItem = 30000;
 constexpr int kMakeTakeMsg = 38, kMakeAmountPurposeMsg = 13, kMakeAmountPurpose = 9, kMakeShowItemMsg = 24;
 // Drag kinds: from the vending mirror, from the buying mirror; the offer's own.
@@ -76,7 +77,7 @@ void UIMerchantShopMakeWnd::OnCreate(int w, int h) {
         m_priceEdits[i] = MakeRowEdit(this, 64, w - 89, 40 + 18 * i, 12, "0,000");
     }
     if (m_buying) {
-        const char* caption = GetMsgStr(kMakeLimitCaption);
+        const char* caption = GetMsgStr(msg_texts::kBuyLimitCaption);
         m_limitEdit = MakeRowEdit(this, 74, 10 + GetTextWidth(caption, 0, 0, 12, 0), h - 17, 11, "0,000");
     }
     AddBitmapButton(this, "유저인터페이스\\btn_ok", kIdOk, w - 92, h - 24);
@@ -192,7 +193,8 @@ void UIMerchantShopMakeWnd::TakeOffer() {
         if (int64_t(offered) + count > kMakeMaxOfOneItem) {
             count = kMakeMaxOfOneItem - offered;
             g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-            const std::string text = FormatCheckedMsg(GetMsgStr(kMakeTooManyText), {kMakeMaxOfOneItem});
+            const std::string text =
+                FormatCheckedMsg(GetMsgStr(msg_texts::kMakeTooManyText), {kMakeMaxOfOneItem});
             g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), kMakeRed, 0, 0);
         }
         if (count > 0 && entry.m_itemIndex != 0) {

@@ -13,6 +13,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/window.h"
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kMergeCtrlMsg = 2, kMergeOfferMsg = 34, kMergeCountMsg = 60;
 constexpr int kMergeGripEdge = 7;
-constexpr int kMergeTitle = 2169, kMergeTooFewText = 2170, kMergeCountText = 183;
 constexpr uint32_t kMergeTooFewColour = 255;
 constexpr uint16_t kMergeChoicePacket = 0x96e, kMergeCancelPacket = 0x974;
 constexpr int kGridLeft = 10, kGridTop = 20, kIconLeft = 15, kIconTop = 22, kBoxTop = 40;
@@ -113,7 +113,7 @@ int CMergeItemWnd::HitItem(int x, int y) const {
 }
 
 void CMergeItemWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kMergeTitle), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kMergeTitle), 0);
     FillRect(0, 17, m_w, m_h, ColorChipArgb(2, 2));
     for (int i = 0; i < m_visibleCells; ++i)
         DrawItemWinMid(kCell * (i % m_columns) + kGridLeft, kCell * (i / m_columns) + kGridTop);
@@ -161,7 +161,7 @@ void CMergeItemWnd::OnMouseHover(int x, int y) {
     const InventoryItem item = HeldEntry(index);
     if (item.m_itemIndex == 0) return;
     const std::string text =
-        FormatMsgText(GetMsgStr(kMergeCountText), {item.GetDisplayName(), int32_t(item.m_num)});
+        FormatMsgText(GetMsgStr(msg_texts::kNameAndCountMsg), {item.GetDisplayName(), int32_t(item.m_num)});
     g_uiServices.ShowBalloonText(text, m_x + x, m_y + y, CResourceNames::GetItemNameColor(item));
 }
 
@@ -219,8 +219,8 @@ void CMergeItemWnd::SendChoice() {
     for (const auto& offer : m_offers)
         if (offer.box->m_state == 1) ticked.push_back(uint16_t(offer.index));
     if (ticked.size() < 2) {
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kMergeTooFewText), kMergeTooFewColour,
-                             0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kMergeTooFewText),
+                             kMergeTooFewColour, 0, 0);
         return;
     }
     PacketBuilder packet(kMergeChoicePacket, 4 + 2 * ticked.size());

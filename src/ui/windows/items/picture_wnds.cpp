@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "data/item_tables.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr int kPictureMsg = 62, kNoItemNameText = 527;
+constexpr int kPictureMsg = 62;
 
 // A sprite name from a link names a file in the npc folder and nowhere else.
 bool IsPlainSpriteName(const std::string& name) {
@@ -27,7 +28,7 @@ bool IsPlainSpriteName(const std::string& name) {
 }  // namespace
 
 void UICardItemIllustWnd::OnCreate(int w, int) {
-    m_itemId = GetMsgStr(kNoItemNameText);
+    m_itemId = GetMsgStr(msg_texts::kNoItemNameText);
     MakeCloseButton(nullptr, w);
 }
 

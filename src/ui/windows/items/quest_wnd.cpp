@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kQuestGrip = 7, kQuestBarInset = 46;
 constexpr int kQuestMinH = 180, kQuestMaxH = 380, kQuestHeightPad = 6, kQuestFrameH = 40;
-constexpr int kOpenQuestMsg = 61, kTrackerLabelText = 2019, kQuestTakeDropMsg = 38, kQuestTitleStrip = 16;
+constexpr int kOpenQuestMsg = 61, kQuestTakeDropMsg = 38, kQuestTitleStrip = 16;
 constexpr int kTrackerX = 20, kTrackerRise = 38, kTrackerLabelX = 37, kTrackerLabelRise = 34;
 constexpr uint16_t kQuestActivePacket = 0x2b6;
 constexpr char kTrackerShown[] = "유저인터페이스\\basic_interface\\grp_online.bmp";
@@ -92,7 +93,7 @@ void UIQuestWnd::OnCreate(int w, int h) {
     m_trackerLabel = new UIStaticText;
     m_trackerLabel->Create(90, 15);
     m_trackerLabel->Move(kTrackerLabelX, h - kTrackerLabelRise);
-    m_trackerLabel->SetText(GetMsgStr(kTrackerLabelText), 0);
+    m_trackerLabel->SetText(GetMsgStr(msg_texts::kQuestTrackerText), 0);
     AddChild(m_trackerLabel);
     m_buttonBarStyle = 1;
     m_orgHeight = h;

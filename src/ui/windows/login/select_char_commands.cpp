@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
@@ -149,7 +150,8 @@ bool UISelectCharWnd::RefuseBlocked(uint32_t charId) {
         std::clamp(c.LoginValues().m_blockedCount, 0, int(std::size(c.LoginValues().m_blocked)));
     for (int i = 0; i < count; ++i) {
         if (c.LoginValues().m_blocked[i].charId != charId) continue;
-        TellSelectCharText(FormatCheckedMsg(GetMsgStr(kBlockedMsg), {c.LoginValues().m_blocked[i].until}));
+        TellSelectCharText(
+            FormatCheckedMsg(GetMsgStr(msg_texts::kBlockedMsg), {c.LoginValues().m_blocked[i].until}));
         return true;
     }
     return false;
@@ -176,7 +178,7 @@ void UISelectCharWnd::OnEnter() {
 void UISelectCharWnd::OnDelete() {
     const CHARACTER_INFO* record = Record(SelectedSlot());
     if (!IsShown(kDeleteButton) || !record || RefuseBlocked(record->charId)) return;
-    if (AskSelectCharQuestion(GetMsgStr(kDeleteQuestionMsg), false) != kIdAnswerA) return;
+    if (AskSelectCharQuestion(GetMsgStr(msg_texts::kDeleteQuestionMsg), false) != kIdAnswerA) return;
     m_busy = 1;
     if (g_windowMgr.EmailAddressMsg() == kIdOk) {
         g_uiServices.SendModeMsg(mode_msgs::kLoginCommand, kModeDelete, 0, 0, 0);
@@ -186,7 +188,7 @@ void UISelectCharWnd::OnDelete() {
 }
 
 void UISelectCharWnd::OnMoveHere() {
-    if (AskSelectCharQuestion(GetMsgStr(kMoveQuestionMsg), false) == kIdAnswerA) {
+    if (AskSelectCharQuestion(GetMsgStr(msg_texts::kMoveQuestionMsg), false) == kIdAnswerA) {
         if (const CHARACTER_INFO* source = Record(m_moveSource)) {
             PacketBuilder packet(kSelectCharMovePacket, SelectCharPacketLength(kSelectCharMovePacket, 8));
             packet.U16(2, uint16_t(m_moveSource));
@@ -222,7 +224,7 @@ void UISelectCharWnd::OnCommand(int id) {
                 g_windowMgr.MakeWindow(window_ids::kMakeCharWnd);
             break;
         case kIdCancel:
-            if (AskSelectCharQuestion(GetMsgStr(kQuitQuestionMsg), true) == kIdAnswerA) {
+            if (AskSelectCharQuestion(GetMsgStr(msg_texts::kQuitQuestionMsg), true) == kIdAnswerA) {
                 g_uiServices.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr int kPcWornSlots = 8;
-constexpr int kPcAtkMsg = 269, kPcDefMsg = 270;
 constexpr int kPcTextY = 10, kPcDefShift = 132;
 constexpr uint32_t kPcUp = 255, kPcDown = 0xFF0000, kPcLevel = 0x505050;
 
@@ -109,7 +109,7 @@ void UIItemParamChangeDisplayWnd::OnDraw() {
     for (int side = 0; side < 2; ++side) {
         const int shift = side * kPcDefShift;
         const int now = side ? m_def : m_atk, then = side ? m_newDef : m_newAtk;
-        text(20 + shift, GetMsgStr(side ? kPcDefMsg : kPcAtkMsg));
+        text(20 + shift, GetMsgStr(side ? msg_texts::kPcDefMsg : msg_texts::kPcAtkMsg));
         text(70 + shift, std::to_string(now));
         DrawMark(90 + shift, now, then);
         text(110 + shift, std::to_string(then));

@@ -11,6 +11,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
@@ -27,8 +28,6 @@ namespace {
 
 constexpr int kCashFromCart = 4, kCashFromCatalogue = 6;
 constexpr int kCashIntoCartMode = 19, kCashOutOfCartMode = 20, kCashAmountMsg = 13, kCashDescribeMsg = 24;
-constexpr int kCashNoFundsMsg = 1254, kCashPointsOverTotalMsg = 1860, kCashConfirmBothMsg = 1312,
-              kCashConfirmCashMsg = 1253, kCashNothingFoundMsg = 1069;
 constexpr uint16_t kCashBuyRequest = 0x848;
 constexpr size_t kCashBuyHeader = 10, kCashBuyEntry = 10, kCashMaxPacket = 2048;
 constexpr int kCashHitLeft = 64, kCashHitRight = 620, kCashHitTop = 50, kCashHitBottom = 472;
@@ -181,11 +180,12 @@ void UInCashWnd::Purchase() {
     // A negative amount of points would pass both tests and go out as a huge unsigned number.
     if (v < 0) return;
     if (v > int64_t{m_points} || m_cartTotal > v + m_cash)
-        return shop_texts::ErrorLine(GetMsgStr(kCashNoFundsMsg));
-    if (v > m_cartTotal) return shop_texts::ErrorLine(GetMsgStr(kCashPointsOverTotalMsg));
+        return shop_texts::ErrorLine(GetMsgStr(msg_texts::kNotEnoughCashMsg));
+    if (v > m_cartTotal) return shop_texts::ErrorLine(GetMsgStr(msg_texts::kCashPointsOverTotalMsg));
     const std::string question =
-        v != 0 ? FormatCheckedMsg(GetMsgStr(kCashConfirmBothMsg), {CashShown(m_cartTotal - v), CashShown(v)})
-               : FormatCheckedMsg(GetMsgStr(kCashConfirmCashMsg), {CashShown(m_cartTotal)});
+        v != 0 ? FormatCheckedMsg(GetMsgStr(msg_texts::kConfirmCashAndFreeBuyMsg),
+                                  {CashShown(m_cartTotal - v), CashShown(v)})
+               : FormatCheckedMsg(GetMsgStr(msg_texts::kConfirmCashBuyMsg), {CashShown(m_cartTotal)});
     if (g_windowMgr.ErrorMsg(question.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) return;
     SendPurchase();
 }
@@ -226,7 +226,8 @@ void UInCashWnd::Search() {
                 found.push_back(item);
         }
     }
-    if (found.empty()) g_windowMgr.ErrorMsg(GetMsgStr(kCashNothingFoundMsg), 0, 1, 0, 0, "메시지", 280, 120);
+    if (found.empty())
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kCashNothingFoundMsg), 0, 1, 0, 0, "메시지", 280, 120);
     m_searchEdit->SetText("");
     SendMsg(this, kMsgCommand, kFirstCategoryId + kSearchCategory, 0, 0, 0);
 }

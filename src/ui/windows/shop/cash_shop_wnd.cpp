@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "platform/registry.h"
@@ -23,9 +24,7 @@
 namespace {
 
 constexpr uint16_t kCashCloseRequest = 0x84a;
-constexpr int kCashTitleMsg = 2071, kCashSearchMsg = 1095, kCashFirstCategoryTipMsg = 1846;
-constexpr int kCashBuyTipMsg = 1842, kCashEmptyTipMsg = 1843, kCashFirstPageTipMsg = 1844,
-              kCashLastPageTipMsg = 1845, kCashCloseTipMsg = 1299;
+constexpr int kCashFirstCategoryTipMsg = 1846;
 constexpr int kCashEditGrey = 215, kCashBarTop = 17, kCashBarLength = 463;
 constexpr char kCashBasicFolder[] = "유저인터페이스\\basic_interface\\";
 constexpr char kCashUiFolder[] = "유저인터페이스\\";
@@ -98,23 +97,26 @@ void UInCashWnd::OnCreate(int w, int h) {
 
 void UInCashWnd::MakeControls(int w, int h) {
     MakeCloseButton("Alt+X", 0);
-    const int titleWidth = GetTextWidth(GetMsgStr(kCashTitleMsg), 0, 0, 12, 0);
+    const int titleWidth = GetTextWidth(GetMsgStr(msg_texts::kCashSearchMsg), 0, 0, 12, 0);
     m_searchEdit = CashEdit(this, 64, 18, 20 + titleWidth, 22, 20);
     for (int n = 0; n < kCategories; ++n) {
         const std::string base = std::string(kCashBasicFolder) + kCashCategoryNames[n];
         const std::string looks[4] = {base + "b.bmp", base + "a.bmp", base + "a.bmp", base + "a.bmp"};
-        const int tip = n == kSearchCategory ? kCashSearchMsg : kCashFirstCategoryTipMsg + n;
+        const int tip = n == kSearchCategory ? msg_texts::kSearchText : kCashFirstCategoryTipMsg + n;
         m_categoryButtons[n] = CashButton(this, looks, kFirstCategoryId + n, 4, 74 + 45 * n, GetMsgStr(tip));
     }
-    CashPageButton(this, "NC_FirstPage", kFirstPageId, 203, h - 55, GetMsgStr(kCashFirstPageTipMsg));
+    CashPageButton(this, "NC_FirstPage", kFirstPageId, 203, h - 55,
+                   GetMsgStr(msg_texts::kCashFirstPageTipMsg));
     CashPageButton(this, "NC_PrevPage", kPrevPageId, 216, h - 55, "<=");
     CashPageButton(this, "NC_NextPage", kNextPageId, 276, h - 55, "=>");
-    CashPageButton(this, "NC_LastPage", kLastPageId, 290, h - 55, GetMsgStr(kCashLastPageTipMsg));
-    CashActionButton(this, "btn_buy", kBuyId, w - 150, h - 40, GetMsgStr(kCashBuyTipMsg), true);
-    CashActionButton(this, "btn_cancel", kEmptyCartId, w - 100, h - 40, GetMsgStr(kCashEmptyTipMsg), false);
-    CashActionButton(this, "btn_close", kIdCloseButton, w - 50, h - 40, GetMsgStr(kCashCloseTipMsg), false);
-    CashActionButton(this, "btn_find", kFindId, m_searchEdit->m_x + 64 + 10, 22, GetMsgStr(kCashSearchMsg),
-                     false);
+    CashPageButton(this, "NC_LastPage", kLastPageId, 290, h - 55, GetMsgStr(msg_texts::kCashLastPageTipMsg));
+    CashActionButton(this, "btn_buy", kBuyId, w - 150, h - 40, GetMsgStr(msg_texts::kCashBuyTipMsg), true);
+    CashActionButton(this, "btn_cancel", kEmptyCartId, w - 100, h - 40,
+                     GetMsgStr(msg_texts::kCashEmptyTipMsg), false);
+    CashActionButton(this, "btn_close", kIdCloseButton, w - 50, h - 40,
+                     GetMsgStr(msg_texts::kCashCloseTipMsg), false);
+    CashActionButton(this, "btn_find", kFindId, m_searchEdit->m_x + 64 + 10, 22,
+                     GetMsgStr(msg_texts::kSearchText), false);
     m_pointsEdit = CashEdit(this, 64, 14, 358, h - 38, 64);
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);

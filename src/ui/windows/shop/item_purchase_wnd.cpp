@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kPcCartMargin = 58, kPcEditMaxChars = 9;
 constexpr int kPcEditX = 110, kPcEditRise = 50, kPcHiddenAt = -100;
-constexpr int kPcCartTitleMsg = 166, kPcPointUseMsg = 1306, kPcPointWordMsg = 1307;
 constexpr int kPcIntoBuyCart = 1;
 constexpr uint16_t kPcCartStateOpen = 20700, kPcCartStateClose = 20701;
 
@@ -39,7 +39,7 @@ void UIItemPurchaseWnd::OnCreate(int w, int h) {
     AddChild(m_pointEdit);
     g_windowMgr.SetFocusEdit(m_pointEdit);
     m_okId = kCommitId;
-    m_totalText = AddCartControls(w, h, 160, GetMsgStr(kPcCartTitleMsg), "btn_buy");
+    m_totalText = AddCartControls(w, h, 160, GetMsgStr(msg_texts::kPcCartTitleMsg), "btn_buy");
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }
 
@@ -136,8 +136,8 @@ void UIItemPurchaseWnd::OnDraw() {
     if (m_h <= kFrameHeight) return;
     DrawRows();
     if (!m_pointMode) return;
-    const char* use = GetMsgStr(kPcPointUseMsg);
-    const char* word = GetMsgStr(kPcPointWordMsg);
+    const char* use = GetMsgStr(msg_texts::kFreeCashUseText);
+    const char* word = GetMsgStr(msg_texts::kCashText);
     TextOut(12, m_h - 48, use, 0, 0, 12, 0);
     TextOut(179, m_h - 48, word, 0, 0, 12, 0);
     FillRect(109, m_h - 51, 66, 18, 0xFF8E8E8E);

@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kScCartSellTitleMsg = 168, kScCartExchangeTitleMsg = 1569, kScExchangeQuestionMsg = 1584;
 constexpr int kScIntoSellCart = 2, kScIntoExchangeCart = 16;
 constexpr uint16_t kScSellOpen = 20750, kScSellClose = 20751;
 constexpr uint16_t kScExchangeOpen = 20800, kScExchangeClose = 20801, kScExchangeModeTag = 20802;
@@ -30,9 +30,9 @@ int UIItemSellWnd::ShopId() const {
 }
 
 void UIItemSellWnd::OnCreate(int w, int h) {
-    m_totalText =
-        AddCartControls(w, h, 90, GetMsgStr(m_isExchange ? kScCartExchangeTitleMsg : kScCartSellTitleMsg),
-                        m_isExchange ? "btn_exchange" : "btn_sell");
+    m_totalText = AddCartControls(
+        w, h, 90, GetMsgStr(m_isExchange ? msg_texts::kScCartExchangeTitleMsg : msg_texts::kForSaleTitleMsg),
+        m_isExchange ? "btn_exchange" : "btn_sell");
     if (!m_isExchange) m_totalText->SetText(shop_texts::TotalLine(0, "Zobe"), 0);
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }
@@ -80,7 +80,7 @@ void UIItemSellWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val
     }
     if (lists.GetSellCount() == 0) return;
     const int answer =
-        g_windowMgr.ErrorMsg(GetMsgStr(kScExchangeQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kMixConsumesQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120);
     Close(answer == kIdAnswerA);
 }
 

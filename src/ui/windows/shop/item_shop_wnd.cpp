@@ -7,6 +7,7 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
@@ -21,10 +22,8 @@
 namespace {
 
 constexpr int kSlListMargin = 46, kSlPointLine = 20, kSlCheckRise = 20, kSlCheckX = 12;
-constexpr int kSlShopTitleMsg = 167, kSlShopSellTitleMsg = 185, kSlShopBuyTitleMsg = 186,
-              kSlShopExchangeTitleMsg = 1568;
-constexpr int kSlQuickCaptionMsg = 295, kSlPointsMsg = 1210, kSlPortalPointsMsg = 1290,
-              kSlSecondPointsMsg = 1305;
+constexpr int kSlShopSellTitleMsg = 185, kSlShopBuyTitleMsg = 186, kSlShopExchangeTitleMsg = 1568;
+constexpr int kSlPointsMsg = 1210, kSlPortalPointsMsg = 1290, kSlSecondPointsMsg = 1305;
 constexpr int kSlBackFromBuyCart = 3, kSlBackFromSellCart = 4, kSlBackFromExchangeCart = 15;
 constexpr int kSlNameCut = 100, kSlPointsX = 12, kSlPointsRise = 21, kSlSecondPointsRise = 50;
 
@@ -40,12 +39,12 @@ std::string ShopPointsLine(int msg, const char* name, int32_t balance) {
 }  // namespace
 
 void UIItemShopWnd::OnCreate(int w, int h) {
-    AddTitle(70, GetMsgStr(kSlShopTitleMsg));
+    AddTitle(70, GetMsgStr(msg_texts::kSlShopTitleMsg));
     AddResizer(w, h, kCornerGrip);
     m_quickCheck = new UICheckBox;
     m_quickCheck->Create(200, 12);
     m_quickCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp", "유저인터페이스\\checkbox_0.bmp",
-                                       GetMsgStr(kSlQuickCaptionMsg));
+                                       GetMsgStr(msg_texts::kSlQuickCaptionMsg));
     m_quickCheck->m_id = kQuickId;
     m_quickCheck->Move(kSlCheckX, h - kSlCheckRise);
     m_quickCheck->m_state = g_windowMgr.m_itemShopOption ? 1 : 0;

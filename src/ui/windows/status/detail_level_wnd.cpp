@@ -8,6 +8,7 @@
 #include "context/options.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
@@ -71,7 +72,7 @@ void UIDetailLevelWnd::OnDraw() {
     const int top = DrawTitleBar(0, nullptr, 0);
     DrawBody(top > 0 ? top : 17, 0, nullptr);
     DrawButtonBar(2, 0, 1);
-    const char* caption = GetMsgStr(1484);
+    const char* caption = GetMsgStr(msg_texts::kGraphicsSettingsText);
     TextOut(17, 4, caption, 0, 0, 12, kDetailWhite);
     TextOut(16, 3, caption, 0, 0, 12, kDetailBlack);
     for (const DetailLabel& label : kDetailLabels)
