@@ -1,8 +1,8 @@
 // The whole client through the README's window roads, by the pointer on windows and their buttons:
 // talk to the guide, use an item from the inventory, record a walk with the recording window, buy a
-// single and a stackable good, sell the stackable, describe an item and equip one, and quit by the
-// Esc menu. The legs not played yet (the skill raise, the quest, the party, playback) wait in
-// window_roads_pending.keys, each ready to be appended to these keys.
+// single and a stackable good, sell the stackable, describe an item and equip one, quit by the Esc
+// menu, and play the recording back in a second start. The legs not played yet (the skill raise, the
+// quest, the party) wait in window_roads_pending.keys, each ready to be appended to these keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -190,4 +190,37 @@ TEST(WindowRoads, TheShopSellsASingleAndAStackableGoodAndTheEscMenuQuits) {
     EXPECT_EQ(sold, (std::vector<uint32_t>{2 | 12u << 16})) << "the twelve potions at index 2";
     EXPECT_EQ(equipped, (std::vector<uint32_t>{10})) << "the Knife at index 10";
     EXPECT_EQ(quits, 1);
+}
+
+namespace {
+
+// The replay list (186) of a second start with "Replay", its only file opened by a double click; the
+// control window (187) shows it held until its play button (359), and its end button (362) goes back
+// to the list.
+const char kPlaybackKeys[] =
+    "wait window 20\n"
+    "key Return\n"
+    "wait window 186\n"
+    "click window 186 60 135 double  # the only file of the list\n"
+    "wait window 187\n"
+    "click control 187 359\n"
+    "wait cell 80 83  # the recorded walk, at its pace\n"
+    "click control 187 362\n"
+    "wait window 186\n"
+    "close\n";
+
+}  // namespace
+
+TEST(WindowRoads, TheRecordingPlaysBackFromTheListInASecondStart) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+
+    DemoRoad road;
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kWindowRoadKeys.c_str()));
+    road.Stop();
+    ASSERT_TRUE(std::filesystem::exists(game / "Replay/roadwalk.qrp"));
+
+    // A played-back player asks for body sprites of its own: a missing one fails the run.
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kPlaybackKeys, "Replay"));
 }
