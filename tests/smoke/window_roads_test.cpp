@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client_process.h"
@@ -124,7 +125,7 @@ const std::string kSkillQuestPartyKeys =
     "click window 205 70 27 right  # on again\n"
     "click window 205 8 20\n"
     "click control 205 160\n"
-    "# party: the guide's friend invites the player, Enter joins, the party list opens\n"
+    "# party: Brin, a friend, invites the player, Enter joins, the party list opens\n"
     "key Return\n"
     "key End\n"
     "text party\n"
