@@ -27,6 +27,7 @@ void AddDemoGameTexts(std::vector<std::string>& texts) {
         // The friend and party list's buttons.
         {98, "Send a note"},
         {99, "Private chat"},
+        {100, "Information"},  // also the login's text for a billing kind it does not know
         {101, "Party settings"},
         {1626, "Actions locked: click to unlock"},
         {1627, "Click to lock actions"},
