@@ -1,13 +1,14 @@
 // The whole client through the README's window roads, by the pointer on windows and their buttons:
 // talk to the guide, use an item from the inventory, record a walk with the recording window, buy a
 // single and a stackable good, sell the stackable, describe an item and equip one, quit by the Esc
-// menu, and play the recording back in a second start. The legs not played yet (the skill raise, the
-// quest, the party) wait in window_roads_pending.keys, each ready to be appended to these keys.
+// menu, and play the recording back in a second start; raise a skill, switch a quest off and on and
+// join a party.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "client_process.h"
@@ -139,6 +140,42 @@ const std::string kShopKeys =
     "key Escape\n"
     "wait window 155\n"
     "click control 155 210\n";
+
+// A skill raised and applied, a quest switched off and on, a party joined. Window and button ids:
+// the strip's Skill (155), Quest (320) and Party (158) buttons; the skill window (37), the Slash's
+// icon in its tree at 156 52, its Apply 230 and close 160; the quest window (205), its first two
+// tabs (in progress, resting) at 8 20 and 8 56, the first row of a tab at 70 27, its close 160; the
+// party invitation (35); the party list (34).
+const std::string kSkillQuestPartyKeys =
+    std::string(kDemoAccountToMapKeys) +
+    "wait actor 110001\n"
+    "# skill raise: a click on a skill's icon plans one level, Apply asks, Enter agrees\n"
+    "click control 182 155\n"
+    "wait window 37\n"
+    "click window 37 156 52  # the Slash\n"
+    "click control 37 230\n"
+    "wait box\n"
+    "key Return\n"
+    "wait box 0\n"
+    "click control 37 160\n"
+    "# quest: a right click on a quest switches it between in progress and resting\n"
+    "click control 182 320\n"
+    "wait window 205\n"
+    "click window 205 70 27 right  # the Beetle Shells, off\n"
+    "click window 205 8 56  # the resting tab, where it went\n"
+    "click window 205 70 27 right  # on again\n"
+    "click window 205 8 20\n"
+    "click control 205 160\n"
+    "# party: Brin, a friend, invites the player, Enter joins, the party list opens\n"
+    "key Return\n"
+    "key End\n"
+    "text party\n"
+    "key Return\n"
+    "wait window 35\n"
+    "key Return\n"
+    "wait window 34\n"
+    "click control 182 158  # the list closed; the chat line stays open, unfocused\n"
+    "close\n";
 }  // namespace
 
 TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
@@ -222,4 +259,28 @@ TEST(WindowRoads, TheRecordingPlaysBackFromTheListInASecondStart) {
 
     // A played-back player asks for body sprites of its own: a missing one fails the run.
     ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kPlaybackKeys, "Replay"));
+}
+
+TEST(WindowRoads, ASkillIsRaisedAQuestSwitchedOffAndOnAndAPartyJoined) {
+    testing_support::TempDir game, home, work;
+    smoke::CopyDemoFolder(game.path());
+
+    DemoRoad road;
+    ASSERT_NO_FATAL_FAILURE(WriteClientInfo(game / "data/road_clientinfo.xml", road.account.Port()));
+    ASSERT_NO_FATAL_FAILURE(RunCleanly(game.path(), home.path(), work.path(), kSkillQuestPartyKeys.c_str()));
+    road.Stop();
+
+    // A raise (0x112) names its skill; a quest switch (0x2b6) its quest and the state asked for; the
+    // answer to the invitation (0x2c7) its party and a yes.
+    std::vector<uint16_t> raised;
+    std::vector<std::pair<uint32_t, int>> switched;
+    std::vector<int> answers;
+    for (const std::string& packet : road.map.script->Packets()) {
+        if (IdOf(packet) == 0x112 && packet.size() >= 4) raised.push_back(uint16_t(U32At(packet, 0) >> 16));
+        if (IdOf(packet) == 0x2b6 && packet.size() >= 7) switched.emplace_back(U32At(packet, 2), packet[6]);
+        if (IdOf(packet) == 0x2c7 && packet.size() >= 7) answers.push_back(packet[6]);
+    }
+    EXPECT_EQ(raised, std::vector<uint16_t>{2}) << "the Slash, once";
+    EXPECT_EQ(switched, (std::vector<std::pair<uint32_t, int>>{{7004, 0}, {7004, 1}}));
+    EXPECT_EQ(answers, std::vector<int>{1});
 }

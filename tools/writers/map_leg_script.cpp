@@ -354,6 +354,10 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (length < 8) return {};
             return chat_packets::Fixed(
                 0x999, 11, {{2, 2, uint32_t(packet[2] | packet[3] << 8)}, {4, 4, MapLegU32(packet + 4)}});
+        // A quest switched on or off is switched as asked.
+        case 0x2b6:
+            if (length < 7) return {};
+            return chat_packets::Fixed(0x2b7, 7, {{2, 4, MapLegU32(packet + 2)}, {6, 1, packet[6]}});
         // A drop is taken as asked: the pieces leave the inventory.
         case 0x8a3:
             if (length < 6) return {};
