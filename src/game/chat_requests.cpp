@@ -19,6 +19,8 @@
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -128,10 +130,10 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kAdminKickActor: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
         case mode_msgs::kAdminKickAll: SendBare(0x00CE); break;
         case mode_msgs::kEmotion:
-            if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.m_emotionLock &&
-                mode.m_clock() - mode.m_lastEmotionTime > kEmotionGapMs) {
-                mode.m_lastEmotionTime = mode.m_clock();
-                mode.m_emotionLock = 1;
+            if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.Chat().m_emotionLock &&
+                mode.m_clock() - mode.Chat().m_lastEmotionTime > kEmotionGapMs) {
+                mode.Chat().m_lastEmotionTime = mode.m_clock();
+                mode.Chat().m_emotionLock = 1;
                 PacketBuilder packet(0x00BF, 3);
                 packet.U8(2, static_cast<uint8_t>(m.a1));
                 SendRequest(packet);
@@ -142,7 +144,7 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
                           g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
                 SendBare(0x00C1);
             break;
-        case mode_msgs::kEmotionUnlock: mode.m_emotionLock = 0; break;
+        case mode_msgs::kEmotionUnlock: mode.Chat().m_emotionLock = 0; break;
         case mode_msgs::kPartyChat: SendGroupChat(*&mode, kPartyChat); break;
         case mode_msgs::kAdminSummon:
             if (m.a1) SendName(0x013F, Text(m.a1));
@@ -189,9 +191,9 @@ intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kAdminHide: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
         case mode_msgs::kShortenChatBan:
         case mode_msgs::kLengthenChatBan:
-            mode.SendMsg(mode_msgs::kMannerReport, mode.m_menuActorId,
+            mode.SendMsg(mode_msgs::kMannerReport, mode.Menus().m_menuActorId,
                          m.msg == mode_msgs::kShortenChatBan ? 0 : 1, m.a1, 0);
-            g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.m_menuActorId,
+            g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.Menus().m_menuActorId,
                                                                 static_cast<uint32_t>(m.a1));
             break;
         case mode_msgs::kAdminRemoveByAccount: SendU32(0x0843, DecimalArg(m.a1)); break;

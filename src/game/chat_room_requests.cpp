@@ -7,6 +7,7 @@
 #include "core/mode_msgs.h"
 #include "game/chat_room_state.h"
 #include "game/game_mode.h"
+#include "game/mode_chat_rooms.h"
 #include "game/mode_msg_rows.h"
 #include "game/replay_hook_steps.h"
 #include "game/request_sender.h"
@@ -29,22 +30,23 @@ intptr_t ChatRoomRequest(CGameMode& mode, const ModeMsg& m) {
             const auto& room = *reinterpret_cast<const ChatRoomRecord*>(m.a1);
             StoreChatRoom(mode, room);
             RecordServerWindowAnswer(mode);
-            const size_t length = mode.m_chatRoomTitle.size() + 15;
+            const size_t length = mode.ChatRooms().m_chatRoomTitle.size() + 15;
             if ((m.msg == mode_msgs::kChangeChatRoom && !roomOpen) || length > kMaxRoomPacket) return 0;
             PacketBuilder packet(m.msg == mode_msgs::kMakeChatRoom ? 0x00D5 : 0x00DE, length);
             packet.U16(2, static_cast<uint16_t>(length));
             packet.U16(4, static_cast<uint16_t>(room.maximum));
             packet.U8(6, static_cast<uint8_t>(room.kind));
-            packet.Text(7, mode.m_chatRoomPassword, kPasswordField);
-            packet.Text(15, mode.m_chatRoomTitle, mode.m_chatRoomTitle.size());
+            packet.Text(7, mode.ChatRooms().m_chatRoomPassword, kPasswordField);
+            packet.Text(15, mode.ChatRooms().m_chatRoomTitle, mode.ChatRooms().m_chatRoomTitle.size());
             SendRequest(packet);
             return 0;
         }
         case mode_msgs::kJoinChatRoom: {
-            if (mode.m_clock() - mode.m_lastChatJoinTime > kJoinGapMs) mode.m_chatJoinPending = 0;
-            if (roomOpen || mode.m_chatJoinPending) return 0;
-            mode.m_chatJoinPending = 1;
-            mode.m_lastChatJoinTime = mode.m_clock();
+            if (mode.m_clock() - mode.ChatRooms().m_lastChatJoinTime > kJoinGapMs)
+                mode.ChatRooms().m_chatJoinPending = 0;
+            if (roomOpen || mode.ChatRooms().m_chatJoinPending) return 0;
+            mode.ChatRooms().m_chatJoinPending = 1;
+            mode.ChatRooms().m_lastChatJoinTime = mode.m_clock();
             PacketBuilder packet(0x00D9, 14);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             if (m.a2) packet.Text(6, reinterpret_cast<const char*>(m.a2), kPasswordField);

@@ -13,6 +13,7 @@
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
@@ -136,7 +137,7 @@ intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
         }
         case mode_msgs::kRequestEmblem: {
             if (m.a1 == 0) return 0;
-            mode.m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
+            mode.Names().m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
             if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
             PacketBuilder packet(0x0151, 6);
             packet.U32(2, static_cast<uint32_t>(m.a1));

@@ -12,6 +12,7 @@
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
+#include "game/mode_item_requests.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
@@ -56,15 +57,15 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kEndDrag: CancelDrag(mode); break;
         case mode_msgs::kEquipItem: EquipItem(mode, m); break;
         case mode_msgs::kDropDraggedItem:
-            mode.SendMsg(mode_msgs::kDropItem, mode.m_drag.m_id, m.a1, 0, 0);
+            mode.SendMsg(mode_msgs::kDropItem, mode.Items().m_drag.m_id, m.a1, 0, 0);
             break;
         case mode_msgs::kUseItem: UseItem(mode, m); break;
         case mode_msgs::kWearAmmunition:
-            mode.m_lastItemActionTime = mode.m_clock();
+            mode.Items().m_lastItemActionTime = mode.m_clock();
             SendPlainRow(kItemRows, m);
             break;
         case mode_msgs::kUseItemOnOther:
-            mode.m_cardItemIndex = static_cast<int32_t>(m.a1);
+            mode.Items().m_cardItemIndex = static_cast<int32_t>(m.a1);
             SendPlainRow(kItemRows, m);
             break;
         case mode_msgs::kMakeItem: {
@@ -80,10 +81,10 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
         }
         case mode_msgs::kDragMaterial: {
             ResetDragRecord(mode);
-            mode.m_drag.m_source = 14;
+            mode.Items().m_drag.m_source = 14;
             const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-            mode.m_drag.m_name = name;
-            mode.m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
+            mode.Items().m_drag.m_name = name;
+            mode.Items().m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
             break;
         }
         case mode_msgs::kRepairItem: {
@@ -105,9 +106,9 @@ intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
 
 // The 2000 ms and the busy state were the message's guards.
 void DropItem(CGameMode& mode, const ModeMsg& m) {
-    if (!mode.m_useItemPending && !mode.m_dropItemPending && m.a1 != 0) {
-        mode.m_dropItemPending = 1;
-        mode.m_lastItemActionTime = mode.m_clock();
+    if (!mode.Items().m_useItemPending && !mode.Items().m_dropItemPending && m.a1 != 0) {
+        mode.Items().m_dropItemPending = 1;
+        mode.Items().m_lastItemActionTime = mode.m_clock();
         PacketBuilder packet(0x08A3, 6);
         packet.U16(2, static_cast<uint16_t>(m.a1));
         packet.U16(4, static_cast<uint16_t>(m.a2));
@@ -117,8 +118,8 @@ void DropItem(CGameMode& mode, const ModeMsg& m) {
 }
 
 void CancelDrag(CGameMode& mode) {
-    if (GetReplayMgr()->IsPlayingBack() && mode.m_dropAllowed) return;
-    mode.m_drag.m_source = mode.m_drag.m_id = mode.m_drag.m_value = 0;
+    if (GetReplayMgr()->IsPlayingBack() && mode.Items().m_dropAllowed) return;
+    mode.Items().m_drag.m_source = mode.Items().m_drag.m_id = mode.Items().m_drag.m_value = 0;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) amount->SetShow(0);
 }
 
@@ -131,7 +132,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
         ChatLineInRed(699);
         return;
     }
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
         if (UIWindow* confirm = g_windowMgr.MakeWindow(window_ids::kYourItemWnd))
             confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
@@ -142,7 +143,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
 
 // The trade window, the 2000 ms and the busy state were the message's guards.
 void UseItem(CGameMode& mode, const ModeMsg& m) {
-    if (mode.m_useItemPending || mode.m_dropItemPending || m.a1 == 0) return;
+    if (mode.Items().m_useItemPending || mode.Items().m_dropItemPending || m.a1 == 0) return;
     const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1));
     const CGameActor* player = mode.GetPlayer();
     if (player) {
@@ -155,8 +156,8 @@ void UseItem(CGameMode& mode, const ModeMsg& m) {
             return;
         }
     }
-    mode.m_useItemPending = 1;
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_useItemPending = 1;
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     PacketBuilder packet(0x0439, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, g_clientContext.PlayerStatus().m_accountId);
@@ -168,7 +169,7 @@ intptr_t MsgTakeOffItem(CGameMode& mode, const ModeMsg& m) {
     if (m.a2 != 0) return 0;
     const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(static_cast<int>(m.a1));
     if (item.m_itemIndex == 0 || item.m_num <= 0) return 0;
-    mode.m_lastTakeOffTime = mode.m_clock();
+    mode.Items().m_lastTakeOffTime = mode.m_clock();
     PacketBuilder packet(0x00AB, 4);
     packet.U16(2, static_cast<uint16_t>(item.m_itemIndex));
     SendRequest(packet);

@@ -6,7 +6,10 @@
 #include "actor/game_actor.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/plain_requests.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -36,8 +39,8 @@ intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
             if (CGameActor* player = mode.GetPlayer())
                 player->SendMsg(nullptr, actor_msgs::kStand, 0, 0, 0, 0);
             if (npc.job == kWalkBlockingJob) {
-                if (mode.m_walkBlocked == 1) return 0;
-                mode.m_walkBlocked = 1, mode.m_walkBlockTime = mode.m_clock();
+                if (mode.Walk().m_walkBlocked == 1) return 0;
+                mode.Walk().m_walkBlocked = 1, mode.Walk().m_walkBlockTime = mode.m_clock();
             }
             PacketBuilder packet(0x0090, 7);
             packet.U32(2, npc.npcId);
@@ -47,12 +50,12 @@ intptr_t NpcRequest(CGameMode& mode, const ModeMsg& m) {
         }
         case mode_msgs::kStatusRequest:
         case mode_msgs::kRaiseStatus:
-            if (mode.m_statusRequestPending) return 0;
-            mode.m_statusRequestPending = 1;
-            if (mode.m_uiBusyB) return 0;
+            if (mode.Raises().m_statusRequestPending) return 0;
+            mode.Raises().m_statusRequestPending = 1;
+            if (mode.Menus().m_uiBusyB) return 0;
             break;
         case mode_msgs::kEndNpcTalk:
-            mode.m_uiBusyA = 0;
+            mode.Menus().m_uiBusyA = 0;
             g_windowMgr.DeleteWindow(16);
             g_windowMgr.DeleteWindow(17);
             break;

@@ -12,6 +12,7 @@
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
@@ -106,8 +107,8 @@ intptr_t PartyRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kAnswerCouple:
         case mode_msgs::kAnswerAdoption: {
             PacketBuilder packet(m.msg == mode_msgs::kAnswerCouple ? 0x01E3 : 0x01F7, 14);
-            packet.U32(2, mode.m_proposalIds[0]);
-            packet.U32(6, mode.m_proposalIds[1]);
+            packet.U32(2, mode.Menus().m_proposalIds[0]);
+            packet.U32(6, mode.Menus().m_proposalIds[1]);
             packet.U32(10, static_cast<uint32_t>(m.a2));
             SendRequest(packet);
             return 0;

@@ -9,6 +9,7 @@
 #include "core/mode_msgs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -55,7 +56,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             const size_t length = list.size() * 4 + 4;
             // Too long a list stays for the player to shorten.
             if (length > kMaxShopPacket) return 0;
-            if (!list.empty() && !mode.m_uiBusyB) {
+            if (!list.empty() && !mode.Menus().m_uiBusyB) {
                 PacketBuilder packet(buying ? 0x00C8 : 0x00C9, length);
                 packet.U16(2, static_cast<uint16_t>(length));
                 PutEntries(packet, 4, list, buying ? CountAndId : IndexAndCount);
@@ -66,7 +67,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
         }
         case mode_msgs::kChooseSell:
         case mode_msgs::kChooseBuy: {
-            if (mode.m_uiBusyB) return 0;
+            if (mode.Menus().m_uiBusyB) return 0;
             PacketBuilder packet(0x00C5, 7);
             packet.U32(2, static_cast<uint32_t>(m.a1));
             packet.U8(6, m.msg == mode_msgs::kChooseSell ? 1 : 0);
@@ -79,11 +80,11 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
             if (answerDue == 0) return 0;
             if (m.a1 == 1 && int32_t(mode.m_clock() - answerDue) < 0) return 0;
             answerDue = 0;
-            mode.m_uiBusyA = 0;
+            mode.Menus().m_uiBusyA = 0;
             return 1;
         case mode_msgs::kLeaveShops:
         case mode_msgs::kLeaveVendingShops:
-            mode.m_uiBusyA = 0;
+            mode.Menus().m_uiBusyA = 0;
             answerDue = 0;
             for (int id : m.msg == mode_msgs::kLeaveShops ? std::span<const int>(kShopWnds)
                                                           : std::span<const int>(kVendingWnds))
@@ -93,7 +94,7 @@ intptr_t ShopRequest(CGameMode& mode, const ModeMsg& m) {
         case mode_msgs::kBuyForPoints: {
             const std::vector<InventoryItem>& list = lists.m_purchaseList;
             const size_t length = list.size() * 4 + 10;
-            if (!list.empty() && !mode.m_uiBusyB && length < kMaxShopPacket) {
+            if (!list.empty() && !mode.Menus().m_uiBusyB && length < kMaxShopPacket) {
                 PacketBuilder packet(0x0288, length);
                 packet.U16(2, static_cast<uint16_t>(length));
                 packet.U32(4, static_cast<uint32_t>(m.a1));

@@ -22,6 +22,8 @@
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_map_marks.h"
 #include "game/packed_cells.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -213,7 +215,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     const bool move = l.family == appearance::Family::Move;
     const bool typeRule = l.rules & appearance::kTypeRule;
     if (l.nameAt && p.size() > l.nameAt) {
-        std::string& name = mode.m_actorNames[id];
+        std::string& name = mode.Names().m_actorNames[id];
         if (!move || name.empty()) name = TextAt(p, l.nameAt, p.size() - l.nameAt);
     }
     if (move) g_clientContext.PlayerStatus().SyncServerTime(v.moveTime);
@@ -247,7 +249,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
             !CJobRules::IsStateBit6(static_cast<uint32_t>(v.effect)))
             actor->LaunchEffectObject(effect_ids::kAppearing);
         if ((l.rules & appearance::kMarked) &&
-            (mode.m_partyMarks.contains(id) || mode.m_guildMarks.contains(id)))
+            (mode.Marks().m_partyMarks.contains(id) || mode.Marks().m_guildMarks.contains(id)))
             actor->SetPendingValue(1);
     }
     if (typeRule) SetCompanionInView(mode, id, v.type);
@@ -282,7 +284,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     }
 
     if (move && (l.rules & appearance::kMarked) && actor->m_isMarked)
-        for (auto* marks : {&mode.m_partyMarks, &mode.m_guildMarks})
+        for (auto* marks : {&mode.Marks().m_partyMarks, &mode.Marks().m_guildMarks})
             if (auto it = marks->find(id); it != marks->end()) {
                 it->second.x = v.dstX;
                 it->second.y = v.dstY;

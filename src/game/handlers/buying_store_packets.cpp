@@ -20,6 +20,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
@@ -123,7 +124,7 @@ void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     nw::Send(store, nw::kRefreshMsg);
     nw::Send(store, nw::kShopModeMsg, 0);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 8));
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnBuyingStoreSign(HandlerContext& ctx, Packet p) {
@@ -153,7 +154,7 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
     nw::Send(sell, nw::kRefreshMsg);
     nw::Send(sell, nw::kSetNpcMsg, ownerId, U32At(p, 8));
     nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), nw::kRefreshMsg);
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {

@@ -12,6 +12,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -78,7 +80,7 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     for (const ObtainedLayout& row : kObtainedLayouts)
         if (row.id == id) layout = &row;
     if (!layout) return;
-    mode.m_pickRequests.clear();
+    mode.Items().m_pickRequests.clear();
     InventoryItem item;
     item.m_itemIndex = U16At(p, 2);
     item.m_num = U16At(p, 4);
@@ -102,8 +104,8 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
                               ? item.m_num - lists.GetInventoryItem(item.m_itemIndex).m_num
                               : item.m_num;
         ShowObtained(item, shown);
-        if (mode.m_tradeOpen) {
-            mode.m_tradeOpen = 0;
+        if (mode.Trade().m_tradeOpen) {
+            mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().CommitPendingItems();
         }
         lists.UpdateInventoryItem(item);

@@ -16,6 +16,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
 #include "net/packet_fields.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -119,7 +120,7 @@ void OnIdentifyList(HandlerContext&, Packet p) {
 void OnCardCompositionList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     UIWindow* window = ClearedWindow(window_ids::kItemCompositionWnd);
-    SvcSend(window, kSvcCardMsg, mode.m_cardItemIndex);
+    SvcSend(window, kSvcCardMsg, mode.Items().m_cardItemIndex);
     SendCandidates(window, p);
 }
 

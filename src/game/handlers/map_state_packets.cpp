@@ -27,6 +27,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_music.h"
 #include "game/overlays.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
@@ -181,7 +182,7 @@ void OnChangeBgm(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 2, 24);
     if (!Flags().m_isBgmOn || !IsPlainName(name)) return;
     PlayBgm("bgm\\" + name + ".mp3", 1);
-    mode.m_bgmChangePending = 1;
+    mode.Music().m_bgmChangePending = 1;
 }
 
 void OnBattleScores(HandlerContext& ctx, Packet p) {

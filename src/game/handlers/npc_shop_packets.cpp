@@ -12,6 +12,7 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -38,7 +39,7 @@ void ShowShop(intptr_t mode, int cartWnd) {
 
 void OnShopChoice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
     nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
     for (int id : {window_ids::kItemShopWnd, window_ids::kItemPurchaseWnd, window_ids::kItemSellWnd})
         ctx.windows.DeleteWindow(id);

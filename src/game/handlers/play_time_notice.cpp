@@ -5,6 +5,7 @@
 #include "context/login_values.h"
 #include "game/game_mode.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_name_balloons.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
 
@@ -17,11 +18,11 @@ constexpr uint32_t kPlayTimeColour = 0x62B0FF;
 }  // namespace
 
 UITransBalloonText* FillNoticeBalloon(CGameMode& mode) {
-    return FillTopBalloon(mode, mode.m_broadcastBalloon, mode.m_broadcastBalloonTime);
+    return FillTopBalloon(mode, mode.Balloons().m_broadcastBalloon, mode.Balloons().m_broadcastBalloonTime);
 }
 
 void ExpireNoticeBalloon(CGameMode& mode) {
-    ExpireTopBalloon(mode, mode.m_broadcastBalloon, mode.m_broadcastBalloonTime);
+    ExpireTopBalloon(mode, mode.Balloons().m_broadcastBalloon, mode.Balloons().m_broadcastBalloonTime);
 }
 
 void WarnPlayTime(CGameMode& mode) {

@@ -14,6 +14,7 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -53,7 +54,7 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
     }
     shop_records::AddBuyRecords(p, kPointListHeader);
     StoreBalances(p, 4);
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
     nw::Send(shop, nw::kShopModeMsg, 0, 1);
     nw::Send(shop, nw::kRefreshMsg);

@@ -16,6 +16,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -88,13 +90,13 @@ void OnTradeItemAdded(HandlerContext& ctx, Packet p) {
 
 void OnItemRemoved7FA(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (mode.m_tradeOpen) {
-        mode.m_tradeOpen = 0;
+    if (mode.Trade().m_tradeOpen) {
+        mode.Trade().m_tradeOpen = 0;
         ctx.client.EquipmentSets().CommitPendingItems();
     }
     ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 4), U16At(p, 6));
-    mode.m_dropItemPending = 0;
-    mode.m_itemMoveReady = 1;
+    mode.Items().m_dropItemPending = 0;
+    mode.Items().m_itemMoveReady = 1;
 }
 
 void OnRentalTimeLeft(HandlerContext&, Packet p) {

@@ -17,6 +17,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_chat.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -68,7 +69,7 @@ void FailureLine(const std::string& text) { hc::Line(text, kFailureColour, kSkil
 void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
     std::vector<int> messages;
     if (skillId == 1) {
-        if (detail == 1) game.m_emotionLock = 0;
+        if (detail == 1) game.Chat().m_emotionLock = 0;
         if (detail >= 0 && detail <= 6)
             messages = {159 + detail};
         else if (detail == 7)

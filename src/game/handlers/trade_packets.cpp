@@ -17,6 +17,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -44,8 +46,8 @@ void OnTradeRequest(HandlerContext& ctx, Packet p) {
         return;
     }
     const bool newer = U16At(p, 0) == 0x1f4;
-    mode.m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
-    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.m_tradePartnerName,
+    mode.Trade().m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
+    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.Trade().m_tradePartnerName,
                     newer ? U32At(p, 26) : 0, newer ? U16At(p, 30) : 0);
 }
 
@@ -56,12 +58,12 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
     switch (answer) {
         case kAccepted: {
             mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
-            mode.m_tradeOpen = 1;
+            mode.Trade().m_tradeOpen = 1;
             CEquipmentSets& sets = ctx.client.EquipmentSets();
             sets.ClearExchangeItems();
             sets.ClearPartnerExchangeItems();
             ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
-            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.m_tradePartnerName,
+            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.Trade().m_tradePartnerName,
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
@@ -72,15 +74,15 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
         case kNotNowAnswer:
             if (!newer) return;
             hc::BringUp();
-            return hc::Line(FormatMsgText(GetMsgStr(1708), {mode.m_tradePartnerName}), kTradeRed);
+            return hc::Line(FormatMsgText(GetMsgStr(1708), {mode.Trade().m_tradePartnerName}), kTradeRed);
         default: return;
     }
 }
 
 void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeAddPending = 0;
-    mode.m_itemMoveReady = 1;
+    mode.Trade().m_tradeAddPending = 0;
+    mode.Items().m_itemMoveReady = 1;
     const int index = U16At(p, 2);
     switch (U8At(p, 4)) {
         case 0: break;
@@ -90,10 +92,10 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
         default: return;
     }
     CEquipmentSets& sets = ctx.client.EquipmentSets();
-    const auto amount = int32_t(mode.m_lastTradeAmount);
+    const auto amount = int32_t(mode.Trade().m_lastTradeAmount);
     if (index == 0) {
         uint32_t& money = ctx.client.PlayerStatus().m_money;
-        money -= std::min(money, mode.m_lastTradeAmount);
+        money -= std::min(money, mode.Trade().m_lastTradeAmount);
         ctx.client.InvalidateWindows();
         sets.SetExchangeAmount(amount + sets.GetExchangeAmount());
         return;
@@ -114,11 +116,11 @@ void OnTradeLocked(HandlerContext& ctx, Packet p) {
 
 void OnTradeCancelled(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeAddPending = 0;
+    mode.Trade().m_tradeAddPending = 0;
     mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
-    mode.m_tradeOpen = 0;
+    mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().ApplyExchangeItems();
     hc::MsgLine(74, kTradeRed);
 }
@@ -131,7 +133,7 @@ void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0: return hc::Line(GetMsgStr(75), kTradeDoneColour);
         case 1:
-            mode.m_tradeOpen = 0;
+            mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().ApplyExchangeItems();
             return hc::Line(GetMsgStr(76), kTradeRed);
         default: return;
@@ -140,7 +142,7 @@ void OnTradeCompleted(HandlerContext& ctx, Packet p) {
 
 void OnTradeCommit(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeOpen = 0;
+    mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().CommitPendingItems();
 }
 

@@ -19,6 +19,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
@@ -98,7 +99,7 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kMerchantItemPurchaseWnd);
     nw::Send(cart, nw::kRefreshMsg);
     nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
@@ -119,7 +120,7 @@ void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemMyShopWnd);
     nw::Send(shop, nw::kRefreshMsg);
     nw::Send(shop, nw::kShopModeMsg, 0);
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnVendingBuyResult(HandlerContext&, Packet p) {

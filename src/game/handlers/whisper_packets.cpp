@@ -15,6 +15,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_chat.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -110,13 +111,14 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
 void OnWhisperResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 2);
-    const std::string target = mode.m_lastWhisperName;
+    const std::string target = mode.Chat().m_lastWhisperName;
     if (result == 0) {
-        if (RouteToWhisperWnd(target, OwnName() + " : " + mode.m_lastWhisperText, kSentWhisperWndColour))
+        if (RouteToWhisperWnd(target, OwnName() + " : " + mode.Chat().m_lastWhisperText,
+                              kSentWhisperWndColour))
             return;
         const bool known = UIWindowMgr::IsNameListed(target) || IsMemberName(target) || target == OwnName();
         const std::string line =
-            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.m_lastWhisperText;
+            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.Chat().m_lastWhisperText;
         if (!TakeSilentAnswer()) {
             hc::BringUp();
             hc::Line(line, kWhisperLineColour, kWhisperKind, target.c_str());
@@ -134,16 +136,16 @@ void OnWhisperResult(HandlerContext& ctx, Packet p) {
 
 void OnWhisperRefuseResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_ignoreRequested = 0;
+    mode.Chat().m_ignoreRequested = 0;
     hc::BringUp();
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 2) return;
-    hc::Line(mode.m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
+    hc::Line(mode.Chat().m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
 }
 
 void OnWhisperRefuseAllResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_ignoreRequested = 0;
+    mode.Chat().m_ignoreRequested = 0;
     hc::BringUp();
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 1) return;
