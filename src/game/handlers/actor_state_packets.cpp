@@ -39,7 +39,7 @@ constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
-bool IsOwnId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accountId; }
+bool IsOwnId(HandlerContext& ctx, uint32_t id) { return id == ctx.client.PlayerStatus().m_accountId; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
-    if (IsOwnId(id)) mode.Menus().m_talkingNpcId = 0;
+    if (IsOwnId(ctx, id)) mode.Menus().m_talkingNpcId = 0;
 }
 
 void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
@@ -104,7 +104,7 @@ void OnItemUsedBy(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2), itemId = U16At(p, 4), countLeft = U16At(p, 10);
     const uint32_t id = U32At(p, 6);
     const bool succeeded = U8At(p, 12) != 0;
-    if (IsOwnId(id)) {
+    if (IsOwnId(ctx, id)) {
         mode.Items().m_useItemPending = 0;
         CItemLists& items = ctx.client.ItemLists();
         const InventoryItem entry = items.GetInventoryItem(index);

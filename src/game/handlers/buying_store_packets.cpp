@@ -54,12 +54,14 @@ std::vector<InventoryItem> StoreRecords(CGameMode::Packet p, size_t header) {
     return items;
 }
 
-void StoreBox(const std::string& text) { g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120); }
+void StoreBox(HandlerContext& ctx, const std::string& text) {
+    ctx.windows.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
+}
 
 // What the weights exceed, as the server's total (in tenths) plus what is carried over 90 percent
 // of the limit; kept within the int range before it is truncated.
-int32_t ExcessWeight(int32_t totalWeight) {
-    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+int32_t ExcessWeight(HandlerContext& ctx, int32_t totalWeight) {
+    const CPlayerStatus& status = ctx.client.PlayerStatus();
     const double excess = totalWeight / 10 + double(status.m_weight) - status.m_maxWeight * 0.9;
     return int32_t(std::clamp<double>(excess, INT32_MIN, INT32_MAX));
 }
@@ -73,10 +75,10 @@ std::string HeldName(const InventoryItem& item) {
     return item.m_itemIndex ? item.GetDisplayName() : std::string();
 }
 
-void CloseVisitedStore() {
+void CloseVisitedStore(HandlerContext& ctx) {
     for (int id : {window_ids::kBuyingStoreShopWnd, window_ids::kBuyingStoreSellWnd,
                    window_ids::kBuyingStoreMirrorSellListWnd})
-        g_windowMgr.DeleteWindow(id);
+        ctx.windows.DeleteWindow(id);
 }
 
 }  // namespace
@@ -93,7 +95,7 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
         ctx.windows.MakeWindow(window_ids::kBuyingStoreMakeWnd);
         return;
     }
-    StoreBox(GetMsgStr(587));
+    StoreBox(ctx, GetMsgStr(587));
     mode.SendMsg(mode_msgs::kGiveUpBuyingStore, 0, 0, 0, 0);
 }
 
@@ -105,7 +107,7 @@ void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
             return;
-        case 2: return StoreBox(FormatMsgText(GetMsgStr(1742), {ExcessWeight(S32At(p, 4))}));
+        case 2: return StoreBox(ctx, FormatMsgText(GetMsgStr(1742), {ExcessWeight(ctx, S32At(p, 4))}));
         case 8: return hc::MsgLine(1797, kStoreFailColour);
         default: return;
     }
@@ -196,7 +198,7 @@ void OnSellToBuyingStoreFailed(HandlerContext& ctx, Packet p) {
         case 7: hc::MsgLine(1745, kStoreFailColour); break;
         default: break;
     }
-    CloseVisitedStore();
+    CloseVisitedStore(ctx);
 }
 
 PacketRows BuyingStorePacketRows() {

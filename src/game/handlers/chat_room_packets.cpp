@@ -45,14 +45,14 @@ ChatRoomRecord ShownRoom(CGameMode::Packet p) {
     return room;
 }
 
-UIChatRoomWnd* RoomWindow() {
-    return dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(window_ids::kChatRoomWnd));
+UIChatRoomWnd* RoomWindow(HandlerContext& ctx) {
+    return dynamic_cast<UIChatRoomWnd*>(ctx.windows.GetWindow(window_ids::kChatRoomWnd));
 }
 
 // Made when missing: the room window's record with the member count of the packet.
-UIChatRoomWnd* RecountRoom(int32_t count) {
-    g_windowMgr.MakeWindow(window_ids::kChatRoomWnd);
-    UIChatRoomWnd* window = RoomWindow();
+UIChatRoomWnd* RecountRoom(HandlerContext& ctx, int32_t count) {
+    ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
+    UIChatRoomWnd* window = RoomWindow(ctx);
     if (!window) return nullptr;
     ChatRoomRecord room = window->m_room;
     room.current = count;
@@ -60,9 +60,9 @@ UIChatRoomWnd* RecountRoom(int32_t count) {
     return window;
 }
 
-void CloseRoomWindows() {
-    g_windowMgr.DeleteWindow(window_ids::kChatRoomWnd);
-    g_windowMgr.DeleteWindow(window_ids::kChatRoomChangeWnd);
+void CloseRoomWindows(HandlerContext& ctx) {
+    ctx.windows.DeleteWindow(window_ids::kChatRoomWnd);
+    ctx.windows.DeleteWindow(window_ids::kChatRoomChangeWnd);
 }
 
 }  // namespace
@@ -91,8 +91,8 @@ void OnChatRoomDestroyed(HandlerContext& ctx, Packet p) {
     const uint32_t roomId = U32At(p, 2);
     if (CGameActor* actor = mode.FindActor(mode.ChatRooms().m_chatRoomOwners[roomId]))
         actor->SendMsg(nullptr, actor_msgs::kDropChatRoomTitle, 0, 0, 0, 0);
-    const UIChatRoomWnd* window = RoomWindow();
-    if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows();
+    const UIChatRoomWnd* window = RoomWindow(ctx);
+    if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows(ctx);
 }
 
 void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
@@ -157,8 +157,8 @@ void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
     StoreChatRoom(mode, room);
 }
 
-void OnChatRoomJoined(HandlerContext&, Packet p) {
-    UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
+void OnChatRoomJoined(HandlerContext& ctx, Packet p) {
+    UIChatRoomWnd* window = RecountRoom(ctx, U16At(p, 2));
     if (!window) return;
     const std::string name = TextAt(p, 4, kRoomNameBytes);
     window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), 1, 0, 0);
@@ -168,10 +168,10 @@ void OnChatRoomJoined(HandlerContext&, Packet p) {
 void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 4, kRoomNameBytes);
     if (name == ctx.client.PlayerName().GetPlayerName()) {
-        CloseRoomWindows();
+        CloseRoomWindows(ctx);
         return;
     }
-    UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
+    UIChatRoomWnd* window = RecountRoom(ctx, U16At(p, 2));
     if (!window) return;
     window->SendMsg(nullptr, kRoomRemoveMsg, Arg(name.c_str()), 0, 0, 0);
     const uint8_t how = U8At(p, 28);

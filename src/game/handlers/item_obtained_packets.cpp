@@ -46,10 +46,10 @@ bool KeepsLocation(uint32_t type) {
     return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
 }
 
-void ShowObtained(const InventoryItem& item, int amount) {
+void ShowObtained(HandlerContext& ctx, const InventoryItem& item, int amount) {
     const std::string line = FormatMsgText(GetMsgStr(kObtainedMsg), {item.GetDisplayName(), amount});
     hc::Line(line, kObtainedColour, kObtainedLineKind);
-    UIWindow* notice = g_windowMgr.MakeWindow(window_ids::kNotifyItemObtainWnd);
+    UIWindow* notice = ctx.windows.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
     notice->SendMsg(nullptr, kNoticeIdentifiedMsg, item.m_isIdentified, 0, 0, 0);
     // Not money: the count, then the item id text.
@@ -97,13 +97,13 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     if (result == 0) {
         lists.AddInventoryItem(item);
-        ShowObtained(item, item.m_num);
+        ShowObtained(ctx, item, item.m_num);
     } else if (result == 3) {
         if (!KeepsLocation(item.m_type)) item.m_location = 0;
         const int shown = lists.HasInventoryIndex(item.m_itemIndex)
                               ? item.m_num - lists.GetInventoryItem(item.m_itemIndex).m_num
                               : item.m_num;
-        ShowObtained(item, shown);
+        ShowObtained(ctx, item, shown);
         if (mode.Trade().m_tradeOpen) {
             mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().CommitPendingItems();

@@ -24,7 +24,7 @@ constexpr size_t kOpenMailTextAt = 99;
 constexpr size_t kOpenMailTextBuffer = 600;
 constexpr uint32_t kMailDeletedColour = 0xFFFFFF, kMailKeptColour = 255;
 
-MailAuctionLists& MailView() { return g_clientContext.WindowStates().m_mailAuction; }
+MailAuctionLists& MailView(HandlerContext& ctx) { return ctx.client.WindowStates().m_mailAuction; }
 
 OpenMail ReadOpenMail(CGameMode::Packet p) {
     OpenMail mail;
@@ -48,7 +48,7 @@ OpenMail ReadOpenMail(CGameMode::Packet p) {
 
 // The opened mail and a deletion's result (handlers/mail_view_packets.cpp).
 void OnMailContent(HandlerContext& ctx, Packet p) {
-    MailAuctionLists& mail = MailView();
+    MailAuctionLists& mail = MailView(ctx);
     mail.openMail = ReadOpenMail(p);
     // A text that would not leave room for the buffer's zero is cut.
     const std::string text = TextAt(p, kOpenMailTextAt, kOpenMailTextBuffer - 1);
@@ -58,14 +58,14 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
     MailEntry* listed = mail.FindMail(mail.openMail.mailId);
     if (!listed) return;
     listed->ReadFlag() = 1;
-    handler_mail::RefreshMailList();
+    handler_mail::RefreshMailList(ctx);
 }
 
 void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
     if (S16At(p, 6) != 0) return handler_chat::Line(GetMsgStr(1039), kMailKeptColour);
     handler_chat::Line(GetMsgStr(1038), kMailDeletedColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
-    if (MailView().EraseMail(S32At(p, 2))) handler_mail::RefreshMailList();
+    if (MailView(ctx).EraseMail(S32At(p, 2))) handler_mail::RefreshMailList(ctx);
 }
 
 PacketRows MailViewPacketRows() {

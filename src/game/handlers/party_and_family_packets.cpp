@@ -96,7 +96,7 @@ void OnPartyInvitation(HandlerContext& ctx, Packet p) {
 void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
-    handler_community::RedrawPartySettingWnd();
+    handler_community::RedrawPartySettingWnd(ctx);
     hc::BringUp();
     std::string line;
     if (setting <= 1)

@@ -53,10 +53,10 @@ void RentalLine(const std::string& text) {
     hc::SecondLine(text, kRentalColour);
 }
 
-void ShowEquipOption(int32_t flag) {
-    g_clientContext.Options().m_showEquipOption = flag;
+void ShowEquipOption(HandlerContext& ctx, int32_t flag) {
+    ctx.client.Options().m_showEquipOption = flag;
     hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
-    if (UIWindow* equip = g_windowMgr.GetWindow(window_ids::kEquipWnd))
+    if (UIWindow* equip = ctx.windows.GetWindow(window_ids::kEquipWnd))
         equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
 }
 
@@ -116,9 +116,9 @@ void OnRentalItemExpired(HandlerContext& ctx, Packet p) {
     RentalLine(FormatMsgText(GetMsgStr(1258), {TableName(U16At(p, 4))}));
 }
 
-void OnShowEquipOption(HandlerContext&, Packet p) { ShowEquipOption(S32At(p, 6)); }
+void OnShowEquipOption(HandlerContext& ctx, Packet p) { ShowEquipOption(ctx, S32At(p, 6)); }
 
-void OnShowEquipOption2DA(HandlerContext&, Packet p) { ShowEquipOption(U8At(p, 2)); }
+void OnShowEquipOption2DA(HandlerContext& ctx, Packet p) { ShowEquipOption(ctx, U8At(p, 2)); }
 
 PacketRows SingleItemPacketRows() {
     static constexpr PacketRow kRows[] = {

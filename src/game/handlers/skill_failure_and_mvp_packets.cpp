@@ -55,7 +55,7 @@ constexpr std::array<int, 84> BuildFixedCauses() {
 }
 constexpr std::array<int, 84> kFixedCauses = BuildFixedCauses();
 
-bool IsSkillFailShown() { return g_clientContext.GameOptionFlags().m_switches.skillFail == 1; }
+bool IsSkillFailShown(HandlerContext& ctx) { return ctx.client.GameOptionFlags().m_switches.skillFail == 1; }
 
 std::string ItemName(int32_t itemId) {
     InventoryItem item;
@@ -66,7 +66,7 @@ std::string ItemName(int32_t itemId) {
 void FailureLine(const std::string& text) { hc::Line(text, kFailureColour, kSkillLineKind); }
 
 // Cause 0: the basic skill's levels by detail, three skills of their own, others under "/sf".
-void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
+void BasicFailure(HandlerContext& ctx, CGameMode& game, uint16_t skillId, int32_t detail) {
     std::vector<int> messages;
     if (skillId == 1) {
         if (detail == 1) game.Chat().m_emotionLock = 0;
@@ -78,7 +78,7 @@ void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
             messages = {1304};
     } else if (skillId == 27 || skillId == 50 || skillId == 52) {
         messages = {skillId == 27 ? 214 : skillId == 50 ? 205 : 207};
-    } else if (IsSkillFailShown()) {
+    } else if (IsSkillFailShown(ctx)) {
         messages = {204};
     }
     if (messages.empty()) return;
@@ -130,15 +130,15 @@ void OnSkillFailed(HandlerContext& ctx, Packet p) {
         return;
     }
     switch (cause) {
-        case 0: BasicFailure(mode, skillId, detail); return;
+        case 0: BasicFailure(ctx, mode, skillId, detail); return;
         case 4:
-            if (IsSkillFailShown()) FailureLine(FormatMsgText(GetMsgStr(1460), {GetSkillName(skillId)}));
+            if (IsSkillFailShown(ctx)) FailureLine(FormatMsgText(GetMsgStr(1460), {GetSkillName(skillId)}));
             return;
         case 10:
             if (CGameActor* player = mode.GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
                 for (int effect = 735; effect <= 738; ++effect)
                     player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
-            if (IsSkillFailShown()) FailureLine(GetMsgStr(285));
+            if (IsSkillFailShown(ctx)) FailureLine(GetMsgStr(285));
             return;
         case 71:
             FailureLine(FormatMsgText(GetMsgStr(1536), {ItemName(U16At(p, 6)), int32_t(uint16_t(detail))}));

@@ -76,7 +76,7 @@ void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
         mode.InView().m_skillUnitIds.push_back(unitId);
     } else {
         record.visible = U8At(p, l.visibleAt);
-        const bool own = uint32_t(record.creatorId) == g_clientContext.PlayerStatus().m_accountId;
+        const bool own = uint32_t(record.creatorId) == ctx.client.PlayerStatus().m_accountId;
         if (record.visible == 1) {
             mode.InView().m_skillUnitIds.push_back(unitId);
         } else if (!own && record.visible == 0) {
