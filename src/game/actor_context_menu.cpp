@@ -12,6 +12,7 @@
 #include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "game/talk_type_steps.h"
@@ -44,11 +45,11 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (g_windowMgr.GetWindow(window_ids::kItemStoreWnd)) return 0;
     // The index comes from a window: one outside the menu chooses nothing.
-    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= mode.m_menuCommands.size()) return 0;
-    const uint32_t actor = mode.m_menuActorId;
+    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= mode.Menus().m_menuCommands.size()) return 0;
+    const uint32_t actor = mode.Menus().m_menuActorId;
     const auto id = static_cast<intptr_t>(actor);
     const std::string name = mode.GetActorName(actor);
-    switch (mode.m_menuCommands[static_cast<size_t>(m.a1)]) {
+    switch (mode.Menus().m_menuCommands[static_cast<size_t>(m.a1)]) {
         case 4:
             if (g_clientContext.PlayerStatus().m_effectState != 2)
                 mode.SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
@@ -56,7 +57,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 5: mode.SendText(mode_msgs::kPartyInvite, name.c_str(), 0, 0, 0); break;
         case 10: UIWindowMgr::Send0x875Request(name); break;
         case 11:
-            if (const auto found = g_windowMgr.m_whisperWnds.find(mode.m_menuText);
+            if (const auto found = g_windowMgr.m_whisperWnds.find(mode.Menus().m_menuText);
                 found != g_windowMgr.m_whisperWnds.end())
                 found->second->SendMsg(nullptr, kWhisperWndMsg, 0, 0, 0, 0);
             break;
@@ -85,7 +86,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             g_windowMgr.OpenWhisperWnd(name.c_str(), kind);
             break;
         }
-        case 21: UIWindowMgr::Send0x875Request(mode.m_menuText); break;
+        case 21: UIWindowMgr::Send0x875Request(mode.Menus().m_menuText); break;
         case 22: mode.SendMsg(mode_msgs::kGuildInvite, id, 0, 0, 0); break;
         case 25: mode.SendMsg(mode_msgs::kAllianceInvite, id, 0, 0, 0); break;
         case 26: mode.SendMsg(mode_msgs::kGuildJoinRequest, id, 0, 0, 0); break;

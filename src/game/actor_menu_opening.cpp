@@ -21,6 +21,9 @@
 #include "game/actor_names_and_balloons.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/pick_cursor.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
@@ -88,7 +91,7 @@ void ShowMenuWindow() {
 }
 
 void AddMenuRow(CGameMode& mode, int command, const std::string& text) {
-    mode.m_menuCommands.push_back(command);
+    mode.Menus().m_menuCommands.push_back(command);
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
         menu->SendText(nullptr, kMenuAddTextMsg, text.c_str(), 0, 0, 0);
 }
@@ -155,8 +158,8 @@ void ProcessActorsUnderMouse(CGameMode& mode, const PickInfo* pick, int r) {
         const std::span<const CompanionRow> rows = CompanionRowsOf(pick->id);
         if (!rows.empty()) {
             OpenMenuWindow();
-            mode.m_menuCommands.clear();
-            mode.m_menuActorId = pick->id;
+            mode.Menus().m_menuCommands.clear();
+            mode.Menus().m_menuActorId = pick->id;
             for (const CompanionRow& row : rows) AddMenuRow(mode, row.command, GetMsgStr(row.text));
             ShowMenuWindow();
             return;
@@ -167,17 +170,20 @@ void ProcessActorsUnderMouse(CGameMode& mode, const PickInfo* pick, int r) {
     const bool admin = IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
     const bool playerCharacter = CIdClasses::IsPcJob(pick->job);
     if (!admin) {
-        const auto record = mode.m_nameRecords.find(pick->id);
-        if (!playerCharacter || record == mode.m_nameRecords.end() || record->second[0].empty()) return;
+        const auto record = mode.Names().m_nameRecords.find(pick->id);
+        if (!playerCharacter || record == mode.Names().m_nameRecords.end() || record->second[0].empty())
+            return;
     }
     // A secondary drag turns the camera: only a release where the press began opens the menu.
-    if (g_mouse.m_x != mode.m_dragStartX || g_mouse.m_y != mode.m_dragStartY || !playerCharacter) return;
+    if (g_mouse.m_x != mode.Walk().m_dragStartX || g_mouse.m_y != mode.Walk().m_dragStartY ||
+        !playerCharacter)
+        return;
     CGameActor* actor = mode.FindActor(pick->id);
     if (!actor) return;
     const std::string name = ShownActorName(mode, *actor);
     OpenMenuWindow();
-    mode.m_menuCommands.clear();
-    mode.m_menuActorId = pick->id;
+    mode.Menus().m_menuCommands.clear();
+    mode.Menus().m_menuActorId = pick->id;
     AddPlayerMenuRows(mode, *actor, name);
     ShowMenuWindow();
 }

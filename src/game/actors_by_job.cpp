@@ -12,6 +12,7 @@
 #include "context/player_status.h"
 #include "game/actors_by_job.h"
 #include "game/game_mode.h"
+#include "game/mode_name_balloons.h"
 #include "game/name_balloon_place.h"
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
@@ -88,7 +89,7 @@ uint32_t GetNameColor(int32_t job, int32_t accountId) {
 void PlaceNameBalloon(const CGameMode& mode, UIWindow* balloon, CRenderObject* actor) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!balloon || !actor || !renderer) return;
-    const int32_t placement = actor->m_checkActFrames ? mode.m_nameBalloonStyle : 0;
+    const int32_t placement = actor->m_checkActFrames ? mode.Balloons().m_nameBalloonStyle : 0;
     const BalloonPoint at =
         NameBalloonPoint(placement, renderer->GetWidth(), renderer->GetHeight(), actor->m_screenX,
                          actor->m_screenY, actor->m_screenScale, balloon->m_w, balloon->m_h);
@@ -98,11 +99,12 @@ void PlaceNameBalloon(const CGameMode& mode, UIWindow* balloon, CRenderObject* a
 void LoadNameBalloonPos(CGameMode& mode) {
     using platform::registry::Root;
     if (const auto pos = platform::registry::QueryDword(Root::LocalMachine, BalloonKey(), "POS"))
-        mode.m_nameBalloonStyle = static_cast<int32_t>(*pos);
-    if (mode.m_nameBalloonStyle != 0 && mode.m_nameBalloonStyle != 1) mode.m_nameBalloonStyle = 0;
+        mode.Balloons().m_nameBalloonStyle = static_cast<int32_t>(*pos);
+    if (mode.Balloons().m_nameBalloonStyle != 0 && mode.Balloons().m_nameBalloonStyle != 1)
+        mode.Balloons().m_nameBalloonStyle = 0;
 }
 
 void SaveNameBalloonPos(const CGameMode& mode) {
     platform::registry::SetDword(platform::registry::Root::LocalMachine, BalloonKey(), "POS",
-                                 static_cast<uint32_t>(mode.m_nameBalloonStyle));
+                                 static_cast<uint32_t>(mode.Balloons().m_nameBalloonStyle));
 }

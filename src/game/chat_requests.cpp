@@ -20,6 +20,8 @@
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -159,10 +161,10 @@ intptr_t NameArg(CGameMode&, const ModeMsg& m) {
 }
 
 intptr_t Emotion(CGameMode& mode, const ModeMsg& m) {
-    if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.m_emotionLock &&
-        mode.m_clock() - mode.m_lastEmotionTime > kEmotionGapMs) {
-        mode.m_lastEmotionTime = mode.m_clock();
-        mode.m_emotionLock = 1;
+    if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.Chat().m_emotionLock &&
+        mode.m_clock() - mode.Chat().m_lastEmotionTime > kEmotionGapMs) {
+        mode.Chat().m_lastEmotionTime = mode.m_clock();
+        mode.Chat().m_emotionLock = 1;
         PacketBuilder packet(0x00BF, 3);
         packet.U8(2, static_cast<uint8_t>(m.a1));
         SendRequest(packet);

@@ -7,6 +7,7 @@
 #include "core/mode_msgs.h"
 #include "game/chat_room_state.h"
 #include "game/game_mode.h"
+#include "game/mode_chat_rooms.h"
 #include "game/mode_msg_rows.h"
 #include "game/replay_hook_steps.h"
 #include "game/request_sender.h"
@@ -27,14 +28,14 @@ intptr_t SendRoomForm(CGameMode& mode, const ModeMsg& m, bool change) {
     const auto& room = *reinterpret_cast<const ChatRoomRecord*>(m.a1);
     StoreChatRoom(mode, room);
     RecordServerWindowAnswer(mode);
-    const size_t length = mode.m_chatRoomTitle.size() + 15;
+    const size_t length = mode.ChatRooms().m_chatRoomTitle.size() + 15;
     if ((change && !open) || length > kMaxRoomPacket) return 0;
     PacketBuilder packet(change ? 0x00DE : 0x00D5, length);
     packet.U16(2, static_cast<uint16_t>(length));
     packet.U16(4, static_cast<uint16_t>(room.maximum));
     packet.U8(6, static_cast<uint8_t>(room.kind));
-    packet.Text(7, mode.m_chatRoomPassword, kPasswordField);
-    packet.Text(15, mode.m_chatRoomTitle, mode.m_chatRoomTitle.size());
+    packet.Text(7, mode.ChatRooms().m_chatRoomPassword, kPasswordField);
+    packet.Text(15, mode.ChatRooms().m_chatRoomTitle, mode.ChatRooms().m_chatRoomTitle.size());
     SendRequest(packet);
     return 0;
 }

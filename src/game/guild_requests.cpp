@@ -14,6 +14,7 @@
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"

@@ -13,6 +13,7 @@
 #include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
+#include "game/mode_item_requests.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
@@ -106,9 +107,9 @@ intptr_t RepairItem(CGameMode&, const ModeMsg& m) {
 
 // The 2000 ms and the busy state were the message's guards.
 void DropItem(CGameMode& mode, const ModeMsg& m) {
-    if (!mode.m_useItemPending && !mode.m_dropItemPending && m.a1 != 0) {
-        mode.m_dropItemPending = 1;
-        mode.m_lastItemActionTime = mode.m_clock();
+    if (!mode.Items().m_useItemPending && !mode.Items().m_dropItemPending && m.a1 != 0) {
+        mode.Items().m_dropItemPending = 1;
+        mode.Items().m_lastItemActionTime = mode.m_clock();
         PacketBuilder packet(0x08A3, 6);
         packet.U16(2, static_cast<uint16_t>(m.a1));
         packet.U16(4, static_cast<uint16_t>(m.a2));
@@ -118,8 +119,8 @@ void DropItem(CGameMode& mode, const ModeMsg& m) {
 }
 
 void CancelDrag(CGameMode& mode, const ModeMsg&) {
-    if (GetReplayMgr()->IsPlayingBack() && mode.m_dropAllowed) return;
-    mode.m_drag.m_source = mode.m_drag.m_id = mode.m_drag.m_value = 0;
+    if (GetReplayMgr()->IsPlayingBack() && mode.Items().m_dropAllowed) return;
+    mode.Items().m_drag.m_source = mode.Items().m_drag.m_id = mode.Items().m_drag.m_value = 0;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) amount->SetShow(0);
 }
 
@@ -132,7 +133,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
         ChatLineInRed(msg_texts::kEquipLockedMsg);
         return;
     }
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
         if (UIWindow* confirm = g_windowMgr.MakeWindow(window_ids::kYourItemWnd))
             confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
@@ -143,7 +144,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
 
 // The trade window, the 2000 ms and the busy state were the message's guards.
 void UseItem(CGameMode& mode, const ModeMsg& m) {
-    if (mode.m_useItemPending || mode.m_dropItemPending || m.a1 == 0) return;
+    if (mode.Items().m_useItemPending || mode.Items().m_dropItemPending || m.a1 == 0) return;
     const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1));
     const CGameActor* player = mode.GetPlayer();
     if (player) {
@@ -156,8 +157,8 @@ void UseItem(CGameMode& mode, const ModeMsg& m) {
             return;
         }
     }
-    mode.m_useItemPending = 1;
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_useItemPending = 1;
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     PacketBuilder packet(0x0439, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, g_clientContext.PlayerStatus().m_accountId);
@@ -169,7 +170,7 @@ intptr_t MsgTakeOffItem(CGameMode& mode, const ModeMsg& m) {
     if (m.a2 != 0) return 0;
     const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(static_cast<int>(m.a1));
     if (item.m_itemIndex == 0 || item.m_num <= 0) return 0;
-    mode.m_lastTakeOffTime = mode.m_clock();
+    mode.Items().m_lastTakeOffTime = mode.m_clock();
     PacketBuilder packet(0x00AB, 4);
     packet.U16(2, static_cast<uint16_t>(item.m_itemIndex));
     SendRequest(packet);

@@ -13,6 +13,8 @@
 #include "data/player_skill_info.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_file_rows.h"
 #include "game/request_feedback.h"
 #include "ui/window_mgr.h"
@@ -82,8 +84,9 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     }
     if (guards & kItemTimeGuard) {
         // Taking off keeps a clock of its own.
-        const uint32_t last = m.msg == mode_msgs::kTakeOffItem ? m_lastTakeOffTime : m_lastItemActionTime;
-        if (m_clock() - last < kItemRequestGapMs || m_uiBusyB) return false;
+        const uint32_t last =
+            m.msg == mode_msgs::kTakeOffItem ? Items().m_lastTakeOffTime : Items().m_lastItemActionTime;
+        if (m_clock() - last < kItemRequestGapMs || Menus().m_uiBusyB) return false;
     }
     uint32_t skill = 0;
     int chatKind = 0;

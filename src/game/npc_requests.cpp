@@ -6,7 +6,10 @@
 #include "actor/game_actor.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/plain_requests.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -31,8 +34,8 @@ intptr_t ContactNpc(CGameMode& mode, const ModeMsg& m) {
     const auto& npc = *reinterpret_cast<const NpcContact*>(m.a1);
     if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, actor_msgs::kStand, 0, 0, 0, 0);
     if (npc.job == kWalkBlockingJob) {
-        if (mode.m_walkBlocked == 1) return 0;
-        mode.m_walkBlocked = 1, mode.m_walkBlockTime = mode.m_clock();
+        if (mode.Walk().m_walkBlocked == 1) return 0;
+        mode.Walk().m_walkBlocked = 1, mode.Walk().m_walkBlockTime = mode.m_clock();
     }
     PacketBuilder packet(0x0090, 7);
     packet.U32(2, npc.npcId);

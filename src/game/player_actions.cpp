@@ -24,6 +24,12 @@
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_targeting.h"
 #include "game/player_actions.h"
 #include "game/request_sender.h"
 #include "ui/controls/gauge.h"
@@ -59,51 +65,54 @@ bool CheckOverweight() {
 }
 
 void ActOnActor(CGameMode& mode, uint32_t actorId, int value) {
-    if (mode.m_targetSkillId != kCaptureSkillId && CheckOverweight() &&
-        mode.m_targetSkillId != kOverweightExemptSkill)
+    if (mode.Targeting().m_targetSkillId != kCaptureSkillId && CheckOverweight() &&
+        mode.Targeting().m_targetSkillId != kOverweightExemptSkill)
         return;
     CGameActor* player = mode.GetPlayer();
     if (!player) return;
-    if (mode.m_targetMode == 0) {
+    if (mode.Targeting().m_targetMode == 0) {
         player->SendMsg(nullptr, actor_msgs::kAttackOrder, static_cast<intptr_t>(actorId), value, 0, 0);
-    } else if (IsAimingAtActor(mode.m_targetMode)) {
+    } else if (IsAimingAtActor(mode.Targeting().m_targetMode)) {
         player->SendMsg(nullptr, actor_msgs::kSkillOnActorOrder, static_cast<intptr_t>(actorId),
-                        static_cast<intptr_t>(mode.m_targetSkillId), 0, 0);
-        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(mode.m_targetSkillLevel),
-                        0, 0, 0);
+                        static_cast<intptr_t>(mode.Targeting().m_targetSkillId), 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel,
+                        static_cast<intptr_t>(mode.Targeting().m_targetSkillLevel), 0, 0, 0);
     }
 }
 
 void ActOnListedMember(CGameMode& mode, uint32_t actorId) {
-    if (mode.m_uiBusyB || !IsAimingAtActor(mode.m_targetMode)) return;
-    if (mode.m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
+    if (mode.Menus().m_uiBusyB || !IsAimingAtActor(mode.Targeting().m_targetMode)) return;
+    if (mode.Targeting().m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
     ActOnActor(mode, actorId, 1);
 }
 
 void UpdateTargetOffset(CGameMode& mode, const PickInfo* pick, int skip) {
-    mode.m_cursorNumberOffsetX = mode.m_cursorNumberOffsetY = 0;
+    mode.Targeting().m_cursorNumberOffsetX = mode.Targeting().m_cursorNumberOffsetY = 0;
     if (skip) return;
     COptions& options = g_clientContext.Options();
-    options.m_isMonsterSnap = (IsAimingAtActor(mode.m_targetMode) ? options.m_monsterSnapOn_Skill
-                                                                  : options.m_monsterSnapOn_NoSkill) != 0;
+    options.m_isMonsterSnap =
+        (IsAimingAtActor(mode.Targeting().m_targetMode) ? options.m_monsterSnapOn_Skill
+                                                        : options.m_monsterSnapOn_NoSkill) != 0;
     if (!pick) return;
-    const bool snaps = mode.m_targetSkillId == kSnapCompanionSkill
+    const bool snaps = mode.Targeting().m_targetSkillId == kSnapCompanionSkill
                            ? CIdClasses::IsHomunOrMercenaryJob(pick->job) && pick->kind == 4
                            : (options.m_isMonsterSnap && pick->job >= 1001 && pick->job <= 3998) ||
                                  (options.m_isItemSnap && pick->kind == 1);
     if (!snaps) return;
-    mode.m_cursorNumberOffsetX = static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
-    mode.m_cursorNumberOffsetY = static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
+    mode.Targeting().m_cursorNumberOffsetX =
+        static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
+    mode.Targeting().m_cursorNumberOffsetY =
+        static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
 }
 
 void SendStatusRaises(CGameMode& mode) {
-    for (size_t i = 0; i < std::size(mode.m_pendingStatRaises) && !mode.m_uiBusyB; ++i) {
-        if (mode.m_pendingStatRaises[i] == 0) continue;
+    for (size_t i = 0; i < std::size(mode.Raises().m_pendingStatRaises) && !mode.Menus().m_uiBusyB; ++i) {
+        if (mode.Raises().m_pendingStatRaises[i] == 0) continue;
         PacketBuilder packet(kStatusRaiseRequest, 5);
         packet.U16(2, kRaisedStatus[i]);
         packet.U8(4, 1);
         SendRequest(packet);
-        --mode.m_pendingStatRaises[i];
+        --mode.Raises().m_pendingStatRaises[i];
     }
 }
 
@@ -118,16 +127,17 @@ void SetMousePointerTarget(CGameMode& mode, intptr_t value) {
 }
 
 bool IsActorListed(const CGameMode& mode, int32_t id) {
-    return std::find(mode.m_askedActorIds.begin(), mode.m_askedActorIds.end(), id) !=
-           mode.m_askedActorIds.end();
+    return std::find(mode.Names().m_askedActorIds.begin(), mode.Names().m_askedActorIds.end(), id) !=
+           mode.Names().m_askedActorIds.end();
 }
 
 // Such a drag names the inventory entry it points at, which may have gone since (no name then); any
 // other drag names itself.
 std::string GetDragItemName(const CGameMode& mode) {
-    if (std::ranges::find(kInventoryNamedSources, mode.m_drag.m_source) != std::end(kInventoryNamedSources))
-        return g_clientContext.ItemLists().GetInventoryItem(mode.m_drag.m_value2).m_itemName;
-    return mode.m_drag.m_name;
+    if (std::ranges::find(kInventoryNamedSources, mode.Items().m_drag.m_source) !=
+        std::end(kInventoryNamedSources))
+        return g_clientContext.ItemLists().GetInventoryItem(mode.Items().m_drag.m_value2).m_itemName;
+    return mode.Items().m_drag.m_name;
 }
 
 // A least stand-in until the world keeps the three map flags it tests: item 7621 is never offered.
@@ -138,7 +148,7 @@ bool HasItem(int itemId) {
 }
 
 void RefreshAfterHpSp(CGameMode& mode) {
-    if (mode.m_playerGauge) mode.m_playerGauge->Invalidate();
+    if (mode.Balloons().m_playerGauge) mode.Balloons().m_playerGauge->Invalidate();
     if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
         friends->SendMsg(nullptr, kFriendsRefreshMsg, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);

@@ -9,6 +9,7 @@
 #include "core/mode_msgs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -52,7 +53,7 @@ intptr_t TradeWithNpc(CGameMode& mode, const ModeMsg&) {
     const size_t length = list.size() * 4 + 4;
     // Too long a list stays for the player to shorten.
     if (length > kMaxShopPacket) return 0;
-    if (!list.empty() && !mode.m_uiBusyB) {
+    if (!list.empty() && !mode.Menus().m_uiBusyB) {
         PacketBuilder packet(kBuying ? 0x00C8 : 0x00C9, length);
         packet.U16(2, static_cast<uint16_t>(length));
         PutEntries(packet, 4, list, kBuying ? CountAndId : IndexAndCount);

@@ -22,7 +22,10 @@
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_targeting.h"
 #include "game/plain_requests.h"
 #include "game/replay_hook_steps.h"
 #include "game/request_feedback.h"
@@ -111,7 +114,8 @@ void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std:
         return;
     }
     if (skill == 336)
-        text.append(mode.m_shoutName, strnlen(mode.m_shoutName, sizeof mode.m_shoutName)).append(" !!  ");
+        text.append(mode.Chat().m_shoutName, strnlen(mode.Chat().m_shoutName, sizeof mode.Chat().m_shoutName))
+            .append(" !!  ");
     text.append(GetSkillName(static_cast<int32_t>(skill)));
     if (skill != 336)
         text.append(" !!");
@@ -235,25 +239,26 @@ void BeginTargetChoice(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) ||
         g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd))
         return;
-    mode.m_targetMode = static_cast<int32_t>(m.a1);
+    mode.Targeting().m_targetMode = static_cast<int32_t>(m.a1);
     if (!m.a2) return;
     const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a2);
-    mode.m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
-    mode.m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
-    mode.m_targetSkillLevel = IsLevelUseSkill(record.m_skillId)
-                                  ? static_cast<uint32_t>(m.a3)
-                                  : static_cast<uint32_t>(PlayerSkillLevel(mode.m_targetSkillId));
-    mode.m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
+    mode.Targeting().m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
+    mode.Targeting().m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
+    mode.Targeting().m_targetSkillLevel =
+        IsLevelUseSkill(record.m_skillId)
+            ? static_cast<uint32_t>(m.a3)
+            : static_cast<uint32_t>(PlayerSkillLevel(mode.Targeting().m_targetSkillId));
+    mode.Targeting().m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
 }
 
 template <int kSign>
 void StepTargetSkillLevel(CGameMode& mode, const ModeMsg& m) {
-    const auto skill = static_cast<int32_t>(mode.m_targetSkillId);
-    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(mode.m_targetSkillId)) return;
+    const auto skill = static_cast<int32_t>(mode.Targeting().m_targetSkillId);
+    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(mode.Targeting().m_targetSkillId)) return;
     const int64_t step = kSign * static_cast<int64_t>(m.a1);
-    const int64_t level = static_cast<int32_t>(mode.m_targetSkillLevel) + step;
-    mode.m_targetSkillLevel = static_cast<uint32_t>(
-        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(mode.m_targetSkillId))));
+    const int64_t level = static_cast<int32_t>(mode.Targeting().m_targetSkillLevel) + step;
+    mode.Targeting().m_targetSkillLevel = static_cast<uint32_t>(
+        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(mode.Targeting().m_targetSkillId))));
 }
 
 // The outfit test ran with the message's guards.
@@ -282,7 +287,7 @@ void UseListedSkill(CGameMode& mode, const ModeMsg& m) {
 }
 
 void ShoutSkill(CGameMode& mode, const ModeMsg& m) {
-    mode.m_lastShoutTime = mode.m_clock();
+    mode.Chat().m_lastShoutTime = mode.m_clock();
     static constexpr intptr_t kSilent[] = {389, 2290, 2342, 318, 326, 492};
     if (!m.a2 || m.a1 < 0 || m.a3 < 0 || std::ranges::find(kSilent, m.a1) != std::end(kSilent)) return;
     static std::string text;

@@ -26,6 +26,8 @@
 #include "core/text_utils.h"
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
+#include "game/mode_chat.h"
+#include "game/mode_name_balloons.h"
 #include "game/packed_cells.h"
 #include "game/request_sender.h"
 #include "game/talk_type_steps.h"
@@ -56,7 +58,7 @@ bool RunIgnore(CGameMode& game, int talkType, const std::string& name) {
         }
         case 16:
         case 17: {
-            game.m_ignoreRequested = 1;
+            game.Chat().m_ignoreRequested = 1;
             PacketBuilder packet(0x00D0, 3);
             packet.U8(2, talkType == 17);
             SendRequest(packet);
@@ -68,8 +70,8 @@ bool RunIgnore(CGameMode& game, int talkType, const std::string& name) {
         }
         case 18:
         case 19: {
-            game.m_ignoreRequested = 1;
-            game.m_ignoreName = name;
+            game.Chat().m_ignoreRequested = 1;
+            game.Chat().m_ignoreName = name;
             if (name.size() > kIgnoreNameField) return true;
             PacketBuilder packet(0x00CF, 27);
             packet.Text(2, name, kIgnoreNameField);
@@ -166,7 +168,7 @@ void ShakeHead(CGameMode& game) {
     player->m_curMotion = player->m_curMotion == 2 ? 1 : 2;
     game.SendMsg(mode_msgs::kTurnRequest, AngleToDirection(player->m_angle), player->m_curMotion, 0, 0);
     if (player->m_state != kSitState) return;
-    uint32_t* times = game.m_headShakeTimes;
+    uint32_t* times = game.Chat().m_headShakeTimes;
     std::move(times + 1, times + 6, times);
     times[5] = game.m_clock();
     const uint32_t span = times[5] - times[0];
@@ -243,8 +245,8 @@ bool RunLocalTalkType(CGameMode& game, int talkType, const TalkArgs& args) {
         case 109: ShakeHead(game); break;
         case 110: Turn(game, 45); break;
         case 111: Turn(game, -45); break;
-        case 89: game.m_nameBalloonStyle = (game.m_nameBalloonStyle + 1) % 4; break;
-        case 92: game.m_nameBalloonStyle = game.m_nameBalloonStyle == 0 ? 1 : 0; break;
+        case 89: game.Balloons().m_nameBalloonStyle = (game.Balloons().m_nameBalloonStyle + 1) % 4; break;
+        case 92: game.Balloons().m_nameBalloonStyle = game.Balloons().m_nameBalloonStyle == 0 ? 1 : 0; break;
         case 42:
         case 23: ToggleWindows(game, talkType); break;
         case 204:

@@ -17,6 +17,9 @@
 #include "game/chat_log_file.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
+#include "game/mode_music.h"
+#include "game/mode_name_balloons.h"
 #include "game/talk_type_steps.h"
 #include "platform/fs.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -71,7 +74,7 @@ void BeforeNotice(CGameMode& game, int talkType, bool on) {
     switch (talkType) {
         case 7:
             if (on)
-                PlayBgm(game.m_bgmName, 0);
+                PlayBgm(game.Music().m_bgmName, 0);
             else
                 StopBgm();
             break;
@@ -169,7 +172,7 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             if (FlipInt(flags.m_isShowStateInfo)) {
                 ShowMsgNotice(msg_texts::kShopNoticeOnMsg);
             } else {
-                if (game.m_stateIconTooltip) game.m_stateIconTooltip->SetShow(0);
+                if (game.Balloons().m_stateIconTooltip) game.Balloons().m_stateIconTooltip->SetShow(0);
                 ShowMsgNotice(msg_texts::kShopNoticeOffMsg);
             }
             return true;
@@ -190,8 +193,8 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             return true;
         case 180:
             if (!IsAdminAid(g_clientContext.PlayerStatus().m_accountId)) return true;
-            ShowChatNotice(game.m_copyNames ? "Copy_Name_Off!!" : "Copy_Name_On!!");
-            game.m_copyNames = game.m_copyNames ? 0 : 1;
+            ShowChatNotice(game.Chat().m_copyNames ? "Copy_Name_Off!!" : "Copy_Name_On!!");
+            game.Chat().m_copyNames = game.Chat().m_copyNames ? 0 : 1;
             return true;
         case 118: FlipInt(s.lightMap); return true;
         case 152:

@@ -9,6 +9,7 @@
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
@@ -62,7 +63,7 @@ intptr_t AskToTrade(CGameMode& mode, const ModeMsg& m) {
     g_clientContext.ItemLists().ClearShopLists();
     const std::string name = mode.GetActorName(static_cast<uint32_t>(m.a1));
     if (name.empty()) return 0;
-    mode.m_tradePartnerName = name;
+    mode.Trade().m_tradePartnerName = name;
     PacketBuilder packet(0x00E4, 6);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     SendRequest(packet);
@@ -81,9 +82,9 @@ intptr_t OfferToTrade(CGameMode& mode, const ModeMsg& m) {
         ClearChatAndLineInRed(msg_texts::kTradeItemLimitMsg);
         return 0;
     }
-    if (mode.m_tradeAddPending) return 0;
-    mode.m_tradeAddPending = 1;
-    mode.m_lastTradeAmount = static_cast<uint32_t>(m.a2);
+    if (mode.Trade().m_tradeAddPending) return 0;
+    mode.Trade().m_tradeAddPending = 1;
+    mode.Trade().m_lastTradeAmount = static_cast<uint32_t>(m.a2);
     PacketBuilder packet(0x00E8, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, static_cast<uint32_t>(m.a2));

@@ -12,6 +12,7 @@
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
@@ -88,9 +89,9 @@ template <bool kBuying>
 intptr_t VisitPlayerShop(CGameMode& mode, const ModeMsg& m) {
     if (static_cast<uint32_t>(m.a1) == g_clientContext.PlayerStatus().m_accountId ||
         g_windowMgr.GetWindow(kBuying ? window_ids::kBuyingStoreShopWnd : window_ids::kMerchantItemShopWnd) ||
-        mode.m_clock() - mode.m_shopOpenTime <= kShopVisitGapMs)
+        mode.m_clock() - mode.Trade().m_shopOpenTime <= kShopVisitGapMs)
         return 0;
-    mode.m_shopOpenTime = mode.m_clock();
+    mode.Trade().m_shopOpenTime = mode.m_clock();
     PacketBuilder packet(kBuying ? 0x0360 : 0x0130, 6);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     SendRequest(packet);

@@ -15,6 +15,10 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/player_actions.h"
 #include "login/login_mode.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
@@ -64,7 +68,7 @@ bool RequestAppliedQueue() {
 std::string PendingItemIdText() {
     const CGameMode* game = CurrentGameMode();
     if (!game) return {};
-    const DragInfo& drag = game->m_drag;
+    const DragInfo& drag = game->Items().m_drag;
     for (const int32_t kind : kEquipDragKinds)
         if (drag.m_source == kind)
             return g_clientContext.EquipmentSets().GetEquippedItem(drag.m_value2).m_itemName;
@@ -76,7 +80,7 @@ std::string PendingItemIdText() {
 void RegisterUIModeQueries() {
     g_uiServices.pendingItem = []() -> DragInfo* {
         CGameMode* game = CurrentGameMode();
-        return game ? &game->m_drag : nullptr;
+        return game ? &game->Items().m_drag : nullptr;
     };
     g_uiServices.pendingItemIdText = &PendingItemIdText;
     g_uiServices.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
@@ -86,7 +90,7 @@ void RegisterUIModeQueries() {
         if (CGameMode* game = CurrentGameMode()) BeginDragSkill(*game, source, skillId, name, level, slot);
     };
     g_uiServices.clearReplayHold = [] {
-        if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
+        if (CGameMode* game = CurrentGameMode()) game->Items().m_dropAllowed = 0;
     };
     g_uiServices.askConfirmPendingItem = [] {
         CGameMode* game = CurrentGameMode();
@@ -94,8 +98,8 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.takeItemMoveReady = [] {
         CGameMode* game = CurrentGameMode();
-        if (!game || !game->m_itemMoveReady) return false;
-        game->m_itemMoveReady = 0;
+        if (!game || !game->Items().m_itemMoveReady) return false;
+        game->Items().m_itemMoveReady = 0;
         return true;
     };
     g_uiServices.actorName = [](uint32_t id) {
@@ -103,10 +107,10 @@ void RegisterUIModeQueries() {
         return game ? game->GetActorName(id) : std::string();
     };
     g_uiServices.setTradePartnerName = [](const std::string& name) {
-        if (CGameMode* game = CurrentGameMode()) game->m_tradePartnerName = name;
+        if (CGameMode* game = CurrentGameMode()) game->Trade().m_tradePartnerName = name;
     };
     g_uiServices.beginNpcTalk = [] {
-        if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
+        if (CGameMode* game = CurrentGameMode()) game->Menus().m_uiBusyA = 1;
     };
     g_uiServices.replayServerPacket = [](std::span<const uint8_t> packet) {
         CGameMode* game = CurrentGameMode();
@@ -122,7 +126,7 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
-        return game && game->m_isMinimapZoomOn != 0;
+        return game && game->Marks().m_isMinimapZoomOn != 0;
     };
     g_uiServices.readGameChatRoom = [](ChatRoomRecord& room) {
         if (const CGameMode* game = CurrentGameMode()) room = ReadChatRoom(*game);
@@ -141,7 +145,7 @@ void RegisterUIModeQueries() {
     };
     g_uiServices.isOwnCharacterDown = [] {
         const CGameMode* game = CurrentGameMode();
-        return game && game->m_uiBusyB != 0;
+        return game && game->Menus().m_uiBusyB != 0;
     };
     g_uiServices.actorHp = &ActorHp;
     g_uiServices.requestAppliedQueue = &RequestAppliedQueue;

@@ -21,6 +21,8 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/player_param_steps.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -136,7 +138,7 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const uint8_t reason = U8At(p, 6);
-    mode.m_nameRecords.erase(id);
+    mode.Names().m_nameRecords.erase(id);
     CGameActor* actor = mode.m_world ? mode.m_world->FindActor(id) : nullptr;
     auto leave = [&mode, id] {
         if (mode.m_world && mode.m_world->RemoveActor(id))
@@ -192,7 +194,7 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
         player->SendMsg(nullptr, actor_msgs::kCancelOrder, 0, 0, 0, 0);
         player->SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     }
-    mode.m_uiBusyA = mode.m_uiBusyB = 1;
+    mode.Menus().m_uiBusyA = mode.Menus().m_uiBusyB = 1;
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
     PetReacts(mode, kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {

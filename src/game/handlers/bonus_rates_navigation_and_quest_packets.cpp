@@ -44,10 +44,10 @@ Rates RatesAt(std::span<const uint8_t> p, size_t at) {
 }
 
 // The label, then the total and its four parts, the server's part under its name.
-std::string RateLine(int label, int32_t Rates::*rate, const Rates& total,
+std::string RateLine(HandlerContext& ctx, int label, int32_t Rates::*rate, const Rates& total,
                      const std::array<Rates, kSourceCount>& s) {
     const auto shown = [&](const Rates& r) { return MsgArg::Real(r.*rate * 0.001); };
-    const std::string& server = g_clientContext.LoginValues().m_serverName;
+    const std::string& server = ctx.client.LoginValues().m_serverName;
     return std::string(GetMsgStr(label)) +
            FormatCheckedMsg(GetMsgStr(msg_texts::kBonusRatesMsg),
                             {shown(total), shown(s[kCafe]), shown(s[kPartner]), shown(s[kPremium]), server,
@@ -90,7 +90,7 @@ void OnBonusRates(HandlerContext& ctx, Packet p) {
     balloon->SetColoredText(lines[0], kBalloonColour);
     balloon->AddColoredText(lines[1], kBalloonColour);
     balloon->AddColoredText(lines[2], kBalloonColour);
-    balloon->Move((g_windowMgr.GetScreenWidth() - 640) / 2 - balloon->m_w / 2 + 320, kBalloonY);
+    balloon->Move((ctx.windows.GetScreenWidth() - 640) / 2 - balloon->m_w / 2 + 320, kBalloonY);
     const std::string separator(66, '=');
     for (const std::string& line : {separator, lines[0], lines[1], lines[2], separator})
         hc::Line(line, kChatColour);

@@ -21,6 +21,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
@@ -54,12 +55,14 @@ std::vector<InventoryItem> StoreRecords(CGameMode::Packet p, size_t header) {
     return items;
 }
 
-void StoreBox(const std::string& text) { g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120); }
+void StoreBox(HandlerContext& ctx, const std::string& text) {
+    ctx.windows.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
+}
 
 // What the weights exceed, as the server's total (in tenths) plus what is carried over 90 percent
 // of the limit; kept within the int range before it is truncated.
-int32_t ExcessWeight(int32_t totalWeight) {
-    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+int32_t ExcessWeight(HandlerContext& ctx, int32_t totalWeight) {
+    const CPlayerStatus& status = ctx.client.PlayerStatus();
     const double excess = totalWeight / 10 + double(status.m_weight) - status.m_maxWeight * 0.9;
     return int32_t(std::clamp<double>(excess, INT32_MIN, INT32_MAX));
 }
@@ -73,10 +76,10 @@ std::string HeldName(const InventoryItem& item) {
     return item.m_itemIndex ? item.GetDisplayName() : std::string();
 }
 
-void CloseVisitedStore() {
+void CloseVisitedStore(HandlerContext& ctx) {
     for (int id : {window_ids::kBuyingStoreShopWnd, window_ids::kBuyingStoreSellWnd,
                    window_ids::kBuyingStoreMirrorSellListWnd})
-        g_windowMgr.DeleteWindow(id);
+        ctx.windows.DeleteWindow(id);
 }
 
 }  // namespace
@@ -126,7 +129,7 @@ void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     nw::Send(store, nw::kRefreshMsg);
     nw::Send(store, nw::kShopModeMsg, 0);
     nw::Send(store, kMoneyLimitMsg, S32At(p, 8));
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnBuyingStoreSign(HandlerContext& ctx, Packet p) {
@@ -156,7 +159,7 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
     nw::Send(sell, nw::kRefreshMsg);
     nw::Send(sell, nw::kSetNpcMsg, ownerId, U32At(p, 8));
     nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), nw::kRefreshMsg);
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
@@ -200,7 +203,7 @@ void OnSellToBuyingStoreFailed(HandlerContext& ctx, Packet p) {
         case 7: hc::MsgLine(msg_texts::kBuyerPoorMsg, kStoreFailColour); break;
         default: break;
     }
-    CloseVisitedStore();
+    CloseVisitedStore(ctx);
 }
 
 PacketRows BuyingStorePacketRows() {

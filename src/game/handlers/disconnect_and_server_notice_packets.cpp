@@ -63,7 +63,7 @@ void OnDisconnectNotice(HandlerContext& ctx, Packet p) {
     const int message = DisconnectMessage(reason);
     const std::string text = message ? std::string(GetMsgStr(message)) + "(" + std::to_string(reason) + ")"
                                      : GetMsgStr(msg_texts::kUnknownErrorMsg);
-    g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
+    ctx.windows.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
     mode.SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
 }
 

@@ -126,10 +126,10 @@ void OnGroundSkill(HandlerContext& ctx, Packet p) {
     const GroundSkillRecord record{skill, static_cast<int32_t>(U32At(p, 14)), x, y, level};
     // No skill-object fallback: a user out of sight is simply absent.
     CGameActor* user =
-        userId == g_clientContext.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(userId);
+        userId == ctx.client.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(userId);
     if (user)
         user->SendMsg(nullptr, ground_skills::kGroundSkillMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-    if (user && g_clientContext.IdClasses().IsMonsterActor(user)) {
+    if (user && ctx.client.IdClasses().IsMonsterActor(user)) {
         constexpr int32_t kMonsterQuake = 712;
         if (skill == kMonsterQuake) user->LaunchEffect(409, Vector3d{}, 0);
         return;

@@ -13,6 +13,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -48,7 +50,7 @@ void ShowObtained(const InventoryItem& item, int amount) {
     const std::string line =
         FormatMsgText(GetMsgStr(msg_texts::kObtainedMsg), {item.GetDisplayName(), amount});
     hc::Line(line, kObtainedColour, kObtainedLineKind);
-    UIWindow* notice = g_windowMgr.MakeWindow(window_ids::kNotifyItemObtainWnd);
+    UIWindow* notice = ctx.windows.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
     notice->SendMsg(nullptr, kNoticeIdentifiedMsg, item.m_isIdentified, 0, 0, 0);
     // Not money: the count, then the item id text.
@@ -79,7 +81,7 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     for (const ObtainedLayout& row : kObtainedLayouts)
         if (row.id == id) layout = &row;
     if (!layout) return;
-    mode.m_pickRequests.clear();
+    mode.Items().m_pickRequests.clear();
     InventoryItem item;
     item.m_itemIndex = U16At(p, 2);
     item.m_num = U16At(p, 4);
@@ -96,15 +98,15 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     if (result == 0) {
         lists.AddInventoryItem(item);
-        ShowObtained(item, item.m_num);
+        ShowObtained(ctx, item, item.m_num);
     } else if (result == 3) {
         if (!KeepsLocation(item.m_type)) item.m_location = 0;
         const int shown = lists.HasInventoryIndex(item.m_itemIndex)
                               ? item.m_num - lists.GetInventoryItem(item.m_itemIndex).m_num
                               : item.m_num;
-        ShowObtained(item, shown);
-        if (mode.m_tradeOpen) {
-            mode.m_tradeOpen = 0;
+        ShowObtained(ctx, item, shown);
+        if (mode.Trade().m_tradeOpen) {
+            mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().CommitPendingItems();
         }
         lists.UpdateInventoryItem(item);

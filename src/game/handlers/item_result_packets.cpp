@@ -18,6 +18,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -50,7 +52,7 @@ int AmmoMessage(int job) {
 // Every equip or take-off answer lets the next request go at once.
 void OnEquipAnswer(HandlerContext& ctx, uint32_t index, uint32_t wearState, uint32_t extraValue2,
                    bool equipped) {
-    ctx.mode.m_lastItemActionTime = ctx.mode.m_clock() - kEquipRequestGapMs;
+    ctx.mode.Items().m_lastItemActionTime = ctx.mode.m_clock() - kEquipRequestGapMs;
     if (!equipped) return;
     if (!ctx.client.ItemLists().HasInventoryIndex(int(index))) return;
     InventoryItem item = ctx.client.ItemLists().GetInventoryItem(int(index));
@@ -60,7 +62,7 @@ void OnEquipAnswer(HandlerContext& ctx, uint32_t index, uint32_t wearState, uint
 }
 
 void OnUnequipAnswer(HandlerContext& ctx, uint32_t location, bool done) {
-    ctx.mode.m_lastTakeOffTime = ctx.mode.m_clock() - kEquipRequestGapMs;
+    ctx.mode.Items().m_lastTakeOffTime = ctx.mode.m_clock() - kEquipRequestGapMs;
     if (!done || location == 0) return;
     if (CIdClasses::IsEquipLocationSingle(int(location)))
         ctx.client.ShortcutSlots().RemoveSpecialEquipItem(location);
@@ -112,13 +114,13 @@ void OnUseItemResult(HandlerContext& ctx, Packet p) {
             if (CGameActor* player = mode.GetPlayer())
                 player->SendMsg(nullptr, actor_msgs::kPotionEffect, 0, 0, 0, 0);
     }
-    mode.m_useItemPending = 0;
+    mode.Items().m_useItemPending = 0;
 }
 
 void OnItemRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (mode.m_tradeOpen) {
-        mode.m_tradeOpen = 0;
+    if (mode.Trade().m_tradeOpen) {
+        mode.Trade().m_tradeOpen = 0;
         ctx.client.EquipmentSets().CommitPendingItems();
     }
     const int index = U16At(p, 2), amount = S16At(p, 4);
@@ -129,13 +131,13 @@ void OnItemRemoved(HandlerContext& ctx, Packet p) {
                  kDropLineKind);
         lists.DecreaseInventoryItem(index, amount);
     }
-    mode.m_dropItemPending = 0;
+    mode.Items().m_dropItemPending = 0;
 }
 
 void OnArrowEquipped(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     ctx.client.EquipmentSets().SetArrowIndex(U16At(p, 2));
-    mode.m_lastItemActionTime = mode.m_clock() - kEquipRequestGapMs;
+    mode.Items().m_lastItemActionTime = mode.m_clock() - kEquipRequestGapMs;
 }
 
 void OnAmmoNotice(HandlerContext& ctx, Packet p) {

@@ -17,6 +17,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
 #include "net/packet_fields.h"
 #include "ui/ui_services.h"
 #include "ui/window.h"
@@ -37,21 +38,21 @@ void SvcSend(UIWindow* window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
     if (window) window->SendMsg(nullptr, msg, v1, v2, 0, 0);
 }
 
-CItemLists& ServiceItems() { return g_clientContext.ItemLists(); }
+CItemLists& ServiceItems(HandlerContext& ctx) { return ctx.client.ItemLists(); }
 
 // The inventory entry at the index, or false when none is held: the empty copy must never be
 // written back, as writing an unknown index appends it.
-bool HeldItem(int index, InventoryItem& item) {
-    item = ServiceItems().GetInventoryItem(index);
+bool HeldItem(HandlerContext& ctx, int index, InventoryItem& item) {
+    item = ServiceItems(ctx).GetInventoryItem(index);
     return item.m_itemIndex != 0;
 }
 
 // The inventory entries the packet's indexes name, each as its id text and index.
-void SendCandidates(UIWindow* window, CGameMode::Packet p) {
+void SendCandidates(HandlerContext& ctx, UIWindow* window, CGameMode::Packet p) {
     const size_t count = RecordCount(p, CGameMode::kItemListHeader, 2);
     for (size_t i = 0; i < count; ++i) {
         InventoryItem item;
-        if (!HeldItem(U16At(p, CGameMode::kItemListHeader + 2 * i), item)) continue;
+        if (!HeldItem(ctx, U16At(p, CGameMode::kItemListHeader + 2 * i), item)) continue;
         SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()), item.m_itemIndex);
     }
     SvcSend(window, kSvcRedrawMsg);
@@ -65,9 +66,9 @@ std::string MadeItemName(int itemId) {
 }
 
 // A list that offers nothing tells the player so, leaving any open window as it was.
-bool RefuseEmpty(size_t count) {
+bool RefuseEmpty(HandlerContext& ctx, size_t count) {
     if (count != 0) return false;
-    g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kCannotMakeItemMsg), 0, 1, 0, 0, "메시지", 280, 120);
+    ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kCannotMakeItemMsg), 0, 1, 0, 0, "메시지", 280, 120);
     return true;
 }
 
@@ -91,15 +92,15 @@ void SendArrowIds(UIWindow* window, CGameMode::Packet p, size_t first) {
     }
 }
 
-UIWindow* ClearedWindow(int id) {
-    UIWindow* window = g_windowMgr.MakeWindow(id);
+UIWindow* ClearedWindow(HandlerContext& ctx, int id) {
+    UIWindow* window = ctx.windows.MakeWindow(id);
     SvcSend(window, kSvcClearMsg);
     return window;
 }
 
-UIWindow* FreshWindow(int id) {
-    g_windowMgr.DeleteWindow(id);
-    return g_windowMgr.MakeWindow(id);
+UIWindow* FreshWindow(HandlerContext& ctx, int id) {
+    ctx.windows.DeleteWindow(id);
+    return ctx.windows.MakeWindow(id);
 }
 
 struct MakeOutcome {
@@ -113,15 +114,15 @@ constexpr MakeOutcome kMakeOutcomes[] = {{154, 431},  {155, 430},  {305, 431},  
 
 // Item services, equipment lists, mail and auction, point shop and buying store
 // (handlers/item_service_packets.cpp and the files beside it).
-void OnIdentifyList(HandlerContext&, Packet p) {
-    SendCandidates(ClearedWindow(window_ids::kItemIdentifyWnd), p);
+void OnIdentifyList(HandlerContext& ctx, Packet p) {
+    SendCandidates(ctx, ClearedWindow(ctx, window_ids::kItemIdentifyWnd), p);
 }
 
 void OnCardCompositionList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    UIWindow* window = ClearedWindow(window_ids::kItemCompositionWnd);
-    SvcSend(window, kSvcCardMsg, mode.m_cardItemIndex);
-    SendCandidates(window, p);
+    UIWindow* window = ClearedWindow(ctx, window_ids::kItemCompositionWnd);
+    SvcSend(window, kSvcCardMsg, mode.Items().m_cardItemIndex);
+    SendCandidates(ctx, window, p);
 }
 
 void OnIdentifyResult(HandlerContext& ctx, Packet p) {
@@ -130,26 +131,26 @@ void OnIdentifyResult(HandlerContext& ctx, Packet p) {
     if (result != 0) return;
     hc::Line(GetMsgStr(msg_texts::kIdentifyDoneMsg), kSvcDoneColour);
     InventoryItem item;
-    if (!HeldItem(U16At(p, 2), item)) return;
+    if (!HeldItem(ctx, U16At(p, 2), item)) return;
     item.m_isIdentified = 1;
-    ServiceItems().UpdateInventoryItem(item);
+    ServiceItems(ctx).UpdateInventoryItem(item);
     ctx.windows.RefreshSlotWindows();
 }
 
-void OnCardCompositionResult(HandlerContext&, Packet p) {
+void OnCardCompositionResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
     if (result == 1) return hc::Line(GetMsgStr(msg_texts::kCardInsertFailedMsg), kSvcFailColour);
     if (result != 0) return;
     hc::Line(GetMsgStr(msg_texts::kCardInsertDoneMsg), kSvcDoneColour);
     InventoryItem card, equipment;
-    if (!HeldItem(U16At(p, 4), card) || !HeldItem(U16At(p, 2), equipment)) return;
+    if (!HeldItem(ctx, U16At(p, 4), card) || !HeldItem(ctx, U16At(p, 2), equipment)) return;
     for (int32_t& slot : equipment.m_slot) {
         if (slot != 0) continue;
         slot = card.GetItemId();
         break;
     }
-    ServiceItems().DecreaseInventoryItem(card.m_itemIndex, 1);
-    ServiceItems().UpdateInventoryItem(equipment);
+    ServiceItems(ctx).DecreaseInventoryItem(card.m_itemIndex, 1);
+    ServiceItems(ctx).UpdateInventoryItem(equipment);
 }
 
 void OnRefineResult(HandlerContext& ctx, Packet p) {
@@ -162,9 +163,9 @@ void OnRefineResult(HandlerContext& ctx, Packet p) {
         hc::Line(GetMsgStr(kRefineMessages[result]), kSvcDoneColour);
     }
     InventoryItem item;
-    if (!HeldItem(U16At(p, 4), item)) return;
+    if (!HeldItem(ctx, U16At(p, 4), item)) return;
     item.m_refiningLevel = U16At(p, 6);
-    ServiceItems().UpdateInventoryItem(item);
+    ServiceItems(ctx).UpdateInventoryItem(item);
 }
 
 void OnWeaponRefineResult(HandlerContext&, Packet p) {
@@ -182,8 +183,8 @@ void OnWeaponRefineResult(HandlerContext&, Packet p) {
 void OnMakeTargetList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kMakeRecordSize);
-    if (RefuseEmpty(count)) return;
-    UIWindow* window = FreshWindow(window_ids::kMakeTargetListWnd);
+    if (RefuseEmpty(ctx, count)) return;
+    UIWindow* window = FreshWindow(ctx, window_ids::kMakeTargetListWnd);
     for (size_t i = 0; i < count; ++i)
         SvcSend(window, kSvcAddMsg, U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
 }
@@ -191,8 +192,8 @@ void OnMakeTargetList(HandlerContext& ctx, Packet p) {
 void OnRepairList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
-    if (RefuseEmpty(count)) return;
-    UIWindow* window = FreshWindow(window_ids::kItemRepairWnd);
+    if (RefuseEmpty(ctx, count)) return;
+    UIWindow* window = FreshWindow(ctx, window_ids::kItemRepairWnd);
     for (size_t i = 0; i < count; ++i)
         SvcSend(window, kSvcAddMsg,
                 reinterpret_cast<intptr_t>(p.data() + mode.kItemListHeader + kSvcRecordSize * i));
@@ -201,7 +202,7 @@ void OnRepairList(HandlerContext& ctx, Packet p) {
 void OnRefineList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
-    if (RefuseEmpty(count)) return;
+    if (RefuseEmpty(ctx, count)) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kWeaponRefineWnd);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = mode.kItemListHeader + kSvcRecordSize * i;
@@ -228,8 +229,8 @@ void OnRepairResult(HandlerContext&, Packet p) {
     if (result == 1) hc::Line(GetMsgStr(msg_texts::kRepairFailedMsg), kSvcFailColour);
 }
 
-void OnArrowMakeList(HandlerContext&, Packet p) {
-    UIWindow* window = ClearedWindow(window_ids::kMakingArrowListWnd);
+void OnArrowMakeList(HandlerContext& ctx, Packet p) {
+    UIWindow* window = ClearedWindow(ctx, window_ids::kMakingArrowListWnd);
     SendArrowIds(window, p, 0);
     SvcSend(window, kSvcModeMsg, 2);
 }
@@ -237,7 +238,7 @@ void OnArrowMakeList(HandlerContext&, Packet p) {
 void OnArrowMakeList25A(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     // The newer list's first value is the window's mode.
-    UIWindow* window = ClearedWindow(window_ids::kMakingArrowListWnd);
+    UIWindow* window = ClearedWindow(ctx, window_ids::kMakingArrowListWnd);
     if (RecordCount(p, mode.kItemListHeader, 2) > 0)
         SvcSend(window, kSvcModeMsg, U16At(p, mode.kItemListHeader));
     SendArrowIds(window, p, 1);
@@ -280,11 +281,11 @@ void OnUntradableItems(HandlerContext& ctx, Packet p) {
     hc::Line(FormatMsgText(format.c_str(), {names}), kSvcFailColour);
 }
 
-void OnItemFlagChange(HandlerContext&, Packet p) {
+void OnItemFlagChange(HandlerContext& ctx, Packet p) {
     InventoryItem item;
-    if (!HeldItem(U16At(p, 2), item)) return;
+    if (!HeldItem(ctx, U16At(p, 2), item)) return;
     item.m_extraFlag = U8At(p, 4) == 0 ? 1 : 0;
-    ServiceItems().UpdateInventoryItem(item);
+    ServiceItems(ctx).UpdateInventoryItem(item);
 }
 
 PacketRows ItemServicePacketRows() {

@@ -25,7 +25,7 @@ constexpr size_t kOpenMailTextAt = 99;
 constexpr size_t kOpenMailTextBuffer = 600;
 constexpr uint32_t kMailDeletedColour = 0xFFFFFF, kMailKeptColour = 255;
 
-MailAuctionLists& MailView() { return g_clientContext.WindowStates().m_mailAuction; }
+MailAuctionLists& MailView(HandlerContext& ctx) { return ctx.client.WindowStates().m_mailAuction; }
 
 OpenMail ReadOpenMail(CGameMode::Packet p) {
     OpenMail mail;
@@ -49,7 +49,7 @@ OpenMail ReadOpenMail(CGameMode::Packet p) {
 
 // The opened mail and a deletion's result (handlers/mail_view_packets.cpp).
 void OnMailContent(HandlerContext& ctx, Packet p) {
-    MailAuctionLists& mail = MailView();
+    MailAuctionLists& mail = MailView(ctx);
     mail.openMail = ReadOpenMail(p);
     // A text that would not leave room for the buffer's zero is cut.
     const std::string text = TextAt(p, kOpenMailTextAt, kOpenMailTextBuffer - 1);
@@ -59,7 +59,7 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
     MailEntry* listed = mail.FindMail(mail.openMail.mailId);
     if (!listed) return;
     listed->ReadFlag() = 1;
-    handler_mail::RefreshMailList();
+    handler_mail::RefreshMailList(ctx);
 }
 
 void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
@@ -67,7 +67,7 @@ void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
         return handler_chat::Line(GetMsgStr(msg_texts::kMailNotDeletedMsg), kMailKeptColour);
     handler_chat::Line(GetMsgStr(msg_texts::kMailDeletedMsg), kMailDeletedColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
-    if (MailView().EraseMail(S32At(p, 2))) handler_mail::RefreshMailList();
+    if (MailView(ctx).EraseMail(S32At(p, 2))) handler_mail::RefreshMailList(ctx);
 }
 
 PacketRows MailViewPacketRows() {

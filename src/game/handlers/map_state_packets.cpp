@@ -28,6 +28,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_music.h"
 #include "game/overlays.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
@@ -52,11 +53,11 @@ void RaiseCombatFlag(CWorld* world, int n) {
 }
 bool CombatFlag(const CWorld* world, int n) { return world && world->m_mapFlags[n - 1] != 0; }
 
-CGameOptionFlags& Flags() { return g_clientContext.GameOptionFlags(); }
-CMapProperties& Properties() { return g_clientContext.MapProperties(); }
-void DefaultEffectStyle() { Flags().m_isMinEffect = Flags().m_isMinEffectUser; }
-void EffectStyleFromProperty() {
-    if (Properties().GetMinEffectProperty()) Flags().m_isMinEffect = 1;
+CGameOptionFlags& Flags(HandlerContext& ctx) { return ctx.client.GameOptionFlags(); }
+CMapProperties& Properties(HandlerContext& ctx) { return ctx.client.MapProperties(); }
+void DefaultEffectStyle(HandlerContext& ctx) { Flags(ctx).m_isMinEffect = Flags(ctx).m_isMinEffectUser; }
+void EffectStyleFromProperty(HandlerContext& ctx) {
+    if (Properties(ctx).GetMinEffectProperty()) Flags(ctx).m_isMinEffect = 1;
 }
 
 // The blessing's job line: the job and its mounted form share it.
@@ -87,19 +88,19 @@ void OnMapProperty(HandlerContext& ctx, Packet p) {
 
 void OnMapKind(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    DefaultEffectStyle();
+    DefaultEffectStyle(ctx);
     switch (U16At(p, 2)) {
         case 1:
         case 5: RaiseCombatFlag(mode.m_world.get(), 1); break;
         case 2: RaiseCombatFlag(mode.m_world.get(), 3); break;
         case 3:
             RaiseCombatFlag(mode.m_world.get(), 2);
-            Flags().m_isMinEffect = 1;
+            Flags(ctx).m_isMinEffect = 1;
             break;
         case 4: hc::Line(GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
         default: break;
     }
-    EffectStyleFromProperty();
+    EffectStyleFromProperty(ctx);
     if (g_serviceSettings.serviceType != 0)
         if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
 }
@@ -107,20 +108,20 @@ void OnMapKind(HandlerContext& ctx, Packet p) {
 void OnMapKind1D6(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int kind = U16At(p, 2);
-    DefaultEffectStyle();
-    Properties().m_mapType = kind;
+    DefaultEffectStyle(ctx);
+    Properties(ctx).m_mapType = kind;
     if (kind == 5 || kind == 6) {
         RaiseCombatFlag(mode.m_world.get(), 1);
     } else if (kind != 11 && kind != 12) {
-        if (Properties().GetWorldFlagAProperty() || kind == 8 || kind == 18) {
+        if (Properties(ctx).GetWorldFlagAProperty() || kind == 8 || kind == 18) {
             RaiseCombatFlag(mode.m_world.get(), 2);
-            Flags().m_isMinEffect = 1;
+            Flags(ctx).m_isMinEffect = 1;
         } else if (kind == 19) {
             RaiseCombatFlag(mode.m_world.get(), 4);
             RaiseCombatFlag(mode.m_world.get(), 1);
         }
     }
-    EffectStyleFromProperty();
+    EffectStyleFromProperty(ctx);
     if (g_statusRestoreCount > kMaxStateRefreshes) return;
     RestoreStateEffects(mode.GetPlayer());
     ++g_statusRestoreCount;
@@ -136,7 +137,7 @@ void OnCellTypeChange(HandlerContext& ctx, Packet p) {
 
 void OnPlayerRank(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (!Properties().m_mapRuleFlags[1] && !CombatFlag(mode.m_world.get(), 1)) return;
+    if (!Properties(ctx).m_mapRuleFlags[1] && !CombatFlag(mode.m_world.get(), 1)) return;
     const uint32_t id = U32At(p, 2);
     const int32_t rank = S32At(p, 6), points = S32At(p, 10);
     CGameActor* actor = nullptr;
@@ -181,9 +182,9 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
 void OnChangeBgm(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const std::string name = TextAt(p, 2, 24);
-    if (!Flags().m_isBgmOn || !IsPlainName(name)) return;
+    if (!Flags(ctx).m_isBgmOn || !IsPlainName(name)) return;
     PlayBgm("bgm\\" + name + ".mp3", 1);
-    mode.m_bgmChangePending = 1;
+    mode.Music().m_bgmChangePending = 1;
 }
 
 void OnBattleScores(HandlerContext& ctx, Packet p) {

@@ -31,14 +31,14 @@ struct MissionNotice {
     bool chime = false;
 };
 
-MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_t kind) {
-    const std::string player = g_clientContext.PlayerName().GetPlayerName();
+MissionNotice ChooseNotice(HandlerContext& ctx, std::string name, int32_t value, uint8_t rank, uint8_t kind) {
+    const std::string player = ctx.client.PlayerName().GetPlayerName();
     // Sun, moon and star have a message each; another rank has none.
     const auto ranked = [&](int first) {
         return rank <= 2 ? FormatMsgText(GetMsgStr(first + rank), {player, name}) : std::string();
     };
     if ((kind == 10 || kind == 11) && name.empty())
-        name = g_clientContext.JobNameTables().GetTextTableEntry(value);
+        name = ctx.client.JobNameTables().GetTextTableEntry(value);
     switch (kind) {
         case 0: return {ranked(837)};
         case 1: return {ranked(840), effect_ids::kDesignation, true};
@@ -66,7 +66,7 @@ MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_
 void OnMissionNotice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const MissionNotice notice =
-        ChooseNotice(TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
+        ChooseNotice(ctx, TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
     UITransBalloonText* balloon = FillProgressBalloon(mode);
     if (!notice.text.empty()) balloon->SetText(notice.text, kMissionWrap);
     balloon->SetFontHeight(kMissionFontHeight);

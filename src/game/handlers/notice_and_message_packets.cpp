@@ -26,6 +26,8 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -203,7 +205,7 @@ void OnPlaceRefusal(HandlerContext& ctx, Packet p) {
     const uint16_t refusal = U16At(p, 2);
     static constexpr int kMessages[] = {500, 501, 1334, 1335};
     if (refusal >= std::size(kMessages)) return;
-    if (refusal == 3) mode.m_useItemPending = 0;
+    if (refusal == 3) mode.Items().m_useItemPending = 0;
     BothLines(GetMsgStr(kMessages[refusal]), refusal == 0 ? kRed : kCyan);
 }
 
@@ -220,7 +222,7 @@ void OnQuitResult(HandlerContext& ctx, Packet p) {
 
 void OnBossInfo(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_bossMarkX = mode.m_bossMarkY = -1;
+    mode.Marks().m_bossMarkX = mode.Marks().m_bossMarkY = -1;
     const uint8_t kind = U8At(p, 2);
     const std::string name = TextAt(p, 19, p.size());
     const uint16_t hours = U16At(p, 11), minutes = U16At(p, 13);
@@ -228,8 +230,8 @@ void OnBossInfo(HandlerContext& ctx, Packet p) {
         case 0: PrintedLines(GetMsgStr(msg_texts::kNoBossHereMsg), kWhite); break;
         case 1:
         case 2:
-            mode.m_bossMarkX = S32At(p, 3);
-            mode.m_bossMarkY = S32At(p, 7);
+            mode.Marks().m_bossMarkX = S32At(p, 3);
+            mode.Marks().m_bossMarkY = S32At(p, 7);
             if (kind == 2)
                 PrintedLines(FormatCheckedMsg(GetMsgStr(msg_texts::kBossOnMinimapMsg), {name}), kWhite);
             break;

@@ -16,6 +16,7 @@
 #include "game/handlers/npc_menu_entries.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -54,8 +55,8 @@ std::vector<std::string> SplitMenuEntries(std::string_view menu) {
 
 void OnNpcDialogText(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
-    mode.m_talkingNpcId = U32At(p, 4);
+    mode.Menus().m_uiBusyA = 1;
+    mode.Menus().m_talkingNpcId = U32At(p, 4);
     std::string text = TextAt(p, 8, p.size());
     if (g_serviceSettings.serviceType == kPrefixService) {
         char prefix[8];
@@ -65,13 +66,13 @@ void OnNpcDialogText(HandlerContext& ctx, Packet p) {
     // The prefix counts against the buffer: the text is cut after it is put in front.
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
     nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), kAddTextMsg, NpcText(text),
-             mode.m_talkingNpcId);
+             mode.Menus().m_talkingNpcId);
 }
 
 void OnNpcDialogNext(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
-    mode.m_talkingNpcId = U32At(p, 2);
+    mode.Menus().m_uiBusyA = 1;
+    mode.Menus().m_talkingNpcId = U32At(p, 2);
     nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), kNextButtonMsg);
 }
 
@@ -82,15 +83,15 @@ void OnNpcDialogClose(HandlerContext& ctx, Packet p) {
         nw::Send(say, kCloseButtonMsg);
         return;
     }
-    mode.m_uiBusyA = 0;
-    mode.m_talkingNpcId = U32At(p, 2);
+    mode.Menus().m_uiBusyA = 0;
+    mode.Menus().m_talkingNpcId = U32At(p, 2);
     for (int id : {window_ids::kSayDialogWnd, window_ids::kChooseWnd, window_ids::kNpcSideWnd})
         ctx.windows.DeleteWindow(id);
 }
 
 void OnNpcDialogMenu(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
     const std::string menu = BufferedText(p, 8, kMenuBuffer);
     ctx.windows.DeleteWindow(window_ids::kChooseWnd);
     UIWindow* choose = ctx.windows.MakeWindow(window_ids::kChooseWnd);

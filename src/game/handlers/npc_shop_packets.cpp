@@ -13,6 +13,7 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -26,11 +27,11 @@ constexpr size_t kListHeader = 4, kSellRecord = 10;
 constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
 
 // The shop's list in the mode given, and the cart beside it refreshed.
-void ShowShop(intptr_t mode, int cartWnd) {
-    UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kItemShopWnd);
+void ShowShop(HandlerContext& ctx, intptr_t mode, int cartWnd) {
+    UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
     nw::Send(shop, nw::kShopModeMsg, mode);
     nw::Send(shop, nw::kRefreshMsg);
-    UIWindow* cart = g_windowMgr.MakeWindow(cartWnd);
+    UIWindow* cart = ctx.windows.MakeWindow(cartWnd);
     if (cartWnd == window_ids::kItemPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
     nw::Send(cart, nw::kRefreshMsg);
 }
@@ -39,7 +40,7 @@ void ShowShop(intptr_t mode, int cartWnd) {
 
 void OnShopChoice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
     nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
     for (int id : {window_ids::kItemShopWnd, window_ids::kItemPurchaseWnd, window_ids::kItemSellWnd})
         ctx.windows.DeleteWindow(id);
@@ -49,7 +50,7 @@ void OnShopBuyList(HandlerContext& ctx, Packet p) {
     g_gameFrameStateObject.Object().shopAnswerDue = 0;
     ctx.client.ItemLists().ClearShopLists();
     shop_records::AddBuyRecords(p, kListHeader);
-    ShowShop(kBuying, window_ids::kItemPurchaseWnd);
+    ShowShop(ctx, kBuying, window_ids::kItemPurchaseWnd);
 }
 
 void OnShopSellList(HandlerContext& ctx, Packet p) {
@@ -72,7 +73,7 @@ void OnShopSellList(HandlerContext& ctx, Packet p) {
         entry.m_itemName = held.m_itemName;
         lists.AddItemShopEntry(entry, true);
     }
-    ShowShop(kSelling, window_ids::kItemSellWnd);
+    ShowShop(ctx, kSelling, window_ids::kItemSellWnd);
 }
 
 void OnShopBuyResult(HandlerContext& ctx, Packet p) {

@@ -21,6 +21,7 @@
 #include "game/handlers/community_handler_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -96,7 +97,7 @@ void OnPartyInvitation(HandlerContext& ctx, Packet p) {
 void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
-    handler_community::RedrawPartySettingWnd();
+    handler_community::RedrawPartySettingWnd(ctx);
     hc::BringUp();
     std::string line;
     if (setting <= 1)
@@ -187,10 +188,10 @@ void OnMapMarkPosition1EB(HandlerContext& ctx, Packet p) {
 // A couple or adoption request: its ids kept, the answer window made and sent the message.
 void OnFamilyRequest(HandlerContext& ctx, Packet p, int windowId, int windowMsg) {
     CGameMode& mode = ctx.mode;
-    mode.m_proposalIds[0] = U32At(p, 2);
-    mode.m_proposalIds[1] = U32At(p, 6);
+    mode.Menus().m_proposalIds[0] = U32At(p, 2);
+    mode.Menus().m_proposalIds[1] = U32At(p, 6);
     const std::string name = TextAt(p, 10, kNameBytes);
-    SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.m_proposalIds[1], PartyText(name));
+    SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.Menus().m_proposalIds[1], PartyText(name));
 }
 
 void OnCoupleRequest(HandlerContext& ctx, Packet p) {

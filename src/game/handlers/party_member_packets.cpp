@@ -33,11 +33,15 @@ constexpr uint32_t kInvitationColour = 0x64FFFF, kFoundColour = 0xFFFF00, kDamag
 constexpr int kRulesKind = 11, kFoundKind = 8, kDamagedKind = 12;
 constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
 
-CPartyFriends& PartyData() { return g_clientContext.PartyFriends(); }
+CPartyFriends& PartyData(HandlerContext& ctx) { return ctx.client.PartyFriends(); }
 
-void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kPartyRefreshMsg); }
+void RefreshPartyWnd(HandlerContext& ctx) {
+    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kPartyRefreshMsg);
+}
 
-bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
+bool IsInParty(HandlerContext& ctx, uint32_t accountId) {
+    return ctx.client.SmallQueries().IsPartyMember(accountId, false);
+}
 
 // A rules line: "party settings - label : value", with the value's note where there is one.
 void RulesLine(int label, int value, int note = 0) {
@@ -49,11 +53,11 @@ void RulesLine(int label, int value, int note = 0) {
 }
 
 // The player's own damaged item: the name of what is worn in the location's first slot.
-std::string OwnDamageText(uint32_t location) {
+std::string OwnDamageText(HandlerContext& ctx, uint32_t location) {
     int slots[3] = {};
     CEquipmentSets::GetEquipSlotsFromLocation(location, slots);
     if (slots[0] < 0) return {};
-    const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(slots[0]);
+    const InventoryItem item = ctx.client.EquipmentSets().GetEquippedItem(slots[0]);
     if (item.GetItemId() == 0) return {};
     return hm::MsgText(msg_texts::kOwnEquipmentBrokenMsg, {item.GetDisplayName()});
 }
@@ -72,9 +76,9 @@ std::string MemberDamageText(uint32_t accountId, uint32_t location) {
 
 // (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends
 // (handlers/friend_list_packets.cpp)
-void OnPartyList(HandlerContext&, Packet p) {
-    PartyData().ClearPartyList();
-    PartyData().m_partyName = hm::Masked(TextAt(p, 4, kPartyNameBytes));
+void OnPartyList(HandlerContext& ctx, Packet p) {
+    PartyData(ctx).ClearPartyList();
+    PartyData(ctx).m_partyName = hm::Masked(TextAt(p, 4, kPartyNameBytes));
     if (p.size() <= kPartyListHeader) return;
     const size_t count = RecordCount(p, kPartyListHeader, kPartyListRecord);
     for (size_t i = 0; i < count; ++i) {
@@ -85,10 +89,11 @@ void OnPartyList(HandlerContext&, Packet p) {
         member.mapName = TextAt(p, at + 28, kPartyMapBytes);
         member.role = U8At(p, at + 44);
         member.offline = U8At(p, at + 45);
-        PartyData().AddPartyMember(member);
-        if (hm::IsPlayerAccount(member.accountId) && member.role == 0) PartyData().m_isPartyLeader = 1;
+        PartyData(ctx).AddPartyMember(member);
+        if (hm::IsPlayerAccount(ctx, member.accountId) && member.role == 0)
+            PartyData(ctx).m_isPartyLeader = 1;
     }
-    RefreshPartyWnd();
+    RefreshPartyWnd(ctx);
 }
 
 void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
@@ -99,18 +104,18 @@ void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
     member.offline = U8At(p, 14);
     member.name = TextAt(p, 39, kPartyNameBytes);
     member.mapName = TextAt(p, 63, kPartyMapBytes);
-    PartyData().m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
-    if (!hm::IsPlayerAccount(member.accountId)) {
+    PartyData(ctx).m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
+    if (!hm::IsPlayerAccount(ctx, member.accountId)) {
         const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(mode.m_mapName);
         if (away) mode.SendMsg(mode_msgs::kRemovePartyMark, member.accountId, 0, 0, 0);
         hm::MarkActor(mode, member.accountId, away ? 0 : 1);
     } else if (member.role == 0) {
-        PartyData().m_isPartyLeader = 1;
+        PartyData(ctx).m_isPartyLeader = 1;
     }
-    PartyData().m_itemPickupRule = U8At(p, 79) != 0;
-    PartyData().m_itemDivisionRule = U8At(p, 80) != 0;
-    PartyData().AddPartyMember(member);
-    RefreshPartyWnd();
+    PartyData(ctx).m_itemPickupRule = U8At(p, 79) != 0;
+    PartyData(ctx).m_itemDivisionRule = U8At(p, 80) != 0;
+    PartyData(ctx).AddPartyMember(member);
+    RefreshPartyWnd(ctx);
     hm::MarkActor(mode, member.accountId, 1);
 }
 
@@ -125,8 +130,8 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
         return;
     }
     if (reason == 0 || reason == 1) {
-        mode.SendMsg(mode_msgs::kRemovePartyMark, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
-        PartyData().RemovePartyMemberByName(name);
+        mode.SendMsg(mode_msgs::kRemovePartyMark, PartyData(ctx).GetPartyMemberIdByName(name), 0, 0, 0);
+        PartyData(ctx).RemovePartyMemberByName(name);
     }
     if (hm::IsPlayerName(name)) {
         PartyData().m_isPartyLeader = 0;
@@ -137,11 +142,11 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
         if (ctx.windows.GetWindow(window_ids::kMemorialDunWnd))
             ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     }
-    RefreshPartyWnd();
+    RefreshPartyWnd(ctx);
     hm::MarkActor(mode, accountId, 0);
 }
 
-void OnPartyLeaderChanged(HandlerContext&, Packet p) {
+void OnPartyLeaderChanged(HandlerContext& ctx, Packet p) {
     const uint32_t oldLeader = U32At(p, 2), newLeader = U32At(p, 6);
     if (!IsInParty(newLeader)) return;
     PartyData().SetPartyMemberRole(oldLeader, 1);
@@ -152,13 +157,13 @@ void OnPartyLeaderChanged(HandlerContext&, Packet p) {
     RefreshPartyWnd();
 }
 
-void OnPartyOptions(HandlerContext&, Packet p) {
+void OnPartyOptions(HandlerContext& ctx, Packet p) {
     const int32_t share = S32At(p, 2);
     const uint8_t pickup = U8At(p, 6), division = U8At(p, 7);
-    PartyData().m_partyOption = share;
-    PartyData().m_itemPickupRule = pickup;
-    PartyData().m_itemDivisionRule = division;
-    hm::RedrawPartySettingWnd();
+    PartyData(ctx).m_partyOption = share;
+    PartyData(ctx).m_itemPickupRule = pickup;
+    PartyData(ctx).m_itemDivisionRule = division;
+    hm::RedrawPartySettingWnd(ctx);
     hc::BringUp();
     if (share == 0 || share == 1) RulesLine(msg_texts::kExpShareText, share == 0 ? kEachOwn : kEvenly);
     if (share == 2) RulesLine(msg_texts::kExpShareText, kEachOwn, kFixed);
@@ -166,16 +171,16 @@ void OnPartyOptions(HandlerContext&, Packet p) {
     if (division <= 1) RulesLine(msg_texts::kPartyDivisionMsg, division == 0 ? kEachOwn : kEvenly);
 }
 
-void OnPartyRefuseInvitations(HandlerContext&, Packet p) {
+void OnPartyRefuseInvitations(HandlerContext& ctx, Packet p) {
     const uint8_t refuse = U8At(p, 2);
     PartyData().m_refuseInvitations = refuse;
     hc::Line(GetMsgStr(refuse ? msg_texts::kRefuseAllInvitesMsg : msg_texts::kAcceptInvitesMsg),
              kInvitationColour);
 }
 
-void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
+void OnPartyMemberItemObtained(HandlerContext& ctx, Packet p) {
     const uint32_t accountId = U32At(p, 2);
-    if (hm::IsPlayerAccount(accountId) || !IsInParty(accountId)) return;
+    if (hm::IsPlayerAccount(ctx, accountId) || !IsInParty(ctx, accountId)) return;
     InventoryItem item;
     item.m_type = U8At(p, 21);
     item.m_location = U16At(p, 19);
@@ -190,11 +195,11 @@ void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
              kFoundKind);
 }
 
-void OnEquipmentDamaged(HandlerContext&, Packet p) {
+void OnEquipmentDamaged(HandlerContext& ctx, Packet p) {
     const uint32_t location = U16At(p, 2), accountId = U32At(p, 4);
     if (location == 0) return;
-    const std::string text =
-        hm::IsPlayerAccount(accountId) ? OwnDamageText(location) : MemberDamageText(accountId, location);
+    const std::string text = hm::IsPlayerAccount(ctx, accountId) ? OwnDamageText(ctx, location)
+                                                                 : MemberDamageText(ctx, accountId, location);
     if (text.empty()) return;
     hc::BringUp();
     hc::Line(text, kDamagedColour, kDamagedKind);

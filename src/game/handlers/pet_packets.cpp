@@ -40,8 +40,8 @@ void PetSendTo(UIWindow* window, int msg, intptr_t a = 0, intptr_t b = 0, intptr
     if (window) window->SendMsg(nullptr, msg, a, b, c, d);
 }
 
-void PetRefreshPetWindow() {
-    if (UIWindow* window = g_windowMgr.GetWindow(window_ids::kPetInfoWnd)) window->Invalidate();
+void PetRefreshPetWindow(HandlerContext& ctx) {
+    if (UIWindow* window = ctx.windows.GetWindow(window_ids::kPetInfoWnd)) window->Invalidate();
 }
 
 bool PetIsHungerGrudgeJob(int32_t job) { return job >= 4050 && job <= 4052; }
@@ -73,7 +73,7 @@ void OnPetInfo(HandlerContext& ctx, Packet p) {
     pet.m_petHunger = S16At(p, 29);
     pet.m_petIntimacy = S16At(p, 31);
     pet.m_petAccessory = U16At(p, 33);
-    PetRefreshPetWindow();
+    PetRefreshPetWindow(ctx);
     pet.m_petNameChanged = U8At(p, 26);
     pet.m_petLevel = level;
 }
@@ -96,7 +96,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
         case 1: {
             pet.m_petIntimacy = value;
             if (actor) pet.m_petJob = actor->GetEffectiveJob();
-            PetRefreshPetWindow();
+            PetRefreshPetWindow(ctx);
             CGameActor* player = mode.GetPlayer();
             if (player && PetIsHungerGrudgeJob(player->GetEffectiveJob()) && value < 100 &&
                 pet.m_petHunger < 30)
@@ -110,7 +110,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
                 pet.m_petJob = actor->GetEffectiveJob();
                 actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
             }
-            PetRefreshPetWindow();
+            PetRefreshPetWindow(ctx);
             break;
         case 3:
             if (!actor) break;
@@ -121,7 +121,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
                 pet.m_petAccessory = 0;
                 actor->SetJob(actor->GetEffectiveJob());
             }
-            if (static_cast<int>(id) == pet.m_petActorId) PetRefreshPetWindow();
+            if (static_cast<int>(id) == pet.m_petActorId) PetRefreshPetWindow(ctx);
             break;
         case 4:
             if (!actor) break;

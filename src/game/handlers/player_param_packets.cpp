@@ -27,6 +27,8 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/player_param_steps.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
@@ -211,8 +213,8 @@ void OnPlayerLongParamChange(HandlerContext& ctx, Packet p) {
         case 1: return Store(Status().m_baseExp, value);
         case 2: return Store(Status().m_jobExp, value);
         case 20:
-            if (mode.m_tradeOpen) {
-                mode.m_tradeOpen = 0;
+            if (mode.Trade().m_tradeOpen) {
+                mode.Trade().m_tradeOpen = 0;
                 ctx.client.EquipmentSets().CommitPendingItems();
             }
             return Store(Status().m_money, value);
@@ -224,7 +226,7 @@ void OnPlayerLongParamChange(HandlerContext& ctx, Packet p) {
 
 void OnStatRaiseResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_statusRequestPending = 0;
+    mode.Raises().m_statusRequestPending = 0;
     if (U8At(p, 4) == 0) return;
     const int code = U16At(p, 2);
     const uint8_t value = U8At(p, 5);

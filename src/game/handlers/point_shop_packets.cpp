@@ -15,6 +15,7 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -28,8 +29,8 @@ constexpr uint32_t kPointDoneColour = 0xFFFF00, kPointFailColour = 255;
 // Accounts of the partner portal can no longer buy paid items.
 constexpr const char* kPortalRefusal = "포털 계정으로는 더 이상 유료 아이템을 구매할 수 없습니다.";
 
-void StoreBalances(CGameMode::Packet p, size_t at) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void StoreBalances(HandlerContext& ctx, CGameMode::Packet p, size_t at) {
+    CItemLists& lists = ctx.client.ItemLists();
     lists.m_firstPoints = S32At(p, at);
     lists.m_secondPoints = S32At(p, at + 4);
 }
@@ -53,8 +54,8 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
         return hc::Line(kPortalRefusal, kPointFailColour);
     }
     shop_records::AddBuyRecords(p, kPointListHeader);
-    StoreBalances(p, 4);
-    mode.m_uiBusyA = 1;
+    StoreBalances(ctx, p, 4);
+    mode.Menus().m_uiBusyA = 1;
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
     nw::Send(shop, nw::kShopModeMsg, 0, 1);
     nw::Send(shop, nw::kRefreshMsg);
@@ -66,7 +67,7 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
 void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 10);
     if (result == 0 || result == 8) {
-        StoreBalances(p, 2);
+        StoreBalances(ctx, p, 2);
         if (UIWindow* shop = ctx.windows.GetWindow(window_ids::kItemShopWnd)) shop->Invalidate();
         hc::MsgLine(result == 0 ? msg_texts::kNpcTradeDoneMsg : msg_texts::kSomePurchasesFailedMsg,
                     result == 0 ? kPointDoneColour : kPointFailColour);

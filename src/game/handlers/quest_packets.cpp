@@ -35,10 +35,12 @@ constexpr int kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
 constexpr int kQuestPacketListNumberMsg = 136;
 
-std::vector<QuestListEntry>& ListedQuests() { return g_clientContext.SmallQueries().m_questList; }
+std::vector<QuestListEntry>& ListedQuests(HandlerContext& ctx) {
+    return ctx.client.SmallQueries().m_questList;
+}
 
-QuestListEntry* FindListedQuest(int32_t questId) {
-    std::vector<QuestListEntry>& quests = ListedQuests();
+QuestListEntry* FindListedQuest(HandlerContext& ctx, int32_t questId) {
+    std::vector<QuestListEntry>& quests = ListedQuests(ctx);
     const auto found = std::find_if(quests.begin(), quests.end(),
                                     [questId](const QuestListEntry& q) { return q.questId == questId; });
     return found != quests.end() ? &*found : nullptr;
@@ -98,11 +100,11 @@ void OnQuestList(HandlerContext& ctx, Packet p) {
     ctx.client.PlayerName().RefreshQuestWnds();
 }
 
-void OnQuestDetailList(HandlerContext&, Packet p) {
+void OnQuestDetailList(HandlerContext& ctx, Packet p) {
     for (size_t i = 0, count = RecordCount(p, kQuestPacketDetailHeader, kQuestPacketDetailRecord); i < count;
          ++i) {
         const size_t at = kQuestPacketDetailHeader + i * kQuestPacketDetailRecord;
-        QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, at)));
+        QuestListEntry* quest = FindListedQuest(ctx, static_cast<int32_t>(U32At(p, at)));
         if (!quest) continue;
         quest->SetEndDate(S32At(p, at + 8));
         ReadQuestHuntEntries(p, at + 12, *quest);
@@ -112,7 +114,7 @@ void OnQuestDetailList(HandlerContext&, Packet p) {
 void OnQuestAdded(HandlerContext& ctx, Packet p) {
     QuestListEntry quest;
     quest.questId = static_cast<int32_t>(U32At(p, 2));
-    if (FindListedQuest(quest.questId)) return;
+    if (FindListedQuest(ctx, quest.questId)) return;
     quest.active = U8At(p, 6);
     quest.SetEndDate(S32At(p, 11));
     ReadQuestHuntEntries(p, 15, quest);
@@ -125,8 +127,8 @@ void OnQuestAdded(HandlerContext& ctx, Packet p) {
 
 void OnQuestDeleted(HandlerContext& ctx, Packet p) {
     const auto questId = static_cast<int32_t>(U32At(p, 2));
-    if (QuestListEntry* quest = FindListedQuest(questId)) {
-        ListedQuests().erase(ListedQuests().begin() + (quest - ListedQuests().data()));
+    if (QuestListEntry* quest = FindListedQuest(ctx, questId)) {
+        ListedQuests(ctx).erase(ListedQuests(ctx).begin() + (quest - ListedQuests(ctx).data()));
         QuestChatLine(kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)}, kQuestPacketDeletedTextBytes);
     }
     ctx.client.PlayerName().RefreshQuestWnds();
@@ -138,7 +140,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
          ++i) {
         const QuestHuntCount record =
             QuestHuntCountAt(p, kQuestPacketProgressHeader + i * kQuestPacketCountRecord);
-        for (QuestListEntry& quest : ListedQuests()) {
+        for (QuestListEntry& quest : ListedQuests(ctx)) {
             if (quest.questId != record.questId) continue;
             const uint32_t* slots = quest.huntMonsterIds;
             const auto hunted = std::find(slots, slots + QuestListEntry::kMaxHunts, record.monsterId);
@@ -157,7 +159,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
 }
 
 void OnQuestActive(HandlerContext& ctx, Packet p) {
-    if (QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, 2))))
+    if (QuestListEntry* quest = FindListedQuest(ctx, static_cast<int32_t>(U32At(p, 2))))
         quest->active = U8At(p, 6);
     if (UIWindow* display = ctx.windows.GetWindow(window_ids::kQuestDisplayWnd)) display->Invalidate();
     if (UIWindow* quests = ctx.windows.GetWindow(window_ids::kNewQuestWnd)) {
@@ -171,7 +173,7 @@ void OnQuestHuntCounts(HandlerContext& ctx, Packet p) {
          ++i) {
         const QuestHuntCount record =
             QuestHuntCountAt(p, kQuestPacketCountsHeader + i * kQuestPacketCountRecord);
-        for (QuestListEntry& quest : ListedQuests()) {
+        for (QuestListEntry& quest : ListedQuests(ctx)) {
             if (quest.questId != record.questId) continue;
             for (size_t slot = 0; slot < QuestListEntry::kMaxHunts; ++slot)
                 if (quest.huntMonsterIds[slot] == record.monsterId) SetQuestHuntCounts(quest, slot, record);

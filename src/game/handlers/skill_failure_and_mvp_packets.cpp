@@ -18,6 +18,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_chat.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -55,7 +56,7 @@ constexpr std::array<int, 84> BuildFixedCauses() {
 }
 constexpr std::array<int, 84> kFixedCauses = BuildFixedCauses();
 
-bool IsSkillFailShown() { return g_clientContext.GameOptionFlags().m_switches.skillFail == 1; }
+bool IsSkillFailShown(HandlerContext& ctx) { return ctx.client.GameOptionFlags().m_switches.skillFail == 1; }
 
 std::string ItemName(int32_t itemId) {
     InventoryItem item;
@@ -66,10 +67,10 @@ std::string ItemName(int32_t itemId) {
 void FailureLine(const std::string& text) { hc::Line(text, kFailureColour, kSkillLineKind); }
 
 // Cause 0: the basic skill's levels by detail, three skills of their own, others under "/sf".
-void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
+void BasicFailure(HandlerContext& ctx, CGameMode& game, uint16_t skillId, int32_t detail) {
     std::vector<int> messages;
     if (skillId == 1) {
-        if (detail == 1) game.m_emotionLock = 0;
+        if (detail == 1) game.Chat().m_emotionLock = 0;
         if (detail >= 0 && detail <= 6)
             messages = {159 + detail};
         else if (detail == 7)
@@ -78,7 +79,7 @@ void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
             messages = {1304};
     } else if (skillId == 27 || skillId == 50 || skillId == 52) {
         messages = {skillId == 27 ? 214 : skillId == 50 ? 205 : 207};
-    } else if (IsSkillFailShown()) {
+    } else if (IsSkillFailShown(ctx)) {
         messages = {204};
     }
     if (messages.empty()) return;
@@ -136,7 +137,7 @@ void OnSkillFailed(HandlerContext& ctx, Packet p) {
         return;
     }
     switch (cause) {
-        case 0: BasicFailure(mode, skillId, detail); return;
+        case 0: BasicFailure(ctx, mode, skillId, detail); return;
         case 4:
             if (IsSkillFailShown())
                 FailureLine(FormatMsgText(GetMsgStr(msg_texts::kSkillNotHereMsg), {GetSkillName(skillId)}));

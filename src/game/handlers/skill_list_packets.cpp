@@ -12,6 +12,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_raise_requests.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -73,7 +74,7 @@ void SkillListCopySlots(CGameMode::Packet p, size_t at, std::span<CShortcutSlots
 
 void OnSkillInfoUpdate(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_skillUpPending = 0;
+    mode.Raises().m_skillUpPending = 0;
     CSkillLists& lists = ctx.client.SkillLists();
     const SkillListKindOf& kind = SkillListListOf(U16At(p, 0));
     const int id = U16At(p, 2);
@@ -113,7 +114,7 @@ void OnSkillList(HandlerContext& ctx, Packet p) {
 
 void OnSkillList162(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_skillUpPending = 0;
+    mode.Raises().m_skillUpPending = 0;
     CSkillLists& lists = ctx.client.SkillLists();
     CSkillLists::ClearSkillList(lists.m_guildSkills);
     for (PlayerSkillInfo& skill : ReadSkillRecords(SkillListAfter(p, kSkillListGuildListHeader))) {

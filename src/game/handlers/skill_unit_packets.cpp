@@ -10,6 +10,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actors_in_view.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
 
@@ -72,15 +73,16 @@ void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
     const auto unitId = uint32_t(record.unitId);
     if (!l.visibleAt) {
         record.visible = 1;
-        mode.m_skillUnitIds.push_back(unitId);
+        mode.InView().m_skillUnitIds.push_back(unitId);
     } else {
         record.visible = U8At(p, l.visibleAt);
-        const bool own = uint32_t(record.creatorId) == g_clientContext.PlayerStatus().m_accountId;
+        const bool own = uint32_t(record.creatorId) == ctx.client.PlayerStatus().m_accountId;
         if (record.visible == 1) {
-            mode.m_skillUnitIds.push_back(unitId);
+            mode.InView().m_skillUnitIds.push_back(unitId);
         } else if (!own && record.visible == 0) {
-            const auto listed = std::find(mode.m_skillUnitIds.begin(), mode.m_skillUnitIds.end(), unitId);
-            if (listed != mode.m_skillUnitIds.end()) mode.m_skillUnitIds.erase(listed);
+            const auto listed =
+                std::find(mode.InView().m_skillUnitIds.begin(), mode.InView().m_skillUnitIds.end(), unitId);
+            if (listed != mode.InView().m_skillUnitIds.end()) mode.InView().m_skillUnitIds.erase(listed);
         }
     }
     CSkill* unit = mode.m_world->FindSkillObject(unitId);

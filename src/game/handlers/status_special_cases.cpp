@@ -12,6 +12,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/status_change_rows.h"
+#include "game/mode_map_marks.h"
 #include "math/vector3d.h"
 
 namespace status_rows {
@@ -66,7 +67,7 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
             if (c.timed) c.text = MinutesLine(msg_texts::kStatusMinutesMsg, c);
             break;
         case 253:
-            if (p) mode.m_bossMarkShown = 1;
+            if (p) mode.Marks().m_bossMarkShown = 1;
             break;
         case 260:
             if (p) g_clientContext.PlayerStatus().m_monsterDisguise = 1;
@@ -137,7 +138,7 @@ void SwitchedOff(CGameMode& mode, StatusChange& c) {
             p->SetState(0, 1);
             p->m_motionFrozen = 0;
             break;
-        case 253: mode.m_bossMarkShown = 0; break;
+        case 253: mode.Marks().m_bossMarkShown = 0; break;
         case 260: g_clientContext.PlayerStatus().m_monsterDisguise = 0; break;
         case 339: RemoveRingEffects(p); break;
         case 358: RemoveAttachedEffects(*p, 752); break;

@@ -11,6 +11,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -43,7 +44,7 @@ void OnStorageCount(HandlerContext& ctx, Packet p) {
 void OnStorageItemRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     ctx.client.ItemLists().RemoveStoreItem(RemovalRecord(p));
-    mode.m_itemMoveReady = 1;
+    mode.Items().m_itemMoveReady = 1;
 }
 
 void OnStorageClosed(HandlerContext& ctx, Packet) {
@@ -78,7 +79,7 @@ void OnMerchantItemAdded(HandlerContext& ctx, Packet p) {
 void OnMerchantItemRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     ctx.client.ItemLists().RemoveMerchantItem(RemovalRecord(p));
-    mode.m_itemMoveReady = 1;
+    mode.Items().m_itemMoveReady = 1;
 }
 
 void OnMerchantItemClosed(HandlerContext& ctx, Packet) {

@@ -12,6 +12,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_chat.h"
+#include "game/mode_targeting.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
 #include "net/packet_length_table.h"
@@ -37,10 +39,10 @@ void StopWheel(UIWindow* window, uint8_t result) {
 // Target prompts and result notices (handlers/target_prompt_and_result_packets.cpp).
 void SetTargetPrompt(HandlerContext& ctx, uint32_t skillId, uint32_t attackRange) {
     CGameMode& mode = ctx.mode;
-    mode.m_targetSkillId = skillId;
-    mode.m_targetSkillExtra = attackRange;
-    mode.m_targetSkillLevel = 0;
-    mode.m_targetMode = kPromptTargetingMode;
+    mode.Targeting().m_targetSkillId = skillId;
+    mode.Targeting().m_targetSkillExtra = attackRange;
+    mode.Targeting().m_targetSkillLevel = 0;
+    mode.Targeting().m_targetMode = kPromptTargetingMode;
 }
 
 // What each prompt asks to be done to the picked actor: its pending skill and range in cells.
@@ -50,13 +52,13 @@ void OnTargetPrompt1F8(HandlerContext& ctx, Packet) { SetTargetPrompt(ctx, 20001
 void OnTargetPrompt8B4(HandlerContext& ctx, Packet) { SetTargetPrompt(ctx, 40000, 1); }
 
 // A full-width name keeps its terminator for the shout that reads it.
-static_assert(sizeof(CGameMode::m_shoutName) > kShoutNameField);
+static_assert(sizeof(ModeChat::m_shoutName) > kShoutNameField);
 
 void OnShoutNameText(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const std::string name = TextAt(p, 2, kShoutNameField);
-    std::memset(mode.m_shoutName, 0, sizeof mode.m_shoutName);
-    name.copy(mode.m_shoutName, kShoutNameField);
+    std::memset(mode.Chat().m_shoutName, 0, sizeof mode.Chat().m_shoutName);
+    name.copy(mode.Chat().m_shoutName, kShoutNameField);
 }
 
 void OnPetTamingResult(HandlerContext& ctx, Packet p) {

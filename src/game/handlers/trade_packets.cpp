@@ -18,6 +18,8 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -45,8 +47,8 @@ void OnTradeRequest(HandlerContext& ctx, Packet p) {
         return;
     }
     const bool newer = U16At(p, 0) == 0x1f4;
-    mode.m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
-    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.m_tradePartnerName,
+    mode.Trade().m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
+    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.Trade().m_tradePartnerName,
                     newer ? U32At(p, 26) : 0, newer ? U16At(p, 30) : 0);
 }
 
@@ -57,12 +59,12 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
     switch (answer) {
         case kAccepted: {
             mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
-            mode.m_tradeOpen = 1;
+            mode.Trade().m_tradeOpen = 1;
             CEquipmentSets& sets = ctx.client.EquipmentSets();
             sets.ClearExchangeItems();
             sets.ClearPartnerExchangeItems();
             ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
-            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.m_tradePartnerName,
+            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.Trade().m_tradePartnerName,
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
@@ -74,7 +76,7 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
             if (!newer) return;
             hc::BringUp();
             return hc::Line(
-                FormatMsgText(GetMsgStr(msg_texts::kTradeRefusedStateMsg), {mode.m_tradePartnerName}),
+                FormatMsgText(GetMsgStr(msg_texts::kTradeRefusedStateMsg), {mode.Trade().m_tradePartnerName}),
                 kTradeRed);
         default: return;
     }
@@ -82,8 +84,8 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
 
 void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeAddPending = 0;
-    mode.m_itemMoveReady = 1;
+    mode.Trade().m_tradeAddPending = 0;
+    mode.Items().m_itemMoveReady = 1;
     const int index = U16At(p, 2);
     switch (U8At(p, 4)) {
         case 0: break;
@@ -93,10 +95,10 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
         default: return;
     }
     CEquipmentSets& sets = ctx.client.EquipmentSets();
-    const auto amount = int32_t(mode.m_lastTradeAmount);
+    const auto amount = int32_t(mode.Trade().m_lastTradeAmount);
     if (index == 0) {
         uint32_t& money = ctx.client.PlayerStatus().m_money;
-        money -= std::min(money, mode.m_lastTradeAmount);
+        money -= std::min(money, mode.Trade().m_lastTradeAmount);
         ctx.client.InvalidateWindows();
         sets.SetExchangeAmount(amount + sets.GetExchangeAmount());
         return;
@@ -117,11 +119,11 @@ void OnTradeLocked(HandlerContext& ctx, Packet p) {
 
 void OnTradeCancelled(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeAddPending = 0;
+    mode.Trade().m_tradeAddPending = 0;
     mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
-    mode.m_tradeOpen = 0;
+    mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().ApplyExchangeItems();
     hc::MsgLine(msg_texts::kTradeCancelledMsg, kTradeRed);
 }
@@ -134,7 +136,7 @@ void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0: return hc::Line(GetMsgStr(msg_texts::kTradeDoneMsg), kTradeDoneColour);
         case 1:
-            mode.m_tradeOpen = 0;
+            mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().ApplyExchangeItems();
             return hc::Line(GetMsgStr(msg_texts::kTradeFailedMsg), kTradeRed);
         default: return;
@@ -143,7 +145,7 @@ void OnTradeCompleted(HandlerContext& ctx, Packet p) {
 
 void OnTradeCommit(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeOpen = 0;
+    mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().CommitPendingItems();
 }
 

@@ -20,6 +20,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
@@ -44,13 +45,13 @@ std::vector<InventoryItem> VendingRecords(CGameMode::Packet p, size_t header) {
                              : std::vector<InventoryItem>{};
 }
 
-void CashPoints(CGameMode::Packet p, size_t at) {
-    nw::Send(g_windowMgr.GetWindow(window_ids::kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
+void CashPoints(HandlerContext& ctx, CGameMode::Packet p, size_t at) {
+    nw::Send(ctx.windows.GetWindow(window_ids::kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
 }
 
 // The purchase request's copy of the cart, for the entry with the index; false when it holds none.
-bool SentPurchase(int index, InventoryItem& item) {
-    const std::vector<InventoryItem>& sent = g_clientContext.ItemLists().m_merchantPurchaseCopy;
+bool SentPurchase(HandlerContext& ctx, int index, InventoryItem& item) {
+    const std::vector<InventoryItem>& sent = ctx.client.ItemLists().m_merchantPurchaseCopy;
     const auto found = std::find_if(sent.begin(), sent.end(),
                                     [index](const InventoryItem& i) { return i.m_itemIndex == index; });
     if (found == sent.end()) return false;
@@ -99,7 +100,7 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kMerchantItemPurchaseWnd);
     nw::Send(cart, nw::kRefreshMsg);
     nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
@@ -120,16 +121,16 @@ void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemMyShopWnd);
     nw::Send(shop, nw::kRefreshMsg);
     nw::Send(shop, nw::kShopModeMsg, 0);
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
 }
 
-void OnVendingBuyResult(HandlerContext&, Packet p) {
+void OnVendingBuyResult(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     const uint8_t result = U8At(p, 6);
     if (result == 6) return hc::Line(GetMsgStr(msg_texts::kCashShopBusyMsg), kFailColour);
     if (result == 7) return hc::Line(GetMsgStr(msg_texts::kNoSaleInfoMsg), kCashRefusedColour);
     InventoryItem item;
-    if (!SentPurchase(U16At(p, 2), item)) return;
+    if (!SentPurchase(ctx, U16At(p, 2), item)) return;
     const std::string name = item.GetDisplayName();
     const int32_t amount = S16At(p, 4);
     switch (result) {
@@ -188,11 +189,11 @@ void OnCashShopOpen(HandlerContext& ctx, Packet p) {
     GetConnection()->SendPacket(2, closed);
 }
 
-void OnCashShopPoints(HandlerContext&, Packet p) { CashPoints(p, 2); }
+void OnCashShopPoints(HandlerContext& ctx, Packet p) { CashPoints(ctx, p, 2); }
 
-void OnCashShopBuyResult(HandlerContext&, Packet p) {
+void OnCashShopBuyResult(HandlerContext& ctx, Packet p) {
     const int16_t result = S16At(p, 6);
-    if (result == 0 || result == 8) CashPoints(p, 8);
+    if (result == 0 || result == 8) CashPoints(ctx, p, 8);
     if (result == 0) return;
     int message = 57;
     switch (result) {
