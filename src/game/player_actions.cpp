@@ -40,7 +40,6 @@ constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
 constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
-constexpr int kFriendsRefreshMsg = 6;
 // The source windows whose drags point into the inventory by their second value (22: the item shop).
 constexpr int32_t kInventoryNamedSources[] = {2, 22};
 
@@ -139,7 +138,7 @@ bool HasItem(int itemId) {
 void RefreshAfterHpSp(CGameMode& mode) {
     if (mode.m_playerGauge) mode.m_playerGauge->Invalidate();
     if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
-        friends->SendMsg(nullptr, kFriendsRefreshMsg, window_ids::kMessengerGroupWnd,
+        friends->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);
 }
 

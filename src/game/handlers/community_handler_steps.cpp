@@ -35,9 +35,8 @@ void MsgToOpenWindow(int windowId, int msg) {
 }
 
 void RedrawPartySettingWnd() {
-    constexpr int kRedrawMsg = 60;
-    MsgToOpenWindow(window_ids::kPartySettingWnd, kRedrawMsg);
-    MsgToOpenWindow(window_ids::kPartySettingWnd2, kRedrawMsg);
+    MsgToOpenWindow(window_ids::kPartySettingWnd, kMsgRefresh);
+    MsgToOpenWindow(window_ids::kPartySettingWnd2, kMsgRefresh);
 }
 
 void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {

@@ -21,13 +21,13 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/auction_wnds.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kMailRefreshMsg = 60, kMailTakenMsg = 23, kMailPressMsg = 6, kMailAttachRefusedMsg = 104;
 constexpr intptr_t kMailKeepButton = 144;
 constexpr uint32_t kMailDoneColour = 0xFFFFFF, kMailFailColour = 255, kNewMailColour = 0x4FC6FE;
 constexpr size_t kMailListHeader = 8, kAuctionListHeader = 12;
@@ -83,11 +83,11 @@ void OnMailItemReceived(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(1029), kMailDoneColour);
-            return MailSend(window_ids::kMailViewWnd, kMailTakenMsg);
+            return MailSend(window_ids::kMailViewWnd, kMsgReloadData);
         case 1: return hc::Line(GetMsgStr(1030), kMailFailColour);
         case 2:
             hc::Line(GetMsgStr(1127), kMailFailColour);
-            return MailSend(window_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
+            return MailSend(window_ids::kMailViewWnd, kMsgCommand, kMailKeepButton);
         default: return;
     }
 }
@@ -98,7 +98,7 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
         hc::Line(GetMsgStr(1031), kMailDoneColour);
-        MailSend(window_ids::kMailListWnd, kMailRefreshMsg);
+        MailSend(window_ids::kMailListWnd, kMsgRefresh);
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
         hc::Line(GetMsgStr(1032), kMailFailColour);
@@ -120,7 +120,7 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
         hc::MsgLine(1126, kMailFailColour);
-        MailSend(window_ids::kMailListWnd, kMailAttachRefusedMsg);
+        MailSend(window_ids::kMailListWnd, MsgNo(MailListMsg::kDropAttached));
     }
 }
 
@@ -145,7 +145,7 @@ void OnAuctionList(HandlerContext&, Packet p) {
     if (count != 0 && p.size() == kAuctionListHeader) return;
     if (p.size() > kAuctionListHeader)
         mail.FillAuctions(p.subspan(kAuctionListHeader), CountedRecords(count));
-    MailSend(window_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
+    MailSend(window_ids::kAuctionWnd, kMsgRefresh, 1, S32At(p, 4));
 }
 
 void OnAuctionResult(HandlerContext& ctx, Packet p) {
@@ -163,7 +163,7 @@ void OnAuctionResult(HandlerContext& ctx, Packet p) {
         const AuctionSearch& search = Mail().lastSearch;
         mode.SendMsg(mode_msgs::kAuctionSearch, search.kind, search.Value(), 1, 0);
     }
-    MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
+    MailSend(window_ids::kAuctionWnd, kMsgRefresh);
 }
 
 void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
@@ -174,7 +174,7 @@ void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
     if (auto* auction = dynamic_cast<UIAuctionWnd*>(ctx.windows.GetWindow(window_ids::kAuctionWnd)))
         auction->ClearRegisterItem();
     else
-        MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
+        MailSend(window_ids::kAuctionWnd, kMsgRefresh);
 }
 
 void OnAuctionCloseResult(HandlerContext&, Packet p) {

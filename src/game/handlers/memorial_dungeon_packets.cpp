@@ -21,7 +21,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kDungeonRefreshMsg = 60;
 constexpr int kQueued = 0, kWithEnterLimit = 1, kWithoutEnterLimit = 2;
 constexpr size_t kDungeonNameBytes = 61;
 constexpr uint32_t kMemorialColour = 0x64FFFF;
@@ -31,7 +30,7 @@ CWindowStates& DungeonStates() { return g_clientContext.WindowStates(); }
 
 void RefreshDungeonWindow() {
     if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kMemorialDunWnd))
-        window->SendMsg(nullptr, kDungeonRefreshMsg, 0, 0, 0, 0);
+        window->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 // The running state by the enter limit; true when it changed.

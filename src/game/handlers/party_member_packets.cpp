@@ -24,7 +24,6 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kPartyRefreshMsg = 23;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
 constexpr size_t kPartyListHeader = 28, kPartyListRecord = 46;
 constexpr uint32_t kLeftColour = 0xFFFF00, kPartyRefusedColour = 255, kRulesColour = 0xFFFF;
@@ -34,7 +33,7 @@ constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
 
 CPartyFriends& PartyData() { return g_clientContext.PartyFriends(); }
 
-void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kPartyRefreshMsg); }
+void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kMsgReloadData); }
 
 bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
 

@@ -16,6 +16,7 @@
 #include "game/handlers/shop_buy_records.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
@@ -55,11 +56,11 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
     StoreBalances(p, 4);
     mode.m_uiBusyA = 1;
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
-    nw::Send(shop, nw::kShopModeMsg, 0, 1);
-    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 0, 1);
+    nw::Send(shop, kMsgReloadData);
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kItemPurchaseWnd);
-    nw::Send(cart, nw::kShopModeMsg, 1, 0);
-    nw::Send(cart, nw::kRefreshMsg);
+    nw::Send(cart, MsgNo(NpcWindowMsg::kShopMode), 1, 0);
+    nw::Send(cart, kMsgReloadData);
 }
 
 void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
@@ -92,9 +93,9 @@ void OnExchangeItemList(HandlerContext& ctx, Packet p) {
         lists.AddItemShopEntry(entry, true);
     }
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd2);
-    nw::Send(shop, nw::kShopModeMsg, 1);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), nw::kRefreshMsg, kind);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 1);
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), kMsgReloadData, kind);
 }
 
 PacketRows PointShopPacketRows() {

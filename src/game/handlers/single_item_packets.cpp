@@ -55,7 +55,7 @@ void ShowEquipOption(int32_t flag) {
     g_clientContext.Options().m_showEquipOption = flag;
     hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
     if (UIWindow* equip = g_windowMgr.GetWindow(window_ids::kEquipWnd))
-        equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+        equip->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 }  // namespace

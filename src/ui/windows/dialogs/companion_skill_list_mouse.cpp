@@ -4,13 +4,14 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "ui/controls/control_messages.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/companion_skill_list_wnd.h"
 
 namespace {
 
-constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8, kSlDescribeMsg = 61;
+constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8;
 constexpr int kSlDescribeText = 322, kSlDescribeAction = 3;
 
 }  // namespace
@@ -40,7 +41,7 @@ void UISkillListWnd::OnMouseHover(int, int) { EndBlink(); }
 
 void UISkillListWnd::OnRBtnDown(int x, int y) { Select(GetIndexAtPoint(x, y)); }
 
-void UISkillListWnd::OnRBtnUp(int, int) { SendMsg(this, kOpenMenuMsg, 0, 0, 0, 0); }
+void UISkillListWnd::OnRBtnUp(int, int) { SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0); }
 
 void UISkillListWnd::OpenMenu() {
     m_menuEntries.clear();
@@ -57,5 +58,5 @@ void UISkillListWnd::PickMenu(int index) {
         m_menuEntries[size_t(index)].value != kSlDescribeAction)
         return;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd))
-        description->SendMsg(this, kSlDescribeMsg, skill.m_skillId, 0, 0, 0);
+        description->SendMsg(this, kCtlSkillRight, skill.m_skillId, 0, 0, 0);
 }

@@ -18,6 +18,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_figures_msgs.h"
 #include "ui/windows/items/item_store_wnds.h"
 
 namespace {
@@ -25,7 +26,6 @@ namespace {
 constexpr int kMainGrip = 3, kMainGripInset = 15;
 constexpr int kMainMinW = 232, kMainMaxW = 320, kMainMidW = 280, kMainMinH = 330, kMainRowsBelow = 74;
 constexpr int kMainFirstBoxId = 126, kMainBackId = 205, kMainSortId = 323, kMainFindId = 324;
-constexpr int kMainTakeMsg = 38, kMainCountMsg = 55;
 constexpr int kMainTitleText = 169, kMainFirstCategoryText = 1465;
 constexpr uint16_t kMainReplayOpen = 20900, kMainReplayRefill = 20901;
 constexpr const char* kMainBoxPictures[UIItemStoreListWnd::kCategories] = {"소비",   "캐시", "방어구", "무기",
@@ -253,8 +253,8 @@ int UIItemStoreWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
             return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kMainTakeMsg: MovePendingIn(); return 0;
-        case kMainCountMsg:
+        case kMsgTakeDrop: MovePendingIn(); return 0;
+        case MsgNo(ItemFiguresMsg::kFigures):
             m_countText = FormatStr("%d/%d", int(val1), int(val2));
             Invalidate();
             return 0;
