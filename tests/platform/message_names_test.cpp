@@ -91,7 +91,8 @@ std::vector<std::string_view> FirstValues(std::string_view text, size_t open) {
 
 // The k…Msg names a file sends or answers: a case label, or the message of a send. A window's or an
 // actor's SendMsg carries it after the sender, a mode's or the window manager's first; the other
-// senders are the helpers that pass a message on.
+// senders are the helpers that pass a message on, and any function named …Send or …SendTo takes a
+// window and then its message.
 std::set<std::string> MessageNames(std::string_view text) {
     std::set<std::string> names;
     const auto add = [&](std::string name) {
@@ -100,15 +101,17 @@ std::set<std::string> MessageNames(std::string_view text) {
     struct Sender {
         std::string_view call;
         size_t value;  // the message's place; 2 takes the first value that is a message name
+        bool suffix;   // the end of a longer name counts too
     };
     static constexpr Sender senders[] = {
-        {"SendMsg(", 2},         {"SendText(", 2},   {"SendModeMsg(", 0},
-        {"SendModeText(", 0},    {"TellOthers(", 0}, {"SendToFrameWindows(", 0},
-        {"MsgToOpenWindow(", 1}, {"MailSend(", 1},   {"Send(", 1}};
+        {"SendMsg(", 2, false},         {"SendText(", 2, false},   {"SendModeMsg(", 0, false},
+        {"SendModeText(", 0, false},    {"TellOthers(", 0, false}, {"SendToFrameWindows(", 0, false},
+        {"MsgToOpenWindow(", 1, false}, {"Send(", 1, true},        {"SendTo(", 1, true}};
     for (const Sender& sender : senders) {
         for (size_t at = text.find(sender.call); at != std::string_view::npos;
              at = text.find(sender.call, at + 1)) {
-            if (at > 0 && (std::isalnum(uint8_t(text[at - 1])) || text[at - 1] == '_')) continue;
+            if (!sender.suffix && at > 0 && (std::isalnum(uint8_t(text[at - 1])) || text[at - 1] == '_'))
+                continue;
             const auto values = FirstValues(text, at + sender.call.size() - 1);
             if (sender.value < 2) {
                 if (values.size() > sender.value) add(MessageName(values[sender.value]));
@@ -186,6 +189,8 @@ TEST(MessageNames, CatchesALocalMessageConstant) {
                                      {"ui/b.h: kOpenMsg"}},
         {"a mode's message",         {{"ui/d.cpp", "constexpr int kQuitMsg = 2;\nvoid F() { SendModeMsg(kQuitMsg, 0, 0); }\n"}},
                                      {"ui/d.cpp: kQuitMsg"}},
+        {"through a helper",         {{"game/h.cpp", "constexpr int kInvitationMsg = 56;\nvoid F() { PetSendTo(Find(), kInvitationMsg, 1); }\n"}},
+                                     {"game/h.cpp: kInvitationMsg"}},
         {"a text id",                {{"ui/e.cpp", "constexpr int kTitleMsg = 406;\nvoid F() { Show(MsgStr(kTitleMsg)); }\n"}}, {}},
         {"the receiver's header",    {{"ui/f_msgs.h", "inline constexpr int kFillMsg = 50;\n"},
                                       {"ui/f.cpp", "void F(UIWindow& w) { w.SendMsg(nullptr, kFillMsg, 0, 0, 0, 0); }\n"}}, {}},
