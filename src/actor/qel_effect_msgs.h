@@ -1,5 +1,5 @@
-// The numbers an effect answers, and the sender of the point it aims at; on the actor floor, as
-// the actors that own effects send them too.
+// The numbers an effect answers, and the senders of the point it aims at and its floats; on the actor floor,
+// as the actors that own effects send them too.
 #pragma once
 #include <cstdint>
 
@@ -21,4 +21,8 @@ inline void SendEffectTarget(CGameObject& effect, CGameObject* sender, const Vec
                              const Vector3d* second = nullptr) {
     effect.SendMsg(sender, MsgNo(QelEffectMsg::kTarget), reinterpret_cast<intptr_t>(point),
                    reinterpret_cast<intptr_t>(second), 0, 0);
+}
+
+inline void SendEffectFloats(CGameObject& effect, CGameObject* sender, const float (&floats)[4]) {
+    effect.SendMsg(sender, MsgNo(QelEffectMsg::kFloats), reinterpret_cast<intptr_t>(floats), 0, 0, 0);
 }

@@ -9,6 +9,7 @@
 #include "actor/dummy_effect_launcher.h"
 #include "actor/ground_scope.h"
 #include "actor/ground_scope_msgs.h"
+#include "actor/map_maker_msgs.h"
 #include "actor/map_makers.h"
 #include "actor/projectiles.h"
 #include "actor_fixture.h"
@@ -157,7 +158,7 @@ protected:
         record.effectId = effectId;
         record.interval = interval;
         record.params[2] = 0.5f;
-        maker.SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+        SendMakerRecord(maker, record);
     }
 };
 
