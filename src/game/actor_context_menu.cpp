@@ -18,11 +18,12 @@
 #include "game/talk_type_steps.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/whisper_msgs.h"
+#include "ui/windows/dialogs/prohibit_list_msgs.h"
 
 namespace {
 
 constexpr int kBlockTalkType = 18, kUnblockTalkType = 19;
-constexpr int kWhisperWndMsg = 48, kActorInfoWndMsg = 34;
 constexpr uint16_t kReportRequest = 0x02D6, kAdminRequest = 0x07F5;
 
 void SendActorRequest(uint16_t id, uint32_t actorId) {
@@ -59,7 +60,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 11:
             if (const auto found = g_windowMgr.m_whisperWnds.find(mode.Menus().m_menuText);
                 found != g_windowMgr.m_whisperWnds.end())
-                found->second->SendMsg(nullptr, kWhisperWndMsg, 0, 0, 0, 0);
+                found->second->SendMsg(nullptr, MsgNo(WhisperMsg::kPick), 0, 0, 0, 0);
             break;
         case 12: {
             TalkArgs args;
@@ -107,7 +108,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             break;
         case 35:
             if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kProhibitListWnd))
-                window->SendMsg(nullptr, kActorInfoWndMsg, id, 0, 0, 0);
+                window->SendMsg(nullptr, MsgNo(ProhibitListMsg::kSetAccount), id, 0, 0, 0);
             break;
         case 37:
             mode.SendMsg(mode_msgs::kHomunculusCommand, 0, 0, 0, 0);

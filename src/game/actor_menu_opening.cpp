@@ -28,10 +28,10 @@
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/menu_msgs.h"
 
 namespace {
 
-constexpr int kMenuAddTextMsg = 31, kMenuShowMsg = 30, kMenuSeparatorMsg = 72;
 constexpr int kCompanionPickKind = 4;
 
 struct CompanionRow {
@@ -85,7 +85,7 @@ UIWindow* OpenMenuWindow() {
 
 void ShowMenuWindow() {
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd)) {
-        menu->SendMsg(nullptr, kMenuShowMsg, 0, 0, 0, 0);
+        menu->SendMsg(nullptr, MsgNo(MenuMsg::kFinish), 0, 0, 0, 0);
         menu->Move(g_mouse.m_x + 1, g_mouse.m_y + 1);
     }
 }
@@ -93,12 +93,12 @@ void ShowMenuWindow() {
 void AddMenuRow(CGameMode& mode, int command, const std::string& text) {
     mode.Menus().m_menuCommands.push_back(command);
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
-        menu->SendText(nullptr, kMenuAddTextMsg, text.c_str(), 0, 0, 0);
+        menu->SendText(nullptr, MsgNo(MenuMsg::kAddText), text.c_str(), 0, 0, 0);
 }
 
 void AddMenuSeparator() {
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
-        menu->SendMsg(nullptr, kMenuSeparatorMsg, 0, 0, 0, 0);
+        menu->SendMsg(nullptr, MsgNo(MenuMsg::kAddSeparator), 0, 0, 0, 0);
 }
 
 // The context menu's rows for another player, in order.

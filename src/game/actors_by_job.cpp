@@ -17,11 +17,11 @@
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/actor_markers.h"
+#include "ui/controls/control_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kBindActorMsg = 34;
 constexpr uint32_t kYellowName = 0xFFFF, kNpcName = 0xF7B895, kMonsterName = 0xC3C3FF, kPlainName = 0xFFFFFF;
 
 std::string BalloonKey() { return g_clientInfoValues.regPath + "\\NameBaloon"; }
@@ -64,7 +64,7 @@ CGameActor* NewActorForJob(int32_t job) {
 void CGameMode::AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) {
     if (!actor || guildId == 0 || actor->m_emblemWnd || !MayCarryWindows(*actor)) return;
     auto* window = new UIEmblemWnd;
-    window->SendMsg(nullptr, kBindActorMsg, static_cast<intptr_t>(actor->m_gid), guildId, version, 0);
+    window->SendMsg(nullptr, kCtlSetup, static_cast<intptr_t>(actor->m_gid), guildId, version, 0);
     g_windowMgr.AddWindow(window);
     actor->m_emblemWnd = window;
 }
@@ -72,7 +72,7 @@ void CGameMode::AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t vers
 void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
     if (!actor || actor->m_wordWnd || !MayCarryWindows(*actor)) return;
     auto* window = new UIWordDisplayWnd;
-    window->SendMsg(nullptr, kBindActorMsg, static_cast<intptr_t>(actor->m_gid), 0, 0, 0);
+    window->SendMsg(nullptr, kCtlSetup, static_cast<intptr_t>(actor->m_gid), 0, 0, 0);
     g_windowMgr.AddWindow(window);
     actor->m_wordWnd = window;
 }

@@ -11,17 +11,16 @@
 #include "game/camera_limits.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
-#include "game/game_mode_ids.h"
 #include "game/mode_walk_and_camera.h"
 #include "platform/window.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/shortcut_msgs.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 
 namespace {
 
-using game_ids::kShortcutPageMsg;
 constexpr int kShortcutDragValue = 8;
 constexpr int kTurnCursor = 4;
 constexpr float kIndoorTurn = 20, kResetDistance = 300, kResetLatitude = -50;
@@ -47,7 +46,7 @@ void ProcessCameraDrag(CGameMode& mode) {
             mode.Walk().m_dragStartY = g_mouse.m_y;
             if (quickSpell == 1)
                 if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
-                    bar->SendMsg(nullptr, kShortcutPageMsg, kShortcutDragValue, 0, 0, 0);
+                    bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), kShortcutDragValue, 0, 0, 0);
             return;
         case MOUSE_DOUBLECLICK:
             if (mode.Walk().m_hasFixedView) return;

@@ -14,11 +14,11 @@
 #include "game/mode_item_requests.h"
 #include "game/request_feedback.h"
 #include "ui/window.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 
 namespace {
 
 constexpr int kInventorySource = 1, kEquipSource = 2, kShortcutSource = 7, kQuickSlotSource = 16;
-constexpr int kAmountAskMsg = 13;
 constexpr uint32_t kDropGapMs = 2000;
 
 }  // namespace
@@ -75,7 +75,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
     if (mode.Items().m_drag.m_value != 1) {
         if (UIWindow* amount = g_windowMgr.MakeWindow(window_ids::kItemDropCntWnd)) {
             amount->SetShow(1);
-            amount->SendMsg(nullptr, kAmountAskMsg, 0, 0, 0, 0);
+            amount->SendMsg(nullptr, MsgNo(AmountWndMsg::kSetMode), 0, 0, 0, 0);
         }
         return;
     }

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr int kFriendsPageMsg = 6;
 constexpr uint32_t kPartyNotice = 0x6E96FF, kPartyCheer = 0xFFFF00;
 
 bool IsPartyLeader() {
@@ -102,7 +101,7 @@ intptr_t MakeParty(CGameMode&, const ModeMsg& m) {
 intptr_t RefuseFriend(CGameMode&, const ModeMsg& m) {
     if (m.a3)
         if (UIWindow* friends = g_windowMgr.MakeWindow(window_ids::kMessengerGroupWnd))
-            friends->SendMsg(nullptr, kFriendsPageMsg, 174, 1, 0, 0);
+            friends->SendMsg(nullptr, kMsgCommand, 174, 1, 0, 0);
     PacketBuilder packet(0x0208, 14);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     packet.U32(6, static_cast<uint32_t>(m.a2));

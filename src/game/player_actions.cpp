@@ -8,8 +8,10 @@
 #include "actor/actor_states.h"
 #include "actor/effect_ids.h"
 #include "actor/mouse_pointer.h"
+#include "actor/mouse_pointer_msgs.h"
 #include "actor/pick_info.h"
 #include "actor/player.h"
+#include "actor/qel_effect_msgs.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -46,7 +48,6 @@ constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
 constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
-constexpr int kFriendsRefreshMsg = 6;
 // The source windows whose drags point into the inventory by their second value (22: the item shop).
 constexpr int32_t kInventoryNamedSources[] = {2, 22};
 
@@ -118,12 +119,12 @@ void SendStatusRaises(CGameMode& mode) {
 
 void MoveMousePointer(CGameMode& mode, float x, float y, intptr_t data) {
     const float point[2] = {x, y};
-    if (mode.m_mousePointer)
-        mode.m_mousePointer->SendMsg(nullptr, kPointerShowMsg, reinterpret_cast<intptr_t>(point), data, 0, 0);
+    if (mode.m_mousePointer) SendPointerShow(*mode.m_mousePointer, point, data);
 }
 
 void SetMousePointerTarget(CGameMode& mode, intptr_t value) {
-    if (mode.m_mousePointer) mode.m_mousePointer->SendMsg(nullptr, kPointerHideMsg, value, 0, 0, 0);
+    if (mode.m_mousePointer)
+        mode.m_mousePointer->SendMsg(nullptr, MsgNo(MousePointerMsg::kHide), value, 0, 0, 0);
 }
 
 bool IsActorListed(const CGameMode& mode, int32_t id) {
@@ -150,7 +151,7 @@ bool HasItem(int itemId) {
 void RefreshAfterHpSp(CGameMode& mode) {
     if (mode.Balloons().m_playerGauge) mode.Balloons().m_playerGauge->Invalidate();
     if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
-        friends->SendMsg(nullptr, kFriendsRefreshMsg, window_ids::kMessengerGroupWnd,
+        friends->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);
 }
 
@@ -162,7 +163,6 @@ void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
 
 // The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
 bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
-    constexpr int32_t kValueMsg = 44;
     if (!owner || !place) return false;
     if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
         const Vector3d& at = owner->m_pos;
@@ -174,6 +174,6 @@ bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int
     CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);
     if (!effect) return false;
     effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&place->m_pos), 0, 0, 0);
-    if (value != -1) effect->SendMsg(nullptr, kValueMsg, value, 0, 0, 0);
+    if (value != -1) effect->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), value, 0, 0, 0);
     return true;
 }

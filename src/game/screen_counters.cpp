@@ -22,13 +22,13 @@
 #include "res/sprite_res.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/illust_msgs.h"
 #include "world/world.h"
 
 namespace screen_counters {
 
 constexpr uint32_t kCursorNumberColor = 0xFAFFFFFF, kGlyphColor = 0xFFFFFFFF, kDragIconColor = 0xFAFFFFFF;
 constexpr uint32_t kTimerShownMs = 5000, kTimeAttackMs = 3000;
-constexpr int kIllustModeMsg = 34, kIllustPictureMsg = 78;
 constexpr float kMarkerRhw = 0.0999f;
 constexpr uint32_t kMarkerFlags = kPrimScreen | kPrimBlended;
 
@@ -153,9 +153,8 @@ void PlaceIllustration(const CGameMode& game) {
     if (!window && !(window = g_windowMgr.MakeWindow(window_ids::kIllustWnd))) return;
     frame.illustShownKind = game.Marks().m_illustPosition;
     frame.illustShownName = game.Marks().m_illustName;
-    const auto name = reinterpret_cast<intptr_t>(game.Marks().m_illustName.c_str());
-    auto mode = [&](int value) { window->SendMsg(nullptr, kIllustModeMsg, value, 0, 0, 0); };
-    auto load = [&] { window->SendMsg(nullptr, kIllustPictureMsg, name, 0, 0, 0); };
+    auto mode = [&](int value) { window->SendMsg(nullptr, MsgNo(IllustMsg::kSetMode), value, 0, 0, 0); };
+    auto load = [&] { SendIllustPicture(*window, game.Marks().m_illustName.c_str()); };
     mode(-1);
     const int w = g_windowMgr.GetScreenWidth(), h = g_windowMgr.GetScreenHeight();
     int centreX = 160, top = 0;

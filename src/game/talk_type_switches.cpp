@@ -30,7 +30,6 @@
 namespace {
 
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kOptionRefreshMsg = 60;
 
 // A switch with its notice texts and what goes with the flip.
 struct SwitchNotice {
@@ -100,7 +99,7 @@ void ClearChatLine() { g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0); }
 
 void RefreshOptionWindow() {
     if (UIWindow* options = g_windowMgr.GetWindow(window_ids::kOptionWnd))
-        options->SendMsg(nullptr, kOptionRefreshMsg, 0, 0, 0, 0);
+        options->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 bool RunSwitchTalkType(CGameMode& game, int talkType) {

@@ -13,20 +13,19 @@
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
-#include "game/game_mode_ids.h"
 #include "game/mode_targeting.h"
 #include "game/mode_walk_and_camera.h"
 #include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/shortcut_msgs.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 #include "world/world.h"
 
 namespace {
 
-using game_ids::kShortcutPageMsg;
 constexpr int kWheelCountSkill = 639, kLongSightSkill = 441;
 constexpr int32_t kLongSightJob = 4047;
 constexpr float kZoomStep = 24.3f, kTiltStep = 5, kLongSightLatitude = -50;
@@ -63,7 +62,7 @@ void ProcessWheelCamera(CGameMode& mode, int r) {
     if (g_clientContext.GameOptionFlags().m_switches.quickSpell2 == 1) {
         g_gameFrameStateObject.Object().wheelToShortcuts = 1;
         if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
-            bar->SendMsg(nullptr, kShortcutPageMsg, delta < 1 ? 6 : 7, 0, 0, 0);
+            bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), delta < 1 ? 6 : 7, 0, 0, 0);
         return;
     }
     float distance = mode.m_view->m_targetDistance - (delta < 1 ? kZoomStep : -kZoomStep);

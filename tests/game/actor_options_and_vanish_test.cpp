@@ -18,6 +18,7 @@
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "world/world.h"
 #include "writers/actor_state_packet_writer.h"
@@ -195,7 +196,7 @@ TEST_F(VendingOwnerVanish, AShopOwnerLeavingClosesOnlyTheirShop) {
         g_clientContext.ItemLists().m_merchantShopList[0].m_itemIndex = 3;
         UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kMerchantItemShopWnd);
         ASSERT_NE(shop, nullptr);
-        shop->SendMsg(nullptr, UIMerchantItemShopWnd::kOwnerMsg, shown, 0, 0, 0);
+        shop->SendMsg(nullptr, MsgNo(NpcWindowMsg::kSetNpc), shown, 0, 0, 0);
         Stage().m_sent.clear();
         Pump(game_packets::ActorVanish(kOwnerId, 2));
         const std::vector<int> messages = ModeMessages();

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr size_t kNameWidth = 24;
-constexpr int kRedrawValuesMsg = 60;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void OnActorName(HandlerContext& ctx, Packet p) {
     if (static_cast<uint32_t>(companions.m_petActorId) != id) return;
     companions.m_petName = name;
     if (UIWindow* pet = ctx.windows.GetWindow(window_ids::kPetInfoWnd))
-        pet->SendMsg(nullptr, kRedrawValuesMsg, 0, 0, 0, 0);
+        pet->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 void OnActorNameFull(HandlerContext& ctx, Packet p) {

@@ -32,7 +32,6 @@
 namespace {
 
 constexpr int kEffectColourMsg = 44;
-constexpr int kFriendGoneMsg = 6;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
@@ -146,8 +145,8 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
     };
     auto tellFriends = [&ctx, id] {
         if (UIWindow* friends = ctx.windows.GetWindow(window_ids::kMessengerGroupWnd))
-            friends->SendMsg(nullptr, kFriendGoneMsg, window_ids::kMessengerGroupWnd,
-                             static_cast<intptr_t>(id), 0, 0);
+            friends->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd, static_cast<intptr_t>(id),
+                             0, 0);
     };
     switch (reason) {
         case 0:

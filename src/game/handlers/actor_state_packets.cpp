@@ -28,12 +28,12 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace {
 
 constexpr int kStateTriggeredMsg = 119;
 constexpr int kCastCancelMsgs[] = {84, 87, 83};
-constexpr int kNpcTextEditSetNpcMsg = 28;
 constexpr int kStateValueKind = 4;
 constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
@@ -175,7 +175,7 @@ void OnNpcTextInput(HandlerContext& ctx, Packet p) {
     const uint32_t npcId = U32At(p, 2);
     if (npcId != 0 && !mode.FindActor(npcId)) return;
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kNpcTextEditDialogWnd))
-        window->SendMsg(nullptr, kNpcTextEditSetNpcMsg, intptr_t(npcId), 0, 0, 0);
+        window->SendMsg(nullptr, MsgNo(NpcWindowMsg::kSetNpc), intptr_t(npcId), 0, 0, 0);
 }
 
 PacketRows ActorStatePacketRows() {

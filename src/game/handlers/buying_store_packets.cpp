@@ -25,6 +25,7 @@
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 
 namespace hc = handler_chat;
@@ -32,7 +33,6 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kMoneyLimitMsg = 119;
 constexpr int kLeastKinds = 2, kMostKinds = 5;
 constexpr size_t kStoreRecordSize = 9, kOwnStoreHeader = 12, kOtherStoreHeader = 16, kSignTitleBytes = 80;
 constexpr uint32_t kStoreFailColour = 255, kStoreSoldColour = 0xFFFF64;
@@ -126,9 +126,9 @@ void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     lists.ClearMyShopList();
     for (const InventoryItem& item : StoreRecords(p, kOwnStoreHeader)) lists.AddMyShopItem(item);
     UIWindow* store = ctx.windows.MakeWindow(window_ids::kBuyingStoreMyShopWnd);
-    nw::Send(store, nw::kRefreshMsg);
-    nw::Send(store, nw::kShopModeMsg, 0);
-    nw::Send(store, kMoneyLimitMsg, S32At(p, 8));
+    nw::Send(store, kMsgReloadData);
+    nw::Send(store, MsgNo(NpcWindowMsg::kShopMode), 0);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetLimit), S32At(p, 8));
     mode.Menus().m_uiBusyA = 1;
 }
 
@@ -152,13 +152,13 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
     for (const InventoryItem& item : StoreRecords(p, kOtherStoreHeader)) lists.AddMerchantShopItem(item);
     const uint32_t ownerId = U32At(p, 4);
     UIWindow* store = ctx.windows.MakeWindow(window_ids::kBuyingStoreShopWnd);
-    nw::Send(store, nw::kRefreshMsg);
-    nw::Send(store, nw::kSetNpcMsg, ownerId);
-    nw::Send(store, kMoneyLimitMsg, S32At(p, 12));
+    nw::Send(store, kMsgReloadData);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetNpc), ownerId);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetLimit), S32At(p, 12));
     UIWindow* sell = ctx.windows.MakeWindow(window_ids::kBuyingStoreSellWnd);
-    nw::Send(sell, nw::kRefreshMsg);
-    nw::Send(sell, nw::kSetNpcMsg, ownerId, U32At(p, 8));
-    nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), nw::kRefreshMsg);
+    nw::Send(sell, kMsgReloadData);
+    nw::Send(sell, MsgNo(NpcWindowMsg::kSetNpc), ownerId, U32At(p, 8));
+    nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), kMsgReloadData);
     mode.Menus().m_uiBusyA = 1;
 }
 
@@ -173,10 +173,10 @@ void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
 
 void OnMyBuyingStoreBought(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().ReduceMyShopItem(U16At(p, 2), U16At(p, 4));
-    nw::Send(ctx.windows.GetWindow(window_ids::kItemWnd), nw::kRefreshMsg);
+    nw::Send(ctx.windows.GetWindow(window_ids::kItemWnd), kMsgReloadData);
     UIWindow* store = ctx.windows.GetWindow(window_ids::kBuyingStoreMyShopWnd);
-    nw::Send(store, kMoneyLimitMsg, S32At(p, 6));
-    nw::Send(store, nw::kRefreshMsg);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetLimit), S32At(p, 6));
+    nw::Send(store, kMsgReloadData);
 }
 
 void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {

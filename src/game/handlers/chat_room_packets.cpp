@@ -21,14 +21,13 @@
 #include "ui/controls/actor_titles.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_windows.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kRoomRecordMsg = 34, kRoomEmptyMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45,
-              kRoomRoleMsg = 46;
 constexpr size_t kRoomNameBytes = 24, kRoomTitleBytes = 60, kRoomMemberBytes = 28;
 constexpr uint32_t kRoomNoticeColour = 0xFFFF00, kRoomRefusedColour = 255;
 constexpr uint32_t kRoomJoinColour = 0x808000, kRoomLeaveColour = 128;
@@ -57,7 +56,7 @@ UIChatRoomWnd* RecountRoom(HandlerContext& ctx, int32_t count) {
     if (!window) return nullptr;
     ChatRoomRecord room = window->m_room;
     room.current = count;
-    window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    SendChatRoom(*window, room);
     return window;
 }
 
@@ -83,8 +82,7 @@ void OnChatRoomChanged(HandlerContext& ctx, Packet p) {
     if (p.size() < 17) return;
     const ChatRoomRecord room = ShownRoom(p);
     mode.ChatRooms().m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
-    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd))
-        window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd)) SendChatRoom(*window, room);
 }
 
 void OnChatRoomDestroyed(HandlerContext& ctx, Packet p) {
@@ -109,9 +107,9 @@ void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
                 mode.ChatRooms().m_chatRoomTitle,     mode.ChatRooms().m_chatRoomPassword,
                 mode.ChatRooms().m_chatRoomValues[0], mode.ChatRooms().m_chatRoomValues[1],
                 mode.ChatRooms().m_chatRoomValues[2], mode.ChatRooms().m_chatRoomValues[3]};
-            window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
-            window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
-            window->SendMsg(nullptr, kRoomAddMsg, Arg(ctx.client.PlayerName().GetPlayerName()), 0, 0, 0);
+            SendChatRoom(*window, room);
+            window->SendMsg(nullptr, MsgNo(ChatRoomMsg::kClearMembers), 0, 0, 0, 0);
+            SendRoomMember(*window, ChatRoomMsg::kAddMember, ctx.client.PlayerName().GetPlayerName());
             return;
         }
         case 1: hc::MsgLine(msg_texts::kRoomFullMsg, kRoomRefusedColour); return;
@@ -147,13 +145,13 @@ void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
     if (!window) return;
     const size_t count = RecordCount(p, 8, kRoomMemberBytes);
-    window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
+    window->SendMsg(nullptr, MsgNo(ChatRoomMsg::kClearMembers), 0, 0, 0, 0);
     room.current = static_cast<int32_t>(count);
-    window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    SendChatRoom(*window, room);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = 8 + i * kRoomMemberBytes;
         const std::string name = TextAt(p, at + 4, kRoomNameBytes);
-        window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, at)), 0, 0);
+        SendRoomMember(*window, ChatRoomMsg::kAddMember, name.c_str(), static_cast<intptr_t>(U32At(p, at)));
     }
     StoreChatRoom(mode, room);
 }
@@ -162,7 +160,7 @@ void OnChatRoomJoined(HandlerContext& ctx, Packet p) {
     UIChatRoomWnd* window = RecountRoom(ctx, U16At(p, 2));
     if (!window) return;
     const std::string name = TextAt(p, 4, kRoomNameBytes);
-    window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), 1, 0, 0);
+    SendRoomMember(*window, ChatRoomMsg::kAddMember, name.c_str(), 1);
     hc::RoomLine(FormatMsgText(GetMsgStr(msg_texts::kRoomJoinedMsg), {name}), kRoomJoinColour);
 }
 
@@ -174,7 +172,7 @@ void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
     }
     UIChatRoomWnd* window = RecountRoom(ctx, U16At(p, 2));
     if (!window) return;
-    window->SendMsg(nullptr, kRoomRemoveMsg, Arg(name.c_str()), 0, 0, 0);
+    SendRoomMember(*window, ChatRoomMsg::kRemoveMember, name.c_str());
     const uint8_t how = U8At(p, 28);
     if (how <= 1)
         hc::RoomLine(FormatMsgText(
@@ -185,7 +183,7 @@ void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
 void OnChatRoomRole(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kRoomNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd))
-        window->SendMsg(nullptr, kRoomRoleMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, 2)), 0, 0);
+        SendRoomMember(*window, ChatRoomMsg::kSetRole, name.c_str(), static_cast<intptr_t>(U32At(p, 2)));
 }
 
 PacketRows ChatRoomPacketRows() {

@@ -40,9 +40,8 @@ void MsgToOpenWindow(HandlerContext& ctx, int windowId, int msg) {
 }
 
 void RedrawPartySettingWnd(HandlerContext& ctx) {
-    constexpr int kRedrawMsg = 60;
-    MsgToOpenWindow(ctx, window_ids::kPartySettingWnd, kRedrawMsg);
-    MsgToOpenWindow(ctx, window_ids::kPartySettingWnd2, kRedrawMsg);
+    MsgToOpenWindow(ctx, window_ids::kPartySettingWnd, kMsgRefresh);
+    MsgToOpenWindow(ctx, window_ids::kPartySettingWnd2, kMsgRefresh);
 }
 
 void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {

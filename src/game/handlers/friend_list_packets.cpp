@@ -25,14 +25,14 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kFriendListRefreshMsg = 23, kFriendRequestMsg = 95;
+constexpr int kFriendRequestMsg = 95;
 constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
 constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
 
 CPartyFriends& Friends(HandlerContext& ctx) { return ctx.client.PartyFriends(); }
 
 void RefreshFriendWnd(HandlerContext& ctx) {
-    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kFriendListRefreshMsg);
+    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kMsgReloadData);
 }
 
 using FriendRecord = CPartyFriends::PartyMemberInfo;

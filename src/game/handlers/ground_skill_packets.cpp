@@ -19,7 +19,6 @@
 
 namespace ground_skills {
 
-constexpr int kGroundSkillMsg = 38;
 constexpr int32_t kCasterMark = 886;
 
 struct Landing {
@@ -127,8 +126,7 @@ void OnGroundSkill(HandlerContext& ctx, Packet p) {
     // No skill-object fallback: a user out of sight is simply absent.
     CGameActor* user =
         userId == ctx.client.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(userId);
-    if (user)
-        user->SendMsg(nullptr, ground_skills::kGroundSkillMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    if (user) user->SendMsg(nullptr, actor_msgs::kGroundSkill, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
     if (user && ctx.client.IdClasses().IsMonsterActor(user)) {
         constexpr int32_t kMonsterQuake = 712;
         if (skill == kMonsterQuake) user->LaunchEffect(409, Vector3d{}, 0);

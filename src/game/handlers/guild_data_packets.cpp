@@ -26,7 +26,6 @@ namespace hm = handler_community;
 namespace {
 
 constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
-constexpr int kGuildRedrawMsg = 60;
 constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16;
 constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
                  kGuildEmblemHeader = 12;
@@ -73,7 +72,7 @@ void OnGuildEmblemData(HandlerContext& ctx, Packet p) {
     if (!IsPlayersGuild(guildId)) return;
     GuildData().m_emblemId = version;
     if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, version);
-    hm::MsgToOpenWindow(ctx, window_ids::kGuildInfoManageWnd, kGuildRedrawMsg);
+    hm::MsgToOpenWindow(ctx, window_ids::kGuildInfoManageWnd, kMsgRefresh);
 }
 
 void OnGuildMemberList(HandlerContext&, Packet p) {

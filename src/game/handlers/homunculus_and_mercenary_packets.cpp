@@ -2,6 +2,7 @@
 // information blocks and single values, kept in the client context for their windows and gauges.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr int kCompanionRefreshListMsg = 23, kCompanionActorLooksMsg = 34;
 constexpr uint32_t kCompanionStarvingColour = 255;
 constexpr int kCompanionCombatValues = 8;
 
@@ -37,7 +37,7 @@ void CompanionInvalidateHomunWindow(HandlerContext& ctx) {
 bool CompanionIsStarving(int hunger) { return hunger == 1 || hunger == 5 || hunger == 10; }
 
 void CompanionSendLooks(CGameActor* actor) {
-    if (actor) actor->SendMsg(nullptr, kCompanionActorLooksMsg, 0, 0, 0, 0);
+    if (actor) actor->SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void OnHomunInfo(HandlerContext& ctx, Packet p) {
     ctx.client.InvalidateWindows();
     h.m_homunFurther = S16At(p, 69);
     if (UIWindow* skills = ctx.windows.GetWindow(window_ids::kHomunSkillListWnd))
-        skills->SendMsg(nullptr, kCompanionRefreshListMsg, 0, 0, 0, 0);
+        skills->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
     if (CompanionIsStarving(h.m_homunHunger) && h.m_homunHunger != h.m_homunWarnedHunger) {
         handler_chat::Line(GetMsgStr(msg_texts::kCompanionStarvingMsg), kCompanionStarvingColour, 0);
         h.m_homunWarnedHunger = h.m_homunHunger;

@@ -18,12 +18,12 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/notify/item_obtain_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kNoticeIdentifiedMsg = 76, kNoticeAmountMsg = 36, kNoticeRecordMsg = 34;
 constexpr uint32_t kObtainedColour = 0xFFFF00, kNotTakenColour = 0xFF;
 constexpr int kObtainedLineKind = 5;
 
@@ -52,11 +52,10 @@ void ShowObtained(const InventoryItem& item, int amount) {
     hc::Line(line, kObtainedColour, kObtainedLineKind);
     UIWindow* notice = ctx.windows.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
-    notice->SendMsg(nullptr, kNoticeIdentifiedMsg, item.m_isIdentified, 0, 0, 0);
+    notice->SendMsg(nullptr, MsgNo(ItemObtainMsg::kIdentified), item.m_isIdentified, 0, 0, 0);
     // Not money: the count, then the item id text.
-    notice->SendMsg(nullptr, kNoticeAmountMsg, 0, amount, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
-                    0);
-    notice->SendMsg(nullptr, kNoticeRecordMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+    SendObtainedNotice(*notice, 0, amount, item.m_itemName.c_str());
+    SendObtainedItem(*notice, item);
 }
 
 int RefusalMessage(int result, bool knowsResult7) {

@@ -22,13 +22,12 @@
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kSvcClearMsg = 75, kSvcAddMsg = 31, kSvcRedrawMsg = 60, kSvcCardMsg = 77, kSvcModeMsg = 34,
-              kSvcSpellModeMsg = 27;
 constexpr uint32_t kSvcDoneColour = 0xFFFF00, kSvcFailColour = 255;
 constexpr size_t kSvcRecordSize = 13, kMakeRecordSize = 8, kSpellHeader = 8, kSpellSlots = 7;
 constexpr size_t kLineLimit = 512;
@@ -53,9 +52,9 @@ void SendCandidates(HandlerContext& ctx, UIWindow* window, CGameMode::Packet p) 
     for (size_t i = 0; i < count; ++i) {
         InventoryItem item;
         if (!HeldItem(ctx, U16At(p, CGameMode::kItemListHeader + 2 * i), item)) continue;
-        SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()), item.m_itemIndex);
+        if (window) SendPickListName(*window, item.m_itemName.c_str(), item.m_itemIndex);
     }
-    SvcSend(window, kSvcRedrawMsg);
+    SvcSend(window, kMsgRefresh);
 }
 
 std::string MadeItemName(int itemId) {
@@ -88,13 +87,13 @@ void SendArrowIds(UIWindow* window, CGameMode::Packet p, size_t first) {
     const size_t count = RecordCount(p, CGameMode::kItemListHeader, 2);
     for (size_t i = first; i < count; ++i) {
         const int32_t itemId = U16At(p, CGameMode::kItemListHeader + 2 * i);
-        SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(&itemId));
+        if (window) SendPickListRecord(*window, &itemId);
     }
 }
 
 UIWindow* ClearedWindow(HandlerContext& ctx, int id) {
     UIWindow* window = ctx.windows.MakeWindow(id);
-    SvcSend(window, kSvcClearMsg);
+    SvcSend(window, MsgNo(ItemPickListMsg::kClear));
     return window;
 }
 
@@ -121,7 +120,7 @@ void OnIdentifyList(HandlerContext& ctx, Packet p) {
 void OnCardCompositionList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     UIWindow* window = ClearedWindow(ctx, window_ids::kItemCompositionWnd);
-    SvcSend(window, kSvcCardMsg, mode.Items().m_cardItemIndex);
+    SvcSend(window, MsgNo(ItemPickListMsg::kCardName), mode.Items().m_cardItemIndex);
     SendCandidates(ctx, window, p);
 }
 
@@ -186,7 +185,7 @@ void OnMakeTargetList(HandlerContext& ctx, Packet p) {
     if (RefuseEmpty(ctx, count)) return;
     UIWindow* window = FreshWindow(ctx, window_ids::kMakeTargetListWnd);
     for (size_t i = 0; i < count; ++i)
-        SvcSend(window, kSvcAddMsg, U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
+        SvcSend(window, MsgNo(ItemPickListMsg::kAdd), U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
 }
 
 void OnRepairList(HandlerContext& ctx, Packet p) {
@@ -195,8 +194,7 @@ void OnRepairList(HandlerContext& ctx, Packet p) {
     if (RefuseEmpty(ctx, count)) return;
     UIWindow* window = FreshWindow(ctx, window_ids::kItemRepairWnd);
     for (size_t i = 0; i < count; ++i)
-        SvcSend(window, kSvcAddMsg,
-                reinterpret_cast<intptr_t>(p.data() + mode.kItemListHeader + kSvcRecordSize * i));
+        if (window) SendPickListRecord(*window, p.data() + mode.kItemListHeader + kSvcRecordSize * i);
 }
 
 void OnRefineList(HandlerContext& ctx, Packet p) {
@@ -206,7 +204,7 @@ void OnRefineList(HandlerContext& ctx, Packet p) {
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kWeaponRefineWnd);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = mode.kItemListHeader + kSvcRecordSize * i;
-        SvcSend(window, kSvcAddMsg, U16At(p, at + 2), U16At(p, at));
+        SvcSend(window, MsgNo(ItemPickListMsg::kAdd), U16At(p, at + 2), U16At(p, at));
     }
 }
 
@@ -232,7 +230,7 @@ void OnRepairResult(HandlerContext&, Packet p) {
 void OnArrowMakeList(HandlerContext& ctx, Packet p) {
     UIWindow* window = ClearedWindow(ctx, window_ids::kMakingArrowListWnd);
     SendArrowIds(window, p, 0);
-    SvcSend(window, kSvcModeMsg, 2);
+    SvcSend(window, MsgNo(ItemPickListMsg::kValue), 2);
 }
 
 void OnArrowMakeList25A(HandlerContext& ctx, Packet p) {
@@ -240,7 +238,7 @@ void OnArrowMakeList25A(HandlerContext& ctx, Packet p) {
     // The newer list's first value is the window's mode.
     UIWindow* window = ClearedWindow(ctx, window_ids::kMakingArrowListWnd);
     if (RecordCount(p, mode.kItemListHeader, 2) > 0)
-        SvcSend(window, kSvcModeMsg, U16At(p, mode.kItemListHeader));
+        SvcSend(window, MsgNo(ItemPickListMsg::kValue), U16At(p, mode.kItemListHeader));
     SendArrowIds(window, p, 1);
 }
 
@@ -251,15 +249,16 @@ void OnSpellList(HandlerContext& ctx, Packet p) {
     if (skills.empty()) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kSpellListWnd);
     if (!window) return;
-    for (int32_t id : skills) SvcSend(window, kSvcAddMsg, id);
+    for (int32_t id : skills) SvcSend(window, MsgNo(ItemPickListMsg::kAdd), id);
 }
 
 void OnSpellList442(HandlerContext& ctx, Packet p) {
     const size_t count = RecordCount(p, kSpellHeader, 2);
     if (count == 0) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kSpellListWnd);
-    SvcSend(window, kSvcSpellModeMsg, S32At(p, 4));
-    for (size_t i = 0; i < count; ++i) SvcSend(window, kSvcAddMsg, S16At(p, kSpellHeader + 2 * i));
+    SvcSend(window, MsgNo(ItemPickListMsg::kSpellMode), S32At(p, 4));
+    for (size_t i = 0; i < count; ++i)
+        SvcSend(window, MsgNo(ItemPickListMsg::kAdd), S16At(p, kSpellHeader + 2 * i));
 }
 
 void OnUntradableItems(HandlerContext& ctx, Packet p) {

@@ -22,13 +22,13 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/auction_wnds.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kMailRefreshMsg = 60, kMailTakenMsg = 23, kMailPressMsg = 6, kMailAttachRefusedMsg = 104;
 constexpr intptr_t kMailKeepButton = 144;
 constexpr uint32_t kMailDoneColour = 0xFFFFFF, kMailFailColour = 255, kNewMailColour = 0x4FC6FE;
 constexpr size_t kMailListHeader = 8, kAuctionListHeader = 12;
@@ -85,11 +85,11 @@ void OnMailItemReceived(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(msg_texts::kMailItemTakenMsg), kMailDoneColour);
-            return MailSend(window_ids::kMailViewWnd, kMailTakenMsg);
+            return MailSend(window_ids::kMailViewWnd, kMsgReloadData);
         case 1: return hc::Line(GetMsgStr(msg_texts::kMailItemNotTakenMsg), kMailFailColour);
         case 2:
             hc::Line(GetMsgStr(msg_texts::kItemsKeptInMailMsg), kMailFailColour);
-            return MailSend(window_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
+            return MailSend(window_ids::kMailViewWnd, kMsgCommand, kMailKeepButton);
         default: return;
     }
 }
@@ -100,7 +100,7 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
         hc::Line(GetMsgStr(msg_texts::kMailSentMsg), kMailDoneColour);
-        MailSend(window_ids::kMailListWnd, kMailRefreshMsg);
+        MailSend(window_ids::kMailListWnd, kMsgRefresh);
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
         hc::Line(GetMsgStr(msg_texts::kMailNoReceiverMsg), kMailFailColour);
@@ -122,7 +122,7 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
         hc::MsgLine(msg_texts::kCannotAttachToMailMsg, kMailFailColour);
-        MailSend(window_ids::kMailListWnd, kMailAttachRefusedMsg);
+        MailSend(window_ids::kMailListWnd, MsgNo(MailListMsg::kDropAttached));
     }
 }
 
@@ -147,7 +147,7 @@ void OnAuctionList(HandlerContext& ctx, Packet p) {
     if (count != 0 && p.size() == kAuctionListHeader) return;
     if (p.size() > kAuctionListHeader)
         mail.FillAuctions(p.subspan(kAuctionListHeader), CountedRecords(count));
-    MailSend(ctx, window_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
+    MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh, 1, S32At(p, 4));
 }
 
 void OnAuctionResult(HandlerContext& ctx, Packet p) {
@@ -165,7 +165,7 @@ void OnAuctionResult(HandlerContext& ctx, Packet p) {
         const AuctionSearch& search = Mail(ctx).lastSearch;
         mode.SendMsg(mode_msgs::kAuctionSearch, search.kind, search.Value(), 1, 0);
     }
-    MailSend(ctx, window_ids::kAuctionWnd, kMailRefreshMsg);
+    MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh);
 }
 
 void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
@@ -176,7 +176,7 @@ void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
     if (auto* auction = dynamic_cast<UIAuctionWnd*>(ctx.windows.GetWindow(window_ids::kAuctionWnd)))
         auction->ClearRegisterItem();
     else
-        MailSend(ctx, window_ids::kAuctionWnd, kMailRefreshMsg);
+        MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh);
 }
 
 void OnAuctionCloseResult(HandlerContext&, Packet p) {

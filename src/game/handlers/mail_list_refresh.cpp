@@ -21,7 +21,7 @@ void RefreshMailList(HandlerContext& ctx) {
     if (auto* mailList = dynamic_cast<UIMailListWnd*>(list))
         mailList->LeaveWriteView();
     else
-        list->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+        list->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 }  // namespace handler_mail

@@ -54,7 +54,7 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
     // A text that would not leave room for the buffer's zero is cut.
     const std::string text = TextAt(p, kOpenMailTextAt, kOpenMailTextBuffer - 1);
     if (UIWindow* view = ctx.windows.MakeWindow(window_ids::kMailViewWnd))
-        view->SendMsg(nullptr, game_ids::kWndRedrawMsg, static_cast<intptr_t>(text.size()),
+        view->SendMsg(nullptr, kMsgRefresh, static_cast<intptr_t>(text.size()),
                       reinterpret_cast<intptr_t>(text.c_str()), 0, 0);
     MailEntry* listed = mail.FindMail(mail.openMail.mailId);
     if (!listed) return;

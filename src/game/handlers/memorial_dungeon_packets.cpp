@@ -22,7 +22,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kDungeonRefreshMsg = 60;
 constexpr int kQueued = 0, kWithEnterLimit = 1, kWithoutEnterLimit = 2;
 constexpr size_t kDungeonNameBytes = 61;
 constexpr uint32_t kMemorialColour = 0x64FFFF;
@@ -32,7 +31,7 @@ CWindowStates& DungeonStates(HandlerContext& ctx) { return ctx.client.WindowStat
 
 void RefreshDungeonWindow(HandlerContext& ctx) {
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kMemorialDunWnd))
-        window->SendMsg(nullptr, kDungeonRefreshMsg, 0, 0, 0, 0);
+        window->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 // The running state by the enter limit; true when it changed.

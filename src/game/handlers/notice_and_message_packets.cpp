@@ -33,6 +33,7 @@
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/book_msgs.h"
 
 namespace hc = handler_chat;
 
@@ -45,7 +46,7 @@ constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameB
 // Announcement font heights the balloon can lay out; a server's value is held within them.
 constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
 constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
-constexpr int kBookOpenMsg = 94, kBookTextKind = 246;
+constexpr int kBookTextKind = 246;
 
 std::string ObtainedItemName(uint16_t id) {
     InventoryItem item;
@@ -255,7 +256,7 @@ void OnReadBook(HandlerContext& ctx, Packet p) {
         return;
     }
     if (UIWindow* book = ctx.windows.MakeWindow(window_ids::kBookWnd))
-        book->SendText(nullptr, kBookOpenMsg, id.c_str(), kBookTextKind, S32At(p, 6), 0);
+        SendOpenBook(*book, nullptr, id.c_str(), kBookTextKind, S32At(p, 6));
 }
 
 PacketRows NoticeAndMessagePacketRows() {

@@ -16,6 +16,7 @@
 #include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
@@ -29,11 +30,11 @@ constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
 // The shop's list in the mode given, and the cart beside it refreshed.
 void ShowShop(HandlerContext& ctx, intptr_t mode, int cartWnd) {
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
-    nw::Send(shop, nw::kShopModeMsg, mode);
-    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), mode);
+    nw::Send(shop, kMsgReloadData);
     UIWindow* cart = ctx.windows.MakeWindow(cartWnd);
-    if (cartWnd == window_ids::kItemPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
-    nw::Send(cart, nw::kRefreshMsg);
+    if (cartWnd == window_ids::kItemPurchaseWnd) nw::Send(cart, MsgNo(NpcWindowMsg::kShopMode), mode);
+    nw::Send(cart, kMsgReloadData);
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void ShowShop(HandlerContext& ctx, intptr_t mode, int cartWnd) {
 void OnShopChoice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.Menus().m_uiBusyA = 1;
-    nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
+    nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), MsgNo(NpcWindowMsg::kSetNpc),
+             U32At(p, 2));
     for (int id : {window_ids::kItemShopWnd, window_ids::kItemPurchaseWnd, window_ids::kItemSellWnd})
         ctx.windows.DeleteWindow(id);
 }

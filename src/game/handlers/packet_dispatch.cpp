@@ -22,7 +22,7 @@
 namespace {
 
 constexpr size_t kReceiveBufferSize = 20480;
-constexpr int kPlaybackRefreshMsg = 60, kRecordRefreshMsg = 116;
+constexpr int kRecordRefreshMsg = 116;
 constexpr int kHeaderRewrite = 12;
 
 // One buffer for every packet of a call, so no packet allocates.
@@ -31,7 +31,7 @@ std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
 void TickReplayWindows(UIWindowMgr& windows, int replayMode) {
     if (replayMode == CReplayMgr::kPlaybackRunning) {
         if (UIWindow* control = windows.GetWindow(window_ids::kReplayControlWnd))
-            control->SendMsg(nullptr, kPlaybackRefreshMsg, 0, 0, 0, 0);
+            control->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
     } else if (replayMode == CReplayMgr::kRecording) {
         GetReplayMgr()->WriteHeader(kHeaderRewrite);
         if (UIWindow* control = windows.GetWindow(window_ids::kReplayRecControlWnd))

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
@@ -31,7 +32,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr int kInvitationMsg = 56, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91, kStarPlaceMsg = 91;
-constexpr int kMemberHpActorMsg = 34;
 constexpr size_t kNameBytes = 24;
 constexpr uint32_t kPartyGoodColour = 0xFFFF00, kPartyBadColour = 255, kSettingColour = 0xFFFF;
 constexpr int kSettingLineKind = 11;
@@ -142,7 +142,7 @@ void ShowMemberHp(HandlerContext& ctx, uint32_t accountId, int32_t hp, int32_t m
     CGameMode& mode = ctx.mode;
     if (!excluded)
         if (CGameActor* actor = mode.FindActor(accountId))
-            actor->SendMsg(nullptr, kMemberHpActorMsg, hp, maxHp, 0, 0);
+            actor->SendMsg(nullptr, actor_msgs::kNpcGauge, hp, maxHp, 0, 0);
     if (toWindow)
         SendTo(ctx.windows.GetWindow(window_ids::kMessengerGroupWnd), kMemberHpWndMsg,
                window_ids::kMessengerGroupWnd, accountId, hp, maxHp);

@@ -28,7 +28,7 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kShopRefreshMsg = 60, kShopSearchNewPage = 346, kShopSearchPageDone = 143;
+constexpr int kShopSearchNewPage = 346, kShopSearchPageDone = 143;
 constexpr size_t kSearchHeader = 5, kShopHeader = 7, kShopRecordSize = 106, kRecruitNameBytes = 24;
 constexpr uint32_t kRecruitColour = 0xFFFF00, kRecruitRoomColour = 0x222222;
 constexpr int kRecruitKind = 1;
@@ -46,7 +46,7 @@ void InvalidateBookingList(HandlerContext& ctx) {
 
 void RefreshShopSearch(HandlerContext& ctx, intptr_t what) {
     if (UIWindow* search = ctx.windows.GetWindow(window_ids::kSearchStoreInfoWnd))
-        search->SendMsg(nullptr, kShopRefreshMsg, 1, what, 0, 0);
+        search->SendMsg(nullptr, kMsgRefresh, 1, what, 0, 0);
 }
 
 ShopSearchResult ReadShopRecord(std::span<const uint8_t> record) {

@@ -25,7 +25,6 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kPartyRefreshMsg = 23;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
 constexpr size_t kPartyListHeader = 28, kPartyListRecord = 46;
 constexpr uint32_t kLeftColour = 0xFFFF00, kPartyRefusedColour = 255, kRulesColour = 0xFFFF;
@@ -36,7 +35,7 @@ constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
 CPartyFriends& PartyData(HandlerContext& ctx) { return ctx.client.PartyFriends(); }
 
 void RefreshPartyWnd(HandlerContext& ctx) {
-    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kPartyRefreshMsg);
+    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kMsgReloadData);
 }
 
 bool IsInParty(HandlerContext& ctx, uint32_t accountId) {

@@ -24,14 +24,14 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/monster_info_msgs.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 31, kPetRedrawMsg = 60,
-              kPetMonsterInfoMsg = 79;
-constexpr int kPetActorLooksMsg = 34;
 constexpr int kPetDescribedLevelBase = 10000;
 constexpr uint32_t kPetHungryColour = 0x3232FF, kPetNoFoodColour = 0x1E1EF5, kPetTalkColour = 0xFAFAFA;
 constexpr int kPetFeedSituation = 0, kPetHomunFeedPerformance = 29, kPetHomunNoFoodEmotion = 4;
@@ -64,8 +64,8 @@ void OnPetInfo(HandlerContext& ctx, Packet p) {
         PetDescription described{TextAt(p, 2, 24), level - kPetDescribedLevelBase,
                                  S16At(p, 29),     S16At(p, 31),
                                  U16At(p, 33),     U8At(p, 26)};
-        PetSendTo(ctx.windows.MakeWindow(window_ids::kItemCollectionWnd), kPetDescribePetMsg,
-                  reinterpret_cast<intptr_t>(&described));
+        if (UIWindow* info = ctx.windows.MakeWindow(window_ids::kItemCollectionWnd))
+            SendPetLines(*info, described);
         return;
     }
     pet.m_petName = TextAt(p, 2, 24);
@@ -90,7 +90,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
             pet.m_petActorId = static_cast<int>(id);
             if (actor) {
                 pet.m_petJob = actor->GetEffectiveJob();
-                actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
+                actor->SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
             }
             break;
         case 1: {
@@ -108,7 +108,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
             pet.m_petHunger = value;
             if (actor) {
                 pet.m_petJob = actor->GetEffectiveJob();
-                actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
+                actor->SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
             }
             PetRefreshPetWindow(ctx);
             break;
@@ -169,16 +169,15 @@ void OnPetEggList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kPetEggListWnd);
     if (!window) return;
-    PetSendTo(window, kPetClearListMsg);
+    PetSendTo(window, MsgNo(ItemPickListMsg::kClear));
     const size_t count = RecordCount(p, mode.kItemListHeader, 2);
     for (size_t i = 0; i < count; ++i) {
         const InventoryItem item =
             ctx.client.ItemLists().GetInventoryItem(U16At(p, mode.kItemListHeader + 2 * i));
         if (item.m_itemName.empty()) continue;
-        PetSendTo(window, kPetListItemMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
-                  item.m_itemIndex);
+        SendPickListName(*window, item.m_itemName.c_str(), item.m_itemIndex);
     }
-    PetSendTo(window, kPetRedrawMsg);
+    PetSendTo(window, kMsgRefresh);
 }
 
 void OnPetTalk(HandlerContext& ctx, Packet p) {
@@ -203,8 +202,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
 
 void OnMonsterInfo(HandlerContext& ctx, Packet p) {
     if (PetIsHiddenMonster(U16At(p, 2))) return;
-    PetSendTo(ctx.windows.MakeWindow(window_ids::kMonsterInfoWnd), kPetMonsterInfoMsg,
-              reinterpret_cast<intptr_t>(p.data()), static_cast<intptr_t>(p.size()));
+    if (UIWindow* info = ctx.windows.MakeWindow(window_ids::kMonsterInfoWnd)) SendMonsterRecord(*info, p);
 }
 
 PacketRows PetPacketRows() {

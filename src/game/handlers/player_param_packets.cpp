@@ -35,12 +35,12 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/basic_info_wnd.h"
+#include "ui/windows/status/status_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
 constexpr int kLowHpSituation = 2, kLevelUpSituation = 6;
 constexpr int kBanActorValue = 34;
 constexpr uint32_t kBanColour = 0xFFFF, kHeavyColour = 255, kLighterColour = 0xFFFF00, kDumpColour = 0xFFFF,
@@ -59,7 +59,7 @@ void Store(T& field, V value) {
 
 void RefreshStatusWnd() {
     if (UIWindow* status = g_windowMgr.GetWindow(window_ids::kStatusWnd))
-        status->SendMsg(nullptr, kStatusRefreshMsg, 0, 0, 0, 0);
+        status->SendMsg(nullptr, MsgNo(StatusWndMsg::kPlaceButtons), 0, 0, 0, 0);
 }
 
 bool IsPlayingBack() { return GetReplayMgr()->IsPlayingBack(); }
@@ -181,8 +181,8 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
         case 6:
             Status().SetMaxHp(static_cast<uint32_t>(value));
             if (UIWindow* group = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
-                group->SendMsg(nullptr, kGroupMemberHpMsg, window_ids::kMessengerGroupWnd,
-                               Status().m_accountId, 0, 0);
+                group->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd, Status().m_accountId, 0,
+                               0);
             return;
         case 7: return Status().SetSp(value);
         case 8: return Status().SetMaxSp(value);

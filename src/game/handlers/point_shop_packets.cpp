@@ -18,6 +18,7 @@
 #include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
@@ -57,11 +58,11 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
     StoreBalances(ctx, p, 4);
     mode.Menus().m_uiBusyA = 1;
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
-    nw::Send(shop, nw::kShopModeMsg, 0, 1);
-    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 0, 1);
+    nw::Send(shop, kMsgReloadData);
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kItemPurchaseWnd);
-    nw::Send(cart, nw::kShopModeMsg, 1, 0);
-    nw::Send(cart, nw::kRefreshMsg);
+    nw::Send(cart, MsgNo(NpcWindowMsg::kShopMode), 1, 0);
+    nw::Send(cart, kMsgReloadData);
 }
 
 void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
@@ -95,9 +96,9 @@ void OnExchangeItemList(HandlerContext& ctx, Packet p) {
         lists.AddItemShopEntry(entry, true);
     }
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd2);
-    nw::Send(shop, nw::kShopModeMsg, 1);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), nw::kRefreshMsg, kind);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 1);
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), kMsgReloadData, kind);
 }
 
 PacketRows PointShopPacketRows() {

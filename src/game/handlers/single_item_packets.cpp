@@ -59,7 +59,7 @@ void ShowEquipOption(int32_t flag) {
     hc::Line(GetMsgStr(flag ? msg_texts::kEquipmentShownMsg : msg_texts::kEquipmentHiddenMsg),
              kShowEquipColour);
     if (UIWindow* equip = ctx.windows.GetWindow(window_ids::kEquipWnd))
-        equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+        equip->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 }  // namespace

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kSkillListRefreshListMsg = 23;
 constexpr size_t kSkillListListHeader = 4, kSkillListGuildListHeader = 6;
 constexpr size_t kSkillListSlotSize = 7, kSkillListSlotsAt = 2, kSkillListExtraSlotsAt = 254;
 
@@ -124,7 +123,7 @@ void OnSkillList162(HandlerContext& ctx, Packet p) {
     lists.m_guildSkillPoints = U16At(p, 4);
     ctx.client.InvalidateWindows();
     if (UIWindow* page = ctx.windows.GetWindow(window_ids::kGuildSkillWnd))
-        page->SendMsg(nullptr, kSkillListRefreshListMsg, 0, 0, 0, 0);
+        page->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
 }
 
 void OnSkillRemove(HandlerContext& ctx, Packet p) { ctx.client.SkillLists().RemoveSkill(U16At(p, 2)); }

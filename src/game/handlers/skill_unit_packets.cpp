@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "actor/graffiti_msgs.h"
 #include "actor/graffiti_skill.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
@@ -65,9 +67,8 @@ void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
         auto* graffiti = new CGraffiSkill;
         mode.m_world->m_ownedObjects.push_back(graffiti);
         mode.m_world->m_skills.push_back(graffiti);
-        graffiti->HandleMsg(nullptr, kGraffitiIdMsg, record.unitId, 0, 0);
-        graffiti->HandleMsg(nullptr, kGraffitiTextMsg, reinterpret_cast<intptr_t>(text.c_str()), record.cellX,
-                            record.cellY);
+        graffiti->HandleMsg(nullptr, MsgNo(GraffitiMsg::kId), record.unitId, 0, 0);
+        SendGraffitiText(*graffiti, text.c_str(), record.cellX, record.cellY);
         return;
     }
     const auto unitId = uint32_t(record.unitId);
@@ -94,7 +95,7 @@ void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
         mode.m_world->m_skills.push_back(unit);
     }
     unit->m_creatorId = record.creatorId;
-    unit->SendMsg(nullptr, kUnitDataMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    SendSkillUnitRecord(*unit, record);
 }
 
 PacketRows SkillUnitPacketRows() {

@@ -15,12 +15,12 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_figures_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kFillFiguresMsg = 55;
 constexpr uint32_t kCartRefusedColour = 0xFF;
 // The server counts weight in tenths.
 constexpr int32_t kWeightUnit = 10;
@@ -38,7 +38,7 @@ InventoryItem RemovalRecord(CGameMode::Packet p) {
 
 void OnStorageCount(HandlerContext& ctx, Packet p) {
     if (UIWindow* storage = ctx.windows.MakeWindow(window_ids::kItemStoreWnd))
-        storage->SendMsg(nullptr, kFillFiguresMsg, U16At(p, 2), U16At(p, 4), 0, 0);
+        storage->SendMsg(nullptr, MsgNo(ItemFiguresMsg::kFigures), U16At(p, 2), U16At(p, 4), 0, 0);
 }
 
 void OnStorageItemRemoved(HandlerContext& ctx, Packet p) {
@@ -59,7 +59,7 @@ void OnMerchantItemInfo(HandlerContext& ctx, Packet p) {
     cart.weight = S32At(p, 6) / kWeightUnit;
     cart.weightLimit = S32At(p, 10) / kWeightUnit;
     if (UIWindow* window = ctx.windows.GetWindow(window_ids::kMerchantItemWnd))
-        window->SendMsg(nullptr, kFillFiguresMsg, 0, 0, 0, 0);
+        window->SendMsg(nullptr, MsgNo(ItemFiguresMsg::kFigures), 0, 0, 0, 0);
 }
 
 void OnMerchantItemAdded(HandlerContext& ctx, Packet p) {

@@ -19,11 +19,13 @@
 #include "net/packet_length_table.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/say_dialog_msgs.h"
+#include "ui/windows/dialogs/slot_machine_msgs.h"
+#include "ui/windows/items/merge_item_msgs.h"
 
 namespace {
 
 constexpr int kPromptTargetingMode = 2;
-constexpr int kWheelStopMsg = 80, kClearTalkMsg = 75, kMergeListMsg = 34, kMergedMsg = 60;
 constexpr intptr_t kWheelWon = 7, kWheelLost = 3;
 constexpr uint32_t kRefusalColour = 255, kMergedColour = 0x64FFFF;
 constexpr uint16_t kMergeCloseRequest = 0x974;
@@ -31,7 +33,8 @@ constexpr size_t kShoutNameField = 24, kMergeListHeader = 4;
 
 // The wheel of the taming or collection window stops on the won or the lost frame.
 void StopWheel(UIWindow* window, uint8_t result) {
-    if (window) window->SendMsg(nullptr, kWheelStopMsg, 1, result ? kWheelWon : kWheelLost, 0, 0);
+    if (window)
+        window->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 1, result ? kWheelWon : kWheelLost, 0, 0);
 }
 
 }  // namespace
@@ -75,7 +78,7 @@ void OnItemHandOverRefused(HandlerContext&, Packet) {
 
 void OnNpcDialogClear(HandlerContext& ctx, Packet) {
     if (UIWindow* talk = ctx.windows.GetWindow(window_ids::kSayDialogWnd))
-        talk->SendMsg(nullptr, kClearTalkMsg, 0, 0, 0, 0);
+        talk->SendMsg(nullptr, MsgNo(SayDialogMsg::kClear), 0, 0, 0, 0);
 }
 
 void OnMergeItemList(HandlerContext& ctx, Packet p) {
@@ -88,9 +91,7 @@ void OnMergeItemList(HandlerContext& ctx, Packet p) {
     }
     std::vector<uint16_t> indexes(count);
     for (size_t i = 0; i < count; ++i) indexes[i] = U16At(p, kMergeListHeader + 2 * i);
-    if (UIWindow* merge = ctx.windows.MakeWindow(window_ids::kMergeItemWnd))
-        merge->SendMsg(nullptr, kMergeListMsg, reinterpret_cast<intptr_t>(indexes.data()),
-                       static_cast<intptr_t>(count), 0, 0);
+    if (UIWindow* merge = ctx.windows.MakeWindow(window_ids::kMergeItemWnd)) SendMergeOffer(*merge, indexes);
 }
 
 void OnMergeItemResult(HandlerContext& ctx, Packet p) {
@@ -98,7 +99,7 @@ void OnMergeItemResult(HandlerContext& ctx, Packet p) {
     if (result == 0) {
         handler_chat::Line(GetMsgStr(msg_texts::kMergedMsgText), kMergedColour);
         if (UIWindow* merge = ctx.windows.GetWindow(window_ids::kMergeItemWnd))
-            merge->SendMsg(nullptr, kMergedMsg, U16At(p, 2), U16At(p, 4), 0, 0);
+            merge->SendMsg(nullptr, MsgNo(MergeItemMsg::kMerged), U16At(p, 2), U16At(p, 4), 0, 0);
     } else if (result == 1 || result == 2) {
         handler_chat::Line(GetMsgStr(result == 1 ? msg_texts::kMergeOneKindMsg : msg_texts::kMergeTooManyMsg),
                            kRefusalColour);

@@ -23,19 +23,19 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/exchange_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
 constexpr int kRefuseAnswer = 4;
-constexpr int kPartnerNameMsg = 50, kOwnLockMsg = 51, kPartnerLockMsg = 52;
 constexpr size_t kTradeNameBytes = 24;
 constexpr uint8_t kAccepted = 3, kNotNowAnswer = 5;
 constexpr uint32_t kTradeRed = 0xFF, kTradeDoneColour = 0xFFFF00;
 
 void SendPartnerName(UIWindow* window, const std::string& name, uint32_t value, uint16_t level) {
-    if (window) window->SendText(nullptr, kPartnerNameMsg, name.c_str(), intptr_t(value), level, 0);
+    if (window) SendTradePartner(*window, name.c_str(), intptr_t(value), level);
 }
 
 }  // namespace
@@ -114,7 +114,10 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
 void OnTradeLocked(HandlerContext& ctx, Packet p) {
     UIWindow* trade = ctx.windows.GetWindow(window_ids::kExchangeWnd);
     const uint8_t side = U8At(p, 2);
-    if (trade && side <= 1) trade->SendMsg(nullptr, side == 0 ? kOwnLockMsg : kPartnerLockMsg, 0, 0, 0, 0);
+    if (trade && side <= 1)
+        trade->SendMsg(nullptr,
+                       side == 0 ? MsgNo(ExchangeMsg::kOwnLocked) : MsgNo(ExchangeMsg::kPartnerLocked), 0, 0,
+                       0, 0);
 }
 
 void OnTradeCancelled(HandlerContext& ctx, Packet) {

@@ -26,13 +26,14 @@
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
+#include "ui/windows/shop/cash_shop_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kPressButtonMsg = 6, kCashOpenMsg = 120, kCashPointsMsg = 122;
 constexpr intptr_t kCloseButton = 160;
 constexpr int kMinSlots = 3, kMaxSlots = 13;
 constexpr size_t kTitleBytes = 80, kVisitHeader = 12, kMyShopHeader = 8;
@@ -46,7 +47,8 @@ std::vector<InventoryItem> VendingRecords(CGameMode::Packet p, size_t header) {
 }
 
 void CashPoints(HandlerContext& ctx, CGameMode::Packet p, size_t at) {
-    nw::Send(ctx.windows.GetWindow(window_ids::kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
+    nw::Send(ctx.windows.GetWindow(window_ids::kCashShopWnd), MsgNo(CashShopMsg::kBalances), S32At(p, at),
+             S32At(p, at + 4));
 }
 
 // The purchase request's copy of the cart, for the entry with the index; false when it holds none.
@@ -95,11 +97,11 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
     for (const InventoryItem& item : VendingRecords(p, kVisitHeader)) lists.AddMerchantShopItem(item);
     const uint32_t vendorId = U32At(p, 4);
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemShopWnd);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(shop, nw::kSetNpcMsg, vendorId);
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kSetNpc), vendorId);
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kMerchantItemPurchaseWnd);
-    nw::Send(cart, nw::kRefreshMsg);
-    nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
+    nw::Send(cart, kMsgReloadData);
+    nw::Send(cart, MsgNo(NpcWindowMsg::kSetNpc), vendorId, U32At(p, 8));
     mode.Menus().m_uiBusyA = 1;
 }
 
@@ -119,8 +121,8 @@ void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
     }
     for (const InventoryItem& item : records) lists.AddMyShopItem(item);
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemMyShopWnd);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(shop, nw::kShopModeMsg, 0);
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 0);
     mode.Menus().m_uiBusyA = 1;
 }
 
@@ -165,14 +167,14 @@ void OnVendingSold(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     hc::Line(FormatMsgText(GetMsgStr(msg_texts::kItemsSoldMsg), {sold.GetDisplayName(), sold.m_num}),
              kSoldColour);
-    nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), nw::kRefreshMsg);
+    nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), kMsgReloadData);
     UIWindow* myShop = ctx.windows.GetWindow(window_ids::kMerchantItemMyShopWnd);
     if (lists.GetMyShopCount() == 0) {
         hc::Line(GetMsgStr(msg_texts::kAllSoldMsg), kSoldOutColour);
-        nw::Send(myShop, nw::kRefreshMsg);
-        nw::Send(myShop, kPressButtonMsg, kCloseButton);
+        nw::Send(myShop, kMsgReloadData);
+        nw::Send(myShop, kMsgCommand, kCloseButton);
     } else {
-        nw::Send(myShop, nw::kRefreshMsg);
+        nw::Send(myShop, kMsgReloadData);
     }
 }
 
@@ -182,7 +184,7 @@ void OnCashShopOpen(HandlerContext& ctx, Packet p) {
         return;
     }
     if (UIWindow* cash = ctx.windows.MakeWindow(window_ids::kCashShopWnd)) {
-        nw::Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
+        nw::Send(cash, MsgNo(CashShopMsg::kOpen), S32At(p, 2), S32At(p, 6));
         return;
     }
     uint8_t closed[2] = {static_cast<uint8_t>(kCashShopClosed), static_cast<uint8_t>(kCashShopClosed >> 8)};

@@ -22,6 +22,7 @@
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void UIBasicItemCtrl::OnLBtnDblClk(int, int) {
 void UIBasicItemCtrl::OnRBtnDown(int, int) {
     if (m_item.GetItemId() <= 0) return;
     if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_item), 0, 0, 0);
+        SendShowItem(*info, m_item, this);
 }
 
 void UIBasicItemCtrl::OnMouseHover(int, int) {

@@ -1,6 +1,7 @@
 // The bars' share of what a slot shows and does.
 #include "ui/windows/community/bar_slots.h"
 #include "core/mode_msgs.h"
+#include "ui/controls/control_messages.h"
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "ui/ui_services.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace bar_slots {
 
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kBoxedItemId = 12802;
 constexpr int kYesNoBox = 2, kBoxNo = 147, kBoxYes = 146, kBoxWidth = 280, kBoxHeight = 120;
-constexpr int kSkillDescribeMsg = 61, kItemDescribeMsg = 24;
 constexpr uint32_t kAmmunitionWorn = 0x8000;
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 constexpr char kBoxTitle[] = "메시지";
@@ -167,7 +168,7 @@ void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
     if (slot.kind == kSkillSlot) {
         UIWindow* window = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
         if (!window) return;
-        window->SendMsg(nullptr, kSkillDescribeMsg, slot.id, 0, 0, 0);
+        window->SendMsg(nullptr, kCtlSkillRight, slot.id, 0, 0, 0);
         window->Move(bar.m_x + x + 24, bar.m_y + y);
         return;
     }
@@ -175,7 +176,7 @@ void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
     InventoryItem item = HeldItem(slot.id, &found);
     if (!found) return;
     if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        window->SendMsg(nullptr, kItemDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*window, item);
 }
 
 void DrawLevel(UIWindow& bar, int x, int y, int level) {

@@ -23,6 +23,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 
 namespace {
@@ -32,7 +33,6 @@ constexpr int kRoomFormNoTitleMsg = 13, kRoomFormBadWordMsg = 14, kRoomFormNoPas
               kRoomFormShortPasswordMsg = 16, kRoomFormEnglishOnlyMsg = 190;
 constexpr int kRoomFormNoRoomState = 29;
 constexpr int kRoomFormIdLimitList = 187, kRoomFormIdTypeList = 188;
-constexpr int kRoomFormRoomRecordMsg = 34;
 constexpr int kRoomFormTitleBytes = 36, kRoomFormPasswordBytes = 8, kRoomFormShortPassword = 3;
 constexpr int kRoomFormPopupWidth = 74, kRoomFormPopupRow = 16, kRoomFormPopupMaxHeight = 48;
 constexpr int kRoomFormStartLimit = 20;
@@ -162,7 +162,7 @@ int UIChatRoomMakeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
 
 int UIChatRoomChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                  intptr_t val4) {
-    if (msg == kRoomFormRoomRecordMsg) {
+    if (msg == MsgNo(ChatRoomFormMsg::kRoom)) {
         if (val1) Fill(*reinterpret_cast<const ChatRoomRecord*>(val1));
         return 0;
     }

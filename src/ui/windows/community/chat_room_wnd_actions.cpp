@@ -17,6 +17,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_room_wnd.h"
 
 namespace {
@@ -27,7 +28,6 @@ constexpr int kRoomActMsgExpel = 127, kRoomActMsgHandOver = 128, kRoomActMsgInfo
               kRoomActMsgSettings = 126, kRoomActMsgSaveLog = 312, kRoomActMsgAddFriend = 358;
 constexpr int kRoomActPickExpel = 0, kRoomActPickHandOver = 1, kRoomActPickSettings = 2, kRoomActPickInfo = 3,
               kRoomActPickSaveLog = 11, kRoomActPickAddFriend = 21;
-constexpr int kRoomActRoomRecordMsg = 34;
 constexpr size_t kRoomActLineBytes = 70;
 constexpr uint32_t kRoomActRedLineColour = 0x0000FF;
 
@@ -113,7 +113,7 @@ void UIChatRoomWnd::PickMenu(int position) {
             if (UIWindow* settings = g_windowMgr.MakeWindow(window_ids::kChatRoomChangeWnd)) {
                 ChatRoomRecord room;
                 if (g_uiServices.readGameChatRoom) g_uiServices.readGameChatRoom(room);
-                settings->SendMsg(this, kRoomActRoomRecordMsg, reinterpret_cast<intptr_t>(&room), 0, 0, 0);
+                SendChatRoom(*settings, room, this);
             }
             break;
         case kRoomActPickInfo:

@@ -15,6 +15,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_room_wnd.h"
 
 namespace {
@@ -33,7 +34,6 @@ enum RoomStateChatRoomTag : uint16_t {
     kRoomStateTagMember = 20511,
 };
 constexpr size_t kRoomStateRestoredTextBytes = 259, kRoomStateLayoutBytes = 16;
-constexpr int kRoomStateRoomRecordMsg = 34, kRoomStateClearMsg = 43, kRoomStateAddMsg = 44;
 constexpr uint32_t kRoomStateSavedColour = 0x00FF00, kRoomStateMadeColour = 0xFFFF00;
 
 std::span<const uint8_t> RoomStateBytes(const std::string& text) {
@@ -133,13 +133,15 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
             case kRoomStateTagLimit: number(&ChatRoomRecord::maximum); break;
             case kRoomStateTagRoomId:
                 number(&ChatRoomRecord::roomId);
-                SendMsg(nullptr, kRoomStateRoomRecordMsg, reinterpret_cast<intptr_t>(&game), 0, 0, 0);
+                SendChatRoom(*this, game);
                 break;
             case kRoomStateTagOwner:
-                SendMsg(nullptr, kRoomStateClearMsg, 0, 0, 0, 0);
-                SendText(nullptr, kRoomStateAddMsg, text.c_str(), 0, 0, 0);
+                SendMsg(nullptr, MsgNo(ChatRoomMsg::kClearMembers), 0, 0, 0, 0);
+                SendText(nullptr, MsgNo(ChatRoomMsg::kAddMember), text.c_str(), 0, 0, 0);
                 break;
-            case kRoomStateTagMember: SendText(nullptr, kRoomStateAddMsg, text.c_str(), 1, 0, 0); break;
+            case kRoomStateTagMember:
+                SendText(nullptr, MsgNo(ChatRoomMsg::kAddMember), text.c_str(), 1, 0, 0);
+                break;
             default: break;
         }
     }

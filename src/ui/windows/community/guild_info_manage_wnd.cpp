@@ -21,7 +21,6 @@
 namespace {
 
 constexpr int kInfoEmblemButtonId = 237, kInfoDisbandButtonId = 407;
-constexpr int kInfoOpenMenuMsg = 49, kInfoMenuPickMsg = 48;
 constexpr int kInfoPickDelete = 27;
 
 }  // namespace
@@ -74,7 +73,7 @@ void UIGuildInfoManageWnd::OnRBtnUp(int x, int y) {
     const int count = Guild().CountRelations(kind);
     if (count > 0) {
         (kind == 0 ? m_selectedAlly : m_selectedHostile) = row;
-        if (row < count) SendMsg(this, kInfoOpenMenuMsg, 0, 0, 0, 0);
+        if (row < count) SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0);
     }
     Invalidate();
 }
@@ -132,8 +131,8 @@ int UIGuildInfoManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
                 g_windowMgr.MakeWindow(window_ids::kCreateGuildWnd2);  // the disband form
             return 0;
         case kCtlComboPick: UploadEmblem(int(val1)); return 0;
-        case kInfoMenuPickMsg: PickMenu(int(val1)); return 0;
-        case kInfoOpenMenuMsg: OpenMenu(); return 0;
+        case kCtlImageMenuPick: PickMenu(int(val1)); return 0;
+        case kCtlMemberListRight: OpenMenu(); return 0;
         case kMsgRefresh:
             m_guildId = Guild().m_guildId;
             m_emblemVersion = Guild().m_emblemId;

@@ -19,6 +19,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/search_store_info_wnd.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void UISerachStoreInfoWnd::OnRBtnDown(int x, int y) {
         return;
     const InventoryItem item = result->item;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        description->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*description, item, this);
 }
 
 void UISerachStoreInfoWnd::OnLBtnDblClk(int x, int y) {

@@ -1,6 +1,7 @@
 // The skill window: its controls, messages, commands, views and resizing.
 #include "ui/windows/community/skill_list_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/community/skill_list_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kSkillWndUseSkillMsg = 58;
 constexpr int kSkillWndCloseId = 160, kSkillWndMiniId = 161, kSkillWndDescriptId = 172,
               kSkillWndNextTabId = 175, kSkillWndFirstRaiseId = 198, kSkillWndApplyId = 230,
               kSkillWndResetId = 322;
@@ -271,7 +271,7 @@ int UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             else
                 SendMsg(this, kCtlResizing, kSkillWndBottomEdge, kWidth, kHeight, 0);
             return 0;
-        case kSkillWndUseSkillMsg: {
+        case MsgNo(SkillListMsg::kUseSkill): {
             const auto* skill = reinterpret_cast<const PlayerSkillInfo*>(val1);
             if (!skill || skill->m_level == 0) return 0;
             const int stored = g_clientContext.PlayerStatus().GetSkillValue(skill->m_skillId);

@@ -25,6 +25,7 @@
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/dialogs/chat_ban_count.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/prohibit_list_msgs.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ int UIProhibitListWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intp
             if (val1 == kIdCloseButton) g_windowMgr.DeleteWindow(window_ids::kProhibitListWnd);
             if (val1 == kProhibitIdCommands) OpenCommands();
             return 0;
-        case kMsgApplyLayout: m_accountId = uint32_t(val1); return 0;
+        case MsgNo(ProhibitListMsg::kSetAccount): m_accountId = uint32_t(val1); return 0;
         case kCtlComboPick: Pick(int(val1)); return 0;
         default: return 0;
     }

@@ -18,10 +18,10 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace {
 
-constexpr int kSellBuySetNpc = 28;
 constexpr int kSellBuyShopWnds[] = {22, 23, 24};
 constexpr int kSellBuyWrap = 38;
 constexpr int kSellBuyTextX = 10, kSellBuyTextY = 22, kSellBuyTextMarginW = 20, kSellBuyTextMarginH = 55;
@@ -52,7 +52,7 @@ int UIChooseSellBuyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
                                 intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
-        case kSellBuySetNpc: m_npcId = uint32_t(val1); return 0;
+        case MsgNo(NpcWindowMsg::kSetNpc): m_npcId = uint32_t(val1); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -87,7 +87,7 @@ void UIChooseSellBuyWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     while (reader.Next(record)) {
         if (record.tag != kSellBuyStateClose) continue;
         g_uiServices.BeginNpcTalk();
-        SendMsg(this, kSellBuySetNpc, 0, 0, 0, 0);
+        SendMsg(this, MsgNo(NpcWindowMsg::kSetNpc), 0, 0, 0, 0);
         for (int id : kSellBuyShopWnds) g_windowMgr.DeleteWindow(id);
         return;
     }

@@ -15,15 +15,11 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/choose_msgs.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
 
 namespace {
-
-enum WarpMsg : int {
-    kWarpAddDestination = 27,
-    kWarpSetSkill = 59,
-};
 
 constexpr char kWarpRandom[] = "Random", kWarpCancel[] = "cancel";
 constexpr uint16_t kWarpStateOpen = 21950, kWarpStateClose = 21951, kWarpStateName = 21953;
@@ -56,8 +52,10 @@ int UIChooseWarpWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgArrowUp:
         case kMsgArrowDown: return m_list->SendMsg(this, msg, 0, 0, 0, 0);
-        case kWarpAddDestination: AddDestination(reinterpret_cast<const char*>(val1)); return 0;
-        case kWarpSetSkill: m_skillId = int32_t(val1); return 0;
+        case MsgNo(ChooseWarpMsg::kAddDestination):
+            AddDestination(reinterpret_cast<const char*>(val1));
+            return 0;
+        case MsgNo(ChooseWarpMsg::kSetSkill): m_skillId = int32_t(val1); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;

@@ -4,6 +4,7 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "ui/controls/control_messages.h"
 #include "core/msg_text_ids.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8, kSlDescribeMsg = 61;
+constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8;
 constexpr int kSlDescribeAction = 3;
 
 }  // namespace
@@ -41,7 +42,7 @@ void UISkillListWnd::OnMouseHover(int, int) { EndBlink(); }
 
 void UISkillListWnd::OnRBtnDown(int x, int y) { Select(GetIndexAtPoint(x, y)); }
 
-void UISkillListWnd::OnRBtnUp(int, int) { SendMsg(this, kOpenMenuMsg, 0, 0, 0, 0); }
+void UISkillListWnd::OnRBtnUp(int, int) { SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0); }
 
 void UISkillListWnd::OpenMenu() {
     m_menuEntries.clear();
@@ -58,5 +59,5 @@ void UISkillListWnd::PickMenu(int index) {
         m_menuEntries[size_t(index)].value != kSlDescribeAction)
         return;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd))
-        description->SendMsg(this, kSlDescribeMsg, skill.m_skillId, 0, 0, 0);
+        description->SendMsg(this, kCtlSkillRight, skill.m_skillId, 0, 0, 0);
 }

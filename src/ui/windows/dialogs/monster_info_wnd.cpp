@@ -20,6 +20,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/monster_info_msgs.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void UIMonsterInfoWnd::OnCreate(int w, int h) {
 int UIMonsterInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
     switch (msg) {
-        case kSetRecord:
+        case MsgNo(MonsterInfoMsg::kSetRecord):
             if (val1 && val2 > 0)
                 m_record = MonsterInfoRecord::Read({reinterpret_cast<const uint8_t*>(val1), size_t(val2)});
             Invalidate();

@@ -13,10 +13,10 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/dialogs/input_line_parts.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace {
 
-constexpr int kInputSetNpcMsg = 28;
 constexpr int kInputOkFromBottom = 32;
 constexpr int kInputRedChatLine = 255;
 // What playback types in place of the recorded text.
@@ -48,7 +48,7 @@ int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
             RecordUIEvent(int(val1), int(val2), int(val3), int(val4));
             if (val1 == kIdOk && m_edit->GetTextLength() > 0) Answer();
             return 0;
-        case kInputSetNpcMsg: m_npcId = uint32_t(val1); return 0;
+        case MsgNo(NpcWindowMsg::kSetNpc): m_npcId = uint32_t(val1); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

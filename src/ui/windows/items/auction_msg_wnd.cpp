@@ -14,12 +14,12 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/auction_msg_msgs.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
 
-constexpr int kAuctionMsgModeMsg = 13, kAuctionMsgDataMsg = 34;
 constexpr uint32_t kAuctionMsgBlack = 0x000000, kAuctionMsgWhite = 0xFFFFFF;
 
 struct AuctionMsgLook {
@@ -64,12 +64,12 @@ int UIAuctionMsgWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
             if (val1 == kIdOk || val1 == kIdCancel || val1 == kIdCloseButton)
                 g_windowMgr.DeleteWindow(window_ids::kAuctionMsgWnd);
             return 0;
-        case kAuctionMsgModeMsg:
+        case MsgNo(AuctionMsgWndMsg::kSetMode):
             m_mode = val1 >= kBid && val1 <= kBidAgain ? int32_t(val1) : int32_t(kBid);
             mail_auction::PlaceOrPark(m_priceEdit, kAuctionMsgLooks[m_mode].edit, 100, 88);
             Invalidate();
             return 0;
-        case kAuctionMsgDataMsg: {
+        case MsgNo(AuctionMsgWndMsg::kSetData): {
             m_auctionId = int32_t(val1);
             const char* name = reinterpret_cast<const char*>(val2);
             m_itemName = name ? name : "";

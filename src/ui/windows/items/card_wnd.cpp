@@ -53,7 +53,7 @@ void UICardWnd::OnCreate(int, int) {
 }
 
 void UICardWnd::OnDrop(int x, int y, DragInfo* drag) {
-    if (drag && drag->m_source == kCardFromInventory) SendMsg(this, kTakeDropMsg, x, y, 0, 0);
+    if (drag && drag->m_source == kCardFromInventory) SendMsg(this, kMsgTakeDrop, x, y, 0, 0);
     g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
@@ -84,7 +84,7 @@ int UICardWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
                 for (auto& [place, card] : m_places) card = kEmpty;
             Invalidate();
             return 0;
-        case kTakeDropMsg:
+        case kMsgTakeDrop:
             TakeDrop(int(val1), int(val2));
             Invalidate();
             return 0;

@@ -114,7 +114,6 @@ constexpr AmountModeRow kModes[] = {
 };
 // clang-format on
 
-constexpr int kTakeAmountMsg = 38;
 constexpr int kMaxOfOneItem = 30000, kCashCartNotice = 100;
 constexpr uint32_t kWarningRed = 0x0000FF;
 
@@ -122,7 +121,7 @@ void EndPending() { g_uiServices.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void Notify(const AmountModeRow& row) {
     if (UIWindow* target = g_windowMgr.GetWindow(row.target))
-        target->SendMsg(nullptr, kTakeAmountMsg, row.val1, 0, 0, 0);
+        target->SendMsg(nullptr, kMsgTakeDrop, row.val1, 0, 0, 0);
 }
 
 void RedLine(int count) {

@@ -17,11 +17,11 @@
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
 namespace {
 
-constexpr int kCardNameMsg = 77, kSpellModeSetMsg = 27;
 constexpr uint16_t kCardState = 22350, kArrowState = 22100, kArrowStateEnd = 22101, kArrowStateKind = 22102,
                    kArrowStateItem = 22103;
 constexpr uint16_t kCardPacket = 0x17b;
@@ -38,7 +38,8 @@ UIItemCompositionWnd::UIItemCompositionWnd() {
 
 int UIItemCompositionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                   intptr_t val4) {
-    if (msg != kCardNameMsg) return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (msg != MsgNo(ItemPickListMsg::kCardName))
+        return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     m_cardIndex = int32_t(val1);
     const InventoryItem card = g_clientContext.ItemLists().GetInventoryItem(m_cardIndex);
     if (card.m_itemIndex != 0)
@@ -126,7 +127,8 @@ UISpellListWnd::UISpellListWnd() { m_title = GetMsgStr(msg_texts::kSpellTitle); 
 
 int UISpellListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                             intptr_t val4) {
-    if (msg != kSpellModeSetMsg) return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (msg != MsgNo(ItemPickListMsg::kSpellMode))
+        return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     m_spellMode = int16_t(val1);
     return 0;
 }

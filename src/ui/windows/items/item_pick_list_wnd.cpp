@@ -22,10 +22,10 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 
 namespace {
 
-constexpr int kPickAddMsg = 31, kPickValueMsg = 34, kPickClearMsg = 75;
 constexpr int kPickRowHeight = 32, kPickRowsTop = 34, kPickTitleHeight = 16, kPickMaxWheelStep = 3;
 constexpr size_t kPickPacketHead = 4;
 constexpr char kPickButtons[] = "유저인터페이스\\";
@@ -116,16 +116,16 @@ int UIItemIdentifyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kCtlScrollV: Scroll(m_firstRow + int(val1)); return 0;
         case kCtlPageUpV: Scroll(m_firstRow - m_visibleRows + 1); return 0;
         case kCtlPageDownV: Scroll(m_firstRow + m_visibleRows - 1); return 0;
-        case kPickAddMsg:
+        case MsgNo(ItemPickListMsg::kAdd):
             AddEntry(val1, val2);
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             return 0;
-        case kPickValueMsg: TakeValue34(val1); return 0;
+        case MsgNo(ItemPickListMsg::kValue): TakeValue34(val1); return 0;
         case kMsgRefresh:
             UpdateScroll();
             Invalidate();
             return 0;
-        case kPickClearMsg:
+        case MsgNo(ItemPickListMsg::kClear):
             m_entries.clear();
             m_selected = -1;
             return 0;

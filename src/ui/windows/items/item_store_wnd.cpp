@@ -19,6 +19,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_figures_msgs.h"
 #include "ui/windows/items/item_store_wnds.h"
 
 namespace {
@@ -26,7 +27,6 @@ namespace {
 constexpr int kMainGrip = 3, kMainGripInset = 15;
 constexpr int kMainMinW = 232, kMainMaxW = 320, kMainMidW = 280, kMainMinH = 330, kMainRowsBelow = 74;
 constexpr int kMainFirstBoxId = 126, kMainBackId = 205, kMainSortId = 323, kMainFindId = 324;
-constexpr int kMainTakeMsg = 38, kMainCountMsg = 55;
 constexpr uint16_t kMainReplayOpen = 20900, kMainReplayRefill = 20901;
 constexpr const char* kMainBoxPictures[UIItemStoreListWnd::kCategories] = {"소비",   "캐시", "방어구", "무기",
                                                                            "투사체", "카드", "기타"};
@@ -254,8 +254,8 @@ int UIItemStoreWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
             return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kMainTakeMsg: MovePendingIn(); return 0;
-        case kMainCountMsg:
+        case kMsgTakeDrop: MovePendingIn(); return 0;
+        case MsgNo(ItemFiguresMsg::kFigures):
             m_countText = FormatStr("%d/%d", int(val1), int(val2));
             Invalidate();
             return 0;

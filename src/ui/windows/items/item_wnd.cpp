@@ -188,7 +188,7 @@ int UIItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
             return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kTakeDropMsg: TakeDrop(); return 0;
+        case kMsgTakeDrop: TakeDrop(); return 0;
         default: return UIItemBaseWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -19,13 +19,16 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/items/item_wnd.h"
+#include "ui/windows/items/mail_list_msgs.h"
+#include "ui/windows/items/make_target_msgs.h"
 
 namespace {
 
 constexpr int kInvTitleStrip = 16;
-constexpr int kInvShowItemMsg = 24, kAmountPurposeMsg = 13, kAmountFromStorage = 6, kMakeTargetMsg = 75,
-              kMailDropMsg = 104;
+constexpr int kAmountFromStorage = 6;
 // Drag kinds.
 constexpr int kFromInventory = 1, kFromEquipment = 2, kFromStorage = 6, kFromCart = 9, kFromMakeList = 14,
               kFromMail = 15, kFromEquipmentSecond = 22;
@@ -69,7 +72,7 @@ void UIItemWnd::OnRBtnDown(int x, int y) {
     if (item.m_itemIndex == 0) return;
     if (!g_uiServices.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-            description->SendMsg(this, kInvShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+            SendShowItem(*description, item, this);
         return;
     }
     if (g_windowMgr.GetWindow(window_ids::kSayDialogWnd) || g_windowMgr.GetWindow(window_ids::kChooseWnd))
@@ -152,12 +155,12 @@ void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
                 TakeDrop();
             } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
                 if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-                    amount->SendMsg(this, kAmountPurposeMsg, kAmountFromStorage, 0, 0, 0);
+                    amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kAmountFromStorage, 0, 0, 0);
             }
             return;
         case kFromMakeList:
             if (UIWindow* process = g_windowMgr.GetWindow(window_ids::kMakeTargetProcessWnd))
-                process->SendText(this, kMakeTargetMsg, drag->m_name.c_str(), 0, 0, 0);
+                process->SendText(this, MsgNo(MakeTargetMsg::kMaterialBack), drag->m_name.c_str(), 0, 0, 0);
             InvModeMsg(mode_msgs::kEndDrag);
             return;
         default: InvModeMsg(mode_msgs::kEndDrag); return;
@@ -173,7 +176,7 @@ void UIItemWnd::TakeDrop() {
         case kFromCart: InvModeMsg(mode_msgs::kTakeFromCart, drag->m_id, drag->m_value); break;
         case kFromMail:
             if (UIWindow* mail = g_windowMgr.GetWindow(window_ids::kMailListWnd))
-                mail->SendMsg(this, kMailDropMsg, drag->m_id, drag->m_value, 0, 0);
+                mail->SendMsg(this, MsgNo(MailListMsg::kDropAttached), drag->m_id, drag->m_value, 0, 0);
             break;
         case kFromEquipmentSecond: InvModeMsg(mode_msgs::kTakeOffItem, drag->m_value2, 1); break;
         default: break;

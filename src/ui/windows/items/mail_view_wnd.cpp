@@ -18,7 +18,9 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/items/mail_auction_texts.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 #include "ui/windows/items/merchant_wnds.h"
 
@@ -27,7 +29,7 @@ namespace ma = mail_auction;
 namespace {
 
 constexpr int kViewReplyId = 264, kViewDeleteId = 265, kViewReturnId = 269;
-constexpr int kViewTakenMsg = 23, kViewWriteMsg = 103, kViewHeldText = 1105;
+constexpr int kViewHeldText = 1105;
 constexpr size_t kViewMaxChunks = 14;
 constexpr uint8_t kViewLineBreak = 35;
 constexpr uint32_t kViewTextColour = 0x545D81, kViewTitleColour = 0x7687AF, kViewSenderColour = 0x9FB3E1;
@@ -106,7 +108,7 @@ void UIMailViewWnd::OnButton(int id) {
         case kIdCloseButton: g_windowMgr.DeleteWindow(window_ids::kMailViewWnd); return;
         case kViewReplyId:
             if (UIWindow* list = g_windowMgr.MakeWindow(window_ids::kMailListWnd))
-                list->SendText(this, kViewWriteMsg, mail.sender.c_str());
+                list->SendText(this, MsgNo(MailListMsg::kWrite), mail.sender.c_str());
             return;
         case kViewDeleteId:
             if (HasItem() || mail.money != 0) return ma::ChatLine(kViewHeldText, ma::kRedLine);
@@ -127,7 +129,7 @@ int UIMailViewWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnButton(int(val1)); return 0;
-        case kViewTakenMsg:
+        case kMsgReloadData:
             m_attachment = InventoryItem();
             m_money = 0;
             Opened().money = 0;
@@ -170,7 +172,7 @@ void UIMailViewWnd::OnLBtnDown(int x, int y) {
 void UIMailViewWnd::OnRBtnDown(int x, int y) {
     if (!HasItem() || !IsOnMailItem(x, y)) return;
     if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_attachment), 0, 0, 0);
+        SendShowItem(*info, m_attachment, this);
 }
 
 void UIMailViewWnd::OnDraw() {

@@ -20,10 +20,10 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/items/make_target_msgs.h"
 
 namespace {
 
-constexpr int kProcessTargetMsg = 40, kMaterialBackMsg = 75;
 constexpr int kDragFromInventory = 1;
 constexpr uint16_t kProcessState = 22000, kProcessStateEnd = 22001, kProcessStateTarget = 22002;
 constexpr uint32_t kMakeWhite = 0xFFFFFF, kMakeShadow = 0;
@@ -140,11 +140,11 @@ int UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
                                     intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
-        case kProcessTargetMsg:
+        case MsgNo(MakeTargetMsg::kTarget):
             m_targetId = int32_t(val1);
             Invalidate();
             return 0;
-        case kMaterialBackMsg: {
+        case MsgNo(MakeTargetMsg::kMaterialBack): {
             const std::string text = val1 ? reinterpret_cast<const char*>(val1) : "";
             for (int i = kSlots - 1; i >= 0; --i) {
                 if (m_slots[i].m_itemIndex == 0 || m_slots[i].m_itemName != text) continue;
@@ -161,7 +161,7 @@ int UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
                                 if (record.tag != kProcessStateTarget) return;
                                 const int32_t target =
                                     int32_t(TaggedU32(record.payload, uint32_t(m_targetId)));
-                                SendMsg(this, kProcessTargetMsg, target, 0, 0, 0);
+                                SendMsg(this, MsgNo(MakeTargetMsg::kTarget), target, 0, 0, 0);
                             });
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
@@ -218,7 +218,7 @@ int UIMakeTargetResultWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
                                    intptr_t val4) {
     switch (msg) {
         case kMsgCommand: g_windowMgr.DeleteWindow(window_ids::kMakeTargetResultWnd); return 0;
-        case kProcessTargetMsg:
+        case MsgNo(MakeTargetMsg::kTarget):
             m_itemId = int32_t(val1);
             if (val2 != 0) m_success = 1;
             Invalidate();

@@ -14,12 +14,14 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
+#include "ui/windows/items/item_figures_msgs.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
 
 constexpr int kCartTitleStrip = 16;
-constexpr int kCartTakeMsg = 38, kCartFiguresMsg = 55, kCartAmountPurposeMsg = 13, kCartAmountPurpose = 8;
+constexpr int kCartAmountPurpose = 8;
 // Drag kinds.
 constexpr int kCartFromInventory = 1, kCartFromStorage = 6, kCartDragKind = 9;
 
@@ -70,7 +72,7 @@ void UIMerchantItemWnd::OnDrop(int, int, DragInfo* drag) {
         TakeDrop();
     } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
         if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-            amount->SendMsg(this, kCartAmountPurposeMsg, kCartAmountPurpose, 0, 0, 0);
+            amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kCartAmountPurpose, 0, 0, 0);
     }
 }
 
@@ -125,8 +127,8 @@ int UIMerchantItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case 14: ResizeMerchant(int(val1), int(val2), int(val3)); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyMerchantLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kCartTakeMsg: TakeDrop(); return 0;
-        case kCartFiguresMsg: RewriteCountLabel(); return 0;
+        case kMsgTakeDrop: TakeDrop(); return 0;
+        case MsgNo(ItemFiguresMsg::kFigures): RewriteCountLabel(); return 0;
         default: return UIMerchantListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

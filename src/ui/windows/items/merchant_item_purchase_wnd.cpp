@@ -14,6 +14,7 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "ui/windows/shop/shop_texts.h"
 
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kMpBuy = 143, kMpCancel = 144;
 constexpr int kMpFromShop = 12, kMpFromPurchase = 13, kMpFromSellList = 19, kMpFromMirror = 20;
-constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17, kMpBackIntoShop = 38;
+constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17;
 constexpr uint16_t kMpPurchaseOpen = 21150, kMpPurchaseEnd = 21151, kMpSellOpen = 21100, kMpSellEnd = 21101;
 
 // The shop window, the list window and the third window of the list's kind.
@@ -73,12 +74,12 @@ int UIMerchantItemPurchaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1,
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgReloadData: Refill(); return 0;
-        case kOwnerMsg:
+        case MsgNo(NpcWindowMsg::kSetNpc):
             m_ownerId = uint32_t(val1);
             m_shopId = uint32_t(val2);
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kTakeMsg: AddDragged(); return 0;
+        case kMsgTakeDrop: AddDragged(); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplay(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -133,10 +134,10 @@ void UIMerchantItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
             EndDrag();
             return shop_texts::ErrorLine(GetMsgStr(msg_texts::kOneEquipmentAtATimeMsg));
         }
-        return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+        return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     }
     if (m_mode == 1 && drag->m_source == kMpFromMirror) {
-        if (drag->m_value < 2) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+        if (drag->m_value < 2) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
         return OpenAmountWindow(kMpIntoSellList);
     }
     EndDrag();
@@ -154,7 +155,7 @@ void UIMerchantItemPurchaseWnd::OnRBtnDown(int x, int y) {
     UIWindow* shop = g_windowMgr.GetWindow(window_ids::kMerchantItemShopWnd);
     if (!shop) return;
     g_uiServices.BeginDragItem(kMpFromPurchase, item, item.m_num, -1);
-    shop->SendMsg(this, kMpBackIntoShop, 0, 0, 0, 0);
+    shop->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 std::string UIMerchantItemPurchaseWnd::EntryBalloon(const InventoryItem& item) const {
@@ -183,7 +184,7 @@ void UIMerchantItemPurchaseWnd::RestoreReplay(const uint8_t* block, size_t size)
     TaggedRecord record;
     if (!reader.Next(record) || (record.tag != kMpPurchaseOpen && record.tag != kMpSellOpen)) return;
     while (reader.Next(record)) {
-        if (record.tag == kMpSellEnd) SendMsg(this, kOwnerMsg, 0, 0, 0, 0);
+        if (record.tag == kMpSellEnd) SendMsg(this, MsgNo(NpcWindowMsg::kSetNpc), 0, 0, 0, 0);
         if (record.tag == kMpSellEnd || record.tag == kMpPurchaseEnd) {
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             return;

@@ -19,6 +19,7 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "ui/windows/shop/shop_texts.h"
 
@@ -80,13 +81,13 @@ int UIMerchantItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
                                    intptr_t val4) {
     switch (msg) {
         case kMsgReloadData: RefillFrom(g_clientContext.ItemLists().m_merchantShopList); return 0;
-        case kOwnerMsg:
+        case MsgNo(NpcWindowMsg::kSetNpc):
             m_ownerId = uint32_t(val1);
             Invalidate();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kTakeMsg: TakeBack(); return 0;
-        case kLimitMsg: SetLimit(int32_t(val1)); return 0;
+        case kMsgTakeDrop: TakeBack(); return 0;
+        case MsgNo(NpcWindowMsg::kSetLimit): SetLimit(int32_t(val1)); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplay(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -108,7 +109,7 @@ void UIMerchantItemShopWnd::TakeBack() {
 void UIMerchantItemShopWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) || drag->m_source != kMsFromPurchase)
         return EndDrag();
-    if (drag->m_value == 1) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+    if (drag->m_value == 1) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     OpenAmountWindow(kMsBackIntoShop);
 }
 
@@ -129,7 +130,7 @@ void UIMerchantItemShopWnd::OnRBtnDown(int x, int y) {
     UIWindow* purchase = g_windowMgr.GetWindow(window_ids::kMerchantItemPurchaseWnd);
     if (!purchase) return;
     g_uiServices.BeginDragItem(kMsFromShop, item, item.m_num, -1);
-    purchase->SendMsg(this, kTakeMsg, 0, 0, 0, 0);
+    purchase->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {

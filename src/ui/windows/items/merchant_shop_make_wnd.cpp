@@ -23,13 +23,15 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/items/item_base_wnd.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 
 namespace {
 
 constexpr int kMakeTitleTexts[2] = {224, 1720};
 constexpr int kMakeDuplicateText = 1729;
 constexpr int kMakeMaxOfOneItem = 30000;
-constexpr int kMakeTakeMsg = 38, kMakeAmountPurposeMsg = 13, kMakeAmountPurpose = 9, kMakeShowItemMsg = 24;
+constexpr int kMakeAmountPurpose = 9;
 // Drag kinds: from the vending mirror, from the buying mirror; the offer's own.
 constexpr int kFromVendingMirror = 11, kFromBuyingMirror = 18, kVendingOfferDrag = 10, kBuyingOfferDrag = 17;
 constexpr uint32_t kMakeRed = 0x0000FF;
@@ -147,14 +149,14 @@ void UIMerchantShopMakeWnd::OnRBtnDown(int x, int y) {
     if (item.m_itemIndex == 0) return;
     if (g_uiServices.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-            description->SendMsg(this, kMakeShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+            SendShowItem(*description, item, this);
         return;
     }
     UIWindow* mirror = g_windowMgr.GetWindow(window_ids::kMerchantMirrorItemWnd);
     if (!mirror) return;
     const InventoryItem offered = g_clientContext.ItemLists().GetShopMakeItem(item.m_itemIndex);
     g_uiServices.BeginDragItem(kVendingOfferDrag, offered, offered.m_num, -1);
-    mirror->SendMsg(this, kMakeTakeMsg, 0, 0, 0, 0);
+    mirror->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 void UIMerchantShopMakeWnd::OnDrop(int, int, DragInfo* drag) {
@@ -165,7 +167,7 @@ void UIMerchantShopMakeWnd::OnDrop(int, int, DragInfo* drag) {
     if (drag->m_source == kFromVendingMirror && drag->m_value != 1) {
         if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1))
             if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-                amount->SendMsg(this, kMakeAmountPurposeMsg, kMakeAmountPurpose, 0, 0, 0);
+                amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kMakeAmountPurpose, 0, 0, 0);
         return;
     }
     if (drag->m_source == kFromVendingMirror || drag->m_source == kFromBuyingMirror)
@@ -254,7 +256,7 @@ int UIMerchantShopMakeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
         case kCtlScrollV: return Scroll(int(val1));
         case kCtlPageUpV: return Scroll(-(m_visibleRows - 1));
         case kCtlPageDownV: return Scroll(m_visibleRows - 1);
-        case kMakeTakeMsg: TakeOffer(); return 0;
+        case kMsgTakeDrop: TakeOffer(); return 0;
         case kMsgReloadData: {
             const CItemLists& lists = g_clientContext.ItemLists();
             m_itemList.clear();

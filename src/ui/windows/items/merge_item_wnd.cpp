@@ -29,10 +29,10 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/items/merge_item_msgs.h"
 
 namespace {
 
-constexpr int kMergeCtrlMsg = 2, kMergeOfferMsg = 34, kMergeCountMsg = 60;
 constexpr int kMergeGripEdge = 7;
 constexpr uint32_t kMergeTooFewColour = 255;
 constexpr uint16_t kMergeChoicePacket = 0x96e, kMergeCancelPacket = 0x974;
@@ -174,7 +174,7 @@ void CMergeItemWnd::OnWheel(int delta) {
 int CMergeItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                            intptr_t val4) {
     switch (msg) {
-        case kMergeCtrlMsg: CtrlSelect(int(val1)); return 0;
+        case MsgNo(MergeItemMsg::kCtrlSelect): CtrlSelect(int(val1)); return 0;
         case kMsgCommand:
             if (val1 == kIdOk) SendChoice();
             if (val1 == kIdCancel || val1 == kIdCloseButton) SendCancel();
@@ -188,10 +188,10 @@ int CMergeItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kCtlResizing:
             if (val1 == kMergeGripEdge) FitGrid(int(val2), int(val3));
             return 0;
-        case kMergeOfferMsg:
+        case MsgNo(MergeItemMsg::kOffer):
             if (val1 && val2 > 0) TakeOffer(reinterpret_cast<const uint16_t*>(val1), size_t(val2));
             return 0;
-        case kMergeCountMsg: SetCount(int(val1), int(val2)); return 0;
+        case MsgNo(MergeItemMsg::kMerged): SetCount(int(val1), int(val2)); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

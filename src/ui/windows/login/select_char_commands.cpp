@@ -25,6 +25,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 #include "ui/windows/login/select_char_ids.h"
+#include "ui/windows/login/select_char_msgs.h"
 #include "ui/windows/login/select_char_wnd.h"
 
 using namespace select_char;
@@ -72,9 +73,9 @@ int UISelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kCtlSetState:
             m_position = int32_t(std::clamp<intptr_t>(val1, 0, 2));
             return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-        case kPreviousMsg:
-        case kNextMsg: OnStep(msg == kNextMsg); return 0;
-        case kDeleteMsg: OnCommand(kDeleteButton); return 0;
+        case kMsgArrowLeft:
+        case kMsgArrowRight: OnStep(msg == kMsgArrowRight); return 0;
+        case MsgNo(SelectCharMsg::kDelete): OnCommand(kDeleteButton); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -232,7 +233,7 @@ void UISelectCharWnd::OnCommand(int id) {
         case kDeleteButton: OnDelete(); break;
         case kRightArrow:
         case kLeftArrow:
-            if (!m_busy) SendMsg(this, id == kRightArrow ? kNextMsg : kPreviousMsg, 0, 0, 0, 0);
+            if (!m_busy) SendMsg(this, id == kRightArrow ? kMsgArrowRight : kMsgArrowLeft, 0, 0, 0, 0);
             break;
         case kChargeButton:
         case kChargeButtonTwin: {

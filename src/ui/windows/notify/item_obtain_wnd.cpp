@@ -9,10 +9,10 @@
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/notify/item_obtain_msgs.h"
 
 namespace {
 
-constexpr int kObRecordMsg = 34, kObNoticeMsg = 36, kObIdentifiedMsg = 76;
 constexpr int kObWidthStep = 28, kObTextMargin = 54, kObLeastWidth = 34;
 constexpr int kObIconX = 13, kObIconY = 5, kObMoneyTextX = 13, kObItemTextX = 41, kObTextY = 10,
               kObTextInset = 50;
@@ -48,12 +48,14 @@ void UINotifyItemObtainWnd::ShowNotice(int money, int amount, const char* itemId
 int UINotifyItemObtainWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
     switch (msg) {
-        case kObRecordMsg:
+        case MsgNo(ItemObtainMsg::kItem):
             if (val1) m_item = *reinterpret_cast<const InventoryItem*>(val1);
             Invalidate();
             return 0;
-        case kObNoticeMsg: ShowNotice(int(val1), int(val2), reinterpret_cast<const char*>(val3)); return 0;
-        case kObIdentifiedMsg: m_identified = val1 != 0; return 0;
+        case MsgNo(ItemObtainMsg::kNotice):
+            ShowNotice(int(val1), int(val2), reinterpret_cast<const char*>(val3));
+            return 0;
+        case MsgNo(ItemObtainMsg::kIdentified): m_identified = val1 != 0; return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -15,6 +15,7 @@
 #include "ui/rect_info.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/notify/param_change_msgs.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ void UIItemParamChangeDisplayWnd::Recompute(bool withItem) {
     Invalidate();
 }
 
-void UIItemParamChangeDisplayWnd::OnCreate(int, int) { SendMsg(this, kRecomputeMsg, 0, 0, 0, 0); }
+void UIItemParamChangeDisplayWnd::OnCreate(int, int) { SendMsg(this, kMsgRefresh, 0, 0, 0, 0); }
 
 void UIItemParamChangeDisplayWnd::StoreInfo() {
     if (!m_layout) return;
@@ -81,8 +82,8 @@ int UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int msg, intptr_t val
                 Move(layout->x, layout->y);
             }
             return 0;
-        case kRecomputeMsg: Recompute(false); return 0;
-        case kCompareMsg:
+        case kMsgRefresh: Recompute(false); return 0;
+        case MsgNo(ParamChangeMsg::kCompare):
             m_itemName = val1 ? reinterpret_cast<const char*>(val1) : "";
             Recompute(true);
             return 0;

@@ -21,13 +21,15 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
 constexpr int kCashFromCart = 4, kCashFromCatalogue = 6;
-constexpr int kCashIntoCartMode = 19, kCashOutOfCartMode = 20, kCashAmountMsg = 13, kCashDescribeMsg = 24;
+constexpr int kCashIntoCartMode = 19, kCashOutOfCartMode = 20;
 constexpr uint16_t kCashBuyRequest = 0x848;
 constexpr size_t kCashBuyHeader = 10, kCashBuyEntry = 10, kCashMaxPacket = 2048;
 constexpr int kCashHitLeft = 64, kCashHitRight = 620, kCashHitTop = 50, kCashHitBottom = 472;
@@ -43,7 +45,7 @@ int32_t CashShown(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT
 void CashOpenAmount(int mode, int count) {
     if (!g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-        amount->SendMsg(nullptr, kCashAmountMsg, mode, count, 0, 0);
+        amount->SendMsg(nullptr, MsgNo(AmountWndMsg::kSetMode), mode, count, 0, 0);
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ void UInCashWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = HitTest(x, y);
     if (item.m_itemIndex == 0 || m_lastHit < 0) return;
     if (UIWindow* describe = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        describe->SendMsg(this, kCashDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*describe, item, this);
 }
 
 void UInCashWnd::OnLBtnDblClk(int x, int y) {
@@ -103,7 +105,7 @@ void UInCashWnd::OnDrop(int x, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd)) return CashEndDrag();
     if (drag->m_source == kCashFromCart && x <= kCartColumnX) {
         const int count = g_clientContext.ItemLists().GetPurchaseCountByName(drag->m_name);
-        if (count <= 1) return void(SendMsg(this, kTakeDropMsg, 0, 0, 0, 0));
+        if (count <= 1) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
         return CashOpenAmount(kCashOutOfCartMode, count);
     }
     if (drag->m_source == kCashFromCatalogue && x > kCartColumnX) return CashOpenAmount(kCashIntoCartMode, 0);

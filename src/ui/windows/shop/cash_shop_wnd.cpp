@@ -20,6 +20,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/shop/cash_shop_msgs.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
     const int entries = int(m_cartView.size());
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1)); return 0;
-        case kCartStepMsg:
+        case MsgNo(CashShopMsg::kCartStep):
             if (entries >= 4) ScrollCart(std::clamp(m_cartScroll + (val1 < 0 ? -1 : 1), 0, entries - 3));
             return 0;
         case 9: ScrollCart(std::max(m_cartScroll - 1, 0)); return 0;
@@ -143,9 +144,9 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
             Move(m_layout->x, m_layout->y);
             return 0;
         }
-        case kTakeDropMsg: TakeDrop(); return 0;
+        case kMsgTakeDrop: TakeDrop(); return 0;
         case kMsgRefresh: RebuildGrid(); return 0;
-        case kOpenMsg: {
+        case MsgNo(CashShopMsg::kOpen): {
             const int saved = ReadSavedCategory();
             m_category = saved;
             if (UIBitmapButton* button = m_categoryButtons[saved]) {
@@ -153,17 +154,17 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
                 button->Invalidate();
             }
             m_cash = uint32_t(val1), m_points = uint32_t(val2);
-            SendMsg(this, kRecountMsg, 0, 0, 0, 0);
+            SendMsg(this, MsgNo(CashShopMsg::kRecount), 0, 0, 0, 0);
             return 0;
         }
-        case kRecountMsg: {
+        case MsgNo(CashShopMsg::kRecount): {
             const int length = int(g_clientContext.ItemLists().m_cashCategories[m_category].size());
             m_pageCount = std::max(1, (length + kPageItems - 1) / kPageItems);
             m_page = 1;
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             return 0;
         }
-        case kBalancesMsg:
+        case MsgNo(CashShopMsg::kBalances):
             m_cash = uint32_t(val1), m_points = uint32_t(val2);
             if (m_pointsEdit) m_pointsEdit->SetText("0");
             SendMsg(this, kMsgCommand, kEmptyCartId, 0, 0, 0);
@@ -209,7 +210,7 @@ void UInCashWnd::PickCategory(int category) {
     if (m_categoryButtons[category]) m_categoryButtons[category]->SetDisabled(1);
     m_category = category;
     WriteSavedCategory(category);
-    SendMsg(this, kRecountMsg, 0, 0, 0, 0);
+    SendMsg(this, MsgNo(CashShopMsg::kRecount), 0, 0, 0, 0);
 }
 
 void UInCashWnd::RebuildGrid() {

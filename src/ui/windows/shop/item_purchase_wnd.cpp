@@ -18,6 +18,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
@@ -73,12 +74,12 @@ int UIItemPurchaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kFormMsg:
+        case MsgNo(NpcWindowMsg::kShopMode):
             m_pointMode = int32_t(val1);
             OnResizeAsked();
             ShowTotal(0);
             return 0;
-        case kTakeMsg: AddDragged(); return 0;
+        case kMsgTakeDrop: AddDragged(); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -113,7 +114,7 @@ void UIItemPurchaseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t
 void UIItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) || drag->m_source != kFromShopList)
         return EndDrag();
-    if (IsOneAtATime(drag->m_itemType)) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+    if (IsOneAtATime(drag->m_itemType)) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     OpenAmountWindow(kPcIntoBuyCart);
 }
 
@@ -158,10 +159,10 @@ void UIItemPurchaseWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     while (reader.Next(record)) {
         if (record.tag != kPcCartStateClose) continue;
         if (UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kItemShopWnd)) {
-            shop->SendMsg(this, kFormMsg, 0, 0, 0, 0);
+            shop->SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 0, 0, 0, 0);
             shop->SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         }
-        SendMsg(this, kFormMsg, 0, 0, 0, 0);
+        SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 0, 0, 0, 0);
         SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         return;
     }

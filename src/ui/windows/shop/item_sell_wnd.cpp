@@ -15,6 +15,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
@@ -60,7 +61,7 @@ int UIItemSellWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             Refill();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kTakeMsg: TakeDragged(); return 0;
+        case kMsgTakeDrop: TakeDragged(); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -101,7 +102,8 @@ void UIItemSellWnd::Close(bool exchanged) {
 void UIItemSellWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) || drag->m_source != kFromShopList)
         return EndDrag();
-    if (drag->m_value == 1 || g_windowMgr.m_itemShopOption) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+    if (drag->m_value == 1 || g_windowMgr.m_itemShopOption)
+        return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     OpenAmountWindow(m_isExchange ? kScIntoExchangeCart : kScIntoSellCart);
 }
 
@@ -169,7 +171,7 @@ void UIItemSellWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     if (!reader.Next(record) || record.tag != open) return;
     auto reopenShop = [this] {
         if (UIWindow* shop = g_windowMgr.MakeWindow(ShopId())) {
-            shop->SendMsg(this, kFormMsg, 1, 0, 0, 0);
+            shop->SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 1, 0, 0, 0);
             shop->SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         }
     };

@@ -17,6 +17,7 @@
 #include "ui/ui_services.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
@@ -96,11 +97,11 @@ int UIItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             return 0;
         case kMsgReloadData: RefillFrom(g_clientContext.ItemLists().m_itemShopList); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kCornerGrip); return 0;
-        case kFormMsg:
+        case MsgNo(NpcWindowMsg::kShopMode):
             // The exchange list always shows the player's items.
             SetForm(m_isExchange || val1 != 0, !m_isExchange && val2 != 0);
             return 0;
-        case kTakeMsg: TakeBack(int(val1)); return 0;
+        case kMsgTakeDrop: TakeBack(int(val1)); return 0;
         default: return UIShopGridWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -158,17 +159,17 @@ void UIItemShopWnd::OnDrop(int, int, DragInfo* drag) {
     // A drag from the cart of the other form stays in the hand.
     if (m_isExchange && (source == kFromBuyCart || source == kFromSellCart)) {
         if (!m_sellMode) return;
-        if (single || quick) return void(SendMsg(this, kTakeMsg, 1, 0, 0, 0));
+        if (single || quick) return void(SendMsg(this, kMsgTakeDrop, 1, 0, 0, 0));
         return OpenAmountWindow(kSlBackFromExchangeCart);
     }
     if (source == kFromBuyCart) {
         if (m_sellMode) return;
-        if (single) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+        if (single) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
         return OpenAmountWindow(kSlBackFromBuyCart);
     }
     if (source == kFromSellCart) {
         if (!m_sellMode) return;
-        if (single || quick) return void(SendMsg(this, kTakeMsg, 1, 0, 0, 0));
+        if (single || quick) return void(SendMsg(this, kMsgTakeDrop, 1, 0, 0, 0));
         return OpenAmountWindow(kSlBackFromSellCart);
     }
     EndDrag();

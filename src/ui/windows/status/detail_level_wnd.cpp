@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kDetailTop = 2, kDetailSwitchId = 172, kDetailButtonsRefreshMsg = 60;
+constexpr int kDetailTop = 2, kDetailSwitchId = 172;
 constexpr int kSkinListMaxHeight = 80, kSkinBoxX = 58, kSkinBoxY = 97, kSkinBoxW = 181;
 constexpr uint32_t kDetailWhite = 0xFFFFFF, kDetailBlack = 0x000000;
 
@@ -116,7 +116,7 @@ void UIDetailLevelWnd::OnSwitch(UIWindow* sender, int state) {
     } else if (sender == m_battleFieldCheck) {
         options.m_bShowBattleFieldIcon = state != 0;
         if (UIWindow* strip = g_windowMgr.GetWindow(window_ids::kButtonsOfBasicWnd))
-            strip->SendMsg(this, kDetailButtonsRefreshMsg, 0, 0, 0, 0);
+            strip->SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
     } else {
         return;
     }

@@ -16,12 +16,12 @@
 #include "ui/drag_info.h"
 #include "ui/ui_services.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/status/equip_wnd.h"
 
 namespace {
 
 constexpr int kDragFromEquip = 2, kDragFromSpecial = 22, kDragFromInventory = 1;
-constexpr int kDescribeMsg = 24;
 constexpr int kSlotRow = 26, kLeftColumn = 6, kRightColumn = 251, kColumnWidth = 24;
 
 // Types that go to the special set whatever their location.
@@ -123,7 +123,7 @@ void UIEquipWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = SlotItem(SlotAt(x, y));
     if (!HoldsItem(item)) return;
     if (UIWindow* describe = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        describe->SendMsg(this, kDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*describe, item, this);
 }
 
 void UIEquipWnd::OnMouseHover(int x, int y) {
