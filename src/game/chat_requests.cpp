@@ -180,7 +180,7 @@ intptr_t UserCount(CGameMode&, const ModeMsg&) {
 }
 
 intptr_t EmotionUnlock(CGameMode& mode, const ModeMsg&) {
-    mode.m_emotionLock = 0;
+    mode.Chat().m_emotionLock = 0;
     return 0;
 }
 
@@ -238,8 +238,9 @@ intptr_t AdminCellType(CGameMode&, const ModeMsg& m) {
 // A manner report on the menu's actor, 0 to shorten and 1 to lengthen, kept in the log.
 template <int kDirection>
 intptr_t ChangeChatBan(CGameMode& mode, const ModeMsg& m) {
-    mode.SendMsg(mode_msgs::kMannerReport, mode.m_menuActorId, kDirection, m.a1, 0);
-    g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.m_menuActorId, static_cast<uint32_t>(m.a1));
+    mode.SendMsg(mode_msgs::kMannerReport, mode.Menus().m_menuActorId, kDirection, m.a1, 0);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.Menus().m_menuActorId,
+                                                        static_cast<uint32_t>(m.a1));
     return 0;
 }
 

@@ -44,10 +44,11 @@ intptr_t MakeChatRoom(CGameMode& mode, const ModeMsg& m) { return SendRoomForm(m
 intptr_t ChangeChatRoom(CGameMode& mode, const ModeMsg& m) { return SendRoomForm(mode, m, true); }
 
 intptr_t JoinChatRoom(CGameMode& mode, const ModeMsg& m) {
-    if (mode.m_clock() - mode.m_lastChatJoinTime > kJoinGapMs) mode.m_chatJoinPending = 0;
-    if (RoomOpen() || mode.m_chatJoinPending) return 0;
-    mode.m_chatJoinPending = 1;
-    mode.m_lastChatJoinTime = mode.m_clock();
+    if (mode.m_clock() - mode.ChatRooms().m_lastChatJoinTime > kJoinGapMs)
+        mode.ChatRooms().m_chatJoinPending = 0;
+    if (RoomOpen() || mode.ChatRooms().m_chatJoinPending) return 0;
+    mode.ChatRooms().m_chatJoinPending = 1;
+    mode.ChatRooms().m_lastChatJoinTime = mode.m_clock();
     PacketBuilder packet(0x00D9, 14);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     if (m.a2) packet.Text(6, reinterpret_cast<const char*>(m.a2), kPasswordField);

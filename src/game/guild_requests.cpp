@@ -140,7 +140,7 @@ intptr_t BreakGuild(CGameMode&, const ModeMsg& m) {
 
 intptr_t RequestEmblem(CGameMode& mode, const ModeMsg& m) {
     if (m.a1 == 0) return 0;
-    mode.m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
+    mode.Names().m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
     if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
     PacketBuilder packet(0x0151, 6);
     packet.U32(2, static_cast<uint32_t>(m.a1));

@@ -56,17 +56,17 @@ intptr_t SendItemRow(CGameMode&, const ModeMsg& m) {
 }
 
 intptr_t DropDraggedItem(CGameMode& mode, const ModeMsg& m) {
-    mode.SendMsg(mode_msgs::kDropItem, mode.m_drag.m_id, m.a1, 0, 0);
+    mode.SendMsg(mode_msgs::kDropItem, mode.Items().m_drag.m_id, m.a1, 0, 0);
     return 0;
 }
 
 intptr_t WearAmmunition(CGameMode& mode, const ModeMsg& m) {
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     return SendItemRow(mode, m);
 }
 
 intptr_t UseItemOnOther(CGameMode& mode, const ModeMsg& m) {
-    mode.m_cardItemIndex = static_cast<int32_t>(m.a1);
+    mode.Items().m_cardItemIndex = static_cast<int32_t>(m.a1);
     return SendItemRow(mode, m);
 }
 
@@ -83,10 +83,10 @@ intptr_t MakeItem(CGameMode&, const ModeMsg& m) {
 
 intptr_t DragMaterial(CGameMode& mode, const ModeMsg& m) {
     ResetDragRecord(mode);
-    mode.m_drag.m_source = 14;
+    mode.Items().m_drag.m_source = 14;
     const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-    mode.m_drag.m_name = name;
-    mode.m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
+    mode.Items().m_drag.m_name = name;
+    mode.Items().m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
     return 0;
 }
 

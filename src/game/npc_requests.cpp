@@ -52,14 +52,14 @@ intptr_t SendNpcRow(CGameMode&, const ModeMsg& m) {
 
 // Asking for the status and raising it: one request at a time, none while the interface is busy.
 intptr_t StatusRequest(CGameMode& mode, const ModeMsg& m) {
-    if (mode.m_statusRequestPending) return 0;
-    mode.m_statusRequestPending = 1;
-    if (mode.m_uiBusyB) return 0;
+    if (mode.Raises().m_statusRequestPending) return 0;
+    mode.Raises().m_statusRequestPending = 1;
+    if (mode.Menus().m_uiBusyB) return 0;
     return SendNpcRow(mode, m);
 }
 
 intptr_t EndNpcTalk(CGameMode& mode, const ModeMsg& m) {
-    mode.m_uiBusyA = 0;
+    mode.Menus().m_uiBusyA = 0;
     g_windowMgr.DeleteWindow(16);
     g_windowMgr.DeleteWindow(17);
     return SendNpcRow(mode, m);

@@ -114,8 +114,8 @@ intptr_t RefuseFriend(CGameMode&, const ModeMsg& m) {
 template <uint16_t kPacket>
 intptr_t AnswerProposal(CGameMode& mode, const ModeMsg& m) {
     PacketBuilder packet(kPacket, 14);
-    packet.U32(2, mode.m_proposalIds[0]);
-    packet.U32(6, mode.m_proposalIds[1]);
+    packet.U32(2, mode.Menus().m_proposalIds[0]);
+    packet.U32(6, mode.Menus().m_proposalIds[1]);
     packet.U32(10, static_cast<uint32_t>(m.a2));
     SendRequest(packet);
     return 0;

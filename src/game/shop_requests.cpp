@@ -66,7 +66,7 @@ intptr_t TradeWithNpc(CGameMode& mode, const ModeMsg&) {
 // The choice between the NPC's goods (0) and selling to it (1).
 template <uint8_t kSelling>
 intptr_t ChooseBuyOrSell(CGameMode& mode, const ModeMsg& m) {
-    if (mode.m_uiBusyB) return 0;
+    if (mode.Menus().m_uiBusyB) return 0;
     PacketBuilder packet(0x00C5, 7);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     packet.U8(6, kSelling);
@@ -81,14 +81,14 @@ intptr_t EndShopWait(CGameMode& mode, const ModeMsg& m) {
     if (answerDue == 0) return 0;
     if (m.a1 == 1 && int32_t(mode.m_clock() - answerDue) < 0) return 0;
     answerDue = 0;
-    mode.m_uiBusyA = 0;
+    mode.Menus().m_uiBusyA = 0;
     return 1;
 }
 
 // Closes the shop windows, or the player shops' alone; leaving every shop also hides the picture.
 template <bool kAllShops>
 intptr_t LeaveShops(CGameMode& mode, const ModeMsg&) {
-    mode.m_uiBusyA = 0;
+    mode.Menus().m_uiBusyA = 0;
     AnswerDue() = 0;
     for (int id : kAllShops ? std::span<const int>(kShopWnds) : std::span<const int>(kVendingWnds))
         g_windowMgr.DeleteWindow(id);
@@ -99,7 +99,7 @@ intptr_t LeaveShops(CGameMode& mode, const ModeMsg&) {
 intptr_t BuyForPoints(CGameMode& mode, const ModeMsg& m) {
     const std::vector<InventoryItem>& list = Lists().m_purchaseList;
     const size_t length = list.size() * 4 + 10;
-    if (!list.empty() && !mode.m_uiBusyB && length < kMaxShopPacket) {
+    if (!list.empty() && !mode.Menus().m_uiBusyB && length < kMaxShopPacket) {
         PacketBuilder packet(0x0288, length);
         packet.U16(2, static_cast<uint16_t>(length));
         packet.U32(4, static_cast<uint32_t>(m.a1));

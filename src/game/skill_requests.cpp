@@ -130,13 +130,14 @@ intptr_t SendSkillRow(CGameMode&, const ModeMsg& m) {
 }
 
 intptr_t RaiseSkill(CGameMode& mode, const ModeMsg& m) {
-    if (SendPlainRow(kSkillRows, m)) mode.m_skillUpPending = 1;
+    if (SendPlainRow(kSkillRows, m)) mode.Raises().m_skillUpPending = 1;
     return 0;
 }
 
 intptr_t LeaveTargeting(CGameMode& mode, const ModeMsg&) {
-    mode.m_targetMode = 0, mode.m_targetSkillId = 0, mode.m_targetSkillLevel = 0;
-    mode.m_specialTarget = 0;
+    mode.Targeting().m_targetMode = 0, mode.Targeting().m_targetSkillId = 0,
+    mode.Targeting().m_targetSkillLevel = 0;
+    mode.Targeting().m_specialTarget = 0;
     return 0;
 }
 

@@ -83,9 +83,9 @@ void OnBonusRates(HandlerContext& ctx, Packet p) {
         if (const uint8_t kind = U8At(p, at); kind < kSourceCount) sources[kind] = RatesAt(p, at + 1);
     }
     const Rates total = RatesAt(p, 4);
-    const std::string lines[] = {RateLine(msg_texts::kExpRateText, &Rates::exp, total, sources),
-                                 RateLine(msg_texts::kDropRateText, &Rates::drop, total, sources),
-                                 RateLine(msg_texts::kDeathPenaltyText, &Rates::death, total, sources)};
+    const std::string lines[] = {RateLine(ctx, msg_texts::kExpRateText, &Rates::exp, total, sources),
+                                 RateLine(ctx, msg_texts::kDropRateText, &Rates::drop, total, sources),
+                                 RateLine(ctx, msg_texts::kDeathPenaltyText, &Rates::death, total, sources)};
     UITransBalloonText* balloon = FillNoticeBalloon(mode);
     balloon->SetColoredText(lines[0], kBalloonColour);
     balloon->AddColoredText(lines[1], kBalloonColour);

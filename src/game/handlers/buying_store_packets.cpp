@@ -96,7 +96,7 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
         ctx.windows.MakeWindow(window_ids::kBuyingStoreMakeWnd);
         return;
     }
-    StoreBox(GetMsgStr(msg_texts::kShopAndChatMsg));
+    StoreBox(ctx, GetMsgStr(msg_texts::kShopAndChatMsg));
     mode.SendMsg(mode_msgs::kGiveUpBuyingStore, 0, 0, 0, 0);
 }
 
@@ -109,8 +109,8 @@ void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
             return;
         case 2:
-            return StoreBox(
-                FormatMsgText(GetMsgStr(msg_texts::kStoreOverweightMsg), {ExcessWeight(S32At(p, 4))}));
+            return StoreBox(ctx, FormatMsgText(GetMsgStr(msg_texts::kStoreOverweightMsg),
+                                               {ExcessWeight(ctx, S32At(p, 4))}));
         case 8: return hc::MsgLine(msg_texts::kNoSaleInfoMsg, kStoreFailColour);
         default: return;
     }

@@ -80,8 +80,8 @@ void OnFriendAddResult(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 0:
             hc::Line(hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
-            Friends().AddFriend(FriendAt(p, 4, 0));
-            RefreshFriendWnd();
+            Friends(ctx).AddFriend(FriendAt(p, 4, 0));
+            RefreshFriendWnd(ctx);
             return;
         case 1: hc::Line(hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour); return;
         case 2: hc::Line(GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;

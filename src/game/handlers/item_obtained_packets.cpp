@@ -24,6 +24,7 @@ namespace hc = handler_chat;
 
 namespace {
 
+;
 constexpr uint32_t kObtainedColour = 0xFFFF00, kNotTakenColour = 0xFF;
 constexpr int kObtainedLineKind = 5;
 
@@ -46,7 +47,7 @@ bool KeepsLocation(uint32_t type) {
     return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
 }
 
-void ShowObtained(const InventoryItem& item, int amount) {
+void ShowObtained(HandlerContext& ctx, const InventoryItem& item, int amount) {
     const std::string line =
         FormatMsgText(GetMsgStr(msg_texts::kObtainedMsg), {item.GetDisplayName(), amount});
     hc::Line(line, kObtainedColour, kObtainedLineKind);

@@ -76,7 +76,7 @@ void OnNewMail(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t mailId = S32At(p, 2);
     if (mailId == 0) return;
-    Mail().newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
+    Mail(ctx).newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
     hc::Line(GetMsgStr(msg_texts::kNewMailMsg), kNewMailColour);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
@@ -85,11 +85,11 @@ void OnMailItemReceived(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
             hc::Line(GetMsgStr(msg_texts::kMailItemTakenMsg), kMailDoneColour);
-            return MailSend(window_ids::kMailViewWnd, kMsgReloadData);
+            return MailSend(ctx, window_ids::kMailViewWnd, kMsgReloadData);
         case 1: return hc::Line(GetMsgStr(msg_texts::kMailItemNotTakenMsg), kMailFailColour);
         case 2:
             hc::Line(GetMsgStr(msg_texts::kItemsKeptInMailMsg), kMailFailColour);
-            return MailSend(window_ids::kMailViewWnd, kMsgCommand, kMailKeepButton);
+            return MailSend(ctx, window_ids::kMailViewWnd, kMsgCommand, kMailKeepButton);
         default: return;
     }
 }
@@ -100,7 +100,7 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
         hc::Line(GetMsgStr(msg_texts::kMailSentMsg), kMailDoneColour);
-        MailSend(window_ids::kMailListWnd, kMsgRefresh);
+        MailSend(ctx, window_ids::kMailListWnd, kMsgRefresh);
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
         hc::Line(GetMsgStr(msg_texts::kMailNoReceiverMsg), kMailFailColour);
@@ -122,7 +122,7 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
         hc::MsgLine(msg_texts::kCannotAttachToMailMsg, kMailFailColour);
-        MailSend(window_ids::kMailListWnd, MsgNo(MailListMsg::kDropAttached));
+        MailSend(ctx, window_ids::kMailListWnd, MsgNo(MailListMsg::kDropAttached));
     }
 }
 

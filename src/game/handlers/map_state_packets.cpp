@@ -74,12 +74,13 @@ bool IsPlainName(const std::string& name) {
 void OnMapProperty(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int mapKey = U16At(p, 2);
-    Properties().ApplyMapPropertyFlags(mapKey, U32At(p, 4));
-    if (Properties().GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
-    if (Properties().GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
-    if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) && Properties().GetCurrentMapProperty(41) == 0)
+    Properties(ctx).ApplyMapPropertyFlags(mapKey, U32At(p, 4));
+    if (Properties(ctx).GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
+    if (Properties(ctx).GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
+    if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) &&
+        Properties(ctx).GetCurrentMapProperty(41) == 0)
         hc::Line(GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
-    if (Properties().GetCurrentMapProperty(20))
+    if (Properties(ctx).GetCurrentMapProperty(20))
         hc::Line(GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
     const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
     PacketBuilder answer(kMapPropertyAnswer, size_t(std::max(length, 2)));

@@ -61,9 +61,9 @@ std::string OwnDamageText(HandlerContext& ctx, uint32_t location) {
     return hm::MsgText(msg_texts::kOwnEquipmentBrokenMsg, {item.GetDisplayName()});
 }
 
-std::string MemberDamageText(uint32_t accountId, uint32_t location) {
-    if (!IsInParty(accountId)) return {};
-    const std::string name = PartyData().GetPartyMember(accountId).name;
+std::string MemberDamageText(HandlerContext& ctx, uint32_t accountId, uint32_t location) {
+    if (!IsInParty(ctx, accountId)) return {};
+    const std::string name = PartyData(ctx).GetPartyMember(accountId).name;
     if (location == 2 || location == 32)
         return hm::MsgText(msg_texts::kMemberEquipmentBrokenMsg, {name, GetMsgStr(msg_texts::kWeaponText)});
     if (location == 16)
@@ -132,9 +132,9 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
         mode.SendMsg(mode_msgs::kRemovePartyMark, PartyData(ctx).GetPartyMemberIdByName(name), 0, 0, 0);
         PartyData(ctx).RemovePartyMemberByName(name);
     }
-    if (hm::IsPlayerName(name)) {
-        PartyData().m_isPartyLeader = 0;
-        PartyData().ClearPartyList();
+    if (hm::IsPlayerName(ctx, name)) {
+        PartyData(ctx).m_isPartyLeader = 0;
+        PartyData(ctx).ClearPartyList();
         hc::MsgLine(msg_texts::kLeftPartyMsg, kLeftColour);
         ctx.windows.DeleteWindow(window_ids::kPartySettingWnd);
         mode.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
@@ -147,13 +147,13 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
 
 void OnPartyLeaderChanged(HandlerContext& ctx, Packet p) {
     const uint32_t oldLeader = U32At(p, 2), newLeader = U32At(p, 6);
-    if (!IsInParty(newLeader)) return;
-    PartyData().SetPartyMemberRole(oldLeader, 1);
-    PartyData().SetPartyMemberRole(newLeader, 0);
-    PartyData().m_isPartyLeader = hm::IsPlayerAccount(newLeader);
-    hc::Line(hm::MsgText(msg_texts::kPartyLeaderIsMsg, {PartyData().GetPartyMember(newLeader).name}),
+    if (!IsInParty(ctx, newLeader)) return;
+    PartyData(ctx).SetPartyMemberRole(oldLeader, 1);
+    PartyData(ctx).SetPartyMemberRole(newLeader, 0);
+    PartyData(ctx).m_isPartyLeader = hm::IsPlayerAccount(ctx, newLeader);
+    hc::Line(hm::MsgText(msg_texts::kPartyLeaderIsMsg, {PartyData(ctx).GetPartyMember(newLeader).name}),
              kRulesColour, kRulesKind);
-    RefreshPartyWnd();
+    RefreshPartyWnd(ctx);
 }
 
 void OnPartyOptions(HandlerContext& ctx, Packet p) {
@@ -172,7 +172,7 @@ void OnPartyOptions(HandlerContext& ctx, Packet p) {
 
 void OnPartyRefuseInvitations(HandlerContext& ctx, Packet p) {
     const uint8_t refuse = U8At(p, 2);
-    PartyData().m_refuseInvitations = refuse;
+    PartyData(ctx).m_refuseInvitations = refuse;
     hc::Line(GetMsgStr(refuse ? msg_texts::kRefuseAllInvitesMsg : msg_texts::kAcceptInvitesMsg),
              kInvitationColour);
 }
@@ -189,7 +189,7 @@ void OnPartyMemberItemObtained(HandlerContext& ctx, Packet p) {
     item.m_refiningLevel = U8At(p, 10);
     for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 11 + 2 * i);
     item.m_num = 0;
-    const std::string name = PartyData().GetPartyMember(accountId).name;
+    const std::string name = PartyData(ctx).GetPartyMember(accountId).name;
     hc::Line(hm::MsgText(msg_texts::kMemberFoundItemMsg, {name, item.GetDisplayName()}), kFoundColour,
              kFoundKind);
 }

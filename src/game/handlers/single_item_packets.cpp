@@ -54,7 +54,7 @@ void RentalLine(const std::string& text) {
     hc::SecondLine(text, kRentalColour);
 }
 
-void ShowEquipOption(int32_t flag) {
+void ShowEquipOption(HandlerContext& ctx, int32_t flag) {
     ctx.client.Options().m_showEquipOption = flag;
     hc::Line(GetMsgStr(flag ? msg_texts::kEquipmentShownMsg : msg_texts::kEquipmentHiddenMsg),
              kShowEquipColour);

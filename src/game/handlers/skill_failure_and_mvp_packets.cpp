@@ -139,14 +139,14 @@ void OnSkillFailed(HandlerContext& ctx, Packet p) {
     switch (cause) {
         case 0: BasicFailure(ctx, mode, skillId, detail); return;
         case 4:
-            if (IsSkillFailShown())
+            if (IsSkillFailShown(ctx))
                 FailureLine(FormatMsgText(GetMsgStr(msg_texts::kSkillNotHereMsg), {GetSkillName(skillId)}));
             return;
         case 10:
             if (CGameActor* player = mode.GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
                 for (int effect = 735; effect <= 738; ++effect)
                     player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
-            if (IsSkillFailShown()) FailureLine(GetMsgStr(msg_texts::kSkillFailedMsg));
+            if (IsSkillFailShown(ctx)) FailureLine(GetMsgStr(msg_texts::kSkillFailedMsg));
             return;
         case 71:
             FailureLine(FormatMsgText(GetMsgStr(msg_texts::kItemsNeededMsg),

@@ -64,7 +64,7 @@ std::string ReceivedLine(HandlerContext& ctx, const std::string& name, const std
     return "( From " + name + " ) : " + text;
 }
 
-void AutoReply(CGameMode& game, const std::string& name, const std::string& text) {
+void AutoReply(HandlerContext& ctx, CGameMode& game, const std::string& name, const std::string& text) {
     const CGameOptionFlags& options = ctx.client.GameOptionFlags();
     const std::string tag = GetMsgStr(msg_texts::kAutoReplyTagMsg);
     if (!options.m_switches.autoReply || g_isAutoReplying || text.starts_with(tag)) return;

@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kQuestGrip = 7, kQuestBarInset = 46;
 constexpr int kQuestMinH = 180, kQuestMaxH = 380, kQuestHeightPad = 6, kQuestFrameH = 40;
-constexpr int, kQuestTitleStrip = 16;
+constexpr int kQuestTitleStrip = 16;
 constexpr int kTrackerX = 20, kTrackerRise = 38, kTrackerLabelX = 37, kTrackerLabelRise = 34;
 constexpr uint16_t kQuestActivePacket = 0x2b6;
 constexpr char kTrackerShown[] = "유저인터페이스\\basic_interface\\grp_online.bmp";
