@@ -62,7 +62,12 @@ Res* SkillWndFindRes(const std::string& path) {
 
 }  // namespace
 
+void UINewSkillListWnd::OnProcess() {
+    if (m_figureStepDue != 0 && int32_t(g_uiServices.Now() - m_figureStepDue) >= 0) Invalidate();
+}
+
 void UINewSkillListWnd::OnDraw() {
+    m_figureStepDue = 0;
     if (IsListView() || m_fullRedraw) {
         DrawFrame();
         DrawPointsLine();
@@ -239,12 +244,14 @@ void UINewSkillListWnd::DrawCharacter() {
         const auto* sprite = SkillWndFindRes<CSprRes>(paths[layer][0]);
         const auto* action = SkillWndFindRes<CActRes>(paths[layer][1]);
         if (!sprite || !action || action->GetMotionCount(kSkillWndFigureAction) <= 0) continue;
-        int step = int((now - m_animationStart) / kSkillWndFigureStepMs) /
-                   action->GetMotionCount(kSkillWndFigureAction);
+        const int motions = action->GetMotionCount(kSkillWndFigureAction);
+        int step = int((now - m_animationStart) / kSkillWndFigureStepMs) / motions;
         if (step >= kSkillWndFigureSteps) {
             step = 0;
             m_animationStart = now;
         }
+        const uint32_t due = m_animationStart + uint32_t((step + 1) * motions * kSkillWndFigureStepMs);
+        if (m_figureStepDue == 0 || int32_t(due - m_figureStepDue) < 0) m_figureStepDue = due;
         const CMotion& motion = action->GetMotion(kSkillWndFigureAction, step);
         int dx = 0, dy = 0;
         if (layer == 0) {
