@@ -5,26 +5,32 @@
 // sprite (which, as the game's side measures it, draws almost nothing).
 // The game's side runs every actor's and owned object's OnProcess, their drawing and picking, and the
 // frame on the software renderer. The textbook side draws the same actors from the same decoded
-// sprites, at the same positions and actions: each projected through the same camera matrix, its
-// motion chosen from the clock, a quad per layer the game draws (a character's layers one clip each,
-// a monster's every clip), the shadow, the number's digits and the stun marks, into one vertex array drawn
-// in one upload and a call per blend (support/textbook_sprites.h). Both present a frame once before
-// timing (so the device joins textures into layers, as on the game's path) and finish the GPU's work
-// each iteration; each reports the quads it drew.
+// sprites and actions: each frame it steps every actor (a walker moved toward the cell it walks to, by
+// the time since its last step, as the game's walkers move, and turned by its step's direction; a
+// number risen by its bounce), projects each through
+// the same camera matrix, chooses its motion from the clock, puts a quad per layer the game draws (a
+// character's layers one clip each, a monster's every clip), the shadow, the number's digits and the
+// stun marks, into one vertex array drawn in one upload and a call per blend, and keeps each actor's
+// pick record (its screen rectangle and depth) in one array (support/textbook_sprites.h). Both present
+// a frame once before timing (so the device joins textures into layers, as on the game's path) and
+// finish the GPU's work each iteration; each reports the quads it drew.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/msg_effect.h"
 #include "actor/npc.h"
+#include "actor/path_info.h"
 #include "actor/player.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
@@ -145,6 +151,43 @@ constexpr uint32_t kNumberStart = 50000, kHeldNow = kNumberStart + 20 * 24;
 uint32_t g_now = kNumberStart;
 uint32_t HeldNow() { return g_now; }
 
+// A textbook walker: its actor in the list, the cells of its path with their arrival times and the
+// server time of its last step.
+struct TextbookWalker {
+    size_t actor;
+    std::vector<PathStep> steps;
+    uint32_t lastServerTime;
+};
+
+constexpr float kNumberRise = -70;
+
+// Each frame's step of the textbook actors: a walker moves the share of the way to the cell it walks
+// to (a cell is 5 units, as the host's ground has it) that the time since its last step is of the
+// time left to that cell's arrival, and faces its step's direction; the numbers (a monster's parts
+// after its body) rise by their bounce at the tick.
+void StepTextbookActors(std::span<TextbookActor> actors, std::span<TextbookWalker> walkers,
+                        uint32_t serverNow, float tick) {
+    for (TextbookWalker& walker : walkers) {
+        const auto next = std::upper_bound(walker.steps.begin(), walker.steps.end(), serverNow,
+                                           [](uint32_t t, const PathStep& step) { return t < step.time; });
+        if (next == walker.steps.begin() || next == walker.steps.end()) continue;
+        TextbookActor& actor = actors[walker.actor];
+        const int32_t left = int32_t(next->time - walker.lastServerTime),
+                      elapsed = int32_t(serverNow - walker.lastServerTime);
+        if (left > 0 && elapsed > 0) {
+            const float f = elapsed >= left ? 1.0f : float(elapsed) / float(left);
+            actor.pos.x += (float(next->column) * 5 - actor.pos.x) * f;
+            actor.pos.z += (float(next->row) * 5 - actor.pos.z) * f;
+        }
+        walker.lastServerTime = serverNow;
+        actor.parts.front().action = next->direction & 7;
+    }
+    const float rise = kNumberRise - (tick * (2 - tick / 30) - 8);
+    for (TextbookActor& actor : actors)
+        for (size_t p = 1; p + 1 < actor.parts.size() && actor.parts[p].motion >= 0; ++p)
+            actor.parts[p].dy = rise;
+}
+
 std::unique_ptr<CGameActor> MakeMonster() {
     auto npc = std::make_unique<CNpc>();
     npc->SetJobId(kMonsterJob);
@@ -216,8 +259,8 @@ public:
         std::vector<TextbookActor> actors;
         for (size_t i = 0; i < m_objects.size(); ++i) {
             const CGameActor& object = *m_objects[i];
-            TextbookActor& actor = actors.emplace_back(
-                TextbookActor{object.m_pos, true, (object.m_renderFlags & kAdditiveRenderFlag) != 0, {}});
+            TextbookActor& actor = actors.emplace_back(TextbookActor{
+                object.m_pos, true, (object.m_renderFlags & kAdditiveRenderFlag) != 0, {}, object.m_gid});
             if (dynamic_cast<const CPc*>(&object)) {
                 // Standing: the weapon, glow and shield layers stay hidden. The sleep message shows no
                 // sprite on the game's side either (all but a dozen of its objects draw nothing).
@@ -229,10 +272,19 @@ public:
             actor.parts.push_back({body, bodyAct, object.m_curAction});
             const int number = 100 + int(i) % 900;
             for (int d = 0, value = number; d < 3; ++d, value /= 10)
-                actor.parts.push_back({digits, digitAct, 0, value % 10, -1, float(8 - 8 * d), -70});
+                actor.parts.push_back({digits, digitAct, 0, value % 10, -1, float(8 - 8 * d), kNumberRise});
             actor.parts.push_back({mark, markAct, 0, -1, -1, 0, -60});
         }
         return actors;
+    }
+
+    // The walkers' paths, as the game's walkers hold them.
+    std::vector<TextbookWalker> TextbookWalkers() const {
+        std::vector<TextbookWalker> walkers;
+        for (size_t i = 0; i < m_objects.size(); ++i)
+            if (m_objects[i]->m_path.m_steps.size() > 1)
+                walkers.push_back({i, m_objects[i]->m_path.m_steps, m_objects[i]->m_lastServerTime});
+        return walkers;
     }
 
     // The objects' frame, drawing and pick records queued, not yet drawn.
@@ -300,7 +352,8 @@ void BM_TextbookActorsFrame(benchmark::State& state) {
     scene.Queue();
     const size_t gameQuads = CaptureQueued(renderer, kSpriteLists).size();
     auto& cache = CResourceCache::GetInstance();
-    const std::vector<TextbookActor> actors = scene.TextbookActors();
+    std::vector<TextbookActor> actors = scene.TextbookActors();
+    std::vector<TextbookWalker> walkers = scene.TextbookWalkers();
     const CSprRes* const sprites[] = {dynamic_cast<const CSprRes*>(cache.Get("bench_body.spr")),
                                       dynamic_cast<const CSprRes*>(cache.Get("shadow.spr")),
                                       dynamic_cast<const CSprRes*>(cache.Get(kDigitSprite)),
@@ -308,13 +361,18 @@ void BM_TextbookActorsFrame(benchmark::State& state) {
     const TextbookPart shadow{sprites[1], dynamic_cast<const CActRes*>(cache.Get("shadow.act")), 0, 0};
     TextbookSprites textbook(renderer, scene.View(), sprites, shadow);
     const float tick = float(kHeldNow - kNumberStart) / 24;
-    size_t quads = textbook.Frame(actors, tick);
+    std::vector<TextbookPick> picks;
+    StepTextbookActors(actors, walkers, kHeldServerTime, tick);
+    size_t quads = textbook.Frame(actors, tick, &picks);
     PresentOnce();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(quads = textbook.Frame(actors, tick));
+        StepTextbookActors(actors, walkers, kHeldServerTime, tick);
+        benchmark::DoNotOptimize(quads = textbook.Frame(actors, tick, &picks));
         FinishGpuWork();
     }
     state.counters["quads"] = double(quads);
+    state.counters["picks"] = double(picks.size());
+    state.counters["walkers"] = double(walkers.size());
     state.counters["game_quads"] = double(gameQuads);
 }
 BENCHMARK(BM_TextbookActorsFrame)->Arg(500)->Unit(benchmark::kMillisecond);

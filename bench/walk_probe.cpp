@@ -23,6 +23,7 @@
 #include "actor/player.h"
 #include "game/cell_coordinates.h"
 #include "game/game_mode.h"
+#include "game/mode_actors_in_view.h"
 #include "game/see_through.h"
 #include "game/walking_and_camera_control.h"
 #include "math/picking.h"
@@ -59,14 +60,14 @@ struct WalkScene {
     // The first entries take the cells beside the closed row, from the click back; the others stand
     // in the grid's far corner.
     void Occupy(int entries) {
-        mode.m_actorCells.Clear();
+        mode.InView().m_actorCells.Clear();
         cells.clear();
         for (int i = 0; i < entries; ++i) {
             const int32_t besideCells = 2 * (kClickDistance + 2);
             const bool beside = i < besideCells;
             const uint32_t x = beside ? kPlayerCell + kClickDistance + 1 - i / 2 : i % 50;
             const uint32_t y = beside ? kPlayerCell + (i % 2 ? 1 : -1) : i / 50;
-            mode.m_actorCells.Set(static_cast<uint32_t>(1000 + i), x, y);
+            mode.InView().m_actorCells.Set(static_cast<uint32_t>(1000 + i), x, y);
             cells.emplace_back(x, y);
         }
     }

@@ -2,7 +2,8 @@
 // images expanded once into one atlas texture; each frame every actor projected through the camera
 // matrix, its motion chosen from the clock and the action's delay, a quad per layer (offset, zoom,
 // mirror, turn, colour) and its shadow put into one vertex array, drawn in one upload and one call per
-// blend (alpha-blended, then added).
+// blend (alpha-blended, then added). Asked for them, it also keeps a pick record of each actor: the
+// screen rectangle its parts cover and its depth, in one array.
 #pragma once
 #include <epoxy/gl.h>
 
@@ -37,6 +38,12 @@ struct TextbookActor {
     bool shadow;
     bool additive;                    // every layer added rather than blended
     std::vector<TextbookPart> parts;  // in drawing order
+    uint32_t id = 0;
+};
+
+struct TextbookPick {
+    uint32_t id;
+    float left, top, right, bottom, rhw;
 };
 
 class TextbookSprites {
@@ -70,19 +77,24 @@ public:
     TextbookSprites& operator=(const TextbookSprites&) = delete;
 
     // One frame of the actors at the clock's tick (in frames of 24 ms); returns the quads drawn.
-    size_t Frame(std::span<const TextbookActor> actors, float tick) {
+    size_t Frame(std::span<const TextbookActor> actors, float tick,
+                 std::vector<TextbookPick>* picks = nullptr) {
         m_blended.clear();
         m_added.clear();
+        if (picks) picks->clear();
         for (const TextbookActor& actor : actors) {
             float ax = 0, ay = 0, rhw = 0;
             if (!Project(actor.pos, ax, ay, rhw)) continue;
             const float size = m_xScale * rhw / 7;
             if (actor.shadow) PutPart(m_shadow, ax, ay, rhw, size, tick, 1e-5f, m_blended);
+            std::vector<TLVertex>& out = actor.additive ? m_added : m_blended;
+            const size_t first = out.size();
             float bias = 2e-5f;
             for (const TextbookPart& part : actor.parts) {
-                PutPart(part, ax, ay, rhw, size, tick, bias, actor.additive ? m_added : m_blended);
+                PutPart(part, ax, ay, rhw, size, tick, bias, out);
                 bias += 9e-6f;
             }
+            if (picks && out.size() > first) picks->push_back(Covered(actor.id, rhw, out, first));
         }
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(m_program);
@@ -120,6 +132,17 @@ private:
         x = (p.x * M[0] + p.y * M[3] + p.z * M[6] + M[9]) * rhw * m_xScale + m_centerX;
         y = (p.x * M[1] + p.y * M[4] + p.z * M[7] + M[10]) * rhw * m_yScale + m_centerY;
         return true;
+    }
+
+    static TextbookPick Covered(uint32_t id, float rhw, std::span<const TLVertex> put, size_t first) {
+        TextbookPick pick{id, put[first].x, put[first].y, put[first].x, put[first].y, rhw};
+        for (const TLVertex& v : put.subspan(first)) {
+            pick.left = std::min(pick.left, v.x);
+            pick.right = std::max(pick.right, v.x);
+            pick.top = std::min(pick.top, v.y);
+            pick.bottom = std::max(pick.bottom, v.y);
+        }
+        return pick;
     }
 
     void PutPart(const TextbookPart& part, float ax, float ay, float rhw, float size, float tick, float bias,

@@ -8,16 +8,13 @@
 #include "actor/effect_ids.h"
 #include "actor/effect_maker_port.h"
 #include "actor/managed_effects_port.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "math/trig_tables.h"
 
 namespace {
 
-constexpr int32_t kEffectEndedMsg = 23, kStopKeyedMsg = 84, kKeyedEffectMsg = 85, kHeldEffectMsg = 86,
-                  kStopHeldMsg = 87, kIsEffectRunningMsg = 120, kPassValueMsg = 143;
-// Messages to an effect: its owner is gone; a value.
-constexpr int32_t kEffectOwnerGoneMsg = 24, kEffectValueMsg = 80;
 constexpr int32_t kHighestEffectId = 60000;
 
 // Whole degrees, as the sine and cosine tables take them: truncated, and a huge or non-finite angle
@@ -38,7 +35,8 @@ CAbleToMakeEffect::~CAbleToMakeEffect() {
     std::vector<AttachedEffect> effects;
     effects.swap(m_effectList);
     m_keyedEffect = m_heldEffect = nullptr;
-    for (const AttachedEffect& entry : effects) entry.object->SendMsg(this, kEffectOwnerGoneMsg, 0, 0, 0, 0);
+    for (const AttachedEffect& entry : effects)
+        entry.object->SendMsg(this, MsgNo(QelEffectMsg::kOwnerGone), 0, 0, 0, 0);
 }
 
 CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& offset, float angle) {
@@ -90,7 +88,7 @@ AttachedEffect CAbleToMakeEffect::Forget(size_t index) {
 }
 
 void CAbleToMakeEffect::StopAttached(size_t index) {
-    Forget(index).object->SendMsg(this, kEffectOwnerGoneMsg, 0, 0, 0, 0);
+    Forget(index).object->SendMsg(this, MsgNo(QelEffectMsg::kOwnerGone), 0, 0, 0, 0);
 }
 
 void CAbleToMakeEffect::StopFieldEffect(CQelEffect* effect) {
@@ -110,7 +108,7 @@ void CAbleToMakeEffect::StopAttachedEffects(int32_t effectId) {
 void CAbleToMakeEffect::SendValue(CQelEffect* effect, intptr_t value) {
     const size_t i = IndexOf(effect);
     if (effect && i < m_effectList.size())
-        m_effectList[i].object->SendMsg(this, kEffectValueMsg, value, 0, 0, 0);
+        m_effectList[i].object->SendMsg(this, MsgNo(QelEffectMsg::kDuration), value, 0, 0, 0);
 }
 
 bool CAbleToMakeEffect::IsEffectRunning(CGameObject* sender, int32_t effectId) const {
@@ -128,7 +126,7 @@ void CAbleToMakeEffect::PassValue(int32_t effectId, intptr_t value) {
     for (CQelEffect* effect : matching) {
         const size_t i = IndexOf(effect);
         if (i < m_effectList.size())
-            m_effectList[i].object->SendMsg(this, kPassValueMsg, effectId, value, 0, 0);
+            m_effectList[i].object->SendMsg(this, MsgNo(QelEffectMsg::kPrimPhase), effectId, value, 0, 0);
     }
 }
 
@@ -136,16 +134,16 @@ void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a
                                 intptr_t) {
     const auto id = static_cast<int32_t>(a1);
     switch (message) {
-        case kEffectEndedMsg:
+        case actor_msgs::kEffectEnded:
             for (size_t i = 0; i < m_effectList.size(); ++i)
                 if (m_effectList[i].object == sender) {
                     Forget(i);
                     break;
                 }
             break;
-        case kStopKeyedMsg: StopFieldEffect(m_keyedEffect); break;
-        case kStopHeldMsg: StopFieldEffect(m_heldEffect); break;
-        case kKeyedEffectMsg:
+        case actor_msgs::kStopKeyedEffect: StopFieldEffect(m_keyedEffect); break;
+        case actor_msgs::kStopHeldEffect: StopFieldEffect(m_heldEffect); break;
+        case actor_msgs::kKeyedEffect:
             if (!m_keyedEffect) m_keyedEffect = LaunchEffect(id, {}, 0);
             if (m_keyedEffect && id > 0) {
                 SendMsg(this, actor_msgs::kRemoveEffect, id, 0, 0, 0);
@@ -153,7 +151,7 @@ void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a
             }
             SendValue(m_keyedEffect, a2);
             break;
-        case kHeldEffectMsg:
+        case actor_msgs::kHeldEffect:
             if (!m_heldEffect) m_heldEffect = LaunchEffect(id, {}, 0);
             SendValue(m_heldEffect, a2);
             break;
@@ -165,11 +163,11 @@ void CAbleToMakeEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a
                 StopFirstOf(id);
             break;
         }
-        case kIsEffectRunningMsg:
+        case actor_msgs::kIsEffectRunning:
             if (auto* asked = reinterpret_cast<int32_t*>(a1); asked && IsEffectRunning(sender, *asked))
                 *asked = -1;
             break;
-        case kPassValueMsg: PassValue(id, a2); break;
+        case actor_msgs::kPassEffectValue: PassValue(id, a2); break;
         default: break;
     }
 }

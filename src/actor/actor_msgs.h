@@ -19,6 +19,7 @@ enum ActorMsgId : int32_t {
     kPotionEffect = 20,  // launches effect 7
     kEmotion = 21,
     kSetKind = 22,
+    kEffectEnded = 23,  // from an effect the actor owns
     kNumberOver = 24,
     kDamage = 26,
     kQueueDamage = 27,  // also queues a hit on an effect
@@ -75,12 +76,17 @@ enum ActorMsgId : int32_t {
     kFadeOut = 99,
     kShowFalcon = 101,
     kDropFalcon = 102,
+    kStopKeyedEffect = 84,
+    kKeyedEffect = 85,  // a1: the effect id, a2: the value it is sent
+    kHeldEffect = 86,   // a1: the effect id, a2: the value it is sent
+    kStopHeldEffect = 87,
     kDropFreezeSprite2 = 107,
     kAttackAgain = 108,
     kRemoveEffect = 109,  // stop an effect by id
     kStatusOnOff = 110,
     kDoubleNumberDamage = 111,
     kDropEmotion34 = 118,
+    kIsEffectRunning = 120,  // a1: an int32_t effect id, set to -1 when running
     kWalkingEnters2 = 122,
     kRefreshWalking2 = 123,
     kLevelAura = 125,
@@ -100,6 +106,7 @@ enum ActorMsgId : int32_t {
     kStopEffect790 = 140,
     kBuyingTitle = 141,
     kDropBuyingTitle = 142,
+    kPassEffectValue = 143,  // a1: the effect id, a2: the value passed to each such effect
     kKnockedAway = 144,
     kMonsterGauge = 145,
     kHighLevelAura = 146,

@@ -13,6 +13,7 @@
 #include "context/small_queries.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/controls/gauge.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr uint32_t kBalloonMs = 5000;
 constexpr int kTitleHalfWidth = 70, kCastBarHalfWidth = 30;
-constexpr int kUnnamedMsg = 1604, kPlayerHitMsg = 1605, kMemberHitMsg = 1606, kPlayerHitsMsg = 1607,
-              kMemberHitsMsg = 1608;
 constexpr uint32_t kOwnLineColour = 0x00FFFF, kMemberLineColour = 0xC8C8FF;
 constexpr int kOwnLineKind = 15, kMemberLineKind = 16;
 
@@ -41,7 +40,7 @@ uint32_t PlayerId() {
 std::string NameOf(uint32_t id) {
     const CActorDirectoryPort* host = GetActorDirectory();
     std::string name = host ? host->GetActorName(id) : std::string();
-    return name.empty() ? GetMsgStr(kUnnamedMsg) : name;
+    return name.empty() ? GetMsgStr(msg_texts::kSomeoneText) : name;
 }
 
 }  // namespace
@@ -102,15 +101,15 @@ void CGameActor::WriteHitLine(const DamageRecord& record) const {
     bool own = true;
     if (IsPcJob(GetEffectiveJob())) {
         if (target == player) {
-            line = FormatMsgText(GetMsgStr(kPlayerHitMsg), {second, record.damage});
+            line = FormatMsgText(GetMsgStr(msg_texts::kPlayerHitMsg), {second, record.damage});
         } else if (queries.IsPartyMember(target, true)) {
-            line = FormatMsgText(GetMsgStr(kMemberHitMsg), {first, second, record.damage});
+            line = FormatMsgText(GetMsgStr(msg_texts::kMemberHitMsg), {first, second, record.damage});
             own = false;
         }
     } else if (attacker == player) {
-        line = FormatMsgText(GetMsgStr(kPlayerHitsMsg), {first, record.damage});
+        line = FormatMsgText(GetMsgStr(msg_texts::kPlayerHitsMsg), {first, record.damage});
     } else if (queries.IsPartyMember(attacker, true)) {
-        line = FormatMsgText(GetMsgStr(kMemberHitsMsg), {second, first, record.damage});
+        line = FormatMsgText(GetMsgStr(msg_texts::kMemberHitsMsg), {second, first, record.damage});
         own = false;
     }
     if (line.empty()) return;

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr int32_t kFrozenBody = 2;
-// To the target of a hit slide.
-constexpr int32_t kStopHeldEffectMsg = 87;
 // The job whose attack launches its projectile as the attack starts.
 constexpr int32_t kRangedStartJob = 1285;
 constexpr int32_t kNoSlideCellJob = 230;
@@ -141,7 +139,7 @@ bool CGameActor::EnterState(int32_t state, int32_t base) {
         case kStateHitSlide:
             if (m_seqListMode || m_seqRangeMode) return false;
             if (CGameActor* target = FindActorOrPlayer(static_cast<uint32_t>(m_targetId)))
-                target->SendMsg(this, kStopHeldEffectMsg, 0, 0, 0, 0);
+                target->SendMsg(this, actor_msgs::kStopHeldEffect, 0, 0, 0, 0);
             SetAction(base, 0, 1);
             if (GetEffectiveJob() != kNoSlideCellJob) RegisterPosition();
             return true;

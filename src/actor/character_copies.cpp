@@ -1,5 +1,6 @@
 // The character copies: made from a live character, faded each frame, drawn as their source was.
 #include "actor/actor_seams.h"
+#include "actor/character_copy_msgs.h"
 #include "actor/effect_ids.h"
 #include "actor/hallu_pc.h"
 #include "context/client_context.h"
@@ -72,7 +73,7 @@ void CCharacterCopy::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, 
                              intptr_t a4) {
     using namespace character_copies;
     switch (message) {
-        case 0:
+        case MsgNo(CharacterCopyMsg::kColour):
             TakeColour(a1, a2, a3);
             m_alphaStep = kColouredStep;
             return;

@@ -3,11 +3,11 @@
 #include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/managed_effects_port.h"
+#include "actor/qel_effect_msgs.h"
 #include "math/vector3d.h"
 
 namespace {
 
-constexpr int32_t kOrbTargetMsg = 14;
 constexpr int32_t kSpiritOrbs = 228;
 constexpr int32_t kOrbEffects[] = {737, 738, 735, 736, 228};  // by kind 1 to 5
 
@@ -28,6 +28,6 @@ void CGameActor::SetEnergyOrbs(int32_t kind, int32_t count) {
     }
     if (CGameObject* launched = LaunchEffectObject(effect)) {
         const Vector3d orbs{float(count), 0, 0};
-        launched->SendMsg(nullptr, kOrbTargetMsg, reinterpret_cast<intptr_t>(&orbs), 0, 0, 0);
+        SendEffectTarget(*launched, nullptr, &orbs);
     }
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "actor/actor_directory_port.h"
+#include "actor/graffiti_msgs.h"
 #include "actor/turned_cells.h"
 #include "render/texture.h"
 #include "render/texture_cache.h"
@@ -47,12 +48,12 @@ void CGraffiSkill::ReleaseTexture() {
 void CGraffiSkill::HandleMsg(CGameObject* sender, int32_t message, intptr_t par1, intptr_t par2,
                              intptr_t par3) {
     switch (message) {
-        case kGraffitiIdMsg:
+        case MsgNo(GraffitiMsg::kId):
             m_unitId = int32_t(par1);
             m_gid = uint32_t(m_unitId);
             return;
-        case kGraffitiTakenMsg: return;
-        case kGraffitiTextMsg: {
+        case MsgNo(GraffitiMsg::kTaken): return;
+        case MsgNo(GraffitiMsg::kText): {
             const auto* text = reinterpret_cast<const char*>(par1);
             const size_t n = text ? strnlen(text, sizeof m_text - 1) : 0;
             std::memcpy(m_text, text ? text : "", n);

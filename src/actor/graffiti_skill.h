@@ -9,9 +9,6 @@
 
 class CTexture;
 
-// Messages of HandleMsg: the unit id, a taken message, the text and its cell.
-inline constexpr int32_t kGraffitiIdMsg = 22, kGraffitiTakenMsg = 115, kGraffitiTextMsg = 117;
-
 // One letter of a laid-out text: the alphabet cell and the rectangle it is stretched into.
 struct GraffitiGlyph {
     int32_t glyph;

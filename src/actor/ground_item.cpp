@@ -12,12 +12,13 @@
 #include "context/resource_names.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 
 namespace {
 
-constexpr int32_t kItemPlaceMsg = 4, kLabelMsg = 183;
+constexpr int32_t kItemPlaceMsg = 4;
 constexpr uint32_t kGlintColor = 0xFFFFFF00;
 constexpr float kTossHeight = 15, kTossSpeed = -0.6f, kTossPull = 0.083f, kShadowScale = 0.4f;
 constexpr int32_t kGlintPeriod = 92;
@@ -82,7 +83,8 @@ void CItem::Place(const GroundItemRecord& record) {
     InventoryItem item;
     item.m_itemName = idText;
     item.m_isIdentified = record.identified;
-    m_label = FormatCheckedMsg(GetMsgStr(kLabelMsg), {item.GetDisplayName().c_str(), record.amount});
+    m_label = FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg),
+                               {item.GetDisplayName().c_str(), record.amount});
     m_motionStartTime = ActorNow();
 }
 

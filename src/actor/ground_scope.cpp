@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "actor/actor_seams.h"
+#include "actor/ground_scope_msgs.h"
 #include "actor/mode_port.h"
 #include "actor/render_object.h"
 #include "actor/turned_cells.h"
@@ -38,13 +39,13 @@ int32_t CGroundScope::AreaSize(int32_t skillId) {
 void CGroundScope::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                            intptr_t a4) {
     switch (message) {
-        case kScopeCasterMsg: m_casterId = int32_t(a1); return;
-        case kScopeCellMsg:
+        case MsgNo(GroundScopeMsg::kCaster): m_casterId = int32_t(a1); return;
+        case MsgNo(GroundScopeMsg::kCell):
             m_cellX = int32_t(a1);
             m_cellY = int32_t(a2);
             return;
-        case kScopeEndMsg: m_endTime = uint32_t(a1); return;
-        case kScopeSkillMsg:
+        case MsgNo(GroundScopeMsg::kEnd): m_endTime = uint32_t(a1); return;
+        case MsgNo(GroundScopeMsg::kSkill):
             m_size = AreaSize(int32_t(a1)) + 2;
             m_angleStep = 0.5f / float(m_size);
             return;

@@ -4,9 +4,6 @@
 
 #include "actor/able_to_make_effect.h"
 
-// Messages of the scope: caster, centre cell, end time, skill.
-inline constexpr int32_t kScopeCasterMsg = 22, kScopeCellMsg = 14, kScopeEndMsg = 115, kScopeSkillMsg = 117;
-
 class CGroundScope : public CAbleToMakeEffect {
 public:
     // True until its end time has passed.

@@ -9,6 +9,8 @@
 #include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/map_maker_msgs.h"
+#include "actor/qel_effect_msgs.h"
 #include "res/world_res.h"
 
 namespace map_makers {
@@ -25,8 +27,8 @@ uint32_t CycleMs(float seconds) {
     return uint32_t(int64_t(ms));
 }
 
-// The emitter whose interval and first count are drawn at random; the effect message of its values.
-constexpr int32_t kScatteredEmitter = 45, kParamsMsg = 46;
+// The emitter whose interval and first count are drawn at random.
+constexpr int32_t kScatteredEmitter = 45;
 
 // A whole frame count: an interval that is no number is 0, a huge one the largest count.
 int32_t WholeFrames(double value) {
@@ -40,7 +42,8 @@ int32_t WholeOrLimit(float value) { return value == value ? int32_t(std::clamp(v
 
 void CEffectMaker::SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c,
                            intptr_t d) {
-    if (message != kMakerRecordMsg) return CAbleToMakeEffect::SendMsg(sender, message, a, b, c, d);
+    if (message != MsgNo(MapMakerMsg::kRecord))
+        return CAbleToMakeEffect::SendMsg(sender, message, a, b, c, d);
     if (a) TakeRecord(*reinterpret_cast<const WorldEffectRecord*>(a));
 }
 
@@ -69,9 +72,7 @@ bool CEffectMaker::OnProcess() {
     if (player && DistanceTo(player->m_pos.x, player->m_pos.z) < map_makers::kNearSource &&
         uint32_t(m_frameCounter) >= uint32_t(m_interval)) {
         m_frameCounter = 0;
-        if (LaunchEffect(m_effectId, {}, 0))
-            m_effectList.back().object->SendMsg(this, map_makers::kParamsMsg,
-                                                reinterpret_cast<intptr_t>(m_params), 0, 0, 0);
+        if (LaunchEffect(m_effectId, {}, 0)) SendEffectFloats(*m_effectList.back().object, this, m_params);
     }
     m_frameCounter = int32_t(uint32_t(m_frameCounter) + 1);
     return true;
@@ -81,7 +82,7 @@ CSoundMaker::CSoundMaker() { m_lastPlayTime = ActorNow() - map_makers::kFirstWai
 
 void CSoundMaker::SendMsg(CGameObject* sender, int32_t message, intptr_t a, intptr_t b, intptr_t c,
                           intptr_t d) {
-    if (message != kMakerRecordMsg) return CRenderObject::SendMsg(sender, message, a, b, c, d);
+    if (message != MsgNo(MapMakerMsg::kRecord)) return CRenderObject::SendMsg(sender, message, a, b, c, d);
     if (a) TakeRecord(*reinterpret_cast<const WorldSoundRecord*>(a));
 }
 

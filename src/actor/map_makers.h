@@ -7,9 +7,6 @@
 struct WorldEffectRecord;
 struct WorldSoundRecord;
 
-// Message 14 hands a maker its record from the world file.
-inline constexpr int32_t kMakerRecordMsg = 14;
-
 // A map's placed effect that the effect manager does not run: launched again every interval while
 // the player is near.
 class CEffectMaker : public CAbleToMakeEffect {

@@ -3,6 +3,7 @@
 
 #include "actor/actor_seams.h"
 #include "actor/ground_port.h"
+#include "actor/mouse_pointer_msgs.h"
 #include "res/action_res.h"
 
 CMousePointer::CMousePointer() {
@@ -25,14 +26,14 @@ bool CMousePointer::OnProcess() {
 }
 
 void CMousePointer::SendMsg(CGameObject*, int32_t message, intptr_t a1, intptr_t a2, intptr_t, intptr_t) {
-    if (message == kPointerShowMsg) {
+    if (message == MsgNo(MousePointerMsg::kShow)) {
         const float* point = reinterpret_cast<const float*>(a1);
         const CGroundPort* host = GetGroundPort();
         m_pos = {point[0], host ? host->GetGroundHeight(point[0], point[1]) : 0, point[1]};
         m_isVisible = 1;
         m_hideCountdown = 0;
         m_color = a2 != 0 ? 0xFFFF0000 : 0xFFFFFFFF;
-    } else if (message == kPointerHideMsg) {
+    } else if (message == MsgNo(MousePointerMsg::kHide)) {
         if (a1 != 0)
             m_hideCountdown = static_cast<int32_t>(a1);
         else

@@ -2,9 +2,6 @@
 #pragma once
 #include "actor/render_object.h"
 
-// Actor messages of the marker.
-inline constexpr int32_t kPointerShowMsg = 1, kPointerHideMsg = 2;
-
 class CMousePointer : public CRenderObject {
 public:
     CMousePointer();

@@ -8,12 +8,12 @@
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/mode_port.h"
+#include "actor/skill_unit_msgs.h"
 #include "render/scene_renderer.h"
 
 namespace {
 
 constexpr int32_t kUnitJob = 126;
-constexpr int32_t kUnitEffectEndedMsg = 23;
 constexpr uint32_t kUnitTextColour = 0xFF8080;
 // The program-wide wait between the hits of a series.
 constexpr uint32_t kHitIntervalMs = 200;
@@ -53,16 +53,16 @@ CSkill::~CSkill() { ReleaseTrapModel(); }
 void CSkill::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                      intptr_t a4) {
     switch (message) {
-        case kUnitDataMsg:
+        case MsgNo(SkillUnitMsg::kData):
             if (a1) TakeRecord(*reinterpret_cast<const SkillUnitRecord*>(a1));
             return;
-        case kUnitKindMsg: return ChangeKind(int32_t(a1));
-        case kUnitShownMsg: return BecomeShown();
+        case MsgNo(SkillUnitMsg::kKind): return ChangeKind(int32_t(a1));
+        case MsgNo(SkillUnitMsg::kShown): return BecomeShown();
         case actor_msgs::kSay: return CGameActor::SendMsg(sender, message, a1, kUnitTextColour, a3, a4);
         case actor_msgs::kSkillDamage:
             if (a1) QueueHits(*reinterpret_cast<const SkillDamageRecord*>(a1));
             return;
-        case kUnitEffectEndedMsg:
+        case actor_msgs::kEffectEnded:
             CGameActor::SendMsg(sender, message, a1, a2, a3, a4);
             if (!HasEffect(m_effect)) m_effect = nullptr;
             return;

@@ -6,8 +6,6 @@
 
 class C3dModelInstance;
 
-// Actor messages of a unit: its data, its kind changed, shown to the player.
-inline constexpr int32_t kUnitDataMsg = 45, kUnitKindMsg = 47, kUnitShownMsg = 119;
 // The flame ward's sound, which several kinds play.
 inline constexpr const char* kFlameWardWave = "effect\\EF_FlameWard.wav";
 

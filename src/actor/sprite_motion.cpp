@@ -8,6 +8,7 @@
 #include "actor/render_object.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/sprite_data_info_mgr.h"
 #include "res/action_res.h"
 #include "ui/window_mgr.h"
@@ -17,7 +18,7 @@ namespace {
 // The state that shows a fixed act in place of the object's own.
 constexpr int32_t kFixedActState = 45;
 constexpr int32_t kAttackState = 2;
-constexpr int kActFramesMsg = 2372, kKeepPlayingAnswer = 228;
+constexpr int kKeepPlayingAnswer = 228;
 
 }  // namespace
 
@@ -158,7 +159,8 @@ void CRenderObject::CheckAttackFrames(const CActRes& act, int32_t motionCount) c
     CSpriteDataInfoMgr* table = CSpriteDataInfoMgr::GetInstance();
     if (!table || !table->IsMotionCountMismatch(act.m_fileName, m_curAction, motionCount)) return;
     if (m_checkActFrames != 1) return;
-    const int answer = g_windowMgr.ErrorMsg(GetMsgStr(kActFramesMsg), 0, 1, 1, 0, "메시지", 280, 120);
+    const int answer =
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kActFramesMsg), 0, 1, 1, 0, "메시지", 280, 120);
     if (answer == kKeepPlayingAnswer) return;
     if (CModePort* host = GetModePort()) host->SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
 }

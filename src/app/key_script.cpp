@@ -91,6 +91,7 @@ bool CKeyScript::IsReached(const Step& step) {
         case Kind::WaitFrames: return m_framesWaited >= step.number;
         case Kind::WaitActor: return world.holdsActor && world.holdsActor(step.actorId);
         case Kind::WaitEffect: return world.carriesEffect && world.carriesEffect(step.actorId, step.number);
+        case Kind::WaitStill: return world.sceneStill && world.sceneStill();
         case Kind::WaitCell:
             return world.playerCell && world.playerCell(x, y) && x == step.cellX && y == step.cellY;
         case Kind::MoveCell:

@@ -47,10 +47,11 @@ bool KeyScriptWaitKind(const std::string& what, LineKind& kind) {
     static constexpr struct {
         const char* word;
         LineKind kind;
-    } kWaits[] = {
-        {"window", LineKind::WaitWindow}, {"mode", LineKind::WaitMode}, {"state", LineKind::WaitState},
-        {"box", LineKind::WaitBox},       {"time", LineKind::WaitTime}, {"frames", LineKind::WaitFrames},
-        {"actor", LineKind::WaitActor},   {"cell", LineKind::WaitCell}, {"effect", LineKind::WaitEffect}};
+    } kWaits[] = {{"window", LineKind::WaitWindow}, {"mode", LineKind::WaitMode},
+                  {"state", LineKind::WaitState},   {"box", LineKind::WaitBox},
+                  {"time", LineKind::WaitTime},     {"frames", LineKind::WaitFrames},
+                  {"actor", LineKind::WaitActor},   {"cell", LineKind::WaitCell},
+                  {"effect", LineKind::WaitEffect}, {"still", LineKind::WaitStill}};
     for (const auto& wait : kWaits)
         if (what == wait.word) {
             kind = wait.kind;
@@ -72,6 +73,7 @@ bool ParseWait(std::istringstream& words, CKeyScript::Step& step) {
         case LineKind::WaitEffect:
             if (!KeyScriptActorId(words, step.actorId) || !KeyScriptInt(words, step.number)) return false;
             break;
+        case LineKind::WaitStill: break;
         case LineKind::WaitBox:
             step.number = 1;
             if (words >> std::ws, words.eof()) break;

@@ -13,6 +13,8 @@ struct KeyScriptWorldHooks {
     // Whether the actor, or the player, carries an effect of that number now.
     bool (*carriesEffect)(uint32_t id, int32_t effectId) = nullptr;
     bool (*playerCell)(int32_t& cellX, int32_t& cellY) = nullptr;
+    // Whether the player stands and the camera drew the last frames from one place; asked once a frame.
+    bool (*sceneStill)() = nullptr;
 };
 void SetKeyScriptWorldHooks(const KeyScriptWorldHooks& hooks);
 const KeyScriptWorldHooks& GetKeyScriptWorldHooks();

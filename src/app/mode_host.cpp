@@ -2,15 +2,21 @@
 #include "app/mode_host.h"
 
 #include <cstring>
+#include <optional>
 
 #include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode.h"
+#include "platform/registry.h"
 
 CStaticObject<CModeHost> g_modeHostObject;
 constinit CModeHost& g_modeHost = g_modeHostObject.Object();
 
 namespace {
+
+// From the last mode's exit to the shutdown's window layout: both write the settings file, and each
+// save is a write and two syncs a quitting player waits for.
+std::optional<platform::registry::Batch> g_quitSaves;
 
 void CopyMapName(char (&dst)[40], const char* src) {
     std::strncpy(dst, src ? src : "", sizeof dst - 1);
@@ -36,11 +42,14 @@ void CModeHost::Run(int modeNumber, const char* mapName) {
         m_isModeRunning = 1;
         m_curMode->Run();
         m_isModeRunning = 0;
+        if ((!m_isRunning || g_mainWindowState.quitRequested) && !g_quitSaves) g_quitSaves.emplace();
         m_curMode->OnExit();
         delete m_curMode;
         m_curMode = nullptr;
     }
 }
+
+void CModeHost::EndQuitSaves() { g_quitSaves.reset(); }
 
 void CModeHost::Switch(int modeNumber, const char* mapName) {
     if (m_curMode) m_curMode->m_loopCond = 0;

@@ -9,6 +9,9 @@ public:
     void Run(int modeNumber, const char* mapName);
     void Switch(int modeNumber, const char* mapName);
     void Quit();
+    // A quit gathers the settings saves from the last mode's exit on; this makes them one save, after
+    // the shutdown's own.
+    void EndQuitSaves();
     // The current mode while it is the game mode (number 1), else null; the game floor gives it its
     // own type.
     CMode* GetGameMode();

@@ -6,6 +6,7 @@
 #include "app/mode_host.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -58,14 +59,16 @@ void CPartialShutDownSchedule::Process(int32_t now) {
     CSchedule::Process(now);
     m_remaining = m_endTime.GetValue() - now;
     if (m_remaining >= 3600) {
-        SendNotice(FormatCheckedMsg(GetMsgStr(2349), {m_remaining / 3600, m_remaining % 3600 / 60}));
+        SendNotice(FormatCheckedMsg(GetMsgStr(msg_texts::kShutdownTimeLeftMsg),
+                                    {m_remaining / 3600, m_remaining % 3600 / 60}));
     } else if (m_step >= kSteps) {
         m_active = false;
     } else if (g_modeHost.GetGameMode()) {
         // Warnings that fall due outside the game are not counted; the next run in the game shows them.
         const CDateTime& e = m_endTime;
-        SendNotice(FormatCheckedMsg(GetMsgStr(2348), {e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(),
-                                                      e.GetMinute(), e.GetSecond()}));
+        SendNotice(FormatCheckedMsg(
+            GetMsgStr(msg_texts::kShutdownDateMsg),
+            {e.GetYear(), e.GetMonth(), e.GetDay(), e.GetHour(), e.GetMinute(), e.GetSecond()}));
         ++m_step;
         ArmNextWarning();
     }

@@ -9,12 +9,12 @@
 #include "context/options.h"
 #include "context/slash_commands.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 
 namespace {
 
 constexpr int kUnknownCommand = 3;
-constexpr int kMinEffectWordMessage = 698, kMinEffectOnMessage = 687, kMinEffectOffMessage = 688;
 constexpr uint32_t kNoticeColour = 0x64ffff;
 
 // How a row of the chain fills the arguments (and its few side effects).
@@ -110,7 +110,7 @@ const ChainRow kChain[] = {
 int MatchRow(const ChainRow& row, const std::string& word) {
     for (int i = 0; i < 6 && row.words[i]; ++i)
         if (word == row.words[i]) return i;
-    if (row.fill == Fill::MinEffect && word == GetMsgStr(kMinEffectWordMessage)) return 0;
+    if (row.fill == Fill::MinEffect && word == GetMsgStr(msg_texts::kMinEffectWordMessage)) return 0;
     return -1;
 }
 
@@ -176,8 +176,9 @@ int CSlashCommands::ParseSlashCommand(const char* line, int& talkType, std::stri
                     g_clientContext.GameOptionFlags().m_isMinEffect;
                 if (g_clientContext.Owners().showChatLine)
                     g_clientContext.Owners().showChatLine(
-                        GetMsgStr(g_clientContext.GameOptionFlags().m_isMinEffect ? kMinEffectOnMessage
-                                                                                  : kMinEffectOffMessage),
+                        GetMsgStr(g_clientContext.GameOptionFlags().m_isMinEffect
+                                      ? msg_texts::kMinEffectOnMessage
+                                      : msg_texts::kMinEffectOffMessage),
                         kNoticeColour);
                 break;
             case Fill::StatRaise:

@@ -11,11 +11,11 @@
 #include "context/state_resets.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 
 namespace {
 
-constexpr int kTakeOffMessage = 171;
 constexpr uint32_t kTakeOffColour = 255;
 
 }  // namespace
@@ -33,7 +33,7 @@ bool CStateResets::TakeOffFromSet(InventoryItem (&set)[CEquipmentSets::kEquipSlo
         g_clientContext.EquipmentSets().SetArrowIndex(0);
     } else if (count > 0) {
         InventoryItem& item = set[slots[0]];
-        const std::string line = item.GetDisplayName() + GetMsgStr(kTakeOffMessage);
+        const std::string line = item.GetDisplayName() + GetMsgStr(msg_texts::kTakeOffMessage);
         g_clientContext.ShowChatLineOfKind(line.c_str(), kTakeOffColour, kEquipChatLineKind);
         item.m_wearState = 0;
         g_clientContext.ItemLists().AddInventoryItem(item);

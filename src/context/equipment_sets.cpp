@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/mode_bridge.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 
 namespace {
 
@@ -44,7 +45,6 @@ constexpr EquipMaskSlot kEquipMaskSlots[] = {
 };
 // clang-format on
 
-constexpr int kWearMessage = 170;
 constexpr uint32_t kWearColour = 0xC8FF00;
 constexpr int kItemParamRefreshMessage = 60;
 
@@ -131,7 +131,7 @@ const InventoryItem* CEquipmentSets::FindEquippedRecordForItem(const InventoryIt
 }
 
 bool CEquipmentSets::WearInventoryItem(const InventoryItem& record) {
-    const std::string line = record.GetDisplayName() + GetMsgStr(kWearMessage);
+    const std::string line = record.GetDisplayName() + GetMsgStr(msg_texts::kWearMessage);
     g_clientContext.ShowChatLineOfKind(line.c_str(), kWearColour, kEquipChatLineKind);
     InventoryItem worn = record;
     if (worn.m_category == 1) worn.m_category = 2;

@@ -6,6 +6,7 @@
 #include "context/resource_names.h"
 #include "context/text_tables.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 
 namespace {
@@ -37,7 +38,7 @@ std::string CResourceNames::GetInstanceMapKey(const std::string& mapName) {
 const char* CResourceNames::GetMapDisplayName(const char* mapName) const {
     const char* name =
         FindMapPair(g_clientContext.TextTables().m_mapDisplayNames, GetInstanceMapKey(mapName));
-    return name ? name : GetMsgStr(187);
+    return name ? name : GetMsgStr(msg_texts::kUnknownPlaceText);
 }
 
 const char* CResourceNames::GetMapBgm(const char* mapName) const {

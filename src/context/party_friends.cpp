@@ -14,6 +14,7 @@
 #include "core/mode_bridge.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ constexpr uint32_t kPartyPositionColours[] = {
 // clang-format on
 constexpr uint32_t kPartyOtherColour = 0xFF323232;
 
-constexpr int kFriendLoginMessage = 1041;
-constexpr int kFriendLogoutMessage = 1042;
 constexpr uint32_t kFriendLineColour = 0xFFFF00;
 constexpr int kFriendLineKind = 0;
 constexpr uint8_t kMostPendingWhispers = 40;
@@ -132,8 +131,9 @@ bool CPartyFriends::SetFriendOffline(uint32_t accountId, uint32_t charId, int of
     it->offline = offline;
     if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1) {
         // The table's text, which anyone may edit, is no format of ours: only its %s is filled.
-        const std::string line =
-            FormatMsgText(GetMsgStr(offline ? kFriendLogoutMessage : kFriendLoginMessage), {it->name});
+        const std::string line = FormatMsgText(
+            GetMsgStr(offline ? msg_texts::kFriendLogoutMessage : msg_texts::kFriendLoginMessage),
+            {it->name});
         g_clientContext.ShowChatLineOfKind(line.c_str(), kFriendLineColour, kFriendLineKind);
     }
     return true;

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "data/item_tables.h"
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kServiceBrazil = 12;
 constexpr int kServiceRussia = 14;
-constexpr int kSpecialMarkMsg = 756;
-constexpr int kRepeatedCardMsg = 446;  // 446-448: two, three, four of the same card
 
 // clang-format off
 constexpr int32_t kCardColours[] = {0, 0xADFF2F, 0x00BFFF, 0xFFA500, 0x9400D3};
@@ -47,7 +46,7 @@ int InventoryItem::FormatRefine(std::span<char> buffer) const {
 }
 
 int InventoryItem::FormatSpecialMark(std::span<char> buffer) const {
-    return WritePiece(buffer, GetMsgStr(kSpecialMarkMsg));
+    return WritePiece(buffer, GetMsgStr(msg_texts::kSpecialMarkMsg));
 }
 
 int InventoryItem::FormatStrengthPrefix(std::span<char> buffer) const {
@@ -60,9 +59,9 @@ int InventoryItem::FormatStrengthPrefix(std::span<char> buffer) const {
 
 int InventoryItem::FormatElementPrefix(std::span<char> buffer) const {
     switch ((m_slot[1] >> 8) & 0xFF) {
-        case 5: return WritePiece(buffer, GetMsgStr(459));
-        case 10: return WritePiece(buffer, GetMsgStr(460));
-        case 15: return WritePiece(buffer, GetMsgStr(461));
+        case 5: return WritePiece(buffer, GetMsgStr(msg_texts::kVeryStrongText));
+        case 10: return WritePiece(buffer, GetMsgStr(msg_texts::kFourTimesStrongText));
+        case 15: return WritePiece(buffer, GetMsgStr(msg_texts::kThreeTimesStrongText));
         default: return 0;
     }
 }
@@ -89,7 +88,8 @@ int InventoryItem::CardPieces(std::span<char> buffer, bool postfix) const {
                 slots[j] = 0;
                 ++occurrences;
             }
-        const std::string count = occurrences > 1 ? GetMsgStr(kRepeatedCardMsg + occurrences - 2) : "";
+        const std::string count =
+            occurrences > 1 ? GetMsgStr(msg_texts::kRepeatedCardMsg + occurrences - 2) : "";
         if (postfix)
             text += std::string(" ") + part + (count.empty() ? "" : " " + count);
         else

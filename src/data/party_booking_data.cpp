@@ -8,6 +8,7 @@
 #include "core/byte_fields.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/data_hooks.h"
 
 namespace {
@@ -61,7 +62,7 @@ bool BookingMatches(const PartyBookingRecord& record, int32_t level, int32_t loc
 void PlayPartyBookingAlarm() {
     const DataHooks& hooks = GetDataHooks();
     if (hooks.playWave) hooks.playWave("party_alarm.wav");
-    if (hooks.chatLine) hooks.chatLine(GetMsgStr(1753), 0xFFFF00, 14);
+    if (hooks.chatLine) hooks.chatLine(GetMsgStr(msg_texts::kBookingAddedMsg), 0xFFFF00, 14);
 }
 
 std::pair<bool, PartyBookingEntry> CPartyBookingData::FormatTimeRange(

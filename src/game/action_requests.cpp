@@ -2,6 +2,7 @@
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_targeting.h"
 #include "game/packed_cells.h"
 #include "game/request_sender.h"
 
@@ -11,8 +12,8 @@ constexpr uint16_t kWalkRequest = 0x0437, kTurnRequest = 0x07EC;
 
 }  // namespace
 
-intptr_t MsgPendingSkillKind(CGameMode& mode, const ModeMsg&) { return mode.m_targetMode; }
-intptr_t MsgPendingSkillLevel(CGameMode& mode, const ModeMsg&) { return mode.m_targetSkillLevel; }
+intptr_t MsgPendingSkillKind(CGameMode& mode, const ModeMsg&) { return mode.Targeting().m_targetMode; }
+intptr_t MsgPendingSkillLevel(CGameMode& mode, const ModeMsg&) { return mode.Targeting().m_targetSkillLevel; }
 
 // The walk to a cell (a1, a2) and the turn of body (a1) and head (a2).
 intptr_t MsgWalkRequest(CGameMode&, const ModeMsg& m) {

@@ -9,19 +9,21 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "game/talk_type_steps.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/whisper_msgs.h"
+#include "ui/windows/dialogs/prohibit_list_msgs.h"
 
 namespace {
 
 constexpr int kBlockTalkType = 18, kUnblockTalkType = 19;
-constexpr int kWhisperWndMsg = 48, kActorInfoWndMsg = 34;
-constexpr int kFriendKindText = 102;
 constexpr uint16_t kReportRequest = 0x02D6, kAdminRequest = 0x07F5;
 
 void SendActorRequest(uint16_t id, uint32_t actorId) {
@@ -44,11 +46,11 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (g_windowMgr.GetWindow(window_ids::kItemStoreWnd)) return 0;
     // The index comes from a window: one outside the menu chooses nothing.
-    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= mode.m_menuCommands.size()) return 0;
-    const uint32_t actor = mode.m_menuActorId;
+    if (m.a1 < 0 || static_cast<size_t>(m.a1) >= mode.Menus().m_menuCommands.size()) return 0;
+    const uint32_t actor = mode.Menus().m_menuActorId;
     const auto id = static_cast<intptr_t>(actor);
     const std::string name = mode.GetActorName(actor);
-    switch (mode.m_menuCommands[static_cast<size_t>(m.a1)]) {
+    switch (mode.Menus().m_menuCommands[static_cast<size_t>(m.a1)]) {
         case 4:
             if (g_clientContext.PlayerStatus().m_effectState != 2)
                 mode.SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);
@@ -56,9 +58,9 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 5: mode.SendText(mode_msgs::kPartyInvite, name.c_str(), 0, 0, 0); break;
         case 10: UIWindowMgr::Send0x875Request(name); break;
         case 11:
-            if (const auto found = g_windowMgr.m_whisperWnds.find(mode.m_menuText);
+            if (const auto found = g_windowMgr.m_whisperWnds.find(mode.Menus().m_menuText);
                 found != g_windowMgr.m_whisperWnds.end())
-                found->second->SendMsg(nullptr, kWhisperWndMsg, 0, 0, 0, 0);
+                found->second->SendMsg(nullptr, MsgNo(WhisperMsg::kPick), 0, 0, 0, 0);
             break;
         case 12: {
             TalkArgs args;
@@ -79,11 +81,13 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
         case 20: {
             const bool friendName = g_clientContext.PartyFriends().HasFriendName(name);
             const bool ownName = name == mode.GetActorName(g_clientContext.PlayerStatus().m_accountId);
-            const char* kind = friendName ? GetMsgStr(kFriendKindText) : ownName ? "GuildMember" : nullptr;
+            const char* kind = friendName ? GetMsgStr(msg_texts::kFriendText)
+                               : ownName  ? "GuildMember"
+                                          : nullptr;
             g_windowMgr.OpenWhisperWnd(name.c_str(), kind);
             break;
         }
-        case 21: UIWindowMgr::Send0x875Request(mode.m_menuText); break;
+        case 21: UIWindowMgr::Send0x875Request(mode.Menus().m_menuText); break;
         case 22: mode.SendMsg(mode_msgs::kGuildInvite, id, 0, 0, 0); break;
         case 25: mode.SendMsg(mode_msgs::kAllianceInvite, id, 0, 0, 0); break;
         case 26: mode.SendMsg(mode_msgs::kGuildJoinRequest, id, 0, 0, 0); break;
@@ -104,7 +108,7 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             break;
         case 35:
             if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kProhibitListWnd))
-                window->SendMsg(nullptr, kActorInfoWndMsg, id, 0, 0, 0);
+                window->SendMsg(nullptr, MsgNo(ProhibitListMsg::kSetAccount), id, 0, 0, 0);
             break;
         case 37:
             mode.SendMsg(mode_msgs::kHomunculusCommand, 0, 0, 0, 0);

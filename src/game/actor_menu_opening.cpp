@@ -15,21 +15,24 @@
 #include "context/skill_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/actor_names_and_balloons.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/pick_cursor.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/menu_msgs.h"
 
 namespace {
 
-constexpr int kMenuAddTextMsg = 31, kMenuShowMsg = 30, kMenuSeparatorMsg = 72;
 constexpr int kCompanionPickKind = 4;
-constexpr int kProhibitionCountText = 713;
 
 struct CompanionRow {
     int command, text;
@@ -82,20 +85,20 @@ UIWindow* OpenMenuWindow() {
 
 void ShowMenuWindow() {
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd)) {
-        menu->SendMsg(nullptr, kMenuShowMsg, 0, 0, 0, 0);
+        menu->SendMsg(nullptr, MsgNo(MenuMsg::kFinish), 0, 0, 0, 0);
         menu->Move(g_mouse.m_x + 1, g_mouse.m_y + 1);
     }
 }
 
 void AddMenuRow(CGameMode& mode, int command, const std::string& text) {
-    mode.m_menuCommands.push_back(command);
+    mode.Menus().m_menuCommands.push_back(command);
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
-        menu->SendText(nullptr, kMenuAddTextMsg, text.c_str(), 0, 0, 0);
+        menu->SendText(nullptr, MsgNo(MenuMsg::kAddText), text.c_str(), 0, 0, 0);
 }
 
 void AddMenuSeparator() {
     if (UIWindow* menu = g_windowMgr.GetWindow(window_ids::kMenuWnd))
-        menu->SendMsg(nullptr, kMenuSeparatorMsg, 0, 0, 0, 0);
+        menu->SendMsg(nullptr, MsgNo(MenuMsg::kAddSeparator), 0, 0, 0, 0);
 }
 
 // The context menu's rows for another player, in order.
@@ -106,40 +109,41 @@ void AddPlayerMenuRows(CGameMode& mode, CGameActor& actor, const std::string& na
     const bool serverType3 = g_serviceSettings.serverType == 3;
     const bool partyMember = context.PartyFriends().GetPartyMemberIdByName(name) != 0;
     const CGuildInfo& guild = g_guildInfoObject.Object();
-    if (admin) AddMenuRow(mode, 28, MenuText(458, name));
+    if (admin) AddMenuRow(mode, 28, MenuText(msg_texts::kMenuAdminText, name));
     if ((status.m_effectState & 6) == 0) {
-        AddMenuRow(mode, 42, MenuText(1360, name));
-        AddMenuRow(mode, 4, MenuText(391, name));
+        AddMenuRow(mode, 42, MenuText(msg_texts::kMenuShowEquipmentText, name));
+        AddMenuRow(mode, 4, MenuText(msg_texts::kMenuPartyInviteText, name));
     }
-    if (context.PartyFriends().m_isPartyLeader && !partyMember) AddMenuRow(mode, 5, MenuText(392, name));
+    if (context.PartyFriends().m_isPartyLeader && !partyMember)
+        AddMenuRow(mode, 5, MenuText(msg_texts::kMenuPartyExpelText, name));
     const int effectiveJob = context.JobRules().GetEffectiveJob();
     if (status.m_baseLevel > 69 && (effectiveJob < 4023 || effectiveJob > 4045) &&
         context.SkillLists().m_hasSkill336 && partyMember && (actor.m_job < 7 || actor.m_job == 23))
-        AddMenuRow(mode, 36, MenuText(887, name));
+        AddMenuRow(mode, 36, MenuText(msg_texts::kMenuMannerText, name));
     if (guild.m_guildId && guild.m_inviteRight && actor.GetGuildId() == 0)
-        AddMenuRow(mode, 22, MenuText(382, name));
+        AddMenuRow(mode, 22, MenuText(msg_texts::kGuildInvitedMsg, name));
     if (guild.m_guildId && guild.m_isMaster && actor.GetGuildId() != guild.m_guildId) {
         AddMenuSeparator();
-        AddMenuRow(mode, 25, MenuText(399, name));
-        AddMenuRow(mode, 26, MenuText(403, name));
+        AddMenuRow(mode, 25, MenuText(msg_texts::kMenuGuildAllyText, name));
+        AddMenuRow(mode, 26, MenuText(msg_texts::kMenuGuildHostileText, name));
     }
     AddMenuSeparator();
-    AddMenuRow(mode, 20, MenuText(360, name));
+    AddMenuRow(mode, 20, MenuText(msg_texts::kWhisperText, name));
     if (!IsAdminAid(actor.m_gid) && !UIWindowMgr::IsNameListed(name) && !serverType3)
-        AddMenuRow(mode, 10, MenuText(358, name));
+        AddMenuRow(mode, 10, MenuText(msg_texts::kWhisperActMsgAddFriend, name));
     AddMenuSeparator();
     if (context.PartyFriends().IsListedChatName(name))
-        AddMenuRow(mode, 13, MenuText(316, name));
+        AddMenuRow(mode, 13, MenuText(msg_texts::kMenuTradeText, name));
     else
-        AddMenuRow(mode, 12, MenuText(315, name));
+        AddMenuRow(mode, 12, MenuText(msg_texts::kMenuWhisperText, name));
     if (!admin) return;
     AddMenuSeparator();
-    AddMenuRow(mode, 44, MenuText(1590, name));
+    AddMenuRow(mode, 44, MenuText(msg_texts::kMenuMailText, name));
     if (!serverType3) {
-        AddMenuRow(mode, 23, MenuText(389, name));
-        AddMenuRow(mode, 24, MenuText(390, name));
+        AddMenuRow(mode, 23, MenuText(msg_texts::kMenuShortenChatBanText, name));
+        AddMenuRow(mode, 24, MenuText(msg_texts::kMenuLengthenChatBanText, name));
         const int given = g_clientContext.ProhibitionLog().CountProhibitionLogEntries(actor.m_gid);
-        AddMenuRow(mode, 35, FillNumber(GetMsgStr(kProhibitionCountText), given));
+        AddMenuRow(mode, 35, FillNumber(GetMsgStr(msg_texts::kProhibitionCountText), given));
     }
     AddMenuRow(
         mode, 34,
@@ -154,8 +158,8 @@ void ProcessActorsUnderMouse(CGameMode& mode, const PickInfo* pick, int r) {
         const std::span<const CompanionRow> rows = CompanionRowsOf(pick->id);
         if (!rows.empty()) {
             OpenMenuWindow();
-            mode.m_menuCommands.clear();
-            mode.m_menuActorId = pick->id;
+            mode.Menus().m_menuCommands.clear();
+            mode.Menus().m_menuActorId = pick->id;
             for (const CompanionRow& row : rows) AddMenuRow(mode, row.command, GetMsgStr(row.text));
             ShowMenuWindow();
             return;
@@ -166,17 +170,20 @@ void ProcessActorsUnderMouse(CGameMode& mode, const PickInfo* pick, int r) {
     const bool admin = IsAdminAid(g_clientContext.PlayerStatus().m_accountId);
     const bool playerCharacter = CIdClasses::IsPcJob(pick->job);
     if (!admin) {
-        const auto record = mode.m_nameRecords.find(pick->id);
-        if (!playerCharacter || record == mode.m_nameRecords.end() || record->second[0].empty()) return;
+        const auto record = mode.Names().m_nameRecords.find(pick->id);
+        if (!playerCharacter || record == mode.Names().m_nameRecords.end() || record->second[0].empty())
+            return;
     }
     // A secondary drag turns the camera: only a release where the press began opens the menu.
-    if (g_mouse.m_x != mode.m_dragStartX || g_mouse.m_y != mode.m_dragStartY || !playerCharacter) return;
+    if (g_mouse.m_x != mode.Walk().m_dragStartX || g_mouse.m_y != mode.Walk().m_dragStartY ||
+        !playerCharacter)
+        return;
     CGameActor* actor = mode.FindActor(pick->id);
     if (!actor) return;
     const std::string name = ShownActorName(mode, *actor);
     OpenMenuWindow();
-    mode.m_menuCommands.clear();
-    mode.m_menuActorId = pick->id;
+    mode.Menus().m_menuCommands.clear();
+    mode.Menus().m_menuActorId = pick->id;
     AddPlayerMenuRows(mode, *actor, name);
     ShowMenuWindow();
 }

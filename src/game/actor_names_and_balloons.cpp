@@ -14,6 +14,10 @@
 #include "game/actors_by_job.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_chat.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_targeting.h"
 #include "game/pick_rules.h"
 #include "game/request_sender.h"
 #include "ui/controls/name_balloon_text.h"
@@ -48,17 +52,18 @@ bool IsEventNpcOfService12(uint32_t id) {
 
 void MakeNameBalloon(CGameMode& mode, UINameBalloonText*& slot) {
     if (slot) return;
-    slot = (mode.m_nameBalloonStyle == 2 || mode.m_nameBalloonStyle == 3) ? new UIVerticalNameBalloonText
-                                                                          : new UINameBalloonText;
+    slot = (mode.Balloons().m_nameBalloonStyle == 2 || mode.Balloons().m_nameBalloonStyle == 3)
+               ? new UIVerticalNameBalloonText
+               : new UINameBalloonText;
     slot->Create(8, 8);
     g_windowMgr.AddWindow(slot);
 }
 
 void UpdateHoverNameBalloon(CGameMode& mode, CGameActor* actor) {
-    if (!actor || !FillNameBalloon(mode, mode.m_hoverNameBalloon, *actor)) return;
-    UINameBalloonText& balloon = *mode.m_hoverNameBalloon;
-    mode.m_hoverBalloonW = balloon.m_w;
-    mode.m_hoverBalloonH = balloon.m_h;
+    if (!actor || !FillNameBalloon(mode, mode.Balloons().m_hoverNameBalloon, *actor)) return;
+    UINameBalloonText& balloon = *mode.Balloons().m_hoverNameBalloon;
+    mode.Balloons().m_hoverBalloonW = balloon.m_w;
+    mode.Balloons().m_hoverBalloonH = balloon.m_h;
     if (IsEventNpcOfService12(actor->m_gid)) {
         balloon.m_fontColor = kStrongMonsterColour;
         balloon.m_fontColor2 = kEventNpcBackground;
@@ -74,44 +79,45 @@ void UpdateHoverNameBalloon(CGameMode& mode, CGameActor* actor) {
                 balloon.m_fontColor = kWeakMonsterColour;
         }
     }
-    PlaceNameBalloon(mode, mode.m_hoverNameBalloon, actor);
+    PlaceNameBalloon(mode, mode.Balloons().m_hoverNameBalloon, actor);
 }
 
 void UpdateTargetNameBalloon(CGameMode& mode, CGameActor* actor) {
-    if (!actor || !FillNameBalloon(mode, mode.m_targetNameBalloon, *actor)) return;
-    mode.m_targetNameBalloon->m_fontColor = GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
-    mode.m_targetNameBalloon->m_fontColor2 = 0;
-    PlaceNameBalloon(mode, mode.m_targetNameBalloon, actor);
+    if (!actor || !FillNameBalloon(mode, mode.Balloons().m_targetNameBalloon, *actor)) return;
+    mode.Balloons().m_targetNameBalloon->m_fontColor =
+        GetNameColor(actor->m_job, static_cast<int32_t>(actor->m_gid));
+    mode.Balloons().m_targetNameBalloon->m_fontColor2 = 0;
+    PlaceNameBalloon(mode, mode.Balloons().m_targetNameBalloon, actor);
 }
 
 }  // namespace
 
 std::string CGameMode::GetActorName(uint32_t id) const {
-    const auto it = m_actorNames.find(id);
-    return it == m_actorNames.end() ? std::string() : it->second;
+    const auto it = Names().m_actorNames.find(id);
+    return it == Names().m_actorNames.end() ? std::string() : it->second;
 }
 
 std::array<std::string, 4> GetNameRecord(CGameMode& mode, uint32_t id) {
-    const auto it = mode.m_nameRecords.find(id);
-    if (it != mode.m_nameRecords.end()) return it->second;
+    const auto it = mode.Names().m_nameRecords.find(id);
+    if (it != mode.Names().m_nameRecords.end()) return it->second;
     RequestActorName(mode, id);
     return {};
 }
 
 void RequestActorName(CGameMode& mode, uint32_t id) {
-    if (RequestOnce(mode.m_nameRequestTimes, id, mode.m_clock(), kActorNameRequest))
-        mode.m_nameRecords[id] = {};
+    if (RequestOnce(mode.Names().m_nameRequestTimes, id, mode.m_clock(), kActorNameRequest))
+        mode.Names().m_nameRecords[id] = {};
 }
 
 std::string GetMemberName(CGameMode& mode, uint32_t id) {
-    const auto it = mode.m_memberNames.find(id);
-    if (it != mode.m_memberNames.end()) return it->second;
+    const auto it = mode.Names().m_memberNames.find(id);
+    if (it != mode.Names().m_memberNames.end()) return it->second;
     RequestMemberName(mode, id);
     return {};
 }
 
 void RequestMemberName(CGameMode& mode, uint32_t id) {
-    RequestOnce(mode.m_memberNameRequestTimes, id, mode.m_clock(), kMemberNameRequest);
+    RequestOnce(mode.Names().m_memberNameRequestTimes, id, mode.m_clock(), kMemberNameRequest);
 }
 
 std::string ShownActorName(const CGameMode& mode, CGameActor& actor) {
@@ -122,28 +128,28 @@ std::string ShownActorName(const CGameMode& mode, CGameActor& actor) {
 
 void ShowHoverName(CGameMode& mode, uint32_t id) {
     if (id == 0) return;
-    mode.m_hoverBalloonActorId = id;
+    mode.Balloons().m_hoverBalloonActorId = id;
     CGameActor* player = mode.GetPlayer();
     if (CGameActor* actor = mode.FindActor(id)) {
         if (actor->m_job == kPortalJob) return;
-        mode.m_hoverBalloonPlaced = 0;
+        mode.Balloons().m_hoverBalloonPlaced = 0;
         UpdateHoverNameBalloon(mode, actor);
-        if (mode.m_copyNames && CIdClasses::IsPcJob(actor->m_job) &&
+        if (mode.Chat().m_copyNames && CIdClasses::IsPcJob(actor->m_job) &&
             IsAdminAid(g_clientContext.PlayerStatus().m_accountId))
             g_windowMgr.SelectOrAddListText(mode.GetActorName(id));
     } else if (player && id == player->m_gid) {
-        mode.m_hoverBalloonPlaced = 0;
+        mode.Balloons().m_hoverBalloonPlaced = 0;
         UpdateHoverNameBalloon(mode, player);
     } else if (auto* item = dynamic_cast<CItem*>(mode.FindGroundItem(id))) {
-        mode.m_hoverBalloonPlaced = 0;
-        MakeNameBalloon(mode, mode.m_hoverNameBalloon);
-        mode.m_hoverNameBalloon->FormatName(ActorNameRecord{item->m_label, {}, {}, {}}, false);
-        mode.m_hoverNameBalloon->SetEmblem("");
-        mode.m_hoverNameBalloon->m_fontColor = kGroundItemNameColour;
-        mode.m_hoverNameBalloon->m_fontColor2 = 0;
-        mode.m_hoverBalloonW = mode.m_hoverNameBalloon->m_w;
-        mode.m_hoverBalloonH = mode.m_hoverNameBalloon->m_h;
-        PlaceNameBalloon(mode, mode.m_hoverNameBalloon, item);
+        mode.Balloons().m_hoverBalloonPlaced = 0;
+        MakeNameBalloon(mode, mode.Balloons().m_hoverNameBalloon);
+        mode.Balloons().m_hoverNameBalloon->FormatName(ActorNameRecord{item->m_label, {}, {}, {}}, false);
+        mode.Balloons().m_hoverNameBalloon->SetEmblem("");
+        mode.Balloons().m_hoverNameBalloon->m_fontColor = kGroundItemNameColour;
+        mode.Balloons().m_hoverNameBalloon->m_fontColor2 = 0;
+        mode.Balloons().m_hoverBalloonW = mode.Balloons().m_hoverNameBalloon->m_w;
+        mode.Balloons().m_hoverBalloonH = mode.Balloons().m_hoverNameBalloon->m_h;
+        PlaceNameBalloon(mode, mode.Balloons().m_hoverNameBalloon, item);
     }
 }
 
@@ -170,11 +176,11 @@ void UpdateTargetDisplay(CGameMode& mode) {
             mode.SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);
             return;
         }
-        id = mode.m_lastClickedActorId;
+        id = mode.Targeting().m_lastClickedActorId;
     }
     CGameActor* actor = mode.FindActor(id);
     if (!actor) return;
-    mode.m_targetBalloonPlaced = 0;
+    mode.Balloons().m_targetBalloonPlaced = 0;
     UpdateTargetNameBalloon(mode, actor);
     if (actor->m_job == kPortalJob)
         mode.SendMsg(mode_msgs::kHideMousePointer, 0, 0, 0, 0);

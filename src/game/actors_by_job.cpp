@@ -12,15 +12,16 @@
 #include "context/player_status.h"
 #include "game/actors_by_job.h"
 #include "game/game_mode.h"
+#include "game/mode_name_balloons.h"
 #include "game/name_balloon_place.h"
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
 #include "ui/controls/actor_markers.h"
+#include "ui/controls/control_messages.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kBindActorMsg = 34;
 constexpr uint32_t kYellowName = 0xFFFF, kNpcName = 0xF7B895, kMonsterName = 0xC3C3FF, kPlainName = 0xFFFFFF;
 
 std::string BalloonKey() { return g_clientInfoValues.regPath + "\\NameBaloon"; }
@@ -63,7 +64,7 @@ CGameActor* NewActorForJob(int32_t job) {
 void CGameMode::AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t version) {
     if (!actor || guildId == 0 || actor->m_emblemWnd || !MayCarryWindows(*actor)) return;
     auto* window = new UIEmblemWnd;
-    window->SendMsg(nullptr, kBindActorMsg, static_cast<intptr_t>(actor->m_gid), guildId, version, 0);
+    window->SendMsg(nullptr, kCtlSetup, static_cast<intptr_t>(actor->m_gid), guildId, version, 0);
     g_windowMgr.AddWindow(window);
     actor->m_emblemWnd = window;
 }
@@ -71,7 +72,7 @@ void CGameMode::AttachEmblemWnd(CGameActor* actor, int32_t guildId, int32_t vers
 void CGameMode::AttachWordDisplayWnd(CGameActor* actor) {
     if (!actor || actor->m_wordWnd || !MayCarryWindows(*actor)) return;
     auto* window = new UIWordDisplayWnd;
-    window->SendMsg(nullptr, kBindActorMsg, static_cast<intptr_t>(actor->m_gid), 0, 0, 0);
+    window->SendMsg(nullptr, kCtlSetup, static_cast<intptr_t>(actor->m_gid), 0, 0, 0);
     g_windowMgr.AddWindow(window);
     actor->m_wordWnd = window;
 }
@@ -88,7 +89,7 @@ uint32_t GetNameColor(int32_t job, int32_t accountId) {
 void PlaceNameBalloon(const CGameMode& mode, UIWindow* balloon, CRenderObject* actor) {
     const CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!balloon || !actor || !renderer) return;
-    const int32_t placement = actor->m_checkActFrames ? mode.m_nameBalloonStyle : 0;
+    const int32_t placement = actor->m_checkActFrames ? mode.Balloons().m_nameBalloonStyle : 0;
     const BalloonPoint at =
         NameBalloonPoint(placement, renderer->GetWidth(), renderer->GetHeight(), actor->m_screenX,
                          actor->m_screenY, actor->m_screenScale, balloon->m_w, balloon->m_h);
@@ -98,11 +99,12 @@ void PlaceNameBalloon(const CGameMode& mode, UIWindow* balloon, CRenderObject* a
 void LoadNameBalloonPos(CGameMode& mode) {
     using platform::registry::Root;
     if (const auto pos = platform::registry::QueryDword(Root::LocalMachine, BalloonKey(), "POS"))
-        mode.m_nameBalloonStyle = static_cast<int32_t>(*pos);
-    if (mode.m_nameBalloonStyle != 0 && mode.m_nameBalloonStyle != 1) mode.m_nameBalloonStyle = 0;
+        mode.Balloons().m_nameBalloonStyle = static_cast<int32_t>(*pos);
+    if (mode.Balloons().m_nameBalloonStyle != 0 && mode.Balloons().m_nameBalloonStyle != 1)
+        mode.Balloons().m_nameBalloonStyle = 0;
 }
 
 void SaveNameBalloonPos(const CGameMode& mode) {
     platform::registry::SetDword(platform::registry::Root::LocalMachine, BalloonKey(), "POS",
-                                 static_cast<uint32_t>(mode.m_nameBalloonStyle));
+                                 static_cast<uint32_t>(mode.Balloons().m_nameBalloonStyle));
 }

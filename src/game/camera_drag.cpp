@@ -11,16 +11,16 @@
 #include "game/camera_limits.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
-#include "game/game_mode_ids.h"
+#include "game/mode_walk_and_camera.h"
 #include "platform/window.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/shortcut_msgs.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 
 namespace {
 
-using game_ids::kShortcutPageMsg;
 constexpr int kShortcutDragValue = 8;
 constexpr int kTurnCursor = 4;
 constexpr float kIndoorTurn = 20, kResetDistance = 300, kResetLatitude = -50;
@@ -42,33 +42,35 @@ void ProcessCameraDrag(CGameMode& mode) {
             if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
             mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
             mode.SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
-            mode.m_dragStartX = g_mouse.m_x;
-            mode.m_dragStartY = g_mouse.m_y;
+            mode.Walk().m_dragStartX = g_mouse.m_x;
+            mode.Walk().m_dragStartY = g_mouse.m_y;
             if (quickSpell == 1)
                 if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
-                    bar->SendMsg(nullptr, kShortcutPageMsg, kShortcutDragValue, 0, 0, 0);
+                    bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), kShortcutDragValue, 0, 0, 0);
             return;
         case MOUSE_DOUBLECLICK:
-            if (mode.m_hasFixedView) return;
+            if (mode.Walk().m_hasFixedView) return;
             if (ctrl) mode.m_view->m_targetDistance = kResetDistance;
             if (shift) mode.m_view->m_targetLatitude = kResetLatitude;
-            if (quickSpell != 1 && mode.m_isOutdoor && !shift && !ctrl) mode.m_view->m_targetLongitude = 0;
+            if (quickSpell != 1 && mode.Walk().m_isOutdoor && !shift && !ctrl)
+                mode.m_view->m_targetLongitude = 0;
             return;
         case MOUSE_HELD: break;
         default: return;
     }
-    const int dx = g_mouse.m_x - mode.m_prevMouseX, halfDy = (g_mouse.m_y - mode.m_prevMouseY) / 2;
+    const int dx = g_mouse.m_x - mode.Walk().m_prevMouseX,
+              halfDy = (g_mouse.m_y - mode.Walk().m_prevMouseY) / 2;
     if (!alt && !shift) {
         mode.SetCursor(kTurnCursor);
         float longitude = mode.m_view->m_targetLongitude + static_cast<float>(dx);
-        if (mode.m_hasFixedView)
-            longitude = CameraRange{static_cast<float>(mode.m_fixedView[kLongitudeMin]),
-                                    static_cast<float>(mode.m_fixedView[kLongitudeMax])}
+        if (mode.Walk().m_hasFixedView)
+            longitude = CameraRange{static_cast<float>(mode.Walk().m_fixedView[kLongitudeMin]),
+                                    static_cast<float>(mode.Walk().m_fixedView[kLongitudeMax])}
                             .Clamp(longitude);
-        else if (!mode.m_isOutdoor)
-            longitude =
-                CameraRange{mode.m_indoorLongitude - kIndoorTurn, mode.m_indoorLongitude + kIndoorTurn}.Clamp(
-                    longitude);
+        else if (!mode.Walk().m_isOutdoor)
+            longitude = CameraRange{mode.Walk().m_indoorLongitude - kIndoorTurn,
+                                    mode.Walk().m_indoorLongitude + kIndoorTurn}
+                            .Clamp(longitude);
         mode.m_view->m_targetLongitude = longitude;
         SetListenerOrientation(longitude);
     }

@@ -3,6 +3,7 @@
 
 #include "game/fixed_view.h"
 #include "game/game_mode.h"
+#include "game/mode_walk_and_camera.h"
 
 namespace {
 
@@ -13,22 +14,22 @@ constexpr float kLowTiltDistance = 400;
 }  // namespace
 
 float MaxCameraDistance(const CGameMode& mode) {
-    return mode.m_isOutdoor ? kOutdoorMaxDistance : kIndoorMaxDistance;
+    return mode.Walk().m_isOutdoor ? kOutdoorMaxDistance : kIndoorMaxDistance;
 }
 
 CameraRange CameraDistanceRange(const CGameMode& mode) {
-    if (!mode.m_hasFixedView) return {kMinDistance, MaxCameraDistance(mode)};
-    const float low = mode.m_fixedView[kDistanceMin];
-    return {low, low + mode.m_fixedView[kDistanceRange]};
+    if (!mode.Walk().m_hasFixedView) return {kMinDistance, MaxCameraDistance(mode)};
+    const float low = mode.Walk().m_fixedView[kDistanceMin];
+    return {low, low + mode.Walk().m_fixedView[kDistanceRange]};
 }
 
 float LimitCameraLatitude(const CGameMode& mode, float latitude, bool ctrl, float distance) {
     float low = 0, high = 0;
-    if (mode.m_hasFixedView) {
-        low = mode.m_fixedView[kLatitudeMin];
-        high = mode.m_fixedView[kLatitudeMax];
+    if (mode.Walk().m_hasFixedView) {
+        low = mode.Walk().m_fixedView[kLatitudeMin];
+        high = mode.Walk().m_fixedView[kLatitudeMax];
     } else {
-        const float tilt = mode.m_isOutdoor ? kOutdoorTilt : kIndoorTilt;
+        const float tilt = mode.Walk().m_isOutdoor ? kOutdoorTilt : kIndoorTilt;
         low = -45 - tilt;
         high = ctrl && distance <= kLowTiltDistance ? tilt - 45 : tilt - 70;
     }

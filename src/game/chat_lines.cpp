@@ -15,10 +15,12 @@
 #include "context/player_status.h"
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/chat_packets.h"
 #include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
 #include "game/replay_hook_steps.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -33,7 +35,6 @@ constexpr size_t kVariantBuffer = 247, kShortText = 6, kLongHistoryLine = 20, kG
 constexpr size_t kWhisperCopy = 222, kTaggedWhisperCopy = 219, kWhisperNameCopy = 24, kMaxWhisperText = 221;
 constexpr uint32_t kFloodMs = 10000, kFastMs = 30000, kRepeatWindowMs = 30000, kStageSpanMs = 90000;
 constexpr uint32_t kTooFastColour = 0x6E96FF, kPrayerRed = 0x0000FF;
-constexpr int kFirstPrayerMsg = 790, kThirdPrayerMsg = 793, kPrayerRefusedMsg = 2015;
 constexpr int kPlayerBusyState = 3;
 
 void ChatLine(const char* text, uint32_t colour) { g_windowMgr.SendText(kMgrChatLine, text, colour, 0, 0); }
@@ -52,9 +53,11 @@ std::string TakeChatInput() {
 
 // The exact-repeat count and its refusal; true when the line may go.
 bool AcceptRepeat(CGameMode& game, const std::string& text, bool count, bool mayRefuse) {
-    if (count) game.m_chatRepeatCount = text == game.m_lastChatText ? game.m_chatRepeatCount + 1 : 0;
-    if (mayRefuse && IsRepeatedChat(game, game.m_chatRepeatCount)) return false;
-    game.m_lastChatText = text;
+    if (count)
+        game.Chat().m_chatRepeatCount =
+            text == game.Chat().m_lastChatText ? game.Chat().m_chatRepeatCount + 1 : 0;
+    if (mayRefuse && IsRepeatedChat(game, game.Chat().m_chatRepeatCount)) return false;
+    game.Chat().m_lastChatText = text;
     return true;
 }
 
@@ -74,15 +77,16 @@ std::array<std::string, 4> NearRepeats(const std::string& text) {
 }
 
 void NoteChatHistory(CGameMode& game, const std::string& text) {
-    int32_t& count = game.m_chatHistoryCount;
+    int32_t& count = game.Chat().m_chatHistoryCount;
     if (count < 0 || count > kHistoryFull) count = 0;
     if (count == kHistoryFull) {
-        std::move(game.m_chatHistory + 1, game.m_chatHistory + kHistoryFull + 1, game.m_chatHistory);
-        std::move(game.m_chatHistoryTime + 1, game.m_chatHistoryTime + kHistoryFull + 1,
-                  game.m_chatHistoryTime);
+        std::move(game.Chat().m_chatHistory + 1, game.Chat().m_chatHistory + kHistoryFull + 1,
+                  game.Chat().m_chatHistory);
+        std::move(game.Chat().m_chatHistoryTime + 1, game.Chat().m_chatHistoryTime + kHistoryFull + 1,
+                  game.Chat().m_chatHistoryTime);
     }
-    game.m_chatHistory[count] = text;
-    game.m_chatHistoryTime[count] = game.m_clock();
+    game.Chat().m_chatHistory[count] = text;
+    game.Chat().m_chatHistoryTime[count] = game.m_clock();
     count = std::min(count + 1, kHistoryFull);
 }
 
@@ -96,12 +100,12 @@ bool CheckPrayerLines(CGameMode& game) {
     if (!player) return false;
     const int job = player->GetEffectiveJob();
     if (!IsSuperTyrel(job) && !IsExtendedSuperTyrel(job)) return false;
-    if (game.m_chatHistory[9] != GetMsgStr(kThirdPrayerMsg) ||
-        game.m_chatHistory[7] != GetMsgStr(kFirstPrayerMsg) || player->m_state == kPlayerBusyState)
+    if (game.Chat().m_chatHistory[9] != GetMsgStr(msg_texts::kThirdPrayerMsg) ||
+        game.Chat().m_chatHistory[7] != GetMsgStr(msg_texts::kFirstPrayerMsg) || player->m_state == kPlayerBusyState)
         return false;
     const int level = g_clientContext.PlayerStatus().m_baseLevel;
     if ((IsSuperTyrel(job) && level >= 99) || (IsExtendedSuperTyrel(job) && level >= 160)) {
-        ChatLine(GetMsgStr(kPrayerRefusedMsg), kPrayerRed);
+        ChatLine(GetMsgStr(msg_texts::kPrayerRefusedMsg), kPrayerRed);
         return true;
     }
     PacketBuilder packet(kPrayerHelp, 2);
@@ -111,26 +115,26 @@ bool CheckPrayerLines(CGameMode& game) {
 
 // The checks of a full history; true when the scan ends here.
 bool ScanFullHistory(CGameMode& game, uint32_t now) {
-    const uint32_t oldest = game.m_chatHistoryTime[0];
+    const uint32_t oldest = game.Chat().m_chatHistoryTime[0];
     if (now - oldest < kFloodMs && now != oldest) {
         SendChatPenalty();
-        game.m_floodStage = 0;
+        game.Chat().m_floodStage = 0;
         return true;
     }
-    const bool allLong = std::all_of(game.m_chatHistory, game.m_chatHistory + kHistoryFull,
+    const bool allLong = std::all_of(game.Chat().m_chatHistory, game.Chat().m_chatHistory + kHistoryFull,
                                      [](const std::string& line) { return line.size() >= kLongHistoryLine; });
     if (now - oldest < kFastMs && now != oldest && allLong) {
         ChatLine("TOO FAST CHATTING!", kTooFastColour);
         SendChatPenalty();
-        game.m_floodStage = 0;
+        game.Chat().m_floodStage = 0;
     }
     return CheckPrayerLines(game);
 }
 
 // A third near-repeat within the window is a burst; bursts close together draw the penalty.
 void NoteRepeatBurst(CGameMode& game, uint32_t now) {
-    int32_t& stage = game.m_floodStage;
-    uint32_t* times = game.m_floodStageTime;
+    int32_t& stage = game.Chat().m_floodStage;
+    uint32_t* times = game.Chat().m_floodStageTime;
     if (stage == 3) {
         times[0] = times[1];
         times[1] = times[2];
@@ -151,16 +155,16 @@ void ScanChatHistory(CGameMode& game, const std::string& text) {
     const bool longText = text.size() > kShortText;
     const std::array<std::string, 4> variants = longText ? NearRepeats(text) : std::array<std::string, 4>{};
     int tally = 0;
-    for (int32_t k = 0; k <= game.m_chatHistoryCount; ++k) {
+    for (int32_t k = 0; k <= game.Chat().m_chatHistoryCount; ++k) {
         if (k == kHistoryFull) {
             if (ScanFullHistory(game, now)) return;
             break;
         }
-        const std::string& line = game.m_chatHistory[k];
+        const std::string& line = game.Chat().m_chatHistory[k];
         const bool repeat =
             line == text || std::find(variants.begin(), variants.end(), line) != variants.end();
-        if (!longText || !repeat || now - game.m_chatHistoryTime[k] >= kRepeatWindowMs ||
-            now == game.m_chatHistoryTime[0])
+        if (!longText || !repeat || now - game.Chat().m_chatHistoryTime[k] >= kRepeatWindowMs ||
+            now == game.Chat().m_chatHistoryTime[0])
             continue;
         if (++tally == 3) {
             NoteRepeatBurst(game, now);
@@ -228,7 +232,7 @@ void SendWhisper(CGameMode& game, const char* name) {
     const bool autoReply = g_clientContext.GameOptionFlags().m_switches.autoReply != 0;
     if (!AcceptRepeat(game, text, !burst, !autoReply)) return;
     const std::string target(name ? name : "", name ? strnlen(name, kWhisperNameCopy) : 0);
-    game.m_lastWhisperName = target;
+    game.Chat().m_lastWhisperName = target;
     if (target == PlayerName()) {
         ClearChatInput();
         return;
@@ -236,7 +240,7 @@ void SendWhisper(CGameMode& game, const char* name) {
     const std::string tag = CharsetTag();
     const std::string whisper =
         tag.empty() ? text : tag + text.substr(0, std::min(text.size(), kTaggedWhisperCopy));
-    game.m_lastWhisperText = whisper;
+    game.Chat().m_lastWhisperText = whisper;
     const bool sendable = !whisper.empty() && whisper.size() <= kMaxWhisperText;
     // The recorder reads the typed line, so it goes before the line is cleared.
     if (sendable) RecordWhisper(target);

@@ -9,6 +9,7 @@
 #include "context/context_owners.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/mode_chat.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
 
@@ -35,7 +36,7 @@ const std::string& GetChatLogPath() { return g_chatLogPath; }
 
 void OpenChatLogFile(CGameMode& mode) {
     if (!MayLogChat()) return;
-    mode.m_chatLogLines = 0;
+    mode.Chat().m_chatLogLines = 0;
     const std::string folder = ProgramFolder() + "\\Chat";
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
     std::string path = folder + "\\Chat.txt";
@@ -51,7 +52,7 @@ void OpenChatLogFile(CGameMode& mode) {
 // Appending leaves the lines already written in place whatever becomes of this one.
 void WriteChatLog(CGameMode& mode, const char* line) {
     if (!MayLogChat() || !line || g_chatLogPath.empty()) return;
-    ++mode.m_chatLogLines;
+    ++mode.Chat().m_chatLogLines;
     platform::File file;
     if (!file.Open(g_chatLogPath, platform::FileMode::Append)) return;
     std::string record(line);

@@ -14,11 +14,14 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_sender.h"
 #include "ui/window_mgr.h"
@@ -30,7 +33,6 @@ using window_mgr_msgs::kMgrChatLine;
 constexpr int kMaxEmotion = 87;
 constexpr uint32_t kEmotionGapMs = 2500;
 constexpr int kNoShortcutServices[] = {3, 8, 9};
-constexpr int kLogoutMsg = 486, kLoginMsg = 485;
 constexpr uint32_t kLoginOutColour = 0xFFFF00, kFoundNameColour = 0x6EFA9B;
 constexpr size_t kNameField = 24;
 constexpr int kScreamLines = 114, kJokeLines = 117;
@@ -118,129 +120,181 @@ void SendRandomLine(int which) {
     SendChatTextPacket(kPublicChat, text);
 }
 
-}  // namespace
+intptr_t PublicChat(CGameMode& mode, const ModeMsg&) {
+    SendPublicChat(mode);
+    return 0;
+}
+intptr_t Broadcast(CGameMode&, const ModeMsg& m) {
+    SendBroadcast(static_cast<int>(m.a1));
+    return 0;
+}
+intptr_t Whisper(CGameMode& mode, const ModeMsg& m) {
+    SendWhisper(mode, Text(m.a1));
+    return 0;
+}
+template <uint16_t kPacket>
+intptr_t GroupChat(CGameMode& mode, const ModeMsg&) {
+    SendGroupChat(mode, kPacket);
+    return 0;
+}
 
-intptr_t ChatRequest(CGameMode& mode, const ModeMsg& m) {
-    switch (m.msg) {
-        case mode_msgs::kPublicChat: SendPublicChat(*&mode); break;
-        case mode_msgs::kBroadcast: SendBroadcast(static_cast<int>(m.a1)); break;
-        case mode_msgs::kWhisper: SendWhisper(*&mode, Text(m.a1)); break;
-        case mode_msgs::kAdminKickActor: SendU32(0x00CC, static_cast<uint32_t>(m.a1)); break;
-        case mode_msgs::kAdminKickAll: SendBare(0x00CE); break;
-        case mode_msgs::kEmotion:
-            if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.m_emotionLock &&
-                mode.m_clock() - mode.m_lastEmotionTime > kEmotionGapMs) {
-                mode.m_lastEmotionTime = mode.m_clock();
-                mode.m_emotionLock = 1;
-                PacketBuilder packet(0x00BF, 3);
-                packet.U8(2, static_cast<uint8_t>(m.a1));
-                SendRequest(packet);
-            }
-            break;
-        case mode_msgs::kUserCount:
-            if (std::find(std::begin(kNoShortcutServices), std::end(kNoShortcutServices),
-                          g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
-                SendBare(0x00C1);
-            break;
-        case mode_msgs::kEmotionUnlock: mode.m_emotionLock = 0; break;
-        case mode_msgs::kPartyChat: SendGroupChat(*&mode, kPartyChat); break;
-        case mode_msgs::kAdminSummon:
-            if (m.a1) SendName(0x013F, Text(m.a1));
-            break;
-        case mode_msgs::kAdminMoveTo: {
-            PacketBuilder packet(0x0140, 22);
-            packet.Text(2, m.a1 ? Text(m.a1) : "", 16);
-            packet.U16(18, static_cast<uint16_t>(m.a2));
-            packet.U16(20, static_cast<uint16_t>(m.a3));
-            SendRequest(packet);
-            break;
-        }
-        case mode_msgs::kEmptyPublicChat: {
-            PacketBuilder packet(0x00F3, 4);
-            packet.U16(2, 2);
-            SendRequest(packet);
-            break;
-        }
-        case mode_msgs::kMannerReport:
-            SendManner(static_cast<uint32_t>(m.a1), static_cast<uint8_t>(m.a2), m.a3);
-            break;
-        case mode_msgs::kGuildChat: SendGroupChat(*&mode, kGuildChat); break;
-        case mode_msgs::kOnlineNotice:
-            if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
-                const std::string line =
-                    FormatCheckedMsg(GetMsgStr(m.a2 == 0 ? kLogoutMsg : kLoginMsg), {m.a1 ? Text(m.a1) : ""});
-                g_windowMgr.SendText(kMgrChatLine, line.c_str(), kLoginOutColour, 4, 0);
-            }
-            break;
-        case mode_msgs::kAdminReset: {
-            PacketBuilder packet(0x0197, 4);
-            packet.U16(2, m.a1 == 1 ? 1 : 0);
-            SendRequest(packet);
-            break;
-        }
-        case mode_msgs::kAdminCellType: {
-            PacketBuilder packet(0x0198, 8);
-            packet.U16(2, static_cast<uint16_t>(m.a1));
-            packet.U16(4, static_cast<uint16_t>(m.a2));
-            packet.U16(6, m.a3 != 0);
-            SendRequest(packet);
-            break;
-        }
-        case mode_msgs::kAdminHide: SendU32(0x019D, static_cast<uint32_t>(m.a1)); break;
-        case mode_msgs::kShortenChatBan:
-        case mode_msgs::kLengthenChatBan:
-            mode.SendMsg(mode_msgs::kMannerReport, mode.m_menuActorId,
-                         m.msg == mode_msgs::kShortenChatBan ? 0 : 1, m.a1, 0);
-            g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.m_menuActorId,
-                                                                static_cast<uint32_t>(m.a1));
-            break;
-        case mode_msgs::kAdminRemoveByAccount: SendU32(0x0843, DecimalArg(m.a1)); break;
-        case mode_msgs::kAdminRecallByAccount: SendU32(0x0842, DecimalArg(m.a1)); break;
-        case mode_msgs::kAdminGoToPlayer: SendName(0x01BB, NameField(m.a1)); break;
-        case mode_msgs::kAdminRecallPlayer: SendName(0x01BD, NameField(m.a1)); break;
-        case mode_msgs::kFriendList: SendBare(0x01C0); break;
-        case mode_msgs::kHeadShake: SendBare(0x01E7); break;
-        case mode_msgs::kBlacksmithRanking: SendBare(0x0217); break;
-        case mode_msgs::kAlchemistRanking: SendBare(0x0218); break;
-        case mode_msgs::kHaerangRanking: SendBare(0x0225); break;
-        case mode_msgs::kPkRanking: SendBare(0x0237); break;
-        case mode_msgs::kRandomLine: SendRandomLine(static_cast<int>(m.a1)); break;
-        case mode_msgs::kAdminAccountName: {
-            const std::string name = NameField(m.a1);
-            SendName(0x0213, name);
-            const std::string line = "[ " + name + " ]";
-            g_windowMgr.SendText(kMgrChatLine, line.c_str(), kFoundNameColour, 0, 0);
-            break;
-        }
-        case mode_msgs::kAdminPlayerInfo: SendName(0x0212, NameField(m.a1)); break;
-        case mode_msgs::kBattleChat: SendGroupChat(*&mode, kBattleChat); break;
-        default: break;
+// The requests of one packet: the id alone, a1 as a number, a1's decimal text as a number, a1's name.
+template <uint16_t kPacket>
+intptr_t Bare(CGameMode&, const ModeMsg&) {
+    SendBare(kPacket);
+    return 0;
+}
+template <uint16_t kPacket>
+intptr_t U32Arg(CGameMode&, const ModeMsg& m) {
+    SendU32(kPacket, static_cast<uint32_t>(m.a1));
+    return 0;
+}
+template <uint16_t kPacket>
+intptr_t DecimalU32Arg(CGameMode&, const ModeMsg& m) {
+    SendU32(kPacket, DecimalArg(m.a1));
+    return 0;
+}
+template <uint16_t kPacket>
+intptr_t NameArg(CGameMode&, const ModeMsg& m) {
+    SendName(kPacket, NameField(m.a1));
+    return 0;
+}
+
+intptr_t Emotion(CGameMode& mode, const ModeMsg& m) {
+    if (m.a1 >= 0 && m.a1 <= kMaxEmotion && !mode.Chat().m_emotionLock &&
+        mode.m_clock() - mode.Chat().m_lastEmotionTime > kEmotionGapMs) {
+        mode.Chat().m_lastEmotionTime = mode.m_clock();
+        mode.Chat().m_emotionLock = 1;
+        PacketBuilder packet(0x00BF, 3);
+        packet.U8(2, static_cast<uint8_t>(m.a1));
+        SendRequest(packet);
     }
     return 0;
 }
 
+intptr_t UserCount(CGameMode&, const ModeMsg&) {
+    if (std::find(std::begin(kNoShortcutServices), std::end(kNoShortcutServices),
+                  g_serviceSettings.serviceType) == std::end(kNoShortcutServices))
+        SendBare(0x00C1);
+    return 0;
+}
+
+intptr_t EmotionUnlock(CGameMode& mode, const ModeMsg&) {
+    mode.Chat().m_emotionLock = 0;
+    return 0;
+}
+
+intptr_t AdminSummon(CGameMode&, const ModeMsg& m) {
+    if (m.a1) SendName(0x013F, Text(m.a1));
+    return 0;
+}
+
+intptr_t AdminMoveTo(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x0140, 22);
+    packet.Text(2, m.a1 ? Text(m.a1) : "", 16);
+    packet.U16(18, static_cast<uint16_t>(m.a2));
+    packet.U16(20, static_cast<uint16_t>(m.a3));
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t EmptyPublicChat(CGameMode&, const ModeMsg&) {
+    PacketBuilder packet(0x00F3, 4);
+    packet.U16(2, 2);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t MannerReport(CGameMode&, const ModeMsg& m) {
+    SendManner(static_cast<uint32_t>(m.a1), static_cast<uint8_t>(m.a2), m.a3);
+    return 0;
+}
+
+intptr_t OnlineNotice(CGameMode&, const ModeMsg& m) {
+    if (g_clientContext.GameOptionFlags().m_switches.loginOut == 1 && (m.a2 == 0 || m.a2 == 1)) {
+        const std::string line = FormatCheckedMsg(
+            GetMsgStr(m.a2 == 0 ? msg_texts::kLogoutMsg : msg_texts::kLoginMsg), {m.a1 ? Text(m.a1) : ""});
+        g_windowMgr.SendText(kMgrChatLine, line.c_str(), kLoginOutColour, 4, 0);
+    }
+    return 0;
+}
+
+intptr_t AdminReset(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x0197, 4);
+    packet.U16(2, m.a1 == 1 ? 1 : 0);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t AdminCellType(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x0198, 8);
+    packet.U16(2, static_cast<uint16_t>(m.a1));
+    packet.U16(4, static_cast<uint16_t>(m.a2));
+    packet.U16(6, m.a3 != 0);
+    SendRequest(packet);
+    return 0;
+}
+
+// A manner report on the menu's actor, 0 to shorten and 1 to lengthen, kept in the log.
+template <int kDirection>
+intptr_t ChangeChatBan(CGameMode& mode, const ModeMsg& m) {
+    mode.SendMsg(mode_msgs::kMannerReport, mode.Menus().m_menuActorId, kDirection, m.a1, 0);
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.Menus().m_menuActorId,
+                                                        static_cast<uint32_t>(m.a1));
+    return 0;
+}
+
+intptr_t RandomLine(CGameMode&, const ModeMsg& m) {
+    SendRandomLine(static_cast<int>(m.a1));
+    return 0;
+}
+
+intptr_t AdminAccountName(CGameMode&, const ModeMsg& m) {
+    const std::string name = NameField(m.a1);
+    SendName(0x0213, name);
+    const std::string line = "[ " + name + " ]";
+    g_windowMgr.SendText(kMgrChatLine, line.c_str(), kFoundNameColour, 0, 0);
+    return 0;
+}
+
+}  // namespace
+
 ModeMsgRows ChatRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kPublicChat, mode_msgs::kBroadcast, &ChatRequest},
-        {mode_msgs::kWhisper, mode_msgs::kWhisper, &ChatRequest},
-        {mode_msgs::kAdminKickActor, mode_msgs::kAdminKickAll, &ChatRequest},
-        {mode_msgs::kEmotion, mode_msgs::kEmotionUnlock, &ChatRequest},
-        {mode_msgs::kPartyChat, mode_msgs::kPartyChat, &ChatRequest},
-        {mode_msgs::kAdminSummon, mode_msgs::kAdminMoveTo, &ChatRequest},
-        {mode_msgs::kEmptyPublicChat, mode_msgs::kEmptyPublicChat, &ChatRequest},
-        {mode_msgs::kMannerReport, mode_msgs::kMannerReport, &ChatRequest, kMannerGuard},
-        {mode_msgs::kGuildChat, mode_msgs::kGuildChat, &ChatRequest},
-        {mode_msgs::kOnlineNotice, mode_msgs::kOnlineNotice, &ChatRequest},
-        {mode_msgs::kAdminReset, mode_msgs::kAdminHide, &ChatRequest},
-        {mode_msgs::kShortenChatBan, mode_msgs::kLengthenChatBan, &ChatRequest},
-        {mode_msgs::kAdminRemoveByAccount, mode_msgs::kAdminRecallPlayer, &ChatRequest},
-        {mode_msgs::kFriendList, mode_msgs::kFriendList, &ChatRequest},
-        {mode_msgs::kRandomLine, mode_msgs::kRandomLine, &ChatRequest},
-        {mode_msgs::kHeadShake, mode_msgs::kHeadShake, &ChatRequest},
-        {mode_msgs::kAdminAccountName, mode_msgs::kAdminPlayerInfo, &ChatRequest},
-        {mode_msgs::kBlacksmithRanking, mode_msgs::kAlchemistRanking, &ChatRequest},
-        {mode_msgs::kHaerangRanking, mode_msgs::kHaerangRanking, &ChatRequest},
-        {mode_msgs::kPkRanking, mode_msgs::kPkRanking, &ChatRequest},
-        {mode_msgs::kBattleChat, mode_msgs::kBattleChat, &ChatRequest}};
+        MsgRow(mode_msgs::kPublicChat, &PublicChat),
+        MsgRow(mode_msgs::kBroadcast, &Broadcast),
+        MsgRow(mode_msgs::kWhisper, &Whisper),
+        MsgRow(mode_msgs::kAdminKickActor, &U32Arg<0x00CC>),
+        MsgRow(mode_msgs::kAdminKickAll, &Bare<0x00CE>),
+        MsgRow(mode_msgs::kEmotion, &Emotion),
+        MsgRow(mode_msgs::kUserCount, &UserCount),
+        MsgRow(mode_msgs::kEmotionUnlock, &EmotionUnlock),
+        MsgRow(mode_msgs::kPartyChat, &GroupChat<::kPartyChat>),
+        MsgRow(mode_msgs::kAdminSummon, &AdminSummon),
+        MsgRow(mode_msgs::kAdminMoveTo, &AdminMoveTo),
+        MsgRow(mode_msgs::kEmptyPublicChat, &EmptyPublicChat),
+        MsgRow(mode_msgs::kMannerReport, &MannerReport, kMannerGuard),
+        MsgRow(mode_msgs::kGuildChat, &GroupChat<::kGuildChat>),
+        MsgRow(mode_msgs::kOnlineNotice, &OnlineNotice),
+        MsgRow(mode_msgs::kAdminReset, &AdminReset),
+        MsgRow(mode_msgs::kAdminCellType, &AdminCellType),
+        MsgRow(mode_msgs::kAdminHide, &U32Arg<0x019D>),
+        MsgRow(mode_msgs::kShortenChatBan, &ChangeChatBan<0>),
+        MsgRow(mode_msgs::kLengthenChatBan, &ChangeChatBan<1>),
+        MsgRow(mode_msgs::kAdminRemoveByAccount, &DecimalU32Arg<0x0843>),
+        MsgRow(mode_msgs::kAdminRecallByAccount, &DecimalU32Arg<0x0842>),
+        MsgRow(mode_msgs::kAdminGoToPlayer, &NameArg<0x01BB>),
+        MsgRow(mode_msgs::kAdminRecallPlayer, &NameArg<0x01BD>),
+        MsgRow(mode_msgs::kFriendList, &Bare<0x01C0>),
+        MsgRow(mode_msgs::kRandomLine, &RandomLine),
+        MsgRow(mode_msgs::kHeadShake, &Bare<0x01E7>),
+        MsgRow(mode_msgs::kAdminAccountName, &AdminAccountName),
+        MsgRow(mode_msgs::kAdminPlayerInfo, &NameArg<0x0212>),
+        MsgRow(mode_msgs::kBlacksmithRanking, &Bare<0x0217>),
+        MsgRow(mode_msgs::kAlchemistRanking, &Bare<0x0218>),
+        MsgRow(mode_msgs::kHaerangRanking, &Bare<0x0225>),
+        MsgRow(mode_msgs::kPkRanking, &Bare<0x0237>),
+        MsgRow(mode_msgs::kBattleChat, &GroupChat<::kBattleChat>),
+    };
     return kRows;
 }

@@ -10,10 +10,15 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/request_sender.h"
 #include "game/screen_counters.h"
 #include "replay/replay_mgr.h"
@@ -24,7 +29,6 @@
 namespace {
 
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kRepeatedChatMsg = 49;
 constexpr int kNoRepeatServer = 3, kNoRepeatService = 10, kNoPenaltyServer = 3;
 constexpr uint16_t kMannerRequest = 0x0149;
 constexpr uint8_t kPenaltyType = 2;
@@ -43,20 +47,20 @@ void BeginDragItem(CGameMode& mode, int source, const InventoryItem& item, int v
     HideAmountWindow();
     ResetDragRecord(mode);
     if (item.m_itemIndex == 0) return;
-    mode.m_drag.m_kind = kDragItem;
-    mode.m_drag.m_source = source;
-    mode.m_drag.m_id = item.m_itemIndex;
-    mode.m_drag.m_value = value;
-    mode.m_drag.m_value2 = value2;
-    mode.m_drag.m_itemWords[0] = item.m_price;
-    mode.m_drag.m_itemWords[1] = item.m_realPrice;
-    mode.m_drag.m_itemType = static_cast<int32_t>(item.m_type);
-    mode.m_drag.m_refine = item.m_refiningLevel;
-    mode.m_drag.m_isIdentified = item.m_isIdentified;
-    for (int i = 0; i < 4; ++i) mode.m_drag.m_cards[i] = item.m_slot[i];
-    mode.m_drag.m_picture =
+    mode.Items().m_drag.m_kind = kDragItem;
+    mode.Items().m_drag.m_source = source;
+    mode.Items().m_drag.m_id = item.m_itemIndex;
+    mode.Items().m_drag.m_value = value;
+    mode.Items().m_drag.m_value2 = value2;
+    mode.Items().m_drag.m_itemWords[0] = item.m_price;
+    mode.Items().m_drag.m_itemWords[1] = item.m_realPrice;
+    mode.Items().m_drag.m_itemType = static_cast<int32_t>(item.m_type);
+    mode.Items().m_drag.m_refine = item.m_refiningLevel;
+    mode.Items().m_drag.m_isIdentified = item.m_isIdentified;
+    for (int i = 0; i < 4; ++i) mode.Items().m_drag.m_cards[i] = item.m_slot[i];
+    mode.Items().m_drag.m_picture =
         g_clientContext.ResourceNames().GetItemSpritePath(item.m_itemName.c_str(), item.m_isIdentified != 0);
-    mode.m_drag.m_name = item.m_itemName;
+    mode.Items().m_drag.m_name = item.m_itemName;
 }
 
 // The client context keeps no skill pictures yet: the drag carries none.
@@ -64,13 +68,13 @@ void BeginDragSkill(CGameMode& mode, int source, int skillId, const std::string&
                     int value2) {
     HideAmountWindow();
     ResetDragRecord(mode);
-    mode.m_drag.m_id = skillId;
-    mode.m_drag.m_source = source;
-    mode.m_drag.m_isIdentified = 0;
-    mode.m_drag.m_name = mode.m_drag.m_secondName = name;
-    mode.m_drag.m_level = level;
-    mode.m_drag.m_kind = kDragSkill;
-    mode.m_drag.m_value2 = value2;
+    mode.Items().m_drag.m_id = skillId;
+    mode.Items().m_drag.m_source = source;
+    mode.Items().m_drag.m_isIdentified = 0;
+    mode.Items().m_drag.m_name = mode.Items().m_drag.m_secondName = name;
+    mode.Items().m_drag.m_level = level;
+    mode.Items().m_drag.m_kind = kDragSkill;
+    mode.Items().m_drag.m_value2 = value2;
 }
 
 bool AskConfirmPendingItem() { return false; }
@@ -80,8 +84,8 @@ bool IsRepeatedChat(CGameMode& mode, int count) {
         g_serviceSettings.serviceType == kNoRepeatService || count < 2)
         return false;
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kRepeatedChatMsg), 0x0000FF, 0, 0);
-    mode.m_lastChatText.clear();
+    g_windowMgr.SendText(kMgrChatLine, GetMsgStr(msg_texts::kRepeatedChatMsg), 0x0000FF, 0, 0);
+    mode.Chat().m_lastChatText.clear();
     return true;
 }
 
@@ -96,7 +100,7 @@ void SendChatPenalty() {
 }
 
 bool IsInputFree(const CGameMode& mode) {
-    if (mode.m_uiBusyA) return false;
+    if (mode.Menus().m_uiBusyA) return false;
     for (int id : kInputBlockingWnds)
         if (g_windowMgr.GetWindow(id)) return false;
     return true;
@@ -119,6 +123,6 @@ bool IsItemId994To997(int itemId) { return itemId >= 994 && itemId <= 997; }
 bool IsItemId990To993(int itemId) { return itemId >= 990 && itemId <= 993; }
 
 QuestIconMark* FindQuestIcon(CGameMode& mode, uint32_t npcId) {
-    const auto found = mode.m_questIcons.find(npcId);
-    return found == mode.m_questIcons.end() ? nullptr : &found->second;
+    const auto found = mode.Marks().m_questIcons.find(npcId);
+    return found == mode.Marks().m_questIcons.end() ? nullptr : &found->second;
 }

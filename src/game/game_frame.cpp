@@ -21,7 +21,12 @@
 #include "game/ground_grid.h"
 #include "game/map_steps.h"
 #include "game/minimap_view.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_music.h"
+#include "game/mode_server_link.h"
 #include "game/mode_state_tables.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "game/picking_and_click_actions.h"
 #include "game/player_actions.h"
@@ -103,8 +108,8 @@ void CGameMode::StepLogic() {
     ProcessInput();
     ProcessFollowTarget(*this);
     PlayRepeatingSounds(*this);
-    if (m_bgmChangePending && IsBgmDone()) {
-        m_bgmChangePending = 0;
+    if (Music().m_bgmChangePending && IsBgmDone()) {
+        Music().m_bgmChangePending = 0;
         PlayMapBgm(*this);
     }
     GameFrameState& frame = g_gameFrameStateObject.Object();
@@ -167,14 +172,16 @@ void CGameMode::ProcessInput() {
     ProcessWheelCamera(*this, r);
     RepeatEmblemRequests(*this);
     const uint32_t now = m_clock();
-    if (now - m_lastWindowRefreshTime > kWindowRefreshMs) {
+    if (now - Link().m_lastWindowRefreshTime > kWindowRefreshMs) {
         g_windowMgr.OnSecondTick();
-        m_lastWindowRefreshTime = now;
+        Link().m_lastWindowRefreshTime = now;
     }
     if (g_gameFrameStateObject.Object().shopAnswerDue != 0) SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0);
     if (r == kOutsideWindows) r = 0;
+    // A press a window took is no walk click: it must not hold back a ground click right after it.
+    const bool pressOnWindow = r != 0;
     GameFrameState& frame = g_gameFrameStateObject.Object();
-    if (m_targetMode != 0) {
+    if (Targeting().m_targetMode != 0) {
         if (!frame.wheelToShortcuts && g_mouse.m_deltaWheel != 0)
             SendMsg(g_mouse.m_deltaWheel > 0 ? mode_msgs::kRaisePendingSkillLevel
                                              : mode_msgs::kLowerPendingSkillLevel,
@@ -186,7 +193,7 @@ void CGameMode::ProcessInput() {
             player->SendMsg(nullptr, actor_msgs::kEndContinuousOrder, 0, 0, 0, 0);
         SendMsg(mode_msgs::kReleaseDraggedItem, g_mouse.m_x, g_mouse.m_y, 0, 0);
         if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-        m_walkRepeatAllowed = 1;
+        Walk().m_walkRepeatAllowed = 1;
     }
     g_isShiftHeld = IsKeyDown(platform::VK_SHIFT);
     const PickInfo* pick =
@@ -195,7 +202,7 @@ void CGameMode::ProcessInput() {
     UpdateTargetOffset(*this, pick, r);
     HideModelsOverPlayer(*this);
     // The player's casting bar also frees the mouse once the actors show it.
-    if (m_uiBusyB == 0 && m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
+    if (Menus().m_uiBusyB == 0 && Menus().m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
         r = ProcessMouseTargets(*this, r, pick);
         r = ProcessWalkClick(*this, r);
         UpdateTargetDisplay(*this);
@@ -204,17 +211,17 @@ void CGameMode::ProcessInput() {
     }
     if (IsPrimaryPressed()) {
         SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
-        if (now - m_walkBlockTime > kWalkBlockMs) m_walkBlocked = 0;
-        m_lastWalkClickTime = now;
+        if (now - Walk().m_walkBlockTime > kWalkBlockMs) Walk().m_walkBlocked = 0;
+        if (!pressOnWindow) Walk().m_lastWalkClickTime = now;
     }
     if (!GetReplayMgr()->IsPlayingBack() && g_clientContext.GameOptionFlags().m_isShowStateInfo)
         GetStateIconTooltip(*this, g_mouse.m_x, g_mouse.m_y);
-    if (m_targetMode != 0 && r == 0)
+    if (Targeting().m_targetMode != 0 && r == 0)
         SetCursor(kTargetingCursor);
-    else if (m_targetMode == 0 && r == 0 && !IsSecondaryHeld())
+    else if (Targeting().m_targetMode == 0 && r == 0 && !IsSecondaryHeld())
         SetCursor(kNormalCursor);
-    m_prevMouseX = g_mouse.m_x;
-    m_prevMouseY = g_mouse.m_y;
+    Walk().m_prevMouseX = g_mouse.m_x;
+    Walk().m_prevMouseY = g_mouse.m_y;
 }
 
 void DrawGroundGrid(const CGameMode& mode, float x, float z, int columns, int rows, uint32_t color) {

@@ -31,7 +31,21 @@
 #include "game/game_frame_state.h"
 #include "game/map_names.h"
 #include "game/map_steps.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_chat.h"
+#include "game/mode_chat_rooms.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_music.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_server_link.h"
 #include "game/mode_state_tables.h"
+#include "game/mode_targeting.h"
+#include "game/mode_trade_and_shop.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/overlays.h"
 #include "game/replay_state_chunk_ids.h"
 #include "game/replay_state_steps.h"
@@ -91,20 +105,34 @@ std::string MiniMapPathOf(std::string_view mapName) {
 
 CGameMode* CurrentGameMode() { return static_cast<CGameMode*>(g_modeHost.GetGameMode()); }
 
-CGameMode::CGameMode() = default;
+CGameMode::CGameMode()
+    : m_chat(std::make_unique<ModeChat>()),
+      m_chatRooms(std::make_unique<ModeChatRooms>()),
+      m_targeting(std::make_unique<ModeTargeting>()),
+      m_balloons(std::make_unique<ModeNameBalloons>()),
+      m_names(std::make_unique<ModeActorNames>()),
+      m_trade(std::make_unique<ModeTradeAndShop>()),
+      m_items(std::make_unique<ModeItemRequests>()),
+      m_raises(std::make_unique<ModeRaiseRequests>()),
+      m_marks(std::make_unique<ModeMapMarks>()),
+      m_walk(std::make_unique<ModeWalkAndCamera>()),
+      m_music(std::make_unique<ModeMusic>()),
+      m_menus(std::make_unique<ModeMenusAndTalk>()),
+      m_link(std::make_unique<ModeServerLink>()),
+      m_inView(std::make_unique<ModeActorsInView>()) {}
 CGameMode::~CGameMode() = default;
 
 uint32_t CGameMode::DefaultClock() { return platform::NowMs(); }
 
 void CGameMode::OnInit(const char* mapName) {
-    m_chatHistoryCount = 0;
-    m_bgmChangePending = 0;
-    std::string& ownName = m_actorNames[g_clientContext.PlayerStatus().m_accountId];
+    Chat().m_chatHistoryCount = 0;
+    Music().m_bgmChangePending = 0;
+    std::string& ownName = Names().m_actorNames[g_clientContext.PlayerStatus().m_accountId];
     if (ownName.empty())
         ownName = std::string(g_clientContext.PlayerName().GetPlayerName()).substr(0, kPlayerNameLength);
-    m_bossMarkX = m_bossMarkY = -1;
-    m_bossMarkShown = 0;
-    m_copyNames = 0;
+    Marks().m_bossMarkX = Marks().m_bossMarkY = -1;
+    Marks().m_bossMarkShown = 0;
+    Chat().m_copyNames = 0;
     const COptions& options = g_clientContext.Options();
     GameFrameState& frame = g_gameFrameStateObject.Object();
     frame.miniMapShown = options.m_isShowMiniMap;
@@ -146,9 +174,9 @@ void CGameMode::OnInit(const char* mapName) {
         ProcessTalkType(*this, kChatNameTalkType, &args);
     }
     ResetFrameTimer();
-    m_autoAttack = 0;
-    m_floodStage = 0;
-    std::fill(std::begin(m_headShakeTimes), std::end(m_headShakeTimes), 0u);
+    Targeting().m_autoAttack = 0;
+    Chat().m_floodStage = 0;
+    std::fill(std::begin(Chat().m_headShakeTimes), std::end(Chat().m_headShakeTimes), 0u);
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat &&
         g_clientContext.PlayerStatus().IsListedAdministrator(kAdminListKind))
         g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, "Now Auto chat Save System is ENABLED.",
@@ -190,8 +218,8 @@ int32_t CGameMode::GetAttackRange() const { return g_clientContext.PlayerStatus(
 // The map's music (played when the music switch is on), the sound room, the frame's background
 // colour and the fog.
 void CGameMode::StartMapMusicAndColours() {
-    m_bgmName = g_clientContext.ResourceNames().GetMapBgm(m_mapName);
-    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(m_bgmName, 0);
+    Music().m_bgmName = g_clientContext.ResourceNames().GetMapBgm(m_mapName);
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(Music().m_bgmName, 0);
     SetSoundRoomType(0);
     if (g_sceneRendererState.renderer)
         g_sceneRendererState.renderer->m_backColor = GetMapBackgroundColor(m_mapName);
@@ -212,7 +240,7 @@ void CGameMode::ApplyReplayEntryChunks() {
     g_windowMgr.ApplyReplayState(replay.ReadChunk(kWindowStateChunk));
     UIWindowMgr::SkipReplayBlock(replay.ReadChunk(kWindowEmptyChunk));
     replay.SeekToPackets();
-    m_replayPauseStart = 0;
+    Link().m_replayPauseStart = 0;
     if (g_windowMgr.GetWindow(window_ids::kChatWnd))
         g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.m_isChatShown);
 }
@@ -249,8 +277,8 @@ void CGameMode::OnExit() {
     }
     if (g_serviceSettings.serviceType == kInstallPathService) WriteInstallPath();
     CameraSettings& camera = g_cameraSettingsObject.Object();
-    (m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;
-    (m_isOutdoor ? camera.m_outdoorDistance : camera.m_indoorDistance) = camera.currentDistance;
+    (Walk().m_isOutdoor ? camera.m_outdoorLatitude : camera.m_indoorLatitude) = camera.currentLatitude;
+    (Walk().m_isOutdoor ? camera.m_outdoorDistance : camera.m_indoorDistance) = camera.currentDistance;
     if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) CloseChatLog();
     // The switches go back to the options, which the option file keeps at shutdown.
     COptions& options = g_clientContext.Options();
@@ -260,10 +288,10 @@ void CGameMode::OnExit() {
 }
 
 void CGameMode::SetMapBounds(int32_t b3, int32_t b4, int32_t b1, int32_t b2) {
-    m_mapBounds[0] = b3;
-    m_mapBounds[1] = b4;
-    m_mapBounds[2] = b1;
-    m_mapBounds[3] = b2;
+    Walk().m_mapBounds[0] = b3;
+    Walk().m_mapBounds[1] = b4;
+    Walk().m_mapBounds[2] = b1;
+    Walk().m_mapBounds[3] = b2;
 }
 
 void CGameMode::ShowLoadProgress(int32_t percent) {

@@ -1,10 +1,7 @@
 // CGameMode: the in-game mode's life, frame, the ports it answers and its own state; the operations
 // on it are free functions taking the mode, each in the source and header of its own subject.
 #pragma once
-#include <array>
 #include <cstdint>
-#include <list>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -12,19 +9,28 @@
 
 #include "actor/actor_host.h"
 #include "app/mode.h"
-#include "game/actor_cell_table.h"
 #include "game/game_mode_records.h"
-#include "ui/drag_info.h"
 #include "world/world_owner.h"
 
 class CGameActor;
 class CMousePointer;
 class CView;
 class CWorld;
-class UINameBalloonText;
-class UIPlayerGage;
-class UITransBalloonText;
 struct PickInfo;
+struct ModeChat;
+struct ModeChatRooms;
+struct ModeTargeting;
+struct ModeNameBalloons;
+struct ModeActorNames;
+struct ModeTradeAndShop;
+struct ModeItemRequests;
+struct ModeRaiseRequests;
+struct ModeMapMarks;
+struct ModeWalkAndCamera;
+struct ModeMusic;
+struct ModeMenusAndTalk;
+struct ModeServerLink;
+struct ModeActorsInView;
 struct ServerAddress;
 struct Vector3d;
 
@@ -109,30 +115,9 @@ public:
     using Packet = std::span<const uint8_t>;
     void ProcessPackets();
 
-    // --- map state (handlers/map_state_packets.cpp)
-    // The on-screen timer: its value, kind (0-3) and whether it is shown.
-    uint32_t m_screenTimerValue = 0;
-    int32_t m_screenTimerKind = 0;
-    uint8_t m_screenTimerShown = 0;
-
     // --- item lists (handlers/item_list_packets.cpp and the files beside it): the header before
     // a list's records
     static constexpr size_t kItemListHeader = 4;
-
-    // --- equip, use and drop results (handlers/item_result_packets.cpp)
-    // Set while a trade is open: the next drop answer first commits its pending records.
-    int32_t m_tradeOpen = 0;
-
-    // --- ground items, skill units, trade, storage and cart (handlers/ground_item_packets.cpp,
-    // skill_unit_packets.cpp, trade_packets.cpp, storage_and_cart_packets.cpp)
-    // The ids of the skill units in view that count as shown; a new map empties it.
-    std::vector<uint32_t> m_skillUnitIds;
-    // The item windows start a new item move only while it is set.
-    int32_t m_itemMoveReady = 1;
-
-    // --- NPC talk (handlers/npc_dialog_packets.cpp)
-    // The NPC whose talk is open (the NPC talk flag is m_uiBusyA).
-    uint32_t m_talkingNpcId = 0;
 
     // --- the actors' view of the game (game_mode_actor_host.cpp)
     AttachedEffect MakeQelEffect(CGameObject* owner, int32_t effectId, const Vector3d& offset) override;
@@ -186,133 +171,43 @@ public:
     void LimitCameraDistance() override;
     CRenderObject* FindGroundItem(uint32_t id) const override;
 
-    // --- members, in their order
+    // --- the state, by subject, each group in its own header
+    ModeChat& Chat() { return *m_chat; }
+    const ModeChat& Chat() const { return *m_chat; }
+    ModeChatRooms& ChatRooms() { return *m_chatRooms; }
+    const ModeChatRooms& ChatRooms() const { return *m_chatRooms; }
+    ModeTargeting& Targeting() { return *m_targeting; }
+    const ModeTargeting& Targeting() const { return *m_targeting; }
+    ModeNameBalloons& Balloons() { return *m_balloons; }
+    const ModeNameBalloons& Balloons() const { return *m_balloons; }
+    ModeActorNames& Names() { return *m_names; }
+    const ModeActorNames& Names() const { return *m_names; }
+    ModeTradeAndShop& Trade() { return *m_trade; }
+    const ModeTradeAndShop& Trade() const { return *m_trade; }
+    ModeItemRequests& Items() { return *m_items; }
+    const ModeItemRequests& Items() const { return *m_items; }
+    ModeRaiseRequests& Raises() { return *m_raises; }
+    const ModeRaiseRequests& Raises() const { return *m_raises; }
+    ModeMapMarks& Marks() { return *m_marks; }
+    const ModeMapMarks& Marks() const { return *m_marks; }
+    ModeWalkAndCamera& Walk() { return *m_walk; }
+    const ModeWalkAndCamera& Walk() const { return *m_walk; }
+    ModeMusic& Music() { return *m_music; }
+    const ModeMusic& Music() const { return *m_music; }
+    ModeMenusAndTalk& Menus() { return *m_menus; }
+    const ModeMenusAndTalk& Menus() const { return *m_menus; }
+    ModeServerLink& Link() { return *m_link; }
+    const ModeServerLink& Link() const { return *m_link; }
+    ModeActorsInView& InView() { return *m_inView; }
+    const ModeActorsInView& InView() const { return *m_inView; }
+
+    // --- the mode's own members
     char m_mapName[kMapNameSize] = {};
     char m_miniMapPath[kMiniMapPathSize] = {};
     std::unique_ptr<CWorld> m_world;
     std::unique_ptr<CView> m_view;
     CMousePointer* m_mousePointer = nullptr;  // the world's
-    uint32_t m_lastWalkClickTime = 0;
-    int32_t m_prevMouseX = 0, m_prevMouseY = 0;
-    int32_t m_dragStartX = 0, m_dragStartY = 0;
-    uint32_t m_hoverActorId = 0;
-    uint32_t m_targetActorId = 0;
-    uint32_t m_lastClickedActorId = 0;
-    int32_t m_walkRepeatAllowed = 0;
-    int32_t m_ignoreRequested = 0;
-    int32_t m_chatJoinPending = 0;
-    int32_t m_tradeAddPending = 0;
-    uint32_t m_lastItemActionTime = 0, m_lastTakeOffTime = 0;
-    int32_t m_skillUpPending = 0;
-    uint32_t m_lastTradeAmount = 0;
-    std::string m_ignoreName;
-    std::string m_bgmName;
-    std::string m_tradePartnerName;
-    std::map<uint32_t, std::string> m_actorNames;
-    std::map<uint32_t, std::string> m_memberNames;
-    std::map<uint32_t, std::array<std::string, 4>> m_nameRecords;
-    std::map<uint32_t, uint32_t> m_nameRequestTimes;
-    std::map<uint32_t, uint32_t> m_memberNameRequestTimes;
-    std::map<uint32_t, int32_t> m_pendingOnlineNotices;
-    ActorCellTable m_actorCells;
-    std::list<uint32_t> m_pickRequests;
-    std::map<uint32_t, MemberMark> m_partyMarks;
-    std::map<uint32_t, MemberMark> m_guildMarks;
-    std::map<uint8_t, TrackedMark> m_trackedMarks;
-    std::vector<int32_t> m_menuCommands;
-    std::list<uint32_t> m_pendingEmblemGuilds;
-    uint32_t m_lastEmblemRequestTime = 0;
-    uint32_t m_lastWindowRefreshTime = 0;
-    std::vector<RepeatingSound> m_repeatingSounds;
-    std::map<uint32_t, QuestIconMark> m_questIcons;
-    int32_t m_tooltipIconId = -1;
-    std::string m_menuText;
-    std::string m_lastWhisperText, m_lastWhisperName;
-    int32_t m_walkBlocked = 0;
-    uint32_t m_walkBlockTime = 0;
-    int32_t m_uiBusyA = 0, m_uiBusyB = 0;
-    int32_t m_isOutdoor = 0;
-    int32_t m_hasFixedView = 0;
-    // Distance minimum and range, start distance, longitude minimum, maximum and start, latitude
-    // maximum, minimum and start.
-    int16_t m_fixedView[9] = {};
-    int32_t m_keepAliveAnswered = 0;
-    uint32_t m_keepAliveTime = 0;
-    uint32_t m_lastEmotionTime = 0, m_lastChatJoinTime = 0, m_shopOpenTime = 0;
-    int32_t m_emotionLock = 0;
-    float m_indoorLongitude = 0;
-    uint32_t m_proposalIds[2] = {};
-    // One byte past the packet's 24, so a full name stays terminated.
-    char m_shoutName[25] = {};
-    UINameBalloonText* m_hoverNameBalloon = nullptr;  // windows of the window manager
-    UINameBalloonText* m_targetNameBalloon = nullptr;
-    UITransBalloonText* m_questProgressBalloon = nullptr;
-    UIPlayerGage* m_playerGauge = nullptr;
-    UITransBalloonText* m_targetModeTitle = nullptr;
-    UITransBalloonText* m_targetModeHint = nullptr;
-    uint32_t m_lastShoutTime = 0;
-    uint32_t m_questBalloonTime = 0;
-    int32_t m_hoverBalloonPlaced = 0, m_targetBalloonPlaced = 0;
-    int32_t m_useItemPending = 0, m_dropItemPending = 0, m_statusRequestPending = 0;
-    uint32_t m_hoverBalloonActorId = 0;
-    uint32_t m_menuActorId = 0;
-    int32_t m_hoverBalloonW = 0, m_hoverBalloonH = 0;
-    DragInfo m_drag;
-    std::string m_chatRoomTitle, m_chatRoomPassword;
-    int32_t m_chatRoomValues[4] = {};
-    int32_t m_targetMode = 0;
-    uint32_t m_targetSkillId = 0;
-    uint32_t m_targetSkillExtra = 0;
-    uint32_t m_targetSkillLevel = 0;
-    int32_t m_illustPosition = -1;
-    std::string m_illustName;
-    std::string m_lastChatText;
-    int32_t m_chatRepeatCount = 0;
-    int32_t m_cardItemIndex = 0;
-    int32_t m_targetModeTitleId = -1;
-    int32_t m_nameBalloonStyle = 0;
-    int32_t m_chatHistoryCount = 0;
-    std::string m_chatHistory[11];
-    uint32_t m_chatHistoryTime[11] = {};
-    int32_t m_floodStage = 0;
-    uint32_t m_floodStageTime[3] = {};
-    uint32_t m_headShakeTimes[6] = {};
-    int32_t m_autoAttack = 0;
-    // 1 while the pending skill is of the special set.
-    int32_t m_specialTarget = 0;
-    // Kept by the packet handlers.
-    int32_t m_handlerWords[3] = {};
-    int32_t m_bossMarkX = 0, m_bossMarkY = 0;
-    uint8_t m_bossMarkShown = 0;
-    uint8_t m_copyNames = 0;
-    uint8_t m_bgmChangePending = 0;
-    UITransBalloonText* m_stateIconTooltip = nullptr;
-    UITransBalloonText* m_broadcastBalloon = nullptr;
-    uint32_t m_broadcastBalloonTime = 0;
-    uint32_t m_replayPauseStart = 0;  // 0: never paused
-    uint8_t m_dropAllowed = 0;
-    // Status points still to ask for, by stat: STR, AGI, LUK, INT, VIT, DEX.
-    uint8_t m_pendingStatRaises[6] = {};
-    int32_t m_wheelCount = 0, m_wheelCountMax = 0;
-    // From the cursor to the centre of the target it snaps to, where the targeting level is drawn.
-    int32_t m_cursorNumberOffsetX = 0, m_cursorNumberOffsetY = 0;
 
-    // The actors already asked about, which the player's own step reads.
-    std::list<int32_t> m_askedActorIds;
-    // Chat lines written to the log since it was opened.
-    int32_t m_chatLogLines = 0;
-    // The map's bounds as the world hands them over.
-    int32_t m_mapBounds[4] = {};
-    // The minimap zoom window (14) is open: the basic info window re-opens it after a map change.
-    uint8_t m_isMinimapZoomOn = 0;
-    // The flags the actors read and clear, by ActorModeFlag.
-    int32_t m_actorFlags[kActorModeFlagCount] = {};
-    // The dispatch's values: the time answers counted since the mode began, the result of the last
-    // connect to a map server.
-    int32_t m_tickCount = 0;
-    int32_t m_mapServerConnected = 0;
-    // Chat rooms by room id to their owner's actor id; a lookup of an unknown room enters owner 0.
-    std::map<uint32_t, uint32_t> m_chatRoomOwners;
     // How the mode reaches a new map server; tests give a peer of their own, fuzzing none.
     bool (*m_connectMapServer)(const ServerAddress& address) = &ConnectMapServer;
     static bool ConnectMapServer(const ServerAddress& address);
@@ -348,6 +243,20 @@ private:
     bool IsSceneAnimating() const;
 
     uint64_t m_drawnSceneKey = 0;
+    std::unique_ptr<ModeChat> m_chat;
+    std::unique_ptr<ModeChatRooms> m_chatRooms;
+    std::unique_ptr<ModeTargeting> m_targeting;
+    std::unique_ptr<ModeNameBalloons> m_balloons;
+    std::unique_ptr<ModeActorNames> m_names;
+    std::unique_ptr<ModeTradeAndShop> m_trade;
+    std::unique_ptr<ModeItemRequests> m_items;
+    std::unique_ptr<ModeRaiseRequests> m_raises;
+    std::unique_ptr<ModeMapMarks> m_marks;
+    std::unique_ptr<ModeWalkAndCamera> m_walk;
+    std::unique_ptr<ModeMusic> m_music;
+    std::unique_ptr<ModeMenusAndTalk> m_menus;
+    std::unique_ptr<ModeServerLink> m_link;
+    std::unique_ptr<ModeActorsInView> m_inView;
 };
 
 // The current mode while it is the game mode, else null.

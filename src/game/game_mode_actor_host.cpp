@@ -17,7 +17,10 @@
 #include "game/drag_records_and_switches.h"
 #include "game/effect_makers.h"
 #include "game/game_mode.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_item_requests.h"
 #include "game/mode_state_tables.h"
+#include "game/mode_targeting.h"
 #include "game/skill_attack_range.h"
 #include "replay/replay_mgr.h"
 #include "res/altitude_res.h"
@@ -117,15 +120,17 @@ void CGameMode::DeleteOwnedObject(CGameObject* object) {
 int CGameMode::GetEffectDuration(int effectId) const { return EffectDuration(effectId); }
 
 int32_t CGameMode::GetModeFlag(ActorModeFlag flag) const {
-    return flag == ActorModeFlag::ItemUse ? m_useItemPending : m_actorFlags[static_cast<int>(flag)];
+    return flag == ActorModeFlag::ItemUse ? Items().m_useItemPending
+                                          : InView().m_actorFlags[static_cast<int>(flag)];
 }
 void CGameMode::SetModeFlag(ActorModeFlag flag, int32_t value) {
-    (flag == ActorModeFlag::ItemUse ? m_useItemPending : m_actorFlags[static_cast<int>(flag)]) = value;
+    (flag == ActorModeFlag::ItemUse ? Items().m_useItemPending
+                                    : InView().m_actorFlags[static_cast<int>(flag)]) = value;
 }
 
 bool CGameMode::GetMonsterWish() const {
-    const bool aimingSpecial = (m_targetMode == 2 || m_targetMode == 4) &&
-                               IsSkillInSpecialSet(static_cast<int32_t>(m_targetSkillId));
+    const bool aimingSpecial = (Targeting().m_targetMode == 2 || Targeting().m_targetMode == 4) &&
+                               IsSkillInSpecialSet(static_cast<int32_t>(Targeting().m_targetSkillId));
     return g_isShiftHeld == aimingSpecial;
 }
 
@@ -156,7 +161,9 @@ bool CGameMode::IsFreeFightMap() const {
 }
 
 bool CGameMode::NotePickRequest(uint32_t itemId) {
-    if (std::find(m_pickRequests.begin(), m_pickRequests.end(), itemId) != m_pickRequests.end()) return false;
+    if (std::find(Items().m_pickRequests.begin(), Items().m_pickRequests.end(), itemId) !=
+        Items().m_pickRequests.end())
+        return false;
     AddPickRequest(*this, itemId);
     return true;
 }

@@ -8,10 +8,6 @@ namespace game_ids {
 
 // A map name as packets carry it.
 inline constexpr size_t kPacketMapNameBytes = 16;
-// The window message that has a window read its data again and redraw.
-inline constexpr int kWndRedrawMsg = 60;
-// The shortcut bar's message that turns its page.
-inline constexpr int kShortcutPageMsg = 41;
 // The replay control window's message that playback has reached its end.
 inline constexpr int kReplayEndMsg = 35;
 

@@ -10,9 +10,11 @@
 #include "context/player_status.h"
 #include "core/language_bridge.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
 #include "game/mode_msg_rows.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
@@ -42,18 +44,18 @@ void PutTaggedText(PacketBuilder& packet, size_t at, std::string_view text, size
 bool IsValidGuildName(std::string_view name) {
     if (name.starts_with(kWideSpace) || name.ends_with(kWideSpace) ||
         name.find(' ') != std::string_view::npos) {
-        const char* text = GetMsgStr(2427);
+        const char* text = GetMsgStr(msg_texts::kNoSpaceInGuildNameMsg);
         // A table without the text still gives the player the reason.
         const bool missing = std::string_view(text) == "NO MSG : 2427" || !*text;
         ChatLineOfText(missing ? "Can NOT use space in Guild Name !!" : text, kGuildNotice);
         return false;
     }
     if (g_serviceSettings.serviceType == kHashRuleService && name.find("##") != std::string_view::npos) {
-        ModalBoxOf(1124);
+        ModalBoxOf(msg_texts::kMonthlyPlanMsg);
         return false;
     }
     if (name.size() >= kRequestNameField) {
-        ModalBoxOf(531);
+        ModalBoxOf(msg_texts::kLongNameMsg);
         return false;
     }
     return true;
@@ -99,116 +101,128 @@ void SendPositionSettings() {
     settings.clear();
 }
 
-}  // namespace
+bool IsMaster() { return Guild().m_isMaster != 0; }
+uint32_t Account() { return g_clientContext.PlayerStatus().m_accountId; }
+uint32_t Character() { return g_clientContext.LoginValues().m_charId; }
 
-intptr_t GuildRequest(CGameMode& mode, const ModeMsg& m) {
-    CGuildInfo& guild = Guild();
-    const bool master = guild.m_isMaster != 0;
-    const uint32_t account = g_clientContext.PlayerStatus().m_accountId;
-    const uint32_t character = g_clientContext.LoginValues().m_charId;
-    switch (m.msg) {
-        case mode_msgs::kUploadEmblem: {
-            const auto size = static_cast<size_t>(m.a2);
-            if (!master || !m.a1 || m.a2 < 0 || size + 4 > kMaxGuildPacket) return 0;
-            PacketBuilder packet(0x0153, size + 4);
-            packet.U16(2, static_cast<uint16_t>(size + 4));
-            packet.Bytes(4, reinterpret_cast<const void*>(m.a1), size);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kSendMemberPositions:
-            if (master) SendPositionChanges();
-            return 0;
-        case mode_msgs::kSendPositionSettings:
-            if (master) SendPositionSettings();
-            return 0;
-        case mode_msgs::kBreakGuild: {
-            if (!master) return 0;
-            const char* name = TextArg(m.a1);
-            if (guild.m_guildName != name) {
-                ModalBoxOf(366);
-                return 0;
-            }
-            PacketBuilder packet(0x015D, 42);
-            packet.Text(2, name, kGuildNameField - 1);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kRequestEmblem: {
-            if (m.a1 == 0) return 0;
-            mode.m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
-            if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
-            PacketBuilder packet(0x0151, 6);
-            packet.U32(2, static_cast<uint32_t>(m.a1));
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kLeaveGuild: {
-            PacketBuilder packet(0x0159, 54);
-            packet.U32(2, static_cast<uint32_t>(guild.m_guildId));
-            packet.U32(6, account);
-            packet.U32(10, character);
-            PutTaggedText(packet, 14, TextArg(m.a1), kReasonField);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kExpelFromGuild: {
-            if ((!master && !guild.m_expelRight) || !m.a1) return 0;
-            const auto* ids = reinterpret_cast<const uint32_t*>(m.a1);
-            PacketBuilder packet(0x015B, 54);
-            for (size_t i = 0; i < 3; ++i) packet.U32(2 + 4 * i, ids[i]);
-            PutTaggedText(packet, 14, TextArg(m.a2), kReasonField);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kMakeGuild: {
-            const char* name = TextArg(m.a1);
-            if (!IsValidGuildName(name)) return 0;
-            PacketBuilder packet(0x0165, 30);
-            packet.U32(2, character);
-            packet.Text(6, name, kRequestNameField - 1);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kGuildInvite:
-        case mode_msgs::kAllianceInvite: {
-            PacketBuilder packet(m.msg == mode_msgs::kGuildInvite ? 0x0168 : 0x0170, 14);
-            packet.U32(2, static_cast<uint32_t>(m.a1));
-            packet.U32(6, account);
-            packet.U32(10, character);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kSendGuildNotice: {
-            PacketBuilder packet(0x016E, 186);
-            packet.U32(2, static_cast<uint32_t>(m.a1));
-            PutTaggedText(packet, 6, TextArg(m.a2), 60);
-            PutTaggedText(packet, 66, TextArg(m.a3), 120);
-            SendRequest(packet);
-            return 0;
-        }
-        case mode_msgs::kGuildInviteByName: {
-            if (!guild.m_inviteRight) return 0;
-            const char* name = TextArg(m.a1);
-            PacketBuilder packet(0x0916, 26);
-            packet.Text(2, name, kRequestNameField);
-            SendRequest(packet);
-            ChatLineOfText(WithName(GetMsgStr(382), name).c_str(), kGuildCheer);
-            return 0;
-        }
-        default: return 0;
-    }
+intptr_t UploadEmblem(CGameMode&, const ModeMsg& m) {
+    const auto size = static_cast<size_t>(m.a2);
+    if (!IsMaster() || !m.a1 || m.a2 < 0 || size + 4 > kMaxGuildPacket) return 0;
+    PacketBuilder packet(0x0153, size + 4);
+    packet.U16(2, static_cast<uint16_t>(size + 4));
+    packet.Bytes(4, reinterpret_cast<const void*>(m.a1), size);
+    SendRequest(packet);
+    return 0;
 }
+
+intptr_t SendMemberPositions(CGameMode&, const ModeMsg&) {
+    if (IsMaster()) SendPositionChanges();
+    return 0;
+}
+
+intptr_t SendPositionSettingsMsg(CGameMode&, const ModeMsg&) {
+    if (IsMaster()) SendPositionSettings();
+    return 0;
+}
+
+intptr_t BreakGuild(CGameMode&, const ModeMsg& m) {
+    if (!IsMaster()) return 0;
+    const char* name = TextArg(m.a1);
+    if (Guild().m_guildName != name) {
+        ModalBoxOf(msg_texts::kGuildNameMismatchMsg);
+        return 0;
+    }
+    PacketBuilder packet(0x015D, 42);
+    packet.Text(2, name, kGuildNameField - 1);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t RequestEmblem(CGameMode& mode, const ModeMsg& m) {
+    if (m.a1 == 0) return 0;
+    mode.Names().m_pendingEmblemGuilds.remove(static_cast<uint32_t>(m.a1));
+    if (!g_clientContext.GameOptionFlags().m_isShowEmblem) return 0;
+    PacketBuilder packet(0x0151, 6);
+    packet.U32(2, static_cast<uint32_t>(m.a1));
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t LeaveGuild(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x0159, 54);
+    packet.U32(2, static_cast<uint32_t>(Guild().m_guildId));
+    packet.U32(6, Account());
+    packet.U32(10, Character());
+    PutTaggedText(packet, 14, TextArg(m.a1), kReasonField);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t ExpelFromGuild(CGameMode&, const ModeMsg& m) {
+    if ((!IsMaster() && !Guild().m_expelRight) || !m.a1) return 0;
+    const auto* ids = reinterpret_cast<const uint32_t*>(m.a1);
+    PacketBuilder packet(0x015B, 54);
+    for (size_t i = 0; i < 3; ++i) packet.U32(2 + 4 * i, ids[i]);
+    PutTaggedText(packet, 14, TextArg(m.a2), kReasonField);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t MakeGuild(CGameMode&, const ModeMsg& m) {
+    const char* name = TextArg(m.a1);
+    if (!IsValidGuildName(name)) return 0;
+    PacketBuilder packet(0x0165, 30);
+    packet.U32(2, Character());
+    packet.Text(6, name, kRequestNameField - 1);
+    SendRequest(packet);
+    return 0;
+}
+
+// A guild or an alliance invitation of the actor a1, signed with the player's ids.
+template <uint16_t kPacket>
+intptr_t Invite(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(kPacket, 14);
+    packet.U32(2, static_cast<uint32_t>(m.a1));
+    packet.U32(6, Account());
+    packet.U32(10, Character());
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t SendGuildNotice(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x016E, 186);
+    packet.U32(2, static_cast<uint32_t>(m.a1));
+    PutTaggedText(packet, 6, TextArg(m.a2), 60);
+    PutTaggedText(packet, 66, TextArg(m.a3), 120);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t GuildInviteByName(CGameMode&, const ModeMsg& m) {
+    if (!Guild().m_inviteRight) return 0;
+    const char* name = TextArg(m.a1);
+    PacketBuilder packet(0x0916, 26);
+    packet.Text(2, name, kRequestNameField);
+    SendRequest(packet);
+    ChatLineOfText(WithName(GetMsgStr(msg_texts::kGuildInvitedMsg), name).c_str(), kGuildCheer);
+    return 0;
+}
+
+}  // namespace
 
 ModeMsgRows GuildRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kUploadEmblem, mode_msgs::kSendPositionSettings, &GuildRequest},
-        {mode_msgs::kBreakGuild, mode_msgs::kBreakGuild, &GuildRequest},
-        {mode_msgs::kRequestEmblem, mode_msgs::kRequestEmblem, &GuildRequest},
-        {mode_msgs::kLeaveGuild, mode_msgs::kExpelFromGuild, &GuildRequest},
-        {mode_msgs::kMakeGuild, mode_msgs::kMakeGuild, &GuildRequest, kNameGuard},
-        {mode_msgs::kGuildInvite, mode_msgs::kGuildInvite, &GuildRequest},
-        {mode_msgs::kSendGuildNotice, mode_msgs::kAllianceInvite, &GuildRequest},
-        {mode_msgs::kGuildInviteByName, mode_msgs::kGuildInviteByName, &GuildRequest, kNameGuard}};
+        MsgRow(mode_msgs::kUploadEmblem, &UploadEmblem),
+        MsgRow(mode_msgs::kSendMemberPositions, &SendMemberPositions),
+        MsgRow(mode_msgs::kSendPositionSettings, &SendPositionSettingsMsg),
+        MsgRow(mode_msgs::kBreakGuild, &BreakGuild),
+        MsgRow(mode_msgs::kRequestEmblem, &RequestEmblem),
+        MsgRow(mode_msgs::kLeaveGuild, &LeaveGuild),
+        MsgRow(mode_msgs::kExpelFromGuild, &ExpelFromGuild),
+        MsgRow(mode_msgs::kMakeGuild, &MakeGuild, kNameGuard),
+        MsgRow(mode_msgs::kGuildInvite, &Invite<0x0168>),
+        MsgRow(mode_msgs::kSendGuildNotice, &SendGuildNotice),
+        MsgRow(mode_msgs::kAllianceInvite, &Invite<0x0170>),
+        MsgRow(mode_msgs::kGuildInviteByName, &GuildInviteByName, kNameGuard)};
     return kRows;
 }

@@ -10,8 +10,10 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/item_drag_requests.h"
+#include "game/mode_item_requests.h"
 #include "game/mode_msg_rows.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
@@ -22,7 +24,7 @@
 
 // The steps of the requests, defined below.
 void DropItem(CGameMode& mode, const ModeMsg& m);
-void CancelDrag(CGameMode& mode);
+void CancelDrag(CGameMode& mode, const ModeMsg&);
 void EquipItem(CGameMode& mode, const ModeMsg& m);
 void UseItem(CGameMode& mode, const ModeMsg& m);
 
@@ -47,67 +49,67 @@ constexpr PlainRequest kItemRows[] = {
 // The item's id from the record's decimal text; 0 for none.
 uint16_t MaterialId(const InventoryItem& item) { return static_cast<uint16_t>(item.GetItemId()); }
 
-}  // namespace
-
-intptr_t ItemRequest(CGameMode& mode, const ModeMsg& m) {
-    switch (m.msg) {
-        case mode_msgs::kDropItem: DropItem(mode, m); break;
-        case mode_msgs::kReleaseDraggedItem: ReleaseDraggedItem(mode, m); break;
-        case mode_msgs::kEndDrag: CancelDrag(mode); break;
-        case mode_msgs::kEquipItem: EquipItem(mode, m); break;
-        case mode_msgs::kDropDraggedItem:
-            mode.SendMsg(mode_msgs::kDropItem, mode.m_drag.m_id, m.a1, 0, 0);
-            break;
-        case mode_msgs::kUseItem: UseItem(mode, m); break;
-        case mode_msgs::kWearAmmunition:
-            mode.m_lastItemActionTime = mode.m_clock();
-            SendPlainRow(kItemRows, m);
-            break;
-        case mode_msgs::kUseItemOnOther:
-            mode.m_cardItemIndex = static_cast<int32_t>(m.a1);
-            SendPlainRow(kItemRows, m);
-            break;
-        case mode_msgs::kMakeItem: {
-            PacketBuilder packet(0x018E, 10);
-            packet.U16(2, static_cast<uint16_t>(m.a1));
-            if (m.a1 != 0 && m.a2) {
-                const auto* materials = reinterpret_cast<const InventoryItem*>(m.a2);
-                for (int i = 0; i < 3; ++i)
-                    packet.U16(4 + 2 * static_cast<size_t>(i), MaterialId(materials[i]));
-            }
-            SendRequest(packet);
-            break;
-        }
-        case mode_msgs::kDragMaterial: {
-            ResetDragRecord(mode);
-            mode.m_drag.m_source = 14;
-            const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-            mode.m_drag.m_name = name;
-            mode.m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
-            break;
-        }
-        case mode_msgs::kRepairItem: {
-            PacketBuilder packet(0x01FD, 15);
-            if (m.a1 == -1 || !m.a1) {
-                packet.U16(2, 0xFFFF);
-            } else {
-                const auto* record = reinterpret_cast<const uint8_t*>(m.a1);
-                packet.Bytes(2, record, 12);
-                packet.U8(14, record[12]);
-            }
-            SendRequest(packet);
-            break;
-        }
-        default: SendPlainRow(kItemRows, m); break;
-    }
+// Identifying, cards, arrows, the cart's look, refining, making and the collection: the packet alone.
+intptr_t SendItemRow(CGameMode&, const ModeMsg& m) {
+    SendPlainRow(kItemRows, m);
     return 0;
 }
 
+intptr_t DropDraggedItem(CGameMode& mode, const ModeMsg& m) {
+    mode.SendMsg(mode_msgs::kDropItem, mode.Items().m_drag.m_id, m.a1, 0, 0);
+    return 0;
+}
+
+intptr_t WearAmmunition(CGameMode& mode, const ModeMsg& m) {
+    mode.Items().m_lastItemActionTime = mode.m_clock();
+    return SendItemRow(mode, m);
+}
+
+intptr_t UseItemOnOther(CGameMode& mode, const ModeMsg& m) {
+    mode.Items().m_cardItemIndex = static_cast<int32_t>(m.a1);
+    return SendItemRow(mode, m);
+}
+
+intptr_t MakeItem(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x018E, 10);
+    packet.U16(2, static_cast<uint16_t>(m.a1));
+    if (m.a1 != 0 && m.a2) {
+        const auto* materials = reinterpret_cast<const InventoryItem*>(m.a2);
+        for (int i = 0; i < 3; ++i) packet.U16(4 + 2 * static_cast<size_t>(i), MaterialId(materials[i]));
+    }
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t DragMaterial(CGameMode& mode, const ModeMsg& m) {
+    ResetDragRecord(mode);
+    mode.Items().m_drag.m_source = 14;
+    const char* name = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    mode.Items().m_drag.m_name = name;
+    mode.Items().m_drag.m_picture = g_clientContext.ResourceNames().GetItemSpritePath(name, true);
+    return 0;
+}
+
+intptr_t RepairItem(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x01FD, 15);
+    if (m.a1 == -1 || !m.a1) {
+        packet.U16(2, 0xFFFF);
+    } else {
+        const auto* record = reinterpret_cast<const uint8_t*>(m.a1);
+        packet.Bytes(2, record, 12);
+        packet.U8(14, record[12]);
+    }
+    SendRequest(packet);
+    return 0;
+}
+
+}  // namespace
+
 // The 2000 ms and the busy state were the message's guards.
 void DropItem(CGameMode& mode, const ModeMsg& m) {
-    if (!mode.m_useItemPending && !mode.m_dropItemPending && m.a1 != 0) {
-        mode.m_dropItemPending = 1;
-        mode.m_lastItemActionTime = mode.m_clock();
+    if (!mode.Items().m_useItemPending && !mode.Items().m_dropItemPending && m.a1 != 0) {
+        mode.Items().m_dropItemPending = 1;
+        mode.Items().m_lastItemActionTime = mode.m_clock();
         PacketBuilder packet(0x08A3, 6);
         packet.U16(2, static_cast<uint16_t>(m.a1));
         packet.U16(4, static_cast<uint16_t>(m.a2));
@@ -116,9 +118,9 @@ void DropItem(CGameMode& mode, const ModeMsg& m) {
     mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
-void CancelDrag(CGameMode& mode) {
-    if (GetReplayMgr()->IsPlayingBack() && mode.m_dropAllowed) return;
-    mode.m_drag.m_source = mode.m_drag.m_id = mode.m_drag.m_value = 0;
+void CancelDrag(CGameMode& mode, const ModeMsg&) {
+    if (GetReplayMgr()->IsPlayingBack() && mode.Items().m_dropAllowed) return;
+    mode.Items().m_drag.m_source = mode.Items().m_drag.m_id = mode.Items().m_drag.m_value = 0;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) amount->SetShow(0);
 }
 
@@ -128,10 +130,10 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
     // A location that names no slot has nothing that could refuse the change.
     if (CEquipmentSets::GetEquipSlotsFromLocation(static_cast<uint32_t>(m.a2), slots) != 0 &&
         g_clientContext.EquipmentSets().GetEquippedItem(slots[0]).m_stateFlag) {
-        ChatLineInRed(699);
+        ChatLineInRed(msg_texts::kEquipLockedMsg);
         return;
     }
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
         if (UIWindow* confirm = g_windowMgr.MakeWindow(window_ids::kYourItemWnd))
             confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
@@ -142,7 +144,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
 
 // The trade window, the 2000 ms and the busy state were the message's guards.
 void UseItem(CGameMode& mode, const ModeMsg& m) {
-    if (mode.m_useItemPending || mode.m_dropItemPending || m.a1 == 0) return;
+    if (mode.Items().m_useItemPending || mode.Items().m_dropItemPending || m.a1 == 0) return;
     const InventoryItem item = g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1));
     const CGameActor* player = mode.GetPlayer();
     if (player) {
@@ -151,12 +153,12 @@ void UseItem(CGameMode& mode, const ModeMsg& m) {
             return;
         if (player->m_state == 6 &&
             std::ranges::find(kSeatedItems, item.GetItemId()) != std::end(kSeatedItems)) {
-            ChatLineInRed(663);
+            ChatLineInRed(msg_texts::kItemNotWhileSeatedMsg);
             return;
         }
     }
-    mode.m_useItemPending = 1;
-    mode.m_lastItemActionTime = mode.m_clock();
+    mode.Items().m_useItemPending = 1;
+    mode.Items().m_lastItemActionTime = mode.m_clock();
     PacketBuilder packet(0x0439, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, g_clientContext.PlayerStatus().m_accountId);
@@ -168,7 +170,7 @@ intptr_t MsgTakeOffItem(CGameMode& mode, const ModeMsg& m) {
     if (m.a2 != 0) return 0;
     const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(static_cast<int>(m.a1));
     if (item.m_itemIndex == 0 || item.m_num <= 0) return 0;
-    mode.m_lastTakeOffTime = mode.m_clock();
+    mode.Items().m_lastTakeOffTime = mode.m_clock();
     PacketBuilder packet(0x00AB, 4);
     packet.U16(2, static_cast<uint16_t>(item.m_itemIndex));
     SendRequest(packet);
@@ -177,21 +179,25 @@ intptr_t MsgTakeOffItem(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows ItemRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kDropItem, mode_msgs::kDropItem, &ItemRequest, kItemTimeGuard},
-        {mode_msgs::kReleaseDraggedItem, mode_msgs::kEndDrag, &ItemRequest},
-        {mode_msgs::kEquipItem, mode_msgs::kEquipItem, &ItemRequest, kTradeGuard | kItemTimeGuard},
-        {mode_msgs::kTakeOffItem, mode_msgs::kTakeOffItem, &MsgTakeOffItem, kTradeGuard | kItemTimeGuard},
-        {mode_msgs::kDropDraggedItem, mode_msgs::kDropDraggedItem, &ItemRequest},
-        {mode_msgs::kUseItem, mode_msgs::kUseItem, &ItemRequest, kTradeGuard | kItemTimeGuard},
-        {mode_msgs::kWearAmmunition, mode_msgs::kWearAmmunition, &ItemRequest, kItemTimeGuard},
-        {mode_msgs::kIdentifyItem, mode_msgs::kIdentifyItem, &ItemRequest},
-        {mode_msgs::kUseItemOnOther, mode_msgs::kInsertCard, &ItemRequest},
-        {mode_msgs::kMakeItem, mode_msgs::kMakeItem, &ItemRequest},
-        {mode_msgs::kDragMaterial, mode_msgs::kDragMaterial, &ItemRequest},
-        {mode_msgs::kMakeArrow, mode_msgs::kChooseCartLook, &ItemRequest},
-        {mode_msgs::kRepairItem, mode_msgs::kRepairItem, &ItemRequest},
-        {mode_msgs::kRefineItem, mode_msgs::kRefineItem, &ItemRequest},
-        {mode_msgs::kMakeItemOfKind, mode_msgs::kMakeItemOfKind, &ItemRequest},
-        {mode_msgs::kCollectionRequest, mode_msgs::kCollectionRequest, &ItemRequest}};
+        MsgRow(mode_msgs::kDropItem, &AnswerNothing<&DropItem>, kItemTimeGuard),
+        MsgRow(mode_msgs::kReleaseDraggedItem, &AnswerNothing<&ReleaseDraggedItem>),
+        MsgRow(mode_msgs::kEndDrag, &AnswerNothing<&CancelDrag>),
+        MsgRow(mode_msgs::kEquipItem, &AnswerNothing<&EquipItem>, kTradeGuard | kItemTimeGuard),
+        MsgRow(mode_msgs::kTakeOffItem, &MsgTakeOffItem, kTradeGuard | kItemTimeGuard),
+        MsgRow(mode_msgs::kDropDraggedItem, &DropDraggedItem),
+        MsgRow(mode_msgs::kUseItem, &AnswerNothing<&UseItem>, kTradeGuard | kItemTimeGuard),
+        MsgRow(mode_msgs::kWearAmmunition, &WearAmmunition, kItemTimeGuard),
+        MsgRow(mode_msgs::kIdentifyItem, &SendItemRow),
+        MsgRow(mode_msgs::kUseItemOnOther, &UseItemOnOther),
+        MsgRow(mode_msgs::kInsertCard, &SendItemRow),
+        MsgRow(mode_msgs::kMakeItem, &MakeItem),
+        MsgRow(mode_msgs::kDragMaterial, &DragMaterial),
+        MsgRow(mode_msgs::kMakeArrow, &SendItemRow),
+        MsgRow(mode_msgs::kChooseCartLook, &SendItemRow),
+        MsgRow(mode_msgs::kRepairItem, &RepairItem),
+        MsgRow(mode_msgs::kRefineItem, &SendItemRow),
+        MsgRow(mode_msgs::kMakeItemOfKind, &SendItemRow),
+        MsgRow(mode_msgs::kCollectionRequest, &SendItemRow),
+    };
     return kRows;
 }

@@ -15,6 +15,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "data/tip_list.h"
@@ -23,7 +24,20 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/map_names.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_chat.h"
+#include "game/mode_chat_rooms.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_server_link.h"
 #include "game/mode_state_tables.h"
+#include "game/mode_targeting.h"
+#include "game/mode_trade_and_shop.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/request_sender.h"
 #include "game/screen_counters.h"
 #include "quest/navigation/navi_mgr.h"
@@ -40,7 +54,6 @@ namespace {
 
 constexpr int kGreetingTalkType = 14;
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kWelcomeMsg = 22;
 constexpr uint32_t kWelcomeColour = 0xFFE6E6;
 constexpr int kReplayRecordMsg = 123;
 constexpr uint16_t kMapReadyRequest = 0x007D;
@@ -110,16 +123,16 @@ void LaunchMapAmbientEffects(const std::string& name) {
 
 void CGameMode::ApplyMapSettings() {
     RemoveBalloonText();
-    m_nameRecords.clear();
-    m_actorCells.Clear();
-    m_pickRequests.clear();
-    m_nameRequestTimes.clear();
-    m_menuCommands.clear();
-    m_partyMarks.clear();
-    m_trackedMarks.clear();
-    m_pendingEmblemGuilds.clear();
-    m_questIcons.clear();
-    m_skillUnitIds.clear();
+    Names().m_nameRecords.clear();
+    InView().m_actorCells.Clear();
+    Items().m_pickRequests.clear();
+    Names().m_nameRequestTimes.clear();
+    Menus().m_menuCommands.clear();
+    Marks().m_partyMarks.clear();
+    Marks().m_trackedMarks.clear();
+    Names().m_pendingEmblemGuilds.clear();
+    Marks().m_questIcons.clear();
+    InView().m_skillUnitIds.clear();
 
     g_snapMgr.Clear();
     g_windowMgr.RemoveGameWindows();
@@ -145,7 +158,7 @@ void CGameMode::ApplyMapSettings() {
             SendMsg(mode_msgs::kFriendList, 0, 0, 0, 0);
         }
         g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
-        g_windowMgr.SendText(kMgrChatLine, GetMsgStr(kWelcomeMsg), kWelcomeColour, 0, 0);
+        g_windowMgr.SendText(kMgrChatLine, GetMsgStr(msg_texts::kWelcomeMsg), kWelcomeColour, 0, 0);
     }
     g_clientContext.StateResets().ClearMapLists();
     ShowTipOfTheDayOnce();
@@ -157,8 +170,8 @@ void CGameMode::ApplyMapSettings() {
     g_windowMgr.FocusChatEdit();
     ApplyReplayWindows();
     g_naviMgrObject.Object().ResumeNavigation();
-    m_broadcastBalloon = nullptr;
-    m_broadcastBalloonTime = 0;
+    Balloons().m_broadcastBalloon = nullptr;
+    Balloons().m_broadcastBalloonTime = 0;
 }
 
 void CGameMode::MakeStandardWindows() {
@@ -177,41 +190,44 @@ void CGameMode::MakeStandardWindows() {
 void CGameMode::ResetMapMembers() {
     const uint32_t now = m_clock();
     m_cursorOffsetX = m_cursorOffsetY = 0;
-    m_lastWalkClickTime = 0;
-    m_prevMouseX = m_dragStartX = g_mouse.m_x;
-    m_prevMouseY = m_dragStartY = g_mouse.m_y;
-    m_walkBlocked = m_uiBusyA = m_uiBusyB = 0;
-    m_hoverNameBalloon = m_targetNameBalloon = nullptr;
-    m_questProgressBalloon = m_targetModeTitle = m_targetModeHint = m_stateIconTooltip = nullptr;
-    m_playerGauge = nullptr;
-    m_tooltipIconId = -1;
-    m_hoverBalloonActorId = 0;
-    m_hoverBalloonW = m_hoverBalloonH = 0;
-    m_hoverBalloonPlaced = m_targetBalloonPlaced = 1;
+    Walk().m_lastWalkClickTime = 0;
+    Walk().m_prevMouseX = Walk().m_dragStartX = g_mouse.m_x;
+    Walk().m_prevMouseY = Walk().m_dragStartY = g_mouse.m_y;
+    Walk().m_walkBlocked = Menus().m_uiBusyA = Menus().m_uiBusyB = 0;
+    Balloons().m_hoverNameBalloon = Balloons().m_targetNameBalloon = nullptr;
+    Balloons().m_questProgressBalloon = Targeting().m_targetModeTitle = Targeting().m_targetModeHint =
+        Balloons().m_stateIconTooltip = nullptr;
+    Balloons().m_playerGauge = nullptr;
+    Balloons().m_tooltipIconId = -1;
+    Balloons().m_hoverBalloonActorId = 0;
+    Balloons().m_hoverBalloonW = Balloons().m_hoverBalloonH = 0;
+    Balloons().m_hoverBalloonPlaced = Balloons().m_targetBalloonPlaced = 1;
     ResetDragRecord(*this);
-    m_menuActorId = m_hoverActorId = m_targetActorId = m_lastClickedActorId = 0;
-    m_walkRepeatAllowed = 1;
-    m_ignoreRequested = m_chatJoinPending = m_tradeAddPending = m_skillUpPending = 0;
-    m_lastTradeAmount = 0;
-    m_lastItemActionTime = m_lastTakeOffTime = now - kItemActionDelayMs;
-    m_useItemPending = m_dropItemPending = m_statusRequestPending = 0;
-    m_chatRepeatCount = 0;
-    m_lastChatText.clear();
-    m_cardItemIndex = 0;
-    m_illustPosition = -1;
-    m_targetMode = 0;
-    m_targetSkillId = 0;
-    m_targetModeTitleId = -1;
-    m_nameBalloonStyle = 0;
+    Menus().m_menuActorId = Targeting().m_hoverActorId = Targeting().m_targetActorId =
+        Targeting().m_lastClickedActorId = 0;
+    Walk().m_walkRepeatAllowed = 1;
+    Chat().m_ignoreRequested = ChatRooms().m_chatJoinPending = Trade().m_tradeAddPending =
+        Raises().m_skillUpPending = 0;
+    Trade().m_lastTradeAmount = 0;
+    Items().m_lastItemActionTime = Items().m_lastTakeOffTime = now - kItemActionDelayMs;
+    Items().m_useItemPending = Items().m_dropItemPending = Raises().m_statusRequestPending = 0;
+    Chat().m_chatRepeatCount = 0;
+    Chat().m_lastChatText.clear();
+    Items().m_cardItemIndex = 0;
+    Marks().m_illustPosition = -1;
+    Targeting().m_targetMode = 0;
+    Targeting().m_targetSkillId = 0;
+    Targeting().m_targetModeTitleId = -1;
+    Balloons().m_nameBalloonStyle = 0;
     LoadNameBalloonPos(*this);
     g_mouse.ClearButtons();
-    m_keepAliveAnswered = 1;
-    m_emotionLock = 0;
-    m_keepAliveTime = m_lastEmotionTime = m_walkBlockTime = m_lastEmblemRequestTime =
-        m_lastWindowRefreshTime = m_questBalloonTime = m_lastShoutTime = m_lastChatJoinTime = m_shopOpenTime =
-            now;
-    std::memset(m_pendingStatRaises, 0, sizeof m_pendingStatRaises);
-    m_wheelCount = m_wheelCountMax = 0;
+    Link().m_keepAliveAnswered = 1;
+    Chat().m_emotionLock = 0;
+    Link().m_keepAliveTime = Chat().m_lastEmotionTime = Walk().m_walkBlockTime =
+        Names().m_lastEmblemRequestTime = Link().m_lastWindowRefreshTime = Balloons().m_questBalloonTime =
+            Chat().m_lastShoutTime = ChatRooms().m_lastChatJoinTime = Trade().m_shopOpenTime = now;
+    std::memset(Raises().m_pendingStatRaises, 0, sizeof Raises().m_pendingStatRaises);
+    Targeting().m_wheelCount = Targeting().m_wheelCountMax = 0;
 }
 
 // Once per process and never in a played-back recording.

@@ -13,6 +13,8 @@
 #include "context/resource_names.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_music.h"
 #include "game/mode_state_tables.h"
 #include "platform/registry.h"
 #include "world/view.h"
@@ -26,8 +28,8 @@ constexpr int32_t kSoundFar = 250, kSoundNear = 40;
 }  // namespace
 
 void PlayMapBgm(CGameMode& mode) {
-    mode.m_bgmName = g_clientContext.ResourceNames().GetMapBgm(mode.m_mapName);
-    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(mode.m_bgmName, 0);
+    mode.Music().m_bgmName = g_clientContext.ResourceNames().GetMapBgm(mode.m_mapName);
+    if (g_clientContext.GameOptionFlags().m_isBgmOn) PlayBgm(mode.Music().m_bgmName, 0);
     SetSoundRoomType(0);
 }
 
@@ -35,7 +37,7 @@ void PlayMapBgm(CGameMode& mode) {
 // the scene objects' sound player.
 void PlayRepeatingSounds(CGameMode& mode) {
     const uint32_t now = mode.m_clock();
-    for (RepeatingSound& sound : mode.m_repeatingSounds) {
+    for (RepeatingSound& sound : mode.Music().m_repeatingSounds) {
         if (now < sound.nextTime) continue;
         if (sound.actorId == 0) {
             g_actorSeams.playWave(sound.name.c_str(), {0, 0, 0}, kSoundFar, kSoundNear, 1.0f);
@@ -51,9 +53,11 @@ void PlayRepeatingSounds(CGameMode& mode) {
 
 void RepeatEmblemRequests(CGameMode& mode) {
     const uint32_t now = mode.m_clock();
-    if (mode.m_pendingEmblemGuilds.empty() || now - mode.m_lastEmblemRequestTime <= kEmblemRetryMs) return;
-    mode.SendMsg(mode_msgs::kRequestEmblem, mode.m_pendingEmblemGuilds.front(), 0, 0, 0);
-    mode.m_lastEmblemRequestTime = now;
+    if (mode.Names().m_pendingEmblemGuilds.empty() ||
+        now - mode.Names().m_lastEmblemRequestTime <= kEmblemRetryMs)
+        return;
+    mode.SendMsg(mode_msgs::kRequestEmblem, mode.Names().m_pendingEmblemGuilds.front(), 0, 0, 0);
+    mode.Names().m_lastEmblemRequestTime = now;
 }
 
 void ResetWorldForMapChange(CGameMode& mode) {

@@ -9,6 +9,7 @@
 #include "context/view_fog_tables.h"
 #include "game/fixed_view.h"
 #include "game/game_mode.h"
+#include "game/mode_walk_and_camera.h"
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "world/camera_settings.h"
@@ -35,18 +36,18 @@ void CGameMode::InitViewForMap() {
     if (const CGameActor* player = GetPlayer()) view.m_targetLookAt = view.m_lookAt = player->m_pos;
     int found = 0;
     const std::vector<std::string> row = g_clientContext.ViewFogTables().GetViewPointRow(m_mapName, found);
-    m_hasFixedView = found != 0 && row.size() >= kFixedViewValues;
-    if (m_hasFixedView)
-        for (size_t i = 0; i < kFixedViewValues; ++i) m_fixedView[i] = FixedViewValue(row[i]);
+    Walk().m_hasFixedView = found != 0 && row.size() >= kFixedViewValues;
+    if (Walk().m_hasFixedView)
+        for (size_t i = 0; i < kFixedViewValues; ++i) Walk().m_fixedView[i] = FixedViewValue(row[i]);
 
     CameraSettings& camera = g_cameraSettingsObject.Object();
-    m_isOutdoor = !g_clientContext.ResourceNames().IsIndoorMap(m_mapName);
+    Walk().m_isOutdoor = !g_clientContext.ResourceNames().IsIndoorMap(m_mapName);
     float halfWidth = kOutdoorLatitudeHalfWidth, maxDistance = camera.m_outdoorMaxDistance;
-    if (m_isOutdoor) {
+    if (Walk().m_isOutdoor) {
         camera.currentLatitude = camera.m_outdoorLatitude;
         camera.currentDistance = camera.m_outdoorDistance;
     } else {
-        view.m_targetLongitude = view.m_longitude = m_indoorLongitude = kIndoorLongitude;
+        view.m_targetLongitude = view.m_longitude = Walk().m_indoorLongitude = kIndoorLongitude;
         camera.currentLatitude = camera.m_indoorLatitude;
         camera.currentDistance = camera.m_indoorDistance;
         halfWidth = kIndoorLatitudeHalfWidth;
@@ -55,10 +56,10 @@ void CGameMode::InitViewForMap() {
     camera.currentLatitude =
         std::clamp(camera.currentLatitude, kLatitudeCentre - halfWidth, halfWidth + kLatitudeCentre);
     camera.currentDistance = std::clamp(camera.currentDistance, camera.m_minDistance, maxDistance);
-    if (m_hasFixedView) {
-        camera.currentDistance = m_fixedView[kStartDistance];
-        view.m_targetLongitude = view.m_longitude = m_fixedView[kStartLongitude];
-        camera.currentLatitude = m_fixedView[kStartLatitude];
+    if (Walk().m_hasFixedView) {
+        camera.currentDistance = Walk().m_fixedView[kStartDistance];
+        view.m_targetLongitude = view.m_longitude = Walk().m_fixedView[kStartLongitude];
+        camera.currentLatitude = Walk().m_fixedView[kStartLatitude];
     }
     view.m_targetLatitude = view.m_latitude = camera.currentLatitude;
     view.m_targetDistance = view.m_distance = camera.currentDistance;

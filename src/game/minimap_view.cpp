@@ -11,6 +11,7 @@
 #include "game/cell_coordinates.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/mode_map_marks.h"
 #include "game/mode_state_tables.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
@@ -62,8 +63,8 @@ void DrawMiniMapMarks(CGameMode& mode) {
                      g_textureCache.GetTexture(mode.m_miniMapPath), w.left, w.top, w.right, w.bottom);
 
     mode.DrawMiniMapMark({view, cx, cy, 5, "유저인터페이스\\map\\map_arrow.bmp", kArrowKind, 0xFFFFFFFF, 0});
-    if (mode.m_bossMarkShown)
-        mode.DrawMiniMapMark({view, mode.m_bossMarkX, mode.m_bossMarkY, 6,
+    if (mode.Marks().m_bossMarkShown)
+        mode.DrawMiniMapMark({view, mode.Marks().m_bossMarkX, mode.Marks().m_bossMarkY, 6,
                               "유저인터페이스\\map\\bossmonster.bmp", kBossKind, 0, 1});
     if (g_gameFrameStateObject.Object().townMarksShown)
         if (CTownInfoMgr* towns = CTownInfoMgr::GetInstance())

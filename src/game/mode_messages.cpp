@@ -8,17 +8,19 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_file_rows.h"
 #include "game/request_feedback.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kTradeOpenMsg = 1699, kOutfitMsg = 1886, kLongNameMsg = 531;
 constexpr uint32_t kItemRequestGapMs = 2000;
 constexpr size_t kMaxNameLength = 23;
 constexpr int kNoMannerServer = 3;
@@ -77,25 +79,26 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     const ModeMsgTable::Entry* row = RowOf(m.msg);
     const int guards = row ? row->guards : kNoGuard;
     if ((guards & kTradeGuard) && g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
-        ChatLineInRed(kTradeOpenMsg, 0);
+        ChatLineInRed(msg_texts::kTradeOpenMsg, 0);
         return false;
     }
     if (guards & kItemTimeGuard) {
         // Taking off keeps a clock of its own.
-        const uint32_t last = m.msg == mode_msgs::kTakeOffItem ? m_lastTakeOffTime : m_lastItemActionTime;
-        if (m_clock() - last < kItemRequestGapMs || m_uiBusyB) return false;
+        const uint32_t last =
+            m.msg == mode_msgs::kTakeOffItem ? Items().m_lastTakeOffTime : Items().m_lastItemActionTime;
+        if (m_clock() - last < kItemRequestGapMs || Menus().m_uiBusyB) return false;
     }
     uint32_t skill = 0;
     int chatKind = 0;
     if ((guards & kOutfitGuard) && OutfitTestedSkill(m, skill, chatKind) && !IsCompanionSkill(skill)) {
         const CGameActor* player = GetPlayer();
         if (player && player->m_altOutfit) {
-            ChatLineInRed(kOutfitMsg, chatKind);
+            ChatLineInRed(msg_texts::kOutfitMsg, chatKind);
             return false;
         }
     }
     if ((guards & kNameGuard) && m.a1 && std::strlen(reinterpret_cast<const char*>(m.a1)) > kMaxNameLength) {
-        ModalBoxOf(kLongNameMsg);
+        ModalBoxOf(msg_texts::kLongNameMsg);
         return false;
     }
     return !((guards & kMannerGuard) && g_serviceSettings.serverType == kNoMannerServer);

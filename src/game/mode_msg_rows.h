@@ -28,6 +28,14 @@ struct ModeMsgRow {
     int guards = kNoGuard;
 };
 using ModeMsgRows = std::span<const ModeMsgRow>;
+// The row of one message.
+constexpr ModeMsgRow MsgRow(int msg, ModeMsgOp op, int guards = kNoGuard) { return {msg, msg, op, guards}; }
+// The operation of a step that answers nothing: the message answers 0.
+template <void (*kStep)(CGameMode&, const ModeMsg&)>
+intptr_t AnswerNothing(CGameMode& mode, const ModeMsg& m) {
+    kStep(mode, m);
+    return 0;
+}
 
 // Files' rows joined, message n at index n - 1: a lookup is one step. A message beyond the table or
 // in two rows is a fault of the tables, thrown as std::logic_error when the table is built.

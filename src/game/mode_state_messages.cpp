@@ -14,8 +14,17 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_music.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/player_actions.h"
 #include "net/connection.h"
 #include "ui/controls/gauge.h"
@@ -24,7 +33,6 @@
 
 namespace {
 
-constexpr int kConnectionLostMsg = 2;
 constexpr int kStayAnswer = 228;
 constexpr int kMenuWhisper = 11, kMenuWhisperRequest = 21;
 constexpr uint32_t kGuildMarkColour = 0xFFFFA6D2;
@@ -37,10 +45,11 @@ float FloatBits(intptr_t value) { return std::bit_cast<float>(static_cast<uint32
 }  // namespace
 
 intptr_t MsgConnectionLost(CGameMode& mode, const ModeMsg&) {
-    mode.m_walkBlocked = 1;
-    mode.m_walkBlockTime = mode.m_clock();
+    mode.Walk().m_walkBlocked = 1;
+    mode.Walk().m_walkBlockTime = mode.m_clock();
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) != kStayAnswer)
+    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kConnectionLostMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+        kStayAnswer)
         mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
     return 0;
 }
@@ -59,26 +68,26 @@ intptr_t MsgHideMousePointer(CGameMode& mode, const ModeMsg& m) {
 intptr_t MsgMapName(CGameMode& mode, const ModeMsg&) { return reinterpret_cast<intptr_t>(mode.m_mapName); }
 
 intptr_t MsgSetActorCell(CGameMode& mode, const ModeMsg& m) {
-    mode.m_actorCells.Set(static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a2),
-                          static_cast<uint32_t>(m.a3));
+    mode.InView().m_actorCells.Set(static_cast<uint32_t>(m.a1), static_cast<uint32_t>(m.a2),
+                                   static_cast<uint32_t>(m.a3));
     return 0;
 }
 
 intptr_t MsgRemoveActorCell(CGameMode& mode, const ModeMsg& m) {
-    mode.m_actorCells.Remove(static_cast<uint32_t>(m.a1));
+    mode.InView().m_actorCells.Remove(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
 intptr_t MsgAttackLock(CGameMode& mode, const ModeMsg& m) {
     mode.m_attackLock = static_cast<int32_t>(m.a1);
-    if (m.a1 == 0) mode.m_hoverActorId = mode.m_targetActorId = 0;
+    if (m.a1 == 0) mode.Targeting().m_hoverActorId = mode.Targeting().m_targetActorId = 0;
     return 0;
 }
 
 intptr_t MsgTogglePlayerGauge(CGameMode& mode, const ModeMsg&) {
-    if (mode.m_playerGauge) {
-        g_windowMgr.RemoveWindow(mode.m_playerGauge);
-        mode.m_playerGauge = nullptr;
+    if (mode.Balloons().m_playerGauge) {
+        g_windowMgr.RemoveWindow(mode.Balloons().m_playerGauge);
+        mode.Balloons().m_playerGauge = nullptr;
         return 0;
     }
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
@@ -92,64 +101,64 @@ intptr_t MsgTogglePlayerGauge(CGameMode& mode, const ModeMsg&) {
     gauge->Move(x - 30,
                 y + static_cast<int>(static_cast<float>(g_windowMgr.GetScreenHeight() * 12 / 480) * scale));
     g_windowMgr.AddWindowFront(gauge);
-    mode.m_playerGauge = gauge;
+    mode.Balloons().m_playerGauge = gauge;
     return 0;
 }
 
 intptr_t MsgSetPartyMark(CGameMode& mode, const ModeMsg& m) {
     const auto id = static_cast<uint32_t>(m.a1);
-    mode.m_partyMarks[id] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
-                             g_clientContext.PartyFriends().GetPartyMember(id).colour};
+    mode.Marks().m_partyMarks[id] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
+                                     g_clientContext.PartyFriends().GetPartyMember(id).colour};
     return 0;
 }
 
 intptr_t MsgRemovePartyMark(CGameMode& mode, const ModeMsg& m) {
-    mode.m_partyMarks.erase(static_cast<uint32_t>(m.a1));
+    mode.Marks().m_partyMarks.erase(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
 intptr_t MsgClearPartyMarks(CGameMode& mode, const ModeMsg&) {
-    mode.m_partyMarks.clear();
+    mode.Marks().m_partyMarks.clear();
     return 0;
 }
 
 intptr_t MsgSetGuildMark(CGameMode& mode, const ModeMsg& m) {
-    mode.m_guildMarks[static_cast<uint32_t>(m.a1)] = {static_cast<int32_t>(m.a2), static_cast<int32_t>(m.a3),
-                                                      kGuildMarkColour};
+    mode.Marks().m_guildMarks[static_cast<uint32_t>(m.a1)] = {static_cast<int32_t>(m.a2),
+                                                              static_cast<int32_t>(m.a3), kGuildMarkColour};
     return 0;
 }
 
 intptr_t MsgRemoveGuildMark(CGameMode& mode, const ModeMsg& m) {
-    mode.m_guildMarks.erase(static_cast<uint32_t>(m.a1));
+    mode.Marks().m_guildMarks.erase(static_cast<uint32_t>(m.a1));
     return 0;
 }
 
 intptr_t MsgClearGuildMarks(CGameMode& mode, const ModeMsg&) {
-    mode.m_guildMarks.clear();
+    mode.Marks().m_guildMarks.clear();
     return 0;
 }
 
 intptr_t MsgBgmSwitch(CGameMode& mode, const ModeMsg&) {
     if (g_clientContext.GameOptionFlags().m_isBgmOn)
-        PlayBgm(mode.m_bgmName, 0);
+        PlayBgm(mode.Music().m_bgmName, 0);
     else
         StopBgm();
     return 0;
 }
 
 intptr_t MsgShowIllustration(CGameMode& mode, const ModeMsg& m) {
-    mode.m_illustPosition = static_cast<int32_t>(m.a2);
-    mode.m_illustName = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-    if (mode.m_illustName.find(".bmp") == std::string::npos &&
-        mode.m_illustName.find(".BMP") == std::string::npos)
-        mode.m_illustName += ".bmp";
+    mode.Marks().m_illustPosition = static_cast<int32_t>(m.a2);
+    mode.Marks().m_illustName = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    if (mode.Marks().m_illustName.find(".bmp") == std::string::npos &&
+        mode.Marks().m_illustName.find(".BMP") == std::string::npos)
+        mode.Marks().m_illustName += ".bmp";
     g_windowMgr.MakeWindow(window_ids::kIllustWnd);
     return 0;
 }
 
 intptr_t MsgWhisperMenu(CGameMode& mode, const ModeMsg& m) {
-    mode.m_menuText = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-    mode.m_menuCommands = {kMenuWhisper, kMenuWhisperRequest};
+    mode.Menus().m_menuText = m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
+    mode.Menus().m_menuCommands = {kMenuWhisper, kMenuWhisperRequest};
     return 0;
 }
 
@@ -165,7 +174,7 @@ intptr_t MsgShakeAmplitude(CGameMode& mode, const ModeMsg& m) {
 }
 
 intptr_t MsgRememberEmblemRequest(CGameMode& mode, const ModeMsg& m) {
-    mode.m_pendingEmblemGuilds.push_back(static_cast<uint32_t>(m.a1));
+    mode.Names().m_pendingEmblemGuilds.push_back(static_cast<uint32_t>(m.a1));
     return 0;
 }
 

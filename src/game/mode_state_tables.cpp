@@ -11,6 +11,11 @@
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/ground_pick.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_server_link.h"
 #include "game/mode_state_tables.h"
 #include "game/request_sender.h"
 #include "math/picking.h"
@@ -39,12 +44,12 @@ void CreateTargetMarker(CGameMode& mode) {
 }
 
 void DrawMiniMapIcons(CGameMode& mode, const float* view) {
-    for (const auto& [id, mark] : mode.m_partyMarks)
+    for (const auto& [id, mark] : mode.Marks().m_partyMarks)
         mode.DrawMiniMapMark({view, mark.x, mark.y, 2, {}, kPartyMarkKind, mark.colour, 0});
-    for (const auto& [id, mark] : mode.m_guildMarks)
-        if (!mode.m_partyMarks.contains(id))
+    for (const auto& [id, mark] : mode.Marks().m_guildMarks)
+        if (!mode.Marks().m_partyMarks.contains(id))
             mode.DrawMiniMapMark({view, mark.x, mark.y, 2, {}, kGuildMarkKind, mark.colour, 0});
-    for (const auto& [id, icon] : mode.m_questIcons)
+    for (const auto& [id, icon] : mode.Marks().m_questIcons)
         if (icon.iconNumber != 0)
             mode.DrawMiniMapMark(
                 {view, icon.x, icon.y, 4,
@@ -53,60 +58,63 @@ void DrawMiniMapIcons(CGameMode& mode, const float* view) {
 }
 
 void DrawTrackedMarks(CGameMode& mode, const float* view) {
-    if (mode.m_trackedMarks.empty()) return;
+    if (mode.Marks().m_trackedMarks.empty()) return;
     const uint32_t now = mode.m_clock();
-    std::erase_if(mode.m_trackedMarks, [now](const auto& entry) {
+    std::erase_if(mode.Marks().m_trackedMarks, [now](const auto& entry) {
         return entry.second.type == 0 && now - entry.second.time > kTrackedMarkLifeMs;
     });
     // Shown in the first half of every second of their age: they blink.
-    for (const auto& [id, mark] : mode.m_trackedMarks)
+    for (const auto& [id, mark] : mode.Marks().m_trackedMarks)
         if ((now - mark.time) % 1000 < 500)
             mode.DrawMiniMapMark({view, mark.x, mark.y, 1, {}, kCrossKind, mark.colour, 0});
 }
 
-void RemoveTrackedMark(CGameMode& mode, uint8_t id) { mode.m_trackedMarks.erase(id); }
+void RemoveTrackedMark(CGameMode& mode, uint8_t id) { mode.Marks().m_trackedMarks.erase(id); }
 
-void AddPickRequest(CGameMode& mode, uint32_t itemId) { mode.m_pickRequests.push_back(itemId); }
+void AddPickRequest(CGameMode& mode, uint32_t itemId) { mode.Items().m_pickRequests.push_back(itemId); }
 
 void RemovePickRequest(CGameMode& mode, uint32_t itemId) {
-    const auto found = std::find(mode.m_pickRequests.begin(), mode.m_pickRequests.end(), itemId);
-    if (found != mode.m_pickRequests.end()) mode.m_pickRequests.erase(found);
+    const auto found =
+        std::find(mode.Items().m_pickRequests.begin(), mode.Items().m_pickRequests.end(), itemId);
+    if (found != mode.Items().m_pickRequests.end()) mode.Items().m_pickRequests.erase(found);
 }
 
 uint32_t GetNameRequestAge(const CGameMode& mode, uint32_t id) {
-    return AgeIn(mode.m_nameRequestTimes, id, mode.m_clock());
+    return AgeIn(mode.Names().m_nameRequestTimes, id, mode.m_clock());
 }
 
 uint32_t GetMemberNameRequestAge(const CGameMode& mode, uint32_t id) {
-    return AgeIn(mode.m_memberNameRequestTimes, id, mode.m_clock());
+    return AgeIn(mode.Names().m_memberNameRequestTimes, id, mode.m_clock());
 }
 
-void ForgetNameRequest(CGameMode& mode, uint32_t id) { mode.m_nameRequestTimes.erase(id); }
-void ForgetMemberNameRequest(CGameMode& mode, uint32_t id) { mode.m_memberNameRequestTimes.erase(id); }
+void ForgetNameRequest(CGameMode& mode, uint32_t id) { mode.Names().m_nameRequestTimes.erase(id); }
+void ForgetMemberNameRequest(CGameMode& mode, uint32_t id) {
+    mode.Names().m_memberNameRequestTimes.erase(id);
+}
 
 void ShowPendingOnlineNotice(CGameMode& mode, uint32_t characterId, const std::string& name) {
-    const auto found = mode.m_pendingOnlineNotices.find(characterId);
-    if (found == mode.m_pendingOnlineNotices.end()) return;
+    const auto found = mode.Names().m_pendingOnlineNotices.find(characterId);
+    if (found == mode.Names().m_pendingOnlineNotices.end()) return;
     const int32_t online = found->second;
-    mode.m_pendingOnlineNotices.erase(found);
+    mode.Names().m_pendingOnlineNotices.erase(found);
     mode.SendText(mode_msgs::kOnlineNotice, name.c_str(), online, 0, 0);
 }
 
 uint32_t FindActorIdByName(const CGameMode& mode, const std::string& name) {
-    for (const auto& [id, actorName] : mode.m_actorNames)
+    for (const auto& [id, actorName] : mode.Names().m_actorNames)
         if (actorName == name) return id;
     return 0;
 }
 
 bool IsCellOccupied(const CGameMode& mode, uint32_t x, uint32_t y) {
-    return mode.m_actorCells.IsOccupied(x, y);
+    return mode.InView().m_actorCells.IsOccupied(x, y);
 }
 
 void SendKeepAlive(CGameMode& mode, uint8_t force) {
     const uint32_t now = mode.m_clock();
-    if (!force && now - mode.m_keepAliveTime <= kKeepAliveGapMs) return;
-    mode.m_keepAliveAnswered = 0;
-    mode.m_keepAliveTime = now;
+    if (!force && now - mode.Link().m_keepAliveTime <= kKeepAliveGapMs) return;
+    mode.Link().m_keepAliveAnswered = 0;
+    mode.Link().m_keepAliveTime = now;
     PacketBuilder packet(kKeepAliveRequest, 6);
     packet.U32(2, now);
     SendRequest(packet);

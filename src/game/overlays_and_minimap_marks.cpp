@@ -12,12 +12,15 @@
 #include "context/small_queries.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
 #include "game/actors_by_job.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_targeting.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "replay/replay_mgr.h"
 #include "res/action_res.h"
@@ -30,8 +33,8 @@
 namespace {
 
 constexpr uint32_t kTargetTitleColour = 0x32FF32, kQuestProgressColour = 0x00FFFF;
-constexpr int kTargetTitleWrap = 35, kQuestProgressWrap = 72, kTargetHintText = 234;
-constexpr int kHoursText = 1697, kMinutesText = 1807, kSecondsText = 1808, kQuestDoneText = 2030;
+constexpr int kTargetTitleWrap = 35, kQuestProgressWrap = 72;
+constexpr int kHoursText = 1697, kMinutesText = 1807, kSecondsText = 1808;
 constexpr uint32_t kUnlimitedStatusEnd = 999999;
 constexpr int kArrowStateIcon = 695;
 constexpr uint32_t kArrowLineColour = 0xFABEBE;
@@ -95,12 +98,12 @@ void KeepOrDropNameBalloon(CGameMode& mode, UINameBalloonText*& balloon, int32_t
     }
     placed = 1;
     CGameActor* player = mode.GetPlayer();
-    if (player && mode.m_hoverBalloonActorId == player->m_gid)
+    if (player && mode.Balloons().m_hoverBalloonActorId == player->m_gid)
         PlaceNameBalloon(mode, balloon, player);
-    else if (CGameActor* actor = mode.FindActor(mode.m_hoverBalloonActorId))
+    else if (CGameActor* actor = mode.FindActor(mode.Balloons().m_hoverBalloonActorId))
         PlaceNameBalloon(mode, balloon, actor);
     else
-        PlaceNameBalloon(mode, balloon, mode.FindGroundItem(mode.m_hoverBalloonActorId));
+        PlaceNameBalloon(mode, balloon, mode.FindGroundItem(mode.Balloons().m_hoverBalloonActorId));
 }
 
 // The hunt entry's text in the top balloon, placed and coloured; the balloon goes 5000 ms later.
@@ -114,7 +117,7 @@ UITransBalloonText* ShowQuestHunt(CGameMode& mode, UITransBalloonText*& slot, ui
     const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);
     char text[160];
     if (quest.huntCounts[i] == quest.huntRequired[i])
-        std::snprintf(text, sizeof text, "%s [ %s ]", name.c_str(), GetMsgStr(kQuestDoneText));
+        std::snprintf(text, sizeof text, "%s [ %s ]", name.c_str(), GetMsgStr(msg_texts::kDoneText));
     else
         std::snprintf(text, sizeof text, "%s [ %d / %d ]", name.c_str(), quest.huntCounts[i],
                       quest.huntRequired[i]);
@@ -127,32 +130,35 @@ UITransBalloonText* ShowQuestHunt(CGameMode& mode, UITransBalloonText*& slot, ui
 }  // namespace
 
 void UpdateOverlays(CGameMode& mode) {
-    KeepOrDropNameBalloon(mode, mode.m_hoverNameBalloon, mode.m_hoverBalloonPlaced);
-    KeepOrDropNameBalloon(mode, mode.m_targetNameBalloon, mode.m_targetBalloonPlaced);
+    KeepOrDropNameBalloon(mode, mode.Balloons().m_hoverNameBalloon, mode.Balloons().m_hoverBalloonPlaced);
+    KeepOrDropNameBalloon(mode, mode.Balloons().m_targetNameBalloon, mode.Balloons().m_targetBalloonPlaced);
     ExpireProgressBalloon(mode);
     ExpireNoticeBalloon(mode);
-    if (mode.m_targetMode == 0) {
-        RemoveOverlay(mode.m_targetModeTitle);
-        RemoveOverlay(mode.m_targetModeHint);
+    if (mode.Targeting().m_targetMode == 0) {
+        RemoveOverlay(mode.Targeting().m_targetModeTitle);
+        RemoveOverlay(mode.Targeting().m_targetModeHint);
         return;
     }
     const int h = g_windowMgr.GetScreenHeight();
-    const bool made = MakeTitle(mode.m_targetModeTitle) != nullptr;
-    if (made || static_cast<int32_t>(mode.m_targetSkillId) != mode.m_targetModeTitleId) {
-        mode.m_targetModeTitleId = static_cast<int32_t>(mode.m_targetSkillId);
-        SetTitle(*mode.m_targetModeTitle, TargetTitleText(mode.m_targetSkillId), h * 46 / 480);
+    const bool made = MakeTitle(mode.Targeting().m_targetModeTitle) != nullptr;
+    if (made ||
+        static_cast<int32_t>(mode.Targeting().m_targetSkillId) != mode.Targeting().m_targetModeTitleId) {
+        mode.Targeting().m_targetModeTitleId = static_cast<int32_t>(mode.Targeting().m_targetSkillId);
+        SetTitle(*mode.Targeting().m_targetModeTitle, TargetTitleText(mode.Targeting().m_targetSkillId),
+                 h * 46 / 480);
     }
-    if (MakeTitle(mode.m_targetModeHint))
-        SetTitle(*mode.m_targetModeHint, GetMsgStr(kTargetHintText), h * 400 / 480);
+    if (MakeTitle(mode.Targeting().m_targetModeHint))
+        SetTitle(*mode.Targeting().m_targetModeHint, GetMsgStr(msg_texts::kTargetHintText), h * 400 / 480);
 }
 
 void ShowQuestProgressBalloon(CGameMode& mode, const QuestListEntry& quest, int entry) {
-    ShowQuestHunt(mode, mode.m_questProgressBalloon, mode.m_questBalloonTime, quest, entry);
+    ShowQuestHunt(mode, mode.Balloons().m_questProgressBalloon, mode.Balloons().m_questBalloonTime, quest,
+                  entry);
 }
 
 void ShowQuestHuntProgress(CGameMode& mode, const QuestListEntry& quest, int slot) {
-    if (UITransBalloonText* balloon =
-            ShowQuestHunt(mode, mode.m_broadcastBalloon, mode.m_broadcastBalloonTime, quest, slot))
+    if (UITransBalloonText* balloon = ShowQuestHunt(mode, mode.Balloons().m_broadcastBalloon,
+                                                    mode.Balloons().m_broadcastBalloonTime, quest, slot))
         balloon->m_fontColor2 = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "app/mouse_input.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/mouse_buttons.h"
 #include "platform/window.h"
 
@@ -28,7 +29,7 @@ inline bool IsAltDown() { return IsGameKeyDown(platform::VK_MENU); }
 inline bool IsPrimaryHeld() { return PrimaryButtonState() == MOUSE_HELD; }
 inline bool IsPrimaryUp() { return PrimaryButtonState() == MOUSE_NONE; }
 inline bool HasCursorMoved(const CGameMode& mode) {
-    return g_mouse.m_x != mode.m_prevMouseX || g_mouse.m_y != mode.m_prevMouseY;
+    return g_mouse.m_x != mode.Walk().m_prevMouseX || g_mouse.m_y != mode.Walk().m_prevMouseY;
 }
 
 }  // namespace pick

@@ -7,6 +7,8 @@
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "game/companion_orders.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/pick_cursor.h"
 #include "game/pick_rules.h"
 #include "game/picking_and_click_actions.h"
@@ -43,24 +45,24 @@ void SendNpcContact(uint32_t npcId) {
 int HeldGives2(int r) { return PrimaryButtonState() == MOUSE_HELD ? 2 : r; }
 
 int CompanionCursor(CGameMode& mode, const PickInfo& pick, const BattleRules& rules, CGameActor* actor) {
-    const bool targeting = IsTargeting(mode.m_targetMode);
+    const bool targeting = IsTargeting(mode.Targeting().m_targetMode);
     const bool alive = IsAlive(actor);
     const CIdClasses& ids = g_clientContext.IdClasses();
     if (IsHomunculusJob(pick.job)) {
         mode.SetCursor(kNormal);
         const bool own = ids.IsMyHomunId(static_cast<int>(pick.id));
-        if (mode.m_targetSkillId != kCompanionSkill && !(rules.AnyBattle() && !own)) return 0;
+        if (mode.Targeting().m_targetSkillId != kCompanionSkill && !(rules.AnyBattle() && !own)) return 0;
         if (alive) {
             mode.SetCursor((!rules.battle && !rules.guildBattle) || own ? kTarget : kAttack);
-            mode.m_targetActorId = pick.id;
+            mode.Targeting().m_targetActorId = pick.id;
         }
         return 1;
     }
-    const bool wish = ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) ||
+    const bool wish = ShiftWish(true, mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId) ||
                       (rules.AnyBattle() && !ids.IsMyMercenaryId(static_cast<int>(pick.id)));
     if (wish && alive) {
         mode.SetCursor(targeting ? kTarget : kAttack);
-        mode.m_hoverActorId = pick.id;
+        mode.Targeting().m_hoverActorId = pick.id;
         return 1;
     }
     mode.SetCursor(targeting && alive ? kNoTarget : kNormal);
@@ -69,14 +71,14 @@ int CompanionCursor(CGameMode& mode, const PickInfo& pick, const BattleRules& ru
 
 int PickCursor(CGameMode& mode, const PickInfo& pick) {
     const BattleRules rules = ReadBattleRules(mode.m_world.get());
-    const bool targeting = IsTargeting(mode.m_targetMode);
+    const bool targeting = IsTargeting(mode.Targeting().m_targetMode);
     CGameActor* actor = mode.FindActor(pick.id);
     const bool alive = IsAlive(actor);
     switch (pick.kind) {
         case 0: break;
         case kItemKind: mode.SetCursor(kPickUp); return HeldGives2(1);
         case kSkillUnitKind:
-            mode.SetCursor(mode.m_targetMode == 5                          ? kNoTarget
+            mode.SetCursor(mode.Targeting().m_targetMode == 5              ? kNoTarget
                            : IsAttackableUnit(pick.job, rules.guildBattle) ? kAttack
                                                                            : kNormal);
             return HeldGives2(1);
@@ -87,27 +89,30 @@ int PickCursor(CGameMode& mode, const PickInfo& pick) {
         case PickClass::kWarp: mode.SetCursor(kWarp); return 2;
         case PickClass::kNpc: mode.SetCursor(kTalk); return HeldGives2(1);
         case PickClass::kPlayerCharacter: {
-            const bool test = actor && PlayerAttackTest(rules, *actor, mode.GetPlayer(), pick.stateValue,
-                                                        mode.m_targetMode, mode.m_targetSkillId);
+            const bool test =
+                actor && PlayerAttackTest(rules, *actor, mode.GetPlayer(), pick.stateValue,
+                                          mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId);
             if (test && alive) {
                 mode.SetCursor(targeting ? kTarget : kAttack);
-                mode.m_hoverActorId = pick.id;
+                mode.Targeting().m_hoverActorId = pick.id;
                 return 1;
             }
             mode.SetCursor(targeting && alive ? kNoTarget : kNormal);
-            if (IsPrimaryUp() && !mode.m_attackLock && !mode.m_targetActorId) mode.m_hoverActorId = pick.id;
+            if (IsPrimaryUp() && !mode.m_attackLock && !mode.Targeting().m_targetActorId)
+                mode.Targeting().m_hoverActorId = pick.id;
             return 0;
         }
         case PickClass::kMonster: {
-            const bool test = MonsterTest(rules, actor, mode.m_targetMode, mode.m_targetSkillId);
-            if (mode.m_walkRepeatAllowed == 1) {
+            const bool test =
+                MonsterTest(rules, actor, mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId);
+            if (mode.Walk().m_walkRepeatAllowed == 1) {
                 const bool pet = actor && actor->m_objectType == kPetActorType;
                 mode.SetCursor(test        ? (targeting ? kTarget
                                               : pet     ? kNormal
                                                         : kAttack)
                                : targeting ? kNoTarget
                                            : kNormal);
-                if (IsPrimaryUp() && !mode.m_attackLock) mode.m_targetActorId = pick.id;
+                if (IsPrimaryUp() && !mode.m_attackLock) mode.Targeting().m_targetActorId = pick.id;
             }
             return PrimaryButtonState() == MOUSE_HELD || SecondaryButtonState() == MOUSE_HELD ? 2 : 1;
         }
@@ -122,16 +127,17 @@ void PickAction(CGameMode& mode, const PickInfo& pick, bool isPlayer) {
     switch (pick.kind) {
         case 0: break;
         case kItemKind:
-            if (IsPrimaryPressedNow() && mode.m_targetMode == 0 && player)
+            if (IsPrimaryPressedNow() && mode.Targeting().m_targetMode == 0 && player)
                 player->SendMsg(nullptr, actor_msgs::kPickUpOrder, static_cast<intptr_t>(pick.id), 0, 0, 0);
             return;
         case kSkillUnitKind: {
-            const bool plain =
-                IsPlainUnit(pick.job) && !(mode.m_targetSkillId >= 215 && mode.m_targetSkillId <= 218);
-            if ((plain || mode.m_targetMode == 5) && player)
+            const bool plain = IsPlainUnit(pick.job) && !(mode.Targeting().m_targetSkillId >= 215 &&
+                                                          mode.Targeting().m_targetSkillId <= 218);
+            if ((plain || mode.Targeting().m_targetMode == 5) && player)
                 player->SendMsg(nullptr, actor_msgs::kSkillOnUnitOrder, static_cast<intptr_t>(pick.id),
-                                mode.m_targetMode, static_cast<intptr_t>(mode.m_targetSkillId),
-                                static_cast<intptr_t>(mode.m_targetSkillLevel));
+                                mode.Targeting().m_targetMode,
+                                static_cast<intptr_t>(mode.Targeting().m_targetSkillId),
+                                static_cast<intptr_t>(mode.Targeting().m_targetSkillLevel));
             return;
         }
         case kPetKind: mode.SetCursor(kNormal); return;
@@ -139,15 +145,17 @@ void PickAction(CGameMode& mode, const PickInfo& pick, bool isPlayer) {
             mode.SetCursor(kNormal);
             if (IsHomunculusJob(pick.job)) {
                 const bool other = rules.AnyBattle() && !ids.IsMyHomunId(static_cast<int>(pick.id));
-                if (mode.m_targetSkillId != kCompanionSkill && !other) return;
+                if (mode.Targeting().m_targetSkillId != kCompanionSkill && !other) return;
                 if (other) mode.SetCursor(kAttack);
                 ActOnActor(mode, pick.id, 1);
-                mode.m_autoAttack = 0;
+                mode.Targeting().m_autoAttack = 0;
                 return;
             }
-            const bool rule = ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) || pick.stateValue ||
-                              rules.AnyBattle();
-            if (rule && (!ids.IsMyMercenaryId(static_cast<int>(pick.id)) || mode.m_targetMode == 4))
+            const bool rule =
+                ShiftWish(true, mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId) ||
+                pick.stateValue || rules.AnyBattle();
+            if (rule &&
+                (!ids.IsMyMercenaryId(static_cast<int>(pick.id)) || mode.Targeting().m_targetMode == 4))
                 ActOnActor(mode, pick.id, 1);
             return;
         }
@@ -163,24 +171,27 @@ void PickAction(CGameMode& mode, const PickInfo& pick, bool isPlayer) {
             return;
         }
         case PickClass::kMonster: {
-            const bool wish = ShiftWish(false, mode.m_targetMode, mode.m_targetSkillId) || IsNoShiftOn();
+            const bool wish =
+                ShiftWish(false, mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId) ||
+                IsNoShiftOn();
             if (OrderCompanionsOn(mode, pick.id, wish)) return;
             if (IsPrimaryPressedNow() && wish && !IsAltDown())
                 AttackClick(mode, pick.id, true);
-            else if (!mode.m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
-                mode.m_targetActorId = 0;
+            else if (!mode.Targeting().m_autoAttack && PrimaryButtonState() == MOUSE_RELEASED)
+                mode.Targeting().m_targetActorId = 0;
             return;
         }
         case PickClass::kPlayerCharacter: {
-            const bool rule = ShiftWish(true, mode.m_targetMode, mode.m_targetSkillId) || pick.stateValue ||
-                              rules.battle || rules.globalBattle || IsNoShiftOn();
+            const bool rule =
+                ShiftWish(true, mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId) ||
+                pick.stateValue || rules.battle || rules.globalBattle || IsNoShiftOn();
             if (IsPrimaryPressedNow() &&
-                (CompanionSkillOnActor(Companion::kHomun, pick.id, mode.m_targetSkillId,
-                                       mode.m_targetSkillLevel) ||
-                 CompanionSkillOnActor(Companion::kMerc, pick.id, mode.m_targetSkillId,
-                                       mode.m_targetSkillLevel)))
+                (CompanionSkillOnActor(Companion::kHomun, pick.id, mode.Targeting().m_targetSkillId,
+                                       mode.Targeting().m_targetSkillLevel) ||
+                 CompanionSkillOnActor(Companion::kMerc, pick.id, mode.Targeting().m_targetSkillId,
+                                       mode.Targeting().m_targetSkillLevel)))
                 return;
-            if (rule && (!isPlayer || mode.m_targetMode == 4)) AttackClick(mode, pick.id, true);
+            if (rule && (!isPlayer || mode.Targeting().m_targetMode == 4)) AttackClick(mode, pick.id, true);
             return;
         }
         default: return;

@@ -8,8 +8,10 @@
 #include "actor/actor_states.h"
 #include "actor/effect_ids.h"
 #include "actor/mouse_pointer.h"
+#include "actor/mouse_pointer_msgs.h"
 #include "actor/pick_info.h"
 #include "actor/player.h"
+#include "actor/qel_effect_msgs.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
@@ -18,11 +20,18 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_targeting.h"
 #include "game/player_actions.h"
 #include "game/request_sender.h"
 #include "ui/controls/gauge.h"
@@ -33,14 +42,12 @@
 namespace {
 
 constexpr uint32_t kCaptureSkillId = 10000, kOverweightExemptSkill = 40000;
-constexpr int kOverweightMsg = 307;
 constexpr uint32_t kOverweightColour = 255;
 constexpr uint32_t kOverweightPercent = 90;
 constexpr uint32_t kSnapCompanionSkill = 231;
 constexpr uint16_t kStatusRaiseRequest = 0x00BB;
 // The status ids of the queued counters, in their order.
 constexpr uint16_t kRaisedStatus[6] = {13, 14, 18, 16, 15, 17};
-constexpr int kFriendsRefreshMsg = 6;
 // The source windows whose drags point into the inventory by their second value (22: the item shop).
 constexpr int32_t kInventoryNamedSources[] = {2, 22};
 
@@ -53,80 +60,85 @@ bool CheckOverweight() {
     const uint64_t percent = uint64_t{status.m_weight} * 100 / std::max<uint32_t>(status.m_maxWeight, 1);
     if (percent < kOverweightPercent) return false;
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kOverweightMsg), kOverweightColour, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kOverweightMsg),
+                         kOverweightColour, 0, 0);
     return true;
 }
 
 void ActOnActor(CGameMode& mode, uint32_t actorId, int value) {
-    if (mode.m_targetSkillId != kCaptureSkillId && CheckOverweight() &&
-        mode.m_targetSkillId != kOverweightExemptSkill)
+    if (mode.Targeting().m_targetSkillId != kCaptureSkillId && CheckOverweight() &&
+        mode.Targeting().m_targetSkillId != kOverweightExemptSkill)
         return;
     CGameActor* player = mode.GetPlayer();
     if (!player) return;
-    if (mode.m_targetMode == 0) {
+    if (mode.Targeting().m_targetMode == 0) {
         player->SendMsg(nullptr, actor_msgs::kAttackOrder, static_cast<intptr_t>(actorId), value, 0, 0);
-    } else if (IsAimingAtActor(mode.m_targetMode)) {
+    } else if (IsAimingAtActor(mode.Targeting().m_targetMode)) {
         player->SendMsg(nullptr, actor_msgs::kSkillOnActorOrder, static_cast<intptr_t>(actorId),
-                        static_cast<intptr_t>(mode.m_targetSkillId), 0, 0);
-        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(mode.m_targetSkillLevel),
-                        0, 0, 0);
+                        static_cast<intptr_t>(mode.Targeting().m_targetSkillId), 0, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel,
+                        static_cast<intptr_t>(mode.Targeting().m_targetSkillLevel), 0, 0, 0);
     }
 }
 
 void ActOnListedMember(CGameMode& mode, uint32_t actorId) {
-    if (mode.m_uiBusyB || !IsAimingAtActor(mode.m_targetMode)) return;
-    if (mode.m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
+    if (mode.Menus().m_uiBusyB || !IsAimingAtActor(mode.Targeting().m_targetMode)) return;
+    if (mode.Targeting().m_targetMode == 2 && actorId == g_clientContext.PlayerStatus().m_accountId) return;
     ActOnActor(mode, actorId, 1);
 }
 
 void UpdateTargetOffset(CGameMode& mode, const PickInfo* pick, int skip) {
-    mode.m_cursorNumberOffsetX = mode.m_cursorNumberOffsetY = 0;
+    mode.Targeting().m_cursorNumberOffsetX = mode.Targeting().m_cursorNumberOffsetY = 0;
     if (skip) return;
     COptions& options = g_clientContext.Options();
-    options.m_isMonsterSnap = (IsAimingAtActor(mode.m_targetMode) ? options.m_monsterSnapOn_Skill
-                                                                  : options.m_monsterSnapOn_NoSkill) != 0;
+    options.m_isMonsterSnap =
+        (IsAimingAtActor(mode.Targeting().m_targetMode) ? options.m_monsterSnapOn_Skill
+                                                        : options.m_monsterSnapOn_NoSkill) != 0;
     if (!pick) return;
-    const bool snaps = mode.m_targetSkillId == kSnapCompanionSkill
+    const bool snaps = mode.Targeting().m_targetSkillId == kSnapCompanionSkill
                            ? CIdClasses::IsHomunOrMercenaryJob(pick->job) && pick->kind == 4
                            : (options.m_isMonsterSnap && pick->job >= 1001 && pick->job <= 3998) ||
                                  (options.m_isItemSnap && pick->kind == 1);
     if (!snaps) return;
-    mode.m_cursorNumberOffsetX = static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
-    mode.m_cursorNumberOffsetY = static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
+    mode.Targeting().m_cursorNumberOffsetX =
+        static_cast<int32_t>((pick->left + pick->right) / 2) - g_mouse.m_x;
+    mode.Targeting().m_cursorNumberOffsetY =
+        static_cast<int32_t>((pick->top + pick->bottom) / 2) - g_mouse.m_y;
 }
 
 void SendStatusRaises(CGameMode& mode) {
-    for (size_t i = 0; i < std::size(mode.m_pendingStatRaises) && !mode.m_uiBusyB; ++i) {
-        if (mode.m_pendingStatRaises[i] == 0) continue;
+    for (size_t i = 0; i < std::size(mode.Raises().m_pendingStatRaises) && !mode.Menus().m_uiBusyB; ++i) {
+        if (mode.Raises().m_pendingStatRaises[i] == 0) continue;
         PacketBuilder packet(kStatusRaiseRequest, 5);
         packet.U16(2, kRaisedStatus[i]);
         packet.U8(4, 1);
         SendRequest(packet);
-        --mode.m_pendingStatRaises[i];
+        --mode.Raises().m_pendingStatRaises[i];
     }
 }
 
 void MoveMousePointer(CGameMode& mode, float x, float y, intptr_t data) {
     const float point[2] = {x, y};
-    if (mode.m_mousePointer)
-        mode.m_mousePointer->SendMsg(nullptr, kPointerShowMsg, reinterpret_cast<intptr_t>(point), data, 0, 0);
+    if (mode.m_mousePointer) SendPointerShow(*mode.m_mousePointer, point, data);
 }
 
 void SetMousePointerTarget(CGameMode& mode, intptr_t value) {
-    if (mode.m_mousePointer) mode.m_mousePointer->SendMsg(nullptr, kPointerHideMsg, value, 0, 0, 0);
+    if (mode.m_mousePointer)
+        mode.m_mousePointer->SendMsg(nullptr, MsgNo(MousePointerMsg::kHide), value, 0, 0, 0);
 }
 
 bool IsActorListed(const CGameMode& mode, int32_t id) {
-    return std::find(mode.m_askedActorIds.begin(), mode.m_askedActorIds.end(), id) !=
-           mode.m_askedActorIds.end();
+    return std::find(mode.Names().m_askedActorIds.begin(), mode.Names().m_askedActorIds.end(), id) !=
+           mode.Names().m_askedActorIds.end();
 }
 
 // Such a drag names the inventory entry it points at, which may have gone since (no name then); any
 // other drag names itself.
 std::string GetDragItemName(const CGameMode& mode) {
-    if (std::ranges::find(kInventoryNamedSources, mode.m_drag.m_source) != std::end(kInventoryNamedSources))
-        return g_clientContext.ItemLists().GetInventoryItem(mode.m_drag.m_value2).m_itemName;
-    return mode.m_drag.m_name;
+    if (std::ranges::find(kInventoryNamedSources, mode.Items().m_drag.m_source) !=
+        std::end(kInventoryNamedSources))
+        return g_clientContext.ItemLists().GetInventoryItem(mode.Items().m_drag.m_value2).m_itemName;
+    return mode.Items().m_drag.m_name;
 }
 
 // A least stand-in until the world keeps the three map flags it tests: item 7621 is never offered.
@@ -137,9 +149,9 @@ bool HasItem(int itemId) {
 }
 
 void RefreshAfterHpSp(CGameMode& mode) {
-    if (mode.m_playerGauge) mode.m_playerGauge->Invalidate();
+    if (mode.Balloons().m_playerGauge) mode.Balloons().m_playerGauge->Invalidate();
     if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
-        friends->SendMsg(nullptr, kFriendsRefreshMsg, window_ids::kMessengerGroupWnd,
+        friends->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);
 }
 
@@ -151,7 +163,6 @@ void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
 
 // The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
 bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
-    constexpr int32_t kValueMsg = 44;
     if (!owner || !place) return false;
     if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
         const Vector3d& at = owner->m_pos;
@@ -163,6 +174,6 @@ bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int
     CQelEffect* effect = owner->LaunchEffect(effectId, Vector3d{0, 0, 0}, 0);
     if (!effect) return false;
     effect->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, reinterpret_cast<intptr_t>(&place->m_pos), 0, 0, 0);
-    if (value != -1) effect->SendMsg(nullptr, kValueMsg, value, 0, 0, 0);
+    if (value != -1) effect->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), value, 0, 0, 0);
     return true;
 }

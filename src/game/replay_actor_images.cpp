@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
 #include "game/packed_cells.h"
 #include "game/replay_chunks.h"
 #include "game/replay_state_steps.h"
@@ -75,8 +76,8 @@ void PackPathNow(const CGameActor& actor, uint8_t out[6]) {
 
 void BuildActorEntryPacket(CGameMode& mode, CGameActor& actor, std::vector<uint8_t>& out) {
     const bool moving = actor.m_state == kStateWalk;
-    const auto named = mode.m_actorNames.find(actor.m_gid);
-    const std::string name = named == mode.m_actorNames.end() ? std::string() : named->second;
+    const auto named = mode.Names().m_actorNames.find(actor.m_gid);
+    const std::string name = named == mode.Names().m_actorNames.end() ? std::string() : named->second;
     const size_t fixed = moving ? kReplayMovingImageSize : kReplayStandingImageSize;
     const size_t nameSize = std::min(name.size(), UINT16_MAX - fixed);
     PacketBuilder image(moving ? kReplayMovingImageId : kReplayStandingImageId, fixed + nameSize);

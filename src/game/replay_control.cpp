@@ -15,6 +15,7 @@
 #include "core/date_time.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "game/drag_records_and_switches.h"
@@ -31,12 +32,11 @@
 #include "ui/window_mgr_msgs.h"
 #include "world/world.h"
 
-// The steps of the requests, defined below.
-void StartReplayRecording(CGameMode& mode);
+// Message 270, defined below.
+intptr_t StartReplayRecording(CGameMode& mode, const ModeMsg&);
 
 namespace {
 
-constexpr int kReplayNameTakenText = 1989, kReplayRecordStartText = 1990, kReplayRecordSavedText = 1991;
 constexpr uint32_t kReplayChatColour = 0x62B0FF;
 constexpr int kReplayLoginStateOpen = 25, kReplayLoginStateList = 26;
 constexpr size_t kReplayNameBuffer = 64, kReplayStopLine = 260;
@@ -57,51 +57,43 @@ ReplayDate LocalReplayDate() {
     return date;
 }
 
-// A skill-list packet as its handler reads it: id, length 4 + 37 * n, then 37 bytes per skill.
-}  // namespace
-
-intptr_t ReplayControl(CGameMode& mode, const ModeMsg& m) {
-    CReplayMgr& replay = *GetReplayMgr();
-    switch (m.msg) {
-        case mode_msgs::kReplayRecordStart: StartReplayRecording(mode); break;
-        case mode_msgs::kReplayRecordStop: {
-            StopReplayRecording();
-            // The file as named under the game folder; a line longer than its buffer is cut at the end.
-            std::string line = GetReplayFileMgr()->m_name + GetMsgStr(kReplayRecordSavedText);
-            if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
-            g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
-            break;
-        }
-        case mode_msgs::kReplayPlay:
-            SetReplayPaused(mode, 1);
-            replay.SetMode(CReplayMgr::kPlaybackRunning);
-            break;
-        case mode_msgs::kReplayHold:
-            SetReplayPaused(mode, 0);
-            replay.SetMode(CReplayMgr::kPlaybackHeld);
-            break;
-        case mode_msgs::kReplayStop:
-        case mode_msgs::kReplayEnd:
-            g_startupState.firstLoginState =
-                m.msg == mode_msgs::kReplayStop ? kReplayLoginStateOpen : kReplayLoginStateList;
-            replay.SetMode(m.msg == mode_msgs::kReplayStop ? CReplayMgr::kPlaybackHeld : CReplayMgr::kIdle);
-            g_modeHost.Switch(0, "login.rsw");
-            break;
-        case mode_msgs::kReplaySpeedUp:
-        case mode_msgs::kReplaySpeedDown:
-            if (m.msg == mode_msgs::kReplaySpeedUp)
-                replay.SpeedUp();
-            else
-                replay.SpeedDown();
-            if (CGameMode* game = CurrentGameMode()) ApplyReplaySpeed(*game);
-            break;
-        default: break;
-    }
+intptr_t StopReplayRecordingMsg(CGameMode&, const ModeMsg&) {
+    StopReplayRecording();
+    // The file as named under the game folder; a line longer than its buffer is cut at the end.
+    std::string line = GetReplayFileMgr()->m_name + GetMsgStr(msg_texts::kReplayRecordSavedText);
+    if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
     return 0;
 }
 
+// Playing (paused flag 1) or holding (0) the playback.
+template <int kPaused, int kReplayMode>
+intptr_t SetPlayback(CGameMode& mode, const ModeMsg&) {
+    SetReplayPaused(mode, kPaused);
+    GetReplayMgr()->SetMode(kReplayMode);
+    return 0;
+}
+
+// Stopping holds the playback and opens the login mode's replay window; the end lists the files.
+template <int kLoginState, int kReplayMode>
+intptr_t LeavePlayback(CGameMode&, const ModeMsg&) {
+    g_startupState.firstLoginState = kLoginState;
+    GetReplayMgr()->SetMode(kReplayMode);
+    g_modeHost.Switch(0, "login.rsw");
+    return 0;
+}
+
+template <void (CReplayMgr::*kStep)()>
+intptr_t StepReplaySpeed(CGameMode&, const ModeMsg&) {
+    (GetReplayMgr()->*kStep)();
+    if (CGameMode* game = CurrentGameMode()) ApplyReplaySpeed(*game);
+    return 0;
+}
+
+}  // namespace
+
 // Message 270: opens the next replay file and writes its chunks and start packets.
-void StartReplayRecording(CGameMode& mode) {
+intptr_t StartReplayRecording(CGameMode& mode, const ModeMsg&) {
     CReplayMgr& replay = *GetReplayMgr();
     replay.ResetHeader();
     const ReplayDate date = LocalReplayDate();
@@ -126,11 +118,11 @@ void StartReplayRecording(CGameMode& mode) {
     if (opened == 0 || opened == CReplayFileMgr::kNameTaken) {
         replay.SetMode(CReplayMgr::kIdle);
         if (opened == CReplayFileMgr::kNameTaken)
-            g_windowMgr.ErrorMsg(GetMsgStr(kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
-        return;
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kReplayNameTakenText), 0, 1, 0, 0, "메시지", 280, 120);
+        return 0;
     }
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kReplayRecordStartText), kReplayChatColour,
-                         0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kReplayRecordStartText),
+                         kReplayChatColour, 0, 0);
     replay.SetMode(CReplayMgr::kRecording);
 
     const auto chunk = [&replay](int id, const std::vector<uint8_t>& bytes) {
@@ -164,10 +156,19 @@ void StartReplayRecording(CGameMode& mode) {
         replay.RecordBuffer(packet, CReplayMgr::kNoStamp, 0);
     }
     replay.StartClock();
+    return 0;
 }
 
 ModeMsgRows ReplayControlModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kReplayRecordStart, mode_msgs::kReplayEnd, &ReplayControl}};
+        MsgRow(mode_msgs::kReplayRecordStart, &StartReplayRecording),
+        MsgRow(mode_msgs::kReplayRecordStop, &StopReplayRecordingMsg),
+        MsgRow(mode_msgs::kReplayPlay, &SetPlayback<1, CReplayMgr::kPlaybackRunning>),
+        MsgRow(mode_msgs::kReplayHold, &SetPlayback<0, CReplayMgr::kPlaybackHeld>),
+        MsgRow(mode_msgs::kReplayStop, &LeavePlayback<kReplayLoginStateOpen, CReplayMgr::kPlaybackHeld>),
+        MsgRow(mode_msgs::kReplaySpeedUp, &StepReplaySpeed<&CReplayMgr::SpeedUp>),
+        MsgRow(mode_msgs::kReplaySpeedDown, &StepReplaySpeed<&CReplayMgr::SpeedDown>),
+        MsgRow(mode_msgs::kReplayEnd, &LeavePlayback<kReplayLoginStateList, CReplayMgr::kIdle>),
+    };
     return kRows;
 }

@@ -9,6 +9,7 @@
 #include "context/resource_names.h"
 #include "core/byte_reader.h"
 #include "game/game_mode.h"
+#include "game/mode_actor_names.h"
 #include "game/replay_chunks.h"
 #include "game/replay_state_steps.h"
 #include "platform/file_io.h"
@@ -78,8 +79,8 @@ void AppendNameRecordText(std::vector<uint8_t>& out, const std::string& text) {
 }
 
 void WriteNameRecords(const CGameMode& mode, std::vector<uint8_t>& out) {
-    AppendU32(out, static_cast<uint32_t>(mode.m_nameRecords.size()));
-    for (const auto& [id, texts] : mode.m_nameRecords) {
+    AppendU32(out, static_cast<uint32_t>(mode.Names().m_nameRecords.size()));
+    for (const auto& [id, texts] : mode.Names().m_nameRecords) {
         AppendU32(out, id);
         for (const std::string& text : texts) AppendNameRecordText(out, text);
     }
@@ -117,7 +118,7 @@ void WriteEmblemTemp(std::span<const uint8_t> blob) {
 
 void WriteReplayEmblems(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayEmblemsStart);
-    if (!mode.m_nameRecords.empty()) {
+    if (!mode.Names().m_nameRecords.empty()) {
         std::vector<uint8_t> blob;
         WriteNameRecords(mode, blob);
         AppendTagged(out, kReplayNameRecords, blob);
@@ -172,5 +173,5 @@ void ReadNameRecords(CGameMode& mode, std::span<const uint8_t> blob) {
         }
         if (reader.Ok()) records[id] = std::move(texts);
     }
-    if (reader.Ok()) mode.m_nameRecords = std::move(records);
+    if (reader.Ok()) mode.Names().m_nameRecords = std::move(records);
 }

@@ -4,6 +4,7 @@
 
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
+#include "game/mode_chat_rooms.h"
 #include "game/replay_hook_steps.h"
 #include "net/packet_builder.h"
 #include "replay/replay_mgr.h"
@@ -36,15 +37,16 @@ void RecordServerWindowAnswer(const CGameMode& mode) {
     if (!GetReplayMgr()->IsRecording()) return;
     // The total length is 16-bit: longer texts are cut to fit, the lengths saying so.
     const size_t room = UINT16_MAX - kHookChatRoomRecordHead;
-    const size_t titleLength = std::min(mode.m_chatRoomTitle.size(), room);
-    const size_t passwordLength = std::min(mode.m_chatRoomPassword.size(), room - titleLength);
+    const size_t titleLength = std::min(mode.ChatRooms().m_chatRoomTitle.size(), room);
+    const size_t passwordLength = std::min(mode.ChatRooms().m_chatRoomPassword.size(), room - titleLength);
     PacketBuilder record =
         MakeHookRecord(kHookChatRoomRecordKind, kHookChatRoomRecordHead + titleLength + passwordLength);
     record.U32(6, static_cast<uint32_t>(titleLength));
     record.U32(10, static_cast<uint32_t>(passwordLength));
-    for (size_t i = 0; i < 4; ++i) record.U32(14 + 4 * i, static_cast<uint32_t>(mode.m_chatRoomValues[i]));
-    record.Text(kHookChatRoomRecordHead, mode.m_chatRoomTitle, titleLength);
-    record.Text(kHookChatRoomRecordHead + titleLength, mode.m_chatRoomPassword, passwordLength);
+    for (size_t i = 0; i < 4; ++i)
+        record.U32(14 + 4 * i, static_cast<uint32_t>(mode.ChatRooms().m_chatRoomValues[i]));
+    record.Text(kHookChatRoomRecordHead, mode.ChatRooms().m_chatRoomTitle, titleLength);
+    record.Text(kHookChatRoomRecordHead + titleLength, mode.ChatRooms().m_chatRoomPassword, passwordLength);
     HandHookRecordToRecorder(record);
 }
 

@@ -1,6 +1,7 @@
 // The game mode's side of a playback: holding and resuming its clock, and following its speed.
 #include "actor/game_actor.h"
 #include "game/game_mode.h"
+#include "game/mode_server_link.h"
 #include "game/replay_hook_steps.h"
 #include "replay/replay_mgr.h"
 #include "world/world.h"
@@ -10,13 +11,13 @@
 void SetReplayPaused(CGameMode& mode, int resume) {
     CReplayMgr& replay = *GetReplayMgr();
     const uint32_t now = mode.m_clock();
-    if (resume == 1 && mode.m_replayPauseStart != 0) {
+    if (resume == 1 && mode.Link().m_replayPauseStart != 0) {
         if (replay.m_mode != CReplayMgr::kPlaybackRunning)
-            replay.m_startTime += static_cast<int32_t>(now - mode.m_replayPauseStart);
+            replay.m_startTime += static_cast<int32_t>(now - mode.Link().m_replayPauseStart);
     } else if (replay.m_mode == CReplayMgr::kPlaybackRunning) {
-        mode.m_replayPauseStart = now;
+        mode.Link().m_replayPauseStart = now;
     }
-    if (mode.m_replayPauseStart == 0) replay.StartClock();
+    if (mode.Link().m_replayPauseStart == 0) replay.StartClock();
 }
 
 void ApplyReplaySpeed(CGameMode& mode) {

@@ -11,6 +11,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/replay_chunks.h"
 #include "game/replay_state_steps.h"
 #include "net/packet_builder.h"
@@ -125,7 +126,7 @@ void WriteReplayStateIcons(CGameMode& mode, std::vector<uint8_t>& out) {
 
 void WriteReplayModeFlags(CGameMode& mode, std::vector<uint8_t>& out) {
     AppendTagged(out, kReplayFlagsStart);
-    AppendTaggedU32(out, kReplayBusyFlag, static_cast<uint32_t>(mode.m_uiBusyA));
+    AppendTaggedU32(out, kReplayBusyFlag, static_cast<uint32_t>(mode.Menus().m_uiBusyA));
     AppendTagged(out, kReplayFlagsEnd);
 }
 
@@ -171,6 +172,6 @@ int32_t ReadReplayStateIcons(CGameMode&, std::span<const uint8_t> chunk) {
 int32_t ReadReplayModeFlags(CGameMode& mode, std::span<const uint8_t> chunk) {
     return WalkTaggedBlock(chunk, kReplayFlagsStart, kReplayFlagsEnd, [&mode](const TaggedRecord& record) {
         if (record.tag == kReplayBusyFlag && record.payload.size() >= 4)
-            mode.m_uiBusyA = S32At(record.payload, 0);
+            mode.Menus().m_uiBusyA = S32At(record.payload, 0);
     });
 }

@@ -15,6 +15,10 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_chat.h"
+#include "game/mode_chat_rooms.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/replay_hook_steps.h"
 #include "net/packet_fields.h"
 #include "quest/navigation/navi_mgr.h"
@@ -61,21 +65,22 @@ bool TestsReplayDrop(int32_t window, const DragInfo& drag) {
     return (window == 22 || window == 23 || window == 44) && (drag.m_itemType < 4 || drag.m_itemType == 7);
 }
 
-void CopyDragRecord(CGameMode& mode, const DragInfo& drag) { mode.m_drag = drag; }
+void CopyDragRecord(CGameMode& mode, const DragInfo& drag) { mode.Items().m_drag = drag; }
 
 // Record 901: the recorded drop made again where the drop test allows it.
 void ReplayItemDrop(CGameMode& mode, std::span<const uint8_t> record) {
     UIRecordPlayback drop;
     if (!g_windowMgr.ApplyUIRecord(record, &drop) || drop.kind != kUIRecordItemDrop) return;
     CopyDragRecord(mode, drop.drag);
-    if (TestsReplayDrop(drop.windowId, mode.m_drag))
-        mode.m_dropAllowed = IsReplayDropAllowed(drop.windowId, mode.m_drag.m_source) ? 1 : 0;
-    if (UIWindow* window = g_windowMgr.GetWindow(drop.windowId)) window->OnDrop(drop.x, drop.y, &mode.m_drag);
-    if (drop.windowId == 36 || drop.windowId == 159) mode.m_dropAllowed = 0;
-    if (mode.m_dropAllowed == 1)
+    if (TestsReplayDrop(drop.windowId, mode.Items().m_drag))
+        mode.Items().m_dropAllowed = IsReplayDropAllowed(drop.windowId, mode.Items().m_drag.m_source) ? 1 : 0;
+    if (UIWindow* window = g_windowMgr.GetWindow(drop.windowId))
+        window->OnDrop(drop.x, drop.y, &mode.Items().m_drag);
+    if (drop.windowId == 36 || drop.windowId == 159) mode.Items().m_dropAllowed = 0;
+    if (mode.Items().m_dropAllowed == 1)
         if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd)) {
-            const int32_t itemId = std::atoi(mode.m_drag.m_name.c_str());
-            const void* entry = mode.m_drag.m_itemType == kReplayedCardItemType
+            const int32_t itemId = std::atoi(mode.Items().m_drag.m_name.c_str());
+            const void* entry = mode.Items().m_drag.m_itemType == kReplayedCardItemType
                                     ? static_cast<const void*>(&GetCardTableEntry(itemId))
                                     : static_cast<const void*>(&LookupItemTableEntry(itemId));
             amount->SendMsg(nullptr, kReplayedAmountItemMsg, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
@@ -92,11 +97,11 @@ void StoreServerWindowTexts(CGameMode& mode, std::span<const uint8_t> record) {
     const int32_t titleLength = std::max(S32At(record, 6), 0),
                   passwordLength = std::max(S32At(record, 10), 0);
     const size_t passwordAt = kReplayedChatRoomHead + static_cast<size_t>(titleLength);
-    mode.m_chatRoomTitle = ReplayRecordText(record, kReplayedChatRoomHead, static_cast<size_t>(titleLength),
-                                            kReplayedChatRoomTextBuffer);
-    mode.m_chatRoomPassword = ReplayRecordText(record, passwordAt, static_cast<size_t>(passwordLength),
-                                               kReplayedChatRoomTextBuffer);
-    for (size_t i = 0; i < 4; ++i) mode.m_chatRoomValues[i] = S32At(record, 14 + 4 * i);
+    mode.ChatRooms().m_chatRoomTitle = ReplayRecordText(
+        record, kReplayedChatRoomHead, static_cast<size_t>(titleLength), kReplayedChatRoomTextBuffer);
+    mode.ChatRooms().m_chatRoomPassword = ReplayRecordText(
+        record, passwordAt, static_cast<size_t>(passwordLength), kReplayedChatRoomTextBuffer);
+    for (size_t i = 0; i < 4; ++i) mode.ChatRooms().m_chatRoomValues[i] = S32At(record, 14 + 4 * i);
 }
 
 void ReplayModeMessage(CGameMode& mode, std::span<const uint8_t> record) {
@@ -111,8 +116,8 @@ void ReplayModeMessage(CGameMode& mode, std::span<const uint8_t> record) {
 
 void ReplayWhisperTexts(CGameMode& mode, std::span<const uint8_t> record) {
     if (record.size() < kReplayedWhisperSize) return;
-    mode.m_lastWhisperName = TextAt(record, 6, kReplayedWhisperNameField);
-    mode.m_lastWhisperText = TextAt(record, 6 + kReplayedWhisperNameField, kReplayedWhisperTextField);
+    mode.Chat().m_lastWhisperName = TextAt(record, 6, kReplayedWhisperNameField);
+    mode.Chat().m_lastWhisperText = TextAt(record, 6 + kReplayedWhisperNameField, kReplayedWhisperTextField);
 }
 
 void ReplayWindowText(std::span<const uint8_t> record) {
@@ -158,7 +163,7 @@ void OnServerWindowMsg(HandlerContext& ctx, Packet packet) {
         case kUIRecordItemDrop: ReplayItemDrop(mode, record); break;
         case kUIRecordEditTexts: ReplayWindowState(record); break;
         case kReplayedTradeAmountRecord:
-            if (record.size() >= kReplayedTradeAmountSize) mode.m_lastTradeAmount = U32At(record, 6);
+            if (record.size() >= kReplayedTradeAmountSize) mode.Trade().m_lastTradeAmount = U32At(record, 6);
             break;
         case kReplayedChatRoomRecord: StoreServerWindowTexts(mode, record); break;
         case kReplayedModeMsgRecord: ReplayModeMessage(mode, record); break;

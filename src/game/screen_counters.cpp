@@ -12,6 +12,9 @@
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_targeting.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
 #include "res/action_res.h"
@@ -19,13 +22,13 @@
 #include "res/sprite_res.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/illust_msgs.h"
 #include "world/world.h"
 
 namespace screen_counters {
 
 constexpr uint32_t kCursorNumberColor = 0xFAFFFFFF, kGlyphColor = 0xFFFFFFFF, kDragIconColor = 0xFAFFFFFF;
 constexpr uint32_t kTimerShownMs = 5000, kTimeAttackMs = 3000;
-constexpr int kIllustModeMsg = 34, kIllustPictureMsg = 78;
 constexpr float kMarkerRhw = 0.0999f;
 constexpr uint32_t kMarkerFlags = kPrimScreen | kPrimBlended;
 
@@ -52,11 +55,13 @@ void DrawGlyphs(const std::vector<CounterGlyph>& glyphs, const Font& font, bool 
 
 void DrawNumberFont(const CGameMode& mode) {
     using namespace screen_counters;
-    if (mode.m_targetMode == 0 || mode.m_targetSkillLevel == 0) return;
-    const int level = mode.m_targetSkillLevel > 9999 ? 9999 : int(mode.m_targetSkillLevel);
-    DrawGlyphs(CursorNumberGlyphs(level, g_mouse.m_x, g_mouse.m_y, float(mode.m_cursorNumberOffsetX),
-                                  float(mode.m_cursorNumberOffsetY)),
-               LoadFont("이팩트\\숫자"), true, 2.0f, kCursorNumberColor);
+    if (mode.Targeting().m_targetMode == 0 || mode.Targeting().m_targetSkillLevel == 0) return;
+    const int level =
+        mode.Targeting().m_targetSkillLevel > 9999 ? 9999 : int(mode.Targeting().m_targetSkillLevel);
+    DrawGlyphs(
+        CursorNumberGlyphs(level, g_mouse.m_x, g_mouse.m_y, float(mode.Targeting().m_cursorNumberOffsetX),
+                           float(mode.Targeting().m_cursorNumberOffsetY)),
+        LoadFont("이팩트\\숫자"), true, 2.0f, kCursorNumberColor);
 }
 
 void DrawRankFont(const CGameMode& mode) {
@@ -114,15 +119,16 @@ void DrawTimedRank(CGameMode& mode) {
 
 void DrawDragIcon(CGameMode& mode) {
     using namespace screen_counters;
-    if (mode.m_drag.m_source == 0) return;
+    if (mode.Items().m_drag.m_source == 0) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd); amount && amount->IsShow())
         return;
-    if (mode.m_drag.m_picture.empty()) return ResetDragRecord(mode);
-    DrawGlyphs({{g_mouse.m_x, g_mouse.m_y, 0}}, LoadFont(mode.m_drag.m_picture), false, 1.0f, kDragIconColor);
+    if (mode.Items().m_drag.m_picture.empty()) return ResetDragRecord(mode);
+    DrawGlyphs({{g_mouse.m_x, g_mouse.m_y, 0}}, LoadFont(mode.Items().m_drag.m_picture), false, 1.0f,
+               kDragIconColor);
 }
 
 void ResetDragRecord(CGameMode& mode) {
-    DragInfo& drag = mode.m_drag;
+    DragInfo& drag = mode.Items().m_drag;
     drag.m_source = drag.m_id = drag.m_itemWords[0] = drag.m_value = drag.m_refine = 0;
     drag.m_isIdentified = 0;
     drag.m_level = 0;
@@ -134,38 +140,39 @@ void ResetDragRecord(CGameMode& mode) {
 
 void PlaceIllustration(const CGameMode& game) {
     using namespace screen_counters;
-    if (game.m_illustPosition == -1) {
+    if (game.Marks().m_illustPosition == -1) {
         if (g_windowMgr.GetWindow(window_ids::kIllustWnd)) g_windowMgr.DeleteWindow(window_ids::kIllustWnd);
         return;
     }
-    if (game.m_illustName.empty()) return;
+    if (game.Marks().m_illustName.empty()) return;
     GameFrameState& frame = g_gameFrameStateObject.Object();
     UIWindow* window = g_windowMgr.GetWindow(window_ids::kIllustWnd);
-    if (window && frame.illustShownKind == game.m_illustPosition &&
-        frame.illustShownName == game.m_illustName)
+    if (window && frame.illustShownKind == game.Marks().m_illustPosition &&
+        frame.illustShownName == game.Marks().m_illustName)
         return;
     if (!window && !(window = g_windowMgr.MakeWindow(window_ids::kIllustWnd))) return;
-    frame.illustShownKind = game.m_illustPosition;
-    frame.illustShownName = game.m_illustName;
-    const auto name = reinterpret_cast<intptr_t>(game.m_illustName.c_str());
-    auto mode = [&](int value) { window->SendMsg(nullptr, kIllustModeMsg, value, 0, 0, 0); };
-    auto load = [&] { window->SendMsg(nullptr, kIllustPictureMsg, name, 0, 0, 0); };
+    frame.illustShownKind = game.Marks().m_illustPosition;
+    frame.illustShownName = game.Marks().m_illustName;
+    auto mode = [&](int value) { window->SendMsg(nullptr, MsgNo(IllustMsg::kSetMode), value, 0, 0, 0); };
+    auto load = [&] { SendIllustPicture(*window, game.Marks().m_illustName.c_str()); };
     mode(-1);
     const int w = g_windowMgr.GetScreenWidth(), h = g_windowMgr.GetScreenHeight();
     int centreX = 160, top = 0;
-    switch (game.m_illustPosition) {
+    switch (game.Marks().m_illustPosition) {
         case 0:
         case 1:
         case 2:
             load();
-            centreX = game.m_illustPosition == 0 ? 200 : game.m_illustPosition == 1 ? w / 2 : w - 200;
+            centreX = game.Marks().m_illustPosition == 0   ? 200
+                      : game.Marks().m_illustPosition == 1 ? w / 2
+                                                           : w - 200;
             top = h - window->m_h;
             break;
         case 3:
         case 4:
-            if (game.m_illustPosition == 3) mode(-2);
+            if (game.Marks().m_illustPosition == 3) mode(-2);
             load();
-            mode(game.m_illustPosition);
+            mode(game.Marks().m_illustPosition);
             centreX = w / 2;
             top = h / 2 - window->m_h / 2;
             break;

@@ -16,12 +16,16 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_targeting.h"
 #include "game/plain_requests.h"
 #include "game/replay_hook_steps.h"
 #include "game/request_feedback.h"
@@ -32,8 +36,10 @@
 
 // The steps of the requests, defined below.
 void UseSkillOnActor(CGameMode& mode, const ModeMsg& m);
-void UseGroundSkill(const ModeMsg& m);
+template <bool kWithText>
+void UseGroundSkill(CGameMode& mode, const ModeMsg& m);
 void BeginTargetChoice(CGameMode& mode, const ModeMsg& m);
+template <int kSign>
 void StepTargetSkillLevel(CGameMode& mode, const ModeMsg& m);
 void UseListedSkill(CGameMode& mode, const ModeMsg& m);
 void ShoutSkill(CGameMode& mode, const ModeMsg& m);
@@ -91,9 +97,12 @@ void OpenCompanionWindow(int window, intptr_t actorId) {
 
 // Skill 154 asks its own window when the player can pay for it; false when refused.
 bool MayAskSkill154() {
-    if (g_clientContext.PlayerStatus().m_effectState & (1u << 22)) return ChatLineInRed(1462, 10), false;
-    if (g_clientContext.PlayerStatus().GetSp() < 40) return ChatLineInRed(202, 10), false;
-    if (g_clientContext.SmallQueries().m_skill154Count < 1) return ChatLineInRed(660, 10), false;
+    if (g_clientContext.PlayerStatus().m_effectState & (1u << 22))
+        return ChatLineInRed(msg_texts::kSkillLockedStateMsg, 10), false;
+    if (g_clientContext.PlayerStatus().GetSp() < 40)
+        return ChatLineInRed(msg_texts::kNotEnoughSpMsg, 10), false;
+    if (g_clientContext.SmallQueries().m_skill154Count < 1)
+        return ChatLineInRed(msg_texts::kNoCartCountMsg, 10), false;
     return true;
 }
 
@@ -101,11 +110,12 @@ bool MayAskSkill154() {
 void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std::string& text) {
     text.clear();
     if (skill == 334 || skill == 335) {
-        text.append(mode.GetActorName(target)).append(" !!  ").append(GetMsgStr(759));
+        text.append(mode.GetActorName(target)).append(" !!  ").append(GetMsgStr(msg_texts::kShoutTakenText));
         return;
     }
     if (skill == 336)
-        text.append(mode.m_shoutName, strnlen(mode.m_shoutName, sizeof mode.m_shoutName)).append(" !!  ");
+        text.append(mode.Chat().m_shoutName, strnlen(mode.Chat().m_shoutName, sizeof mode.Chat().m_shoutName))
+            .append(" !!  ");
     text.append(GetSkillName(static_cast<int32_t>(skill)));
     if (skill != 336)
         text.append(" !!");
@@ -113,64 +123,64 @@ void WriteShoutText(const CGameMode& mode, uint32_t skill, uint32_t target, std:
         text.append(" ♡");
 }
 
-}  // namespace
-
-intptr_t SkillRequest(CGameMode& mode, const ModeMsg& m) {
-    if (SendPlainRow(kSkillRows, m)) {
-        if (m.msg == mode_msgs::kRaiseSkill) mode.m_skillUpPending = 1;
-        return 0;
-    }
-    switch (m.msg) {
-        case mode_msgs::kUseSkillOnActor: UseSkillOnActor(mode, m); break;
-        case mode_msgs::kUseGroundSkill:
-        case mode_msgs::kUseGroundSkillWithText: UseGroundSkill(m); break;
-        case mode_msgs::kLeaveTargeting:
-            mode.m_targetMode = 0, mode.m_targetSkillId = 0, mode.m_targetSkillLevel = 0;
-            mode.m_specialTarget = 0;
-            break;
-        case mode_msgs::kBeginTargetChoice: BeginTargetChoice(mode, m); break;
-        case mode_msgs::kChooseWarp: {
-            PacketBuilder packet(0x011B, 20);
-            packet.U16(2, static_cast<uint16_t>(m.a2));
-            if (m.a1) packet.Text(4, reinterpret_cast<const char*>(m.a1), 16);
-            SendRequest(packet);
-            break;
-        }
-        case mode_msgs::kShoutSkill: ShoutSkill(mode, m); break;
-        case mode_msgs::kRaisePendingSkillLevel:
-        case mode_msgs::kLowerPendingSkillLevel: StepTargetSkillLevel(mode, m); break;
-        case mode_msgs::kUseListedSkill: UseListedSkill(mode, m); break;
-        case mode_msgs::kPlayerAction:
-            if (const CGameActor* player = mode.GetPlayer();
-                player && player->m_altOutfit && (m.a1 == 0 || m.a1 == 7)) {
-                ChatLineInRed(1885);
-            } else {
-                PacketBuilder packet(0x0369, 7);
-                packet.U32(2, static_cast<uint32_t>(m.a2));
-                packet.U8(6, static_cast<uint8_t>(m.a1));
-                SendRequest(packet);
-            }
-            break;
-        case mode_msgs::kPetTalk:
-            if (m.a1 == -1 || (m.a1 % 10 < 2 && g_clientContext.SmallQueries().m_companionValue / 10 < 90))
-                break;
-            SendPlainRequest({mode_msgs::kPetTalk, 0x01A9, 6, {{1, 2, 4}}}, m);
-            break;
-        case mode_msgs::kShortcutChange: {
-            const int slot = static_cast<int>(m.a1);
-            const ShortcutSlot record = ShortcutSlotAt(slot);
-            PacketBuilder packet(0x02BA, 11);
-            packet.U16(2, static_cast<uint16_t>(slot));
-            packet.U32(4, static_cast<uint32_t>(record.id));
-            packet.U16(8, static_cast<uint16_t>(record.value));
-            packet.U8(10, record.kind);
-            SendRequest(packet);
-            break;
-        }
-        default: break;
-    }
+// Stopping the attack, the warp memo, picking up, the spells: the packet alone.
+intptr_t SendSkillRow(CGameMode&, const ModeMsg& m) {
+    SendPlainRow(kSkillRows, m);
     return 0;
 }
+
+intptr_t RaiseSkill(CGameMode& mode, const ModeMsg& m) {
+    if (SendPlainRow(kSkillRows, m)) mode.Raises().m_skillUpPending = 1;
+    return 0;
+}
+
+intptr_t LeaveTargeting(CGameMode& mode, const ModeMsg&) {
+    mode.Targeting().m_targetMode = 0, mode.Targeting().m_targetSkillId = 0,
+    mode.Targeting().m_targetSkillLevel = 0;
+    mode.Targeting().m_specialTarget = 0;
+    return 0;
+}
+
+intptr_t ChooseWarp(CGameMode&, const ModeMsg& m) {
+    PacketBuilder packet(0x011B, 20);
+    packet.U16(2, static_cast<uint16_t>(m.a2));
+    if (m.a1) packet.Text(4, reinterpret_cast<const char*>(m.a1), 16);
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t PlayerAction(CGameMode& mode, const ModeMsg& m) {
+    if (const CGameActor* player = mode.GetPlayer();
+        player && player->m_altOutfit && (m.a1 == 0 || m.a1 == 7)) {
+        ChatLineInRed(msg_texts::kNotInOutfitMsg);
+        return 0;
+    }
+    PacketBuilder packet(0x0369, 7);
+    packet.U32(2, static_cast<uint32_t>(m.a2));
+    packet.U8(6, static_cast<uint8_t>(m.a1));
+    SendRequest(packet);
+    return 0;
+}
+
+intptr_t PetTalk(CGameMode&, const ModeMsg& m) {
+    if (m.a1 == -1 || (m.a1 % 10 < 2 && g_clientContext.SmallQueries().m_companionValue / 10 < 90)) return 0;
+    SendPlainRequest({mode_msgs::kPetTalk, 0x01A9, 6, {{1, 2, 4}}}, m);
+    return 0;
+}
+
+intptr_t ShortcutChange(CGameMode&, const ModeMsg& m) {
+    const int slot = static_cast<int>(m.a1);
+    const ShortcutSlot record = ShortcutSlotAt(slot);
+    PacketBuilder packet(0x02BA, 11);
+    packet.U16(2, static_cast<uint16_t>(slot));
+    packet.U32(4, static_cast<uint32_t>(record.id));
+    packet.U16(8, static_cast<uint16_t>(record.value));
+    packet.U8(10, record.kind);
+    SendRequest(packet);
+    return 0;
+}
+
+}  // namespace
 
 void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
     const auto skill = static_cast<uint32_t>(m.a1);
@@ -204,14 +214,15 @@ void UseSkillOnActor(CGameMode& mode, const ModeMsg& m) {
 }
 
 // The outfit test of 70 ran with the message's guards.
-void UseGroundSkill(const ModeMsg& m) {
+template <bool kWithText>
+void UseGroundSkill(CGameMode&, const ModeMsg& m) {
     if (!m.a1) return;
     const auto& record = *reinterpret_cast<const SkillUseRecord*>(m.a1);
     const int32_t level =
         record.level ? static_cast<int32_t>(record.level) : PlayerSkillLevel(record.skillId);
-    const char* text =
-        m.msg == mode_msgs::kUseGroundSkillWithText ? (record.text ? record.text : "") : nullptr;
-    if (text && g_wordFilter.ContainsForbiddenWord(text)) return ClearChatAndLineInRed(50);
+    const char* text = kWithText ? (record.text ? record.text : "") : nullptr;
+    if (text && g_wordFilter.ContainsForbiddenWord(text))
+        return ClearChatAndLineInRed(msg_texts::kForbiddenWordStoppedMsg);
     const std::string_view said = text ? text : "";
     const int length = text ? GetPacketLengthTable().GetLength(0x0366).second : 10;
     if (length < 10) return;
@@ -229,24 +240,26 @@ void BeginTargetChoice(CGameMode& mode, const ModeMsg& m) {
     if (g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd) ||
         g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd))
         return;
-    mode.m_targetMode = static_cast<int32_t>(m.a1);
+    mode.Targeting().m_targetMode = static_cast<int32_t>(m.a1);
     if (!m.a2) return;
     const auto& record = *reinterpret_cast<const PlayerSkillInfo*>(m.a2);
-    mode.m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
-    mode.m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
-    mode.m_targetSkillLevel = IsLevelUseSkill(record.m_skillId)
-                                  ? static_cast<uint32_t>(m.a3)
-                                  : static_cast<uint32_t>(PlayerSkillLevel(mode.m_targetSkillId));
-    mode.m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
+    mode.Targeting().m_targetSkillId = static_cast<uint32_t>(record.m_skillId);
+    mode.Targeting().m_targetSkillExtra = static_cast<uint32_t>(record.m_attackRange);
+    mode.Targeting().m_targetSkillLevel =
+        IsLevelUseSkill(record.m_skillId)
+            ? static_cast<uint32_t>(m.a3)
+            : static_cast<uint32_t>(PlayerSkillLevel(mode.Targeting().m_targetSkillId));
+    mode.Targeting().m_specialTarget = IsSkillInSpecialSet(record.m_skillId) ? 1 : 0;
 }
 
+template <int kSign>
 void StepTargetSkillLevel(CGameMode& mode, const ModeMsg& m) {
-    const auto skill = static_cast<int32_t>(mode.m_targetSkillId);
-    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(mode.m_targetSkillId)) return;
-    const int64_t step = m.msg == mode_msgs::kRaisePendingSkillLevel ? m.a1 : -m.a1;
-    const int64_t level = static_cast<int32_t>(mode.m_targetSkillLevel) + step;
-    mode.m_targetSkillLevel = static_cast<uint32_t>(
-        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(mode.m_targetSkillId))));
+    const auto skill = static_cast<int32_t>(mode.Targeting().m_targetSkillId);
+    if (!IsLevelUseSkill(skill) || !HasPlayerSkill(mode.Targeting().m_targetSkillId)) return;
+    const int64_t step = kSign * static_cast<int64_t>(m.a1);
+    const int64_t level = static_cast<int32_t>(mode.Targeting().m_targetSkillLevel) + step;
+    mode.Targeting().m_targetSkillLevel = static_cast<uint32_t>(
+        std::max<int64_t>(1, std::min<int64_t>(level, PlayerSkillLevel(mode.Targeting().m_targetSkillId))));
 }
 
 // The outfit test ran with the message's guards.
@@ -275,7 +288,7 @@ void UseListedSkill(CGameMode& mode, const ModeMsg& m) {
 }
 
 void ShoutSkill(CGameMode& mode, const ModeMsg& m) {
-    mode.m_lastShoutTime = mode.m_clock();
+    mode.Chat().m_lastShoutTime = mode.m_clock();
     static constexpr intptr_t kSilent[] = {389, 2290, 2342, 318, 326, 492};
     if (!m.a2 || m.a1 < 0 || m.a3 < 0 || std::ranges::find(kSilent, m.a1) != std::end(kSilent)) return;
     static std::string text;
@@ -286,17 +299,25 @@ void ShoutSkill(CGameMode& mode, const ModeMsg& m) {
 
 ModeMsgRows SkillRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kRaiseSkill, mode_msgs::kRaiseSkill, &SkillRequest},
-        {mode_msgs::kUseSkillOnActor, mode_msgs::kUseGroundSkill, &SkillRequest, kOutfitGuard},
-        {mode_msgs::kLeaveTargeting, mode_msgs::kMemoWarpPoint, &SkillRequest},
-        {mode_msgs::kShoutSkill, mode_msgs::kShoutSkill, &SkillRequest},
-        {mode_msgs::kRaisePendingSkillLevel, mode_msgs::kLowerPendingSkillLevel, &SkillRequest},
-        {mode_msgs::kUseListedSkill, mode_msgs::kUseListedSkill, &SkillRequest, kOutfitGuard},
-        {mode_msgs::kUseGroundSkillWithText, mode_msgs::kUseGroundSkillWithText, &SkillRequest},
-        {mode_msgs::kPickUpItem, mode_msgs::kPlayerAction, &SkillRequest},
-        {mode_msgs::kPetTalk, mode_msgs::kPetTalk, &SkillRequest},
-        {mode_msgs::kChooseSpell, mode_msgs::kChooseSpell, &SkillRequest},
-        {mode_msgs::kShortcutChange, mode_msgs::kShortcutChange, &SkillRequest},
-        {mode_msgs::kChooseSpellOfKind, mode_msgs::kChooseSpellOfKind, &SkillRequest}};
+        MsgRow(mode_msgs::kRaiseSkill, &RaiseSkill),
+        MsgRow(mode_msgs::kUseSkillOnActor, &AnswerNothing<&UseSkillOnActor>, kOutfitGuard),
+        MsgRow(mode_msgs::kUseGroundSkill, &AnswerNothing<&UseGroundSkill<false>>, kOutfitGuard),
+        MsgRow(mode_msgs::kLeaveTargeting, &LeaveTargeting),
+        MsgRow(mode_msgs::kBeginTargetChoice, &AnswerNothing<&BeginTargetChoice>),
+        MsgRow(mode_msgs::kChooseWarp, &ChooseWarp),
+        MsgRow(mode_msgs::kStopAttack, &SendSkillRow),
+        MsgRow(mode_msgs::kMemoWarpPoint, &SendSkillRow),
+        MsgRow(mode_msgs::kShoutSkill, &AnswerNothing<&ShoutSkill>),
+        MsgRow(mode_msgs::kRaisePendingSkillLevel, &AnswerNothing<&StepTargetSkillLevel<1>>),
+        MsgRow(mode_msgs::kLowerPendingSkillLevel, &AnswerNothing<&StepTargetSkillLevel<-1>>),
+        MsgRow(mode_msgs::kUseListedSkill, &AnswerNothing<&UseListedSkill>, kOutfitGuard),
+        MsgRow(mode_msgs::kUseGroundSkillWithText, &AnswerNothing<&UseGroundSkill<true>>),
+        MsgRow(mode_msgs::kPickUpItem, &SendSkillRow),
+        MsgRow(mode_msgs::kPlayerAction, &PlayerAction),
+        MsgRow(mode_msgs::kPetTalk, &PetTalk),
+        MsgRow(mode_msgs::kChooseSpell, &SendSkillRow),
+        MsgRow(mode_msgs::kShortcutChange, &ShortcutChange),
+        MsgRow(mode_msgs::kChooseSpellOfKind, &SendSkillRow),
+    };
     return kRows;
 }

@@ -7,6 +7,7 @@
 #include "context/player_status.h"
 #include "core/lua_host.h"
 #include "game/game_mode.h"
+#include "game/mode_name_balloons.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
@@ -50,16 +51,16 @@ int IconIndexAt(int x, int y, int count, int rows, int right, bool& offArea) {
 
 // The tooltip made or blanked, then filled with the icon's lines.
 void FillStateIconTooltip(CGameMode& mode, int icon, int timeLine, const std::string& timeText) {
-    if (!mode.m_stateIconTooltip) {
-        mode.m_stateIconTooltip = new UITransBalloonText();
-        mode.m_stateIconTooltip->Create(50, 50);
-        g_windowMgr.AddWindow(mode.m_stateIconTooltip);
-        mode.m_stateIconTooltip->SetFontHeight(kFontHeight);
-        mode.m_stateIconTooltip->SetBackdropColor(kTooltipBackdrop);
+    if (!mode.Balloons().m_stateIconTooltip) {
+        mode.Balloons().m_stateIconTooltip = new UITransBalloonText();
+        mode.Balloons().m_stateIconTooltip->Create(50, 50);
+        g_windowMgr.AddWindow(mode.Balloons().m_stateIconTooltip);
+        mode.Balloons().m_stateIconTooltip->SetFontHeight(kFontHeight);
+        mode.Balloons().m_stateIconTooltip->SetBackdropColor(kTooltipBackdrop);
     } else {
-        mode.m_stateIconTooltip->SetText(kBlank, 0);
+        mode.Balloons().m_stateIconTooltip->SetText(kBlank, 0);
     }
-    UITransBalloonText& tooltip = *mode.m_stateIconTooltip;
+    UITransBalloonText& tooltip = *mode.Balloons().m_stateIconTooltip;
     if (icon == kArrowIcon) {
         std::string text;
         uint32_t colour = 0;
@@ -86,7 +87,7 @@ void FillStateIconTooltip(CGameMode& mode, int icon, int timeLine, const std::st
 
 void GetStateIconTooltip(CGameMode& mode, int x, int y) {
     using namespace state_icon_tooltip;
-    if (mode.m_stateIconTooltip) mode.m_stateIconTooltip->SetShow(0);
+    if (mode.Balloons().m_stateIconTooltip) mode.Balloons().m_stateIconTooltip->SetShow(0);
     const std::vector<ActiveStatus>& icons = g_clientContext.PlayerStatus().m_activeStatuses;
     const int count = int(icons.size());
     const int rows = (g_windowMgr.GetScreenHeight() - 169) / kRowStep;
@@ -95,33 +96,34 @@ void GetStateIconTooltip(CGameMode& mode, int x, int y) {
     const int right = g_windowMgr.GetScreenWidth() - kRightMargin;
     bool offArea = false;
     const int index = IconIndexAt(x, y, count, rows, right, offArea);
-    if (offArea) mode.m_tooltipIconId = kNoIcon;
+    if (offArea) mode.Balloons().m_tooltipIconId = kNoIcon;
     if (index < 0) return;
     const int icon = icons[size_t(index)].id;
     if (icon == kNoIcon) {
-        mode.m_tooltipIconId = kNoIcon;
-        if (mode.m_stateIconTooltip) mode.m_stateIconTooltip->SetText(kBlank, 0);
+        mode.Balloons().m_tooltipIconId = kNoIcon;
+        if (mode.Balloons().m_stateIconTooltip) mode.Balloons().m_stateIconTooltip->SetText(kBlank, 0);
         return;
     }
     int limited = 0, timeLine = -1, found = -1;
     CallLuaFunction(Scripts(), "GetTimeLimitInfo", "d>dd", icon, &limited, &timeLine);
     const std::string timeText = limited ? FormatStateIconTime(mode, icon, found) : std::string();
-    if (icon == mode.m_tooltipIconId && mode.m_stateIconTooltip && icon != kArrowIcon) {
-        if (!FirstLine(*mode.m_stateIconTooltip).empty()) mode.m_stateIconTooltip->SetShow(1);
+    if (icon == mode.Balloons().m_tooltipIconId && mode.Balloons().m_stateIconTooltip && icon != kArrowIcon) {
+        if (!FirstLine(*mode.Balloons().m_stateIconTooltip).empty())
+            mode.Balloons().m_stateIconTooltip->SetShow(1);
     } else {
         FillStateIconTooltip(mode, icon, timeLine, timeText);
-        UITransBalloonText& tooltip = *mode.m_stateIconTooltip;
+        UITransBalloonText& tooltip = *mode.Balloons().m_stateIconTooltip;
         if (FirstLine(tooltip) != kBlank) {
             const int top = (index % rows) * kRowStep + kTooltipRowTop;
             const int bottomOver = top + tooltip.m_h - g_windowMgr.GetScreenHeight();
             tooltip.Move(right - (index / rows) * kColumnStep - tooltip.m_w - kTooltipGap,
                          bottomOver > 0 ? top - bottomOver : top);
             tooltip.SetShow(1);
-            mode.m_tooltipIconId = icon;
+            mode.Balloons().m_tooltipIconId = icon;
         }
     }
-    if (!limited || timeText.empty() || timeLine == -1 || !mode.m_stateIconTooltip) return;
+    if (!limited || timeText.empty() || timeLine == -1 || !mode.Balloons().m_stateIconTooltip) return;
     const char* format = nullptr;
     if (CallLuaFunction(Scripts(), "GetStateIconDescript", "dd>s", icon, timeLine, &format) && format)
-        mode.m_stateIconTooltip->SetLineText(FillIn(format, timeText), timeLine - 1);
+        mode.Balloons().m_stateIconTooltip->SetLineText(FillIn(format, timeText), timeLine - 1);
 }

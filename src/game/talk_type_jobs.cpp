@@ -21,10 +21,13 @@
 #include "core/lua_call_loop.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/chat_packets.h"
 #include "game/game_mode.h"
+#include "game/mode_chat.h"
+#include "game/mode_name_balloons.h"
 #include "game/packed_cells.h"
 #include "game/request_sender.h"
 #include "game/talk_type_steps.h"
@@ -55,7 +58,7 @@ bool RunIgnore(CGameMode& game, int talkType, const std::string& name) {
         }
         case 16:
         case 17: {
-            game.m_ignoreRequested = 1;
+            game.Chat().m_ignoreRequested = 1;
             PacketBuilder packet(0x00D0, 3);
             packet.U8(2, talkType == 17);
             SendRequest(packet);
@@ -67,8 +70,8 @@ bool RunIgnore(CGameMode& game, int talkType, const std::string& name) {
         }
         case 18:
         case 19: {
-            game.m_ignoreRequested = 1;
-            game.m_ignoreName = name;
+            game.Chat().m_ignoreRequested = 1;
+            game.Chat().m_ignoreName = name;
             if (name.size() > kIgnoreNameField) return true;
             PacketBuilder packet(0x00CF, 27);
             packet.Text(2, name, kIgnoreNameField);
@@ -112,7 +115,11 @@ void SetVolume(int talkType, const std::string& text) {
         g_clientContext.Options().m_bgmVolume = volume;
         SetBgmVolume(volume);
     }
-    ShowChatNotice(FormatStr("%s %d", GetMsgStr(talkType == 12 ? 25 : 26), volume).c_str());
+    ShowChatNotice(
+        FormatStr("%s %d",
+                  GetMsgStr(talkType == 12 ? msg_texts::kSoundVolumeText : msg_texts::kMusicVolumeText),
+                  volume)
+            .c_str());
     RefreshOptionWindow();
 }
 
@@ -126,18 +133,18 @@ void ShowHelp() {
         if (loop.Call("getHelpMsg", "d>s", i, &line) && line && *line) ShowChatNotice(line, kHelpColour);
     }
     if (std::rand() % 10 < 4) {
-        ShowMsgNotice(921, kHelpColour);
-        ShowMsgNotice(922, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpSitMsg, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpZoomMsg, kHelpColour);
     } else if (std::rand() % 5 <= 1) {
-        ShowMsgNotice(760, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpTurnViewMsg, kHelpColour);
     } else if (std::rand() % 3 != 2) {
-        ShowMsgNotice(789, kHelpColour);
+        ShowMsgNotice(msg_texts::kHelpChatMacroMsg, kHelpColour);
     }
 }
 
 void ShowEmotionList() {
-    ShowMsgNotice(605, kHelpColour);
-    ShowMsgNotice(548, kHelpColour);
+    ShowMsgNotice(msg_texts::kHelpLine5Msg, kHelpColour);
+    ShowMsgNotice(msg_texts::kHelpHeartMsg, kHelpColour);
     for (int n = 555; n <= 573; ++n) ShowMsgNotice(n, kHelpColour);
     for (int n = 772; n <= 783; ++n) ShowMsgNotice(n, kHelpColour);
 }
@@ -161,7 +168,7 @@ void ShakeHead(CGameMode& game) {
     player->m_curMotion = player->m_curMotion == 2 ? 1 : 2;
     game.SendMsg(mode_msgs::kTurnRequest, AngleToDirection(player->m_angle), player->m_curMotion, 0, 0);
     if (player->m_state != kSitState) return;
-    uint32_t* times = game.m_headShakeTimes;
+    uint32_t* times = game.Chat().m_headShakeTimes;
     std::move(times + 1, times + 6, times);
     times[5] = game.m_clock();
     const uint32_t span = times[5] - times[0];
@@ -187,7 +194,7 @@ void ToggleWindows(CGameMode& game, int talkType) {
         else
             g_windowMgr.MakeWindow(window_ids::kTipOfTheDayWnd);
     } else if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) {
-        g_windowMgr.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kShopAndChatMsg), 0, 1, 0, 0, "메시지", 280, 120);
     } else if (g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd)) {
         game.SendMsg(mode_msgs::kOpenOwnShop, 0, 0, 0, 0);
     } else {
@@ -238,8 +245,8 @@ bool RunLocalTalkType(CGameMode& game, int talkType, const TalkArgs& args) {
         case 109: ShakeHead(game); break;
         case 110: Turn(game, 45); break;
         case 111: Turn(game, -45); break;
-        case 89: game.m_nameBalloonStyle = (game.m_nameBalloonStyle + 1) % 4; break;
-        case 92: game.m_nameBalloonStyle = game.m_nameBalloonStyle == 0 ? 1 : 0; break;
+        case 89: game.Balloons().m_nameBalloonStyle = (game.Balloons().m_nameBalloonStyle + 1) % 4; break;
+        case 92: game.Balloons().m_nameBalloonStyle = game.Balloons().m_nameBalloonStyle == 0 ? 1 : 0; break;
         case 42:
         case 23: ToggleWindows(game, talkType); break;
         case 204:

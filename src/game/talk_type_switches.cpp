@@ -12,10 +12,14 @@
 #include "context/window_ids.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "effect/weather_mgr.h"
 #include "game/chat_log_file.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_chat.h"
+#include "game/mode_music.h"
+#include "game/mode_name_balloons.h"
 #include "game/talk_type_steps.h"
 #include "platform/fs.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -26,7 +30,6 @@
 namespace {
 
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
-constexpr int kOptionRefreshMsg = 60;
 
 // A switch with its notice texts and what goes with the flip.
 struct SwitchNotice {
@@ -70,7 +73,7 @@ void BeforeNotice(CGameMode& game, int talkType, bool on) {
     switch (talkType) {
         case 7:
             if (on)
-                PlayBgm(game.m_bgmName, 0);
+                PlayBgm(game.Music().m_bgmName, 0);
             else
                 StopBgm();
             break;
@@ -96,7 +99,7 @@ void ClearChatLine() { g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0); }
 
 void RefreshOptionWindow() {
     if (UIWindow* options = g_windowMgr.GetWindow(window_ids::kOptionWnd))
-        options->SendMsg(nullptr, kOptionRefreshMsg, 0, 0, 0, 0);
+        options->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 bool RunSwitchTalkType(CGameMode& game, int talkType) {
@@ -132,7 +135,7 @@ void CreateTraceFile() {
 void ToggleChatLog(CGameMode& game) {
     int& saving = g_clientContext.GameOptionFlags().m_isAutoSaveChat;
     if (!g_clientContext.PlayerStatus().IsListedAdministrator(kChatLogAdminKind)) {
-        ShowMsgNotice(95, kPlainColour);
+        ShowMsgNotice(msg_texts::kWrongCommandMsg, kPlainColour);
         return;
     }
     if (saving) {
@@ -155,19 +158,21 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
         case 11:
             if (Flip(OnOffSwitchOf(11))) {
                 s.switch194 = 0;
-                ShowMsgNotice(27);
+                ShowMsgNotice(msg_texts::kSwitchOnMsg);
             } else {
-                ShowMsgNotice(28);
+                ShowMsgNotice(msg_texts::kSwitchOffMsg);
             }
             RefreshOptionWindow();
             return true;
-        case 194: ShowMsgNotice(FlipInt(s.switch194) ? 1498 : 1499); return true;
+        case 194:
+            ShowMsgNotice(FlipInt(s.switch194) ? msg_texts::kSwitch194OnMsg : msg_texts::kSwitch194OffMsg);
+            return true;
         case 200:
             if (FlipInt(flags.m_isShowStateInfo)) {
-                ShowMsgNotice(1702);
+                ShowMsgNotice(msg_texts::kShopNoticeOnMsg);
             } else {
-                if (game.m_stateIconTooltip) game.m_stateIconTooltip->SetShow(0);
-                ShowMsgNotice(1703);
+                if (game.Balloons().m_stateIconTooltip) game.Balloons().m_stateIconTooltip->SetShow(0);
+                ShowMsgNotice(msg_texts::kShopNoticeOffMsg);
             }
             return true;
         case 60: {
@@ -187,8 +192,8 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             return true;
         case 180:
             if (!IsAdminAid(g_clientContext.PlayerStatus().m_accountId)) return true;
-            ShowChatNotice(game.m_copyNames ? "Copy_Name_Off!!" : "Copy_Name_On!!");
-            game.m_copyNames = game.m_copyNames ? 0 : 1;
+            ShowChatNotice(game.Chat().m_copyNames ? "Copy_Name_Off!!" : "Copy_Name_On!!");
+            game.Chat().m_copyNames = game.Chat().m_copyNames ? 0 : 1;
             return true;
         case 118: FlipInt(s.lightMap); return true;
         case 152:
@@ -197,16 +202,16 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             if (s.autoReply)
                 g_windowMgr.MakeWindow(window_ids::kAutoMessageWnd);
             else
-                ShowMsgNotice(943);
+                ShowMsgNotice(msg_texts::kNoticeSwitchOnMsg);
             return true;
         case 104: ToggleChatLog(game); return true;
         case 161:
             ClearChatLine();
             if (FlipInt(s.traceAi)) {
                 CreateTraceFile();
-                ShowMsgNotice(956);
+                ShowMsgNotice(msg_texts::kNoticeSwitchAltOnMsg);
             } else {
-                ShowMsgNotice(957);
+                ShowMsgNotice(msg_texts::kNoticeSwitchAltOffMsg);
             }
             return true;
         default: return false;

@@ -11,6 +11,7 @@
 #include "context/game_option_flags.h"
 #include "context/party_friends.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "game/game_mode.h"
@@ -187,7 +188,7 @@ void ProcessTalkType(CGameMode& mode, int talkType, const TalkArgs* given) {
         // it saves the main chat window's tabs.
         case 51: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatLogs, 0, 0, 0, 0); break;
         case 52: g_windowMgr.SendMsg(window_mgr_msgs::kMgrSaveChatRoomLog, 0, 0, 0, 0); break;
-        case 3: ShowMsgNotice(95, 0xFFFF); break;
+        case 3: ShowMsgNotice(msg_texts::kWrongCommandMsg, 0xFFFF); break;
         case 25:
             if (const uint32_t id = FindActorIdByName(mode, args.text[0]))
                 mode.SendMsg(mode_msgs::kAskToTrade, id, 0, 0, 0);

@@ -5,17 +5,15 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/plain_requests.h"
 #include "game/request_feedback.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
-
-// The steps of the requests, defined below.
-void AskToTrade(CGameMode& mode, const ModeMsg& m);
-void OfferToTrade(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
@@ -43,55 +41,65 @@ void RecordTradeAmount(uint32_t amount) {
     GetReplayMgr()->RecordPacket(kTradeRecordLength, record, kTradeRecordTiming, 0);
 }
 
-}  // namespace
-
-intptr_t TradeRequest(CGameMode& mode, const ModeMsg& m) {
-    switch (m.msg) {
-        case mode_msgs::kAskToTrade: AskToTrade(mode, m); break;
-        case mode_msgs::kAnswerTrade:
-            mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
-            g_clientContext.ItemLists().ClearShopLists();
-            SendPlainRow(kTradeRows, m);
-            break;
-        case mode_msgs::kOfferToTrade: OfferToTrade(mode, m); break;
-        default: SendPlainRow(kTradeRows, m); break;
-    }
+// Locking, cancelling and confirming are the packet alone.
+intptr_t SendTradeRow(CGameMode&, const ModeMsg& m) {
+    SendPlainRow(kTradeRows, m);
     return 0;
 }
 
-void AskToTrade(CGameMode& mode, const ModeMsg& m) {
+intptr_t AnswerTrade(CGameMode& mode, const ModeMsg& m) {
+    mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
+    g_clientContext.ItemLists().ClearShopLists();
+    return SendTradeRow(mode, m);
+}
+
+intptr_t AskToTrade(CGameMode& mode, const ModeMsg& m) {
     if (g_serviceSettings.serviceType == kTradeAnswerService &&
         g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd)) {
-        ClearChatAndLineInRed(72);
-        return;
+        ClearChatAndLineInRed(msg_texts::kTradeAnswerPendingMsg);
+        return 0;
     }
     mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     g_clientContext.ItemLists().ClearShopLists();
     const std::string name = mode.GetActorName(static_cast<uint32_t>(m.a1));
-    if (name.empty()) return;
-    mode.m_tradePartnerName = name;
+    if (name.empty()) return 0;
+    mode.Trade().m_tradePartnerName = name;
     PacketBuilder packet(0x00E4, 6);
     packet.U32(2, static_cast<uint32_t>(m.a1));
     SendRequest(packet);
+    return 0;
 }
 
-void OfferToTrade(CGameMode& mode, const ModeMsg& m) {
+intptr_t OfferToTrade(CGameMode& mode, const ModeMsg& m) {
     const CEquipmentSets& sets = g_clientContext.EquipmentSets();
     const auto index = static_cast<int>(m.a1);
     for (const InventoryItem& worn : sets.m_equip)
-        if (index != 0 && worn.m_itemIndex == index) return ClearChatAndLineInRed(51);
-    if (m.a1 != 0 && sets.GetExchangeItemCount() >= kTradeItemLimit) return ClearChatAndLineInRed(297);
-    if (mode.m_tradeAddPending) return;
-    mode.m_tradeAddPending = 1;
-    mode.m_lastTradeAmount = static_cast<uint32_t>(m.a2);
+        if (index != 0 && worn.m_itemIndex == index) {
+            ClearChatAndLineInRed(msg_texts::kItemAlreadyOfferedMsg);
+            return 0;
+        }
+    if (m.a1 != 0 && sets.GetExchangeItemCount() >= kTradeItemLimit) {
+        ClearChatAndLineInRed(msg_texts::kTradeItemLimitMsg);
+        return 0;
+    }
+    if (mode.Trade().m_tradeAddPending) return 0;
+    mode.Trade().m_tradeAddPending = 1;
+    mode.Trade().m_lastTradeAmount = static_cast<uint32_t>(m.a2);
     PacketBuilder packet(0x00E8, 8);
     packet.U16(2, static_cast<uint16_t>(m.a1));
     packet.U32(4, static_cast<uint32_t>(m.a2));
     SendRequest(packet);
     if (GetReplayMgr()->IsRecording()) RecordTradeAmount(static_cast<uint32_t>(m.a2));
+    return 0;
 }
 
+}  // namespace
+
 ModeMsgRows TradeRequestsModeMsgRows() {
-    static constexpr ModeMsgRow kRows[] = {{mode_msgs::kAskToTrade, mode_msgs::kConfirmTrade, &TradeRequest}};
+    static constexpr ModeMsgRow kRows[] = {
+        MsgRow(mode_msgs::kAskToTrade, &AskToTrade),     MsgRow(mode_msgs::kAnswerTrade, &AnswerTrade),
+        MsgRow(mode_msgs::kOfferToTrade, &OfferToTrade), MsgRow(mode_msgs::kLockTrade, &SendTradeRow),
+        MsgRow(mode_msgs::kCancelTrade, &SendTradeRow),  MsgRow(mode_msgs::kConfirmTrade, &SendTradeRow),
+    };
     return kRows;
 }

@@ -12,13 +12,10 @@
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/mode_msg_rows.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/request_sender.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
-
-// The steps of the requests, defined below.
-void OpenOwnShop(const ModeMsg& m);
-void TradeWithPlayerShop(const ModeMsg& m);
 
 namespace {
 
@@ -87,47 +84,35 @@ std::vector<InventoryItem> ShopMakeEntries() {
     return NamedEntries(list);
 }
 
-}  // namespace
-
-intptr_t VendingRequest(CGameMode& mode, const ModeMsg& m) {
-    switch (m.msg) {
-        case mode_msgs::kOpenOwnShop:
-        case mode_msgs::kOpenOwnBuyingStore: OpenOwnShop(m); break;
-        case mode_msgs::kBuyFromVendorShop:
-        case mode_msgs::kSellToBuyingStore: TradeWithPlayerShop(m); break;
-        case mode_msgs::kOpenVendorShop:
-        case mode_msgs::kOpenBuyingStore: {
-            const bool buying = m.msg == mode_msgs::kOpenBuyingStore;
-            if (static_cast<uint32_t>(m.a1) == g_clientContext.PlayerStatus().m_accountId ||
-                g_windowMgr.GetWindow(buying ? window_ids::kBuyingStoreShopWnd
-                                             : window_ids::kMerchantItemShopWnd) ||
-                mode.m_clock() - mode.m_shopOpenTime <= kShopVisitGapMs)
-                break;
-            mode.m_shopOpenTime = mode.m_clock();
-            PacketBuilder packet(buying ? 0x0360 : 0x0130, 6);
-            packet.U32(2, static_cast<uint32_t>(m.a1));
-            SendRequest(packet);
-            break;
-        }
-        default: break;
-    }
+// A visit to a vending shop or a buying store of another player, at most one a second.
+template <bool kBuying>
+intptr_t VisitPlayerShop(CGameMode& mode, const ModeMsg& m) {
+    if (static_cast<uint32_t>(m.a1) == g_clientContext.PlayerStatus().m_accountId ||
+        g_windowMgr.GetWindow(kBuying ? window_ids::kBuyingStoreShopWnd : window_ids::kMerchantItemShopWnd) ||
+        mode.m_clock() - mode.Trade().m_shopOpenTime <= kShopVisitGapMs)
+        return 0;
+    mode.Trade().m_shopOpenTime = mode.m_clock();
+    PacketBuilder packet(kBuying ? 0x0360 : 0x0130, 6);
+    packet.U32(2, static_cast<uint32_t>(m.a1));
+    SendRequest(packet);
     return 0;
 }
 
-void OpenOwnShop(const ModeMsg& m) {
+// Opening or closing the player's own vending shop or buying store.
+template <bool kBuying>
+intptr_t OpenOwnShop(CGameMode&, const ModeMsg& m) {
     CItemLists& lists = g_clientContext.ItemLists();
-    const bool buying = m.msg == mode_msgs::kOpenOwnBuyingStore;
     const bool opening = m.a2 == 1;
     const std::vector<InventoryItem> entries = ShopMakeEntries();
     const std::string_view title = opening && m.a1 ? reinterpret_cast<const char*>(m.a1) : "";
-    const size_t head = buying ? 89 : 85;
+    const size_t head = kBuying ? 89 : 85;
     const size_t length = entries.size() * 8 + head;
-    if (length > kMaxVendingPacket) return;
-    PacketBuilder packet(buying ? 0x0815 : 0x01B2, length);
+    if (length > kMaxVendingPacket) return 0;
+    PacketBuilder packet(kBuying ? 0x0815 : 0x01B2, length);
     packet.U16(2, static_cast<uint16_t>(length));
     // An empty set-up opens nothing.
     const uint8_t open = opening && !entries.empty() ? 1 : 0;
-    if (buying) {
+    if (kBuying) {
         packet.U32(4, opening ? static_cast<uint32_t>(m.a3) : 0);
         packet.U8(8, open);
         packet.Text(9, title, kShopTitleField - 1);
@@ -135,30 +120,40 @@ void OpenOwnShop(const ModeMsg& m) {
         packet.Text(4, title, kShopTitleField - 1);
         packet.U8(84, open);
     }
-    PutEntries(packet, head, entries, buying ? EntryFields(kBuyingEntry) : EntryFields(kVendingEntry));
+    PutEntries(packet, head, entries, kBuying ? EntryFields(kBuyingEntry) : EntryFields(kVendingEntry));
     if (!GetReplayMgr()->IsPlayingBack()) lists.m_shopTitle = title.substr(0, kShopTitleField - 1);
     SendRequest(packet);
-    if (!buying) lists.ClearShopMakeList();
+    if (!kBuying) lists.ClearShopMakeList();
+    return 0;
 }
 
-void TradeWithPlayerShop(const ModeMsg& m) {
-    const bool selling = m.msg == mode_msgs::kSellToBuyingStore;
+// Buying from another player's vending shop or selling to their buying store.
+template <bool kSelling>
+intptr_t TradeWithPlayerShop(CGameMode&, const ModeMsg& m) {
     const std::vector<InventoryItem> entries =
         NamedEntries(g_clientContext.ItemLists().m_merchantPurchaseList);
-    const EntryFields fields = selling ? EntryFields(kSaleEntry) : EntryFields(kPurchaseEntry);
+    const EntryFields fields = kSelling ? EntryFields(kSaleEntry) : EntryFields(kPurchaseEntry);
     const size_t length = entries.size() * EntrySize(fields) + 12;
-    if (entries.empty() || length > kMaxVendingPacket) return;
-    PacketBuilder packet(selling ? 0x0811 : 0x0801, length);
+    if (entries.empty() || length > kMaxVendingPacket) return 0;
+    PacketBuilder packet(kSelling ? 0x0811 : 0x0801, length);
     packet.U16(2, static_cast<uint16_t>(length));
     packet.U32(4, static_cast<uint32_t>(m.a1));
     packet.U32(8, static_cast<uint32_t>(m.a2));
     PutEntries(packet, 12, entries, fields);
     SendRequest(packet);
+    return 0;
 }
+
+}  // namespace
 
 ModeMsgRows VendingRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kOpenOwnShop, mode_msgs::kOpenVendorShop, &VendingRequest},
-        {mode_msgs::kOpenOwnBuyingStore, mode_msgs::kSellToBuyingStore, &VendingRequest}};
+        MsgRow(mode_msgs::kOpenOwnShop, &OpenOwnShop<false>),
+        MsgRow(mode_msgs::kBuyFromVendorShop, &TradeWithPlayerShop<false>),
+        MsgRow(mode_msgs::kOpenVendorShop, &VisitPlayerShop<false>),
+        MsgRow(mode_msgs::kOpenOwnBuyingStore, &OpenOwnShop<true>),
+        MsgRow(mode_msgs::kOpenBuyingStore, &VisitPlayerShop<true>),
+        MsgRow(mode_msgs::kSellToBuyingStore, &TradeWithPlayerShop<true>),
+    };
     return kRows;
 }

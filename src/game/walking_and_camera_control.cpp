@@ -12,7 +12,10 @@
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/mode_item_requests.h"
 #include "game/mode_state_tables.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/mouse_buttons.h"
 #include "platform/window.h"
 #include "ui/window_mgr.h"
@@ -59,39 +62,41 @@ bool MercenaryGroundSkill(int targetMode, uint32_t skillId, uint32_t level, int3
 }  // namespace
 
 int ProcessWalkClick(CGameMode& mode, int r) {
-    if (IsChoosingActor(mode.m_targetMode)) return r;
+    if (IsChoosingActor(mode.Targeting().m_targetMode)) return r;
     int32_t x = 0, y = 0;
     if (!PickGroundCell(mode, x, y)) return r;
     return ProcessWalkClickAt(mode, r, x, y);
 }
 
 int ProcessWalkClickAt(CGameMode& mode, int r, int32_t x, int32_t y) {
-    if (IsChoosingActor(mode.m_targetMode)) return r;
+    if (IsChoosingActor(mode.Targeting().m_targetMode)) return r;
     CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
     if (!player) return r;
     if (CompanionGroundOrder(Companion::kHomun, x, y)) return r;
     if (CompanionGroundOrder(Companion::kMerc, x, y)) return r;
     if (HasCompanion(Companion::kMerc) && IsPrimaryPressedNow() &&
-        MercenaryGroundSkill(mode.m_targetMode, mode.m_targetSkillId, mode.m_targetSkillLevel, x, y))
+        MercenaryGroundSkill(mode.Targeting().m_targetMode, mode.Targeting().m_targetSkillId,
+                             mode.Targeting().m_targetSkillLevel, x, y))
         return 1;
     const uint32_t now = mode.m_clock();
-    if (mode.m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
-        player->SendMsg(nullptr, actor_msgs::kGroundSkillOrder, static_cast<intptr_t>(mode.m_targetSkillId),
-                        x, y, 0);
-        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel, static_cast<intptr_t>(mode.m_targetSkillLevel),
-                        0, 0, 0);
+    if (mode.Targeting().m_targetMode == 1 && IsPrimaryPressedNow() && (r == 0 || r == 2)) {
+        player->SendMsg(nullptr, actor_msgs::kGroundSkillOrder,
+                        static_cast<intptr_t>(mode.Targeting().m_targetSkillId), x, y, 0);
+        player->SendMsg(nullptr, actor_msgs::kSetSkillLevel,
+                        static_cast<intptr_t>(mode.Targeting().m_targetSkillLevel), 0, 0, 0);
         r = 1;
     }
-    if (IsGameKeyDown(platform::VK_CONTROL) || mode.m_walkBlocked || (r != 0 && r != 2) ||
-        mode.m_drag.m_source)
+    if (IsGameKeyDown(platform::VK_CONTROL) || mode.Walk().m_walkBlocked || (r != 0 && r != 2) ||
+        mode.Items().m_drag.m_source)
         return r;
     ShowCellInfo(x, y, GetCellType(mode, x, y));
     const bool repeats = !player->m_pendingAction && PrimaryButtonState() == MOUSE_HELD &&
-                         now - mode.m_lastWalkClickTime > kWalkRepeatMs && mode.m_walkRepeatAllowed == 1;
+                         now - mode.Walk().m_lastWalkClickTime > kWalkRepeatMs &&
+                         mode.Walk().m_walkRepeatAllowed == 1;
     if (!repeats && !(IsPrimaryPressedNow() && SecondaryButtonState() != MOUSE_HELD &&
-                      now - mode.m_lastWalkClickTime > kWalkClickGapMs))
+                      now - mode.Walk().m_lastWalkClickTime > kWalkClickGapMs))
         return r;
-    mode.m_lastWalkClickTime = now;
+    mode.Walk().m_lastWalkClickTime = now;
     if (IsGameKeyDown(platform::VK_SHIFT) || OnlyTurns(*player)) {
         player->SendMsg(nullptr, actor_msgs::kTurnToCell, x, y, 0, 0);
     } else if (mode.CanWalkTo(x, y) || mode.FindWalkableOnLine(x, y)) {

@@ -13,18 +13,19 @@
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
 #include "game/game_mode.h"
-#include "game/game_mode_ids.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/shortcut_msgs.h"
 #include "world/camera_settings.h"
 #include "world/view.h"
 #include "world/world.h"
 
 namespace {
 
-using game_ids::kShortcutPageMsg;
 constexpr int kWheelCountSkill = 639, kLongSightSkill = 441;
 constexpr int32_t kLongSightJob = 4047;
 constexpr float kZoomStep = 24.3f, kTiltStep = 5, kLongSightLatitude = -50;
@@ -34,7 +35,7 @@ int PlayerSkillLevel(int skill) { return g_clientContext.SkillLists().GetPlayerS
 // A seated player of the one job who lacks the skill sees three times as far.
 bool HasLongSight(const CGameMode& mode, const CPlayer* player) {
     return player && PlayerSkillLevel(kLongSightSkill) < 1 && player->GetEffectiveJob() == kLongSightJob &&
-           player->m_state == kStateSit && !mode.m_hasFixedView &&
+           player->m_state == kStateSit && !mode.Walk().m_hasFixedView &&
            !player->HasAttachedEffect(effect_ids::kBlind);
 }
 
@@ -42,10 +43,11 @@ bool HasLongSight(const CGameMode& mode, const CPlayer* player) {
 
 void ProcessWheelCamera(CGameMode& mode, int r) {
     const int delta = g_mouse.m_deltaWheel;
-    if (delta == 0 || mode.m_targetMode != 0 || !mode.m_view) return;
+    if (delta == 0 || mode.Targeting().m_targetMode != 0 || !mode.m_view) return;
     if (PlayerSkillLevel(kWheelCountSkill) >= 1) {
-        mode.m_wheelCountMax = std::max(mode.m_wheelCountMax, mode.m_wheelCount);
-        mode.m_wheelCount += 4;
+        mode.Targeting().m_wheelCountMax =
+            std::max(mode.Targeting().m_wheelCountMax, mode.Targeting().m_wheelCount);
+        mode.Targeting().m_wheelCount += 4;
     }
     CameraSettings& camera = g_cameraSettingsObject.Object();
     const bool ctrl = IsGameKeyDown(platform::VK_CONTROL);
@@ -60,7 +62,7 @@ void ProcessWheelCamera(CGameMode& mode, int r) {
     if (g_clientContext.GameOptionFlags().m_switches.quickSpell2 == 1) {
         g_gameFrameStateObject.Object().wheelToShortcuts = 1;
         if (UIWindow* bar = g_windowMgr.GetWindow(window_ids::kShortCutWnd))
-            bar->SendMsg(nullptr, kShortcutPageMsg, delta < 1 ? 6 : 7, 0, 0, 0);
+            bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), delta < 1 ? 6 : 7, 0, 0, 0);
         return;
     }
     float distance = mode.m_view->m_targetDistance - (delta < 1 ? kZoomStep : -kZoomStep);

@@ -6,6 +6,7 @@
 #include "context/job_name_tables.h"
 #include "context/player_name.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "login/login_mode.h"
 
 namespace {
@@ -78,9 +79,10 @@ void CLoginMode::InitJobNameTable() {
             for (int job : entry.jobs) names[job] = sex != 0 ? entry.male : entry.female;
     }
     if (g_serviceSettings.serviceType == 10) {
-        names[4046] = GetMsgStr(male ? 1117 : 1118);
-        names[4047] = names[4048] = GetMsgStr(male ? 1119 : 1120);
-        names[4049] = GetMsgStr(male ? 1121 : 1122);
+        names[4046] = GetMsgStr(male ? msg_texts::kMaleJob4046Text : msg_texts::kFemaleJob4046Text);
+        names[4047] = names[4048] =
+            GetMsgStr(male ? msg_texts::kMaleJob4047Text : msg_texts::kFemaleJob4047Text);
+        names[4049] = GetMsgStr(male ? msg_texts::kMaleJob4049Text : msg_texts::kFemaleJob4049Text);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -49,7 +50,7 @@ bool TakesText(int message) { return message == 449 || message == 809 || message
 void CLoginMode::OnLoginAccept(Packet p) {
     CClientContext& c = g_clientContext;
     c.LoginValues().m_loginTime = platform::NowMs();
-    c.LoginValues().m_loginNotice = GetMsgStr(940);
+    c.LoginValues().m_loginNotice = GetMsgStr(msg_texts::kLoggedInText);
     c.LoginValues().m_loginId1 = U32At(p, 4);
     c.PlayerStatus().m_accountId = U32At(p, 8);
     c.LoginValues().m_loginId2 = U32At(p, 12);
@@ -86,11 +87,12 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
         ShowBox("비밀 번호 변경 후, 다시 접속 해주시기 바랍니다.", 0);
         OpenPasswordChangePage();
     } else if (code == 17) {
-        if (ShowBox(FormatCheckedMsg(GetMsgStr(1380), {text.c_str()}), 2) == kIdAnswerA)
+        if (ShowBox(FormatCheckedMsg(GetMsgStr(msg_texts::kAccountHeldQuestionMsg), {text.c_str()}), 2) ==
+            kIdAnswerA)
             SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     } else if (code == 110) {
-        ShowMsgBox(2345, 0);
-        OpenWithShell(GetMsgStr(2346));
+        ShowMsgBox(msg_texts::kAccountPageMsg, 0);
+        OpenWithShell(GetMsgStr(msg_texts::kAccountPageText));
     } else {
         const int number = LookupMessage(kRefusals, code, 9);
         message = TakesText(number) ? FormatCheckedMsg(GetMsgStr(number), {text.c_str()}) : GetMsgStr(number);
@@ -108,7 +110,7 @@ void CLoginMode::OnLoginRefuse(int code, const std::string& text) {
 
 void CLoginMode::OnLoginChallenge(Packet p) {
     SendChallengeAnswer(p.subspan(4));
-    ShowWaitText(122);
+    ShowWaitText(msg_texts::kWaitSecondText);
 }
 
 void CLoginMode::OnRefuseText(Packet p) {
@@ -118,7 +120,7 @@ void CLoginMode::OnRefuseText(Packet p) {
 }
 
 void CLoginMode::OnConfirmRequest(Packet) {
-    if (ShowMsgBox(691, 2) == kIdAnswerA) {
+    if (ShowMsgBox(msg_texts::kAccountQuestionMsg, 2) == kIdAnswerA) {
         SendConfirmAnswer();
         return;
     }
@@ -130,18 +132,20 @@ void CLoginMode::OnPlayTimeInfo(Packet p) {
     const int32_t b = static_cast<int32_t>(U32At(p, 6));
     std::string text;
     if (a == -2 && b == -2) {
-        text = std::string(GetMsgStr(680)) + "\n";
+        text = std::string(GetMsgStr(msg_texts::kNoPlayTimeLeftMsg)) + "\n";
     } else if (a == -3 && b == -3) {
-        text = std::string(GetMsgStr(1052)) + "\n";
+        text = std::string(GetMsgStr(msg_texts::kPremiumPaysMsg)) + "\n";
     } else if (a == -1 && b == -1) {
-        text = std::string(GetMsgStr(725)) + "\n";
+        text = std::string(GetMsgStr(msg_texts::kFreePlayMsg)) + "\n";
     } else if (a != 0 && b != 0) {
-        text = FormatCheckedMsg(GetMsgStr(726), {a / 1440, a / 60 % 24, a % 60, b / 60, b % 60});
+        text = FormatCheckedMsg(GetMsgStr(msg_texts::kPlayAndFreeTimeLeftMsg),
+                                {a / 1440, a / 60 % 24, a % 60, b / 60, b % 60});
     } else if (a != 0) {
-        text = std::string(GetMsgStr(533)) + "\n" +
-               FormatCheckedMsg(GetMsgStr(677), {a / 1440, a / 60 % 24, a % 60});
+        text = std::string(GetMsgStr(msg_texts::kPaidPlayTimeMsg)) + "\n" +
+               FormatCheckedMsg(GetMsgStr(msg_texts::kPlayDaysLeftMsg), {a / 1440, a / 60 % 24, a % 60});
     } else if (b != 0) {
-        text = std::string(GetMsgStr(541)) + "\n" + FormatCheckedMsg(GetMsgStr(679), {b / 60, b % 60});
+        text = std::string(GetMsgStr(msg_texts::kHourlyPlayMsg)) + "\n" +
+               FormatCheckedMsg(GetMsgStr(msg_texts::kPlayHoursLeftMsg), {b / 60, b % 60});
     } else {
         text = "\n";
     }
@@ -154,12 +158,13 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
     GetConnection()->Disconnect();
     std::string message;
     if (code == 6) {
-        if (ShowMsgBox(438, 2) == kIdAnswerA) {
+        if (ShowMsgBox(msg_texts::kAccountOtherQuestionMsg, 2) == kIdAnswerA) {
             SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             OpenServiceWebPage();
         }
     } else if (code == 107) {
-        if (g_serviceSettings.serviceType == 0) message = FormatCheckedMsg(GetMsgStr(1429), {9});
+        if (g_serviceSettings.serviceType == 0)
+            message = FormatCheckedMsg(GetMsgStr(msg_texts::kPlayHourRefusedMsg), {9});
     } else {
         message = GetMsgStr(LookupMessage(kDisconnectNotices, code, 3));
     }
@@ -168,7 +173,7 @@ void CLoginMode::OnDisconnectNotice(Packet p) {
 }
 
 void CLoginMode::OnConnectRefuse(Packet) {
-    ShowMsgBox(9, 0);
+    ShowMsgBox(msg_texts::kCharRefusedMsg, 0);
     GetConnection()->Disconnect();
     m_isAwaitingAccountId = false;
     m_nextState = kStateLoginDecision;
@@ -178,9 +183,10 @@ void CLoginMode::OnShutdownNotice(Packet p) {
     const int32_t time = static_cast<int32_t>(U32At(p, 2));
     const int32_t value = static_cast<int32_t>(U32At(p, 6));
     const CDateTime t(time);
-    ShowBox(FormatCheckedMsg(GetMsgStr(2348), {t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(),
-                                               t.GetMinute(), t.GetSecond()}),
-            0);
+    ShowBox(
+        FormatCheckedMsg(GetMsgStr(msg_texts::kShutdownDateMsg),
+                         {t.GetYear(), t.GetMonth(), t.GetDay(), t.GetHour(), t.GetMinute(), t.GetSecond()}),
+        0);
     if (CTimeScheduler* scheduler = CTimeScheduler::GetInstance()) {
         auto* schedule = new CPartialShutDownSchedule(value, 3600, 1);
         schedule->SetPeriod(time, value);

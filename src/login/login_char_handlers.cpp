@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -38,9 +39,9 @@ void CLoginMode::OnCharServerRefuse(Packet p) {
     GetConnection()->Disconnect();
     const int code = U8At(p, 2);
     if (code == 1)
-        ShowMsgBox(208, 0, true);
+        ShowMsgBox(msg_texts::kCharServerRefusedMsg, 0, true);
     else
-        ShowMsgBox(code == 111 ? 1865 : 9, 0);
+        ShowMsgBox(code == 111 ? msg_texts::kCharRefused111Msg : msg_texts::kCharRefusedMsg, 0);
     m_isAwaitingAccountId = false;
     m_nextState = kStateLoginDecision;
 }
@@ -93,7 +94,7 @@ void CLoginMode::OnDeleteResult(Packet p) {
 void CLoginMode::OnDeleteCancelResult(Packet p) {
     const uint32_t charId = U32At(p, 2), result = U32At(p, 6);
     if (result != 1) {
-        ShowMsgBox(result == 2 ? 1817 : 1816, 0);
+        ShowMsgBox(result == 2 ? msg_texts::kCharDeleteRefusedMsg : msg_texts::kUnknownErrorMsg, 0);
         return;
     }
     for (int i = 0; i < m_charCount; ++i)
@@ -103,12 +104,13 @@ void CLoginMode::OnDeleteCancelResult(Packet p) {
 
 void CLoginMode::OnRenameConfirm(Packet p) {
     if (U16At(p, 2) == 0) {
-        if (ShowMsgBox(10, 0, true) == kIdOk) CommandCharWindow(310);
+        if (ShowMsgBox(msg_texts::kCharMadeMsg, 0, true) == kIdOk) CommandCharWindow(310);
         return;
     }
     const char* name = g_clientContext.LoginValues().m_renameNewName;
     const std::string newName(name, strnlen(name, sizeof g_clientContext.LoginValues().m_renameNewName));
-    if (ShowBox(FormatCheckedMsg(GetMsgStr(1213), {newName.c_str()}), 2) == kIdAnswerA)
+    if (ShowBox(FormatCheckedMsg(GetMsgStr(msg_texts::kChangeNameAskMsg), {newName.c_str()}), 2) ==
+        kIdAnswerA)
         SendRenameConfirm();
     else
         CommandCharWindow(310);
@@ -118,7 +120,7 @@ void CLoginMode::OnRenameResult(Packet p) {
     const int16_t code = static_cast<int16_t>(U16At(p, 2));
     switch (code) {
         case 0:
-            ShowMsgBox(1214, 0);
+            ShowMsgBox(msg_texts::kCharMoveRefusedMsg, 0);
             CommandCharWindow(311);
             break;
         case 1:
@@ -136,7 +138,9 @@ void CLoginMode::OnRenameResult(Packet p) {
         }
         case 3:
         case 4:
-            if (ShowMsgBox(code == 3 ? 1215 : 1220, 0) == kIdOk) CommandCharWindow(310);
+            if (ShowMsgBox(code == 3 ? msg_texts::kCharMoveDoneMsg : msg_texts::kCharMoveFailedMsg, 0) ==
+                kIdOk)
+                CommandCharWindow(310);
             break;
         default: break;
     }
@@ -149,13 +153,13 @@ void CLoginMode::OnRenameResultEx(Packet p) {
     // clang-format on
     const int code = static_cast<int>(U32At(p, 2));
     if (code == 0) {
-        ShowMsgBox(1214, 0);
+        ShowMsgBox(msg_texts::kCharMoveRefusedMsg, 0);
         CommandCharWindow(311);
     } else if (const int closing = LookupMessage(kClosing, code, 0)) {
         if (ShowMsgBox(closing, 0, true) == kIdOk && g_windowMgr.GetWindow(window_ids::kChangeNameWnd))
             g_windowMgr.DeleteWindow(window_ids::kChangeNameWnd);
     } else if (code == 2) {
-        if (ShowMsgBox(1219, 0) == kIdOk) CommandCharWindow(144);
+        if (ShowMsgBox(msg_texts::kCharRenameDoneMsg, 0) == kIdOk) CommandCharWindow(144);
     } else if (const int retry = LookupMessage(kRetry, code, 0)) {
         if (ShowMsgBox(retry, 0) == kIdOk) CommandCharWindow(310);
     }
@@ -168,5 +172,5 @@ void CLoginMode::OnCharListNotice(Packet p) {
 }
 
 void CLoginMode::OnNotice2017(Packet p) {
-    if (static_cast<int16_t>(U16At(p, 4)) == 1) ShowMsgBox(2017, 0);
+    if (static_cast<int16_t>(U16At(p, 4)) == 1) ShowMsgBox(msg_texts::kCharSlotLockedMsg, 0);
 }

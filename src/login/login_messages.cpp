@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -54,7 +55,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
         case mode_msgs::kLoginCommand: OnControlCommand(static_cast<int>(arg1)); return 0;
         case mode_msgs::kLoginConnectionLost:
             GetConnection()->Disconnect();
-            if (ShowMsgBox(2, 0, true) == kResultStay) return 0;
+            if (ShowMsgBox(msg_texts::kConnectionLostMsg, 0, true) == kResultStay) return 0;
             m_isAwaitingAccountId = false;
             m_nextState = kStateLoginDecision;
             return 0;
@@ -112,7 +113,7 @@ intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t
             return 0;
         case mode_msgs::kLoginGiveUpWaiting:
             GetConnection()->Disconnect();
-            if (ShowMsgBox(1, 0) == kResultStay) return 0;
+            if (ShowMsgBox(msg_texts::kConnectFailedMsg, 0) == kResultStay) return 0;
             m_stateEntryTime = m_clock();
             m_isAwaitingAccountId = false;
             m_nextState = kStateLoginDecision;
@@ -175,7 +176,7 @@ void CLoginMode::ChooseCharServer(int index) {
     if (index < 0 || index >= m_serverCount) return;
     const CharServerInfo& server = m_charServers[index];
     if (server.state == kClosedServer) {
-        ShowMsgBox(764, 0);
+        ShowMsgBox(msg_texts::kServerClosedMsg, 0);
         m_nextState = kStateCharServerList;
         return;
     }
@@ -252,15 +253,18 @@ std::string CLoginMode::BillingText() const {
     };
     const uint32_t kind = u32(1), a = u32(5), b = u32(9);
     switch (kind) {
-        case 100: return FormatCheckedMsg(GetMsgStr(533), {static_cast<int32_t>(a / 60)});
-        case 200: return HoursMinutesSeconds(534, a);
-        case 300: return GetMsgStr(535);
-        case 400: return HoursMinutesSeconds(536, b - a);
-        case 500: return a != 0 ? HoursMinutesSeconds(537, a) : HoursMinutesSeconds(538, b);
-        case 600: return GetMsgStr(539);
-        case 700: return GetMsgStr(540);
-        case 800: return GetMsgStr(541);
-        default: return GetMsgStr(100);
+        case 100:
+            return FormatCheckedMsg(GetMsgStr(msg_texts::kPaidPlayTimeMsg), {static_cast<int32_t>(a / 60)});
+        case 200: return HoursMinutesSeconds(msg_texts::kPlayTimeUntilMsg, a);
+        case 300: return GetMsgStr(msg_texts::kFreeMonthMsg);
+        case 400: return HoursMinutesSeconds(msg_texts::kPlayTimeSpanMsg, b - a);
+        case 500:
+            return a != 0 ? HoursMinutesSeconds(msg_texts::kPlayTimeLeftNowMsg, a)
+                          : HoursMinutesSeconds(msg_texts::kPlayTimeLaterMsg, b);
+        case 600: return GetMsgStr(msg_texts::kPlayRoomPaysMsg);
+        case 700: return GetMsgStr(msg_texts::kCouponPaysMsg);
+        case 800: return GetMsgStr(msg_texts::kHourlyPlayMsg);
+        default: return GetMsgStr(msg_texts::kNormalPlayTimeMsg);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -64,7 +65,7 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
         case 6:
             g_windowMgr.DeleteWindow(window_ids::kSecondPasswordInputWnd);
             m_nextState = kStateCharList;
-            ShowMsgBox(result == 5 ? 1896 : 1897, 0);
+            ShowMsgBox(result == 5 ? msg_texts::kPasswordNotUsableMsg : msg_texts::kIdNumberNotUsableMsg, 0);
             return;
         case 7: c.LoginValues().m_secondPasswordState = 1; break;
         case 8:
@@ -72,9 +73,11 @@ void CLoginMode::OnSecondPasswordState(Packet p) {
             ++m_secondPasswordFailures;
             m_nextState = kStateCharList;
             if (kAllowedFailures - m_secondPasswordFailures > 0) {
-                ShowBox(FormatCheckedMsg(GetMsgStr(1892), {kAllowedFailures - m_secondPasswordFailures}), 0);
+                ShowBox(FormatCheckedMsg(GetMsgStr(msg_texts::kWrongPasswordTriesMsg),
+                                         {kAllowedFailures - m_secondPasswordFailures}),
+                        0);
             } else {
-                ShowMsgBox(1907, 0);
+                ShowMsgBox(msg_texts::kPasswordTriesOverMsg, 0);
                 SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             }
             return;

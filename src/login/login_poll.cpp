@@ -5,6 +5,7 @@
 #include "app/startup_state.h"
 #include "core/error_box.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "login/login_mode.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
@@ -36,7 +37,9 @@ void LoginRefuseShort(CLoginMode& mode, CLoginMode::Packet p) {
 
 void NoEncryption(CLoginMode&, CLoginMode::Packet) { ShowErrorBox("No Packet Encryption !!!"); }
 
-void UnavailableNotice(CLoginMode& mode, CLoginMode::Packet) { mode.ShowMsgBox(1020, 0); }
+void UnavailableNotice(CLoginMode& mode, CLoginMode::Packet) {
+    mode.ShowMsgBox(msg_texts::kServiceUnavailableMsg, 0);
+}
 
 struct Route {
     uint16_t id;

@@ -18,6 +18,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/packet_id_generator.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
@@ -57,21 +58,25 @@ const char* LoadText(uint16_t users) {
 }  // namespace
 
 std::string CLoginMode::ServerLabel(const CharServerInfo& server) const {
-    std::string label = server.isNew == 1 ? GetMsgStr(482) : "";
+    std::string label = server.isNew == 1 ? GetMsgStr(msg_texts::kNewServerText) : "";
     label += server.name;
     if (g_serviceSettings.serviceType == 7) {
         if (server.state == 1)
-            label += GetMsgStr(484);
+            label += GetMsgStr(msg_texts::kServerMaintenanceText);
         else if (server.state <= 4)
             label += LoadText(server.userCount);
         return label;
     }
     switch (server.state) {
-        case 0: return label + FormatCheckedMsg(GetMsgStr(483), {server.userCount});
-        case 1: return label + GetMsgStr(484);
-        case 2: return label + FormatCheckedMsg(GetMsgStr(609), {server.userCount});
-        case 3: return label + FormatCheckedMsg(GetMsgStr(762), {server.userCount});
-        case 4: return label + FormatCheckedMsg(GetMsgStr(763), {server.userCount});
+        case 0: return label + FormatCheckedMsg(GetMsgStr(msg_texts::kServerPlayersText), {server.userCount});
+        case 1: return label + GetMsgStr(msg_texts::kServerMaintenanceText);
+        case 2:
+            return label + FormatCheckedMsg(GetMsgStr(msg_texts::kServerPlayersBusyText), {server.userCount});
+        case 3:
+            return label +
+                   FormatCheckedMsg(GetMsgStr(msg_texts::kServerPlayersClosedText), {server.userCount});
+        case 4:
+            return label + FormatCheckedMsg(GetMsgStr(msg_texts::kServerPlayersFullText), {server.userCount});
         default: return label;
     }
 }
@@ -90,7 +95,7 @@ bool CLoginMode::ConnectTo(const char* address, uint16_t port) {
 void CLoginMode::OnConnectFailed() {
     m_lastConnectResult = 0;
     GetConnection()->Disconnect();
-    if (ShowMsgBox(1, 1) != kResultStay) {
+    if (ShowMsgBox(msg_texts::kConnectFailedMsg, 1) != kResultStay) {
         m_isAwaitingAccountId = false;
         m_nextState = kStateLoginDecision;
     }
@@ -178,7 +183,7 @@ void CLoginMode::OnChangeState(int state) {
             GetPacketIdGenerator()->Init(0, 0, 0);
             SendEnterCharServer();
             m_isAwaitingAccountId = true;
-            ShowWaitText(122);
+            ShowWaitText(msg_texts::kWaitSecondText);
             break;
         case kStateCharServerList: {
             if (CReplayMgr* replay = GetReplayMgr()) replay->SetMode(1);
@@ -192,15 +197,15 @@ void CLoginMode::OnChangeState(int state) {
         case kStateCharCreation: g_windowMgr.MakeWindow(window_ids::kMakeCharWnd); break;
         case kStateCharChosen:
             SendChooseCharacter();
-            ShowWaitText(122);
+            ShowWaitText(msg_texts::kWaitSecondText);
             break;
         case kStateMakeRequest:
             SendMakeCharacter();
-            ShowWaitText(123);
+            ShowWaitText(msg_texts::kWaitThirdText);
             break;
         case kStateDeleteRequest:
             SendDeleteCharacter();
-            ShowWaitText(124);
+            ShowWaitText(msg_texts::kWaitFourthText);
             break;
         case kStateMapServerConnect: EnterMapServer(); break;
         case kStateUnifiedCharChoice: g_windowMgr.MakeWindow(127); break;
@@ -258,7 +263,7 @@ void CLoginMode::EnterAccountServer() {
         // A login typed into the login window has no token: it goes as the account login.
         SendAccountLogin();
     }
-    ShowWaitText(122);
+    ShowWaitText(msg_texts::kWaitSecondText);
 }
 
 void CLoginMode::EnterCharacterList() {
@@ -301,7 +306,7 @@ void CLoginMode::EnterMapServer() {
                                  g_clientInfoValues.regPath + "\\Orbmart", "CASH_CATEGORY", 0);
     SendEnterMap();
     GetConnection()->SetHoldSends(true);
-    ShowWaitText(122);
+    ShowWaitText(msg_texts::kWaitSecondText);
 }
 
 void CLoginMode::TakeReplayServers() {
@@ -352,7 +357,7 @@ void CLoginMode::CheckStateTimeout(int state) {
     // The server list waits for the player, not for a server: nothing is connected there.
     if ((state != kStateCharServerConnect && state != kStateMapServerConnect) || elapsed <= 15000) return;
     GetConnection()->Disconnect();
-    if (ShowMsgBox(1, 0) == kResultStay) return;
+    if (ShowMsgBox(msg_texts::kConnectFailedMsg, 0) == kResultStay) return;
     m_stateEntryTime = m_clock();
     m_isAwaitingAccountId = false;
     m_nextState = kStateLoginDecision;

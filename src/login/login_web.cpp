@@ -10,6 +10,7 @@
 #include "context/login_values.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "login/login_mode.h"
 #include "login/login_requests.h"
 #include "net/connection.h"
@@ -45,11 +46,15 @@ std::string GetLocalAddressText() {
 
 void OpenServiceWebPage() {
     switch (g_serviceSettings.serviceType) {
-        case 0: OpenWithShell(GetMsgStr(g_clientContext.LoginValues().m_isPortal == 1 ? 1308 : 528)); break;
+        case 0:
+            OpenWithShell(GetMsgStr(g_clientContext.LoginValues().m_isPortal == 1
+                                        ? msg_texts::kPortalRegistrationPageText
+                                        : msg_texts::kRegistrationPageText));
+            break;
         case 1: OpenWithShell(kService1Page); break;
         case 2: break;
         case 3: OpenWithShell(kService3Page); break;
-        default: OpenWithShell(GetMsgStr(528)); break;
+        default: OpenWithShell(GetMsgStr(msg_texts::kRegistrationPageText)); break;
     }
 }
 

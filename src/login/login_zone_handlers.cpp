@@ -9,6 +9,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
@@ -63,7 +64,7 @@ void CLoginMode::OnZoneAccept(Packet p) {
     const std::string world =
         std::string(c.LoginValues().m_curMapName, strnlen(c.LoginValues().m_curMapName, 16)) + ".rsw";
     g_modeHost.Switch(1, world.c_str());
-    ShowWaitText(121);
+    ShowWaitText(msg_texts::kWaitFirstText);
     GetConnection()->SetHoldSends(false);
     if (c.LoginValues().m_isPingLog) AppendPingLog();
 }
@@ -94,6 +95,6 @@ void CLoginMode::OnZoneMapStates(Packet p) {
         m_nextState = kStateZoneList;
         return;
     }
-    ShowMsgBox(1811, 0);
+    ShowMsgBox(msg_texts::kZoneRefusedMsg, 0);
     m_nextState = kStateCharList;
 }

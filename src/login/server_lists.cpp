@@ -6,6 +6,7 @@
 #include "app/client_info.h"
 #include "core/byte_fields.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/xml_reader.h"
 #include "login/login_mode.h"
 #include "net/packet_builder.h"
@@ -60,11 +61,11 @@ MapState ReadMapState(const uint8_t* bytes) {
 }
 
 const char* GetUserCountText(uint16_t count) {
-    if (count <= 1000) return GetMsgStr(825);
-    if (count <= 3000) return GetMsgStr(826);
-    if (count <= 6000) return GetMsgStr(827);
-    if (count <= 10000) return GetMsgStr(828);
-    return GetMsgStr(829);
+    if (count <= 1000) return GetMsgStr(msg_texts::kServerLoadLowText);
+    if (count <= 3000) return GetMsgStr(msg_texts::kServerLoadFairText);
+    if (count <= 6000) return GetMsgStr(msg_texts::kServerLoadBusyText);
+    if (count <= 10000) return GetMsgStr(msg_texts::kServerLoadHighText);
+    return GetMsgStr(msg_texts::kServerLoadFullText);
 }
 
 bool CLoginMode::ReadConnectionList() {

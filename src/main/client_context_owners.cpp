@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/context_owners.h"
 #include "game/game_mode.h"
+#include "game/mode_raise_requests.h"
 #include "game/skill_effect_services.h"
 #include "ui/skin_mgr.h"
 #include "ui/window.h"
@@ -57,7 +58,7 @@ void ShowChatLine(const char* text, uint32_t colour) {
 }
 
 void SetPendingStatRaise(int stat, uint8_t count) {
-    if (CGameMode* game = CurrentGameMode()) game->m_pendingStatRaises[stat] = count;
+    if (CGameMode* game = CurrentGameMode()) game->Raises().m_pendingStatRaises[stat] = count;
 }
 
 bool WindowExists(int id) { return g_windowMgr.GetWindow(id) != nullptr; }

@@ -3,7 +3,9 @@
 #include "main/key_script_world.h"
 
 #include <cmath>
+#include <cstring>
 
+#include "actor/actor_states.h"
 #include "actor/game_actor.h"
 #include "app/key_script_world.h"
 #include "effect/framework/effect_mgr.h"
@@ -73,6 +75,21 @@ bool ScriptPlayerCell(int32_t& cellX, int32_t& cellY) {
     return true;
 }
 
+// A camera easing after the player moves a little less each frame, so one unchanged frame could be a
+// pause between two steps of it: a few in a row say it has arrived.
+bool ScriptSceneStill() {
+    constexpr int kStillFrames = 3;
+    static Matrix lastView{};
+    static int unchangedFrames = 0;
+    const CGameMode* game = CurrentGameMode();
+    const CGameActor* player = game ? game->GetPlayer() : nullptr;
+    if (!player || !game->m_view) return false;
+    const Matrix& view = game->m_view->m_viewMatrix;
+    unchangedFrames = std::memcmp(view.m, lastView.m, sizeof view.m) == 0 ? unchangedFrames + 1 : 0;
+    lastView = view;
+    return player->m_state != kStateWalk && unchangedFrames >= kStillFrames;
+}
+
 }  // namespace
 
 void RegisterKeyScriptWorld() {
@@ -80,5 +97,6 @@ void RegisterKeyScriptWorld() {
                             .actorOnScreen = &ScriptActorOnScreen,
                             .holdsActor = &ScriptHoldsActor,
                             .carriesEffect = &ScriptCarriesEffect,
-                            .playerCell = &ScriptPlayerCell});
+                            .playerCell = &ScriptPlayerCell,
+                            .sceneStill = &ScriptSceneStill});
 }

@@ -124,6 +124,7 @@ void Shutdown() {
     CloseWinsock();
     g_windowMgr.RemoveAllWindows();
     g_windowMgr.SaveRectInfo();
+    g_modeHost.EndQuitSaves();
     g_clientContext.Options().SaveOptions();
     CResourceCache::GetInstance().UnloadAll();
     g_textureCache.DestroyAll();

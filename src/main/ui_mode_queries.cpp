@@ -15,6 +15,10 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/player_actions.h"
 #include "login/login_mode.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
@@ -69,7 +73,7 @@ bool RequestAppliedQueue() {
 std::string PendingItemIdText() {
     const CGameMode* game = CurrentGameMode();
     if (!game) return {};
-    const DragInfo& drag = game->m_drag;
+    const DragInfo& drag = game->Items().m_drag;
     for (const int32_t kind : kEquipDragKinds)
         if (drag.m_source == kind)
             return g_clientContext.EquipmentSets().GetEquippedItem(drag.m_value2).m_itemName;
@@ -81,7 +85,7 @@ std::string PendingItemIdText() {
 void RegisterUIModeQueries() {
     g_uiDrag.pendingItem = []() -> DragInfo* {
         CGameMode* game = CurrentGameMode();
-        return game ? &game->m_drag : nullptr;
+        return game ? &game->Items().m_drag : nullptr;
     };
     g_uiDrag.pendingItemIdText = &PendingItemIdText;
     g_uiDrag.beginDragItem = [](int kind, const InventoryItem& item, int count, int value) {
@@ -91,7 +95,7 @@ void RegisterUIModeQueries() {
         if (CGameMode* game = CurrentGameMode()) BeginDragSkill(*game, source, skillId, name, level, slot);
     };
     g_uiReplay.clearReplayHold = [] {
-        if (CGameMode* game = CurrentGameMode()) game->m_dropAllowed = 0;
+        if (CGameMode* game = CurrentGameMode()) game->Items().m_dropAllowed = 0;
     };
     g_uiDrag.askConfirmPendingItem = [] {
         CGameMode* game = CurrentGameMode();
@@ -99,8 +103,8 @@ void RegisterUIModeQueries() {
     };
     g_uiDrag.takeItemMoveReady = [] {
         CGameMode* game = CurrentGameMode();
-        if (!game || !game->m_itemMoveReady) return false;
-        game->m_itemMoveReady = 0;
+        if (!game || !game->Items().m_itemMoveReady) return false;
+        game->Items().m_itemMoveReady = 0;
         return true;
     };
     g_uiWorld.actorName = [](uint32_t id) {
@@ -108,10 +112,10 @@ void RegisterUIModeQueries() {
         return game ? game->GetActorName(id) : std::string();
     };
     g_uiMode.setTradePartnerName = [](const std::string& name) {
-        if (CGameMode* game = CurrentGameMode()) game->m_tradePartnerName = name;
+        if (CGameMode* game = CurrentGameMode()) game->Trade().m_tradePartnerName = name;
     };
     g_uiMode.beginNpcTalk = [] {
-        if (CGameMode* game = CurrentGameMode()) game->m_uiBusyA = 1;
+        if (CGameMode* game = CurrentGameMode()) game->Menus().m_uiBusyA = 1;
     };
     g_uiMode.replayServerPacket = [](std::span<const uint8_t> packet) {
         CGameMode* game = CurrentGameMode();
@@ -127,7 +131,7 @@ void RegisterUIModeQueries() {
     };
     g_uiMap.isMinimapZoomOn = [] {
         const CGameMode* game = CurrentGameMode();
-        return game && game->m_isMinimapZoomOn != 0;
+        return game && game->Marks().m_isMinimapZoomOn != 0;
     };
     g_uiChatRoom.readGameChatRoom = [](ChatRoomRecord& room) {
         if (const CGameMode* game = CurrentGameMode()) room = ReadChatRoom(*game);
@@ -146,7 +150,7 @@ void RegisterUIModeQueries() {
     };
     g_uiWorld.isOwnCharacterDown = [] {
         const CGameMode* game = CurrentGameMode();
-        return game && game->m_uiBusyB != 0;
+        return game && game->Menus().m_uiBusyB != 0;
     };
     g_uiWorld.actorHp = &ActorHp;
     g_uiMode.requestAppliedQueue = &RequestAppliedQueue;

@@ -98,6 +98,8 @@ bool CanDrawOnWindow();
 
 // Frames presented so far by this process.
 uint64_t FramesPresented();
+// Frames presented whose drawing the renderer has not finished yet.
+uint32_t PresentsInFlight();
 // Picture surfaces whose pixels were sent to GL so far by this process.
 uint64_t PicturesUploaded();
 

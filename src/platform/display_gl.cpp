@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -33,6 +34,8 @@ struct Context {
     // rules agree pixel for pixel), and a swap leaves the presented frame in the back buffer.
     bool windowUpright = false;
     bool swapKeepsFrame = false;
+    // One fence per present the renderer may not have finished, oldest first.
+    std::deque<GLsync> presentFences;
 } g_ctx;
 // Outlives the context: the way out runs after the first present.
 bool g_quitAfterFirstFrame = false;
@@ -388,10 +391,20 @@ void CopyTarget(const SurfaceGl& src, const Rect& s, const SurfaceGl& dst, const
                       (sh == dh && s.right - s.left == d.right - d.left) ? GL_NEAREST : GL_LINEAR);
 }
 
+// A software renderer queues whole frames behind the swap; unbounded, the queue delays input and any
+// read-back (a quit under load waited seconds). Two in flight keep the renderer busy.
+constexpr size_t kMostPresentsInFlight = 2;
+
 void Present() {
     FlushActiveDevice();
     SDL_GL_SwapWindow(MainSdlWindow());
     ++g_framesPresented;
+    g_ctx.presentFences.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+    while (g_ctx.presentFences.size() > kMostPresentsInFlight) {
+        glClientWaitSync(g_ctx.presentFences.front(), GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(g_ctx.presentFences.front());
+        g_ctx.presentFences.pop_front();
+    }
     CollectGarbage();
     if (g_ctx.timeFirstFrame) {
         // The frame is on screen only once the renderer has finished it.
@@ -441,6 +454,16 @@ bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
 bool CanDrawOnWindow() { return gl::g_ctx.users > 0 && gl::g_ctx.windowUpright && gl::g_ctx.swapKeepsFrame; }
 
 uint64_t FramesPresented() { return gl::g_framesPresented; }
+
+uint32_t PresentsInFlight() {
+    uint32_t unfinished = 0;
+    for (GLsync fence : gl::g_ctx.presentFences) {
+        GLint status = GL_SIGNALED;
+        glGetSynciv(fence, GL_SYNC_STATUS, 1, nullptr, &status);
+        if (status != GL_SIGNALED) ++unfinished;
+    }
+    return unfinished;
+}
 
 uint64_t PicturesUploaded() { return gl::g_picturesUploaded; }
 

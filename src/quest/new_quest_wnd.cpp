@@ -5,6 +5,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "quest/quest_info_wnd.h"
 #include "quest/quest_intro_page.h"
 #include "quest/quest_list_wnd.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr char kNqwUIFolder[] = "유저인터페이스\\";
 constexpr char kNqwBasicFolder[] = "유저인터페이스\\basic_interface\\";
-constexpr int kNqwFirstTabMsg = 2184, kNqwTrackerLabelMsg = 2019;
 // The catalogue lists first: they make the catalogue record the titles the player's lists look up.
 constexpr int kNqwListOrder[] = {2, 3, 4, 5, 0, 1};
 
@@ -53,7 +53,7 @@ void UINewQuestWnd::OnCreate(int w, int h) {
     m_fullHeight = h;
 
     for (int tab = 0; tab < kTabs; ++tab) {
-        m_tabNames[size_t(tab)] = GetMsgStr(kNqwFirstTabMsg + tab);
+        m_tabNames[size_t(tab)] = GetMsgStr(msg_texts::kNqwFirstTabMsg + tab);
         m_tabs->AddTab(m_tabNames[size_t(tab)]);
     }
     m_tabs->SelectTab(0);
@@ -87,7 +87,7 @@ void UINewQuestWnd::OnCreate(int w, int h) {
     AddChild(m_trackerCheck);
     m_trackerLabel = new UIStaticText;
     m_trackerLabel->Create(90, 15);
-    m_trackerLabel->SetText(GetMsgStr(kNqwTrackerLabelMsg), 0);
+    m_trackerLabel->SetText(GetMsgStr(msg_texts::kQuestTrackerText), 0);
     m_trackerLabel->Move(57, h - 24);
     AddChild(m_trackerLabel);
 

@@ -52,7 +52,9 @@ void UIQuestInfoNpcWnd::Create(int w, int h) {
 
 void UIQuestInfoNpcWnd::SetNpc(const std::string& name, const std::string& spriteName) {
     if (spriteName == m_spriteName) return;
-    m_nameText->Resize(kLabelW, kLabelH);
+    // A label wider than its window would have the name sliced off mid-letter: a longer name is cut
+    // with "..." within the window, and shows whole on hover.
+    m_nameText->Resize(std::min(kLabelW, m_w), kLabelH);
     m_spriteName = spriteName;
     m_nameText->SetTextFit(name, 0);
     SetShow(1);

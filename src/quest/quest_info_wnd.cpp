@@ -6,6 +6,7 @@
 
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
 #include "quest/quest_info_npc_wnd.h"
@@ -74,12 +75,13 @@ std::string TimeLine(const QuestDescription& desc, const QuestListEntry& sq) {
     char limit[kTimeBuffer] = {}, date[kTimeBuffer] = {};
     if (desc.timeLimit > 0) {
         const int s = desc.timeLimit / 1000;
-        std::snprintf(limit, sizeof limit, "%s[%02d:%02d:%02d] ", GetMsgStr(2194), s / 3600 % 60, s / 60 % 60,
-                      s % 60);
+        std::snprintf(limit, sizeof limit, "%s[%02d:%02d:%02d] ", GetMsgStr(msg_texts::kQuestTimeLimitText),
+                      s / 3600 % 60, s / 60 % 60, s % 60);
     }
     if (sq.questId != 0 && sq.endYear > kNoDateYear)
-        std::snprintf(date, sizeof date, "%s[%02d/%02d/%02d %02d:%02d]", GetMsgStr(2195), sq.endYear,
-                      sq.endMonth, sq.endDay, sq.endHour, sq.endMinute);
+        std::snprintf(date, sizeof date, "%s[%02d/%02d/%02d %02d:%02d]",
+                      GetMsgStr(msg_texts::kQuestEndDateText), sq.endYear, sq.endMonth, sq.endDay, sq.endHour,
+                      sq.endMinute);
     return std::string(limit) + date;
 }
 
@@ -132,11 +134,11 @@ void UIQuestInfoWnd::SetQuest(int32_t questId, bool force) {
 
     m_mainText = desc.description;
     const std::string targets = Targets(desc, sq);
-    if (!targets.empty()) m_mainText += Heading(2191) + targets;
-    if (!desc.noteText.empty()) m_mainText += Heading(2192) + desc.noteText;
+    if (!targets.empty()) m_mainText += Heading(msg_texts::kQuestTargetsText) + targets;
+    if (!desc.noteText.empty()) m_mainText += Heading(msg_texts::kQuestNotesText) + desc.noteText;
     Append(m_mainView, m_mainText);
     if (!desc.infoText.empty())
-        Append(m_infoView, std::string("[") + GetMsgStr(2193) + "] \n" + desc.infoText);
+        Append(m_infoView, std::string("[") + GetMsgStr(msg_texts::kQuestInfoText) + "] \n" + desc.infoText);
 
     ShowNpc(m_npcWnd1, desc.npcName, desc.npcSprite, desc.npcMap, desc.npcX, desc.npcY);
     ShowNpc(m_npcWnd2, desc.npcName2, desc.npcSprite2, desc.npcMap2, desc.npcX2, desc.npcY2);

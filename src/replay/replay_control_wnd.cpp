@@ -9,6 +9,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "replay/replay_controls.h"
 #include "replay/replay_mgr.h"
 #include "ui/controls/bar_graph.h"
@@ -23,7 +24,7 @@ namespace {
 constexpr int kPlayId = 359, kPauseId = 360, kPlayStopId = 361, kPlayEndId = 362, kFasterId = 363,
               kSlowerId = 364;
 constexpr int kIgnoredMsg = 210;
-constexpr int kElapsedMsg = 1955, kFirstSpeedMsg = 1956, kSpeedLabels = 5;
+constexpr int kSpeedLabels = 5;
 constexpr int kPlayX = 5, kButtonY = 89;
 constexpr int kHotKeyList = 1, kPlayPauseKey = 39, kFasterKey = 40, kSlowerKey = 41;
 
@@ -73,13 +74,14 @@ void UIReplayControlWnd::OnDraw() {
 void UIReplayControlWnd::UpdateInfo() {
     const CReplayMgr* replay = GetReplayMgr();
     const uint32_t clock = replay->m_playClock, hms = replay->GetPlayTimeHMS();
-    SetTextCutToWidth(m_lines[0], FormatCheckedMsg(GetMsgStr(kElapsedMsg),
+    SetTextCutToWidth(m_lines[0], FormatCheckedMsg(GetMsgStr(msg_texts::kElapsedMsg),
                                                    {int32_t(clock / 3600000), int32_t(clock / 60000 % 60),
                                                     int32_t(clock / 1000 % 60), int32_t(hms & 0xFFFF),
                                                     int32_t(hms >> 16 & 0xFF), int32_t(hms >> 24)}));
     const int speed = replay->GetSpeedIndex();
-    SetTextCutToWidth(m_lines[1],
-                      speed >= 1 && speed <= kSpeedLabels ? GetMsgStr(kFirstSpeedMsg + speed - 1) : "");
+    SetTextCutToWidth(m_lines[1], speed >= 1 && speed <= kSpeedLabels
+                                      ? GetMsgStr(msg_texts::kFirstSpeedMsg + speed - 1)
+                                      : "");
     SetTextCutToWidth(m_lines[3], g_uiMode.LocationText());
     InvalidateAll();
 }

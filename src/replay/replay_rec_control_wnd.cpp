@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "replay/replay_controls.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int kRecStartId = 378, kRecStopId = 379, kRecNameStartId = 380, kRecOpenOptionsId = 381,
               kRecCloseOptionsId = 382, kRecEndId = 383;
 constexpr int kStoreWindowPlaceMsg = 87, kUpdateClockMsg = 116, kIgnoredMsgs[] = {123, 210};
-constexpr int kNameMissingMsg = 1972, kOptionsTitleMsg = 1971, kSaveDataTitleMsg = 1973,
-              kRecOptionTitleMsg = 1974;
 constexpr int kRecWidth = 194, kBarHeight = 34, kOptionsHeight = 200;
 constexpr int kMaxNameLength = 80;
 constexpr uint32_t kClockStepMs = 201, kBlinkStepMs = 250;
@@ -90,7 +89,7 @@ void UIReplayRECControlWnd::OnCreate(int, int) {
         AddChild(m_recBitmaps[i]);
     }
     m_clockText = AddWhiteText(this, 50, "000:00:00");
-    m_optionsTitle = AddWhiteText(this, 80, GetMsgStr(kOptionsTitleMsg));
+    m_optionsTitle = AddWhiteText(this, 80, GetMsgStr(msg_texts::kOptionsTitleMsg));
     const CReplayMgr* replay = GetReplayMgr();
     for (int i = 0; i < kDataBoxes; ++i) {
         m_options[i] = replay->m_optionBlock[i];
@@ -105,7 +104,7 @@ void UIReplayRECControlWnd::OnCreate(int, int) {
     m_nameEdit->Create(151, 18);
     m_nameEdit->SetMaxLength(kMaxNameLength);
     m_nameEdit->SetBackColor(232, 232, 232);
-    m_nameEdit->SetToolTip(GetMsgStr(kNameMissingMsg));
+    m_nameEdit->SetToolTip(GetMsgStr(msg_texts::kFileNameMissingMsg));
     Hide(m_nameEdit);
     AddChild(m_nameEdit);
     Layout();
@@ -123,8 +122,8 @@ void UIReplayRECControlWnd::OnDraw() {
     FillRoundRect(0, kBarHeight, m_w, m_h - kBarHeight, ColourRefToArgb(0xDEDEDE));
     FillRoundRect(4, 38, m_w - 8, 95, ColourRefToArgb(0xFFFFFF));
     FillRoundRect(4, 138, m_w - 8, 57, ColourRefToArgb(0xFFFFFF));
-    TextOutWithOutline(10, 42, GetMsgStr(kSaveDataTitleMsg), 0, 0x7F3C00, 0xFFFFFF, 0, 12, 0);
-    TextOutWithOutline(10, 142, GetMsgStr(kRecOptionTitleMsg), 0, 0x7F3C00, 0xFFFFFF, 0, 12, 0);
+    TextOutWithOutline(10, 42, GetMsgStr(msg_texts::kSaveDataTitleMsg), 0, 0x7F3C00, 0xFFFFFF, 0, 12, 0);
+    TextOutWithOutline(10, 142, GetMsgStr(msg_texts::kRecOptionTitleMsg), 0, 0x7F3C00, 0xFFFFFF, 0, 12, 0);
 }
 
 void UIReplayRECControlWnd::Layout() {
@@ -236,8 +235,8 @@ void UIReplayRECControlWnd::OnCommand(int id) {
             break;
         case kRecNameStartId:
             if (m_nameEdit->GetTextLength() == 0) {
-                g_windowMgr.ErrorMsg(GetMsgStr(kNameMissingMsg), 0, 1, 0, 0, kLoginMessageCaption,
-                                     kLoginBoxWidth, kLoginBoxHeight);
+                g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kFileNameMissingMsg), 0, 1, 0, 0,
+                                     kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
                 break;
             }
             GetReplayFileMgr()->SetSaveName(m_nameEdit->GetText());

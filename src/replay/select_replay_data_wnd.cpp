@@ -8,6 +8,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "replay/replay_controls.h"
 #include "replay/replay_file_mgr.h"
@@ -25,10 +26,7 @@ namespace {
 
 constexpr int kExitId = 180, kSelectServerId = 358;
 constexpr int kShowExitMsg = 89;
-constexpr int kTitleMsg = 2084, kFileInfoMsg = 2085, kFileListMsg = 2086;
-constexpr int kQuitQuestionMsg = 17, kNoFileMsg = 1969, kOtherServerMsg = 1970;
-constexpr int kServiceInfoMsg = 1964, kCharacterMsg = 1965, kMapMsg = 1966, kRecordTimeMsg = 1967,
-              kPlayTimeMsg = 1968;
+constexpr int kOtherServerMsg = 1970;
 constexpr int kLocalServerType = 2;
 
 const char* ServerTypeName(uint32_t type) {
@@ -66,12 +64,12 @@ void UISelectReplayDataWnd::OnCreate(int w, int h) {
 }
 
 void UISelectReplayDataWnd::OnDraw() {
-    const int top = DrawTitleBar(1, GetMsgStr(kTitleMsg), 0);
+    const int top = DrawTitleBar(1, GetMsgStr(msg_texts::kReplayListTitleMsg), 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(0, 0, 1);
     FillRect(6, 32, 268, 77, 0xFFE7E7E7);
-    TextOut(6, 19, GetMsgStr(kFileInfoMsg), 0, 0, 12, 0);
-    TextOut(6, 112, GetMsgStr(kFileListMsg), 0, 0, 12, 0);
+    TextOut(6, 19, GetMsgStr(msg_texts::kFileInfoMsg), 0, 0, 12, 0);
+    TextOut(6, 112, GetMsgStr(msg_texts::kFileListMsg), 0, 0, 12, 0);
 }
 
 void UISelectReplayDataWnd::AddFileName(const std::string& name) { m_list->AddItem(name); }
@@ -102,7 +100,7 @@ int UISelectReplayDataWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
             g_uiMode.SendModeMsg(mode_msgs::kLoginReplayAccount, 0, 0, 0, 0);
             break;
         case kExitId:
-            if (g_windowMgr.ErrorMsg(GetMsgStr(kQuitQuestionMsg), 2, 1, 0, 0, kLoginMessageCaption,
+            if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kQuitQuestionMsg), 2, 1, 0, 0, kLoginMessageCaption,
                                      kLoginBoxWidth, kLoginBoxHeight) == kIdAnswerA) {
                 g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
@@ -119,7 +117,7 @@ void UISelectReplayDataWnd::Play() {
     InvalidateAll();
     CReplayMgr* replay = GetReplayMgr();
     if (GetReplayFileMgr()->OpenReplay(CReplayFileMgr::kOpenForReading) != 1) {
-        ShowBox(kNoFileMsg);
+        ShowBox(msg_texts::kNoFileMsg);
         return;
     }
     const int ownType = g_serviceSettings.serverType;
@@ -141,7 +139,7 @@ void UISelectReplayDataWnd::UpdateFileInfo() {
     }
     if (files->OpenReplay(CReplayFileMgr::kOpenForReading) != 1) {
         for (int i = 0; i < kInfoLines; ++i)
-            SetTextCutToWidth(m_lines[i], i == 1 ? GetMsgStr(kNoFileMsg) : "");
+            SetTextCutToWidth(m_lines[i], i == 1 ? GetMsgStr(msg_texts::kNoFileMsg) : "");
         return;
     }
     CReplayMgr* replay = GetReplayMgr();
@@ -149,15 +147,15 @@ void UISelectReplayDataWnd::UpdateFileInfo() {
     const std::string name(replay->m_playerName, strnlen(replay->m_playerName, sizeof replay->m_playerName));
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
     const uint32_t date = replay->m_recordDate, time = replay->m_recordTime, hms = replay->GetPlayTimeHMS();
-    SetTextCutToWidth(m_lines[0],
-                      FormatCheckedMsg(GetMsgStr(kServiceInfoMsg), {ServerTypeName(replay->m_serverType)}));
-    SetTextCutToWidth(m_lines[1], FormatCheckedMsg(GetMsgStr(kCharacterMsg), {name}));
-    SetTextCutToWidth(m_lines[2], FormatCheckedMsg(GetMsgStr(kMapMsg), {map}));
-    SetTextCutToWidth(m_lines[3], FormatCheckedMsg(GetMsgStr(kRecordTimeMsg),
+    SetTextCutToWidth(m_lines[0], FormatCheckedMsg(GetMsgStr(msg_texts::kServiceInfoMsg),
+                                                   {ServerTypeName(replay->m_serverType)}));
+    SetTextCutToWidth(m_lines[1], FormatCheckedMsg(GetMsgStr(msg_texts::kCharacterMsg), {name}));
+    SetTextCutToWidth(m_lines[2], FormatCheckedMsg(GetMsgStr(msg_texts::kMapMsg), {map}));
+    SetTextCutToWidth(m_lines[3], FormatCheckedMsg(GetMsgStr(msg_texts::kRecordTimeMsg),
                                                    {int32_t(date & 0xFFFF), int32_t(date >> 16 & 0xFF),
                                                     int32_t(date >> 24), int32_t(time >> 8 & 0xFF),
                                                     int32_t(time >> 16 & 0xFF), int32_t(time >> 24)}));
     SetTextCutToWidth(
-        m_lines[4], FormatCheckedMsg(GetMsgStr(kPlayTimeMsg),
+        m_lines[4], FormatCheckedMsg(GetMsgStr(msg_texts::kPlayTimeMsg),
                                      {int32_t(hms & 0xFFFF), int32_t(hms >> 16 & 0xFF), int32_t(hms >> 24)}));
 }

@@ -69,6 +69,7 @@ void UIFrameWnd::DrawBody(int top, int width, const char* bitmapName) {
 }
 
 int UIFrameWnd::DrawButtonBar(int variant, int width, int rows) {
+    if (width == 0) width = m_w;
     const std::string number = variant == 0 ? "" : std::to_string(variant);
     const std::string left = Basic("btnbar_left") + number + ".bmp";
     const std::string mid = Basic("btnbar_mid") + number + ".bmp";

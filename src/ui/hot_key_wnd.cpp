@@ -1,5 +1,6 @@
 // The key-binding editor: its controls, messages, row choice and what a captured key does.
 #include "ui/hot_key_wnd.h"
+#include "core/msg_text_ids.h"
 #include "ui/window_mgr_msgs.h"
 
 #include <string>
@@ -24,8 +25,7 @@
 namespace {
 
 constexpr int kResetId = 322, kChatModeCheckId = 172, kPrevPageId = 275, kNextPageId = 276;
-constexpr int kPromptMsg = 1486, kAloneMsg = 1487, kRefusedMsg = 1488, kConflictMsg = 1489,
-              kFirstTabMsg = 1491, kChatModeMsg = 1775, kPrevMsg = 1053, kNextMsg = 1054, kSavedMsg = 1707;
+constexpr int kAloneMsg = 1487, kRefusedMsg = 1488, kPrevMsg = 1053, kNextMsg = 1054;
 constexpr int kPromptWrap = 60;
 constexpr int kInterfaceTab = 1, kChatModeId = 31;
 constexpr uint32_t kPromptColour = 0xFFFFFF, kRefusalColour = 0x00FFFF, kSavedLineColour = 0x00FFFF;
@@ -75,7 +75,7 @@ void UIHotKeyWnd::OnCreate(int w, int h) {
     MakeCloseButton(nullptr, 0);
     m_balloon = new UITransBalloonText;
     m_balloon->Create(w, kRowHeight);
-    m_balloon->SetText(GetMsgStr(kPromptMsg), kPromptWrap);
+    m_balloon->SetText(GetMsgStr(msg_texts::kPromptMsg), kPromptWrap);
     m_balloon->SetShow(0);
     g_windowMgr.AddWindow(m_balloon);
 
@@ -84,7 +84,7 @@ void UIHotKeyWnd::OnCreate(int w, int h) {
     m_tabControl->Move(kMargin, kTabRow);
     AddChild(m_tabControl);
     m_tabControl->Setup(1, 17, 20, false, false, false, 0, 0, 0, 0, 0, 0);
-    for (int tab = 0; tab < kTabs; ++tab) m_tabControl->AddTab(GetMsgStr(kFirstTabMsg + tab));
+    for (int tab = 0; tab < kTabs; ++tab) m_tabControl->AddTab(GetMsgStr(msg_texts::kFirstTabMsg + tab));
 
     const std::string ui = kHotKeyUi;
     m_okButton = AddBitmapButton(this, ui + "btn_ok", kIdOk, w - 139, h - 25);
@@ -95,7 +95,7 @@ void UIHotKeyWnd::OnCreate(int w, int h) {
     m_chatModeCheck = new UICheckBox;
     m_chatModeCheck->Create(150, 12);
     m_chatModeCheck->SetBitmapsAndCaption(ui + "checkbox_1.bmp", ui + "checkbox_0.bmp",
-                                          GetMsgStr(kChatModeMsg));
+                                          GetMsgStr(msg_texts::kChatModeMsg));
     m_chatModeCheck->m_id = kChatModeCheckId;
     m_chatModeCheck->Move(80, h - 22);
     m_chatModeCheck->m_state = g_windowMgr.m_bCanSetChatMode;
@@ -193,7 +193,7 @@ void UIHotKeyWnd::OnLBtnDown(int x, int y) {
     if (row < 0)
         m_balloon->SetShow(0);
     else
-        ShowBalloon(kPromptMsg, kPromptColour);
+        ShowBalloon(msg_texts::kPromptMsg, kPromptColour);
     if (changed) Invalidate();
 }
 
@@ -212,7 +212,7 @@ void UIHotKeyWnd::SetPending(int tab, int id, const HotKeyInfo& binding) { m_pen
 
 void UIHotKeyWnd::OnKeyCaptured(int keyClass) {
     if (m_selected < 0) return;
-    ShowBalloon(kPromptMsg, kPromptColour);
+    ShowBalloon(msg_texts::kPromptMsg, kPromptColour);
     Invalidate();
     // Keys while a box is open are the box's: none of them may ask another.
     if (keyClass == kClassIgnored) return;
@@ -267,7 +267,7 @@ int UIHotKeyWnd::ResolveConflict() {
             const int id = GetEntry(tab, index, &binding);
             if (id < 0 || binding.first != key || binding.second != modifier) continue;
             if (tab == m_curTab && index == SelectedEntry()) return 1;
-            const std::string text = FormatMsgText(GetMsgStr(kConflictMsg), {binding.secondText});
+            const std::string text = FormatMsgText(GetMsgStr(msg_texts::kConflictMsg), {binding.secondText});
             if (g_windowMgr.ErrorMsg(text.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) return 1;
             SetPending(tab, id, HotKeyInfo{0, 0, std::string(), binding.secondText});
             return 0;
@@ -284,7 +284,7 @@ void UIHotKeyWnd::SaveHotKeys() {
     const std::string file = std::string(kKeyFolder) + "\\" + kKeyFileName;
     // A failed write must not read as done: the line only follows a save the script finished.
     if (!CallWindowScript(HotKeyLua(), &window_scripts::kSaveUserHotKeys, file.c_str())) return;
-    const std::string line = FormatMsgText(GetMsgStr(kSavedMsg), {kKeyFolder, kKeyFileName});
+    const std::string line = FormatMsgText(GetMsgStr(msg_texts::kSavedMsg), {kKeyFolder, kKeyFileName});
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedLineColour, kSavedLineKind, 0);
 }
 

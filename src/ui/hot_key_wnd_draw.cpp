@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/tab_control.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kTitleMsg = 1494, kUnsetValueMsg = 1700, kNotAssignedMsg = 1518;
 constexpr int kKeyBoxWidth = 80, kSeparatorWidth = 215;
 constexpr uint32_t kKeyBoxFill = 0xDFFFFE, kSelectedFill = 0xE1E1FF, kLineColour = 0xC0C0C0,
                    kPageColour = 0x7F3CFF, kPageCountColour = 0x666666, kHotKeyWhite = 0xFFFFFF;
@@ -19,7 +19,7 @@ constexpr uint32_t kKeyBoxFill = 0xDFFFFE, kSelectedFill = 0xE1E1FF, kLineColour
 }  // namespace
 
 void UIHotKeyWnd::OnDraw() {
-    m_titleHeight = DrawTitleBar(1, GetMsgStr(kTitleMsg), 0);
+    m_titleHeight = DrawTitleBar(1, GetMsgStr(msg_texts::kHotKeyTitleMsg), 0);
     DrawBody(m_titleHeight, 0, nullptr);
     m_bottomHeight = DrawButtonBar(0, 0, 1);
     DrawEntries();
@@ -50,7 +50,8 @@ void UIHotKeyWnd::DrawEntries() {
         if (GetEntry(m_curTab, index, &binding) < 0 || binding.secondText.empty()) continue;
         const int i = index - first;
         const char* keyText = binding.firstText.c_str();
-        if (binding.firstText.empty()) keyText = GetMsgStr(binding.first ? kUnsetValueMsg : kNotAssignedMsg);
+        if (binding.firstText.empty())
+            keyText = GetMsgStr(binding.first ? msg_texts::kUnsetValueMsg : msg_texts::kNotAssignedMsg);
         const bool right = i / kRowsPerColumn != 0;
         const int x = right ? m_w / 2 : kMargin;
         const int boxX = right ? m_w - kKeyBoxWidth - kMargin : m_w / 2 - kKeyBoxWidth;

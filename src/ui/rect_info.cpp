@@ -40,6 +40,12 @@ void ScreenValues(const WndInfoKind& kind, int arg, int32_t* out) {
     }
 }
 
+void KeepOnScreen(WndInfo& info) {
+    const int sw = g_windowMgr.GetScreenWidth(), sh = g_windowMgr.GetScreenHeight();
+    if (info.w <= sw && info.x + info.w > sw) info.x = sw - info.w;
+    if (info.h <= sh && info.y + info.h > sh) info.y = sh - info.h;
+}
+
 void WriteValues(WndInfo& info, const int32_t* values, int count) {
     int32_t* fields[kWndInfoValues] = {&info.x, &info.y, &info.w, &info.h};
     for (int i = 0; i < 6; ++i) fields[4 + i] = &info.extra[i];
@@ -86,6 +92,8 @@ void WndInfo::Reset(int arg) {
     ScreenValues(*kind, arg, values);
     WriteValues(*this, values, kind->startRule == WndStart::kByIndex ? 4 : kind->startCount);
     if (arg && std::strcmp(kind->prefix, "MERCHANTITEMSHOPWNDINFO") == 0) w = 350;
+    // A first place made for another screen size would leave a window that fits partly off-screen.
+    if (kind->hasRect) KeepOnScreen(*this);
 }
 
 int32_t* WndInfo::Field(const char* name) {

@@ -1,5 +1,6 @@
 // The web browser: pages open in the desktop's browser, and the manager's registry of browsers.
 #include "ui/web_browser.h"
+#include "core/msg_text_ids.h"
 #include "ui/window_mgr_msgs.h"
 
 #include <cctype>
@@ -9,11 +10,11 @@
 #include "platform/process.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/new_chat_msgs.h"
 
 namespace {
 
 constexpr size_t kMaxBrowsers = 5;
-constexpr int kBrowserChatShownMsg = 16, kBrowserLimitMsg = 1578;
 constexpr uint32_t kBrowserLimitColour = 255;
 
 bool BrowserStartsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -64,9 +65,10 @@ CWebBrowser* UIWindowMgr::MakePopupBrowser(int width, int height) {
     if (m_browsers.size() >= kMaxBrowsers) {
         if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
             chat->SetShow(1);
-            chat->SendMsg(nullptr, kBrowserChatShownMsg, 0, 0, 0, 0);
+            chat->SendMsg(nullptr, MsgNo(NewChatMsg::kShowOneLine), 0, 0, 0, 0);
         }
-        SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kBrowserLimitMsg), kBrowserLimitColour, 0, 0);
+        SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kLimitReachedMsg), kBrowserLimitColour,
+                 0, 0);
         return nullptr;
     }
     return MakeBrowser(width, height);

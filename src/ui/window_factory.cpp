@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/snap_mgr.h"
 #include "ui/ui_map_port.h"
@@ -30,8 +31,7 @@ constexpr int kFactoryPartyHeight = 245, kFactoryWideCharSelect = 783, kFactoryC
 constexpr int kFactoryFriendsTabCommand = 174, kFactoryGuildPages = 7;
 constexpr int kFactoryChatLineColour = 255;
 constexpr int kJapaneseLanguage = 2;
-constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173,
-              kFactoryMsgStoreTitle = 1465, kFactoryMsgFindTitle = 1095;
+constexpr int kFactoryMsgNoVending = 2380, kFactoryMsgMailOpen = 1174, kFactoryMsgVendingOpen = 1173;
 
 bool FactoryHasLuaLayout(int id) {
     for (int lua : {156, 158, 159, 165, 166, 167, 181, 182, 183, 191})
@@ -217,11 +217,12 @@ void UIWindowMgr::RowMade(const UIWindowRow& row, UIWindow* window) {
         case window_ids::kChatWnd: FlushPendingChatLines(); break;
         case window_ids::kItemStoreFindWnd:
             if (auto* find = dynamic_cast<UIItemStoreFindWnd*>(window))
-                find->SetTitle(GetMsgStr(kFactoryMsgFindTitle));
+                find->SetTitle(GetMsgStr(msg_texts::kSearchText));
             break;
         default:
             if (auto* sub = dynamic_cast<UIItemStoreSubWnd*>(window))
-                sub->SetTitle(GetMsgStr(kFactoryMsgStoreTitle + row.id - window_ids::kItemStoreSubFirstWnd));
+                sub->SetTitle(
+                    GetMsgStr(msg_texts::kConsumablesText + row.id - window_ids::kItemStoreSubFirstWnd));
             break;
     }
 }

@@ -15,6 +15,7 @@ enum UIWindowMsg : int {
     kMsgArrowLeft = 20,
     kMsgArrowRight = 21,
     kMsgReloadData = 23,   // reload from the client context (slots, skill lists, quests)
+    kMsgTakeDrop = 38,     // take the item dropped on the window, its amount given
     kMsgApplyLayout = 34,  // val1: the window's saved layout record
     kMsgRefresh = 60,
     kMsgApplyReplayState = 123,  // val1: the stored state, val2: its length

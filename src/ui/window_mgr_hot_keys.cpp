@@ -24,12 +24,14 @@
 #include "ui/window.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/new_chat_msgs.h"
 #include "ui/windows/community/new_chat_wnd.h"
+#include "ui/windows/community/shortcut_msgs.h"
 #include "ui/windows/status/basic_info_wnd.h"
 
 namespace {
 
-constexpr int kHotUseShortcutMsg = 41, kHotShortcutBarMsg = 14, kHotChatHideMsg = 2, kHotReplayMsg = 35;
+constexpr int kHotReplayMsg = 35;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
 constexpr int kHideAllCommand = 181;
 
@@ -79,7 +81,7 @@ bool UIWindowMgr::ProcessHotKey(int translateResult) {
     if (g_uiReplay.IsReplayPlayback() && !HotKeyAllowedInPlayback(b)) return false;
     if (b >= 0 && b <= 35) {
         if (UIWindow* bar = GetWindow(window_ids::kShortCutWnd))
-            bar->SendMsg(nullptr, kHotUseShortcutMsg, b % 9, b / 9, 0, 0);
+            bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), b % 9, b / 9, 0, 0);
         return true;
     }
     if (b >= 200 && b <= 209) {
@@ -129,7 +131,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
         case 117:
             if (UIWindow* bar = GetWindow(window_ids::kShortCutWnd)) {
                 const int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW");
-                bar->SendMsg(nullptr, kHotShortcutBarMsg, 3, shown ? *shown : 0, 0, 0);
+                bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kResize), 3, shown ? *shown : 0, 0, 0);
             }
             return true;
         case 118:
@@ -138,7 +140,7 @@ bool UIWindowMgr::ProcessWindowHotKey(int b) {
         case 119:
             if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
                 if (chat->m_show) {
-                    chat->SendMsg(nullptr, kHotChatHideMsg, 0, 0, 0, 0);
+                    chat->SendMsg(nullptr, MsgNo(NewChatMsg::kStep), 0, 0, 0, 0);
                     if (!m_isChatInputActive) chat->SetShow(0);
                 } else {
                     chat->SetShow(1);

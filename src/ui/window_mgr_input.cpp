@@ -13,8 +13,9 @@
 namespace {
 
 constexpr int kPressed = 1, kReleased = 3, kDoubleClick = 4;
-// Windows that animate all the time and so redraw every frame.
-constexpr int kAnimatedWnds[] = {5, 10, 184, 139, 127, 37};
+// Windows that animate all the time and so redraw every frame (the skill window asks for its
+// figure's steps itself).
+constexpr int kAnimatedWnds[] = {5, 10, 184, 139, 127};
 
 // Double clicks reach windows during playback only while the login mode runs.
 bool DoubleClicksAllowed() { return !g_uiReplay.IsReplayPlayback() || g_uiMode.IsLoginMode(); }

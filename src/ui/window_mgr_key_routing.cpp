@@ -3,6 +3,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "ui/hot_key_wnd.h"
 #include "ui/ui_input_port.h"
@@ -18,8 +19,7 @@ namespace {
 
 using namespace platform;
 
-constexpr int kEscQuestionMsg = 17, kWorldMapAltCommand = 178, kWorldMapTabCommand = 151,
-              kSkillListTabCommand = 175;
+constexpr int kWorldMapAltCommand = 178, kWorldMapTabCommand = 151, kSkillListTabCommand = 175;
 
 bool RouteModifierHeld() { return g_uiInput.IsKeyHeld(VK_SHIFT) || g_uiInput.IsKeyHeld(VK_MENU); }
 
@@ -135,7 +135,8 @@ void UIWindowMgr::ProcessEsc() {
     if (g_uiMode.IsGameMode()) {
         if (playback || g_uiMode.SendModeMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0)) return;
         ToggleWindow(window_ids::kEscOptionWnd);
-    } else if (ErrorMsg(GetMsgStr(kEscQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) == kIdAnswerA) {
+    } else if (ErrorMsg(GetMsgStr(msg_texts::kQuitQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) ==
+               kIdAnswerA) {
         if (CQelConnection* connection = GetConnection()) connection->Disconnect();
         g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     }

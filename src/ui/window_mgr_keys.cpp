@@ -12,12 +12,12 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/shortcut_msgs.h"
 
 namespace {
 
 using namespace platform;
 
-constexpr int kUseShortcutMsg = 41;
 constexpr int kTranslateEsc = 0, kTranslateSwallowed = 1, kTranslateModifier = 2, kTranslateTab = 3,
               kTranslateKey = 4;
 
@@ -132,7 +132,7 @@ bool UIWindowMgr::SendShortcutGridKey(uint32_t, LParam keyData) {
     const int scan = int(KeysFirstPressScanCode(keyData));
     for (const auto& [first, row] : {std::pair{16, 1}, std::pair{30, 2}, std::pair{44, 0}})
         if (scan >= first && scan < first + 9)
-            bar->SendMsg(nullptr, kUseShortcutMsg, scan - first, row, 0, 0);
+            bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), scan - first, row, 0, 0);
     return false;
 }
 

@@ -6,14 +6,15 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_windows.h"
+#include "ui/windows/community/ime_wnds.h"
+#include "ui/windows/community/new_chat_msgs.h"
+#include "ui/windows/login/loading_msgs.h"
 
 namespace {
 
 using enum window_mgr_msgs::UIMgrMsg;
-constexpr int kChatWndLineMsg = 37, kChatWndOtherKindLineMsg = 115, kChatWndNoticeMsg = 15,
-              kChatWndShownMsg = 16;
-constexpr int kLoadingWndTextMsg = 17, kCandidateWndMsg = 65;
 constexpr uint32_t kChatLineWhite = 0xFFFFFF;
 constexpr int kPendingPieceBytes = 94;
 constexpr size_t kMaxPendingPieces = 240;
@@ -32,16 +33,16 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
         case kMgrOtherKindChatLine:
             ShowChatLine(msg == kMgrOtherKindChatLine, MgrTextOf(text), uint32_t(val1), val2, val3);
             break;
-        case kMgrChatNotice: tell(window_ids::kChatWnd, kChatWndNoticeMsg, text); break;
+        case kMgrChatNotice: tell(window_ids::kChatWnd, MsgNo(NewChatMsg::kSetCount), text); break;
         case kMgrShowChat:
             // Shown in place, not made: making the chat window belongs to the key routing.
             if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
                 chat->SetShow(1);
-                chat->SendMsg(nullptr, kChatWndShownMsg, 0, 0, 0, 0);
+                chat->SendMsg(nullptr, MsgNo(NewChatMsg::kShowOneLine), 0, 0, 0, 0);
             }
             break;
-        case kMgrLoadingText: tell(window_ids::kLoadingWnd, kLoadingWndTextMsg, text); break;
-        case kMgrChatRoomLine: tell(window_ids::kChatRoomWnd, kChatWndLineMsg, text, val1); break;
+        case kMgrLoadingText: tell(window_ids::kLoadingWnd, MsgNo(LoadingWndMsg::kPercent), text); break;
+        case kMgrChatRoomLine: tell(window_ids::kChatRoomWnd, MsgNo(ChatRoomMsg::kLine), text, val1); break;
         case kMgrSaveChatLogs:
             if (auto* chat = dynamic_cast<UINewChatWnd*>(GetWindow(window_ids::kChatWnd)))
                 chat->SaveChatLogs();
@@ -53,7 +54,7 @@ int UIWindowMgr::SendMsg(int msg, intptr_t text, intptr_t val1, intptr_t val2, i
         case kMgrCandidates:
         case kMgrCandidatesAlias:
             if (UIWindow* candidates = MakeWindow(window_ids::kCandidateWnd))
-                candidates->SendMsg(nullptr, kCandidateWndMsg, text, val1, 0, 0);
+                candidates->SendMsg(nullptr, UICandidateWnd::kMsgCandidates, text, val1, 0, 0);
             break;
         case kMgrDeleteCandidates: DeleteWindow(window_ids::kCandidateWnd); break;
         case kMgrOpenWhisper: return OpenWhisperWnd(MgrTextOf(text), MgrTextOf(val1));
@@ -72,8 +73,8 @@ void UIWindowMgr::ShowChatLine(bool secondKind, const char* text, uint32_t colou
     if (colour == 0) colour = kChatLineWhite;
     if (UIWindow* chat = GetWindow(window_ids::kChatWnd)) {
         FlushPendingChatLines();
-        chat->SendMsg(nullptr, secondKind ? kChatWndOtherKindLineMsg : kChatWndLineMsg,
-                      reinterpret_cast<intptr_t>(text), colour, val2, val3);
+        SendChatLine(*chat, secondKind ? NewChatMsg::kOtherKindLine : NewChatMsg::kLine, text, colour, val2,
+                     val3);
         return;
     }
     std::vector<std::string> pieces;
@@ -91,6 +92,6 @@ void UIWindowMgr::FlushPendingChatLines() {
     std::deque<UIPendingChatLine> lines;
     lines.swap(m_pendingChatLines);
     for (const UIPendingChatLine& line : lines)
-        chat->SendMsg(nullptr, line.secondKind ? kChatWndOtherKindLineMsg : kChatWndLineMsg,
-                      reinterpret_cast<intptr_t>(line.text.c_str()), line.colour, line.val2, line.val3);
+        SendChatLine(*chat, line.secondKind ? NewChatMsg::kOtherKindLine : NewChatMsg::kLine,
+                     line.text.c_str(), line.colour, line.val2, line.val3);
 }

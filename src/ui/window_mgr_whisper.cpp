@@ -10,17 +10,19 @@
 #include "context/state_resets.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "res/resource_cache.h"
 #include "ui/rect_info.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/chat_windows.h"
+#include "ui/windows/community/new_chat_msgs.h"
+#include "ui/windows/community/whisper_msgs.h"
 
 namespace {
 
 constexpr int kWhisperW = 280, kWhisperH = 120, kWhisperCascade = 17;
-constexpr int kWhisperLineMsg = 37, kWhisperNotifyMsg = 48, kNameBoxSelectMsg = 39;
-constexpr int kWhisperFriendSuffixMsg = 102, kLookalikeFriendMsg = 917, kLookalikeMemberMsg = 919;
+constexpr int kLookalikeFriendMsg = 917, kLookalikeMemberMsg = 919;
 constexpr uint32_t kWhisperWarningColour = 0xFFFF;
 constexpr int kSubChatW = 300, kSubChatH = 95;
 constexpr int kParkedEditX = -100;
@@ -64,7 +66,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     bool opened = false;
     if (isFriend) {
         if (context.Options().m_isShowWhisperWnd_Friend)
-            opened = OpenWhisperWnd(name, GetMsgStr(kWhisperFriendSuffixMsg)) == 1;
+            opened = OpenWhisperWnd(name, GetMsgStr(msg_texts::kFriendText)) == 1;
     } else if (context.Options().m_isShowWhisperWnd) {
         const char* suffix = nullptr;
         if (context.StateResets().IsMemberOrMasterName(sender)) {
@@ -90,7 +92,7 @@ bool UIWindowMgr::OnWhisperReceived(const char* name, const char* text, uint32_t
     if (context.Options().m_isShowWhisperWnd && opened) AddWhisperName(sender);
     auto it = m_whisperWnds.find(sender);
     if (it != m_whisperWnds.end()) {
-        it->second->SendText(nullptr, kWhisperLineMsg, text, colour, 2, 0);
+        it->second->SendText(nullptr, MsgNo(WhisperMsg::kLine), text, colour, 2, 0);
         BringToFront(it->second);
     }
     return true;
@@ -104,7 +106,7 @@ void UIWindowMgr::ForgetWhisperWnd(const std::string& name) { m_whisperWnds.eras
 
 void UIWindowMgr::NotifyWhisperWnd(const std::string& name) {
     auto it = m_whisperWnds.find(name);
-    if (it != m_whisperWnds.end()) it->second->SendMsg(nullptr, kWhisperNotifyMsg, 0, 0, 0, 0);
+    if (it != m_whisperWnds.end()) it->second->SendMsg(nullptr, MsgNo(WhisperMsg::kPick), 0, 0, 0, 0);
 }
 
 void UIWindowMgr::AddWhisperName(const std::string& name) {
@@ -124,7 +126,7 @@ void UIWindowMgr::SelectOrAddListText(const std::string& name) {
     AddWhisperName(name);
     const std::vector<std::string>& names = chat->m_whisperNames;
     const auto index = std::find(names.begin(), names.end(), name) - names.begin();
-    chat->SendMsg(nullptr, kNameBoxSelectMsg, index, 0, 0, 0);
+    chat->SendMsg(nullptr, MsgNo(NewChatMsg::kPick), index, 0, 0, 0);
 }
 
 UISubChatHisWnd* UIWindowMgr::MakeSubChatWnd(int index, int x, int y, int w, int h) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "actor/map_maker_msgs.h"
 #include "actor/map_makers.h"
 #include "actor/player.h"
 #include "context/client_context.h"
@@ -51,11 +52,11 @@ int32_t TruncateFileFloat(float v) {
     return static_cast<int32_t>(v);
 }
 
-// A maker object handed its record by message 14.
+// A maker object handed its record.
 template <typename Maker, typename Record>
 CGameObject* MakeMaker(const Record& record) {
     auto* maker = new Maker;
-    maker->SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    SendMakerRecord(*maker, record);
     return maker;
 }
 

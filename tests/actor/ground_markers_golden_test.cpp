@@ -4,8 +4,11 @@
 
 #include <vector>
 
+#include "actor/graffiti_msgs.h"
 #include "actor/graffiti_skill.h"
 #include "actor/ground_scope.h"
+#include "actor/ground_scope_msgs.h"
+#include "actor/skill_unit_msgs.h"
 #include "render/scene_renderer.h"
 #include "support/actor_stage.h"
 #include "support/bare_actor.h"
@@ -44,11 +47,11 @@ protected:
 
 TEST_F(GroundMarkers, GraffitiLiesOnTheCellsAroundItsCentre) {
     CGraffiSkill graffiti;
-    graffiti.HandleMsg(nullptr, kGraffitiIdMsg, 12, 0, 0);
+    graffiti.HandleMsg(nullptr, MsgNo(GraffitiMsg::kId), 12, 0, 0);
     const char text[] = "HI 2!";
     // Written twice: the second texture replaces the first.
     for (int k = 0; k < 2; ++k)
-        graffiti.HandleMsg(nullptr, kGraffitiTextMsg, reinterpret_cast<intptr_t>(text), 0, 0);
+        graffiti.HandleMsg(nullptr, MsgNo(GraffitiMsg::kText), reinterpret_cast<intptr_t>(text), 0, 0);
     ASSERT_NE(graffiti.m_textTexture, nullptr);
     const std::vector<uint32_t> screen = DrawAsTheyStand({&graffiti});
     EXPECT_EQ(m_host.cellQuads.size(), 18u * 18u);
@@ -57,8 +60,8 @@ TEST_F(GroundMarkers, GraffitiLiesOnTheCellsAroundItsCentre) {
 
 TEST_F(GroundMarkers, TheScopeOfSkill85CoversThirteenCellsASide) {
     CGroundScope scope;
-    scope.SendMsg(nullptr, kScopeCellMsg, 0, 0, 0, 0);
-    scope.SendMsg(nullptr, kScopeSkillMsg, 85, 0, 0, 0);
+    scope.SendMsg(nullptr, MsgNo(GroundScopeMsg::kCell), 0, 0, 0, 0);
+    scope.SendMsg(nullptr, MsgNo(GroundScopeMsg::kSkill), 85, 0, 0, 0);
     ASSERT_EQ(scope.m_size, 13);
     const std::vector<uint32_t> screen = DrawAsTheyStand({&scope});
     EXPECT_EQ(m_host.cellQuads.size(), 13u * 13u);
@@ -81,8 +84,8 @@ TEST_F(GroundMarkers, ACastBarHalfRunStandsOverItsCircle) {
     testing_support::ActorClock::now += 1000;
     caster.UpdateOverlays();
     CGroundScope scope;
-    scope.SendMsg(nullptr, kScopeCellMsg, 0, 0, 0, 0);
-    scope.SendMsg(nullptr, kScopeSkillMsg, 21, 0, 0, 0);
+    scope.SendMsg(nullptr, MsgNo(GroundScopeMsg::kCell), 0, 0, 0, 0);
+    scope.SendMsg(nullptr, MsgNo(GroundScopeMsg::kSkill), 21, 0, 0, 0);
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     renderer->ClearFrame(true);
     scope.Render(m_view);
@@ -96,10 +99,10 @@ TEST_F(GroundMarkers, ACastBarHalfRunStandsOverItsCircle) {
 TEST_F(GroundMarkers, AHiddenUnitLeavesNoPickRecordUntilShown) {
     CSkill unit(50);
     const SkillUnitRecord record{50, 2, 149, 0, 0, 0, 0};
-    unit.SendMsg(nullptr, kUnitDataMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    SendSkillUnitRecord(unit, record);
     unit.Render(m_view);
     EXPECT_TRUE(m_host.picks.empty());
-    unit.SendMsg(nullptr, kUnitShownMsg, 0, 0, 0, 0);
+    unit.SendMsg(nullptr, MsgNo(SkillUnitMsg::kShown), 0, 0, 0, 0);
     unit.Render(m_view);
     ASSERT_EQ(m_host.picks.size(), 1u);
     const PickInfo& pick = m_host.picks[0];

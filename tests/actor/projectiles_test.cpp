@@ -8,6 +8,8 @@
 #include "act_fill.h"
 #include "actor/dummy_effect_launcher.h"
 #include "actor/ground_scope.h"
+#include "actor/ground_scope_msgs.h"
+#include "actor/map_maker_msgs.h"
 #include "actor/map_makers.h"
 #include "actor/projectiles.h"
 #include "actor_fixture.h"
@@ -156,7 +158,7 @@ protected:
         record.effectId = effectId;
         record.interval = interval;
         record.params[2] = 0.5f;
-        maker.SendMsg(nullptr, kMakerRecordMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+        SendMakerRecord(maker, record);
     }
 };
 
@@ -209,9 +211,9 @@ TEST_F(Projectiles, TheScopeSizeEndAndTurning) {
     EXPECT_EQ(CGroundScope::AreaSize(1), 0);
     EXPECT_EQ(CGroundScope::AreaSize(-5), 0);
     CGroundScope scope;
-    scope.SendMsg(nullptr, kScopeSkillMsg, 12345, 0, 0, 0);
+    scope.SendMsg(nullptr, MsgNo(GroundScopeMsg::kSkill), 12345, 0, 0, 0);
     EXPECT_EQ(scope.m_size, 2);
-    scope.SendMsg(nullptr, kScopeEndMsg, kStart + 100, 0, 0, 0);
+    scope.SendMsg(nullptr, MsgNo(GroundScopeMsg::kEnd), kStart + 100, 0, 0, 0);
     EXPECT_TRUE(At(scope, 100));
     EXPECT_FALSE(At(scope, 101));
     // The angle moves on only in frames that ran a tick.

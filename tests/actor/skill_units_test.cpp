@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "actor/graffiti_msgs.h"
 #include "actor/graffiti_skill.h"
 #include "actor/skill_unit.h"
+#include "actor/skill_unit_msgs.h"
 #include "actor_fixture.h"
 #include "effect/qel_effect.h"
 
@@ -41,7 +43,7 @@ protected:
     void Arrive(CSkill& unit, int32_t kind, int32_t visible = 1, int32_t range = 0, int32_t creator = 2) {
         unit.m_creatorId = creator;
         const SkillUnitRecord record{50, creator, kind, 4, 6, visible, range};
-        unit.SendMsg(nullptr, kUnitDataMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+        SendSkillUnitRecord(unit, record);
     }
     std::vector<int32_t> LaunchedIds() const {
         std::vector<int32_t> ids;
@@ -103,7 +105,7 @@ TEST_F(SkillUnits, ATrapSetOffLaunchesItsTriggerEffectAtItsPlace) {
         CSkill unit(50);
         Arrive(unit, c.kind);
         EXPECT_EQ(unit.m_triggerEffect, c.trigger);
-        unit.SendMsg(nullptr, kUnitKindMsg, 140, 0, 0, 0);
+        unit.SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), 140, 0, 0, 0);
         EXPECT_EQ(unit.GetEffectiveJob(), 140);
         EXPECT_EQ(unit.m_frameCount, 36000u);
         if (c.trigger == -1) {
@@ -203,12 +205,12 @@ TEST_F(SkillUnits, AHiddenUnitLoadsItsTrapModelOnlyOnceShown) {
     EXPECT_EQ(unit.m_showBody, 0);
     EXPECT_EQ(unit.m_collectPickRect, 1);
     EXPECT_TRUE(m_host.trapModels.empty());
-    unit.SendMsg(nullptr, kUnitShownMsg, 0, 0, 0, 0);
+    unit.SendMsg(nullptr, MsgNo(SkillUnitMsg::kShown), 0, 0, 0, 0);
     EXPECT_EQ(unit.m_showBody, 1);
     ASSERT_EQ(m_host.trapModels.size(), 1u);
     EXPECT_EQ(m_host.trapModels[0]->playMode, 0);
     // Set off, a kind without a model of its own keeps the one it has, animated.
-    unit.SendMsg(nullptr, kUnitKindMsg, 140, 0, 0, 0);
+    unit.SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), 140, 0, 0, 0);
     ASSERT_EQ(m_host.trapModels.size(), 1u);
     EXPECT_EQ(m_host.trapModels[0]->playMode, 1);
     // A unit of the player's, or of a party member, shows at once; a missing model is no fault.
@@ -262,7 +264,7 @@ TEST_F(SkillUnits, ATrapSetOffLetsItsKeptEffectGo) {
     unit->OnProcess();
     ASSERT_NE(unit->m_effect, nullptr);
     EXPECT_EQ(m_host.modeMessages.back().message, 122);
-    unit->SendMsg(nullptr, kUnitKindMsg, 203, 0, 0, 0);
+    unit->SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), 203, 0, 0, 0);
     EXPECT_EQ(unit->m_effect, nullptr);
     EXPECT_TRUE(unit->m_effectList.empty());
     EXPECT_EQ(m_host.trapModels.size(), 1u);
@@ -304,15 +306,15 @@ TEST_F(SkillUnits, LongGraffitiStartsAboveTheTextureAndStopsAtItsLastRow) {
 
 TEST_F(SkillUnits, GraffitiTextIsCutAt255Bytes) {
     CGraffiSkill unit;
-    unit.HandleMsg(nullptr, kGraffitiIdMsg, 77, 0, 0);
+    unit.HandleMsg(nullptr, MsgNo(GraffitiMsg::kId), 77, 0, 0);
     EXPECT_EQ(unit.m_unitId, 77);
     const std::string text(300, 'A');
     m_player.m_angle = 30;
-    unit.HandleMsg(nullptr, kGraffitiTextMsg, reinterpret_cast<intptr_t>(text.c_str()), 5, 6);
+    unit.HandleMsg(nullptr, MsgNo(GraffitiMsg::kText), reinterpret_cast<intptr_t>(text.c_str()), 5, 6);
     EXPECT_EQ(std::string(unit.m_text).size(), 255u);
     EXPECT_EQ(unit.m_textCellX, 5);
     EXPECT_EQ(unit.m_textAngle, 30);
-    unit.HandleMsg(nullptr, kGraffitiTextMsg, 0, 5, 6);
+    unit.HandleMsg(nullptr, MsgNo(GraffitiMsg::kText), 0, 5, 6);
     EXPECT_STREQ(unit.m_text, "");
 }
 

@@ -7,6 +7,7 @@
 
 #include "actor/game_actor.h"
 #include "actor/mouse_pointer.h"
+#include "actor/mouse_pointer_msgs.h"
 #include "render/screen_effect_state.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -113,7 +114,7 @@ TEST_F(SpriteGolden, LayersColoursAndEffects) {
 TEST_F(SpriteGolden, CursorShowsRedAtTheClickedPointAtItsFixedDepth) {
     CMousePointer pointer;
     const float point[2] = {4, 0};
-    pointer.SendMsg(nullptr, kPointerShowMsg, reinterpret_cast<intptr_t>(point), 1, 0, 0);
+    SendPointerShow(pointer, point, 1);
     pointer.OnProcess();
     const std::vector<uint32_t> screen = Frame({&pointer});
     EXPECT_TRUE(testing_support::MatchesGolden("tests/actor/golden/cursor.png", screen, kWidth, kHeight));

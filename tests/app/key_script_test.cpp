@@ -62,6 +62,7 @@ TEST(KeyScript, ReadsThePointerAndWorldLines) {
                      "wait effect 2000010 158 700\n"
                      "wait box\n"
                      "wait box 0\n"
+                     "wait still 4000\n"
                      "move cell 80 83\n"
                      "move actor 4294967295\n"
                      "click cell 1 2\n"
@@ -87,6 +88,7 @@ TEST(KeyScript, ReadsThePointerAndWorldLines) {
         {Kind::WaitEffect, 158, 2000010, 0, 0, false, 700, ""},
         {Kind::WaitBox, 1, 0, 0, 0, false, kLimit, ""},
         {Kind::WaitBox, 0, 0, 0, 0, false, kLimit, ""},
+        {Kind::WaitStill, 0, 0, 0, 0, false, 4000, ""},
         {Kind::MoveCell, 0, 0, 80, 83, false, kLimit, ""},
         {Kind::MoveActor, 0, 4294967295u, 0, 0, false, kLimit, ""},
         {Kind::ClickCell, 0, 0, 1, 2, false, kLimit, ""},

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -15,10 +16,12 @@
 #include "context/options.h"
 #include "core/mode_msgs.h"
 #include "platform/clock.h"
+#include "platform/registry.h"
 #include "render/scene_renderer.h"
 #include "support/fresh_state.h"
 #include "support/game_folder.h"
 #include "support/kept_values.h"
+#include "support/saves_into.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window_mgr.h"
@@ -26,6 +29,8 @@
 namespace {
 
 std::vector<std::string> g_events;
+// The game mode's exit saves a setting, as the real one saves the shortcut bar.
+bool g_gameExitSaves = false;
 
 // A mode that records its life and runs a script of actions, one per frame.
 class ScriptedMode : public CMode {
@@ -35,7 +40,12 @@ public:
         return RunLoop(m_number == 0 ? AfterFrame::CountStateFrame : AfterFrame::WaitForNextFrame);
     }
     void OnInit(const char* map) override { g_events.push_back(std::to_string(m_number) + " init " + map); }
-    void OnExit() override { g_events.push_back(std::to_string(m_number) + " exit"); }
+    void OnExit() override {
+        g_events.push_back(std::to_string(m_number) + " exit");
+        if (g_gameExitSaves && m_number == 1)
+            platform::registry::SetDword(platform::registry::Root::LocalMachine, "Software\\Test\\Shortcuts",
+                                         "kept", 1);
+    }
     void OnChangeState(int state) override { g_events.push_back("state " + std::to_string(state)); }
     void OnUpdate() override {
         ++m_frames;
@@ -67,6 +77,8 @@ protected:
         m_kept.Keep(g_clientContext.Options().m_bgmVolume) = 0;  // the exits' fades then end at once
     }
     void TearDown() override {
+        g_modeHost.EndQuitSaves();
+        g_gameExitSaves = false;
         g_bgmFadeThreads.StopAll();  // the exits' fades read the options the next test sets
         m_kept.Restore();
     }
@@ -82,6 +94,26 @@ TEST_F(ModeHostTest, SwitchRunsTheNextModeWithItsMapAndQuitEndsTheLoop) {
     EXPECT_EQ(g_events, expected);
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
     EXPECT_EQ(g_modeHost.GetGameMode(), nullptr);
+}
+
+// The last mode's exit and the shutdown's window layout write the same file: one save, after both.
+TEST_F(ModeHostTest, AQuitSavesTheSettingsOnceAfterTheShutdownsLayout) {
+    testing_support::TempDir home;
+    testing_support::UseSettingsIn(home.path(), "Software\\Test");
+    const std::filesystem::path store = platform::registry::StoreFile();
+    const testing_support::SavesInto saves(store.parent_path());
+    g_gameExitSaves = true;
+    g_modeHost.Run(0, "login.rsw");
+    g_windowMgr.SaveRectInfo();
+    EXPECT_EQ(saves.Count(store.filename().string()), 0);
+    g_modeHost.EndQuitSaves();
+    EXPECT_EQ(saves.Count(store.filename().string()), 1);
+
+    platform::registry::Reload();
+    EXPECT_TRUE(platform::registry::QueryDword(platform::registry::Root::LocalMachine,
+                                               "Software\\Test\\Shortcuts", "kept"));
+    EXPECT_TRUE(
+        platform::registry::KeyExists(platform::registry::Root::LocalMachine, "Software\\Test\\UIRectInfo"));
 }
 
 TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {

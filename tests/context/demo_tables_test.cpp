@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "actor/pc_scripts.h"
@@ -91,6 +92,16 @@ TEST_F(DemoTables, AltPOpensTheBookingSearchOverTheDemosRegionsAndMaps) {
     EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
+// The text of one file of the source tree; empty without it.
+std::string SourceFile(const char* path) {
+    const char* root = std::getenv("QN_SOURCE_DIR");
+    if (!root) return {};
+    std::ifstream in(std::filesystem::path(root) / path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The text of every source and header file under the folders of the source tree.
 std::vector<std::string> SourcesUnder(std::initializer_list<const char*> folders) {
     namespace fs = std::filesystem;
@@ -122,10 +133,12 @@ std::set<std::string> ScriptFunctionsCalled() {
 }
 
 // The message numbers the sources fetch by a number or by a constant (defined in the fetching file,
-// else in a header of the folders), alone or as the two choices of a condition; numbers worked out
-// as the program runs are left to the road tests, whose log names a missing text.
+// else in a header of the folders, such as the text ids' own), alone or as the two choices of a
+// condition; numbers worked out as the program runs are left to the road tests, whose log names a
+// missing text.
 std::set<int> MessagesFetched(std::initializer_list<const char*> folders) {
-    const std::regex fetch(R"re(GetMsgStr\(\s*(?:[^;()?]*\?\s*(\w+)\s*:\s*)?(\w+)\s*\))re");
+    const std::regex fetch(
+        R"re(GetMsgStr\(\s*(?:[^;()?]*\?\s*((?:msg_texts::)?\w+)\s*:\s*)?((?:msg_texts::)?\w+)\s*\))re");
     const std::regex definition(R"re(\b(\w+)\s*=\s*(\d{1,9})\b)re");  // numbers an int holds
     // Each name's first definition, in its own file and in all files.
     using Definitions = std::map<std::string, int>;
@@ -138,6 +151,11 @@ std::set<int> MessagesFetched(std::initializer_list<const char*> folders) {
             own[i].emplace((*it)[1], std::stoi((*it)[2]));
         all.insert(own[i].begin(), own[i].end());
     }
+    const std::string_view qualifier = "msg_texts::";
+    Definitions named;
+    const std::string header = SourceFile("src/core/msg_text_ids.h");
+    for (std::sregex_iterator it(header.begin(), header.end(), definition), end; it != end; ++it)
+        named.emplace((*it)[1], std::stoi((*it)[2]));
     std::set<int> numbers;
     for (size_t i = 0; i < sources.size(); ++i)
         for (std::sregex_iterator it(sources[i].begin(), sources[i].end(), fetch), end; it != end; ++it)
@@ -146,6 +164,9 @@ std::set<int> MessagesFetched(std::initializer_list<const char*> folders) {
                 const std::string what = (*it)[choice];
                 if (std::isdigit(static_cast<unsigned char>(what[0]))) {
                     numbers.insert(std::stoi(what));
+                } else if (what.starts_with(qualifier)) {
+                    if (auto id = named.find(what.substr(qualifier.size())); id != named.end())
+                        numbers.insert(id->second);
                 } else if (auto found = own[i].find(what); found != own[i].end()) {
                     numbers.insert(found->second);
                 } else if (auto shared = all.find(what); shared != all.end()) {
@@ -223,6 +244,26 @@ TEST_F(DemoTables, TheSoundSwitchesOutliveARestart) {
 }  // namespace
 
 namespace {
+
+// The numbers the text ids' header names; a number named twice fails there.
+std::set<int> NamedTextIds() {
+    std::set<int> numbers;
+    std::istringstream in(SourceFile("src/core/msg_text_ids.h"));
+    const std::regex entry(R"re(^\s*(k\w+) = (\d+),)re");
+    std::smatch found;
+    for (std::string line; std::getline(in, line);) {
+        if (!std::regex_search(line, found, entry)) continue;
+        EXPECT_TRUE(numbers.insert(std::stoi(found[2])).second) << found[1] << " names a number named before";
+    }
+    return numbers;
+}
+
+// One name per text id: the scan above reads a number by its name, and two names for one text
+// would let call sites drift apart again.
+TEST_F(DemoTables, TheTextIdsHeaderNamesEachNumberOnce) {
+    const std::set<int> named = NamedTextIds();
+    EXPECT_TRUE(named.count(1387) && named.count(17)) << "the header's names are read";
+}
 
 // The demo shows what the client's messages say: a text its table lacks reads "NO MSG" there (message
 // 482 before a new server's name, 1262 over the mercenary's skills).

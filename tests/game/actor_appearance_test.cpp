@@ -10,6 +10,8 @@
 #include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_map_marks.h"
 #include "game/packed_cells.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
@@ -223,24 +225,25 @@ TEST_F(AppearancePackets, NamesRunToThePacketsEndAndMoveEntriesKeepAKnownOne) {
     Appearance v = Values();
     v.name = "Vexalo";
     Pump(ActorAppearance(0x7f8, v, 64));
-    EXPECT_FALSE(Game().m_actorNames.contains(kNewId)) << "64 bytes end where the name begins";
+    EXPECT_FALSE(Game().Names().m_actorNames.contains(kNewId)) << "64 bytes end where the name begins";
     Pump(ActorAppearance(0x7f8, v, 70));
-    EXPECT_EQ(Game().m_actorNames[kNewId], "Vexalo");
+    EXPECT_EQ(Game().Names().m_actorNames[kNewId], "Vexalo");
     v.name = std::string("Ny\0ra", 5);
     Pump(ActorAppearance(0x856, v));
-    EXPECT_EQ(Game().m_actorNames[kNewId], "Vexalo") << "a move entry keeps the known name";
+    EXPECT_EQ(Game().Names().m_actorNames[kNewId], "Vexalo") << "a move entry keeps the known name";
     Pump(ActorAppearance(0x7f9, v));
-    EXPECT_EQ(Game().m_actorNames[kNewId], "Ny") << "the others replace it, cut at a zero";
+    EXPECT_EQ(Game().Names().m_actorNames[kNewId], "Ny") << "the others replace it, cut at a zero";
     v.actorId = kNewId + 1;
     Pump(ActorAppearance(0x856, v));
-    EXPECT_EQ(Game().m_actorNames[kNewId + 1], "Ny") << "and a move entry names an actor it does not know";
+    EXPECT_EQ(Game().Names().m_actorNames[kNewId + 1], "Ny")
+        << "and a move entry names an actor it does not know";
 
     Appearance fixed = Values(kNewId + 2);
     fixed.name = "Ignored";
     const std::string packet = ActorAppearance(0x2ec, fixed);
     ASSERT_EQ(packet.size(), 67u);
     Pump(packet);
-    EXPECT_FALSE(Game().m_actorNames.contains(kNewId + 2));
+    EXPECT_FALSE(Game().Names().m_actorNames.contains(kNewId + 2));
     ASSERT_NE(Game().FindActor(kNewId + 2), nullptr);
     EXPECT_EQ(Game().FindActor(kNewId + 2)->m_level, 0);
 }
@@ -303,20 +306,20 @@ TEST_F(AppearancePackets, TheGaugeSizeIsKeptOnceAndTheHitPointsGoToTheGauge) {
 }
 
 TEST_F(AppearancePackets, MarkedActorsCarryTheirMarksAlong) {
-    Game().m_partyMarks[kNewId] = {1, 1, 0xFF00FF00};
-    Game().m_guildMarks[kNewId] = {1, 1, 0xFF0000FF};
-    Game().m_guildMarks[kNewId + 1] = {1, 1, 0};
+    Game().Marks().m_partyMarks[kNewId] = {1, 1, 0xFF00FF00};
+    Game().Marks().m_guildMarks[kNewId] = {1, 1, 0xFF0000FF};
+    Game().Marks().m_guildMarks[kNewId + 1] = {1, 1, 0};
     Pump(ActorAppearance(0x1d8, Values()) + ActorAppearance(0x78, Values(kNewId + 1)));
     ASSERT_EQ(s_made.size(), 2u);
     EXPECT_EQ(Made(0)->m_isMarked, 1);
     EXPECT_EQ(Made(1)->m_isMarked, 0) << "0x78 comes before the marks";
     Pump(ActorAppearance(0x1da, Values()) + ActorAppearance(0x22c, Values(kNewId + 1)));
-    EXPECT_EQ(std::make_pair(Game().m_partyMarks[kNewId].x, Game().m_partyMarks[kNewId].y),
+    EXPECT_EQ(std::make_pair(Game().Marks().m_partyMarks[kNewId].x, Game().Marks().m_partyMarks[kNewId].y),
               std::make_pair(414, 154));
-    EXPECT_EQ(std::make_pair(Game().m_guildMarks[kNewId].x, Game().m_guildMarks[kNewId].y),
+    EXPECT_EQ(std::make_pair(Game().Marks().m_guildMarks[kNewId].x, Game().Marks().m_guildMarks[kNewId].y),
               std::make_pair(414, 154));
-    EXPECT_EQ(Game().m_guildMarks[kNewId + 1].x, 1) << "an unmarked actor leaves its entry alone";
-    EXPECT_FALSE(Game().m_partyMarks.contains(kNewId + 1));
+    EXPECT_EQ(Game().Marks().m_guildMarks[kNewId + 1].x, 1) << "an unmarked actor leaves its entry alone";
+    EXPECT_FALSE(Game().Marks().m_partyMarks.contains(kNewId + 1));
 }
 
 TEST_F(AppearancePackets, CompanionsPetsAndGuildsAreRecognised) {

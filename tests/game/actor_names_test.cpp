@@ -19,6 +19,11 @@
 #include "data/guild_info.h"
 #include "game/actor_names_and_balloons.h"
 #include "game/game_input_state.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/request_fixture.h"
 #include "support/bare_actor.h"
 #include "ui/controls/name_balloon_text.h"
@@ -58,11 +63,12 @@ protected:
     }
     // The name reply, as its handler would store it.
     void Named(uint32_t id, const std::string& name) {
-        Game().m_actorNames[id] = name;
-        Game().m_nameRecords[id] = {name, "", "", ""};
+        Game().Names().m_actorNames[id] = name;
+        Game().Names().m_nameRecords[id] = {name, "", "", ""};
     }
     std::vector<std::string> HoverLines() {
-        return Game().m_hoverNameBalloon ? Game().m_hoverNameBalloon->m_lines : std::vector<std::string>{};
+        return Game().Balloons().m_hoverNameBalloon ? Game().Balloons().m_hoverNameBalloon->m_lines
+                                                    : std::vector<std::string>{};
     }
 };
 
@@ -86,7 +92,7 @@ TEST_F(ActorNames, NameRequestsGoOutOncePer2500MsPerId) {
     }
     // A request leaves an empty record behind until the reply fills it, and the record stops
     // further asking.
-    EXPECT_EQ(Game().m_nameRecords.at(kOtherId)[0], "");
+    EXPECT_EQ(Game().Names().m_nameRecords.at(kOtherId)[0], "");
     StageClock::now = kNow + 9000;
     GetNameRecord(Game(), kOtherId);
     EXPECT_TRUE(Packets().packets.empty());
@@ -101,8 +107,8 @@ TEST_F(ActorNames, HoverBalloonWaitsForTheNameRecord) {
     Named(kOtherId, "Brenwick");
     ShowHoverName(Game(), kOtherId);
     EXPECT_EQ(HoverLines(), std::vector<std::string>{"Brenwick"});
-    EXPECT_EQ(Game().m_hoverBalloonActorId, kOtherId);
-    EXPECT_EQ(Game().m_hoverBalloonW, Game().m_hoverNameBalloon->m_w);
+    EXPECT_EQ(Game().Balloons().m_hoverBalloonActorId, kOtherId);
+    EXPECT_EQ(Game().Balloons().m_hoverBalloonW, Game().Balloons().m_hoverNameBalloon->m_w);
     EXPECT_TRUE(Packets().packets.empty());
 }
 
@@ -121,7 +127,7 @@ TEST_F(ActorNames, PortalsShowNoBalloonAndHideTheTargetMarker) {
     PlaceActor(kPortalId, kPortalJob);
     Named(kPortalId, "Gate");
     ShowHoverName(Game(), kPortalId);
-    EXPECT_EQ(Game().m_hoverNameBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_hoverNameBalloon, nullptr);
 
     g_gameInputStateObject.Object().follow.actorId = kPortalId;
     UpdateTargetDisplay(Game());
@@ -133,7 +139,7 @@ TEST_F(ActorNames, PortalsShowNoBalloonAndHideTheTargetMarker) {
 TEST_F(ActorNames, TargetMarkerFollowsTheTargetOrTheLockedClick) {
     PlaceActor(kOtherId, kPlayerJob, 12.6f, -30.2f);
     Named(kOtherId, "Brenwick");
-    Game().m_lastClickedActorId = kOtherId;
+    Game().Targeting().m_lastClickedActorId = kOtherId;
     UpdateTargetDisplay(Game());
     EXPECT_EQ(Game().m_sent, (std::vector<std::pair<int, intptr_t>>{{5, 0}}));
 
@@ -141,8 +147,8 @@ TEST_F(ActorNames, TargetMarkerFollowsTheTargetOrTheLockedClick) {
     Game().m_attackLock = 1;
     UpdateTargetDisplay(Game());
     ASSERT_EQ(Game().m_sent, (std::vector<std::pair<int, intptr_t>>{{4, 12}}));
-    ASSERT_NE(Game().m_targetNameBalloon, nullptr);
-    EXPECT_EQ(Game().m_targetNameBalloon->m_lines, std::vector<std::string>{"Brenwick"});
+    ASSERT_NE(Game().Balloons().m_targetNameBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_targetNameBalloon->m_lines, std::vector<std::string>{"Brenwick"});
 }
 
 TEST_F(ActorNames, MonsterNamesWarnOfTheLevelGap) {
@@ -151,7 +157,7 @@ TEST_F(ActorNames, MonsterNamesWarnOfTheLevelGap) {
     CGameActor& monster = PlaceActor(kMonsterId, kMonsterJob);
     Named(kMonsterId, "Fennel Wisp");
     ShowHoverName(Game(), kMonsterId);
-    const uint32_t plain = Game().m_hoverNameBalloon->m_fontColor;
+    const uint32_t plain = Game().Balloons().m_hoverNameBalloon->m_fontColor;
     struct Case {
         uint16_t level;
         uint32_t colour;
@@ -159,7 +165,7 @@ TEST_F(ActorNames, MonsterNamesWarnOfTheLevelGap) {
     for (const Case& c : {Case{61, 0x0000FFu}, Case{60, plain}, Case{35, plain}, Case{34, 0x9B9B9Bu}}) {
         monster.m_level = c.level;
         ShowHoverName(Game(), kMonsterId);
-        EXPECT_EQ(Game().m_hoverNameBalloon->m_fontColor, c.colour) << c.level;
+        EXPECT_EQ(Game().Balloons().m_hoverNameBalloon->m_fontColor, c.colour) << c.level;
     }
 }
 
@@ -169,8 +175,8 @@ protected:
         ActorNames::SetUp();
         PlaceActor(kOtherId, kPlayerJob);
         Named(kOtherId, "Brenwick");
-        g_mouse.m_x = Game().m_dragStartX = 300;
-        g_mouse.m_y = Game().m_dragStartY = 200;
+        g_mouse.m_x = Game().Walk().m_dragStartX = 300;
+        g_mouse.m_y = Game().Walk().m_dragStartY = 200;
         g_mouse.m_rightState = MOUSE_RELEASED;
         m_pick.id = kOtherId;
         m_pick.job = kPlayerJob;
@@ -181,9 +187,9 @@ protected:
         ActorNames::TearDown();
     }
     std::vector<int32_t> OpenMenu() {
-        Game().m_menuCommands.clear();
+        Game().Menus().m_menuCommands.clear();
         ProcessActorsUnderMouse(Game(), &m_pick, 0);
-        return Game().m_menuCommands;
+        return Game().Menus().m_menuCommands;
     }
     PickInfo m_pick;
 };
@@ -191,7 +197,7 @@ protected:
 TEST_F(ActorMenu, RowsFollowThePlayersStanding) {
     const std::vector<int32_t> plain = {42, 4, 20, 10, 12};
     EXPECT_EQ(OpenMenu(), plain);
-    EXPECT_EQ(Game().m_menuActorId, kOtherId);
+    EXPECT_EQ(Game().Menus().m_menuActorId, kOtherId);
 
     g_clientContext.PartyFriends().m_isPartyLeader = 1;
     EXPECT_EQ(OpenMenu(), (std::vector<int32_t>{42, 4, 5, 20, 10, 12}));
@@ -225,7 +231,7 @@ TEST_F(ActorMenu, NoMenuForDragsOwnPlayerOrUnnamedActors) {
     EXPECT_TRUE(OpenMenu().empty());
     g_isShiftHeld = false;
 
-    Game().m_nameRecords.erase(kOtherId);
+    Game().Names().m_nameRecords.erase(kOtherId);
     EXPECT_TRUE(OpenMenu().empty()) << "before the name reply";
 
     m_pick.id = kPlayerId;

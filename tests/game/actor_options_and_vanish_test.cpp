@@ -13,9 +13,12 @@
 #include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "game/handlers/actor_steps.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
 #include "packet_pump.h"
 #include "recording_actor.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "world/world.h"
 #include "writers/actor_state_packet_writer.h"
@@ -146,11 +149,12 @@ TEST_F(ActorOptions, VanishingActorsLeaveByTheirReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "reason " << int(c.reason) << " job " << c.job);
-        Game().m_nameRecords[kActorId][0] = "Someone";
+        Game().Names().m_nameRecords[kActorId][0] = "Someone";
         RecordingActor* actor = c.inView ? ActorWith(c.job, {}, false) : nullptr;
         Stage().m_sent.clear();
         Pump(game_packets::ActorVanish(kActorId, c.reason));
-        EXPECT_FALSE(Game().m_nameRecords.contains(kActorId)) << "its texts are asked again when it returns";
+        EXPECT_FALSE(Game().Names().m_nameRecords.contains(kActorId))
+            << "its texts are asked again when it returns";
         EXPECT_EQ(ModeMessages(), c.modeMessages);
         EXPECT_EQ(Game().FindActor(kActorId) != nullptr, c.stays);
         if (actor && c.stays) {
@@ -165,7 +169,7 @@ TEST_F(ActorOptions, ThePlayersDeathStopsInputAndOpensTheEscMenuOrTheServicesBox
     g_serviceSettings.serviceType = 0;
     g_windowMgr.MakeWindow(16);
     Pump(game_packets::ActorVanish(kAccountId, 1));
-    EXPECT_EQ(std::make_pair(Game().m_uiBusyA, Game().m_uiBusyB), std::make_pair(1, 1));
+    EXPECT_EQ(std::make_pair(Game().Menus().m_uiBusyA, Game().Menus().m_uiBusyB), std::make_pair(1, 1));
     EXPECT_EQ(g_windowMgr.GetWindow(16), nullptr) << "the NPC talk closes";
     EXPECT_NE(g_windowMgr.GetWindow(155), nullptr);
     Pump(game_packets::ActorVanish(kAccountId, 1));
@@ -192,7 +196,7 @@ TEST_F(VendingOwnerVanish, AShopOwnerLeavingClosesOnlyTheirShop) {
         g_clientContext.ItemLists().m_merchantShopList[0].m_itemIndex = 3;
         UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kMerchantItemShopWnd);
         ASSERT_NE(shop, nullptr);
-        shop->SendMsg(nullptr, UIMerchantItemShopWnd::kOwnerMsg, shown, 0, 0, 0);
+        shop->SendMsg(nullptr, MsgNo(NpcWindowMsg::kSetNpc), shown, 0, 0, 0);
         Stage().m_sent.clear();
         Pump(game_packets::ActorVanish(kOwnerId, 2));
         const std::vector<int> messages = ModeMessages();

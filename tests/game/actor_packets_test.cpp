@@ -9,6 +9,8 @@
 #include "context/companions.h"
 #include "context/player_status.h"
 #include "game/handlers/actor_lookup.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_item_requests.h"
 #include "game/mode_state_tables.h"
 #include "net/packet_builder.h"
 #include "packet_pump.h"
@@ -118,23 +120,23 @@ TEST_F(ActorPackets, APlacementPutsTheActorOnTheCellsCentreAtGroundHeight) {
 TEST_F(ActorPackets, AGoneItemLeavesThePickUpListEvenWhenTheWorldNoLongerHasIt) {
     AddPickRequest(Game(), 555);
     Pump(Fields(0xa1, 6, {{2, 555}}));
-    EXPECT_TRUE(Game().m_pickRequests.empty());
+    EXPECT_TRUE(Game().Items().m_pickRequests.empty());
 }
 
 TEST_F(ActorPackets, ANameKeepsTheOtherTextsAndAllowsANewRequestAtOnce) {
-    Game().m_nameRequestTimes[kActorId] = testing_support::StageClock::now;
+    Game().Names().m_nameRequestTimes[kActorId] = testing_support::StageClock::now;
     Pump(game_packets::ActorNameFull(kActorId, "Full", "Party", "Guild", "Rank") +
          game_packets::ActorName(0x95, kActorId, "Renamed") + game_packets::ActorName(0x95, 31, "Unasked"));
     EXPECT_EQ(Game().GetActorName(kActorId), "Renamed");
-    EXPECT_EQ(Game().m_nameRecords[kActorId],
+    EXPECT_EQ(Game().Names().m_nameRecords[kActorId],
               (std::array<std::string, 4>{"Renamed", "Party", "Guild", "Rank"}));
-    EXPECT_EQ(Game().m_nameRecords[31], (std::array<std::string, 4>{"Unasked", "", "", ""}));
-    EXPECT_FALSE(Game().m_nameRequestTimes.contains(kActorId));
+    EXPECT_EQ(Game().Names().m_nameRecords[31], (std::array<std::string, 4>{"Unasked", "", "", ""}));
+    EXPECT_FALSE(Game().Names().m_nameRequestTimes.contains(kActorId));
 
-    Game().m_memberNameRequestTimes[77] = testing_support::StageClock::now;
+    Game().Names().m_memberNameRequestTimes[77] = testing_support::StageClock::now;
     Pump(game_packets::ActorName(0x194, 77, "Member"));
-    EXPECT_EQ(Game().m_memberNames[77], "Member");
-    EXPECT_FALSE(Game().m_memberNameRequestTimes.contains(77));
+    EXPECT_EQ(Game().Names().m_memberNames[77], "Member");
+    EXPECT_FALSE(Game().Names().m_memberNameRequestTimes.contains(77));
 }
 
 TEST_F(ActorPackets, OnlyTheShortNamePacketRenamesThePet) {

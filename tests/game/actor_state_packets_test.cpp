@@ -14,6 +14,9 @@
 #include "context/player_status.h"
 #include "data/inventory_item.h"
 #include "effect/qel_effect.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_music.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
 #include "world/world.h"
@@ -61,17 +64,17 @@ protected:
 };
 
 TEST_F(ActorStates, ItemUseLowersOnlyByACountThatFell) {
-    Game().m_useItemPending = 1;
+    Game().Items().m_useItemPending = 1;
     Pump(ItemUsed(kAccountId, 12));
     EXPECT_EQ(Count(), 10);
-    EXPECT_EQ(Game().m_useItemPending, 0);
+    EXPECT_EQ(Game().Items().m_useItemPending, 0);
     Pump(ItemUsed(kAccountId, 7, 0) + ItemUsed(4400, 2));
     EXPECT_EQ(Count(), 10);
     // Another actor's use leaves the player's inventory and pending use alone.
-    Game().m_useItemPending = 1;
+    Game().Items().m_useItemPending = 1;
     Pump(ItemUsed(4400, 2));
     EXPECT_EQ(Count(), 10);
-    EXPECT_EQ(Game().m_useItemPending, 1);
+    EXPECT_EQ(Game().Items().m_useItemPending, 1);
     Pump(ItemUsed(kAccountId, 7));
     EXPECT_EQ(Count(), 7);
 }
@@ -93,24 +96,24 @@ TEST_F(ActorStates, ScreenTimerWrapsOntoTheClock) {
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
         Pump(Fixed(0x1b1, 7, {{2, 1, c.kind}, {3, 4, uint32_t(c.seconds)}}));
-        EXPECT_EQ(Game().m_screenTimerValue, c.value);
-        EXPECT_EQ(Game().m_screenTimerKind, c.kind);
-        EXPECT_EQ(Game().m_screenTimerShown, 1);
+        EXPECT_EQ(Game().Marks().m_screenTimerValue, c.value);
+        EXPECT_EQ(Game().Marks().m_screenTimerKind, c.kind);
+        EXPECT_EQ(Game().Marks().m_screenTimerShown, 1);
     }
     Pump(Fixed(0x1b1, 7, {{2, 1, 4}, {3, 4, 5}}));
-    EXPECT_EQ(Game().m_screenTimerValue, 89u);
-    EXPECT_EQ(Game().m_screenTimerKind, 3);
+    EXPECT_EQ(Game().Marks().m_screenTimerValue, 89u);
+    EXPECT_EQ(Game().Marks().m_screenTimerKind, 3);
 }
 
 TEST_F(ActorStates, TimedSoundsFlooredKeptBelowTheirFolderAndRemovedByName) {
     Pump(Sound("drip.wav", 1, -5) + Sound("bell.wav", 1, 3000) + Sound("gong.wav", 2, 0) +
          Sound("..\\..\\bell.wav", 1, 500));
-    ASSERT_EQ(Game().m_repeatingSounds.size(), 2u);
-    EXPECT_EQ(Game().m_repeatingSounds[0].period, 100);
-    EXPECT_EQ(Game().m_repeatingSounds[1].nextTime, kNow + 3000);
+    ASSERT_EQ(Game().Music().m_repeatingSounds.size(), 2u);
+    EXPECT_EQ(Game().Music().m_repeatingSounds[0].period, 100);
+    EXPECT_EQ(Game().Music().m_repeatingSounds[1].nextTime, kNow + 3000);
     Pump(Sound("drip.wav", 2, 0));
-    ASSERT_EQ(Game().m_repeatingSounds.size(), 1u);
-    EXPECT_EQ(Game().m_repeatingSounds[0].name, "bell.wav");
+    ASSERT_EQ(Game().Music().m_repeatingSounds.size(), 1u);
+    EXPECT_EQ(Game().Music().m_repeatingSounds[0].name, "bell.wav");
 }
 
 TEST_F(ActorStates, TimedStatesUpdateTheirActor) {

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_map_marks.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
 #include "ui/windows/status/cooltimer_mgr.h"
@@ -187,13 +188,13 @@ TEST_F(StatusChanges, SpecialCasesOfThePlayer) {
     EXPECT_EQ(count(752), 1);
     EXPECT_EQ(count(760), 1);
     EXPECT_EQ(g_clientContext.PlayerStatus().GetCartKind(), 4);
-    EXPECT_EQ(Game().m_bossMarkShown, 1);
+    EXPECT_EQ(Game().Marks().m_bossMarkShown, 1);
     Pump(Plain(kAccountId, 358, false) + Plain(kAccountId, 339, false) + Plain(kAccountId, 673, false) +
          Plain(kAccountId, 253, false));
     EXPECT_EQ(count(752), 0);
     EXPECT_EQ(count(760), 0);
     EXPECT_EQ(g_clientContext.PlayerStatus().GetCartKind(), 0);
-    EXPECT_EQ(Game().m_bossMarkShown, 0);
+    EXPECT_EQ(Game().Marks().m_bossMarkShown, 0);
 }
 
 }  // namespace

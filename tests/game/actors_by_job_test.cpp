@@ -13,6 +13,7 @@
 #include "context/job_name_tables.h"
 #include "context/player_status.h"
 #include "game/actors_by_job.h"
+#include "game/mode_name_balloons.h"
 #include "game/name_balloon_place.h"
 #include "platform/registry.h"
 #include "support/bare_actor.h"
@@ -125,15 +126,15 @@ TEST_F(ActorsByJob, TheBalloonStandsBelowAboveLeftOrRightAndStaysOnScreen) {
 }
 
 TEST_F(ActorsByJob, TheBalloonStyleIsSavedAndReadBackAsZeroOrOne) {
-    game().m_nameBalloonStyle = 0;
+    game().Balloons().m_nameBalloonStyle = 0;
     LoadNameBalloonPos(game());
-    EXPECT_EQ(game().m_nameBalloonStyle, 0);
+    EXPECT_EQ(game().Balloons().m_nameBalloonStyle, 0);
     for (const int32_t stored : {1, 2, 3, 7}) {
-        game().m_nameBalloonStyle = stored;
+        game().Balloons().m_nameBalloonStyle = stored;
         SaveNameBalloonPos(game());
-        game().m_nameBalloonStyle = 0;
+        game().Balloons().m_nameBalloonStyle = 0;
         LoadNameBalloonPos(game());
-        EXPECT_EQ(game().m_nameBalloonStyle, stored == 1 ? 1 : 0) << stored;
+        EXPECT_EQ(game().Balloons().m_nameBalloonStyle, stored == 1 ? 1 : 0) << stored;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "game/mode_name_balloons.h"
 #include "platform/wall_clock.h"
 #include "quest/navigation/navi_mgr.h"
 #include "support/navi_request_probe.h"
@@ -55,7 +56,7 @@ TEST_F(BonusRatesAndQuests, RatesShowEachSourceTheLastOfAKindWinning) {
 
     Pump(notice_packets::BonusRates({150000, 0, 0}, {}));
     EXPECT_TRUE(Lines().empty()) << "totals without a source show nothing";
-    EXPECT_EQ(Game().m_broadcastBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, nullptr);
 
     Pump(notice_packets::BonusRates(
         {150000, 20000, 7500},
@@ -66,7 +67,7 @@ TEST_F(BonusRatesAndQuests, RatesShowEachSourceTheLastOfAKindWinning) {
     const std::string separator(66, '=');
     EXPECT_EQ(Texts(), (std::vector<std::string>{separator, exp, drop, death, separator}));
     EXPECT_EQ(Lines()[1].colour, 0x62B0FFu);
-    UITransBalloonText* balloon = Game().m_broadcastBalloon;
+    UITransBalloonText* balloon = Game().Balloons().m_broadcastBalloon;
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->m_lines, (std::vector<std::string>{exp, drop, death}));
     EXPECT_EQ(balloon->m_y, 51);

@@ -12,6 +12,7 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_menus_and_talk.h"
 #include "recording_actor.h"
 #include "recording_window.h"
 #include "request_fixture.h"
@@ -104,7 +105,7 @@ TEST_F(BuyingStore, OwnStoreListsItsRecordsInOrderAndSalesReduceThem) {
     EXPECT_EQ(first.m_num, 10);
     EXPECT_EQ(Numbers(m_sent), (std::vector<int>{23, 36, 119}));
     EXPECT_EQ(m_sent[2].values[0], 90000);
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
 
     m_sent.clear();
     Pump(Fixed(0x81b, 10, {{2, 2, 7002}, {4, 2, 3}, {6, 4, 89940}}));

@@ -9,6 +9,7 @@
 #include "context/game_option_flags.h"
 #include "game/camera_drag.h"
 #include "game/game_frame_state.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "support/fresh_state.h"
@@ -30,7 +31,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(m_stage->Enter());
         m_keys.emplace();
         g_mouse.m_buttonsSwapped = 0;
-        game().m_hasFixedView = 0;
+        game().Walk().m_hasFixedView = 0;
         View().m_targetLatitude = -45;
         View().m_targetDistance = 300;
         View().m_targetLongitude = 0;
@@ -51,8 +52,8 @@ protected:
     }
     // A secondary-button drag step from (300, 300) by (dx, dy).
     void Drag(int state, int dx, int dy) {
-        game().m_prevMouseX = 300;
-        game().m_prevMouseY = 300;
+        game().Walk().m_prevMouseX = 300;
+        game().Walk().m_prevMouseY = 300;
         g_mouse.m_x = 300 + dx;
         g_mouse.m_y = 300 + dy;
         g_mouse.m_rightState = state;
@@ -73,7 +74,7 @@ TEST_F(CameraControl, TheTiltStaysWithinTheMapKindsBoundsByWheelAndByDrag) {
     const Case cases[] = {
         {1, false, -65, -50}, {1, true, -65, -25}, {0, false, -60, -60}, {0, true, -55, -35}};
     for (const Case& c : cases) {
-        game().m_isOutdoor = c.outdoor;
+        game().Walk().m_isOutdoor = c.outdoor;
         HeldKeys::keys = {platform::VK_SHIFT};
         if (c.ctrl) HeldKeys::keys.insert(platform::VK_CONTROL);
         for (int i = 0; i < 20; ++i) Wheel(-1);
@@ -91,7 +92,7 @@ TEST_F(CameraControl, TheTiltStaysWithinTheMapKindsBoundsByWheelAndByDrag) {
 }
 
 TEST_F(CameraControl, TheWheelZoomsWithinTheDistanceRangeAndOverAWindowOnlyWithCtrl) {
-    game().m_isOutdoor = 1;
+    game().Walk().m_isOutdoor = 1;
     Wheel(1);
     EXPECT_FLOAT_EQ(View().m_targetDistance, 324.3f);
     for (int i = 0; i < 10; ++i) Wheel(1);
@@ -107,9 +108,9 @@ TEST_F(CameraControl, TheWheelZoomsWithinTheDistanceRangeAndOverAWindowOnlyWithC
     EXPECT_FLOAT_EQ(View().m_targetDistance, 254.3f);
 
     // With a fixed view its own row bounds the distance.
-    game().m_hasFixedView = 1;
-    game().m_fixedView[0] = 250;
-    game().m_fixedView[1] = 10;
+    game().Walk().m_hasFixedView = 1;
+    game().Walk().m_fixedView[0] = 250;
+    game().Walk().m_fixedView[1] = 10;
     Wheel(1, 1);
     EXPECT_FLOAT_EQ(View().m_targetDistance, 260);
 }
@@ -122,7 +123,7 @@ TEST_F(CameraControl, WithQuickSpell2TheWheelGoesToTheShortcutBarAndNeverZooms) 
 }
 
 TEST_F(CameraControl, ACtrlDragZoomsByHalfTheRowsAndATurnIndoorsStaysNearItsCentre) {
-    game().m_isOutdoor = 1;
+    game().Walk().m_isOutdoor = 1;
     HeldKeys::keys = {platform::VK_CONTROL};
     Drag(MOUSE_HELD, 0, 100);
     EXPECT_FLOAT_EQ(View().m_targetDistance, 250);
@@ -131,18 +132,18 @@ TEST_F(CameraControl, ACtrlDragZoomsByHalfTheRowsAndATurnIndoorsStaysNearItsCent
     EXPECT_FLOAT_EQ(g_cameraSettingsObject.Object().currentDistance, 400);
 
     HeldKeys::keys.clear();
-    game().m_isOutdoor = 0;
-    game().m_indoorLongitude = 45;
+    game().Walk().m_isOutdoor = 0;
+    game().Walk().m_indoorLongitude = 45;
     View().m_targetLongitude = 45;
     Drag(MOUSE_HELD, 50, 0);
     EXPECT_FLOAT_EQ(View().m_targetLongitude, 65);
-    game().m_isOutdoor = 1;
+    game().Walk().m_isOutdoor = 1;
     Drag(MOUSE_HELD, 50, 0);
     EXPECT_FLOAT_EQ(View().m_targetLongitude, 115);
 }
 
 TEST_F(CameraControl, ADoubleClickResetsWhatItsKeysNameUnlessTheViewIsFixed) {
-    game().m_isOutdoor = 1;
+    game().Walk().m_isOutdoor = 1;
     View().m_targetLongitude = 90;
     HeldKeys::keys = {platform::VK_SHIFT};
     Drag(MOUSE_DOUBLECLICK, 0, 0);
@@ -152,7 +153,7 @@ TEST_F(CameraControl, ADoubleClickResetsWhatItsKeysNameUnlessTheViewIsFixed) {
     Drag(MOUSE_DOUBLECLICK, 0, 0);
     EXPECT_FLOAT_EQ(View().m_targetLongitude, 0);
 
-    game().m_hasFixedView = 1;
+    game().Walk().m_hasFixedView = 1;
     View().m_targetLongitude = 90;
     Drag(MOUSE_DOUBLECLICK, 0, 0);
     EXPECT_FLOAT_EQ(View().m_targetLongitude, 90);

@@ -15,6 +15,7 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/chat_log_file.h"
+#include "game/mode_chat.h"
 #include "game/request_fixture.h"
 #include "support/test_env.h"
 
@@ -62,7 +63,7 @@ TEST_F(ChatLog, LinesAreWrittenWithTheirZeroAndALineBreak) {
     WriteChatLog(Game(), "a");
     WriteChatLog(Game(), "b");
     EXPECT_EQ(ReadAll(ChatFolder() / "Chat.txt"), std::string("a\0\r\nb\0\r\n", 8));
-    EXPECT_EQ(Game().m_chatLogLines, 2);
+    EXPECT_EQ(Game().Chat().m_chatLogLines, 2);
 }
 
 TEST_F(ChatLog, AnAccountOffTheListWritesNothing) {

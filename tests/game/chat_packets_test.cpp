@@ -13,6 +13,8 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
+#include "game/mode_chat.h"
+#include "game/mode_name_balloons.h"
 #include "recording_actor.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -166,7 +168,8 @@ TEST_F(ChatPackets, AWhisperTakesTheFormOfWhoSentIt) {
         EXPECT_EQ(Lines(), c.lines);
         EXPECT_EQ(m_chat->m_whisperNames, std::vector<std::string>{c.sender});
     }
-    EXPECT_EQ(BalloonLines(Game().m_broadcastBalloon), std::vector<std::string>{"[ Warden ] : psst"})
+    EXPECT_EQ(BalloonLines(Game().Balloons().m_broadcastBalloon),
+              std::vector<std::string>{"[ Warden ] : psst"})
         << "an operator's whisper is announced too";
 }
 
@@ -194,8 +197,8 @@ TEST_F(ChatPackets, TheAutoReplyAnswersOnceAndNeverAnswersAnAutoReply) {
 }
 
 TEST_F(ChatPackets, WhisperResultsAreSilentWhileGreetingsAreOwedAnAnswer) {
-    Game().m_lastWhisperName = "Quade";
-    Game().m_lastWhisperText = "hello";
+    Game().Chat().m_lastWhisperName = "Quade";
+    Game().Chat().m_lastWhisperText = "hello";
     int& silent = g_clientContext.PartyFriends().m_whisperBurst;
     const auto result = [](uint8_t r) { return chat_packets::Fixed(0x98, 3, {{2, 1, r}}); };
     silent = 0;
@@ -211,13 +214,13 @@ TEST_F(ChatPackets, WhisperResultsAreSilentWhileGreetingsAreOwedAnAnswer) {
 }
 
 TEST_F(ChatPackets, RefusalAnswersNameTheirResultAndTheListHasItsHeading) {
-    Game().m_ignoreName = "Quade";
-    Game().m_ignoreRequested = 1;
+    Game().Chat().m_ignoreName = "Quade";
+    Game().Chat().m_ignoreRequested = 1;
     const std::string names = std::string("Nettle") + std::string(18, '\0') + "Quade" + std::string(19, '\0');
     Pump(chat_packets::Fixed(0xd1, 4, {{2, 1, 1}, {3, 1, 2}}) + chat_packets::Fixed(0xd2, 4, {{2, 1, 1}}) +
          chat_packets::Fixed(0xd1, 4, {{2, 1, 2}}) + WithText(0xd4, 4, names, {}, false) +
          WithText(0xd4, 4, "", {}, false));
-    EXPECT_EQ(Game().m_ignoreRequested, 0);
+    EXPECT_EQ(Game().Chat().m_ignoreRequested, 0);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Quade" + std::string(GetMsgStr(198)), GetMsgStr(60),
                                                  GetMsgStr(63), "Nettle", "Quade", GetMsgStr(62)}));
 }
@@ -244,14 +247,14 @@ TEST_F(ChatPackets, BroadcastPrefixesChooseTextColourKindAndBalloon) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         Lines().clear();
-        Game().m_broadcastBalloon = nullptr;
-        Game().m_questProgressBalloon = nullptr;
+        Game().Balloons().m_broadcastBalloon = nullptr;
+        Game().Balloons().m_questProgressBalloon = nullptr;
         Pump(WithText(0x9a, 4, c.text));
         EXPECT_EQ(Lines(), c.lines);
         const UITransBalloonText* shown =
-            c.notice ? Game().m_questProgressBalloon : Game().m_broadcastBalloon;
+            c.notice ? Game().Balloons().m_questProgressBalloon : Game().Balloons().m_broadcastBalloon;
         const UITransBalloonText* other =
-            c.notice ? Game().m_broadcastBalloon : Game().m_questProgressBalloon;
+            c.notice ? Game().Balloons().m_broadcastBalloon : Game().Balloons().m_questProgressBalloon;
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(other, nullptr);
         EXPECT_EQ(shown->m_lines, std::vector<std::string>{c.lines[0].text});
@@ -262,19 +265,19 @@ TEST_F(ChatPackets, BroadcastPrefixesChooseTextColourKindAndBalloon) {
 TEST_F(ChatPackets, TheNoticeBalloonSitsUnderTheAnnouncementAndBothExpire) {
     testing_support::StageClock::now = kNow;
     Pump(WithText(0x9a, 4, "ssssbelow"));
-    const UITransBalloonText* notice = Game().m_questProgressBalloon;
+    const UITransBalloonText* notice = Game().Balloons().m_questProgressBalloon;
     ASSERT_NE(notice, nullptr);
     EXPECT_EQ(notice->m_y, 51);
     Pump(WithText(0x9a, 4, "above"));
-    const UITransBalloonText* announcement = Game().m_broadcastBalloon;
+    const UITransBalloonText* announcement = Game().Balloons().m_broadcastBalloon;
     ASSERT_NE(announcement, nullptr);
     EXPECT_EQ(announcement->m_y, 51);
     EXPECT_EQ(notice->m_y, 51 + announcement->m_h + 17) << "the announcement pushes the notice down";
     EXPECT_EQ(notice->m_x, (g_windowMgr.GetScreenWidth() - 640) / 2 - notice->m_w / 2 + 320);
     testing_support::StageClock::now = kNow + 20001;
     Pump();
-    EXPECT_EQ(Game().m_broadcastBalloon, nullptr);
-    EXPECT_EQ(Game().m_questProgressBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_questProgressBalloon, nullptr);
 }
 
 }  // namespace

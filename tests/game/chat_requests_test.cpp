@@ -20,6 +20,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
+#include "game/mode_chat.h"
 #include "game/request_fixture.h"
 #include "support/test_env.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -91,7 +92,7 @@ TEST_F(ChatRequests, TheThirdIdenticalLineIsRefusedExceptWhereRepeatsAreAllowed)
         SCOPED_TRACE(testing::Message() << c.serverType << "/" << c.serviceType);
         g_serviceSettings.serverType = c.serverType;
         g_serviceSettings.serviceType = c.serviceType;
-        Game().m_lastChatText.clear();
+        Game().Chat().m_lastChatText.clear();
         Packets().Clear();
         g_windowMgr.m_pendingChatLines.clear();
         for (int i = 0; i < 3; ++i) {
@@ -114,7 +115,7 @@ TEST_F(ChatRequests, AFullHistoryWithinTenSecondsDrawsThePenaltyBeforeTheLine) {
     expected.insert(expected.end(), {0x0149, 0x00F3, 0x0149, 0x00F3});
     EXPECT_EQ(Packets().Ids(), expected);
     EXPECT_EQ(testing_support::U32Of(Packets().packets[9], 2), 2000001u);
-    EXPECT_EQ(Game().m_floodStage, 0);
+    EXPECT_EQ(Game().Chat().m_floodStage, 0);
     // Lines more than ten seconds apart from the oldest draw none.
     Packets().Clear();
     Tick(20000);
@@ -127,17 +128,17 @@ TEST_F(ChatRequests, NearRepeatsCountAsABurstWhileTheExactCountStartsAgain) {
     for (const char* line : {"abcdefgh", "abcdefghh", "abcdefg", "abcdefgh"}) {
         Tick(1000);
         Type(line);
-        EXPECT_EQ(Game().m_chatRepeatCount, 0) << line;
+        EXPECT_EQ(Game().Chat().m_chatRepeatCount, 0) << line;
     }
     EXPECT_EQ(Packets().Ids(), std::vector<uint16_t>(4, 0x00F3));
-    EXPECT_EQ(Game().m_floodStage, 1);
+    EXPECT_EQ(Game().Chat().m_floodStage, 1);
     // Short lines never count.
-    Game().m_floodStage = 0;
+    Game().Chat().m_floodStage = 0;
     for (const char* line : {"abc", "abcc", "ab", "abc"}) {
         Tick(1000);
         Type(line);
     }
-    EXPECT_EQ(Game().m_floodStage, 0);
+    EXPECT_EQ(Game().Chat().m_floodStage, 0);
 }
 
 TEST_F(ChatRequests, PartyGuildAndBattleLinesGoOnTheirOwnChannels) {
@@ -165,7 +166,7 @@ TEST_F(ChatRequests, WhispersCarryTheNameAndOnlyTextsOfUpTo221Bytes) {
     EXPECT_EQ(U16Of(whisper, 2), 4u + 29);
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 4)), "Mirelle");
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(whisper.data() + 28)), "psst");
-    EXPECT_EQ(Game().m_lastWhisperName, "Mirelle");
+    EXPECT_EQ(Game().Chat().m_lastWhisperName, "Mirelle");
 
     Tick(1000);
     Type(std::string(221, 'w'), 11, reinterpret_cast<intptr_t>("Mirelle"));
@@ -178,7 +179,7 @@ TEST_F(ChatRequests, WhispersCarryTheNameAndOnlyTextsOfUpTo221Bytes) {
     EXPECT_EQ(g_windowMgr.m_chatText, "");
     // A name past 24 bytes is cut to its field.
     Type("long", 11, reinterpret_cast<intptr_t>("NameOfTwentyFiveLettersXY"));
-    EXPECT_EQ(Game().m_lastWhisperName, "NameOfTwentyFiveLettersX");
+    EXPECT_EQ(Game().Chat().m_lastWhisperName, "NameOfTwentyFiveLettersX");
 }
 
 TEST_F(ChatRequests, EmotionsWaitForTheirAnswerAndTwoAndAHalfSeconds) {

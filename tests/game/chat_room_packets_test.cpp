@@ -8,6 +8,7 @@
 #include "chat_fixture.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_chat_rooms.h"
 #include "recording_actor.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/controls/chat_his_box.h"
@@ -61,16 +62,18 @@ TEST_F(ChatRoomPackets, ARoomFromItsTitleToThePlayerLeavingIt) {
     Pump(Shown(kOwnerId, kRoomId, "Tea & 100% talk") + Shown(kAwayOwnerId, kOtherRoomId, "Elsewhere"));
     ASSERT_NE(m_owner->m_chatRoomTitle, nullptr);
     EXPECT_EQ(m_owner->m_chatRoomTitle->m_room.title, "Tea & 100% talk");
-    EXPECT_EQ(Game().m_chatRoomOwners.at(kOtherRoomId), kAwayOwnerId) << "an owner out of view is still kept";
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomOwners.at(kOtherRoomId), kAwayOwnerId)
+        << "an owner out of view is still kept";
 
-    Game().m_chatJoinPending = 1;
+    Game().ChatRooms().m_chatJoinPending = 1;
     Pump(chat_packets::RoomEntered(kRoomId, {{0, "Hostess"}, {1, kOwnName}}));
-    EXPECT_EQ(Game().m_chatJoinPending, 0);
+    EXPECT_EQ(Game().ChatRooms().m_chatJoinPending, 0);
     EXPECT_EQ(m_owner->m_chatRoomTitle, nullptr) << "the title goes while the player is inside";
     ASSERT_NE(Room(), nullptr);
     EXPECT_EQ(Members(), (std::vector<std::pair<std::string, int32_t>>{{"Hostess", 0}, {kOwnName, 1}}));
     EXPECT_EQ(Room()->m_titleLine->GetText(), std::string(GetMsgStr(90)) + "Tea & 100% talk (2/20)");
-    EXPECT_EQ(Game().m_chatRoomValues[3], int32_t(kRoomId)) << "the room entered is the player's room";
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomValues[3], int32_t(kRoomId))
+        << "the room entered is the player's room";
 
     Pump(chat_packets::RoomMember(0xdc, 3, "Wren") + chat_packets::RoomRole(0, "Wren") +
          chat_packets::RoomMember(0xdd, 2, "Hostess", 1) +
@@ -94,7 +97,7 @@ TEST_F(ChatRoomPackets, ARoomGoneTakesItsTitleAndClosesOnlyTheWindowOfThatRoom) 
     Pump(chat_packets::RoomEntered(kRoomId, {{0, "Hostess"}}));
     Pump(chat_packets::Fixed(0xd8, 6, {{2, 4, 999}}));
     EXPECT_NE(Room(), nullptr) << "a room never shown names owner 0 and closes nothing";
-    EXPECT_EQ(Game().m_chatRoomOwners.at(999), 0u);
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomOwners.at(999), 0u);
     Pump(chat_packets::Fixed(0xd8, 6, {{2, 4, kRoomId}}));
     EXPECT_EQ(Room(), nullptr);
     EXPECT_EQ(m_owner->Numbers(), (std::vector<int>{32, 33, 33}));
@@ -102,19 +105,19 @@ TEST_F(ChatRoomPackets, ARoomGoneTakesItsTitleAndClosesOnlyTheWindowOfThatRoom) 
 
 TEST_F(ChatRoomPackets, EnteringARoomWhoseTitleShowsAnotherRoomOpensNothing) {
     Pump(Shown(kOwnerId, kRoomId, "Tea"));
-    Game().m_chatRoomOwners[kOtherRoomId] = kOwnerId;
+    Game().ChatRooms().m_chatRoomOwners[kOtherRoomId] = kOwnerId;
     Pump(chat_packets::RoomEntered(kOtherRoomId, {{0, "Hostess"}}));
     EXPECT_EQ(m_owner->m_chatRoomTitle, nullptr) << "the title goes all the same";
     EXPECT_EQ(Room(), nullptr);
 }
 
 TEST_F(ChatRoomPackets, CreationAndJoiningAnswersShowTheirLines) {
-    Game().m_chatRoomTitle = "Mine";
-    Game().m_chatRoomValues[0] = 1;
-    Game().m_chatRoomValues[2] = 5;
-    Game().m_chatJoinPending = 1;
+    Game().ChatRooms().m_chatRoomTitle = "Mine";
+    Game().ChatRooms().m_chatRoomValues[0] = 1;
+    Game().ChatRooms().m_chatRoomValues[2] = 5;
+    Game().ChatRooms().m_chatJoinPending = 1;
     Pump(chat_packets::Fixed(0xd6, 3, {{2, 1, 0}}));
-    EXPECT_EQ(Game().m_chatJoinPending, 0);
+    EXPECT_EQ(Game().ChatRooms().m_chatJoinPending, 0);
     ASSERT_NE(Room(), nullptr);
     EXPECT_EQ(Room()->m_titleLine->GetText(), std::string(GetMsgStr(90)) + "Mine (1/5)");
     EXPECT_EQ(Members(), (std::vector<std::pair<std::string, int32_t>>{{kOwnName, 0}}));

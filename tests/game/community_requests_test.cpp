@@ -13,6 +13,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/guild_info.h"
+#include "game/mode_chat_rooms.h"
 #include "game/request_fixture.h"
 #include "support/kept_values.h"
 #include "ui/controls/chat_room_record.h"
@@ -104,7 +105,7 @@ TEST_F(CommunityRequests, ChatRoomsAndMail) {
     Send(mode_msgs::kMakeChatRoom, Ptr(&setup));
     ExpectSent(WithText(WithText(PacketOf(0x00D5, 35, {{2, 2, 35}, {4, 2, 0x20}, {6, 1, 3}}), 7, "pass"), 15,
                         title));
-    EXPECT_EQ(Game().m_chatRoomTitle, title);
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomTitle, title);
     Send(mode_msgs::kChangeChatRoom, Ptr(&setup));
     EXPECT_TRUE(Packets().packets.empty()) << "changing needs the room's window";
 

@@ -12,6 +12,8 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "game/drag_records_and_switches.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
 #include "map_leg_answer.h"
 #include "packet_pump.h"
 #include "ui/ui_drag_port.h"
@@ -38,7 +40,7 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3, intptr_t v4) {
         return Game().SendMsg(msg, v1, v2, v3, v4);
     };
-    g_uiDrag.pendingItem = [this] { return &Game().m_drag; };
+    g_uiDrag.pendingItem = [this] { return &Game().Items().m_drag; };
     Pump(MapLegAnswerToLine("Demo : shop"));
     ASSERT_NE(g_windowMgr.GetWindow(window_ids::kChooseSellBuyWnd), nullptr);
     // The question's buy button.
@@ -89,7 +91,7 @@ TEST_F(DemoShop, TheGuideBuysThePlayersPotionsAndKnifeAndASaleClosesTheShop) {
     ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0xc9});
     EXPECT_EQ(m_packets->packets[0], (std::vector<uint8_t>{0xc9, 0, 8, 0, 2, 0, 5, 0}));
     Pump(AnswerToLastSent());
-    EXPECT_EQ(Game().m_uiBusyA, 0);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemSellWnd), nullptr);
     lists.ClearItemLists();
 }
@@ -106,26 +108,26 @@ TEST_F(DemoShop, AShopThatNeverAnswersHoldsTheWalkOnlyUntilTheTimeOutOrEsc) {
     const auto ask = [this](int choice) {
         Pump(MapLegAnswerToLine("Demo : shop"));
         Game().SendMsg(choice, LoginServerScript::kGuideId, 0, 0, 0);
-        EXPECT_EQ(Game().m_uiBusyA, 1);
+        EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
     };
     ask(mode_msgs::kChooseSell);
     ShopClock::now += 4999;
     EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0), 0);
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
     ShopClock::now += 1;
     EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0), 1);
-    EXPECT_EQ(Game().m_uiBusyA, 0);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 0);
 
     ask(mode_msgs::kChooseSell);
     EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0), 1) << "Esc";
-    EXPECT_EQ(Game().m_uiBusyA, 0);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 0);
     EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 0, 0, 0, 0), 0) << "nothing left to end";
 
     ask(mode_msgs::kChooseBuy);
     Pump(AnswerToLastSent());
     ShopClock::now += 6000;
     EXPECT_EQ(Game().SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0), 0);
-    EXPECT_EQ(Game().m_uiBusyA, 1) << "the goods are open";
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1) << "the goods are open";
     g_clientContext.ItemLists().ClearItemLists();
 }
 

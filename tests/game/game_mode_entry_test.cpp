@@ -28,6 +28,14 @@
 #include "data/inventory_item.h"
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_server_link.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "net/connection.h"
 #include "platform/registry.h"
 #include "replay/replay_mgr.h"
@@ -161,7 +169,7 @@ TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPlayerActorsPartyAndInventor
     EXPECT_EQ(g_clientContext.PlayerStatus().m_baseLevel, 19);
     for (const auto& [id, name] : {std::make_pair(110001u, "Guide"), std::make_pair(16800001u, "Jelly")}) {
         EXPECT_NE(stage.game.FindActor(id), nullptr) << name;
-        EXPECT_EQ(stage.game.m_actorNames[id], name);
+        EXPECT_EQ(stage.game.Names().m_actorNames[id], name);
     }
     const CPartyFriends& party = g_clientContext.PartyFriends();
     std::vector<std::string> members;
@@ -220,35 +228,35 @@ TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAf
     // A map change in the running mode: names stay known, what the server resends is forgotten.
     testing_support::StageGame& game = stage.game;
     game.m_sent.clear();
-    game.m_actorNames[5] = "Kept";
-    game.m_nameRecords[5] = {"Kept", "", "", ""};
-    game.m_actorCells.Set(5, 1, 2);
-    game.m_pendingEmblemGuilds = {7};
-    game.m_targetMode = 2;
-    game.m_targetSkillId = 28;
-    game.m_drag.m_source = 8;
-    game.m_drag.m_itemType = 4;
-    game.m_pendingStatRaises[2] = 3;
-    game.m_illustPosition = 2;
+    game.Names().m_actorNames[5] = "Kept";
+    game.Names().m_nameRecords[5] = {"Kept", "", "", ""};
+    game.InView().m_actorCells.Set(5, 1, 2);
+    game.Names().m_pendingEmblemGuilds = {7};
+    game.Targeting().m_targetMode = 2;
+    game.Targeting().m_targetSkillId = 28;
+    game.Items().m_drag.m_source = 8;
+    game.Items().m_drag.m_itemType = 4;
+    game.Raises().m_pendingStatRaises[2] = 3;
+    game.Marks().m_illustPosition = 2;
     testing_support::StageClock::now = 50000;
     std::strcpy(game.m_mapName, "new_event.rsw");
     game.ApplyMapSettings();
     EXPECT_EQ(MessagesSent(game), (std::vector<int>{9, 41}));
     EXPECT_EQ(OpenWindows(), (std::vector<int>{0, 204})) << "no cash-shop call on the event map";
     EXPECT_EQ(game.GetActorName(5), "Kept");
-    EXPECT_TRUE(game.m_nameRecords.empty());
-    EXPECT_TRUE(game.m_actorCells.Empty());
-    EXPECT_TRUE(game.m_pendingEmblemGuilds.empty());
-    EXPECT_EQ(game.m_targetMode, 0);
-    EXPECT_EQ(game.m_targetSkillId, 0u);
-    EXPECT_EQ(game.m_drag.m_source, 0);
-    EXPECT_EQ(game.m_drag.m_value2, -1);
-    EXPECT_EQ(game.m_drag.m_itemType, 4) << "the reset keeps the item type";
-    EXPECT_EQ(game.m_pendingStatRaises[2], 0);
-    EXPECT_EQ(game.m_illustPosition, -1);
-    EXPECT_EQ(game.m_lastItemActionTime, 48000u);
-    EXPECT_EQ(game.m_keepAliveTime, 50000u);
-    EXPECT_EQ(game.m_walkRepeatAllowed, 1);
+    EXPECT_TRUE(game.Names().m_nameRecords.empty());
+    EXPECT_TRUE(game.InView().m_actorCells.Empty());
+    EXPECT_TRUE(game.Names().m_pendingEmblemGuilds.empty());
+    EXPECT_EQ(game.Targeting().m_targetMode, 0);
+    EXPECT_EQ(game.Targeting().m_targetSkillId, 0u);
+    EXPECT_EQ(game.Items().m_drag.m_source, 0);
+    EXPECT_EQ(game.Items().m_drag.m_value2, -1);
+    EXPECT_EQ(game.Items().m_drag.m_itemType, 4) << "the reset keeps the item type";
+    EXPECT_EQ(game.Raises().m_pendingStatRaises[2], 0);
+    EXPECT_EQ(game.Marks().m_illustPosition, -1);
+    EXPECT_EQ(game.Items().m_lastItemActionTime, 48000u);
+    EXPECT_EQ(game.Link().m_keepAliveTime, 50000u);
+    EXPECT_EQ(game.Walk().m_walkRepeatAllowed, 1);
     EXPECT_EQ(game.m_loopCond, 1);
     EXPECT_EQ(game.m_isFadeInPending, 1);
 }
@@ -284,8 +292,8 @@ TEST_F(GameEntry, TheCameraStartsWithinTheMapsLimits) {
         CView& view = *stage.game.m_view;
         view.m_longitude = view.m_targetLongitude = 0;
         stage.game.InitViewForMap();
-        EXPECT_EQ(stage.game.m_isOutdoor, !c.indoor);
-        EXPECT_EQ(stage.game.m_hasFixedView, c.fixedView);
+        EXPECT_EQ(stage.game.Walk().m_isOutdoor, !c.indoor);
+        EXPECT_EQ(stage.game.Walk().m_hasFixedView, c.fixedView);
         EXPECT_EQ(view.m_latitude, c.startLatitude);
         EXPECT_EQ(view.m_targetLatitude, c.startLatitude);
         EXPECT_EQ(view.m_distance, c.startDistance);
@@ -356,7 +364,7 @@ TEST_F(GameEntry, LeavingKeepsTheCameraInThePairOfItsMap) {
         camera.currentLatitude = -30;
         camera.currentDistance = 350;
         CGameMode game;
-        game.m_isOutdoor = outdoor;
+        game.Walk().m_isOutdoor = outdoor;
         game.OnExit();
         EXPECT_EQ(camera.m_outdoorLatitude, outdoor ? -30 : -45);
         EXPECT_EQ(camera.m_outdoorDistance, outdoor ? 350 : 300);
@@ -369,14 +377,14 @@ TEST_F(GameEntry, EnteringNamesThePlayerAndTheMiniMapAfterTheMap) {
     g_clientContext.PlayerStatus().m_accountId = 2000001;
     g_clientContext.PlayerName().SetPlayerName("A_player_name_of_30_letters__");
     GameStage stage;
-    stage.game.m_actorNames[2000001] = "";
+    stage.game.Names().m_actorNames[2000001] = "";
     stage.Enter();
     EXPECT_EQ(stage.game.GetActorName(2000001), "A_player_name_of_30_lett") << "at most 24 characters";
     EXPECT_STREQ(stage.game.m_mapName, "stage.rsw");
     EXPECT_STREQ(stage.game.m_miniMapPath, "유저인터페이스\\map\\stage.bmp");
     ASSERT_NE(stage.game.m_mousePointer, nullptr);
     EXPECT_EQ(stage.game.m_world->m_ownedObjects.back(), stage.game.m_mousePointer);
-    EXPECT_EQ(stage.game.m_bossMarkX, -1);
+    EXPECT_EQ(stage.game.Marks().m_bossMarkX, -1);
 }
 
 // The mini-map switches come from the options on entering and go back on leaving, so the option

@@ -1,9 +1,6 @@
 // Leaving the game mode keeps the character's shortcut bar and chosen skill levels in the settings, in
 // one save.
 #include <gtest/gtest.h>
-#include <sys/inotify.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 
@@ -14,43 +11,11 @@
 #include "game/game_mode.h"
 #include "platform/registry.h"
 #include "support/kept_values.h"
+#include "support/saves_into.h"
 #include "support/test_env.h"
 #include "ui/ui_ports.h"
 
-namespace {
-
 namespace reg = platform::registry;
-
-// Counts the saves of a file in a folder from now on: each writes a new file named after it with a
-// suffix of its own (then renamed over it), and the lock beside it is named after it too.
-class SavesInto {
-public:
-    explicit SavesInto(const std::filesystem::path& folder) : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        std::filesystem::create_directories(folder);
-        inotify_add_watch(m_fd, folder.c_str(), IN_CREATE);
-    }
-    ~SavesInto() { close(m_fd); }
-    SavesInto(const SavesInto&) = delete;
-    SavesInto& operator=(const SavesInto&) = delete;
-
-    int Count(const std::string& name) const {
-        int count = 0;
-        alignas(inotify_event) char buffer[4096];
-        for (ssize_t got; (got = read(m_fd, buffer, sizeof buffer)) > 0;)
-            for (ssize_t at = 0; at < got;) {
-                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                const std::string created = event->len ? event->name : "";
-                if (created.starts_with(name + ".") && created != name + ".lock") ++count;
-                at += ssize_t(sizeof(inotify_event) + event->len);
-            }
-        return count;
-    }
-
-private:
-    int m_fd;
-};
-
-}  // namespace
 
 TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     testing_support::TempDir home;
@@ -66,7 +31,7 @@ TEST(GameModeExit, SavesTheShortcutBarAndTheSkillLevels) {
     g_clientContext.PlayerStatus().InitSkillValueTables();
 
     const std::filesystem::path store = reg::StoreFile();
-    const SavesInto saves(store.parent_path());
+    const testing_support::SavesInto saves(store.parent_path());
     CGameMode game;
     game.OnExit();
 

@@ -10,6 +10,7 @@
 #include "actor/ground_objects.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
+#include "game/mode_actors_in_view.h"
 #include "packet_pump.h"
 #include "world/world.h"
 #include "writers/chat_packet_writer.h"
@@ -29,7 +30,7 @@ protected:
         g_clientContext.PlayerStatus().m_accountId = kOwnId;
     }
     CWorld& World() { return *Game().m_world; }
-    std::vector<uint32_t>& Listed() { return Game().m_skillUnitIds; }
+    std::vector<uint32_t>& Listed() { return Game().InView().m_skillUnitIds; }
     size_t Graffiti() {
         return size_t(std::count_if(World().m_skills.begin(), World().m_skills.end(),
                                     [](CSkill* s) { return dynamic_cast<CGraffiSkill*>(s) != nullptr; }));

@@ -14,6 +14,7 @@
 #include "community_fixture.h"
 #include "context/login_values.h"
 #include "data/guild_info.h"
+#include "game/mode_actor_names.h"
 #include "recording_actor.h"
 #include "world/world.h"
 #include "writers/community_packet_writer.h"
@@ -131,7 +132,7 @@ TEST_F(GuildDataPackets, MembershipRightsAndThePlayersEmblem) {
 
 TEST_F(GuildDataPackets, OnlineNoticesNeedOnlyAKnownName) {
     Pump(cp::GuildMemberList({{501, 601, "Corvin", 0, 1}}));
-    Game().m_memberNames[777] = "Stranger";
+    Game().Names().m_memberNames[777] = "Stranger";
     Pump(cp::Fixed(0x16d, 14, {{2, 4, 9001}, {6, 4, 777}, {10, 4, 0}}));
     EXPECT_EQ(Guild().m_members[0].m_online, 1);
     EXPECT_EQ(ModeMessages(), (std::vector<int>{140, 172}));

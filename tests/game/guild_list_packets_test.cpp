@@ -10,6 +10,7 @@
 #include "community_fixture.h"
 #include "data/data_hooks.h"
 #include "data/guild_info.h"
+#include "game/mode_actor_names.h"
 #include "writers/community_packet_writer.h"
 
 namespace game_test {
@@ -178,7 +179,7 @@ TEST_F(GuildListPackets, JoinedMemberIsAddedOnceTheListWasAskedFor) {
     constexpr uint32_t kCharId = 603;
     Pump(Joined(kCharId));
     EXPECT_TRUE(Guild().m_members.empty());
-    EXPECT_EQ(Game().m_memberNames.count(kCharId), 0u);
+    EXPECT_EQ(Game().Names().m_memberNames.count(kCharId), 0u);
     EXPECT_EQ(g_guildListRefreshes, 0);
 
     GuildMemberInfo elder;
@@ -202,7 +203,7 @@ TEST_F(GuildListPackets, JoinedMemberIsAddedOnceTheListWasAskedFor) {
     EXPECT_EQ(joined.m_positionName, "Warden");
     EXPECT_FLOAT_EQ(joined.m_share, 75.0f);
     EXPECT_FLOAT_EQ(Guild().m_members[0].m_share, 25.0f);
-    EXPECT_EQ(Game().m_memberNames[kCharId], kFullName);
+    EXPECT_EQ(Game().Names().m_memberNames[kCharId], kFullName);
     EXPECT_EQ(g_guildListRefreshes, 1);
 }
 

@@ -10,6 +10,7 @@
 #include "core/file.h"
 #include "core/mode_msgs.h"
 #include "game/game_frame_state.h"
+#include "game/mode_map_marks.h"
 #include "game/screen_counters.h"
 #include "packet_pump.h"
 #include "render/scene_renderer.h"
@@ -168,8 +169,8 @@ protected:
         g_sceneRendererState.renderer = g_displayDevice.CreateRenderer();
         ASSERT_NE(g_sceneRendererState.renderer, nullptr);
         testing_support::StageGame game;
-        game.m_illustPosition = position;
-        game.m_illustName = "keeper.bmp";
+        game.Marks().m_illustPosition = position;
+        game.Marks().m_illustName = "keeper.bmp";
         PlaceIllustration(game);
         ASSERT_NE(g_windowMgr.GetWindow(78), nullptr);
         ASSERT_TRUE(DrawWindowsFrame(0xFF405060));

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_item_requests.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {
@@ -65,10 +66,10 @@ TEST_F(ItemObtainedPackets, EachGenerationAddsSetsTotalsAndRefuses) {
         SCOPED_TRACE(g.id);
         Lists().ClearInventory();
         Lines().clear();
-        Game().m_pickRequests = {70001};
+        Game().Items().m_pickRequests = {70001};
         Hold(5);
         Pump(Obtained(g, 3, 3, 0));
-        EXPECT_TRUE(Game().m_pickRequests.empty());
+        EXPECT_TRUE(Game().Items().m_pickRequests.empty());
         EXPECT_EQ(Held(), 8);
         ASSERT_EQ(Lines().size(), 1u);
         EXPECT_EQ(Lines()[0], (ShownLine{Gained(3), 0xFFFF00, 5, ""}));

@@ -14,6 +14,9 @@
 #include "context/player_status.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/request_fixture.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
@@ -38,7 +41,7 @@ protected:
     void SetUp() override {
         RequestTest::SetUp();
         StageClock::now = kNow + 5000;
-        Game().m_lastItemActionTime = Game().m_lastTakeOffTime = kNow;
+        Game().Items().m_lastItemActionTime = Game().Items().m_lastTakeOffTime = kNow;
     }
     CItemLists& Lists() { return g_clientContext.ItemLists(); }
     void ExpectChatLine(int msgNumber) {
@@ -50,9 +53,9 @@ protected:
     // An inventory item dragged from the inventory window.
     void DragFromInventory(int index, int count) {
         Lists().m_inventory.push_back(Item(index, count));
-        Game().m_drag.m_source = 1;
-        Game().m_drag.m_id = index;
-        Game().m_drag.m_value = count;
+        Game().Items().m_drag.m_source = 1;
+        Game().Items().m_drag.m_id = index;
+        Game().Items().m_drag.m_value = count;
     }
 };
 
@@ -90,10 +93,10 @@ TEST_F(ItemRequests, PlainRequestsPlaceTheirArguments) {
     }
     Send(mode_msgs::kUseItemOnOther, 12);
     ExpectSent(PacketOf(0x017A, 4, {{2, 2, 12}}));
-    EXPECT_EQ(Game().m_cardItemIndex, 12);
+    EXPECT_EQ(Game().Items().m_cardItemIndex, 12);
     Send(mode_msgs::kWearAmmunition, 7, 0x10);
     ExpectSent(PacketOf(0x0998, 8, {{2, 2, 7}, {4, 4, 0x10}}));
-    EXPECT_EQ(Game().m_lastItemActionTime, StageClock::now);
+    EXPECT_EQ(Game().Items().m_lastItemActionTime, StageClock::now);
 
     // Crafting names three materials by their ids; repairing sends the record's words.
     const InventoryItem materials[3] = {Item(1, 1, 1010), Item(2, 1, 1011), Item(3, 1, 1012)};
@@ -113,39 +116,39 @@ TEST_F(ItemRequests, ReleasingAnInventoryItemOverTheMap) {
     DragFromInventory(4, 1);
     Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     ExpectSent(PacketOf(0x08A3, 6, {{2, 2, 4}, {4, 2, 1}}));
-    EXPECT_EQ(Game().m_drag.m_source, 0) << "the drop ends the drag";
-    EXPECT_EQ(Game().m_dropItemPending, 1);
+    EXPECT_EQ(Game().Items().m_drag.m_source, 0) << "the drop ends the drag";
+    EXPECT_EQ(Game().Items().m_dropItemPending, 1);
 
     // Within 2 s of the drop the next release only ends the drag.
-    Game().m_dropItemPending = 0;
+    Game().Items().m_dropItemPending = 0;
     StageClock::now += 1999;
     DragFromInventory(5, 1);
     Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     EXPECT_TRUE(Packets().packets.empty());
-    EXPECT_EQ(Game().m_drag.m_source, 0);
+    EXPECT_EQ(Game().Items().m_drag.m_source, 0);
 
     // A stack asks for the amount first.
     StageClock::now += 2000;
     DragFromInventory(6, 5);
     Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     EXPECT_TRUE(Packets().packets.empty());
-    EXPECT_EQ(Game().m_drag.m_source, 1);
+    EXPECT_EQ(Game().Items().m_drag.m_source, 1);
     Send(mode_msgs::kDropDraggedItem, 3);
     ExpectSent(PacketOf(0x08A3, 6, {{2, 2, 6}, {4, 2, 3}}));
 
     // With the lock option on, or the inventory closed, nothing is dropped.
-    Game().m_dropItemPending = 0;
+    Game().Items().m_dropItemPending = 0;
     StageClock::now += 2000;
     g_clientContext.Options().m_isLockItemDrop = 1;
     DragFromInventory(7, 1);
     Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
-    EXPECT_EQ(Game().m_drag.m_source, 0);
+    EXPECT_EQ(Game().Items().m_drag.m_source, 0);
     g_clientContext.Options().m_isLockItemDrop = 0;
     CloseWindow(8);
     DragFromInventory(7, 1);
     Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     ExpectChatLine(690);
-    EXPECT_EQ(Game().m_drag.m_source, 0);
+    EXPECT_EQ(Game().Items().m_drag.m_source, 0);
     // A busy screen refuses with the equipment window's word.
     OpenWindow(8);
     OpenWindow(10);
@@ -173,7 +176,7 @@ TEST_F(ItemRequests, EquipAndUse) {
     Lists().m_inventory[0].m_category = 1;
     Send(mode_msgs::kEquipItem, 3, location);
     EXPECT_TRUE(Packets().packets.empty()) << "the confirmation window asks first";
-    EXPECT_EQ(Game().m_lastItemActionTime, StageClock::now);
+    EXPECT_EQ(Game().Items().m_lastItemActionTime, StageClock::now);
 
     // Lying down, only the one item may be used.
     StageClock::now += 2000;
@@ -183,10 +186,10 @@ TEST_F(ItemRequests, EquipAndUse) {
     EXPECT_TRUE(Packets().packets.empty());
     Send(mode_msgs::kUseItem, 4);
     ExpectSent(PacketOf(0x0439, 8, {{2, 2, 4}, {4, 4, 0x777}}));
-    EXPECT_EQ(Game().m_useItemPending, 1);
+    EXPECT_EQ(Game().Items().m_useItemPending, 1);
     Send(mode_msgs::kUseItem, 4);
     EXPECT_TRUE(Packets().packets.empty()) << "one use waits for its answer";
-    Game().m_useItemPending = 0;
+    Game().Items().m_useItemPending = 0;
     Player().m_bodyState = 0;
     Player().m_state = 6;
     StageClock::now += 2000;
@@ -196,12 +199,12 @@ TEST_F(ItemRequests, EquipAndUse) {
 }
 
 TEST_F(ItemRequests, Trade) {
-    Game().m_actorNames[0x44] = "Quillon";
+    Game().Names().m_actorNames[0x44] = "Quillon";
     Send(mode_msgs::kAskToTrade, 0x45);
     EXPECT_TRUE(Packets().packets.empty()) << "an actor without a name";
     Send(mode_msgs::kAskToTrade, 0x44);
     ExpectSent(PacketOf(0x00E4, 6, {{2, 4, 0x44}}));
-    EXPECT_EQ(Game().m_tradePartnerName, "Quillon");
+    EXPECT_EQ(Game().Trade().m_tradePartnerName, "Quillon");
 
     CEquipmentSets& sets = g_clientContext.EquipmentSets();
     sets.m_equip[2] = Item(8, 1);
@@ -212,7 +215,7 @@ TEST_F(ItemRequests, Trade) {
     ExpectChatLine(297);
     Send(mode_msgs::kOfferToTrade, 0, 5000);
     ExpectSent(PacketOf(0x00E8, 8, {{4, 4, 5000}}));
-    EXPECT_EQ(Game().m_lastTradeAmount, 5000u);
+    EXPECT_EQ(Game().Trade().m_lastTradeAmount, 5000u);
     Send(mode_msgs::kOfferToTrade, 0, 10);
     EXPECT_TRUE(Packets().packets.empty()) << "the offer waits for its answer";
 }

@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/shortcut_slots.h"
 #include "core/msg_string_table.h"
+#include "game/mode_item_requests.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {
@@ -30,7 +31,7 @@ protected:
         item.m_type = 0;
         item.m_num = 4;
         Lists().AddInventoryItem(item);
-        Game().m_lastItemActionTime = Game().m_lastTakeOffTime = Now();
+        Game().Items().m_lastItemActionTime = Game().Items().m_lastTakeOffTime = Now();
     }
     static InventoryItem Gear() {
         InventoryItem item;
@@ -75,9 +76,9 @@ TEST_F(ItemResultPackets, EquipAnswersWearOrRefuseAndReleaseTheThrottle) {
         Lines().clear();
         g_clientContext.EquipmentSets().ClearEquip();
         Lists().UpdateInventoryItem(Gear());
-        Game().m_lastItemActionTime = Now();
+        Game().Items().m_lastItemActionTime = Now();
         Pump(c.packet);
-        EXPECT_EQ(Game().m_lastItemActionTime, Now() - 2000);
+        EXPECT_EQ(Game().Items().m_lastItemActionTime, Now() - 2000);
         EXPECT_EQ(g_clientContext.EquipmentSets().IsEquippedIndex(kHeldIndex), c.worn);
         if (c.refusal) {
             EXPECT_TRUE(Shown(c.refusal)) << testing::PrintToString(Lines());
@@ -95,7 +96,7 @@ TEST_F(ItemResultPackets, UnequipAnswersTakeOffOrOnlyReleaseTheThrottle) {
     ASSERT_FALSE(Lists().HasInventoryIndex(kHeldIndex));
 
     Pump(Fixed(0xac, 7, {{4, 2, 0}, {6, 1, 1}}));
-    EXPECT_EQ(Game().m_lastTakeOffTime, Now() - 2000);
+    EXPECT_EQ(Game().Items().m_lastTakeOffTime, Now() - 2000);
     EXPECT_TRUE(g_clientContext.EquipmentSets().IsEquippedIndex(kHeldIndex))
         << "location 0 takes nothing off";
 
@@ -115,20 +116,20 @@ TEST_F(ItemResultPackets, UnequipAnswersTakeOffOrOnlyReleaseTheThrottle) {
 }
 
 TEST_F(ItemResultPackets, UseAndDropAnswersLowerTheEntryAndClearTheirFlags) {
-    Game().m_useItemPending = 1;
+    Game().Items().m_useItemPending = 1;
     Pump(Fixed(0xa8, 7, {{2, 2, kPotionIndex}, {4, 2, 4}, {6, 1, 1}}));
     EXPECT_EQ(Lists().GetInventoryItem(kPotionIndex).m_num, 4) << "the same count changes nothing";
-    EXPECT_EQ(Game().m_useItemPending, 0);
+    EXPECT_EQ(Game().Items().m_useItemPending, 0);
     Pump(Fixed(0xa8, 7, {{2, 2, kPotionIndex}, {4, 2, 1}, {6, 1, 0}}));
     EXPECT_EQ(Lists().GetInventoryItem(kPotionIndex).m_num, 4) << "a failed use";
     Pump(Fixed(0xa8, 7, {{2, 2, kPotionIndex}, {4, 2, 3}, {6, 1, 1}}));
     EXPECT_EQ(Lists().GetInventoryItem(kPotionIndex).m_num, 3);
 
-    Game().m_dropItemPending = 1;
+    Game().Items().m_dropItemPending = 1;
     Pump(Fixed(0xaf, 6, {{2, 2, kPotionIndex}, {4, 2, 0}}));
     EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(Lists().GetInventoryItem(kPotionIndex).m_num, 3);
-    EXPECT_EQ(Game().m_dropItemPending, 0);
+    EXPECT_EQ(Game().Items().m_dropItemPending, 0);
     Pump(Fixed(0xaf, 6, {{2, 2, kPotionIndex}, {4, 2, uint16_t(-2)}}));
     EXPECT_EQ(Lists().GetInventoryItem(kPotionIndex).m_num, 3) << "a negative amount adds nothing";
     Pump(Fixed(0xaf, 6, {{2, 2, kPotionIndex}, {4, 2, 2}}));

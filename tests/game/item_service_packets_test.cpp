@@ -11,6 +11,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_text_tables.h"
+#include "game/mode_item_requests.h"
 #include "recording_window.h"
 #include "request_fixture.h"
 #include "writers/chat_packet_writer.h"
@@ -74,7 +75,7 @@ protected:
 };
 
 TEST_F(ItemServices, CandidateListsOfferOnlyHeldItems) {
-    Game().m_cardItemIndex = kCardIndex;
+    Game().Items().m_cardItemIndex = kCardIndex;
     for (auto [id, window] : {std::pair<uint16_t, int>{0x177, 73}, {0x17b, 74}}) {
         m_sent.clear();
         Window(window, IdTextOf31());

@@ -289,6 +289,20 @@ TEST_F(MapLegAnswers, ARaiseComesBackAsTheSkillALevelUpAndAPointLess) {
     EXPECT_TRUE(raise(999).empty());
 }
 
+// A quest switched on or off comes back switched as asked.
+TEST_F(MapLegAnswers, AQuestSwitchComesBackAsAsked) {
+    for (const uint8_t active : {uint8_t(0), uint8_t(1)}) {
+        PacketBuilder p(0x2b6, 7);
+        p.U32(2, 7004);
+        p.U8(6, active);
+        const std::vector<std::string> answer = Send(std::move(p));
+        ASSERT_EQ(answer.size(), 1u);
+        EXPECT_EQ(GetPacketId(answer[0].data()), 0x2b7);
+        EXPECT_EQ(U32At(answer[0], 2), 7004u);
+        EXPECT_EQ(uint8_t(answer[0][6]), active);
+    }
+}
+
 // Each walk starts where the last one ended, at the cell's centre.
 TEST_F(MapLegAnswers, EachWalkStartsWhereTheLastEnded) {
     const int32_t road[][4] = {{80, 80, 82, 80}, {82, 80, 82, 83}, {82, 83, 80, 83}};

@@ -11,6 +11,7 @@
 #include "context/map_property_mgr.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_music.h"
 #include "recording_actor.h"
 #include "res/altitude_res.h"
 #include "support/recording_player.h"
@@ -144,12 +145,12 @@ TEST_F(MapState, MusicNeedsTheOptionAndAPlainName) {
     auto music = [](const std::string& name) { return chat_packets::Named(Fixed(0x7fe, 26), 2, name); };
     g_clientContext.GameOptionFlags().m_isBgmOn = 0;
     Pump(music("harbour_song"));
-    EXPECT_EQ(Game().m_bgmChangePending, 0);
+    EXPECT_EQ(Game().Music().m_bgmChangePending, 0);
     g_clientContext.GameOptionFlags().m_isBgmOn = 1;
     Pump(music("..\\..\\secret") + music("sub/song") + music(""));
-    EXPECT_EQ(Game().m_bgmChangePending, 0);
+    EXPECT_EQ(Game().Music().m_bgmChangePending, 0);
     Pump(music("harbour_song"));
-    EXPECT_EQ(Game().m_bgmChangePending, 1);
+    EXPECT_EQ(Game().Music().m_bgmChangePending, 1);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "context/player_status.h"
 #include "core/service_settings.h"
 #include "game/map_steps.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_music.h"
 #include "platform/registry.h"
 #include "support/bare_actor.h"
 #include "support/fresh_state.h"
@@ -71,11 +73,11 @@ TEST_F(MapSteps, RepeatingSoundsPlayWhenTheirTimeHasComeAndAtMostOnceAFrame) {
     near->m_pos = {4, 0, 25};
     game.m_world->m_ownedObjects.push_back(near);
     game.m_world->m_actors.push_back(near);
-    game.m_repeatingSounds = {{"every3s.wav", 0, 3000, 0},
-                              {"eachframe.wav", 0, 0, 0},
-                              {"backwards.wav", 0, -5, 0},
-                              {"actor.wav", 77, 3000, 0},
-                              {"gone.wav", 78, 3000, 0}};
+    game.Music().m_repeatingSounds = {{"every3s.wav", 0, 3000, 0},
+                                      {"eachframe.wav", 0, 0, 0},
+                                      {"backwards.wav", 0, -5, 0},
+                                      {"actor.wav", 77, 3000, 0},
+                                      {"gone.wav", 78, 3000, 0}};
     const Played every{"every3s.wav", 0, 0}, frame{"eachframe.wav", 0, 0}, back{"backwards.wav", 0, 0},
         actor{"actor.wav", 6, -5};  // the player's offset from the actor
     struct Frame {
@@ -97,15 +99,16 @@ TEST_F(MapSteps, RepeatingSoundsPlayWhenTheirTimeHasComeAndAtMostOnceAFrame) {
         PlayRepeatingSounds(game);
         EXPECT_EQ(g_played, f.played);
     }
-    EXPECT_EQ(game.m_repeatingSounds[4].nextTime, 19500u) << "a sound at an actor that left keeps its period";
+    EXPECT_EQ(game.Music().m_repeatingSounds[4].nextTime, 19500u)
+        << "a sound at an actor that left keeps its period";
 }
 
 TEST_F(MapSteps, PendingEmblemsAreAskedForAgainMoreThan5000MsApart) {
     GameStage stage;
     stage.Enter();
     CGameMode& game = stage.game;
-    game.m_pendingEmblemGuilds = {7, 8};
-    game.m_lastEmblemRequestTime = 10000;
+    game.Names().m_pendingEmblemGuilds = {7, 8};
+    game.Names().m_lastEmblemRequestTime = 10000;
     struct Pass {
         uint32_t now;
         std::vector<std::pair<int, intptr_t>> sent;
@@ -119,7 +122,7 @@ TEST_F(MapSteps, PendingEmblemsAreAskedForAgainMoreThan5000MsApart) {
         EXPECT_EQ(stage.game.m_sent, p.sent);
         // Message 108 asks the server and forgets the guild.
         for (const auto& [message, guild] : p.sent)
-            game.m_pendingEmblemGuilds.remove(static_cast<uint32_t>(guild));
+            game.Names().m_pendingEmblemGuilds.remove(static_cast<uint32_t>(guild));
     }
 }
 

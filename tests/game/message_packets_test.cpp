@@ -10,6 +10,9 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_name_balloons.h"
 #include "platform/wall_clock.h"
 #include "support/test_env.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -88,7 +91,7 @@ TEST_F(MessagePackets, AnAnnouncementLosesTheTagBetweenHashAndColon) {
         Pump(WithText(0x1c3, 16, sent, {{4, 1, 0x12}, {5, 1, 0x34}, {6, 1, 0x56}, {10, 2, 900}}));
         EXPECT_EQ(Lines(),
                   (std::vector<ShownLine>{{shown, 0x123456, 20, ""}, {shown, 0x123456, 20, "", true}}));
-        UITransBalloonText* balloon = Game().m_broadcastBalloon;
+        UITransBalloonText* balloon = Game().Balloons().m_broadcastBalloon;
         ASSERT_NE(balloon, nullptr);
         EXPECT_EQ(balloon->m_lines, (std::vector<std::string>{shown}));
         EXPECT_EQ(balloon->m_y, 51);
@@ -138,10 +141,10 @@ TEST_F(MessagePackets, ExperienceRefusalsAndBossHints) {
               (ShownLine{FormatMsgText(GetMsgStr(1614), {-30}) + GetMsgStr(1616), 0xBE58BE, 17, ""}));
 
     Lines().clear();
-    Game().m_useItemPending = 1;
+    Game().Items().m_useItemPending = 1;
     Pump(Fixed(0x189, 4, {{2, 2, 3}}));
     Pump(Fixed(0x189, 4, {{2, 2, 4}}));
-    EXPECT_EQ(Game().m_useItemPending, 0);
+    EXPECT_EQ(Game().Items().m_useItemPending, 0);
     EXPECT_EQ(Lines(), (std::vector<ShownLine>{{GetMsgStr(1335), 0xFFFF00, 0, ""},
                                                {GetMsgStr(1335), 0xFFFF00, 0, "", true}}));
 
@@ -152,9 +155,9 @@ TEST_F(MessagePackets, ExperienceRefusalsAndBossHints) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{
                            FormatMsgText(GetMsgStr(1261), {boss}), FormatMsgText(GetMsgStr(1261), {boss}),
                            FormatMsgText(GetMsgStr(1225), {boss}), FormatMsgText(GetMsgStr(1225), {boss})}));
-    EXPECT_EQ(Game().m_bossMarkX, 40);
+    EXPECT_EQ(Game().Marks().m_bossMarkX, 40);
     Pump(Fixed(0x293, 70, {{2, 1, 9}}));
-    EXPECT_EQ(Game().m_bossMarkX, -1);
+    EXPECT_EQ(Game().Marks().m_bossMarkX, -1);
 }
 
 TEST_F(MessagePackets, ChatTextsOfTheServerAreCutAndBlockedSpeakersUnheard) {

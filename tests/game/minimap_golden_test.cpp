@@ -8,6 +8,7 @@
 
 #include "game/game_frame_state.h"
 #include "game/minimap_view.h"
+#include "game/mode_map_marks.h"
 #include "render/scene_renderer.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
@@ -44,13 +45,13 @@ TEST_F(MiniMapGolden, MarksOnAZoomedMap) {
     g_gameFrameStateObject.Object().miniMapShown = 1;
     g_windowMgr.m_rectInfo.m_miniMapZoom = 2;
     testing_support::StageClock::now = 7000;
-    m_game.m_bossMarkShown = 1;
-    m_game.m_bossMarkX = 5, m_game.m_bossMarkY = 95;
-    m_game.m_partyMarks[1] = {110, 55, 0xFF30C030};
-    m_game.m_guildMarks[2] = {88, 44, 0xFFC06030};
-    m_game.m_questIcons[3] = {120, 40, 0, 1};
-    m_game.m_questIcons[4] = {190, 50, 0, 2};
-    m_game.m_trackedMarks[5] = {96, 58, 1, 0xFFFF4040, 7000};
+    m_game.Marks().m_bossMarkShown = 1;
+    m_game.Marks().m_bossMarkX = 5, m_game.Marks().m_bossMarkY = 95;
+    m_game.Marks().m_partyMarks[1] = {110, 55, 0xFF30C030};
+    m_game.Marks().m_guildMarks[2] = {88, 44, 0xFFC06030};
+    m_game.Marks().m_questIcons[3] = {120, 40, 0, 1};
+    m_game.Marks().m_questIcons[4] = {190, 50, 0, 2};
+    m_game.Marks().m_trackedMarks[5] = {96, 58, 1, 0xFFFF4040, 7000};
 
     g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF203040);

@@ -6,6 +6,7 @@
 #include "game/game_frame_state.h"
 #include "game/minimap_mark_place.h"
 #include "game/minimap_view.h"
+#include "game/mode_map_marks.h"
 #include "recording_window.h"
 #include "res/altitude_res.h"
 #include "support/fresh_state.h"
@@ -71,7 +72,7 @@ TEST_F(MiniMapTownMarks, TownMarksGoToTheZoomWindowAndAnEmptyGridDrawsNothing) {
     game_test::RecordingWindow::Open(14, zoom);
     GameFrameState& frame = g_gameFrameStateObject.Object();
     frame.miniMapShown = frame.townMarksShown = 1;
-    stage.game.m_bossMarkShown = 0;
+    stage.game.Marks().m_bossMarkShown = 0;
     // Town marks reach the zoom window with their index as colour; the whole map is in view.
     if (!CTownInfoMgr::GetInstance()) CTownInfoMgr::CreateInstance();
     CTownInfoMgr::GetInstance()->m_towns["stage"] = {{"smith", 4, 5, "a.bmp"}, {"inn", 6, 7, "b.bmp"}};

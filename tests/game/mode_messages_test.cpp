@@ -17,6 +17,9 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/player_skill_info.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_targeting.h"
 #include "game/request_fixture.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -70,8 +73,8 @@ TEST_F(ModeMessages, NumbersWithoutAnOperationOfTheirOwnReachTheBaseMode) {
 TEST_F(ModeMessages, AnswersAreTheMapNameThePendingSkillAndWhetherTakingOffWasSent) {
     EXPECT_EQ(Send(mode_msgs::kMapName), reinterpret_cast<intptr_t>(Game().m_mapName));
     EXPECT_STREQ(reinterpret_cast<const char*>(Send(mode_msgs::kMapName)), GameStage::kMapName);
-    Game().m_targetMode = 4;
-    Game().m_targetSkillLevel = 7;
+    Game().Targeting().m_targetMode = 4;
+    Game().Targeting().m_targetSkillLevel = 7;
     EXPECT_EQ(Send(mode_msgs::kPendingSkillKind), 4);
     EXPECT_EQ(Send(mode_msgs::kPendingSkillLevel), 7);
 
@@ -220,9 +223,9 @@ TEST_F(ModeMessages, TheGuardsRefuseInTheirOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         if (c.tradeOpen) g_windowMgr.RegisterWindow(31, new UIWindow);
-        Game().m_lastItemActionTime = Game().m_lastTakeOffTime =
+        Game().Items().m_lastItemActionTime = Game().Items().m_lastTakeOffTime =
             StageClock::now - static_cast<uint32_t>(c.sinceItem);
-        Game().m_uiBusyB = c.busy;
+        Game().Menus().m_uiBusyB = c.busy;
         player.m_altOutfit = c.outfit;
         g_serviceSettings.serverType = c.serverType;
         g_windowMgr.m_pendingChatLines.clear();

@@ -16,7 +16,15 @@
 #include "context/party_friends.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_server_link.h"
 #include "game/mode_state_tables.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/sent_packets.h"
@@ -60,8 +68,8 @@ class ModeState : public testing_support::FreshStateTest {};
 TEST_F(ModeState, TrackedMarksBlinkAndThoseOfType0ExpireAfter15Seconds) {
     MarkRecordingGame game;
     const float view[4] = {0, 0, 1, 1};
-    game.m_trackedMarks[1] = {10, 20, 0, 0xFF0000FF, 1000};
-    game.m_trackedMarks[2] = {30, 40, 1, 0xFF00FF00, 1000};
+    game.Marks().m_trackedMarks[1] = {10, 20, 0, 0xFF0000FF, 1000};
+    game.Marks().m_trackedMarks[2] = {30, 40, 1, 0xFF00FF00, 1000};
     const Drawn first{10, 20, 1, "", 3, 0xFF0000FF, 0}, second{30, 40, 1, "", 3, 0xFF00FF00, 0};
     struct Step {
         uint32_t now;
@@ -80,9 +88,9 @@ TEST_F(ModeState, TrackedMarksBlinkAndThoseOfType0ExpireAfter15Seconds) {
         DrawTrackedMarks(game, view);
         EXPECT_EQ(game.drawn, step.drawn) << step.now;
     }
-    EXPECT_FALSE(game.m_trackedMarks.contains(1));
+    EXPECT_FALSE(game.Marks().m_trackedMarks.contains(1));
     RemoveTrackedMark(game, 2);
-    EXPECT_TRUE(game.m_trackedMarks.empty());
+    EXPECT_TRUE(game.Marks().m_trackedMarks.empty());
 }
 
 TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
@@ -93,8 +101,8 @@ TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
     game.SendMsg(mode_msgs::kSetPartyMark, 5, 11, 12, 0);
     game.SendMsg(mode_msgs::kSetGuildMark, 5, 11, 12, 0);
     game.SendMsg(mode_msgs::kSetGuildMark, 6, 13, 14, 0);
-    game.m_questIcons[40] = {7, 8, QuestIconMark::kNoMark, 0};
-    game.m_questIcons[41] = {9, 10, QuestIconMark::kNoMark, 3};
+    game.Marks().m_questIcons[40] = {7, 8, QuestIconMark::kNoMark, 0};
+    game.Marks().m_questIcons[41] = {9, 10, QuestIconMark::kNoMark, 3};
     const float view[4] = {0, 0, 1, 1};
     DrawMiniMapIcons(game, view);
     const std::vector<Drawn> expected = {
@@ -106,12 +114,12 @@ TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
 
     game.SendMsg(mode_msgs::kRemovePartyMark, 5, 0, 0, 0);
     game.SendMsg(mode_msgs::kRemoveGuildMark, 6, 0, 0, 0);
-    EXPECT_TRUE(game.m_partyMarks.empty());
-    EXPECT_EQ(game.m_guildMarks.size(), 1u);
+    EXPECT_TRUE(game.Marks().m_partyMarks.empty());
+    EXPECT_EQ(game.Marks().m_guildMarks.size(), 1u);
     game.SendMsg(mode_msgs::kClearGuildMarks, 0, 0, 0, 0);
     game.SendMsg(mode_msgs::kSetPartyMark, 7, 1, 1, 0);
     game.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
-    EXPECT_TRUE(game.m_guildMarks.empty() && game.m_partyMarks.empty());
+    EXPECT_TRUE(game.Marks().m_guildMarks.empty() && game.Marks().m_partyMarks.empty());
 }
 
 TEST_F(ModeState, TheCameraShakesForALengthByItsArgument) {
@@ -151,11 +159,11 @@ TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     game.SendMsg(mode_msgs::kRemoveActorCell, 102, 0, 0, 0);
     EXPECT_FALSE(IsCellOccupied(game, 8, 9));
 
-    game.m_actorNames = {{3, "Alda"}, {4, "Bren"}};
+    game.Names().m_actorNames = {{3, "Alda"}, {4, "Bren"}};
     EXPECT_EQ(FindActorIdByName(game, "Bren"), 4u);
     EXPECT_EQ(FindActorIdByName(game, "bren"), 0u);
 
-    game.m_nameRequestTimes[3] = 49000;
+    game.Names().m_nameRequestTimes[3] = 49000;
     EXPECT_EQ(GetNameRequestAge(game, 3), 1000u);
     EXPECT_EQ(GetNameRequestAge(game, 4), 2500u) << "never asked";
     ForgetNameRequest(game, 3);
@@ -165,21 +173,21 @@ TEST_F(ModeState, TablesOfCellsNamesAndRequests) {
     AddPickRequest(game, 8);
     AddPickRequest(game, 9);
     RemovePickRequest(game, 9);
-    EXPECT_EQ(game.m_pickRequests, (std::list<uint32_t>{8, 9}));
+    EXPECT_EQ(game.Items().m_pickRequests, (std::list<uint32_t>{8, 9}));
 
     game.SendText(mode_msgs::kShowIllustration, "npc_face", 2, 0, 0);
-    EXPECT_EQ(game.m_illustName, "npc_face.bmp");
-    EXPECT_EQ(game.m_illustPosition, 2);
+    EXPECT_EQ(game.Marks().m_illustName, "npc_face.bmp");
+    EXPECT_EQ(game.Marks().m_illustPosition, 2);
     game.SendText(mode_msgs::kShowIllustration, "npc_face.BMP", 1, 0, 0);
-    EXPECT_EQ(game.m_illustName, "npc_face.BMP");
+    EXPECT_EQ(game.Marks().m_illustName, "npc_face.BMP");
 
-    game.m_hoverActorId = game.m_targetActorId = 5;
+    game.Targeting().m_hoverActorId = game.Targeting().m_targetActorId = 5;
     game.SendMsg(mode_msgs::kAttackLock, 1, 0, 0, 0);
     EXPECT_EQ(game.m_attackLock, 1);
-    EXPECT_EQ(game.m_targetActorId, 5u);
+    EXPECT_EQ(game.Targeting().m_targetActorId, 5u);
     game.SendMsg(mode_msgs::kAttackLock, 0, 0, 0, 0);
     EXPECT_EQ(game.m_attackLock, 0);
-    EXPECT_EQ(game.m_hoverActorId + game.m_targetActorId, 0u);
+    EXPECT_EQ(game.Targeting().m_hoverActorId + game.Targeting().m_targetActorId, 0u);
 }
 
 class EnteredModeState : public testing_support::FreshStateTest {
@@ -213,7 +221,7 @@ TEST_F(EnteredModeState, KeepAlivesGoAtMostEvery12000MsUnlessForced) {
     login.m_pingSendTimes.clear();
     login.m_oldestUnansweredPing = -1;
     m_packets->Clear();
-    Game().m_keepAliveAnswered = 1;
+    Game().Link().m_keepAliveAnswered = 1;
     struct Step {
         uint32_t now;
         uint8_t force;
@@ -237,8 +245,8 @@ TEST_F(EnteredModeState, KeepAlivesGoAtMostEvery12000MsUnlessForced) {
         EXPECT_EQ(testing_support::U16Of(packet, 0), 0x035F);
         EXPECT_EQ(testing_support::U32Of(packet, 2), sentAt[i]);
     }
-    EXPECT_EQ(Game().m_keepAliveAnswered, 0);
-    EXPECT_EQ(Game().m_keepAliveTime, 112003u);
+    EXPECT_EQ(Game().Link().m_keepAliveAnswered, 0);
+    EXPECT_EQ(Game().Link().m_keepAliveTime, 112003u);
     EXPECT_EQ(login.m_pingSendTimes, sentAt);
     EXPECT_EQ(login.m_oldestUnansweredPing, 0);
 }
@@ -248,8 +256,8 @@ TEST_F(EnteredModeState, ALostConnectionShowsItsBoxAndGoesBackToTheLoginMode) {
     testing_support::BoxRecorder boxes;
     g_startupState.firstLoginState = 0;
     Game().SendMsg(mode_msgs::kConnectionLost, 0, 0, 0, 0);
-    EXPECT_EQ(Game().m_walkBlocked, 1);
-    EXPECT_EQ(Game().m_walkBlockTime, StageClock::now);
+    EXPECT_EQ(Game().Walk().m_walkBlocked, 1);
+    EXPECT_EQ(Game().Walk().m_walkBlockTime, StageClock::now);
     EXPECT_EQ(std::count_if(boxes.boxes.begin(), boxes.boxes.end(),
                             [](const auto& box) { return box.text == GetMsgStr(2); }),
               1);
@@ -260,8 +268,8 @@ TEST_F(EnteredModeState, ALostConnectionShowsItsBoxAndGoesBackToTheLoginMode) {
 }
 
 TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
-    Game().m_menuActorId = 4321;
-    Game().m_menuCommands = {42, 7, 28};
+    Game().Menus().m_menuActorId = 4321;
+    Game().Menus().m_menuCommands = {42, 7, 28};
     m_packets->Clear();
     Game().SendMsg(mode_msgs::kContextMenu, 3, 0, 0, 0);
     Game().SendMsg(mode_msgs::kContextMenu, -1, 0, 0, 0);
@@ -281,18 +289,18 @@ TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
     g_windowMgr.DestroyWindowNow(storage);
 
     Game().SendText(mode_msgs::kWhisperMenu, "Whisperer", 0, 0, 0);
-    EXPECT_EQ(Game().m_menuText, "Whisperer");
-    EXPECT_EQ(Game().m_menuCommands, (std::vector<int32_t>{11, 21}));
+    EXPECT_EQ(Game().Menus().m_menuText, "Whisperer");
+    EXPECT_EQ(Game().Menus().m_menuCommands, (std::vector<int32_t>{11, 21}));
 }
 
 TEST_F(EnteredModeState, TheGaugeTogglesInFrontOfTheWindows) {
-    if (Game().m_playerGauge) Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
-    ASSERT_EQ(Game().m_playerGauge, nullptr);
+    if (Game().Balloons().m_playerGauge) Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
+    ASSERT_EQ(Game().Balloons().m_playerGauge, nullptr);
     Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
-    ASSERT_NE(Game().m_playerGauge, nullptr);
-    EXPECT_EQ(g_windowMgr.m_drawList.front(), static_cast<UIWindow*>(Game().m_playerGauge));
+    ASSERT_NE(Game().Balloons().m_playerGauge, nullptr);
+    EXPECT_EQ(g_windowMgr.m_drawList.front(), static_cast<UIWindow*>(Game().Balloons().m_playerGauge));
     Game().SendMsg(mode_msgs::kTogglePlayerGauge, 0, 0, 0, 0);
-    EXPECT_EQ(Game().m_playerGauge, nullptr);
+    EXPECT_EQ(Game().Balloons().m_playerGauge, nullptr);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@
 #include "core/msg_string_table.h"
 #include "game/actor_names_and_balloons.h"
 #include "game/actors_by_job.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_targeting.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
@@ -48,7 +51,7 @@ protected:
         LoadMsgStringTable();
     }
     void TearDown() override {
-        m_game.m_targetModeTitle = m_game.m_targetModeHint = nullptr;
+        m_game.Targeting().m_targetModeTitle = m_game.Targeting().m_targetModeHint = nullptr;
         g_windowMgr.RemoveAllWindows();
         CResourceCache::GetInstance().UnloadAll();
         g_archiveSet.RemoveAll();
@@ -71,11 +74,11 @@ protected:
 
 TEST_F(NameOverlaysGolden, TargetModeTitleAndHint) {
     ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
-    m_game.m_targetMode = 1;
-    m_game.m_targetSkillId = 10000;
+    m_game.Targeting().m_targetMode = 1;
+    m_game.Targeting().m_targetSkillId = 10000;
     UpdateOverlays(m_game);
-    ASSERT_NE(m_game.m_targetModeTitle, nullptr);
-    ASSERT_NE(m_game.m_targetModeHint, nullptr);
+    ASSERT_NE(m_game.Targeting().m_targetModeTitle, nullptr);
+    ASSERT_NE(m_game.Targeting().m_targetModeHint, nullptr);
 
     ASSERT_NO_FATAL_FAILURE(DrawWindows(0xFF304050));
     EXPECT_TRUE(testing_support::MatchesGolden("tests/game/golden/target_mode_titles_400.png", ReadScreen(),
@@ -113,9 +116,9 @@ TEST_F(NameOverlaysGolden, BalloonsOfTheFourStylesWithEmblems) {
         actor.m_guildId = kBalloonGuildId;
         actor.m_emblemVersion = kBalloonEmblemVersion;
         const std::string name = "Wren " + std::to_string(i);
-        m_game.m_actorNames[actor.m_gid] = name;
-        m_game.m_nameRecords[actor.m_gid] = {name, "Fernhold", "Tidewatch", "Scout"};
-        m_game.m_nameBalloonStyle = places[i].style;
+        m_game.Names().m_actorNames[actor.m_gid] = name;
+        m_game.Names().m_nameRecords[actor.m_gid] = {name, "Fernhold", "Tidewatch", "Scout"};
+        m_game.Balloons().m_nameBalloonStyle = places[i].style;
         ASSERT_TRUE(FillNameBalloon(m_game, balloons[i], actor)) << i;
         ASSERT_FALSE(balloons[i]->m_emblemName.empty()) << i;
         PlaceNameBalloon(m_game, balloons[i], &actor);

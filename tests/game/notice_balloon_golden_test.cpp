@@ -8,7 +8,9 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "core/file.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_name_balloons.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
@@ -50,8 +52,9 @@ protected:
         testing_support::StageGame game;
         g_clientContext.LoginValues().m_loginTime = 1000;
         StageClock::now = 1000 + 2 * 3600000;
-        WarnPlayTime(game);
-        UITransBalloonText* balloon = game.m_broadcastBalloon;
+        HandlerContext context = MakeHandlerContext(game);
+        WarnPlayTime(context);
+        UITransBalloonText* balloon = game.Balloons().m_broadcastBalloon;
         ASSERT_NE(balloon, nullptr);
         EXPECT_EQ(balloon->m_x + balloon->GetWidth() / 2, s_width / 2) << "centred on the screen";
         ASSERT_TRUE(DrawWindowsFrame(0xFF405060));

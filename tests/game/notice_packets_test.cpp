@@ -10,6 +10,8 @@
 #include "core/msg_string_table.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
+#include "game/mode_chat.h"
+#include "game/mode_name_balloons.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "writers/chat_packet_writer.h"
 
@@ -84,9 +86,9 @@ TEST_F(NoticePackets, ASkillFailureShowsTheLineOfItsCause) {
 }
 
 TEST_F(NoticePackets, TheBasicSkillsSecondLevelFailureFreesTheEmotionRequest) {
-    Game().m_emotionLock = 1;
+    Game().Chat().m_emotionLock = 1;
     Pump(Fixed(0x110, 10, {{2, 2, 1}, {4, 4, 1}}));
-    EXPECT_EQ(Game().m_emotionLock, 0);
+    EXPECT_EQ(Game().Chat().m_emotionLock, 0);
 }
 
 TEST_F(NoticePackets, MvpAndSkillNoticesAreLinesOfTheirOwnColours) {
@@ -104,7 +106,7 @@ TEST_F(NoticePackets, MvpAndSkillNoticesAreLinesOfTheirOwnColours) {
 }
 
 TEST_F(NoticePackets, MissionNoticesFillTheLowerBalloonAndNamesOutsideTheTextTableAreEmpty) {
-    const auto notice = [this] { return Game().m_questProgressBalloon; };
+    const auto notice = [this] { return Game().Balloons().m_questProgressBalloon; };
     const std::string unnamed = FormatMsgText(GetMsgStr(844), {kOwnName, ""});
     for (int32_t value : {-1, 30000}) {
         Pump(chat_packets::MissionNotice("", value, 1, 10));

@@ -12,6 +12,8 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "game/handlers/npc_menu_entries.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_builder.h"
 #include "platform/window.h"
 #include "recording_window.h"
@@ -62,24 +64,24 @@ TEST_F(NpcDialog, ATalkRunsFromItsPrefixedLineToTheCloseButton) {
     std::snprintf(prefix, sizeof prefix, "|%02x", LangIdToCharset(31) & 0xFF);
     EXPECT_EQ(say->Texts(26), std::vector<std::string>{prefix + std::string("Welcome, traveller.")});
     EXPECT_EQ(say->messages[0].values[1], intptr_t{kNpcId});
-    EXPECT_EQ(Game().m_uiBusyA, 1);
-    EXPECT_EQ(Game().m_talkingNpcId, kNpcId);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_talkingNpcId, kNpcId);
 
     Pump(Talk(0xb7, "Buy::Leave:"));
     EXPECT_NE(g_windowMgr.GetWindow(17), nullptr);
 
-    Game().m_uiBusyA = 1;
+    Game().Menus().m_uiBusyA = 1;
     Pump(WithNpc(0xb6));
     EXPECT_EQ(say->Numbers(), (std::vector<int>{26, 25, 32, 32, 63}));
-    EXPECT_EQ(Game().m_uiBusyA, 1) << "the player closes an open talk window";
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1) << "the player closes an open talk window";
 }
 
 TEST_F(NpcDialog, ACloseWithoutTheTalkWindowEndsTheTalk) {
-    Game().m_uiBusyA = 1;
+    Game().Menus().m_uiBusyA = 1;
     g_windowMgr.MakeWindow(17);
     Pump(WithNpc(0xb6));
-    EXPECT_EQ(Game().m_uiBusyA, 0);
-    EXPECT_EQ(Game().m_talkingNpcId, kNpcId);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 0);
+    EXPECT_EQ(Game().Menus().m_talkingNpcId, kNpcId);
 }
 
 TEST_F(NpcDialog, LongTextsAreCutToTheirBuffers) {
@@ -96,7 +98,7 @@ TEST_F(NpcDialog, ReturnOnTheClosePageEndsTheTalkAndEscLeavesItOpen) {
     Pump(Talk(0xb4, "Safe travels.") + WithNpc(0xb6));
     UIWindow* say = g_windowMgr.GetWindow(16);
     ASSERT_NE(say, nullptr);
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
 
     m_packets->Clear();
     g_windowMgr.OnKeyDown(platform::VK_ESCAPE, {}, 1);
@@ -109,7 +111,7 @@ TEST_F(NpcDialog, ReturnOnTheClosePageEndsTheTalkAndEscLeavesItOpen) {
     ASSERT_EQ(m_packets->Ids(), std::vector<uint16_t>{0x146});
     EXPECT_EQ(testing_support::U32Of(m_packets->packets[0], 2), kNpcId);
     EXPECT_EQ(g_windowMgr.GetWindow(16), nullptr);
-    EXPECT_EQ(Game().m_uiBusyA, 0) << "walking and chat are free again";
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 0) << "walking and chat are free again";
 }
 
 TEST_F(NpcDialog, AMenuChoiceGoesToTheServerAndCancelFreesThePlayer) {
@@ -135,7 +137,7 @@ TEST_F(NpcDialog, AMenuChoiceGoesToTheServerAndCancelFreesThePlayer) {
         EXPECT_EQ(testing_support::U32Of(m_packets->packets[0], 2), kNpcId);
         EXPECT_EQ(m_packets->packets[0][6], c.answer);
         EXPECT_EQ(g_windowMgr.GetWindow(17), nullptr);
-        EXPECT_EQ(Game().m_uiBusyA, c.busyAfter);
+        EXPECT_EQ(Game().Menus().m_uiBusyA, c.busyAfter);
     }
     g_clientContext.WindowStates().m_npcAnswered = false;
 }
@@ -206,15 +208,15 @@ TEST_F(NpcDialog, IllustrationPositionsKeepTheirValueSave255) {
         p.Text(2, "lighthouse_keeper", 17);
         p.U8(18, position);
         Pump(Bytes(p));
-        EXPECT_EQ(Game().m_illustPosition, expected);
-        EXPECT_EQ(Game().m_illustName, "lighthouse_keepe.bmp") << "the name ends at its field";
+        EXPECT_EQ(Game().Marks().m_illustPosition, expected);
+        EXPECT_EQ(Game().Marks().m_illustName, "lighthouse_keepe.bmp") << "the name ends at its field";
     }
     PacketBuilder wide(0x1b3, 67);
     wide.Text(2, "a_longer_name_than_sixteen_bytes", 64);
     wide.U8(66, 3);
     Pump(Bytes(wide));
-    EXPECT_EQ(Game().m_illustName, "a_longer_name_than_sixteen_bytes.bmp");
-    EXPECT_EQ(Game().m_illustPosition, 3);
+    EXPECT_EQ(Game().Marks().m_illustName, "a_longer_name_than_sixteen_bytes.bmp");
+    EXPECT_EQ(Game().Marks().m_illustPosition, 3);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "chat_fixture.h"
 #include "context/item_lists.h"
 #include "core/msg_string_table.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_builder.h"
 
 namespace game_test::npc_shop {
@@ -124,7 +125,7 @@ TEST_F(NpcShop, TheChoiceOpensTheQuestionAndClosesAnyOldShop) {
     PacketBuilder p(0xc4, 6);
     p.U32(2, 110050);
     Pump(Bytes(p));
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
     EXPECT_NE(g_windowMgr.GetWindow(25), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(22), nullptr);
 }

@@ -10,6 +10,9 @@
 #include "context/player_status.h"
 #include "context/small_queries.h"
 #include "game/actor_names_and_balloons.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_targeting.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "game/request_fixture.h"
 #include "support/bare_actor.h"
@@ -30,34 +33,34 @@ protected:
 };
 
 TEST_F(Overlays, NameBalloonLivesOnlyWhileSomethingShowsIt) {
-    Game().m_actorNames[7] = "Tamsin";
-    Game().m_nameRecords[7] = {"Tamsin", "", "", ""};
+    Game().Names().m_actorNames[7] = "Tamsin";
+    Game().Names().m_nameRecords[7] = {"Tamsin", "", "", ""};
     ShowHoverName(Game(), 7);
-    ASSERT_NE(Game().m_hoverNameBalloon, nullptr);
+    ASSERT_NE(Game().Balloons().m_hoverNameBalloon, nullptr);
     UpdateOverlays(Game());
-    EXPECT_NE(Game().m_hoverNameBalloon, nullptr) << "shown this pass";
+    EXPECT_NE(Game().Balloons().m_hoverNameBalloon, nullptr) << "shown this pass";
     UpdateOverlays(Game());
-    EXPECT_EQ(Game().m_hoverNameBalloon, nullptr) << "not shown since";
+    EXPECT_EQ(Game().Balloons().m_hoverNameBalloon, nullptr) << "not shown since";
 }
 
 TEST_F(Overlays, TargetModeTitlesFollowTheSkillAndVanishAfterIt) {
-    Game().m_targetMode = 1;
-    Game().m_targetSkillId = 20000;
+    Game().Targeting().m_targetMode = 1;
+    Game().Targeting().m_targetSkillId = 20000;
     UpdateOverlays(Game());
-    ASSERT_NE(Game().m_targetModeTitle, nullptr);
-    ASSERT_NE(Game().m_targetModeHint, nullptr);
-    EXPECT_EQ(Game().m_targetModeTitle->m_lines, std::vector<std::string>{"Please Marry Me"});
-    EXPECT_EQ(Game().m_targetModeHint->m_lines, std::vector<std::string>{"m234"});
-    EXPECT_EQ(Game().m_targetModeTitle->m_fontColor, 0x32FF32u);
+    ASSERT_NE(Game().Targeting().m_targetModeTitle, nullptr);
+    ASSERT_NE(Game().Targeting().m_targetModeHint, nullptr);
+    EXPECT_EQ(Game().Targeting().m_targetModeTitle->m_lines, std::vector<std::string>{"Please Marry Me"});
+    EXPECT_EQ(Game().Targeting().m_targetModeHint->m_lines, std::vector<std::string>{"m234"});
+    EXPECT_EQ(Game().Targeting().m_targetModeTitle->m_fontColor, 0x32FF32u);
 
-    Game().m_targetSkillId = 10000;
+    Game().Targeting().m_targetSkillId = 10000;
     UpdateOverlays(Game());
-    EXPECT_EQ(Game().m_targetModeTitle->m_lines, std::vector<std::string>{"Capture Monster"});
+    EXPECT_EQ(Game().Targeting().m_targetModeTitle->m_lines, std::vector<std::string>{"Capture Monster"});
 
-    Game().m_targetMode = 0;
+    Game().Targeting().m_targetMode = 0;
     UpdateOverlays(Game());
-    EXPECT_EQ(Game().m_targetModeTitle, nullptr);
-    EXPECT_EQ(Game().m_targetModeHint, nullptr);
+    EXPECT_EQ(Game().Targeting().m_targetModeTitle, nullptr);
+    EXPECT_EQ(Game().Targeting().m_targetModeHint, nullptr);
 }
 
 TEST_F(Overlays, QuestProgressShowsCountsOrDoneForFiveSeconds) {
@@ -68,19 +71,20 @@ TEST_F(Overlays, QuestProgressShowsCountsOrDoneForFiveSeconds) {
     quest.huntRequired[0] = 10;
     quest.huntCounts[1] = quest.huntRequired[1] = 4;
     ShowQuestProgressBalloon(Game(), quest, 0);
-    ASSERT_NE(Game().m_questProgressBalloon, nullptr);
-    EXPECT_EQ(Game().m_questProgressBalloon->m_lines, std::vector<std::string>{"Hollow Newt [ 3 / 10 ]"});
+    ASSERT_NE(Game().Balloons().m_questProgressBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_questProgressBalloon->m_lines,
+              std::vector<std::string>{"Hollow Newt [ 3 / 10 ]"});
     ShowQuestProgressBalloon(Game(), quest, 1);
-    const std::vector<std::string>& lines = Game().m_questProgressBalloon->m_lines;
+    const std::vector<std::string>& lines = Game().Balloons().m_questProgressBalloon->m_lines;
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front().substr(0, 51), std::string(50, 'x') + " ") << "the name is read within its field";
 
     StageClock::now = kNow + 5000;
     UpdateOverlays(Game());
-    EXPECT_NE(Game().m_questProgressBalloon, nullptr);
+    EXPECT_NE(Game().Balloons().m_questProgressBalloon, nullptr);
     StageClock::now = kNow + 5001;
     UpdateOverlays(Game());
-    EXPECT_EQ(Game().m_questProgressBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_questProgressBalloon, nullptr);
 }
 
 TEST_F(Overlays, StateIconTimeNamesTheNonZeroParts) {

@@ -14,6 +14,9 @@
 #include "core/packet_id_generator.h"
 #include "data/guild_info.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_name_balloons.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/overlays.h"
 #include "net/bare_answers.h"
 #include "net/connection.h"
@@ -60,7 +63,7 @@ TEST_F(PacketDispatch, EveryRowTakesItsPacketWholeAndTheNextPacketFollows) {
         if (!HasPacketRow(id)) continue;
         ++rows;
         if (leaving.contains(id)) continue;
-        Game().m_actorNames.clear();
+        Game().Names().m_actorNames.clear();
         m_packets->Clear();
         Stage().m_sent.clear();
         Pump(Zeroed(id) + Marker());
@@ -78,7 +81,7 @@ TEST_F(PacketDispatch, EveryRowTakesItsPacketWholeAndTheNextPacketFollows) {
 TEST_F(PacketDispatch, AnIdWithoutARowClosesTheStreamAndNothingAfterItRuns) {
     for (const std::string& unknown :
          {Zeroed(0x74), std::string("\x00\x80\x04\x00", 4), std::string("\xff\xff\x06\x00\x01\x02", 6)}) {
-        Game().m_actorNames.clear();
+        Game().Names().m_actorNames.clear();
         Game().m_loopCond = 1;
         Stage().m_sent.clear();
         Pump(unknown + Marker());
@@ -155,11 +158,11 @@ TEST_F(PacketDispatch, EachBareAnswerReachesTheServerByteForByte) {
 }
 
 TEST_F(PacketDispatch, TheDispatchKeepsItsOwnValuesSignedAsTheyCame) {
-    Game().m_walkBlocked = 1;
+    Game().Walk().m_walkBlocked = 1;
     g_clientContext.PlayerStatus().m_battleScores[0] = g_clientContext.PlayerStatus().m_battleScores[1] = -1;
     Pump(Bare(0x93) + std::string("\x3a\x01\xfe\xff", 4) + std::string("\x4e\x01\x05\x00\x00\x80", 6) +
          std::string("\xde\x02\x03\x00\x0c\x00", 6) + std::string("\x3d\x08\x07\x00\xff\xff", 6));
-    EXPECT_EQ(Game().m_walkBlocked, 0);
+    EXPECT_EQ(Game().Walk().m_walkBlocked, 0);
     EXPECT_EQ(g_clientContext.PlayerStatus().m_attackRange, -2);
     EXPECT_EQ(g_guildInfoObject.Object().m_pageAccessMask, static_cast<int32_t>(0x80000005));
     g_guildInfoObject.Object().Clear();
@@ -233,7 +236,7 @@ TEST_F(PacketDispatch, PlaybackFeedsOnlyTheRecordingAndARecordTooLongForTheBuffe
     uint16_t id = 0, length = 0;
     EXPECT_FALSE(replay->ReadNextPacket(buffer, &id, &length)) << "the stream has ended";
     EXPECT_EQ(GetConnection()->m_recvQueue.GetSize(), 30) << "the connection is not read";
-    EXPECT_EQ(Game().m_broadcastBalloon, nullptr) << "no notice during playback";
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, nullptr) << "no notice during playback";
     replay->SetMode(CReplayMgr::kIdle);
 }
 
@@ -241,10 +244,10 @@ TEST_F(PacketDispatch, EachNewWholeHourOfPlayFillsTheNoticeOnce) {
     g_clientContext.LoginValues().m_loginTime = kNow;
     StageClock::now = kNow + 3599999;
     Pump();
-    EXPECT_EQ(Game().m_broadcastBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, nullptr);
     StageClock::now = kNow + 3600000;
     Pump();
-    UITransBalloonText* balloon = Game().m_broadcastBalloon;
+    UITransBalloonText* balloon = Game().Balloons().m_broadcastBalloon;
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->m_lines,
               std::vector<std::string>({"1 시간이 경과했습니다.",
@@ -255,15 +258,15 @@ TEST_F(PacketDispatch, EachNewWholeHourOfPlayFillsTheNoticeOnce) {
     EXPECT_EQ(balloon->m_y, 51);
     StageClock::now += 20000;
     Pump();
-    EXPECT_EQ(Game().m_broadcastBalloonTime, kNow + 3600000) << "the same hour is not told twice";
-    EXPECT_EQ(Game().m_broadcastBalloon, balloon);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloonTime, kNow + 3600000) << "the same hour is not told twice";
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, balloon);
     StageClock::now += 1;
     Pump();
-    EXPECT_EQ(Game().m_broadcastBalloon, nullptr) << "gone 20000 ms after its fill";
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, nullptr) << "gone 20000 ms after its fill";
     StageClock::now = kNow + 7200000;
     Pump();
-    ASSERT_NE(Game().m_broadcastBalloon, nullptr);
-    EXPECT_EQ(Game().m_broadcastBalloon->m_lines.front(), "2 시간이 경과했습니다.");
+    ASSERT_NE(Game().Balloons().m_broadcastBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon->m_lines.front(), "2 시간이 경과했습니다.");
 }
 
 }  // namespace

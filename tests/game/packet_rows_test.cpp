@@ -8,6 +8,7 @@
 
 #include "game/handlers/handler_context.h"
 #include "game/handlers/handler_file_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_builder.h"
 #include "packet_pump.h"
 
@@ -55,7 +56,7 @@ TEST_F(HandlerRows, ANewFilesRowIsDispatchedBesideTheExistingFilesRows) {
     EXPECT_EQ(g_seen.mode, &Game());
     EXPECT_EQ(g_seen.bytes, WithNpc(kNewId));
     // The NPC talk file's own row ran its handler on the same context.
-    EXPECT_EQ(Game().m_talkingNpcId, kNpcId);
+    EXPECT_EQ(Game().Menus().m_talkingNpcId, kNpcId);
     EXPECT_EQ(table.Find(0xb4), GamePacketTable().Find(0xb4));
     EXPECT_EQ(table.Find(0x80), nullptr);
 }

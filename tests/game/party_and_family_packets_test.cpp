@@ -11,6 +11,8 @@
 #include "context/party_friends.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_builder.h"
 #include "recording_actor.h"
 #include "recording_window.h"
@@ -59,7 +61,7 @@ std::string Mark(uint16_t id, uint32_t accountId, int16_t x, int16_t y) {
 class PartyPackets : public ChatPump {
 protected:
     CPartyFriends& Party() { return g_clientContext.PartyFriends(); }
-    bool HasMark(uint32_t id) const { return m_stage->game.m_partyMarks.count(id) != 0; }
+    bool HasMark(uint32_t id) const { return m_stage->game.Marks().m_partyMarks.count(id) != 0; }
 };
 
 TEST_F(PartyPackets, OneAndFourByteAnswersReachTheSameTable) {
@@ -95,7 +97,7 @@ TEST_F(PartyPackets, MemberRecordsKeepMarksOnlyForOnlineMembersOnTheSameMap) {
     // The stage's map is "stage.rsw": a member's map matches without its extension.
     for (const Case& c :
          {Case{0, "stage.gat", true}, Case{0, "harbour.gat", false}, Case{1, "stage.gat", false}}) {
-        Game().m_partyMarks[kMemberId] = {};
+        Game().Marks().m_partyMarks[kMemberId] = {};
         Pump(Member(kMemberId, 1, c.offline, "Corvina", c.map));
         EXPECT_EQ(HasMark(kMemberId), c.keeps) << c.map << ' ' << int(c.offline);
     }
@@ -119,12 +121,12 @@ TEST_F(PartyPackets, ThePlayersOwnRecordSetsTheLeaderFlagAndKeepsNoMarkRule) {
 TEST_F(PartyPackets, MarksOfThePlayerComeOnlyFromThePlainPosition) {
     Pump(Mark(0x2df, kAccountId, 5, 6) + Mark(0x1eb, kAccountId, 5, 6));
     EXPECT_FALSE(HasMark(kAccountId));
-    EXPECT_TRUE(Game().m_guildMarks.empty());
+    EXPECT_TRUE(Game().Marks().m_guildMarks.empty());
     Pump(Mark(0x107, kAccountId, 5, 6) + Mark(0x2df, kMemberId, 11, 12) + Mark(0x1eb, kMemberId, 13, 14));
     EXPECT_TRUE(HasMark(kAccountId));
-    EXPECT_EQ(Game().m_partyMarks.at(kMemberId).x, 11);
-    EXPECT_EQ(Game().m_partyMarks.at(kMemberId).y, 12);
-    EXPECT_EQ(Game().m_guildMarks.size(), 1u);
+    EXPECT_EQ(Game().Marks().m_partyMarks.at(kMemberId).x, 11);
+    EXPECT_EQ(Game().Marks().m_partyMarks.at(kMemberId).y, 12);
+    EXPECT_EQ(Game().Marks().m_guildMarks.size(), 1u);
 }
 
 TEST_F(PartyPackets, MemberHpGoesToTheActorAndTheGroupWindowSaveForCompanions) {
@@ -187,8 +189,8 @@ TEST_F(PartyPackets, FamilyRequestsKeepTheRequesterAndOpenTheirWindow) {
     p.U32(6, 150001);
     p.Text(10, "Ysolde", 24);
     Pump(Bytes(p));
-    EXPECT_EQ(Game().m_proposalIds[0], 2000123u);
-    EXPECT_EQ(Game().m_proposalIds[1], 150001u);
+    EXPECT_EQ(Game().Menus().m_proposalIds[0], 2000123u);
+    EXPECT_EQ(Game().Menus().m_proposalIds[1], 150001u);
     ASSERT_EQ(couple->Numbers(), std::vector<int>{90});
     EXPECT_EQ(couple->messages[0].values[0], 150001);
 }

@@ -11,6 +11,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "game/mode_map_marks.h"
 #include "recording_actor.h"
 #include "writers/community_packet_writer.h"
 
@@ -129,7 +130,7 @@ TEST_F(PartyMemberPackets, OthersLeaveByReason) {
 
     Pump(Left(kMateId, "Corvin", 1));
     EXPECT_EQ(Names(), (std::vector<std::string>{kOwnName, "Ysolde"}));
-    EXPECT_EQ(Game().m_partyMarks.count(kMateId), 0u);
+    EXPECT_EQ(Game().Marks().m_partyMarks.count(kMateId), 0u);
     EXPECT_TRUE(IsOpen(window_ids::kPartySettingWnd));
 }
 

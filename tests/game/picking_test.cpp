@@ -13,6 +13,8 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "game/game_input_state.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/picking_and_click_actions.h"
 #include "support/bare_actor.h"
 #include "support/fresh_state.h"
@@ -41,7 +43,7 @@ protected:
         m_keys.emplace();
         m_packets.emplace();
         Buttons(MOUSE_NONE, MOUSE_NONE);
-        game().m_walkRepeatAllowed = 1;
+        game().Walk().m_walkRepeatAllowed = 1;
         game().m_sent.clear();
     }
     void TearDown() override {
@@ -112,7 +114,7 @@ TEST_F(Picking, TheCursorFollowsKindJobKeysSwitchesAndLife) {
         HeldKeys::keys.clear();
         if (c.shift) HeldKeys::keys.insert(platform::VK_SHIFT);
         g_clientContext.GameOptionFlags().m_switches.noShift = c.noShift;
-        game().m_targetMode = c.targetMode;
+        game().Targeting().m_targetMode = c.targetMode;
         game().SetCursor(99);
         const PickInfo pick = PickOf(kOtherId, c.job, c.kind);
         EXPECT_EQ(ProcessMouseOver(game(), &pick, 0), c.r) << c.what;
@@ -143,17 +145,17 @@ TEST_F(Picking, APressAttacksOnceOrContinuouslyWithCtrlAndTalksToAnNpc) {
     Buttons(MOUSE_PRESSED, MOUSE_NONE);
     ProcessMouseOver(game(), &monster, 0);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{10, kOtherId, 1}}));
-    EXPECT_EQ(game().m_autoAttack, 0);
-    EXPECT_EQ(game().m_targetActorId, kOtherId);
-    EXPECT_EQ(game().m_lastClickedActorId, kOtherId);
-    EXPECT_EQ(game().m_walkRepeatAllowed, 0);
+    EXPECT_EQ(game().Targeting().m_autoAttack, 0);
+    EXPECT_EQ(game().Targeting().m_targetActorId, kOtherId);
+    EXPECT_EQ(game().Targeting().m_lastClickedActorId, kOtherId);
+    EXPECT_EQ(game().Walk().m_walkRepeatAllowed, 0);
     EXPECT_EQ(game().m_sent, (std::vector<std::pair<int, intptr_t>>{{26, 1}}));
 
     m_player->received.clear();
     HeldKeys::keys = {platform::VK_CONTROL};
     ProcessMouseOver(game(), &monster, 0);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{10, kOtherId, 0}}));
-    EXPECT_EQ(game().m_autoAttack, 1);
+    EXPECT_EQ(game().Targeting().m_autoAttack, 1);
 
     // Overweight: the attack is refused with a red line, but the NPC still answers.
     g_clientContext.PlayerStatus().m_weight = 900;
@@ -173,37 +175,37 @@ TEST_F(Picking, APressAttacksOnceOrContinuouslyWithCtrlAndTalksToAnNpc) {
 TEST_F(Picking, HoveringAMonsterLocksItAndMovingOffItWithNoButtonDropsIt) {
     PlaceActor(kOtherId, 1002);
     const PickInfo monster = PickOf(kOtherId, 1002);
-    g_mouse.m_x = game().m_prevMouseX = 100;
-    g_mouse.m_y = game().m_prevMouseY = 100;
+    g_mouse.m_x = game().Walk().m_prevMouseX = 100;
+    g_mouse.m_y = game().Walk().m_prevMouseY = 100;
     EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 1);
-    EXPECT_EQ(game().m_targetActorId, kOtherId);
+    EXPECT_EQ(game().Targeting().m_targetActorId, kOtherId);
 
     g_mouse.m_x = 140;
     ProcessMouseTargets(game(), 0, nullptr);
-    EXPECT_EQ(game().m_targetActorId, 0u);
+    EXPECT_EQ(game().Targeting().m_targetActorId, 0u);
 
     // Target mode 1 suspends picking, and so does the collection window (196) while it is open.
-    game().m_targetMode = 1;
+    game().Targeting().m_targetMode = 1;
     EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 0);
-    EXPECT_EQ(game().m_targetActorId, 0u);
-    game().m_targetMode = 0;
+    EXPECT_EQ(game().Targeting().m_targetActorId, 0u);
+    game().Targeting().m_targetMode = 0;
     ASSERT_NE(g_windowMgr.MakeWindow(196), nullptr);
     EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 0);
-    EXPECT_EQ(game().m_targetActorId, 0u);
+    EXPECT_EQ(game().Targeting().m_targetActorId, 0u);
     g_windowMgr.DeleteWindow(196);
     EXPECT_EQ(ProcessMouseTargets(game(), 0, &monster), 1);
-    EXPECT_EQ(game().m_targetActorId, kOtherId);
+    EXPECT_EQ(game().Targeting().m_targetActorId, kOtherId);
 }
 
 TEST_F(Picking, ShiftAndASecondaryPressOnAHoveredPlayerStartsFollowing) {
     PlaceActor(kOtherId, 5);
-    game().m_hoverActorId = kOtherId;
+    game().Targeting().m_hoverActorId = kOtherId;
     HeldKeys::keys = {platform::VK_SHIFT};
     Buttons(MOUSE_NONE, MOUSE_PRESSED);
     int r = 0;
     ProcessHoverTarget(game(), r, nullptr, game().FindActor(kOtherId));
     EXPECT_EQ(g_gameInputStateObject.Object().follow.actorId, kOtherId);
-    EXPECT_EQ(game().m_walkRepeatAllowed, 0);
+    EXPECT_EQ(game().Walk().m_walkRepeatAllowed, 0);
     EXPECT_EQ(r, 1);
 }
 

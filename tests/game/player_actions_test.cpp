@@ -9,6 +9,10 @@
 #include "context/player_status.h"
 #include "effect/qel_effect.h"
 #include "game/game_input_state.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_targeting.h"
 #include "game/player_actions.h"
 #include "support/bare_actor.h"
 #include "support/fresh_state.h"
@@ -63,36 +67,36 @@ TEST_F(PlayerActions, NinetyPercentOfTheLimitIsOverweightWithoutOverflowingLarge
 TEST_F(PlayerActions, AListedMemberIsActedOnOnlyWhileTargetingAndNeverTheSelfInMode2) {
     const uint32_t self = 77;
     g_clientContext.PlayerStatus().m_accountId = self;
-    game().m_targetSkillId = 28;
-    game().m_targetSkillLevel = 3;
-    game().m_targetMode = 2;
+    game().Targeting().m_targetSkillId = 28;
+    game().Targeting().m_targetSkillLevel = 3;
+    game().Targeting().m_targetMode = 2;
     ActOnListedMember(game(), self);
     EXPECT_TRUE(m_player->received.empty());
-    game().m_targetMode = 4;
+    game().Targeting().m_targetMode = 4;
     ActOnListedMember(game(), self);
     EXPECT_EQ(m_player->received, (std::vector<ActorMessage>{{41, self, 28}, {90, 3, 0}}));
     m_player->received.clear();
-    game().m_targetMode = 0;
+    game().Targeting().m_targetMode = 0;
     ActOnListedMember(game(), 5);
     EXPECT_TRUE(m_player->received.empty());
 }
 
 TEST_F(PlayerActions, QueuedRaisesGoOneAFramePerStatusAndWaitWhileBusy) {
-    game().m_pendingStatRaises[2] = 3;
-    game().m_pendingStatRaises[5] = 1;
+    game().Raises().m_pendingStatRaises[2] = 3;
+    game().Raises().m_pendingStatRaises[5] = 1;
     SendStatusRaises(game());
     ASSERT_EQ(m_packets->packets.size(), 2u);
     EXPECT_EQ(m_packets->packets[0], (std::vector<uint8_t>{0xBB, 0x00, 18, 0, 1}));
     EXPECT_EQ(m_packets->packets[1], (std::vector<uint8_t>{0xBB, 0x00, 17, 0, 1}));
-    game().m_uiBusyB = 1;
+    game().Menus().m_uiBusyB = 1;
     SendStatusRaises(game());
     EXPECT_EQ(m_packets->packets.size(), 2u);
-    game().m_uiBusyB = 0;
+    game().Menus().m_uiBusyB = 0;
     SendStatusRaises(game());
     SendStatusRaises(game());
     SendStatusRaises(game());
     EXPECT_EQ(m_packets->packets.size(), 4u);
-    EXPECT_EQ(game().m_pendingStatRaises[2], 0);
+    EXPECT_EQ(game().Raises().m_pendingStatRaises[2], 0);
 }
 
 TEST_F(PlayerActions, ADragFromTheInventoryOrTheShopIsNamedByTheEntryItPointsAt) {
@@ -109,9 +113,9 @@ TEST_F(PlayerActions, ADragFromTheInventoryOrTheShopIsNamedByTheEntryItPointsAt)
         {2, 7, "2044"}, {22, 7, "2044"}, {22, 8, ""}, {8, 7, "own name"}, {0, 7, "own name"},
     };
     for (const Case& c : cases) {
-        game().m_drag.m_source = c.source;
-        game().m_drag.m_value2 = c.value2;
-        game().m_drag.m_name = "own name";
+        game().Items().m_drag.m_source = c.source;
+        game().Items().m_drag.m_value2 = c.value2;
+        game().Items().m_drag.m_name = "own name";
         EXPECT_EQ(GetDragItemName(game()), c.expected) << c.source << " " << c.value2;
     }
 }

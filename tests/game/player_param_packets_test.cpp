@@ -15,6 +15,7 @@
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "game/mode_raise_requests.h"
 #include "net/packet_builder.h"
 #include "recording_window.h"
 #include "replay/replay_mgr.h"
@@ -192,9 +193,9 @@ TEST_F(PlayerParams, BanAndPenaltyLines) {
 
 TEST_F(PlayerParams, AStatRaiseAnswerClearsThePendingFlagFirst) {
     RecordingWindow* status = RecordingWindow::Register(11);
-    Game().m_statusRequestPending = 1;
+    Game().Raises().m_statusRequestPending = 1;
     Pump(RaiseResult(13, 0, 99));
-    EXPECT_EQ(Game().m_statusRequestPending, 0);
+    EXPECT_EQ(Game().Raises().m_statusRequestPending, 0);
     EXPECT_EQ(Status().m_stats[0], 0);
     EXPECT_EQ(g_redraws, 0);
     Pump(RaiseResult(13, 1, 99) + RaiseResult(55, 1, 12));

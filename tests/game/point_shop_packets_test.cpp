@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/login_values.h"
 #include "core/msg_string_table.h"
+#include "game/mode_menus_and_talk.h"
 #include "recording_window.h"
 #include "writers/chat_packet_writer.h"
 
@@ -51,7 +52,7 @@ TEST_F(PointShop, ListFillsTheShopWindowsUnlessTheCashShopIsOpen) {
     EXPECT_EQ(second.m_price, 90);
     EXPECT_EQ(Lists().m_firstPoints, 300);
     EXPECT_EQ(Lists().m_secondPoints, 40);
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
     ASSERT_EQ(Numbers(m_sent), (std::vector<int>{36, 23}));
     EXPECT_EQ(m_sent[0].values[1], 1);
 }

@@ -12,6 +12,7 @@
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
 #include "data/item_text_tables.h"
+#include "game/mode_name_balloons.h"
 #include "game_stage.h"
 #include "platform/wall_clock.h"
 #include "recording_window.h"
@@ -170,7 +171,7 @@ TEST_F(QuestPackets, ProgressUpdatesTheFirstMatchingSlotWhileCountsUpdateEvery) 
     EXPECT_EQ(Texts(),
               (std::vector<std::string>{"[Fen Errand] [Marshling] (3/10)", "[Fen Errand] [Reedcat] (5/5)"}));
     EXPECT_EQ(Lines()[0].kind, kQuestLineKind);
-    const UITransBalloonText* balloon = Game().m_broadcastBalloon;
+    const UITransBalloonText* balloon = Game().Balloons().m_broadcastBalloon;
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->m_lines, std::vector<std::string>{"Reedcat [ m2030 ]"}) << "equal counts read done";
     EXPECT_EQ(Reloads(m_list), 1);
@@ -191,7 +192,7 @@ TEST_F(QuestPackets, ProgressBalloonStaysFiveSecondsAfterTheLatest) {
     Pump(quest_packets::HuntCounts(0x2b5, {{7001, 1001, 10, 1}}));
     StageClock::now = kNow + 3000;
     Pump(quest_packets::HuntCounts(0x2b5, {{7001, 1001, 10, 2}}));
-    const UITransBalloonText* balloon = Game().m_broadcastBalloon;
+    const UITransBalloonText* balloon = Game().Balloons().m_broadcastBalloon;
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->m_lines, std::vector<std::string>{"Marshling [ 2 / 10 ]"});
     EXPECT_EQ(balloon->m_x, (g_windowMgr.GetScreenWidth() - 640) / 2 - balloon->m_w / 2 + 320);
@@ -201,10 +202,10 @@ TEST_F(QuestPackets, ProgressBalloonStaysFiveSecondsAfterTheLatest) {
 
     StageClock::now = kNow + 8000;
     Pump();
-    EXPECT_EQ(Game().m_broadcastBalloon, balloon);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, balloon);
     StageClock::now = kNow + 8001;
     Pump();
-    EXPECT_EQ(Game().m_broadcastBalloon, nullptr);
+    EXPECT_EQ(Game().Balloons().m_broadcastBalloon, nullptr);
 }
 
 TEST_F(QuestPackets, ActiveFlagReachesTheListedQuestAndTheQuestWindowsAlways) {

@@ -10,6 +10,7 @@
 #include "context/login_values.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "game/mode_name_balloons.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
@@ -80,11 +81,11 @@ TEST_F(RatesAndAnnouncementGolden, TheRatesThenAnAnnouncementInTheNoticeBalloon)
     const std::string rates =
         notice_packets::BonusRates({150000, 20000, 7500}, {{0, {25000, 0, 0}}, {1, {50000, 0, 500}}});
     testing_support::HandlePacket(game, rates);
-    ExpectBalloonMatches(game.m_broadcastBalloon, "tests/game/golden/bonus_rates_640.png");
+    ExpectBalloonMatches(game.Balloons().m_broadcastBalloon, "tests/game/golden/bonus_rates_640.png");
 
     const std::string said =
         chat_packets::WithText(0x1c3, 16, "Quill#herald: the lanterns are lit at the harbour",
                                {{4, 1, 0xFF}, {5, 1, 0xC0}, {6, 1, 0x40}, {10, 2, 14}});
     testing_support::HandlePacket(game, said);
-    ExpectBalloonMatches(game.m_broadcastBalloon, "tests/game/golden/colour_announcement_640.png");
+    ExpectBalloonMatches(game.Balloons().m_broadcastBalloon, "tests/game/golden/colour_announcement_640.png");
 }

@@ -25,6 +25,7 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_records.h"
+#include "game/mode_actor_names.h"
 #include "game/packed_cells.h"
 #include "platform/fs.h"
 #include "platform/wall_clock.h"
@@ -263,7 +264,7 @@ TEST_F(ReplayControl, APlaybackStartsWithTheRecordedPlayerAndTheActorsAroundIt) 
     m_packets.emplace();
 
     EXPECT_STREQ(g_clientContext.PlayerName().GetPlayerName(), "Ferrow");
-    EXPECT_EQ(Game().m_actorNames[Player().m_gid], "Ferrow");
+    EXPECT_EQ(Game().Names().m_actorNames[Player().m_gid], "Ferrow");
     EXPECT_EQ(std::make_tuple(Player().m_cellX, Player().m_cellY), std::make_tuple(12, 9));
     EXPECT_EQ(std::make_tuple(Player().m_job, Player().m_sex), std::make_tuple(4, 1));
     EXPECT_EQ(g_clientContext.PlayerStatus().m_baseLevel, 12);
@@ -273,7 +274,7 @@ TEST_F(ReplayControl, APlaybackStartsWithTheRecordedPlayerAndTheActorsAroundIt) 
         const CGameActor* actor = Game().FindActor(id);
         ASSERT_NE(actor, nullptr);
         EXPECT_EQ(std::make_tuple(actor->m_cellX, actor->m_cellY), std::make_tuple(x, y));
-        EXPECT_EQ(Game().m_actorNames[id], name);
+        EXPECT_EQ(Game().Names().m_actorNames[id], name);
     }
     replay.SetMode(CReplayMgr::kIdle);
 }

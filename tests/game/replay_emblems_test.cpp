@@ -7,6 +7,7 @@
 
 #include "context/client_context.h"
 #include "context/resource_names.h"
+#include "game/mode_actor_names.h"
 #include "game/replay_chunks.h"
 #include "game/replay_state_steps.h"
 #include "packet_pump.h"
@@ -52,18 +53,18 @@ TEST_F(ReplayEmblemsTest, TwoActorsOfOneGuildStoreOneEmblem) {
         actor.m_guildId = 31;
         actor.m_emblemVersion = 2;
     }
-    Game().m_nameRecords[7001] = {"Tess", "Band", "", "Chief"};
+    Game().Names().m_nameRecords[7001] = {"Tess", "Band", "", "Chief"};
     EmblemBytes chunk;
     WriteReplayEmblems(Game(), chunk);
     EXPECT_EQ(CountEmblemTag(chunk, kReplayEmblemFile), 1u);
 
     // Played back into an empty cache: the file comes back and so do the name records.
     platform::fs::RemoveFile("_tmpEmblem/" + name);
-    Game().m_nameRecords.clear();
+    Game().Names().m_nameRecords.clear();
     EXPECT_EQ(ReadReplayEmblems(Game(), chunk), static_cast<int32_t>(chunk.size()));
     EXPECT_EQ(testing_support::ReadFile("_tmpEmblem/" + name), "EMBLEM");
     const std::array<std::string, 4> expected{"Tess", "Band", "", "Chief"};
-    EXPECT_EQ(Game().m_nameRecords[7001], expected);
+    EXPECT_EQ(Game().Names().m_nameRecords[7001], expected);
 }
 
 TEST_F(ReplayEmblemsTest, PlaybackWritesOnlyNewBareNames) {
@@ -85,14 +86,14 @@ TEST_F(ReplayEmblemsTest, PlaybackWritesOnlyNewBareNames) {
 }
 
 TEST_F(ReplayEmblemsTest, NameRecordsRunningPastTheirBlobAreDropped) {
-    Game().m_nameRecords[5] = {"Kept", "", "", ""};
+    Game().Names().m_nameRecords[5] = {"Kept", "", "", ""};
     EmblemBytes blob;
     AppendU32(blob, 2);  // two entries promised, one given
     AppendU32(blob, 9);
     for (int i = 0; i < 4; ++i) AppendU32(blob, 0);
     ReadNameRecords(Game(), blob);
-    EXPECT_EQ(Game().m_nameRecords.count(5), 1u);
-    EXPECT_EQ(Game().m_nameRecords.count(9), 0u);
+    EXPECT_EQ(Game().Names().m_nameRecords.count(5), 1u);
+    EXPECT_EQ(Game().Names().m_nameRecords.count(9), 0u);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/packed_cells.h"
 #include "game/replay_chunks.h"
 #include "game/replay_state_steps.h"
@@ -69,7 +71,7 @@ protected:
         actor.m_areaHeight = 3;
         actor.m_level = 44;
         actor.m_fontKind = 2;
-        Game().m_actorNames[id] = "Pell";
+        Game().Names().m_actorNames[id] = "Pell";
         return actor;
     }
     static game_packets::Appearance ValuesOf(uint32_t id) {
@@ -194,12 +196,12 @@ TEST_F(ReplayStateTest, StateIconsGetClocksOnlyWithATimeLimit) {
 }
 
 TEST_F(ReplayStateTest, ModeFlagsRoundTrip) {
-    Game().m_uiBusyA = 1;
+    Game().Menus().m_uiBusyA = 1;
     StateBytes chunk;
     WriteReplayModeFlags(Game(), chunk);
-    Game().m_uiBusyA = 0;
+    Game().Menus().m_uiBusyA = 0;
     EXPECT_EQ(ReadReplayModeFlags(Game(), chunk), static_cast<int32_t>(chunk.size()));
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
 }
 
 }  // namespace

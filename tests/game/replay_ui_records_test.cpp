@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "core/tagged_records.h"
+#include "game/mode_chat.h"
+#include "game/mode_chat_rooms.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "game/replay_hook_steps.h"
 #include "packet_pump.h"
 #include "quest/navigation/navi_mgr.h"
@@ -56,10 +60,10 @@ protected:
 };
 
 TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
-    Game().m_chatRoomTitle = "Hello";
-    Game().m_chatRoomPassword = "opensez";
+    Game().ChatRooms().m_chatRoomTitle = "Hello";
+    Game().ChatRooms().m_chatRoomPassword = "opensez";
     const int32_t values[4] = {1, 20, 3, -4};
-    std::copy(values, values + 4, Game().m_chatRoomValues);
+    std::copy(values, values + 4, Game().ChatRooms().m_chatRoomValues);
     RecordServerWindowAnswer(Game());
     EXPECT_TRUE(Recorded().empty());  // not recording
 
@@ -70,13 +74,13 @@ TEST_F(ReplayUIRecordsTest, ChatRoomSetupRoundTrips) {
     EXPECT_EQ(record.size(), 42u);
     EXPECT_EQ(record[4], 42);
 
-    Game().m_chatRoomTitle.clear();
-    Game().m_chatRoomPassword.clear();
-    std::fill(Game().m_chatRoomValues, Game().m_chatRoomValues + 4, 0);
+    Game().ChatRooms().m_chatRoomTitle.clear();
+    Game().ChatRooms().m_chatRoomPassword.clear();
+    std::fill(Game().ChatRooms().m_chatRoomValues, Game().ChatRooms().m_chatRoomValues + 4, 0);
     testing_support::HandlePacket(Game(), record);
-    EXPECT_EQ(Game().m_chatRoomTitle, "Hello");
-    EXPECT_EQ(Game().m_chatRoomPassword, "opensez");
-    EXPECT_TRUE(std::equal(values, values + 4, Game().m_chatRoomValues));
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomTitle, "Hello");
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomPassword, "opensez");
+    EXPECT_TRUE(std::equal(values, values + 4, Game().ChatRooms().m_chatRoomValues));
 }
 
 TEST_F(ReplayUIRecordsTest, ChatRoomTextsStayInTheirBufferAndRecord) {
@@ -84,15 +88,15 @@ TEST_F(ReplayUIRecordsTest, ChatRoomTextsStayInTheirBufferAndRecord) {
     RecordBytes body = RecordWords({300, 5, 0, 0, 0, 0});
     body.insert(body.end(), 20, 'T');
     testing_support::HandlePacket(Game(), ReplayedUIRecord(904, body));
-    EXPECT_EQ(Game().m_chatRoomTitle, std::string(20, 'T'));
-    EXPECT_EQ(Game().m_chatRoomPassword, "");
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomTitle, std::string(20, 'T'));
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomPassword, "");
 
     body = RecordWords({300, 2, 0, 0, 0, 0});
     body.insert(body.end(), 300, 'U');
     body.insert(body.end(), {'p', 'w'});
     testing_support::HandlePacket(Game(), ReplayedUIRecord(904, body));
-    EXPECT_EQ(Game().m_chatRoomTitle, std::string(199, 'U'));
-    EXPECT_EQ(Game().m_chatRoomPassword, "pw");
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomTitle, std::string(199, 'U'));
+    EXPECT_EQ(Game().ChatRooms().m_chatRoomPassword, "pw");
 }
 
 TEST_F(ReplayUIRecordsTest, SkillUseRecordReplaysOnlyTheRecordersMessage) {
@@ -126,10 +130,10 @@ TEST_F(ReplayUIRecordsTest, WhisperRecordNeedsTheSecondFlagAndItsWholeLayout) {
     shortRecord.resize(100);
     shortRecord[4] = 100;
     testing_support::HandlePacket(Game(), shortRecord);
-    EXPECT_EQ(Game().m_lastWhisperName, "");
+    EXPECT_EQ(Game().Chat().m_lastWhisperName, "");
     testing_support::HandlePacket(Game(), Recorded()[0]);
-    EXPECT_EQ(Game().m_lastWhisperName, "Tess");
-    EXPECT_EQ(Game().m_lastWhisperText, "see you at the well");
+    EXPECT_EQ(Game().Chat().m_lastWhisperName, "Tess");
+    EXPECT_EQ(Game().Chat().m_lastWhisperText, "see you at the well");
 }
 
 TEST_F(ReplayUIRecordsTest, NavigationRecordNeedsItsWholeLayout) {
@@ -150,12 +154,12 @@ TEST_F(ReplayUIRecordsTest, NavigationRecordNeedsItsWholeLayout) {
 
 TEST_F(ReplayUIRecordsTest, TradeAmountAndLengthChecks) {
     testing_support::HandlePacket(Game(), ReplayedUIRecord(903, RecordWords({77})));
-    EXPECT_EQ(Game().m_lastTradeAmount, 77u);
+    EXPECT_EQ(Game().Trade().m_lastTradeAmount, 77u);
     RecordBytes claimsMore = ReplayedUIRecord(903, RecordWords({88}));
     claimsMore[4] = 40;  // longer than the bytes
     testing_support::HandlePacket(Game(), claimsMore);
     testing_support::HandlePacket(Game(), ReplayedUIRecord(903, {1, 2}));
-    EXPECT_EQ(Game().m_lastTradeAmount, 77u);
+    EXPECT_EQ(Game().Trade().m_lastTradeAmount, 77u);
 }
 
 // An item drop record (901) onto the window from the source, with the drag's value word and kind.
@@ -180,10 +184,10 @@ TEST_F(ReplayUIRecordsTest, ItemDropTestsOnlyWhatItShould) {
         {159, 6, 1, 0, 1, 0},
     };
     for (const Case& c : cases) {
-        Game().m_dropAllowed = c.before;
+        Game().Items().m_dropAllowed = c.before;
         Stage().m_sent.clear();
         testing_support::HandlePacket(Game(), ItemDropRecord(c.window, c.source, c.value, c.itemType));
-        EXPECT_EQ(Game().m_dropAllowed, c.after) << c.window << "/" << c.source;
+        EXPECT_EQ(Game().Items().m_dropAllowed, c.after) << c.window << "/" << c.source;
         EXPECT_EQ(ModeMessages(), std::vector<int>{18});
     }
 }

@@ -9,6 +9,8 @@
 #include "actor/player.h"
 #include "app/mouse_input.h"
 #include "game/game_frame_state.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_targeting.h"
 #include "game/screen_counters.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
@@ -37,10 +39,10 @@ TEST_F(ScreenCountersGolden, LevelTimerAndDragIcon) {
     ASSERT_NO_FATAL_FAILURE(OpenOnDemoData());
     testing_support::StageClock::now = 4000000;
     g_mouse.SetPosition(60, 120);
-    m_game.m_targetMode = 1;
-    m_game.m_targetSkillLevel = 12345;
-    m_game.m_drag.m_source = 2;
-    m_game.m_drag.m_picture = "이팩트\\emotion";
+    m_game.Targeting().m_targetMode = 1;
+    m_game.Targeting().m_targetSkillLevel = 12345;
+    m_game.Items().m_drag.m_source = 2;
+    m_game.Items().m_drag.m_picture = "이팩트\\emotion";
 
     g_sceneRendererState.renderer->ClearFrame(true);
     g_displayDevice.Clear(0xFF203040);

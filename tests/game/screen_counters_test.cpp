@@ -6,6 +6,8 @@
 
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
 #include "game/screen_counters.h"
 #include "packet_pump.h"
 #include "recording_window.h"
@@ -101,21 +103,21 @@ TEST_F(ScreenCounters, TimerKindsEndTheirOwnDisplay) {
 }
 
 TEST_F(ScreenCounters, ADragWithoutAPictureIsReset) {
-    Game().m_drag.m_source = 2;
-    Game().m_drag.m_id = 501;
-    Game().m_drag.m_value2 = 4;
+    Game().Items().m_drag.m_source = 2;
+    Game().Items().m_drag.m_id = 501;
+    Game().Items().m_drag.m_value2 = 4;
     DrawDragIcon(Game());
-    EXPECT_EQ(Game().m_drag.m_source, 0);
-    EXPECT_EQ(Game().m_drag.m_id, 0);
-    EXPECT_EQ(Game().m_drag.m_value2, -1);
+    EXPECT_EQ(Game().Items().m_drag.m_source, 0);
+    EXPECT_EQ(Game().Items().m_drag.m_id, 0);
+    EXPECT_EQ(Game().Items().m_drag.m_value2, -1);
 }
 
 TEST_F(ScreenCounters, TheSameIllustrationIsLoadedOncePerKind) {
     RecordingWindow* window = RecordingWindow::Register(78, {78});
     window->Resize(100, 40);
     Frame().illustShownKind = -1;
-    Game().m_illustName = "pale_portrait.bmp";
-    Game().m_illustPosition = 1;
+    Game().Marks().m_illustName = "pale_portrait.bmp";
+    Game().Marks().m_illustPosition = 1;
     PlaceIllustration(Game());
     PlaceIllustration(Game());
     EXPECT_EQ(window->Numbers(), (std::vector<int>{34, 78}));
@@ -124,7 +126,7 @@ TEST_F(ScreenCounters, TheSameIllustrationIsLoadedOncePerKind) {
     EXPECT_EQ(window->m_y, g_windowMgr.GetScreenHeight() - 40);
 
     window->messages.clear();
-    Game().m_illustPosition = 3;
+    Game().Marks().m_illustPosition = 3;
     PlaceIllustration(Game());
     EXPECT_EQ(window->Numbers(), (std::vector<int>{34, 34, 78, 34}));
     std::vector<intptr_t> modes;
@@ -132,7 +134,7 @@ TEST_F(ScreenCounters, TheSameIllustrationIsLoadedOncePerKind) {
         if (m.number == 34) modes.push_back(m.values[0]);
     EXPECT_EQ(modes, (std::vector<intptr_t>{-1, -2, 3}));
 
-    Game().m_illustPosition = -1;
+    Game().Marks().m_illustPosition = -1;
     PlaceIllustration(Game());
     EXPECT_EQ(g_windowMgr.GetWindow(78), nullptr);
 }

@@ -13,6 +13,8 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "data/item_text_tables.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test::single_item {
@@ -66,14 +68,14 @@ TEST_F(SingleItems, PartnerOfferCarriesMoneyOrAnItemAndANegativeCountCancels) {
 
 TEST_F(SingleItems, RemovalLowersTheItemAndCommitsAnOpenTrade) {
     Hold(4, 501, 10);
-    Game().m_tradeOpen = 1;
-    Game().m_dropItemPending = 1;
-    Game().m_itemMoveReady = 0;
+    Game().Trade().m_tradeOpen = 1;
+    Game().Items().m_dropItemPending = 1;
+    Game().Items().m_itemMoveReady = 0;
     Pump(Fixed(0x7fa, 8, {{4, 2, 4}, {6, 2, 3}}));
     EXPECT_EQ(Lists().GetInventoryItem(4).m_num, 7);
-    EXPECT_EQ(Game().m_tradeOpen, 0);
-    EXPECT_EQ(Game().m_dropItemPending, 0);
-    EXPECT_EQ(Game().m_itemMoveReady, 1);
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 0);
+    EXPECT_EQ(Game().Items().m_dropItemPending, 0);
+    EXPECT_EQ(Game().Items().m_itemMoveReady, 1);
 }
 
 TEST_F(SingleItems, RentalNoticesTellSecondsUnderAMinuteAndWarnAtTheLastMinute) {

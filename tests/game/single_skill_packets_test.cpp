@@ -10,6 +10,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "game/mode_raise_requests.h"
 #include "packet_pump.h"
 #include "writers/companion_packet_writer.h"
 
@@ -56,9 +57,9 @@ TEST_F(SingleSkillPackets, TypedUpdateGoesToTheListOfItsIdRange) {
         Lists().m_playerSkills = {listed};
         Lists().m_homunSkills = {listed};
         Lists().m_mercSkills = {listed};
-        Game().m_skillUpPending = 1;
+        Game().Raises().m_skillUpPending = 1;
         Pump(SingleSkill(0x7e1, Sent(c.id, 4, 77)));
-        EXPECT_EQ(Game().m_skillUpPending, 0);
+        EXPECT_EQ(Game().Raises().m_skillUpPending, 0);
         for (auto list :
              {&CSkillLists::m_playerSkills, &CSkillLists::m_homunSkills, &CSkillLists::m_mercSkills}) {
             const PlayerSkillInfo* skill = Find(Lists().*list, c.id);
@@ -92,13 +93,13 @@ TEST_F(SingleSkillPackets, LevelRisesAreKeptByTheGivenSkillAndTakenByTheUpdate) 
         Lists().m_playerSkills = {listed};
         Status().m_skillLevelRises.clear();
         Status().m_skillLevelRiseFlags.clear();
-        Game().m_skillUpPending = 1;
+        Game().Raises().m_skillUpPending = 1;
         Pump(SingleSkill(0x111, Sent(28, c.level, 5)));
         EXPECT_EQ(Status().m_skillLevelRises, c.rises);
         EXPECT_EQ(Status().m_skillLevelRiseFlags.count(28), c.rises.size());
         EXPECT_EQ(Lists().m_playerSkills.front().m_level, c.level);
         EXPECT_EQ(Lists().m_playerSkills.front().m_type, 280u) << "the given skill keeps the listed type";
-        EXPECT_EQ(Game().m_skillUpPending, 1);
+        EXPECT_EQ(Game().Raises().m_skillUpPending, 1);
     }
     // The server's level between the two shows the level asked for and narrows the rise.
     Status().m_skillLevelRises[28] = {3, 6};

@@ -12,6 +12,7 @@
 #include "context/skill_lists.h"
 #include "core/packet_id_generator.h"
 #include "data/skill_queries.h"
+#include "game/mode_raise_requests.h"
 #include "main/client_context_owners.h"
 #include "net/net_settings.h"
 #include "packet_pump.h"
@@ -84,10 +85,10 @@ TEST_F(SkillListPackets, SingleUpdateKeepsTypeAndNameOrAppendsAFreshRecord) {
     listed.m_isValid = 1;
     listed.m_skillName = "KEPT_ICON";
     Lists().m_playerSkills = {listed};
-    Game().m_skillUpPending = 1;
+    Game().Raises().m_skillUpPending = 1;
     Pump(Fixed(0x10e, 11, {{2, 2, 28}, {4, 2, 5}, {6, 2, 40}, {8, 2, 3}, {10, 1, 0}}) +
          Fixed(0x10e, 11, {{2, 2, 29}, {4, 2, 1}, {6, 2, 7}, {8, 2, 1}, {10, 1, 1}}));
-    EXPECT_EQ(Game().m_skillUpPending, 0);
+    EXPECT_EQ(Game().Raises().m_skillUpPending, 0);
     ASSERT_EQ(Ids(Lists().m_playerSkills), (std::vector<int>{28, 29}));
     const PlayerSkillInfo& kept = Lists().m_playerSkills.front();
     EXPECT_EQ(kept.m_type, 280u);
@@ -104,14 +105,14 @@ TEST_F(SkillListPackets, SingleUpdateKeepsTypeAndNameOrAppendsAFreshRecord) {
 
 TEST_F(SkillListPackets, GuildListKeepsItsOwnRangeAndPoints) {
     Lists().m_guildSkills = {ListedSkill(10005, 1)};
-    Game().m_skillUpPending = 1;
+    Game().Raises().m_skillUpPending = 1;
     std::vector<PlayerSkillInfo> skills;
     for (int id : {9999, 10000, 10016, 10017}) skills.push_back(ListedSkill(id, 1));
     Pump(SkillList(0x162, skills, 7));
     EXPECT_EQ(Ids(Lists().m_guildSkills), (std::vector<int>{10000, 10016}));
     EXPECT_EQ(Lists().m_guildSkills.front().m_attackRange, 0);
     EXPECT_EQ(Lists().m_guildSkillPoints, 7);
-    EXPECT_EQ(Game().m_skillUpPending, 0);
+    EXPECT_EQ(Game().Raises().m_skillUpPending, 0);
 }
 
 TEST_F(SkillListPackets, RemovalResetsATreeSkillOrDropsAnExtraOne) {

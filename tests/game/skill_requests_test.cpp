@@ -19,6 +19,11 @@
 #include "core/msg_string_table.h"
 #include "data/data_hooks.h"
 #include "data/player_skill_info.h"
+#include "game/mode_chat.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_targeting.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/request_fixture.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
@@ -80,7 +85,7 @@ TEST_F(SkillRequests, PlainRequestsPlaceTheirArguments) {
         EXPECT_EQ(Send(c.message.msg, c.message.a1, c.message.a2), 0);
         ExpectSent(c.packet);
     }
-    EXPECT_EQ(Game().m_skillUpPending, 1) << "67 waits for the raise";
+    EXPECT_EQ(Game().Raises().m_skillUpPending, 1) << "67 waits for the raise";
 
     const std::string town = "a-very-long-town-name";
     Send(mode_msgs::kChooseWarp, Ptr(town.c_str()), 300);
@@ -94,8 +99,8 @@ TEST_F(SkillRequests, NpcSteps) {
     const NpcContact gate{0x123, 45, 1}, merchant{0x456, 80, 0};
     Send(mode_msgs::kContactNpc, Ptr(&gate));
     ExpectSent(PacketOf(0x0090, 7, {{2, 4, 0x123}, {6, 1, 1}}));
-    EXPECT_EQ(Game().m_walkBlocked, 1);
-    EXPECT_EQ(Game().m_walkBlockTime, StageClock::now);
+    EXPECT_EQ(Game().Walk().m_walkBlocked, 1);
+    EXPECT_EQ(Game().Walk().m_walkBlockTime, StageClock::now);
     Send(mode_msgs::kContactNpc, Ptr(&gate));
     EXPECT_TRUE(Packets().packets.empty());
     Send(mode_msgs::kContactNpc, Ptr(&merchant));
@@ -106,12 +111,12 @@ TEST_F(SkillRequests, NpcSteps) {
     ExpectSent(PacketOf(0x00BB, 5, {{2, 2, 13}, {4, 1, 2}}));
     Send(mode_msgs::kStatusRequest);
     EXPECT_TRUE(Packets().packets.empty());
-    Game().m_statusRequestPending = 0;
-    Game().m_uiBusyB = 1;
+    Game().Raises().m_statusRequestPending = 0;
+    Game().Menus().m_uiBusyB = 1;
     Send(mode_msgs::kStatusRequest);
     EXPECT_TRUE(Packets().packets.empty());
-    EXPECT_EQ(Game().m_statusRequestPending, 1);
-    Game().m_statusRequestPending = Game().m_uiBusyB = 0;
+    EXPECT_EQ(Game().Raises().m_statusRequestPending, 1);
+    Game().Raises().m_statusRequestPending = Game().Menus().m_uiBusyB = 0;
     Send(mode_msgs::kStatusRequest);
     ExpectSent(PacketOf(0x00BA, 2));
 
@@ -228,34 +233,34 @@ TEST_F(SkillRequests, TargetChoiceAndLevelSteps) {
     levelled.m_attackRange = 9;
 
     Send(mode_msgs::kBeginTargetChoice, 2, Ptr(&levelled), 3);
-    EXPECT_EQ(Game().m_targetMode, 2);
-    EXPECT_EQ(Game().m_targetSkillId, 40u);
-    EXPECT_EQ(Game().m_targetSkillExtra, 9u);
-    EXPECT_EQ(Game().m_targetSkillLevel, 3u);
+    EXPECT_EQ(Game().Targeting().m_targetMode, 2);
+    EXPECT_EQ(Game().Targeting().m_targetSkillId, 40u);
+    EXPECT_EQ(Game().Targeting().m_targetSkillExtra, 9u);
+    EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 3u);
     Send(mode_msgs::kRaisePendingSkillLevel, 1);
     Send(mode_msgs::kRaisePendingSkillLevel, 1);
-    EXPECT_EQ(Game().m_targetSkillLevel, 5u);
+    EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 5u);
     Send(mode_msgs::kRaisePendingSkillLevel, 4);
-    EXPECT_EQ(Game().m_targetSkillLevel, 5u) << "kept at the player's level";
+    EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 5u) << "kept at the player's level";
     Send(mode_msgs::kLowerPendingSkillLevel, 9);
-    EXPECT_EQ(Game().m_targetSkillLevel, 1u) << "kept at 1";
+    EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 1u) << "kept at 1";
 
     // A skill chosen without a level takes the player's; a null record only sets the mode.
     PlayerSkillInfo plain = g_clientContext.SkillLists().GetSkill(41);
     Send(mode_msgs::kBeginTargetChoice, 1, Ptr(&plain), 3);
-    EXPECT_EQ(Game().m_targetSkillLevel, 7u);
+    EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 7u);
     Send(mode_msgs::kRaisePendingSkillLevel, 1);
-    EXPECT_EQ(Game().m_targetSkillLevel, 7u) << "not a level-use skill";
+    EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 7u) << "not a level-use skill";
     Send(mode_msgs::kBeginTargetChoice, 4, 0, 0);
-    EXPECT_EQ(Game().m_targetMode, 4);
-    EXPECT_EQ(Game().m_targetSkillId, 41u);
+    EXPECT_EQ(Game().Targeting().m_targetMode, 4);
+    EXPECT_EQ(Game().Targeting().m_targetSkillId, 41u);
     OpenWindow(45);
     Send(mode_msgs::kBeginTargetChoice, 5, 0, 0);
-    EXPECT_EQ(Game().m_targetMode, 4);
+    EXPECT_EQ(Game().Targeting().m_targetMode, 4);
     CloseWindow(45);
     Send(mode_msgs::kLeaveTargeting);
-    EXPECT_EQ(Game().m_targetMode, 0);
-    EXPECT_EQ(Game().m_targetSkillId, 0u);
+    EXPECT_EQ(Game().Targeting().m_targetMode, 0);
+    EXPECT_EQ(Game().Targeting().m_targetSkillId, 0u);
     SetDataHooks(kept);
     host.Close();
 }
@@ -269,12 +274,12 @@ TEST_F(SkillRequests, ListedSkillsByTargetKind) {
     const Case cases[] = {{1, 2}, {2, 1}, {8, 3}, {16, 4}, {32, 5}, {64, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.targetKind);
-        Game().m_targetMode = 9;
+        Game().Targeting().m_targetMode = 9;
         PlayerSkillInfo skill;
         skill.m_skillId = 28;
         skill.m_type = c.targetKind;
         Send(mode_msgs::kUseListedSkill, Ptr(&skill), 2);
-        EXPECT_EQ(Game().m_targetMode, c.targetMode < 0 ? 9 : c.targetMode);
+        EXPECT_EQ(Game().Targeting().m_targetMode, c.targetMode < 0 ? 9 : c.targetMode);
         EXPECT_TRUE(Packets().packets.empty());
     }
     // A self-targeted skill is used on the player, or its companion, then target choice ends.
@@ -283,12 +288,12 @@ TEST_F(SkillRequests, ListedSkillsByTargetKind) {
         PlayerSkillInfo self;
         self.m_skillId = skillId;
         self.m_type = 4;
-        Game().m_targetMode = 9;
+        Game().Targeting().m_targetMode = 9;
         Send(mode_msgs::kUseListedSkill, Ptr(&self), 2);
         ExpectSent(PacketOf(
             0x083C, 10,
             {{2, 2, 2}, {4, 2, static_cast<uint32_t>(skillId)}, {6, 4, static_cast<uint32_t>(target)}}));
-        EXPECT_EQ(Game().m_targetMode, 0);
+        EXPECT_EQ(Game().Targeting().m_targetMode, 0);
     }
 }
 
@@ -319,7 +324,7 @@ TEST_F(SkillRequests, LockedSkillsAndTheShout) {
     StageClock::now += 10;
     for (intptr_t skill : {389, 2290, 492}) Send(mode_msgs::kShoutSkill, skill, Ptr(&Player()), 1);
     Send(mode_msgs::kShoutSkill, 5, 0, 1);
-    EXPECT_EQ(Game().m_lastShoutTime, StageClock::now);
+    EXPECT_EQ(Game().Chat().m_lastShoutTime, StageClock::now);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "actor/skill_unit.h"
+#include "actor/skill_unit_msgs.h"
 #include "support/game_stage.h"
 #include "support/test_env.h"
 #include "world/model_instance.h"
@@ -32,7 +33,7 @@ TEST(SkillUnitScene, ATrapModelStandsInTheSceneUntilItsUnitGoes) {
         world.m_ownedObjects.push_back(unit);
         world.m_skills.push_back(unit);
         const SkillUnitRecord record{5, 0, kind, 20, 15, 1, 0};
-        unit->SendMsg(nullptr, kUnitDataMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+        SendSkillUnitRecord(*unit, record);
         const Vector3d at = unit->m_pos;
         const C3dModelInstance* model = unit->m_trapModel;
         if (kind == 144) {

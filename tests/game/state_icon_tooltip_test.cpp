@@ -11,6 +11,7 @@
 #include "context/lua_data_files.h"
 #include "context/player_status.h"
 #include "core/lua_host.h"
+#include "game/mode_name_balloons.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "packet_pump.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -43,7 +44,7 @@ protected:
         for (int32_t id : ids) icons.push_back({id, 0, 0, 0, 0});
     }
     std::vector<std::string> Lines() {
-        UITransBalloonText* tooltip = Game().m_stateIconTooltip;
+        UITransBalloonText* tooltip = Game().Balloons().m_stateIconTooltip;
         return tooltip && tooltip->IsShow() ? tooltip->m_lines : std::vector<std::string>{};
     }
 };
@@ -69,7 +70,7 @@ TEST_F(StateIconTooltip, TheCursorFindsTheIconOffItsGaps) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        Game().m_tooltipIconId = -1;
+        Game().Balloons().m_tooltipIconId = -1;
         GetStateIconTooltip(Game(), c.x, c.y);
         const std::vector<std::string> lines = Lines();
         if (c.tooltipId < 0) {
@@ -78,11 +79,11 @@ TEST_F(StateIconTooltip, TheCursorFindsTheIconOffItsGaps) {
         }
         EXPECT_EQ(lines, std::vector<std::string>{"icon " + std::to_string(c.tooltipId)})
             << c.x << ',' << c.y;
-        EXPECT_EQ(Game().m_tooltipIconId, c.tooltipId);
+        EXPECT_EQ(Game().Balloons().m_tooltipIconId, c.tooltipId);
     }
-    Game().m_tooltipIconId = 46;
+    Game().Balloons().m_tooltipIconId = 46;
     GetStateIconTooltip(Game(), kRight - 100, kTop + 5);
-    EXPECT_EQ(Game().m_tooltipIconId, -1) << "leaving the area forgets the icon";
+    EXPECT_EQ(Game().Balloons().m_tooltipIconId, -1) << "leaving the area forgets the icon";
 }
 
 TEST_F(StateIconTooltip, DescriptionLinesCarryTheTimeAndEndEvenWithoutAnEmptyLine) {
@@ -104,7 +105,7 @@ TEST_F(StateIconTooltip, DescriptionLinesCarryTheTimeAndEndEvenWithoutAnEmptyLin
         function GetTimeLimitInfo(h) return 0, -1 end
         function GetStateIconDescript(h, i) return "again", 0, 0, 0 end
     )"));
-    Game().m_tooltipIconId = -1;
+    Game().Balloons().m_tooltipIconId = -1;
     GetStateIconTooltip(Game(), kRight - 5, kTop + 5);
     EXPECT_EQ(Lines().size(), 64u);
 }

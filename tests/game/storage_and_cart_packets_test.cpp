@@ -10,6 +10,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "game/mode_item_requests.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {
@@ -44,10 +45,10 @@ TEST_F(StorageAndCartPackets, RemovalsLowerByIndexAndDropEmptiedEntries) {
     for (const List& list : lists) {
         SCOPED_TRACE(list.id);
         for (int index = 1; index <= 4; ++index) (Lists().*list.add)(Entry(index, 5));
-        Game().m_itemMoveReady = 0;
+        Game().Items().m_itemMoveReady = 0;
         Pump(Removed(list.id, 1, 5) + Removed(list.id, 2, 9) + Removed(list.id, 3, 2) +
              Removed(list.id, 4, -3) + Removed(list.id, 8, 1));
-        EXPECT_EQ(Game().m_itemMoveReady, 1);
+        EXPECT_EQ(Game().Items().m_itemMoveReady, 1);
         ASSERT_EQ(list.entries.size(), 2u) << "an amount of the count or more removes the entry";
         EXPECT_EQ(list.entries[0].m_num, 3);
         EXPECT_EQ(list.entries[1].m_num, 5) << "a negative amount adds nothing";

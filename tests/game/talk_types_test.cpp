@@ -19,6 +19,8 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/service_settings.h"
+#include "game/mode_chat.h"
+#include "game/mode_name_balloons.h"
 #include "game/request_fixture.h"
 #include "quest/navigation/navi_mgr.h"
 #include "support/navi_request_probe.h"
@@ -148,7 +150,7 @@ TEST_F(TalkTypes, SwitchesWithTheirOwnNotices) {
     EXPECT_EQ(texts, expected);
     // Copy names are for administrators only.
     Talk(180);
-    EXPECT_EQ(Game().m_copyNames, 0);
+    EXPECT_EQ(Game().Chat().m_copyNames, 0);
 }
 
 TEST_F(TalkTypes, SetsRunTheirTalkTypesInOrder) {
@@ -176,8 +178,8 @@ TEST_F(TalkTypes, IgnoreRequestsTakeNamesOfUpTo24Bytes) {
     full.push_back(0);
     EXPECT_EQ(Packets().packets[0], full);
     EXPECT_EQ(Packets().packets[1][26], 1);
-    EXPECT_EQ(Game().m_ignoreName, "Oskerin");
-    EXPECT_EQ(Game().m_ignoreRequested, 1);
+    EXPECT_EQ(Game().Chat().m_ignoreName, "Oskerin");
+    EXPECT_EQ(Game().Chat().m_ignoreRequested, 1);
 
     g_clientContext.PartyFriends().AddChatName("Someone");
     Packets().Clear();
@@ -231,11 +233,11 @@ TEST_F(TalkTypes, TurnsAndNameBalloonStyles) {
     std::vector<int> styles;
     for (int i = 0; i < 5; ++i) {
         Talk(89);
-        styles.push_back(Game().m_nameBalloonStyle);
+        styles.push_back(Game().Balloons().m_nameBalloonStyle);
     }
     EXPECT_EQ(styles, (std::vector<int>{1, 2, 3, 0, 1}));
     Talk(92);
-    EXPECT_EQ(Game().m_nameBalloonStyle, 0);
+    EXPECT_EQ(Game().Balloons().m_nameBalloonStyle, 0);
 }
 
 TEST_F(TalkTypes, TypedLinesGoToTheChannelTheTargetAndPrefixAsk) {

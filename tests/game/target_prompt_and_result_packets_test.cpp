@@ -8,6 +8,8 @@
 #include "chat_fixture.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "game/mode_chat.h"
+#include "game/mode_targeting.h"
 #include "recording_actor.h"
 #include "recording_window.h"
 #include "world/world.h"
@@ -41,15 +43,15 @@ TEST_F(TargetPromptAndResultPackets, PromptsReplaceThePendingSkill) {
     const Case cases[] = {{0x19e, 10000, 5}, {0x1e4, 20000, 5}, {0x1f8, 20001, 5}, {0x8b4, 40000, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
-        Game().m_targetMode = 4;
-        Game().m_targetSkillId = 28;
-        Game().m_targetSkillExtra = 9;
-        Game().m_targetSkillLevel = 3;
+        Game().Targeting().m_targetMode = 4;
+        Game().Targeting().m_targetSkillId = 28;
+        Game().Targeting().m_targetSkillExtra = 9;
+        Game().Targeting().m_targetSkillLevel = 3;
         Pump(Fixed(c.id, 2));
-        EXPECT_EQ(Game().m_targetMode, 2);
-        EXPECT_EQ(Game().m_targetSkillId, c.skill);
-        EXPECT_EQ(Game().m_targetSkillExtra, c.range);
-        EXPECT_EQ(Game().m_targetSkillLevel, 0u);
+        EXPECT_EQ(Game().Targeting().m_targetMode, 2);
+        EXPECT_EQ(Game().Targeting().m_targetSkillId, c.skill);
+        EXPECT_EQ(Game().Targeting().m_targetSkillExtra, c.range);
+        EXPECT_EQ(Game().Targeting().m_targetSkillLevel, 0u);
     }
     EXPECT_TRUE(m_packets->packets.empty());
     EXPECT_TRUE(Lines().empty());
@@ -65,7 +67,7 @@ TEST_F(TargetPromptAndResultPackets, AFullShoutNameStaysWithinItsBuffer) {
     EXPECT_EQ(player->said[0].substr(0, 29), name + " !!  ");
     // A shorter name replaces it whole.
     Pump(Fixed(0x1e6, 26).replace(2, 3, "Ivo"));
-    EXPECT_STREQ(Game().m_shoutName, "Ivo");
+    EXPECT_STREQ(Game().Chat().m_shoutName, "Ivo");
 }
 
 TEST_F(TargetPromptAndResultPackets, WheelResultsGoOnlyToAnOpenWindow) {

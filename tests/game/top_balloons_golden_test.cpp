@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/file.h"
+#include "game/mode_name_balloons.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "support/display_fixture.h"
@@ -22,7 +23,7 @@ public:
 
 protected:
     void TearDown() override {
-        m_game.m_broadcastBalloon = m_game.m_questProgressBalloon = nullptr;
+        m_game.Balloons().m_broadcastBalloon = m_game.Balloons().m_questProgressBalloon = nullptr;
         g_windowMgr.RemoveAllWindows();
         CResourceCache::GetInstance().UnloadAll();
         g_archiveSet.RemoveAll();

@@ -13,6 +13,8 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "support/titled_frame.h"
 #include "writers/chat_packet_writer.h"
 
@@ -44,12 +46,12 @@ protected:
         return window;
     }
     void Offer(uint16_t index, uint32_t amount, uint8_t result = 0) {
-        Game().m_tradeAddPending = 1;
-        Game().m_itemMoveReady = 0;
-        Game().m_lastTradeAmount = amount;
+        Game().Trade().m_tradeAddPending = 1;
+        Game().Items().m_itemMoveReady = 0;
+        Game().Trade().m_lastTradeAmount = amount;
         Pump(Fixed(0xea, 5, {{2, 2, index}, {4, 1, result}}));
-        EXPECT_EQ(Game().m_tradeAddPending, 0);
-        EXPECT_EQ(Game().m_itemMoveReady, 1);
+        EXPECT_EQ(Game().Trade().m_tradeAddPending, 0);
+        EXPECT_EQ(Game().Items().m_itemMoveReady, 1);
     }
     ShownLine Red(int n) { return {GetMsgStr(n), 0xFF, 0, ""}; }
 };
@@ -71,11 +73,11 @@ TEST_F(TradePackets, RequestsAreAskedOrRefusedByTheSwitch) {
     Pump(Request(0x1f4, std::string(24, 'n')));
     EXPECT_EQ(ask->name, std::string(24, 'n')) << "a full name field has no zero";
     EXPECT_EQ(ask->values, (std::pair<intptr_t, intptr_t>{7001, 88}));
-    EXPECT_EQ(Game().m_tradePartnerName, std::string(24, 'n'));
+    EXPECT_EQ(Game().Trade().m_tradePartnerName, std::string(24, 'n'));
 }
 
 TEST_F(TradePackets, AnswersOpenTheTradeOrSayWhyNot) {
-    Game().m_tradePartnerName = "Orvek";
+    Game().Trade().m_tradePartnerName = "Orvek";
     const std::pair<uint8_t, int> refusals[] = {{0, 70}, {1, 71}, {2, 72}, {4, 69}};
     for (const auto& [answer, message] : refusals) {
         Lines().clear();
@@ -89,12 +91,12 @@ TEST_F(TradePackets, AnswersOpenTheTradeOrSayWhyNot) {
     Pump(Fixed(0x1f5, 9, {{2, 1, 5}}));
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].text, FormatMsgText(GetMsgStr(1708), {std::string("Orvek")}));
-    EXPECT_EQ(Game().m_tradeOpen, 0);
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 0);
 
     Sets().SetExchangeAmount(40);
     Sets().SetPartnerExchangeAmount(50);
     Pump(Fixed(0x1f5, 9, {{2, 1, 3}, {3, 4, 7002}, {7, 2, 61}}));
-    EXPECT_EQ(Game().m_tradeOpen, 1);
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 1);
     EXPECT_EQ(Sets().GetExchangeAmount(), 0);
     EXPECT_EQ(Sets().GetPartnerExchangeAmount(), 0);
     EXPECT_NE(g_windowMgr.GetWindow(window_ids::kExchangeWnd), nullptr);
@@ -142,8 +144,8 @@ TEST_F(TradePackets, LocksReachTheOpenTradeWindowBySide) {
 
 TEST_F(TradePackets, CancelFailureAndCompletionEndTheTrade) {
     const auto open = [this] {
-        Game().m_tradeOpen = 1;
-        Game().m_tradeAddPending = 1;
+        Game().Trade().m_tradeOpen = 1;
+        Game().Trade().m_tradeAddPending = 1;
         g_windowMgr.MakeWindow(window_ids::kExchangeWnd);
         g_windowMgr.MakeWindow(window_ids::kExchangeAcceptWnd);
         Sets().SetExchangeAmount(300);
@@ -152,8 +154,8 @@ TEST_F(TradePackets, CancelFailureAndCompletionEndTheTrade) {
     };
     open();
     Pump(Fixed(0xee, 2));
-    EXPECT_EQ(Game().m_tradeOpen, 0);
-    EXPECT_EQ(Game().m_tradeAddPending, 0);
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 0);
+    EXPECT_EQ(Game().Trade().m_tradeAddPending, 0);
     EXPECT_EQ(Sets().GetExchangeAmount(), 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeWnd), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeAcceptWnd), nullptr);
@@ -162,18 +164,18 @@ TEST_F(TradePackets, CancelFailureAndCompletionEndTheTrade) {
 
     open();
     Pump(Fixed(0xf0, 3, {{2, 1, 1}}));
-    EXPECT_EQ(Game().m_tradeOpen, 0);
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 0);
     EXPECT_EQ(Sets().GetExchangeAmount(), 0);
     EXPECT_EQ(Lines(), std::vector<ShownLine>{Red(76)});
 
     open();
     Pump(Fixed(0xf0, 3, {{2, 1, 0}}));
-    EXPECT_EQ(Game().m_tradeOpen, 1) << "the trade stays open until its commit";
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 1) << "the trade stays open until its commit";
     EXPECT_EQ(Sets().GetExchangeAmount(), 300);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kExchangeWnd), nullptr);
     EXPECT_EQ(Lines(), (std::vector<ShownLine>{{GetMsgStr(75), 0xFFFF00, 0, ""}}));
     Pump(Fixed(0xf1, 2));
-    EXPECT_EQ(Game().m_tradeOpen, 0);
+    EXPECT_EQ(Game().Trade().m_tradeOpen, 0);
     EXPECT_EQ(Sets().GetExchangeAmount(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include "context/item_lists.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_builder.h"
 #include "platform/clock.h"
 #include "recording_actor.h"
@@ -101,7 +102,7 @@ TEST_F(Vending, AVisitedShopFillsTheMerchantListEvenFromAShortHeader) {
     EXPECT_EQ(Lists().GetMerchantShopItemAt(1).m_realPrice, 90);
     EXPECT_NE(g_windowMgr.GetWindow(43), nullptr);
     EXPECT_NE(g_windowMgr.GetWindow(44), nullptr);
-    EXPECT_EQ(Game().m_uiBusyA, 1);
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 1);
 
     PacketBuilder shortList(0x133, 8);
     shortList.U16(2, 8);

@@ -9,6 +9,9 @@
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "game/game_input_state.h"
+#include "game/mode_actors_in_view.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/walking_and_camera_control.h"
 #include "platform/window.h"
 #include "support/ascii_grid.h"
@@ -52,8 +55,8 @@ protected:
         m_keys.emplace();
         g_mouse.m_buttonsSwapped = 0;
         Buttons(MOUSE_PRESSED, MOUSE_NONE);
-        game().m_walkRepeatAllowed = 1;
-        game().m_lastWalkClickTime = kWalkNow - 1000;
+        game().Walk().m_walkRepeatAllowed = 1;
+        game().Walk().m_lastWalkClickTime = kWalkNow - 1000;
     }
     void TearDown() override {
         m_keys.reset();
@@ -101,19 +104,19 @@ TEST_F(Walking, AClickWalksToTheCellOrTheFirstFreeCellOnTheLineBack) {
         {"the player's own cell", 4, 4, {}},
     };
     for (const Case& c : cases) {
-        game().m_lastWalkClickTime = kWalkNow - 1000;
+        game().Walk().m_lastWalkClickTime = kWalkNow - 1000;
         EXPECT_EQ(Click(c.x, c.y), c.expected) << c.what;
     }
 }
 
 TEST_F(Walking, AnOccupiedCellGivesWayToItsNeighbourAndTheLineCanFailWhole) {
-    game().m_actorCells.Set(900, 6, 4);
+    game().InView().m_actorCells.Set(900, 6, 4);
     EXPECT_EQ(Click(6, 4), (std::vector<ActorMessage>{{kWalk, 7, 4}}));
 
     // A ring of closed cells around the clicked one and every cell back to the player.
     AsciiGrid::Paint({"..........", "..........", "..........", ".....#####", "....P####.", ".....#####"},
                      m_stage->Grid());
-    game().m_lastWalkClickTime = kWalkNow - 1000;
+    game().Walk().m_lastWalkClickTime = kWalkNow - 1000;
     EXPECT_EQ(Click(7, 4), std::vector<ActorMessage>{});
 }
 
@@ -123,7 +126,7 @@ TEST_F(Walking, ShiftASeatedPlayerOrAChatRoomOnlyTurn) {
     HeldKeys::keys.clear();
 
     m_player->m_state = kStateSit;
-    game().m_lastWalkClickTime = kWalkNow - 1000;
+    game().Walk().m_lastWalkClickTime = kWalkNow - 1000;
     EXPECT_EQ(Click(2, 1), (std::vector<ActorMessage>{{kTurn, 2, 1}}));
 }
 
@@ -131,11 +134,11 @@ TEST_F(Walking, CtrlABlockedWalkADragOrAUsedClickWalkNowhere) {
     HeldKeys::keys = {platform::VK_CONTROL};
     EXPECT_TRUE(Click(2, 1).empty());
     HeldKeys::keys.clear();
-    game().m_walkBlocked = 1;
+    game().Walk().m_walkBlocked = 1;
     EXPECT_TRUE(Click(2, 1).empty());
-    game().m_walkBlocked = 0;
+    game().Walk().m_walkBlocked = 0;
     EXPECT_TRUE(Click(2, 1, 1).empty());
-    game().m_drag.m_source = 2;
+    game().Items().m_drag.m_source = 2;
     EXPECT_TRUE(Click(2, 1).empty());
 }
 
@@ -154,11 +157,11 @@ TEST_F(Walking, AFreshClickNeedsMoreThan225MsAHeldButtonMoreThan600) {
     };
     for (const Case& c : cases) {
         Buttons(c.left, c.right);
-        game().m_lastWalkClickTime = kWalkNow - c.since;
-        game().m_walkRepeatAllowed = c.repeatAllowed;
+        game().Walk().m_lastWalkClickTime = kWalkNow - c.since;
+        game().Walk().m_walkRepeatAllowed = c.repeatAllowed;
         m_player->m_pendingAction = c.pendingAction;
         EXPECT_EQ(Click(2, 1).size(), c.walks ? 1u : 0u) << c.left << " after " << c.since;
-        EXPECT_EQ(game().m_lastWalkClickTime, c.walks ? kWalkNow : kWalkNow - c.since);
+        EXPECT_EQ(game().Walk().m_lastWalkClickTime, c.walks ? kWalkNow : kWalkNow - c.since);
     }
 }
 

@@ -12,6 +12,9 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_server_link.h"
+#include "game/mode_walk_and_camera.h"
 #include "net/connection.h"
 #include "net/packet_length_table.h"
 #include "packet_pump.h"
@@ -57,13 +60,13 @@ TEST_F(ZoneAndMapChange, ZoneAcceptanceSetsTheClockAndCellAsksForTheMapAndEndsTh
 
 TEST_F(ZoneAndMapChange, ThePingIsTheAverageOfTheLastThreeAnsweredRequests) {
     for (uint32_t roundTrip : {100u, 200u, 300u, 400u}) {
-        Game().m_keepAliveAnswered = 0;
-        Game().m_keepAliveTime = StageClock::now;
+        Game().Link().m_keepAliveAnswered = 0;
+        Game().Link().m_keepAliveTime = StageClock::now;
         StageClock::now += roundTrip;
         Pump(game_packets::ServerTick(5000 + roundTrip));
     }
     EXPECT_EQ(g_clientContext.PlayerStatus().m_ping, 300u);
-    EXPECT_EQ(Game().m_tickCount, 4);
+    EXPECT_EQ(Game().Link().m_tickCount, 4);
     StageClock::now += 5000;
     Pump(game_packets::ServerTick(9000));
     EXPECT_EQ(g_clientContext.PlayerStatus().m_pingSamples.back(), 400u)
@@ -106,8 +109,8 @@ TEST_F(ZoneAndMapChange, TheSameMapRebuildsTheWorldWithoutASwitch) {
 }
 
 TEST_F(ZoneAndMapChange, DuringPlaybackTheServerChangeStoresAndDisconnectsButConnectsNowhere) {
-    Game().m_actorNames[4] = "seen";
-    Game().m_memberNames[5] = "member";
+    Game().Names().m_actorNames[4] = "seen";
+    Game().Names().m_memberNames[5] = "member";
     const std::string change = game_packets::MapServerChange("far_field.gat", 7, 8, kLoopback, 6121);
     testing_support::PlayBackPackets(*GetReplayMgr(), {std::vector<uint8_t>(change.begin(), change.end())});
     Game().ProcessPackets();
@@ -115,9 +118,9 @@ TEST_F(ZoneAndMapChange, DuringPlaybackTheServerChangeStoresAndDisconnectsButCon
     EXPECT_EQ(CurrentMap(), "far_field");
     EXPECT_STREQ(login.m_mapServer.address, "127.0.0.1");
     EXPECT_EQ(login.m_mapServer.port, 6121);
-    EXPECT_TRUE(Game().m_actorNames.empty());
-    EXPECT_TRUE(Game().m_memberNames.empty());
-    EXPECT_EQ(Game().m_walkBlocked, 1);
+    EXPECT_TRUE(Game().Names().m_actorNames.empty());
+    EXPECT_TRUE(Game().Names().m_memberNames.empty());
+    EXPECT_EQ(Game().Walk().m_walkBlocked, 1);
     EXPECT_EQ(GetConnection()->m_socket, platform::net::kInvalidSocket);
     EXPECT_TRUE(m_packets->packets.empty());
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
@@ -133,7 +136,7 @@ TEST_F(ZoneAndMapChange, TheNewMapServerGetsTheZoneEntryThenTheHeldRequestsInOrd
     c.PlayerName().m_playerSex = 1;
     const ServerAddress address = peer.Address();
     Pump(game_packets::MapServerChange("far_field.gat", 7, 8, kLoopback, address.port));
-    ASSERT_EQ(Game().m_mapServerConnected, 1);
+    ASSERT_EQ(Game().Link().m_mapServerConnected, 1);
     EXPECT_TRUE(GetConnection()->m_holdSends);
     for (uint16_t id : {uint16_t{0x7d}, uint16_t{0xba}}) {
         uint8_t request[2] = {static_cast<uint8_t>(id), static_cast<uint8_t>(id >> 8)};

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -16,12 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "source_tree.h"
+
 namespace {
 
 // Table entries (folders) with their floor, bottom floor 0.
 using FloorTable = std::map<std::string, int>;
-// Source files by their path under src/, with their text.
-using SourceTree = std::map<std::string, std::string>;
+using source_tree::ReadAll;
+using source_tree::SourceTree;
 using Violations = std::vector<std::string>;
 
 FloorTable ParseFloors(const std::string& text) {
@@ -191,13 +192,6 @@ Violations FindViolations(const std::string& floors, const SourceTree& tree) {
     return out;
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::filesystem::path SourceDir() {
     const char* source = std::getenv("QN_SOURCE_DIR");
     return source ? std::filesystem::path(source) / "src" : std::filesystem::path();
@@ -208,12 +202,7 @@ TEST(Layering, TheSourceStandsOnItsFloors) {
     ASSERT_FALSE(src.empty());
     const std::string floors = ReadAll(src / "floors.txt");
     ASSERT_FALSE(ParseFloors(floors).empty());
-    SourceTree tree;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
-        const auto extension = entry.path().extension();
-        if (entry.is_regular_file() && (extension == ".h" || extension == ".cpp"))
-            tree[std::filesystem::relative(entry.path(), src).generic_string()] = ReadAll(entry.path());
-    }
+    const SourceTree tree = source_tree::Read(src);
     EXPECT_GT(tree.size(), 100u);
     for (const std::string& violation : FindViolations(floors, tree)) ADD_FAILURE() << violation;
 }

@@ -121,6 +121,19 @@ TEST_F(QuestNpcPicture, TheDemoGuide) {
         testing_support::MatchesGolden("tests/quest/golden/npc_picture_demo_guide.png", Pixels(), 75, 145));
 }
 
+// The label may be wider than the picture's box: a name between the two is cut with "..." inside
+// the box rather than sliced off at its edge; a short one stands whole.
+TEST_F(QuestNpcPicture, ANameWiderThanTheBoxIsCutInsideIt) {
+    m_npc.SetNpc("Wenna the Guide", "guide");
+    const UIStaticText& label = *m_npc.m_nameText;
+    EXPECT_LE(label.GetX() - m_npc.GetX() + label.GetWidth(), 75);
+    EXPECT_EQ(label.m_isCut, 1);
+    EXPECT_EQ(label.m_shownText.substr(label.m_shownText.size() - 3), "...");
+    m_npc.SetNpc("Wenna", "keeper");
+    EXPECT_EQ(m_npc.m_nameText->m_isCut, 0);
+    EXPECT_EQ(m_npc.m_nameText->m_shownText, "Wenna");
+}
+
 TEST_F(QuestNpcPicture, MissingFilesLeaveItWhite) {
     m_npc.SetNpc("Nobody", "t_missing");
     for (uint32_t pixel : Pixels()) ASSERT_EQ(pixel, kWhite);

@@ -18,7 +18,7 @@ namespace {
 const std::string kAttackKeys = std::string(kDemoAccountToMapKeys) + "wait actor " +
                                 std::to_string(LoginServerScript::kJellyId) +
                                 "\n"
-                                "wait frames 30\n"
+                                "wait still  # the camera settles before the aim\n"
                                 "click actor " +
                                 std::to_string(LoginServerScript::kJellyId) +
                                 "\n"

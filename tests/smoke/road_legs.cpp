@@ -105,11 +105,11 @@ void WriteClientInfo(const std::string& path, uint16_t port) {
         path, std::regex_replace(text, portField, "<port>" + std::to_string(port) + "</port>"));
 }
 
-void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work, const char* keys) {
+void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work, const char* keys,
+                const std::string& startArgument) {
     testing_support::WriteFile(work / "keys.txt", keys);
     const std::string errors = work / "stderr.txt";
-    const pid_t pid =
-        StartClient(game, home, errors, {"--key-script", work / "keys.txt", "/account:road_clientinfo.xml"});
+    const pid_t pid = StartClient(game, home, errors, {"--key-script", work / "keys.txt", startArgument});
     ASSERT_NE(pid, 0);
     int status = 0;
     const bool ended = WaitForExit(pid, kRoadLimitMs, status);

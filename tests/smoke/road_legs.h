@@ -15,8 +15,10 @@
 
 namespace smoke {
 
-// A whole road, login to close, of waits of up to kEventLimitMs each.
-constexpr int kRoadLimitMs = 5 * 60 * 1000;
+// A whole road, login to close, of waits of up to kEventLimitMs each. It only bounds a hung client:
+// the effect roads' screenshots alone took over five minutes in the sanitizer build at a load of
+// five times the cores.
+constexpr int kRoadLimitMs = 10 * 60 * 1000;
 
 // One leg of the login servers on a free loopback port, recording what it takes; it serves clients
 // one after the other, and closes a connection its script says goodbye to.
@@ -63,11 +65,12 @@ inline constexpr char kDemoAccountToMapKeys[] =
 // The demo's client information, pointed at port; the client is told to read it by its name.
 void WriteClientInfo(const std::string& path, uint16_t port);
 
-// Runs the client on the keys against the client information "road_clientinfo.xml": it ends by
-// itself with status 0, and its log holds no warning or error ("level category: text": no system
-// box, no failed script step) and no sanitizer report.
+// Runs the client on the keys against the client information "road_clientinfo.xml", or with the
+// start argument given instead: it ends by itself with status 0, and its log holds no warning or
+// error ("level category: text": no system box, no failed script step) and no sanitizer report.
 void RunCleanly(const std::filesystem::path& game, const std::filesystem::path& home,
-                const std::filesystem::path& work, const char* keys);
+                const std::filesystem::path& work, const char* keys,
+                const std::string& startArgument = "/account:road_clientinfo.xml");
 
 uint32_t U32At(const std::string& packet, size_t at);
 uint16_t IdOf(const std::string& packet);

@@ -17,6 +17,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/homun_info_wnd.h"
 #include "ui/windows/dialogs/mer_info_wnd.h"
+#include "ui/windows/dialogs/monster_info_msgs.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/pet_info_wnd.h"
 
@@ -51,7 +52,7 @@ TEST_F(CreatureGoldenTest, AMonsterWithItsSpriteAndElementBoxes) {
     packet[4] = 12, packet[6] = 1, packet[8] = 0x2C, packet[9] = 0x01;  // level 12, middle size, HP 300
     packet[12] = 8, packet[14] = 5, packet[16] = 3, packet[18] = 21;    // marine, element 1
     for (int k = 0; k < 9; ++k) packet[size_t(20 + k)] = uint8_t(25 * (k % 3 + 2));
-    window->SendMsg(nullptr, UIMonsterInfoWnd::kSetRecord, reinterpret_cast<intptr_t>(packet.data()),
+    window->SendMsg(nullptr, MsgNo(MonsterInfoMsg::kSetRecord), reinterpret_cast<intptr_t>(packet.data()),
                     intptr_t(packet.size()), 0, 0);
     ExpectFrameMatches("tests/ui/golden/monster_info.png");
 }

@@ -22,6 +22,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/homun_info_wnd.h"
 #include "ui/windows/dialogs/mer_info_wnd.h"
+#include "ui/windows/dialogs/monster_info_msgs.h"
 #include "ui/windows/dialogs/monster_info_wnd.h"
 #include "ui/windows/dialogs/pet_info_wnd.h"
 #include "ui_fixture.h"
@@ -111,7 +112,7 @@ TEST_F(CreatureInfoWnds, TheWindowKeepsEachPacketAndClosesByItsOkButton) {
     ASSERT_NE(window, nullptr);
     for (const int16_t job : {int16_t(-1), int16_t(30000)}) {
         const std::vector<uint8_t> packet = MonsterPacket(job, 30, 10);
-        window->SendMsg(nullptr, UIMonsterInfoWnd::kSetRecord, reinterpret_cast<intptr_t>(packet.data()),
+        window->SendMsg(nullptr, MsgNo(MonsterInfoMsg::kSetRecord), reinterpret_cast<intptr_t>(packet.data()),
                         intptr_t(packet.size()), 0, 0);
         EXPECT_EQ(window->m_record.job, job);
         window->OnDraw();

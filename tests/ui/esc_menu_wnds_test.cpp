@@ -22,6 +22,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/collection_system_wnd.h"
 #include "ui/windows/dialogs/esc_menu_wnds.h"
+#include "ui/windows/dialogs/slot_machine_msgs.h"
 #include "ui_fixture.h"
 #include "writers/action_writer.h"
 
@@ -202,7 +203,7 @@ TEST_F(EscMenuTest, RebirthButtonsRequestAroundTheirClose) {
 TEST_F(EscMenuTest, CollectionSendsOnTheFirstClickAndClosesAfterItStopped) {
     auto* draw = dynamic_cast<CUICollectionSystemWnd*>(g_windowMgr.MakeWindow(196));
     ASSERT_NE(draw, nullptr);
-    EXPECT_EQ(draw->SendMsg(nullptr, CUICollectionSystemWnd::kResultMsg, 0, 41, 0, 0), 0);
+    EXPECT_EQ(draw->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 0, 41, 0, 0), 0);
     EXPECT_EQ(draw->m_value, 41);
     EXPECT_EQ(draw->SendMsg(nullptr, kMsgCommand, 144, 0, 0, 0), 0);  // nothing else is handled
     draw->OnLBtnDown(10, 10);
@@ -213,7 +214,7 @@ TEST_F(EscMenuTest, CollectionSendsOnTheFirstClickAndClosesAfterItStopped) {
     // The result restarts the action at 200 ms a frame; at the named frame the window stops and
     // closes 2 seconds later.
     draw->m_frame = 3;
-    draw->SendMsg(nullptr, CUICollectionSystemWnd::kResultMsg, 1, 0, 0, 0);
+    draw->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 1, 0, 0, 0);
     EXPECT_EQ(draw->m_frame, 0);
     EXPECT_EQ(draw->m_frameInterval, 200);
     EXPECT_EQ(draw->m_stopFrame, 0);
@@ -249,7 +250,7 @@ TEST_F(EscMenuTest, CollectionAnimationStepsWrapsAndSlowsForTheResult) {
     EXPECT_EQ(frameAfter(16), 2);
     EXPECT_EQ(frameAfter(16), 0) << "wraps after the third frame";
     draw->OnLBtnDown(0, 0);
-    draw->SendMsg(nullptr, CUICollectionSystemWnd::kResultMsg, 1, 3, 0, 0);
+    draw->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 1, 3, 0, 0);
     for (int frame : {1, 2, 3}) {
         EXPECT_EQ(frameAfter(200), frame - 1);
         EXPECT_EQ(frameAfter(1), frame);

@@ -106,10 +106,12 @@ TEST_F(RectInfoTest, RecordChecksAndResets) {
     status.Reset();
     EXPECT_EQ((std::vector<int>{status.x, status.y, status.w, status.h, status.extra[0]}),
               (std::vector<int>{185, 300, 280, 120, 120}));
+    // A first place that would leave part of the window off this 640 x 480 screen is pulled in.
     WndInfo& chatRoom = Record("CHATROOMWNDINFO");
     chatRoom.Reset();
-    EXPECT_EQ(chatRoom.x, 500);
+    EXPECT_EQ(chatRoom.x, 640 - 280);
     EXPECT_EQ(chatRoom.y, 180);
+    EXPECT_TRUE(chatRoom.IsValid());
     // Tabs out of range fail the item window's check.
     WndInfo& item = Record("ITEMWNDINFO");
     item.Reset();
@@ -123,7 +125,7 @@ TEST_F(RectInfoTest, RecordChecksAndResets) {
     EXPECT_EQ(*skills.Field("SHOW"), 1);
     WndInfo& sub = Record("ITEMSTOREWNDINFO_5");
     sub.Reset(5);
-    EXPECT_EQ((std::vector<int>{sub.x, sub.y, sub.w, sub.h}), (std::vector<int>{60, 360, 140, 145}));
+    EXPECT_EQ((std::vector<int>{sub.x, sub.y, sub.w, sub.h}), (std::vector<int>{60, 480 - 145, 140, 145}));
 }
 
 TEST_F(RectInfoTest, ScreenDependentResetsOnALargeScreen) {
@@ -138,6 +140,10 @@ TEST_F(RectInfoTest, ScreenDependentResetsOnALargeScreen) {
     WndInfo& second = Record("SUBCHATWNDBT");
     second.Reset();
     EXPECT_EQ(second.y, 649);
+    // The booking list's start, 510, would leave 36 pixels of it off this screen.
+    WndInfo& booking = Record("BOOKINGLISTWNDINFO");
+    booking.Reset();
+    EXPECT_EQ((std::vector<int>{booking.x, booking.y}), (std::vector<int>{1024 - 550, 360}));
 }
 
 TEST_F(RectInfoTest, ASaveReadsBackUnderItsNames) {

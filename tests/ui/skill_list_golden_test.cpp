@@ -116,3 +116,33 @@ TEST_F(SkillListGoldenTest, TheListViewWithAHoveredRow) {
     wnd->OnMouseHover(60, 34 + 32 + 5);
     ExpectFrameMatches("tests/ui/golden/skill_list.png");
 }
+
+// The window standing open while the pointer rests outside it: the frames' input passes leave it
+// alone until the player's figure takes its next step, 300 ms on.
+TEST_F(SkillListGoldenTest, AnOpenWindowLeftAloneIsRedrawnOnlyForTheFiguresSteps) {
+    static uint32_t now = kSkillGoldenNow;
+    now = kSkillGoldenNow;
+    g_uiServices.now = [] { return now; };
+    OpenPanel();
+    UINewSkillListWnd* wnd = Open();
+    ASSERT_NE(wnd, nullptr);
+    const auto frame = [] {
+        g_windowMgr.ProcessInput();
+        g_windowMgr.ProcessWindows();
+    };
+    frame();
+    ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
+    for (int i = 0; i < 3; ++i) {
+        now += 90;
+        frame();
+        EXPECT_FALSE(wnd->WantsRedraw()) << "frame " << i;
+        ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
+    }
+    bool stepped = false;
+    for (int i = 0; i < 40 && !stepped; ++i) {
+        now += 90;
+        frame();
+        stepped = wnd->WantsRedraw();
+    }
+    EXPECT_TRUE(stepped);
+}

@@ -18,6 +18,7 @@
 #include "ui/windows/dialogs/graffiti_strbox_wnd.h"
 #include "ui/windows/dialogs/pet_taming_deceive_wnd.h"
 #include "ui/windows/dialogs/select_cart_wnd.h"
+#include "ui/windows/dialogs/slot_machine_msgs.h"
 #include "ui_fixture.h"
 
 namespace skill_tool_wnds_test {
@@ -38,7 +39,7 @@ protected:
     static UIPetTamingDeceiveWnd* Slot() {
         auto* window =
             static_cast<UIPetTamingDeceiveWnd*>(g_windowMgr.MakeWindow(window_ids::kPetTamingDeceiveWnd));
-        window->SendMsg(nullptr, UIPetTamingDeceiveWnd::kSetTarget, 0, 5501, 0, 0);
+        window->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 0, 5501, 0, 0);
         return window;
     }
 };
@@ -100,7 +101,7 @@ TEST_F(SkillToolWnds, TheSlotMachineAsksOnceAndNotDuringPlayback) {
 
 TEST_F(SkillToolWnds, TheAnswerStopsTheMachineAndItGoesTwoSecondsLater) {
     UIPetTamingDeceiveWnd* window = Slot();
-    window->SendMsg(nullptr, UIPetTamingDeceiveWnd::kSetTarget, 1, 3, 0, 0);
+    window->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 1, 3, 0, 0);
     EXPECT_EQ(std::make_pair(window->m_divisor, window->m_stopLimit), std::make_pair(7, 7));
     window->m_counter = 3 * 7;  // on the stop picture
     window->OnProcess();

@@ -422,8 +422,8 @@ TEST_F(WindowFactoryTest, TheDemosMainWindowsOpenWholeOnItsScreen) {
     const int sw = g_clientContext.Options().GetOptionInt("WIDTH", 640);
     const int sh = g_clientContext.Options().GetOptionInt("HEIGHT", 480);
     UseScreen(sw, sh);
-    // Status, skill list, battle queue, booking and its registration, cash shop, navigation.
-    for (const int id : {11, 37, 157, 164, 168, 184, 203}) {
+    // Status, skill list, battle queue, booking, its registration and its list, cash shop, navigation.
+    for (const int id : {11, 37, 157, 164, 168, 169, 184, 203}) {
         SCOPED_TRACE(id);
         g_windowMgr.MakeWindow(id);
         const UIWindow* window = g_windowMgr.GetWindow(id);

@@ -17,6 +17,7 @@
 #include "effect/classes/smoke_effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
+#include "game/mode_walk_and_camera.h"
 #include "math/trig_tables.h"
 #include "res/altitude_res.h"
 #include "res/resource_cache.h"
@@ -185,7 +186,7 @@ TEST_F(WorldLoad, ModelsWithin200OfTheStartAreMadeAtOnceAndTheRestOnTheLoadingTh
     ASSERT_TRUE(World().IsLoaded());
     EXPECT_TRUE(LoadBoxes().empty());
     EXPECT_EQ(m_game.m_progress, (std::vector<int32_t>{33, 66, 100}));
-    EXPECT_EQ(std::vector<int32_t>(m_game.m_mapBounds, m_game.m_mapBounds + 4),
+    EXPECT_EQ(std::vector<int32_t>(m_game.Walk().m_mapBounds, m_game.Walk().m_mapBounds + 4),
               (std::vector<int32_t>{3, 4, 1, 2}));
     EXPECT_EQ(World().m_insertIndex, 2);
     ASSERT_EQ(World().m_instances.size(), 3u);

@@ -24,6 +24,14 @@ void AddDemoGameTexts(std::vector<std::string>& texts) {
         {97, "Expel from the party"},
         {360, "Whisper"},
         {1532, "Make party leader"},
+        // The friend and party list's buttons.
+        {98, "Send a note"},
+        {99, "Private chat"},
+        {100, "Information"},  // also the login's text for a billing kind it does not know
+        {101, "Party settings"},
+        {1626, "Actions locked: click to unlock"},
+        {1627, "Click to lock actions"},
+        {2055, "Leave party"},
         // Chat notices.
         {25, "Sound effects volume"},
         {26, "Music volume"},
@@ -77,6 +85,9 @@ void AddDemoGameTexts(std::vector<std::string>& texts) {
         {928, "Input number"},
         {1376, "Descriptions"},
         {1377, "Apply the skill points?"},
+        {1378, "Job 1"},
+        {1379, "Job 2"},
+        {1395, "Job 3"},
         {1548, "Go back to the save point?"},
         {1577, "The tab name is too wide."},
         {1578, "No more windows can be opened."},

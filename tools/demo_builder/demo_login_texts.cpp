@@ -30,7 +30,6 @@ void AddDemoLoginTexts(std::vector<std::string>& texts) {
         {828, " (crowded)"},
         {829, " (full)"},
         // The play-time notices of the account server: how the account pays, what is left.
-        {100, "Your play time is counted as usual."},
         {533, "Your account pays for its play time."},
         {535, "Your play time is free this month."},
         {539, "Your play time is paid by your play room."},

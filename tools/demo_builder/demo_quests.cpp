@@ -4,6 +4,8 @@
 // and the guide NPC's sprite.
 #include "demo_quests.h"
 
+#include <utility>
+
 #include "demo_button_labels.h"
 #include "demo_controls.h"
 #include "writers/action_writer.h"
@@ -60,13 +62,13 @@ end
 )";
 
 constexpr char kEpisodeInfo[] = R"(
-info("q_greet", "Greet the Guide", "Wenna the Guide", "tolmerra", "guide", 30, 34,
+info("q_greet", "Greet the Guide", "Wenna", "tolmerra", "guide", 30, 34,
      "Wenna waits by the well and knows every road.", "Talk to Wenna", nil, nil, 0)
-info("q_market", "Walk the Market", "Wenna the Guide", "tolmerra", "guide", 30, 34,
+info("q_market", "Walk the Market", "Wenna", "tolmerra", "guide", 30, 34,
      "See the stalls of the market square.", "Visit three stalls", nil, nil, 0)
 info("q_halls", "Find the Halls", "Keeper Ardo", "tolmerra_in", "keeper", 20, 12,
      "The keeper of the halls has work for newcomers.", "Enter the halls", "Talk to Ardo", nil, 0)
-info("q_shells", "Beetle Shells", "Wenna the Guide", "tolmerra", "guide", 30, 34,
+info("q_shells", "Beetle Shells", "Wenna", "tolmerra", "guide", 30, 34,
      "Bring shells of moss beetles from Brakewood.", "Moss Beetle", nil, nil, 3725000)
 info("q_hounds", "Hound Trouble", "Keeper Ardo", "tolmerra_in", "keeper", 20, 12,
      "Thorn hounds scare the woodcutters.", "Thorn Hound", "Moss Beetle", nil, 0)
@@ -82,9 +84,9 @@ info("q_wisps", "Wisp Lights", "Ferryman Olt", "fenreach", "ferry", 50, 10,
      "Ash wisps drift over the marsh at night.", "Ash Wisp", nil, nil, 0)
 info("q_samples", "Marsh Samples", "Ferryman Olt", "fenreach", "ferry", 50, 10,
      "Bring back a jar of marsh water.", "Fill the jar", nil, nil, 0)
-info("q_back", "Back to Town", "Wenna the Guide", "tolmerra", "guide", 30, 34,
+info("q_back", "Back to Town", "Wenna", "tolmerra", "guide", 30, 34,
      "Tell Wenna what you saw.", "Talk to Wenna", nil, nil, 0)
-info("q_kindling", "Gather Kindling", "Wenna the Guide", "tolmerra", "guide", 30, 34,
+info("q_kindling", "Gather Kindling", "Wenna", "tolmerra", "guide", 30, 34,
      "Dry twigs for the town fires.", "Collect twigs", nil, nil, 0)
 )";
 
@@ -114,10 +116,12 @@ constexpr std::pair<size_t, const char*> kQuestTexts[] = {
 // The quest window's frame bars, expand boxes, tracker check box, introduction title and shortcut.
 void AddQuestWindowPictures(std::vector<std::pair<std::string, std::string>>& files, const std::string& ui) {
     const std::string basic = ui + "basic_interface\\";
-    for (const char* bar : {"skill_upbar_", "skill_botbar_"}) {
-        files.emplace_back(basic + bar + "left.bmp", Plate(12, 17, 0x8898B0));
-        files.emplace_back(basic + bar + "mid.bmp", Plate(5, 17, 0x98A8C0));
-        files.emplace_back(basic + bar + "right.bmp", Plate(12, 17, 0x8898B0));
+    // Each bar covers the whole margin above or below the white content, which the frame leaves
+    // transparent: 20 pixels at the top, 32 at the bottom, where the tracker box and Close stand.
+    for (const auto& [bar, height] : {std::pair{"skill_upbar_", 20}, std::pair{"skill_botbar_", 32}}) {
+        files.emplace_back(basic + bar + "left.bmp", Plate(12, height, 0x8898B0));
+        files.emplace_back(basic + bar + "mid.bmp", Plate(5, height, 0x98A8C0));
+        files.emplace_back(basic + bar + "right.bmp", Plate(12, height, 0x8898B0));
     }
     files.emplace_back(basic + "txtdown_btn_a.bmp", LabelledPlate(9, 9, 0xC0C8D8, "-"));
     files.emplace_back(basic + "txtup_btn_a.bmp", LabelledPlate(9, 9, 0xC0C8D8, "+"));

@@ -10,6 +10,8 @@
 #include "demo_builder/demo_skins.h"
 #include "platform/registry.h"
 #include "seeds.h"
+#include "writers/eot_writer.h"
+#include "writers/truetype_writer.h"
 
 namespace {
 
@@ -69,7 +71,11 @@ void AddScriptSeeds(SeedSet& seeds) {
         seeds["lua_data_files"].push_back(std::string(1, static_cast<char>(pick)) +
                                           Joined(Ending(scripts, queried[pick])));
     seeds["skin_zip"] = Ending(DemoSkinFiles(), ".zip");
-    seeds["eot_font"] = Ending(disk, ".eot");
+    // Each version of the header around the smallest face: a real face makes every input hundreds of
+    // kilobytes.
+    const std::vector<uint8_t> face = WriteTinyTrueType();
+    seeds["eot_font"] = {WriteEot(face, u"Seed", kEotVersion1), WriteEot(face, u"Seed", kEotVersion21),
+                         WriteEot(face, u"Seed", kEotVersion22, kEotFlagXor)};
     seeds["tip_list"] = {"First tip\nits second line#Second tip#\n#", "no end mark"};
     seeds["town_info"] = Ending(disk, "Towninfo.lub");
     seeds["item_info"] = Ending(disk, "iteminfo.lub");

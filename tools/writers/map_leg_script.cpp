@@ -349,6 +349,15 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0xc8: return chat_packets::Fixed(0xca, 3, {{2, 1, 0}});
         case 0xc9: return chat_packets::Fixed(0xcb, 3, {{2, 1, 0}});
         case 0x2c7: return JoinDemoParty(packet, length);
+        // An equip is granted at the place asked for.
+        case 0x998:
+            if (length < 8) return {};
+            return chat_packets::Fixed(
+                0x999, 11, {{2, 2, uint32_t(packet[2] | packet[3] << 8)}, {4, 4, MapLegU32(packet + 4)}});
+        // A quest switched on or off is switched as asked.
+        case 0x2b6:
+            if (length < 7) return {};
+            return chat_packets::Fixed(0x2b7, 7, {{2, 4, MapLegU32(packet + 2)}, {6, 1, packet[6]}});
         // A drop is taken as asked: the pieces leave the inventory.
         case 0x8a3:
             if (length < 6) return {};

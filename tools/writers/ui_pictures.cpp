@@ -77,7 +77,9 @@ std::vector<std::pair<std::string, std::string>> TitleBarAndChipPictures(
 std::vector<std::pair<std::string, std::string>> InterfacePictureFiles() {
     const std::string ui = "texture\\유저인터페이스\\", basic = ui + "basic_interface\\";
     std::vector<std::pair<std::string, std::string>> files = {
-        {basic + "itemwin_mid.bmp", Band(28, 28, 0xE8E4D8, 0xC8C0A8, true, true)},
+        // A whole grid cell: the windows draw it a cell apart and nothing under it, so a smaller
+        // picture leaves gaps that show the scene through the window.
+        {basic + "itemwin_mid.bmp", Band(32, 32, 0xE8E4D8, 0xC8C0A8, true, true)},
         {basic + "new_item.bmp", Picture(10, 10, [](int x, int y) { return x + y < 10 ? 0xFF3030u : kKey; })},
     };
     for (auto& [name, bytes] : TitleBarAndChipPictures(0xB8C8E8, 0x6880B8, ColorChipCells()))

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "actor/qel_effect_msgs.h"
 #include "effect/framework/effect_values.h"
+#include "effect/prim/effect_prim_msgs.h"
 #include "effect/qel_effect.h"
 #include "platform/log.h"
 
@@ -25,7 +27,7 @@ void LimitBroken(const char* what) {
 CEffectPrim::CEffectPrim() : m_layers{}, m_elements{} {}
 
 CEffectPrim::~CEffectPrim() {
-    if (m_owner) m_owner->SendMsg(this, kPrimEndedMsg, 0, 0, 0, 0);
+    if (m_owner) m_owner->SendMsg(this, MsgNo(QelEffectMsg::kPrimEnded), 0, 0, 0, 0);
 }
 
 void CEffectPrim::Init(CQelEffect* owner, int32_t primId, Vector3d offset) {
@@ -40,7 +42,7 @@ void CEffectPrim::Init(CQelEffect* owner, int32_t primId, Vector3d offset) {
 }
 
 void CEffectPrim::SendMsg(CGameObject*, int32_t message, intptr_t, intptr_t, intptr_t, intptr_t) {
-    if (message == kPrimOwnerGoneMsg) m_owner = nullptr;
+    if (message == MsgNo(EffectPrimMsg::kOwnerGone)) m_owner = nullptr;
 }
 
 CTexture* CEffectPrim::TextureAt(int slot) const {

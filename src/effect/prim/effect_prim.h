@@ -16,9 +16,8 @@ class CTexture;
 inline constexpr float kPrimUnset = 0.0001f;
 inline constexpr int kPrimLayerCount = 4, kPrimElementCount = 50, kPrimTriangleCount = 512;
 inline constexpr int kPrimLayerValueCount = 21;
-// Blend factors of the triangle records, and the messages between a primitive and its owner.
+// Blend factors of the triangle records.
 inline constexpr uint32_t kBlendZero = 1, kBlendOne = 2, kBlendSrcAlpha = 5, kBlendInvSrcAlpha = 6;
-inline constexpr int32_t kPrimOwnerGoneMsg = 24, kPrimEndedMsg = 25;
 // The highest primitive id.
 inline constexpr int32_t kPrimMaxId = 171;
 

@@ -5,6 +5,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
+#include "actor/character_copy_msgs.h"
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/after_image_copy.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr int32_t kImageWrapFrame = 9998;
-constexpr int32_t kImageColourMsg = 0;
 constexpr float kImageFlickerMode = -1, kImagePaleMode = -2;
 // Owner states in which the blur makes no copies.
 constexpr int32_t kImageStillStates[] = {0, 6, 10, 11, 13};
@@ -99,7 +99,7 @@ void StepAfterImages(CQelEffect& effect, const AfterImageRule& rule) {
     }
     if (!AfterImageCopiesThisFrame(effect, rule)) return;
     if (CCharacterCopy* copy = MakeAfterImageCopy(effect, rule.kind))
-        copy->SendMsg(&effect, kImageColourMsg, colour.red, colour.green, colour.blue, 0);
+        copy->SendMsg(&effect, MsgNo(CharacterCopyMsg::kColour), colour.red, colour.green, colour.blue, 0);
 }
 
 }  // namespace

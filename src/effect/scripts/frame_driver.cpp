@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <set>
 
+#include "actor/actor_msgs.h"
 #include "actor/mode_port.h"
+#include "actor/qel_effect_msgs.h"
 #include "core/error_box.h"
 #include "effect/prim/effect_prim.h"
+#include "effect/prim/effect_prim_msgs.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_clip_table.h"
 #include "effect/scripts/effect_durations.h"
@@ -15,8 +18,6 @@
 
 namespace {
 
-constexpr int32_t kQelTargetMsg = 14, kQelEndedMsg = 23, kQelOwnerGoneMsg = 24, kQelPrimEndedMsg = 25,
-                  kQelValueMsg = 44, kQelFloatsMsg = 46, kQelDurationMsg = 80, kQelPrimPhaseMsg = 143;
 constexpr int32_t kQelFirstHighId = 491;
 // Message 44's first values that pick a colour preset or a colour mode instead of a level.
 constexpr intptr_t kQelColourPresetValue = 65535, kQelColourModeValue = 65534;
@@ -35,9 +36,9 @@ CQelEffect::CQelEffect() = default;
 
 CQelEffect::~CQelEffect() {
     // Each forgets this effect and ends on its next step.
-    for (CEffectPrim* prim : m_prims) prim->SendMsg(this, kQelOwnerGoneMsg, 0, 0, 0, 0);
+    for (CEffectPrim* prim : m_prims) prim->SendMsg(this, MsgNo(EffectPrimMsg::kOwnerGone), 0, 0, 0, 0);
     m_prims.clear();
-    if (m_owner) m_owner->SendMsg(this, kQelEndedMsg, 0, 0, 0, 0);
+    if (m_owner) m_owner->SendMsg(this, actor_msgs::kEffectEnded, 0, 0, 0, 0);
     if (m_strRes) m_strRes->Release();
 }
 
@@ -93,7 +94,7 @@ bool CQelEffect::EndInvalid() {
 void CQelEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                          intptr_t) {
     switch (message) {
-        case kQelTargetMsg:
+        case MsgNo(QelEffectMsg::kTarget):
             if (const auto* point = reinterpret_cast<const Vector3d*>(a1)) {
                 m_targetX = point->x;
                 m_launchParam = point->y;
@@ -101,10 +102,11 @@ void CQelEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
             }
             if (const auto* second = reinterpret_cast<const Vector3d*>(a2)) m_savedPos = *second;
             break;
-        case kQelOwnerGoneMsg: m_owner = nullptr; break;
-        case kQelPrimEndedMsg:
+        case MsgNo(QelEffectMsg::kOwnerGone): m_owner = nullptr; break;
+        case MsgNo(QelEffectMsg::kPrimEnded):
             if (a1 != 0) {
-                for (CEffectPrim* prim : m_prims) prim->SendMsg(this, kQelOwnerGoneMsg, 0, 0, 0, 0);
+                for (CEffectPrim* prim : m_prims)
+                    prim->SendMsg(this, MsgNo(EffectPrimMsg::kOwnerGone), 0, 0, 0, 0);
                 m_prims.clear();
                 m_lastPrim = nullptr;
             } else if (const auto it = std::find(m_prims.begin(), m_prims.end(), sender);
@@ -113,8 +115,8 @@ void CQelEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
                 m_prims.erase(it);
             }
             break;
-        case kQelValueMsg: TakeValue(a1, a2, a3); break;
-        case kQelFloatsMsg:
+        case MsgNo(QelEffectMsg::kValue): TakeValue(a1, a2, a3); break;
+        case MsgNo(QelEffectMsg::kFloats):
             if (const auto* floats = reinterpret_cast<const float*>(a1)) {
                 m_scriptFloat = floats[0];
                 m_scriptFloat3 = floats[1];
@@ -122,8 +124,8 @@ void CQelEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intp
                 m_scriptFloat5 = floats[3];
             }
             break;
-        case kQelDurationMsg: m_duration = int32_t(a1); break;
-        case kQelPrimPhaseMsg:
+        case MsgNo(QelEffectMsg::kDuration): m_duration = int32_t(a1); break;
+        case MsgNo(QelEffectMsg::kPrimPhase):
             if (a1 >= kQelFirstPhaseId && a1 <= kQelLastPhaseId && m_lastPrim)
                 m_lastPrim->m_spawnState = int32_t(a2);
             break;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/status_icons.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int32_t kIconPrim = 0, kIconPassCount = 4;
 constexpr int32_t kIconWrapFrame = 99999998, kIconLife = 99999999;
-constexpr int32_t kIconDropPrimsMsg = 25;
 // Shown under another status's id, so the two never both show.
 constexpr int32_t kIconAliasedStatus = 42, kIconAliasStatus = 12;
 constexpr size_t kIconRememberedMax = 99;
@@ -83,7 +83,7 @@ bool ProcessStatusIcons(CQelEffect& fx, const EffectRow&) {
     if (fx.m_scriptInt2 != 0) {
         fx.m_scriptInt2 = 0;
         fx.m_frame = 0;
-        fx.SendMsg(&fx, kIconDropPrimsMsg, 100, 0, 0, 0);
+        fx.SendMsg(&fx, MsgNo(QelEffectMsg::kPrimEnded), 100, 0, 0, 0);
     }
     if (fx.m_frame == 0) BuildStatusIcons(fx);
     return true;

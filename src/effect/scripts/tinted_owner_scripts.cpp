@@ -2,6 +2,7 @@
 // cloaked black.
 #include <cstdint>
 
+#include "actor/character_copy_msgs.h"
 #include "actor/hallu_pc.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/after_image_copy.h"
@@ -12,7 +13,6 @@ namespace {
 
 // The frame counter starts again here, so the effect never reaches its duration.
 constexpr int32_t kTintedImageWrapFrame = 9998;
-constexpr int32_t kTintedImageColourMsg = 0;
 
 struct TintedImages {
     int32_t red, green, blue;
@@ -26,7 +26,7 @@ void StepTintedImages(CQelEffect& effect, const TintedImages& look) {
     if (effect.m_frame == kTintedImageWrapFrame) effect.m_frame = 0;
     if (effect.m_frame % look.every != 0) return;
     if (CCharacterCopy* copy = MakeBlurCopy(effect))
-        copy->SendMsg(&effect, kTintedImageColourMsg, look.red, look.green, look.blue, 0);
+        copy->SendMsg(&effect, MsgNo(CharacterCopyMsg::kColour), look.red, look.green, look.blue, 0);
 }
 
 bool ProcessBlueAfterImages(CQelEffect& fx, const EffectRow&) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/actor_records.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
@@ -27,7 +28,6 @@
 namespace combat_hits {
 namespace {
 
-constexpr int kActMsg = 11, kTalkMsg = 7, kSkillHitMsg = 37;
 constexpr int32_t kNoActionDamage = -30000, kDefaultMotionMs = 1440;
 constexpr int kAttackSituation = 0, kPetAttackSituation = 1;
 constexpr uint32_t kMonsterTalkColour = 0xFAFAFA;
@@ -164,7 +164,7 @@ void ActorAction(HandlerContext& ctx, uint32_t sourceId, uint32_t targetId, uint
     const bool quietType = actionType >= 1 && actionType <= 3;
     if (actor->m_state == 0 && actor->m_targetId != static_cast<int32_t>(targetId) && !quietType)
         RemarkOnAttack(mode, *actor, sourceId);
-    actor->SendMsg(nullptr, cbt::kActMsg, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kAttack, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
 }
 
 }  // namespace
@@ -202,7 +202,7 @@ void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int
     std::string text;
     g_clientContext.TalkLines().GetMonsterTalkText(job, situation, skill, text, actorId);
     if (text.empty()) return;
-    actor.SendMsg(nullptr, cbt::kTalkMsg, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
+    actor.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
     if (!handler_chat::IsChatHidden()) handler_chat::Line(text, cbt::kMonsterTalkColour, 0);
 }
 
@@ -210,15 +210,15 @@ CGameActor* DeliverSkillHit(CGameMode& mode, uint32_t userId, const SkillDamageR
     const auto record = reinterpret_cast<intptr_t>(&r);
     if (userId == g_clientContext.PlayerStatus().m_accountId) {
         CGameActor* player = mode.GetPlayer();
-        if (player) player->SendMsg(nullptr, cbt::kSkillHitMsg, record, 0, 0, 0);
+        if (player) player->SendMsg(nullptr, actor_msgs::kSkillDamage, record, 0, 0, 0);
         return player;
     }
     if (CGameActor* user = mode.FindActor(userId)) {
-        user->SendMsg(nullptr, cbt::kSkillHitMsg, record, 0, 0, 0);
+        user->SendMsg(nullptr, actor_msgs::kSkillDamage, record, 0, 0, 0);
         return user;
     }
     if (CGameActor* skill = mode.FindSkillObject(userId))
-        skill->SendMsg(nullptr, cbt::kSkillHitMsg, record, 0, 0, 0);
+        skill->SendMsg(nullptr, actor_msgs::kSkillDamage, record, 0, 0, 0);
     return nullptr;
 }
 

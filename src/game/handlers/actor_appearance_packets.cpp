@@ -22,6 +22,8 @@
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_map_marks.h"
 #include "game/packed_cells.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
@@ -189,8 +191,8 @@ int32_t AccessoryGuild(const Values& v) {
 }
 
 // The player's own homunculus or mercenary in view, by the type it comes as.
-void SetCompanionInView(CGameMode& mode, uint32_t id, int32_t type) {
-    const CCompanions& companions = g_clientContext.Companions();
+void SetCompanionInView(HandlerContext& ctx, CGameMode& mode, uint32_t id, int32_t type) {
+    const CCompanions& companions = ctx.client.Companions();
     if (type == kHomunculusType && id == static_cast<uint32_t>(companions.m_homunId))
         mode.SetModeFlag(ActorModeFlag::Homunculus, 1);
     if (type == kMercenaryType && id == static_cast<uint32_t>(companions.m_mercId))
@@ -213,10 +215,10 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     const bool move = l.family == appearance::Family::Move;
     const bool typeRule = l.rules & appearance::kTypeRule;
     if (l.nameAt && p.size() > l.nameAt) {
-        std::string& name = mode.m_actorNames[id];
+        std::string& name = mode.Names().m_actorNames[id];
         if (!move || name.empty()) name = TextAt(p, l.nameAt, p.size() - l.nameAt);
     }
-    if (move) g_clientContext.PlayerStatus().SyncServerTime(v.moveTime);
+    if (move) ctx.client.PlayerStatus().SyncServerTime(v.moveTime);
     if (l.rules & appearance::kTypeEmblem) v.shield = v.type == 0 ? 0 : v.emblem;
     const appearance::Messages& messages = typeRule && v.type != 0 ? l.other : l.pc;
 
@@ -232,8 +234,8 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
                                            ((l.rules & appearance::kType9ByJob) && v.type == kMercenaryType));
         actor = mode.m_newAppearingActor(mode, byJob, v.job);
         if (byJob && !typeRule) {
-            SetCompanionInView(mode, id, kHomunculusType);
-            SetCompanionInView(mode, id, kMercenaryType);
+            SetCompanionInView(ctx, mode, id, kHomunculusType);
+            SetCompanionInView(ctx, mode, id, kMercenaryType);
         }
         actor->m_gid = id;
         actor->m_actorKind = static_cast<uint8_t>(v.type);
@@ -247,18 +249,18 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
             !CJobRules::IsStateBit6(static_cast<uint32_t>(v.effect)))
             actor->LaunchEffectObject(effect_ids::kAppearing);
         if ((l.rules & appearance::kMarked) &&
-            (mode.m_partyMarks.contains(id) || mode.m_guildMarks.contains(id)))
+            (mode.Marks().m_partyMarks.contains(id) || mode.Marks().m_guildMarks.contains(id)))
             actor->SetPendingValue(1);
     }
-    if (typeRule) SetCompanionInView(mode, id, v.type);
+    if (typeRule) SetCompanionInView(ctx, mode, id, v.type);
     if (l.textStyle.width != appearance::Width::None) actor->m_fontKind = static_cast<int16_t>(v.textStyle);
 
     const bool pet = typeRule ? v.type == kPetType : v.hair == kPetHair;
     const bool accessoryNeedsNoGuild = (move && !created) || (l.rules & appearance::kHitPoints);
     if (pet && (!accessoryNeedsNoGuild || actor->GetGuildId() == 0)) {
-        CCompanions& companions = g_clientContext.Companions();
+        CCompanions& companions = ctx.client.Companions();
         if (id == static_cast<uint32_t>(companions.m_petActorId)) companions.m_petAccessory = v.acc1;
-        if (v.acc1 != 0) actor->SetAct(g_clientContext.TalkTables().GetPetAccActName(v.acc1).c_str());
+        if (v.acc1 != 0) actor->SetAct(ctx.client.TalkTables().GetPetAccActName(v.acc1).c_str());
     }
 
     const int32_t job = actor->GetEffectiveJob();
@@ -267,8 +269,8 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     if ((accessoryEmblem || typeEmblem) && AccessoryGuild(v) != 0 && (created || actor->GetGuildId() == 0))
         actor->SetGuildEmblem(AccessoryGuild(v), accessoryEmblem ? v.shield : v.emblem);
 
-    if (g_clientContext.IdClasses().GetWorldFlagA()) {
-        const CCompanions& companions = g_clientContext.Companions();
+    if (ctx.client.IdClasses().GetWorldFlagA()) {
+        const CCompanions& companions = ctx.client.Companions();
         const bool playerLike = CGameActor::IsPcJob(job) || IsSiegeJob(job);
         bool window = false;
         if (l.rules & appearance::kHitPoints)
@@ -282,7 +284,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     }
 
     if (move && (l.rules & appearance::kMarked) && actor->m_isMarked)
-        for (auto* marks : {&mode.m_partyMarks, &mode.m_guildMarks})
+        for (auto* marks : {&mode.Marks().m_partyMarks, &mode.Marks().m_guildMarks})
             if (auto it = marks->find(id); it != marks->end()) {
                 it->second.x = v.dstX;
                 it->second.y = v.dstY;

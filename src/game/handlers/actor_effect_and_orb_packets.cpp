@@ -23,7 +23,7 @@ constexpr int kOrbCountMsg = 14, kRecoveryNumberKind = 114;
 constexpr uint32_t kHpColour = 0xFF00FF00, kSpColour = 0xFF0000FF;
 constexpr int16_t kRecoverHp = 5, kRecoverSp = 7;
 
-bool EffectsOn() { return g_clientContext.GameOptionFlags().m_isEffectOn != 0; }
+bool EffectsOn(HandlerContext& ctx) { return ctx.client.GameOptionFlags().m_isEffectOn != 0; }
 bool IsSuppressed(const CGameActor& actor) { return (actor.m_effectState & 6) != 0; }
 
 void Launch(CGameActor& actor, int32_t effectId) { actor.LaunchEffect(effectId, Vector3d{}, 0); }
@@ -36,13 +36,13 @@ int32_t AddSaturated(int32_t value, int32_t amount) {
     return int32_t(std::clamp<int64_t>(int64_t(value) + amount, INT32_MIN, INT32_MAX));
 }
 
-void RecoverHp(int32_t amount) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+void RecoverHp(HandlerContext& ctx, int32_t amount) {
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     status.SetHp(uint32_t(AddSaturated(int32_t(status.GetHp()), amount)));
     status.RefreshHpSpDisplay();
 }
-void RecoverSp(int32_t amount) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+void RecoverSp(HandlerContext& ctx, int32_t amount) {
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     status.SetSp(AddSaturated(status.GetSp(), amount));
     status.RefreshHpSpDisplay();
 }
@@ -82,7 +82,7 @@ void OnPlayerRecovery(HandlerContext& ctx, Packet p) {
     CGameActor* player = mode.GetPlayer();
     if (type != kRecoverHp && type != kRecoverSp) return;
     const bool hp = type == kRecoverHp;
-    if (amount != 0) hp ? RecoverHp(amount) : RecoverSp(amount);
+    if (amount != 0) hp ? RecoverHp(ctx, amount) : RecoverSp(ctx, amount);
     if (!player) return;
     ShowNumber(*player, amount, hp ? kHpColour : kSpColour);
     Launch(*player, hp ? effect_ids::kHpRecovery : effect_ids::kSpRecovery);
@@ -103,8 +103,8 @@ void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
     CGameActor* actor = LookupActor(mode, id);
     if (!actor) return;
     const bool own = id == ctx.client.PlayerStatus().m_accountId && value != 0;
-    if (own && effectId == effect_ids::kHpRecovery) RecoverHp(value);
-    if (own && effectId == effect_ids::kSpRecovery) RecoverSp(value);
+    if (own && effectId == effect_ids::kHpRecovery) RecoverHp(ctx, value);
+    if (own && effectId == effect_ids::kSpRecovery) RecoverSp(ctx, value);
     if (const uint32_t colour = NumberColour(effectId)) ShowNumber(*actor, value, colour);
     Launch(*actor, effectId);
 }
@@ -113,7 +113,7 @@ void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     CGameActor* actor = LookupActor(mode, id);
-    if (EffectsOn() && actor && id != 0) Launch(*actor, 347);
+    if (EffectsOn(ctx) && actor && id != 0) Launch(*actor, 347);
 }
 
 void OnActorEffect(HandlerContext& ctx, Packet p) {
@@ -136,7 +136,7 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int16_t count = S16At(p, 6), keep = S16At(p, 8);
-    CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
     RemoveOne(*actor, effect_ids::kSpiritOrb);
     if (id == 0) return;
@@ -148,7 +148,7 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
 void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     RemoveOne(*actor, effect);
@@ -162,7 +162,7 @@ void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
 void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn() ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     if (IsSuppressed(*actor)) return RemoveOne(*actor, effect);

@@ -99,7 +99,7 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
         status.m_healthState = health;
         status.m_effectState = static_cast<uint32_t>(effect);
         if (UIWindow* equipment = ctx.windows.GetWindow(window_ids::kEquipWnd))
-            equipment->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+            equipment->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
         if (status.GetCartKind() <= 0) {
             ctx.client.ItemLists().ClearMerchantItemList();
             ctx.windows.DeleteWindow(window_ids::kMerchantItemWnd);

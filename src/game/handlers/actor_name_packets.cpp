@@ -6,6 +6,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actor_names.h"
 #include "game/mode_state_tables.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr size_t kNameWidth = 24;
-constexpr int kRedrawValuesMsg = 60;
 
 }  // namespace
 
@@ -22,29 +22,29 @@ void OnActorName(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const std::string name = TextAt(p, 6, kNameWidth);
-    mode.m_actorNames[id] = name;
-    mode.m_nameRecords[id][0] = name;
+    mode.Names().m_actorNames[id] = name;
+    mode.Names().m_nameRecords[id][0] = name;
     ForgetNameRequest(mode, id);
     CCompanions& companions = ctx.client.Companions();
     if (static_cast<uint32_t>(companions.m_petActorId) != id) return;
     companions.m_petName = name;
     if (UIWindow* pet = ctx.windows.GetWindow(window_ids::kPetInfoWnd))
-        pet->SendMsg(nullptr, kRedrawValuesMsg, 0, 0, 0, 0);
+        pet->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 void OnActorNameFull(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    std::array<std::string, 4>& record = mode.m_nameRecords[id];
+    std::array<std::string, 4>& record = mode.Names().m_nameRecords[id];
     for (size_t i = 0; i < record.size(); ++i) record[i] = TextAt(p, 6 + i * kNameWidth, kNameWidth);
-    mode.m_actorNames[id] = record[0];
+    mode.Names().m_actorNames[id] = record[0];
     ForgetNameRequest(mode, id);
 }
 
 void OnCharName(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    mode.m_memberNames[id] = TextAt(p, 6, kNameWidth);
+    mode.Names().m_memberNames[id] = TextAt(p, 6, kNameWidth);
     ForgetMemberNameRequest(mode, id);
 }
 

@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -20,6 +21,8 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/player_param_steps.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -29,9 +32,8 @@
 namespace {
 
 constexpr int kEffectColourMsg = 44;
-constexpr int kFriendGoneMsg = 6;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
-constexpr int kDeathMsg = 695, kDeathSituation = 3;
+constexpr int kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
 
 // A flag and the effect it keeps on a player character.
@@ -135,7 +137,7 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const uint8_t reason = U8At(p, 6);
-    mode.m_nameRecords.erase(id);
+    mode.Names().m_nameRecords.erase(id);
     CGameActor* actor = mode.m_world ? mode.m_world->FindActor(id) : nullptr;
     auto leave = [&mode, id] {
         if (mode.m_world && mode.m_world->RemoveActor(id))
@@ -143,8 +145,8 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
     };
     auto tellFriends = [&ctx, id] {
         if (UIWindow* friends = ctx.windows.GetWindow(window_ids::kMessengerGroupWnd))
-            friends->SendMsg(nullptr, kFriendGoneMsg, window_ids::kMessengerGroupWnd,
-                             static_cast<intptr_t>(id), 0, 0);
+            friends->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd, static_cast<intptr_t>(id),
+                             0, 0);
     };
     switch (reason) {
         case 0:
@@ -191,11 +193,11 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
         player->SendMsg(nullptr, actor_msgs::kCancelOrder, 0, 0, 0, 0);
         player->SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
     }
-    mode.m_uiBusyA = mode.m_uiBusyB = 1;
+    mode.Menus().m_uiBusyA = mode.Menus().m_uiBusyB = 1;
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
     PetReacts(mode, kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
-        ctx.windows.ErrorMsg(GetMsgStr(kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
     if (!ctx.windows.DeleteWindow(window_ids::kEscOptionWnd))

@@ -20,22 +20,26 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/item_use_effect.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
+#include "game/mode_music.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace {
 
 constexpr int kStateTriggeredMsg = 119;
 constexpr int kCastCancelMsgs[] = {84, 87, 83};
-constexpr int kNpcTextEditSetNpcMsg = 28;
 constexpr int kStateValueKind = 4;
 constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
-bool IsOwnId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accountId; }
+bool IsOwnId(HandlerContext& ctx, uint32_t id) { return id == ctx.client.PlayerStatus().m_accountId; }
 
 }  // namespace
 
@@ -44,7 +48,7 @@ void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
-    if (IsOwnId(id)) mode.m_talkingNpcId = 0;
+    if (IsOwnId(ctx, id)) mode.Menus().m_talkingNpcId = 0;
 }
 
 void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
@@ -79,14 +83,14 @@ void OnScreenTimer(HandlerContext& ctx, Packet p) {
     // In 64 bits, then wrapped onto the 32-bit millisecond clock as the clock itself wraps.
     const int64_t seconds = S32At(p, 3), now = mode.m_clock();
     switch (kind) {
-        case 0: mode.m_screenTimerValue = uint32_t(seconds * 1000); break;
-        case 1: mode.m_screenTimerValue = uint32_t(now + seconds * 1000); break;
-        case 2: mode.m_screenTimerValue = uint32_t(now - seconds * 1000); break;
-        case 3: mode.m_screenTimerValue = uint32_t(seconds * 30 + 29); break;
+        case 0: mode.Marks().m_screenTimerValue = uint32_t(seconds * 1000); break;
+        case 1: mode.Marks().m_screenTimerValue = uint32_t(now + seconds * 1000); break;
+        case 2: mode.Marks().m_screenTimerValue = uint32_t(now - seconds * 1000); break;
+        case 3: mode.Marks().m_screenTimerValue = uint32_t(seconds * 30 + 29); break;
         default: return;
     }
-    mode.m_screenTimerKind = kind;
-    mode.m_screenTimerShown = 1;
+    mode.Marks().m_screenTimerKind = kind;
+    mode.Marks().m_screenTimerShown = 1;
 }
 
 void OnActorCastCancel(HandlerContext& ctx, Packet p) {
@@ -100,8 +104,8 @@ void OnItemUsedBy(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2), itemId = U16At(p, 4), countLeft = U16At(p, 10);
     const uint32_t id = U32At(p, 6);
     const bool succeeded = U8At(p, 12) != 0;
-    if (IsOwnId(id)) {
-        mode.m_useItemPending = 0;
+    if (IsOwnId(ctx, id)) {
+        mode.Items().m_useItemPending = 0;
         CItemLists& items = ctx.client.ItemLists();
         const InventoryItem entry = items.GetInventoryItem(index);
         // Only a count that fell lowers the entry: a larger count left is not a negative use.
@@ -155,13 +159,14 @@ void OnSoundEffect(HandlerContext& ctx, Packet p) {
         PlayWave(name.c_str(), at, 250, 40, 1.0f);
     } else if (action == 1) {
         const int32_t floored = std::max(period, kSoundPeriodFloorMs);
-        mode.m_repeatingSounds.push_back(
+        mode.Music().m_repeatingSounds.push_back(
             {name, int32_t(actorId), floored, mode.m_clock() + uint32_t(floored)});
         PlayWave(name.c_str(), Vector3d{}, 250, 40, 1.0f);
     } else if (action == 2) {
-        const auto it = std::find_if(mode.m_repeatingSounds.begin(), mode.m_repeatingSounds.end(),
-                                     [&name](const RepeatingSound& s) { return s.name == name; });
-        if (it != mode.m_repeatingSounds.end()) mode.m_repeatingSounds.erase(it);
+        const auto it =
+            std::find_if(mode.Music().m_repeatingSounds.begin(), mode.Music().m_repeatingSounds.end(),
+                         [&name](const RepeatingSound& s) { return s.name == name; });
+        if (it != mode.Music().m_repeatingSounds.end()) mode.Music().m_repeatingSounds.erase(it);
     }
 }
 
@@ -170,7 +175,7 @@ void OnNpcTextInput(HandlerContext& ctx, Packet p) {
     const uint32_t npcId = U32At(p, 2);
     if (npcId != 0 && !mode.FindActor(npcId)) return;
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kNpcTextEditDialogWnd))
-        window->SendMsg(nullptr, kNpcTextEditSetNpcMsg, intptr_t(npcId), 0, 0, 0);
+        window->SendMsg(nullptr, MsgNo(NpcWindowMsg::kSetNpc), intptr_t(npcId), 0, 0, 0);
 }
 
 PacketRows ActorStatePacketRows() {

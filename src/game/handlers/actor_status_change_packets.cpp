@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "effect/qel_effect.h"
 #include "game/deadline_clock.h"
 #include "game/game_mode.h"
@@ -27,7 +28,7 @@ namespace {
 using status_rows::CaseSet;
 using status_rows::StatusChange;
 
-constexpr int kMarkerValueMsg = 44, kMemberPrefixMsg = 1275;
+constexpr int kMarkerValueMsg = 44;
 constexpr int kHiddenMarkerState = 2;
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
@@ -91,7 +92,8 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
     const CPartyFriends::PartyMemberInfo member = g_clientContext.PartyFriends().GetPartyMember(c.actorId);
     const bool onlineMember = member.accountId == c.actorId && !member.name.empty() && !member.offline;
     if (!isPlayer && !onlineMember) return;
-    const std::string prefix = isPlayer ? "" : FormatCheckedMsg(GetMsgStr(kMemberPrefixMsg), {member.name});
+    const std::string prefix =
+        isPlayer ? "" : FormatCheckedMsg(GetMsgStr(msg_texts::kMemberPrefixMsg), {member.name});
     if (isPlayer) {
         c.player = mode.GetPlayer();
         if (c.timed && c.on)

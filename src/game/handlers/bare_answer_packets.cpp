@@ -7,6 +7,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_walk_and_camera.h"
 #include "net/bare_answers.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
@@ -23,7 +24,7 @@ void Answer(HandlerContext&, Packet p) {
 
 }  // namespace
 
-void OnServerAnswered(HandlerContext& ctx, Packet) { ctx.mode.m_walkBlocked = 0; }
+void OnServerAnswered(HandlerContext& ctx, Packet) { ctx.mode.Walk().m_walkBlocked = 0; }
 void OnNoEncryption(HandlerContext&, Packet) { ShowErrorBox("No Packet Encryption !!!"); }
 
 PacketRows BareAnswerPacketRows() {

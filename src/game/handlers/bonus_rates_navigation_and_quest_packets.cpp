@@ -12,6 +12,7 @@
 #include "context/small_queries.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -43,13 +44,14 @@ Rates RatesAt(std::span<const uint8_t> p, size_t at) {
 }
 
 // The label, then the total and its four parts, the server's part under its name.
-std::string RateLine(int label, int32_t Rates::*rate, const Rates& total,
+std::string RateLine(HandlerContext& ctx, int label, int32_t Rates::*rate, const Rates& total,
                      const std::array<Rates, kSourceCount>& s) {
     const auto shown = [&](const Rates& r) { return MsgArg::Real(r.*rate * 0.001); };
-    const std::string& server = g_clientContext.LoginValues().m_serverName;
+    const std::string& server = ctx.client.LoginValues().m_serverName;
     return std::string(GetMsgStr(label)) +
-           FormatCheckedMsg(GetMsgStr(2330), {shown(total), shown(s[kCafe]), shown(s[kPartner]),
-                                              shown(s[kPremium]), server, shown(s[kServer])});
+           FormatCheckedMsg(GetMsgStr(msg_texts::kBonusRatesMsg),
+                            {shown(total), shown(s[kCafe]), shown(s[kPartner]), shown(s[kPremium]), server,
+                             shown(s[kServer])});
 }
 
 // A quest record of the list from the packet's record at `at`, of `hunts` hunt entries.
@@ -81,14 +83,14 @@ void OnBonusRates(HandlerContext& ctx, Packet p) {
         if (const uint8_t kind = U8At(p, at); kind < kSourceCount) sources[kind] = RatesAt(p, at + 1);
     }
     const Rates total = RatesAt(p, 4);
-    const std::string lines[] = {RateLine(1933, &Rates::exp, total, sources),
-                                 RateLine(1934, &Rates::drop, total, sources),
-                                 RateLine(1935, &Rates::death, total, sources)};
+    const std::string lines[] = {RateLine(ctx, msg_texts::kExpRateText, &Rates::exp, total, sources),
+                                 RateLine(ctx, msg_texts::kDropRateText, &Rates::drop, total, sources),
+                                 RateLine(ctx, msg_texts::kDeathPenaltyText, &Rates::death, total, sources)};
     UITransBalloonText* balloon = FillNoticeBalloon(mode);
     balloon->SetColoredText(lines[0], kBalloonColour);
     balloon->AddColoredText(lines[1], kBalloonColour);
     balloon->AddColoredText(lines[2], kBalloonColour);
-    balloon->Move((g_windowMgr.GetScreenWidth() - 640) / 2 - balloon->m_w / 2 + 320, kBalloonY);
+    balloon->Move((ctx.windows.GetScreenWidth() - 640) / 2 - balloon->m_w / 2 + 320, kBalloonY);
     const std::string separator(66, '=');
     for (const std::string& line : {separator, lines[0], lines[1], lines[2], separator})
         hc::Line(line, kChatColour);

@@ -14,15 +14,18 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_shop_make_wnd.h"
 
 namespace hc = handler_chat;
@@ -30,7 +33,6 @@ namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kMoneyLimitMsg = 119;
 constexpr int kLeastKinds = 2, kMostKinds = 5;
 constexpr size_t kStoreRecordSize = 9, kOwnStoreHeader = 12, kOtherStoreHeader = 16, kSignTitleBytes = 80;
 constexpr uint32_t kStoreFailColour = 255, kStoreSoldColour = 0xFFFF64;
@@ -53,12 +55,14 @@ std::vector<InventoryItem> StoreRecords(CGameMode::Packet p, size_t header) {
     return items;
 }
 
-void StoreBox(const std::string& text) { g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120); }
+void StoreBox(HandlerContext& ctx, const std::string& text) {
+    ctx.windows.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
+}
 
 // What the weights exceed, as the server's total (in tenths) plus what is carried over 90 percent
 // of the limit; kept within the int range before it is truncated.
-int32_t ExcessWeight(int32_t totalWeight) {
-    const CPlayerStatus& status = g_clientContext.PlayerStatus();
+int32_t ExcessWeight(HandlerContext& ctx, int32_t totalWeight) {
+    const CPlayerStatus& status = ctx.client.PlayerStatus();
     const double excess = totalWeight / 10 + double(status.m_weight) - status.m_maxWeight * 0.9;
     return int32_t(std::clamp<double>(excess, INT32_MIN, INT32_MAX));
 }
@@ -72,10 +76,10 @@ std::string HeldName(const InventoryItem& item) {
     return item.m_itemIndex ? item.GetDisplayName() : std::string();
 }
 
-void CloseVisitedStore() {
+void CloseVisitedStore(HandlerContext& ctx) {
     for (int id : {window_ids::kBuyingStoreShopWnd, window_ids::kBuyingStoreSellWnd,
                    window_ids::kBuyingStoreMirrorSellListWnd})
-        g_windowMgr.DeleteWindow(id);
+        ctx.windows.DeleteWindow(id);
 }
 
 }  // namespace
@@ -92,20 +96,22 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
         ctx.windows.MakeWindow(window_ids::kBuyingStoreMakeWnd);
         return;
     }
-    StoreBox(GetMsgStr(587));
+    StoreBox(ctx, GetMsgStr(msg_texts::kShopAndChatMsg));
     mode.SendMsg(mode_msgs::kGiveUpBuyingStore, 0, 0, 0, 0);
 }
 
 void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 1:
-            hc::MsgLine(1741, kStoreFailColour);
+            hc::MsgLine(msg_texts::kBuyingStoreFailedMsg, kStoreFailColour);
             ctx.client.ItemLists().ClearShopMakeList();
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
             return;
-        case 2: return StoreBox(FormatMsgText(GetMsgStr(1742), {ExcessWeight(S32At(p, 4))}));
-        case 8: return hc::MsgLine(1797, kStoreFailColour);
+        case 2:
+            return StoreBox(ctx, FormatMsgText(GetMsgStr(msg_texts::kStoreOverweightMsg),
+                                               {ExcessWeight(ctx, S32At(p, 4))}));
+        case 8: return hc::MsgLine(msg_texts::kNoSaleInfoMsg, kStoreFailColour);
         default: return;
     }
 }
@@ -120,10 +126,10 @@ void OnMyBuyingStore(HandlerContext& ctx, Packet p) {
     lists.ClearMyShopList();
     for (const InventoryItem& item : StoreRecords(p, kOwnStoreHeader)) lists.AddMyShopItem(item);
     UIWindow* store = ctx.windows.MakeWindow(window_ids::kBuyingStoreMyShopWnd);
-    nw::Send(store, nw::kRefreshMsg);
-    nw::Send(store, nw::kShopModeMsg, 0);
-    nw::Send(store, kMoneyLimitMsg, S32At(p, 8));
-    mode.m_uiBusyA = 1;
+    nw::Send(store, kMsgReloadData);
+    nw::Send(store, MsgNo(NpcWindowMsg::kShopMode), 0);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetLimit), S32At(p, 8));
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnBuyingStoreSign(HandlerContext& ctx, Packet p) {
@@ -146,31 +152,31 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
     for (const InventoryItem& item : StoreRecords(p, kOtherStoreHeader)) lists.AddMerchantShopItem(item);
     const uint32_t ownerId = U32At(p, 4);
     UIWindow* store = ctx.windows.MakeWindow(window_ids::kBuyingStoreShopWnd);
-    nw::Send(store, nw::kRefreshMsg);
-    nw::Send(store, nw::kSetNpcMsg, ownerId);
-    nw::Send(store, kMoneyLimitMsg, S32At(p, 12));
+    nw::Send(store, kMsgReloadData);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetNpc), ownerId);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetLimit), S32At(p, 12));
     UIWindow* sell = ctx.windows.MakeWindow(window_ids::kBuyingStoreSellWnd);
-    nw::Send(sell, nw::kRefreshMsg);
-    nw::Send(sell, nw::kSetNpcMsg, ownerId, U32At(p, 8));
-    nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), nw::kRefreshMsg);
-    mode.m_uiBusyA = 1;
+    nw::Send(sell, kMsgReloadData);
+    nw::Send(sell, MsgNo(NpcWindowMsg::kSetNpc), ownerId, U32At(p, 8));
+    nw::Send(ctx.windows.MakeWindow(window_ids::kBuyingStoreMirrorSellListWnd), kMsgReloadData);
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint16_t result = U16At(p, 2);
-    if (result == 3) hc::MsgLine(1743, kStoreFailColour);
-    if (result == 4) hc::MsgLine(1744, kStoreFailColour);
+    if (result == 3) hc::MsgLine(msg_texts::kStoreLimitSpentMsg, kStoreFailColour);
+    if (result == 4) hc::MsgLine(msg_texts::kStoreAllBoughtMsg, kStoreFailColour);
     mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kBuyingStoreMyShopWnd);
 }
 
 void OnMyBuyingStoreBought(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().ReduceMyShopItem(U16At(p, 2), U16At(p, 4));
-    nw::Send(ctx.windows.GetWindow(window_ids::kItemWnd), nw::kRefreshMsg);
+    nw::Send(ctx.windows.GetWindow(window_ids::kItemWnd), kMsgReloadData);
     UIWindow* store = ctx.windows.GetWindow(window_ids::kBuyingStoreMyShopWnd);
-    nw::Send(store, kMoneyLimitMsg, S32At(p, 6));
-    nw::Send(store, nw::kRefreshMsg);
+    nw::Send(store, MsgNo(NpcWindowMsg::kSetLimit), S32At(p, 6));
+    nw::Send(store, kMsgReloadData);
 }
 
 void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {
@@ -178,24 +184,26 @@ void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2), count = U16At(p, 4);
     const std::string name = HeldName(lists.GetInventoryItem(index));
     hc::BringUp();
-    hc::Line(FormatMsgText(GetMsgStr(1746), {name, count, SaturatedProduct(count, S32At(p, 6))}),
+    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kStoreSoldMsg),
+                           {name, count, SaturatedProduct(count, S32At(p, 6))}),
              kStoreSoldColour);
     lists.DecreaseInventoryItem(index, count);
 }
 
 void OnSellToBuyingStoreFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
-        case 5: hc::MsgLine(57, kStoreFailColour); break;
+        case 5: hc::MsgLine(msg_texts::kNpcTradeFailedMsg, kStoreFailColour); break;
         case 6: {
             const InventoryItem item = ctx.client.ItemLists().FindInventoryItemById(U16At(p, 4), false);
             hc::BringUp();
-            hc::Line(FormatMsgText(GetMsgStr(1747), {HeldName(item)}), kStoreFailColour);
+            hc::Line(FormatMsgText(GetMsgStr(msg_texts::kStoreSaleTooManyMsg), {HeldName(item)}),
+                     kStoreFailColour);
             break;
         }
-        case 7: hc::MsgLine(1745, kStoreFailColour); break;
+        case 7: hc::MsgLine(msg_texts::kBuyerPoorMsg, kStoreFailColour); break;
         default: break;
     }
-    CloseVisitedStore();
+    CloseVisitedStore(ctx);
 }
 
 PacketRows BuyingStorePacketRows() {

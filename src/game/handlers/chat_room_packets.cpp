@@ -9,24 +9,25 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/chat_room_state.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_chat_rooms.h"
 #include "net/packet_fields.h"
 #include "ui/controls/actor_titles.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_windows.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kRoomRecordMsg = 34, kRoomEmptyMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45,
-              kRoomRoleMsg = 46;
 constexpr size_t kRoomNameBytes = 24, kRoomTitleBytes = 60, kRoomMemberBytes = 28;
 constexpr uint32_t kRoomNoticeColour = 0xFFFF00, kRoomRefusedColour = 255;
 constexpr uint32_t kRoomJoinColour = 0x808000, kRoomLeaveColour = 128;
@@ -44,24 +45,24 @@ ChatRoomRecord ShownRoom(CGameMode::Packet p) {
     return room;
 }
 
-UIChatRoomWnd* RoomWindow() {
-    return dynamic_cast<UIChatRoomWnd*>(g_windowMgr.GetWindow(window_ids::kChatRoomWnd));
+UIChatRoomWnd* RoomWindow(HandlerContext& ctx) {
+    return dynamic_cast<UIChatRoomWnd*>(ctx.windows.GetWindow(window_ids::kChatRoomWnd));
 }
 
 // Made when missing: the room window's record with the member count of the packet.
-UIChatRoomWnd* RecountRoom(int32_t count) {
-    g_windowMgr.MakeWindow(window_ids::kChatRoomWnd);
-    UIChatRoomWnd* window = RoomWindow();
+UIChatRoomWnd* RecountRoom(HandlerContext& ctx, int32_t count) {
+    ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
+    UIChatRoomWnd* window = RoomWindow(ctx);
     if (!window) return nullptr;
     ChatRoomRecord room = window->m_room;
     room.current = count;
-    window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    SendChatRoom(*window, room);
     return window;
 }
 
-void CloseRoomWindows() {
-    g_windowMgr.DeleteWindow(window_ids::kChatRoomWnd);
-    g_windowMgr.DeleteWindow(window_ids::kChatRoomChangeWnd);
+void CloseRoomWindows(HandlerContext& ctx) {
+    ctx.windows.DeleteWindow(window_ids::kChatRoomWnd);
+    ctx.windows.DeleteWindow(window_ids::kChatRoomChangeWnd);
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ void OnChatRoomShow(HandlerContext& ctx, Packet p) {
     if (p.size() < 17) return;
     const uint32_t owner = U32At(p, 4);
     const ChatRoomRecord room = ShownRoom(p);
-    mode.m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = owner;
+    mode.ChatRooms().m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = owner;
     if (CGameActor* actor = mode.FindActor(owner))
         actor->SendMsg(nullptr, actor_msgs::kChatRoomTitle, Arg(&room), 0, 0, 0);
 }
@@ -80,46 +81,46 @@ void OnChatRoomChanged(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (p.size() < 17) return;
     const ChatRoomRecord room = ShownRoom(p);
-    mode.m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
-    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd))
-        window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    mode.ChatRooms().m_chatRoomOwners[static_cast<uint32_t>(room.roomId)] = U32At(p, 4);
+    if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd)) SendChatRoom(*window, room);
 }
 
 void OnChatRoomDestroyed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t roomId = U32At(p, 2);
-    if (CGameActor* actor = mode.FindActor(mode.m_chatRoomOwners[roomId]))
+    if (CGameActor* actor = mode.FindActor(mode.ChatRooms().m_chatRoomOwners[roomId]))
         actor->SendMsg(nullptr, actor_msgs::kDropChatRoomTitle, 0, 0, 0, 0);
-    const UIChatRoomWnd* window = RoomWindow();
-    if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows();
+    const UIChatRoomWnd* window = RoomWindow(ctx);
+    if (window && static_cast<uint32_t>(window->m_room.roomId) == roomId) CloseRoomWindows(ctx);
 }
 
 void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_chatJoinPending = 0;
+    mode.ChatRooms().m_chatJoinPending = 0;
     switch (U8At(p, 2)) {
         case 0: {
-            hc::MsgLine(64, kRoomNoticeColour);
+            hc::MsgLine(msg_texts::kRoomStateMadeMsg, kRoomNoticeColour);
             UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
-            mode.m_chatRoomValues[1] = 1;
+            mode.ChatRooms().m_chatRoomValues[1] = 1;
             if (!window) return;
-            const ChatRoomRecord room{mode.m_chatRoomTitle,     mode.m_chatRoomPassword,
-                                      mode.m_chatRoomValues[0], mode.m_chatRoomValues[1],
-                                      mode.m_chatRoomValues[2], mode.m_chatRoomValues[3]};
-            window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
-            window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
-            window->SendMsg(nullptr, kRoomAddMsg, Arg(ctx.client.PlayerName().GetPlayerName()), 0, 0, 0);
+            const ChatRoomRecord room{
+                mode.ChatRooms().m_chatRoomTitle,     mode.ChatRooms().m_chatRoomPassword,
+                mode.ChatRooms().m_chatRoomValues[0], mode.ChatRooms().m_chatRoomValues[1],
+                mode.ChatRooms().m_chatRoomValues[2], mode.ChatRooms().m_chatRoomValues[3]};
+            SendChatRoom(*window, room);
+            window->SendMsg(nullptr, MsgNo(ChatRoomMsg::kClearMembers), 0, 0, 0, 0);
+            SendRoomMember(*window, ChatRoomMsg::kAddMember, ctx.client.PlayerName().GetPlayerName());
             return;
         }
-        case 1: hc::MsgLine(65, kRoomRefusedColour); return;
-        case 2: hc::MsgLine(66, kRoomRefusedColour); return;
+        case 1: hc::MsgLine(msg_texts::kRoomFullMsg, kRoomRefusedColour); return;
+        case 2: hc::MsgLine(msg_texts::kRoomWrongPasswordMsg, kRoomRefusedColour); return;
         default: return;
     }
 }
 
 void OnChatRoomJoinFailed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_chatJoinPending = 0;
+    mode.ChatRooms().m_chatJoinPending = 0;
     // By reason 0 to 7; reason 3 has no text.
     constexpr int kJoinRefusals[] = {67, 7, 68, 0, 55, 432, 433, 434};
     const uint8_t reason = U8At(p, 2);
@@ -129,9 +130,9 @@ void OnChatRoomJoinFailed(HandlerContext& ctx, Packet p) {
 
 void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_chatJoinPending = 0;
+    mode.ChatRooms().m_chatJoinPending = 0;
     const uint32_t roomId = U32At(p, 4);
-    CGameActor* owner = mode.FindActor(mode.m_chatRoomOwners[roomId]);
+    CGameActor* owner = mode.FindActor(mode.ChatRooms().m_chatRoomOwners[roomId]);
     if (!owner) return;
     bool matched = false;
     ChatRoomRecord room;
@@ -144,42 +145,45 @@ void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
     if (!window) return;
     const size_t count = RecordCount(p, 8, kRoomMemberBytes);
-    window->SendMsg(nullptr, kRoomEmptyMsg, 0, 0, 0, 0);
+    window->SendMsg(nullptr, MsgNo(ChatRoomMsg::kClearMembers), 0, 0, 0, 0);
     room.current = static_cast<int32_t>(count);
-    window->SendMsg(nullptr, kRoomRecordMsg, Arg(&room), 0, 0, 0);
+    SendChatRoom(*window, room);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = 8 + i * kRoomMemberBytes;
         const std::string name = TextAt(p, at + 4, kRoomNameBytes);
-        window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, at)), 0, 0);
+        SendRoomMember(*window, ChatRoomMsg::kAddMember, name.c_str(), static_cast<intptr_t>(U32At(p, at)));
     }
     StoreChatRoom(mode, room);
 }
 
-void OnChatRoomJoined(HandlerContext&, Packet p) {
-    UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
+void OnChatRoomJoined(HandlerContext& ctx, Packet p) {
+    UIChatRoomWnd* window = RecountRoom(ctx, U16At(p, 2));
     if (!window) return;
     const std::string name = TextAt(p, 4, kRoomNameBytes);
-    window->SendMsg(nullptr, kRoomAddMsg, Arg(name.c_str()), 1, 0, 0);
-    hc::RoomLine(FormatMsgText(GetMsgStr(179), {name}), kRoomJoinColour);
+    SendRoomMember(*window, ChatRoomMsg::kAddMember, name.c_str(), 1);
+    hc::RoomLine(FormatMsgText(GetMsgStr(msg_texts::kRoomJoinedMsg), {name}), kRoomJoinColour);
 }
 
 void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 4, kRoomNameBytes);
     if (name == ctx.client.PlayerName().GetPlayerName()) {
-        CloseRoomWindows();
+        CloseRoomWindows(ctx);
         return;
     }
-    UIChatRoomWnd* window = RecountRoom(U16At(p, 2));
+    UIChatRoomWnd* window = RecountRoom(ctx, U16At(p, 2));
     if (!window) return;
-    window->SendMsg(nullptr, kRoomRemoveMsg, Arg(name.c_str()), 0, 0, 0);
+    SendRoomMember(*window, ChatRoomMsg::kRemoveMember, name.c_str());
     const uint8_t how = U8At(p, 28);
-    if (how <= 1) hc::RoomLine(FormatMsgText(GetMsgStr(how == 0 ? 180 : 181), {name}), kRoomLeaveColour);
+    if (how <= 1)
+        hc::RoomLine(FormatMsgText(
+                         GetMsgStr(how == 0 ? msg_texts::kRoomLeftMsg : msg_texts::kRoomExpelledMsg), {name}),
+                     kRoomLeaveColour);
 }
 
 void OnChatRoomRole(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kRoomNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd))
-        window->SendMsg(nullptr, kRoomRoleMsg, Arg(name.c_str()), static_cast<intptr_t>(U32At(p, 2)), 0, 0);
+        SendRoomMember(*window, ChatRoomMsg::kSetRole, name.c_str(), static_cast<intptr_t>(U32At(p, 2)));
 }
 
 PacketRows ChatRoomPacketRows() {

@@ -10,14 +10,19 @@
 #include "core/msg_string_table.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
+#include "game/handlers/handler_context.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace handler_community {
 
-bool IsPlayerAccount(uint32_t accountId) { return accountId == g_clientContext.PlayerStatus().m_accountId; }
+bool IsPlayerAccount(HandlerContext& ctx, uint32_t accountId) {
+    return accountId == ctx.client.PlayerStatus().m_accountId;
+}
 
-bool IsPlayerName(const std::string& name) { return name == g_clientContext.PlayerName().GetPlayerName(); }
+bool IsPlayerName(HandlerContext& ctx, const std::string& name) {
+    return name == ctx.client.PlayerName().GetPlayerName();
+}
 
 std::string Masked(std::string text) {
     if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
@@ -30,14 +35,13 @@ std::string_view MapStem(std::string_view name) {
     return name.size() > 4 ? name.substr(0, name.size() - 3) : name;
 }
 
-void MsgToOpenWindow(int windowId, int msg) {
-    if (UIWindow* window = g_windowMgr.GetWindow(windowId)) window->SendMsg(nullptr, msg, 0, 0, 0, 0);
+void MsgToOpenWindow(HandlerContext& ctx, int windowId, int msg) {
+    if (UIWindow* window = ctx.windows.GetWindow(windowId)) window->SendMsg(nullptr, msg, 0, 0, 0, 0);
 }
 
-void RedrawPartySettingWnd() {
-    constexpr int kRedrawMsg = 60;
-    MsgToOpenWindow(window_ids::kPartySettingWnd, kRedrawMsg);
-    MsgToOpenWindow(window_ids::kPartySettingWnd2, kRedrawMsg);
+void RedrawPartySettingWnd(HandlerContext& ctx) {
+    MsgToOpenWindow(ctx, window_ids::kPartySettingWnd, kMsgRefresh);
+    MsgToOpenWindow(ctx, window_ids::kPartySettingWnd2, kMsgRefresh);
 }
 
 void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {

@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -25,7 +26,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr int kCharServerLoginState = 5, kLoginMode = 0;
-constexpr int kUnknownErrorMsg = 1816;
 constexpr uint32_t kDisconnectResultColour = 0x32FF, kUserCountColour = 0xFFFF;
 
 // The reason's message; 0 where none is built (reason 15 outside service 4).
@@ -62,8 +62,8 @@ void OnDisconnectNotice(HandlerContext& ctx, Packet p) {
     const uint8_t reason = U8At(p, 2);
     const int message = DisconnectMessage(reason);
     const std::string text = message ? std::string(GetMsgStr(message)) + "(" + std::to_string(reason) + ")"
-                                     : GetMsgStr(kUnknownErrorMsg);
-    g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
+                                     : GetMsgStr(msg_texts::kUnknownErrorMsg);
+    ctx.windows.ErrorMsg(text.c_str(), 0, 1, 0, 0, "메시지", 280, 120);
     mode.SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
 }
 
@@ -80,13 +80,14 @@ void OnUserCount(HandlerContext& ctx, Packet p) {
     const bool crowdWord =
         g_serviceSettings.serviceType == 3 && !IsAdminAid(ctx.client.PlayerStatus().m_accountId);
     const std::string line = crowdWord ? std::string(GetMsgStr(CrowdWord(static_cast<uint16_t>(count))))
-                                       : FormatMsgText(GetMsgStr(178), {count});
+                                       : FormatMsgText(GetMsgStr(msg_texts::kUserCountMsg), {count});
     hc::BringUp();
     hc::Line(line, kUserCountColour);
 }
 
 void OnCharDisconnectResult(HandlerContext&, Packet p) {
-    hc::MsgLine(U8At(p, 2) == 0 ? 152 : 151, kDisconnectResultColour);
+    hc::MsgLine(U8At(p, 2) == 0 ? msg_texts::kDisconnectFailedMsg : msg_texts::kDisconnectDoneMsg,
+                kDisconnectResultColour);
 }
 
 PacketRows DisconnectAndServerNoticePacketRows() {

@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -24,13 +25,15 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kFriendListRefreshMsg = 23, kFriendRequestMsg = 95;
+constexpr int kFriendRequestMsg = 95;
 constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
 constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
 
-CPartyFriends& Friends() { return g_clientContext.PartyFriends(); }
+CPartyFriends& Friends(HandlerContext& ctx) { return ctx.client.PartyFriends(); }
 
-void RefreshFriendWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kFriendListRefreshMsg); }
+void RefreshFriendWnd(HandlerContext& ctx) {
+    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kMsgReloadData);
+}
 
 using FriendRecord = CPartyFriends::PartyMemberInfo;
 
@@ -45,23 +48,23 @@ FriendRecord FriendAt(CGameMode::Packet p, size_t at, int32_t offline) {
 
 }  // namespace
 
-void OnFriendList(HandlerContext&, Packet p) {
-    Friends().ClearFriendList();
+void OnFriendList(HandlerContext& ctx, Packet p) {
+    Friends(ctx).ClearFriendList();
     if (p.size() <= kFriendListHeader) return;
     const size_t count = RecordCount(p, kFriendListHeader, kFriendRecord);
     for (size_t i = 0; i < count; ++i)
-        Friends().AddFriend(FriendAt(p, kFriendListHeader + i * kFriendRecord, 1));
-    RefreshFriendWnd();
+        Friends(ctx).AddFriend(FriendAt(p, kFriendListHeader + i * kFriendRecord, 1));
+    RefreshFriendWnd(ctx);
 }
 
-void OnFriendState(HandlerContext&, Packet p) {
-    if (Friends().SetFriendOffline(U32At(p, 2), U32At(p, 6), U8At(p, 10))) RefreshFriendWnd();
+void OnFriendState(HandlerContext& ctx, Packet p) {
+    if (Friends(ctx).SetFriendOffline(U32At(p, 2), U32At(p, 6), U8At(p, 10))) RefreshFriendWnd(ctx);
 }
 
 void OnFriendRequest(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t accountId = U32At(p, 2), charId = U32At(p, 6);
-    if (IsYellowAid(ctx.client.PlayerStatus().m_accountId) || Friends().m_refuseFriendRequests) {
+    if (IsYellowAid(ctx.client.PlayerStatus().m_accountId) || Friends(ctx).m_refuseFriendRequests) {
         mode.SendMsg(mode_msgs::kRefuseFriend, accountId, charId, 0, 0);
         return;
     }
@@ -71,24 +74,24 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
                         reinterpret_cast<intptr_t>(name.c_str()), 0);
 }
 
-void OnFriendAddResult(HandlerContext&, Packet p) {
+void OnFriendAddResult(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     const std::string name = TextAt(p, 12, kFriendNameBytes);
     switch (U16At(p, 2)) {
         case 0:
-            hc::Line(hm::MsgText(821, {name}), kFriendMadeColour);
-            Friends().AddFriend(FriendAt(p, 4, 0));
-            RefreshFriendWnd();
+            hc::Line(hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
+            Friends(ctx).AddFriend(FriendAt(p, 4, 0));
+            RefreshFriendWnd(ctx);
             return;
-        case 1: hc::Line(hm::MsgText(822, {name}), kFriendRefusedColour); return;
-        case 2: hc::Line(GetMsgStr(819), kFriendRefusedColour); return;
-        case 3: hc::Line(hm::MsgText(820, {name}), kFriendRefusedColour); return;
+        case 1: hc::Line(hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour); return;
+        case 2: hc::Line(GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;
+        case 3: hc::Line(hm::MsgText(msg_texts::kFriendsFullMsg, {name}), kFriendRefusedColour); return;
         default: return;
     }
 }
 
-void OnFriendRemoved(HandlerContext&, Packet p) {
-    if (Friends().RemoveFriend(U32At(p, 6))) RefreshFriendWnd();
+void OnFriendRemoved(HandlerContext& ctx, Packet p) {
+    if (Friends(ctx).RemoveFriend(U32At(p, 6))) RefreshFriendWnd(ctx);
 }
 
 PacketRows FriendListPacketRows() {

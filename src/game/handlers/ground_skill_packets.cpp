@@ -19,7 +19,6 @@
 
 namespace ground_skills {
 
-constexpr int kGroundSkillMsg = 38;
 constexpr int32_t kCasterMark = 886;
 
 struct Landing {
@@ -126,10 +125,9 @@ void OnGroundSkill(HandlerContext& ctx, Packet p) {
     const GroundSkillRecord record{skill, static_cast<int32_t>(U32At(p, 14)), x, y, level};
     // No skill-object fallback: a user out of sight is simply absent.
     CGameActor* user =
-        userId == g_clientContext.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(userId);
-    if (user)
-        user->SendMsg(nullptr, ground_skills::kGroundSkillMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
-    if (user && g_clientContext.IdClasses().IsMonsterActor(user)) {
+        userId == ctx.client.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(userId);
+    if (user) user->SendMsg(nullptr, actor_msgs::kGroundSkill, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    if (user && ctx.client.IdClasses().IsMonsterActor(user)) {
         constexpr int32_t kMonsterQuake = 712;
         if (skill == kMonsterQuake) user->LaunchEffect(409, Vector3d{}, 0);
         return;

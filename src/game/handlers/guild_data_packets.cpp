@@ -26,7 +26,6 @@ namespace hm = handler_community;
 namespace {
 
 constexpr uint16_t kGuildInfoWithZobe = 0x1b6;
-constexpr int kGuildRedrawMsg = 60;
 constexpr size_t kGuildNameBytes = 24, kGuildMapBytes = 16;
 constexpr size_t kGuildListHeader = 4, kGuildMemberRecord = 104, kGuildPositionRecord = 12,
                  kGuildEmblemHeader = 12;
@@ -46,11 +45,11 @@ bool IsPlayersGuild(int32_t guildId) { return guildId != 0 && guildId == GuildDa
 
 }  // namespace
 
-void OnGuildInfo(HandlerContext&, Packet p) {
+void OnGuildInfo(HandlerContext& ctx, Packet p) {
     CGuildInfo& guild = GuildData();
     guild.m_guildName = hm::Masked(TextAt(p, 46, kGuildNameBytes));
     guild.m_masterName = TextAt(p, 70, kGuildNameBytes);
-    guild.m_isMaster = hm::IsPlayerName(guild.m_masterName);
+    guild.m_isMaster = hm::IsPlayerName(ctx, guild.m_masterName);
     guild.m_guildText = TextAt(p, 94, kGuildMapBytes);
     guild.m_guildId = S32At(p, 2);
     guild.m_figures[kFigureLevel] = S32At(p, 6);
@@ -73,7 +72,7 @@ void OnGuildEmblemData(HandlerContext& ctx, Packet p) {
     if (!IsPlayersGuild(guildId)) return;
     GuildData().m_emblemId = version;
     if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, version);
-    hm::MsgToOpenWindow(window_ids::kGuildInfoManageWnd, kGuildRedrawMsg);
+    hm::MsgToOpenWindow(ctx, window_ids::kGuildInfoManageWnd, kMsgRefresh);
 }
 
 void OnGuildMemberList(HandlerContext&, Packet p) {

@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -63,29 +64,32 @@ void GuildResultLine(uint16_t id, int32_t value) {
 }
 
 // 0x15a and 0x839 differ only in what the player keeps and in the texts.
-void MemberGone(CGameMode& game, CGameMode::Packet p, bool expelled) {
+void MemberGone(HandlerContext& ctx, CGameMode& game, CGameMode::Packet p, bool expelled) {
     CGuildInfo& guild = GuildEvents();
     const std::string name = TextAt(p, 2, kEventNameBytes), reason = TextAt(p, 26, kEventReasonBytes);
-    if (hm::IsPlayerName(name)) {
+    if (hm::IsPlayerName(ctx, name)) {
         if (expelled)
             guild.m_guildId = 0;
         else
             guild.Clear();
-        g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
-        hc::Line(GetMsgStr(expelled ? 490 : 489), kOwnLeaveColour, kEventKind);
+        ctx.windows.DeleteWindow(window_ids::kGuildWnd);
+        hc::Line(GetMsgStr(expelled ? msg_texts::kExpelledFromGuildMsg : msg_texts::kLeftGuildMsg),
+                 kOwnLeaveColour, kEventKind);
         game.SendMsg(mode_msgs::kClearGuildMarks, 0, 0, 0, 0);
         if (CGameActor* player = game.GetPlayer(); player && !expelled) player->SetGuildEmblem(0, 0);
         return;
     }
     if (guild.m_memberListAsked) guild.RemoveMemberByName(name);
-    hc::Line(hm::MsgText(expelled ? 370 : 364, {name}), kEventColour, kEventKind);
-    hc::Line(hm::MsgText(expelled ? 371 : 365, {reason}), kEventColour, kEventKind);
+    hc::Line(hm::MsgText(expelled ? msg_texts::kMemberExpelledMsg : msg_texts::kMemberLeftGuildMsg, {name}),
+             kEventColour, kEventKind);
+    hc::Line(hm::MsgText(expelled ? msg_texts::kExpelReasonMsg : msg_texts::kLeaveReasonMsg, {reason}),
+             kEventColour, kEventKind);
     if (expelled) guild.AddExpelledMember({{name, reason, ""}});
 }
 
-void AskInWindow(int windowId, int msg, CGameMode::Packet p) {
+void AskInWindow(HandlerContext& ctx, int windowId, int msg, CGameMode::Packet p) {
     const std::string guildName = TextAt(p, 6, kEventNameBytes);
-    if (UIWindow* window = g_windowMgr.MakeWindow(windowId))
+    if (UIWindow* window = ctx.windows.MakeWindow(windowId))
         window->SendMsg(nullptr, msg, S32At(p, 2), reinterpret_cast<intptr_t>(guildName.c_str()), 0, 0);
 }
 
@@ -93,12 +97,12 @@ void AskInWindow(int windowId, int msg, CGameMode::Packet p) {
 
 void OnGuildMemberLeft(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    MemberGone(mode, p, false);
+    MemberGone(ctx, mode, p, false);
 }
 
 void OnGuildMemberExpelled(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    MemberGone(mode, p, true);
+    MemberGone(ctx, mode, p, true);
 }
 
 void OnGuildDissolveResult(HandlerContext& ctx, Packet p) {
@@ -143,15 +147,16 @@ void OnGuildZobeResult(HandlerContext& ctx, Packet p) {
 }
 
 void OnGuildDissolved(HandlerContext&, Packet p) {
-    hc::Line(hm::MsgText(367, {TextAt(p, 2, kEventReasonBytes)}), kEventColour, kEventKind);
+    hc::Line(hm::MsgText(msg_texts::kGuildBrokenReasonMsg, {TextAt(p, 2, kEventReasonBytes)}), kEventColour,
+             kEventKind);
 }
 
-void OnGuildJoinRequest(HandlerContext&, Packet p) {
-    AskInWindow(window_ids::kJoinGuildAcceptWnd, kJoinGuildMsg, p);
+void OnGuildJoinRequest(HandlerContext& ctx, Packet p) {
+    AskInWindow(ctx, window_ids::kJoinGuildAcceptWnd, kJoinGuildMsg, p);
 }
 
-void OnGuildAllyRequest(HandlerContext&, Packet p) {
-    AskInWindow(window_ids::kAllyGuildAcceptWnd, kAllyGuildMsg, p);
+void OnGuildAllyRequest(HandlerContext& ctx, Packet p) {
+    AskInWindow(ctx, window_ids::kAllyGuildAcceptWnd, kAllyGuildMsg, p);
 }
 
 void OnGuildNotice(HandlerContext& ctx, Packet p) {

@@ -10,6 +10,7 @@
 #include "game/handlers/guild_member_record.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actor_names.h"
 #include "net/packet_fields.h"
 
 namespace hm = handler_community;
@@ -111,7 +112,7 @@ void OnGuildMemberAdded(HandlerContext& ctx, Packet p) {
     if (!guild.m_memberListAsked) return;
     const GuildMemberInfo member = ReadGuildMember(p, kJoinedMemberAt, true);
     guild.AddMember(member);
-    mode.m_memberNames[static_cast<uint32_t>(member.m_charId)] =
+    mode.Names().m_memberNames[static_cast<uint32_t>(member.m_charId)] =
         TextAt(p, kJoinedNameAt, kGuildListTextBytes);
     guild.GetMemberShare();
     RefreshGuildWindows();

@@ -1,17 +1,14 @@
-// What a packet handler touches: the game mode's own state and lifecycle, its world with the actors,
-// the window manager and the client context's groups.
+// What a packet handler touches: the game mode (its world and its groups of state), the window manager
+// and the client context's groups. Handlers reach these only through the context, never the globals.
 #pragma once
-#include <memory>
 
 class CClientContext;
 class CGameMode;
-class CWorld;
 class UIWindowMgr;
 
 struct HandlerContext {
+    // The mode with its world, view and groups of state.
     CGameMode& mode;
-    // The mode's world, which a map change replaces.
-    std::unique_ptr<CWorld>& world;
     UIWindowMgr& windows;
     CClientContext& client;
 };

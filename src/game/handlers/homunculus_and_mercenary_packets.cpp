@@ -2,6 +2,7 @@
 // information blocks and single values, kept in the client context for their windows and gauges.
 #include <string>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -10,6 +11,7 @@
 #include "context/skill_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -21,23 +23,21 @@
 
 namespace {
 
-constexpr int kCompanionRefreshListMsg = 23, kCompanionActorLooksMsg = 34;
-constexpr int kCompanionStarvingMsg = 1018;
 constexpr uint32_t kCompanionStarvingColour = 255;
 constexpr int kCompanionCombatValues = 8;
 
-void CompanionRefreshHomun() { g_clientContext.PlayerStatus().RefreshStatusWndA(); }
-void CompanionRefreshMercenary() { g_clientContext.PlayerStatus().RefreshStatusWndB(); }
+void CompanionRefreshHomun(HandlerContext& ctx) { ctx.client.PlayerStatus().RefreshStatusWndA(); }
+void CompanionRefreshMercenary(HandlerContext& ctx) { ctx.client.PlayerStatus().RefreshStatusWndB(); }
 
-void CompanionInvalidateHomunWindow() {
-    if (UIWindow* window = g_windowMgr.GetWindow(window_ids::kHomunInfoWnd)) window->Invalidate();
+void CompanionInvalidateHomunWindow(HandlerContext& ctx) {
+    if (UIWindow* window = ctx.windows.GetWindow(window_ids::kHomunInfoWnd)) window->Invalidate();
 }
 
 // The hungers at which the homunculus is about to run away; each is warned of once in a row.
 bool CompanionIsStarving(int hunger) { return hunger == 1 || hunger == 5 || hunger == 10; }
 
 void CompanionSendLooks(CGameActor* actor) {
-    if (actor) actor->SendMsg(nullptr, kCompanionActorLooksMsg, 0, 0, 0, 0);
+    if (actor) actor->SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
 }
 
 }  // namespace
@@ -59,15 +59,15 @@ void OnHomunInfo(HandlerContext& ctx, Packet p) {
                                 {&h.m_homunMaxExp, S32At(p, 63)},
                                 {&h.m_homunHunger, int32_t(S16At(p, 29))}}) {
         *field = value;
-        if (field != &h.m_homunLevel) CompanionRefreshHomun();
+        if (field != &h.m_homunLevel) CompanionRefreshHomun(ctx);
     }
     h.m_homunSkillPoints = S16At(p, 67);
     ctx.client.InvalidateWindows();
     h.m_homunFurther = S16At(p, 69);
     if (UIWindow* skills = ctx.windows.GetWindow(window_ids::kHomunSkillListWnd))
-        skills->SendMsg(nullptr, kCompanionRefreshListMsg, 0, 0, 0, 0);
+        skills->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
     if (CompanionIsStarving(h.m_homunHunger) && h.m_homunHunger != h.m_homunWarnedHunger) {
-        handler_chat::Line(GetMsgStr(kCompanionStarvingMsg), kCompanionStarvingColour, 0);
+        handler_chat::Line(GetMsgStr(msg_texts::kCompanionStarvingMsg), kCompanionStarvingColour, 0);
         h.m_homunWarnedHunger = h.m_homunHunger;
     }
 }
@@ -89,19 +89,19 @@ void OnHomunStateChange(HandlerContext& ctx, Packet p) {
         case 1:
             h.m_homunIntimacy = value;
             if (actor) h.m_homunKind = actor->GetEffectiveJob();
-            CompanionInvalidateHomunWindow();
+            CompanionInvalidateHomunWindow(ctx);
             break;
         case 2:
             h.m_homunHunger = value;
-            CompanionRefreshHomun();
+            CompanionRefreshHomun(ctx);
             if (actor) h.m_homunKind = actor->GetEffectiveJob();
-            CompanionInvalidateHomunWindow();
+            CompanionInvalidateHomunWindow(ctx);
             break;
         case 3:
             if (!actor) break;
             h.m_homunLook = value;
             if (value == 0) actor->SetJob(actor->GetEffectiveJob());
-            if (ctx.client.IdClasses().IsMyHomunId(static_cast<int>(id))) CompanionInvalidateHomunWindow();
+            if (ctx.client.IdClasses().IsMyHomunId(static_cast<int>(id))) CompanionInvalidateHomunWindow(ctx);
             break;
         default: break;
     }
@@ -118,9 +118,9 @@ void OnHomunParamChange(HandlerContext& ctx, Packet p) {
     }
     if (field) {
         *field = S32At(p, 4);
-        CompanionRefreshHomun();
+        CompanionRefreshHomun(ctx);
     }
-    CompanionRefreshHomun();
+    CompanionRefreshHomun(ctx);
 }
 
 void OnMercenaryInfo(HandlerContext& ctx, Packet p) {
@@ -136,7 +136,7 @@ void OnMercenaryInfo(HandlerContext& ctx, Packet p) {
     for (auto [field, at] :
          {std::pair{&m.m_mercHp, 48}, {&m.m_mercMaxHp, 52}, {&m.m_mercSp, 56}, {&m.m_mercMaxSp, 60}}) {
         *field = S32At(p, size_t(at));
-        CompanionRefreshMercenary();
+        CompanionRefreshMercenary(ctx);
     }
     m.m_mercDeletionTime = S32At(p, 64);
     m.m_mercFaith = S16At(p, 68);
@@ -164,9 +164,9 @@ void OnMercenaryParamChange(HandlerContext& ctx, Packet p) {
         default: break;
     }
     if (field) *field = S32At(p, 4);
-    CompanionRefreshMercenary();
+    CompanionRefreshMercenary(ctx);
     // HP, its maximum and codes it does not know redraw the window once more.
-    if (code == 5 || code == 6 || !field) CompanionRefreshMercenary();
+    if (code == 5 || code == 6 || !field) CompanionRefreshMercenary(ctx);
 }
 
 void OnCompanionInfo(HandlerContext& ctx, Packet p) {

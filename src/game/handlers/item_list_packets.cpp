@@ -42,16 +42,16 @@ void ReadInspectedLook(CGameMode::Packet p, InspectedLook& look) {
     look.sex = U8At(p, 44);
 }
 
-void OnStackableItemList(ItemRecordLayout layout, size_t header, Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnStackableItemList(HandlerContext& ctx, ItemRecordLayout layout, size_t header, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
     lists.RemoveStackableItems();
     lists.UpdateInventoryItems(ListRecords(layout, header, p));
 }
 
-void OnEquipmentItemList(ItemRecordLayout layout, size_t header, Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
-    CEquipmentSets& equipment = g_clientContext.EquipmentSets();
-    CShortcutSlots& special = g_clientContext.ShortcutSlots();
+void OnEquipmentItemList(HandlerContext& ctx, ItemRecordLayout layout, size_t header, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
+    CEquipmentSets& equipment = ctx.client.EquipmentSets();
+    CShortcutSlots& special = ctx.client.ShortcutSlots();
     // The oldest layouts predate the special slots.
     const bool withSpecial = layout != ItemRecordLayout::EquipmentOld && layout != ItemRecordLayout::Equip24;
     lists.RemoveEquipmentItems();
@@ -59,7 +59,7 @@ void OnEquipmentItemList(ItemRecordLayout layout, size_t header, Packet p) {
     if (withSpecial) special.ClearSpecialEquip();
     for (const InventoryItem& item : ListRecords(layout, header, p)) {
         if (CIdClasses::IsPetEggItemId(item.GetItemId()) && item.m_stateFlag)
-            g_clientContext.Companions().m_petEggIndex = item.m_itemIndex;
+            ctx.client.Companions().m_petEggIndex = item.m_itemIndex;
         if (item.m_wearState == 0) {
             lists.AddInventoryItem(item);
             lists.UpdateInventoryItem(item);
@@ -71,29 +71,29 @@ void OnEquipmentItemList(ItemRecordLayout layout, size_t header, Packet p) {
     }
 }
 
-void OnStorageItemList(ItemRecordLayout layout, size_t header, Packet p) {
-    if (!g_windowMgr.GetWindow(window_ids::kItemStoreWnd)) g_windowMgr.MakeWindow(window_ids::kItemStoreWnd);
+void OnStorageItemList(HandlerContext& ctx, ItemRecordLayout layout, size_t header, Packet p) {
+    if (!ctx.windows.GetWindow(window_ids::kItemStoreWnd)) ctx.windows.MakeWindow(window_ids::kItemStoreWnd);
     if (header > CGameMode::kItemListHeader && p.size() >= header) {
         const std::string name = TextAt(p, kListNameAt, kListNameBytes);
-        auto* window = dynamic_cast<UIItemStoreWnd*>(g_windowMgr.GetWindow(window_ids::kItemStoreWnd));
+        auto* window = dynamic_cast<UIItemStoreWnd*>(ctx.windows.GetWindow(window_ids::kItemStoreWnd));
         if (!name.empty() && window) window->SetTitle(name);
     }
-    CItemLists& lists = g_clientContext.ItemLists();
+    CItemLists& lists = ctx.client.ItemLists();
     for (const InventoryItem& item : ListRecords(layout, header, p)) lists.AddStoreItem(item);
     lists.RefreshStoreWnd();
 }
 
-void OnMerchantItemList(ItemRecordLayout layout, size_t header, Packet p) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void OnMerchantItemList(HandlerContext& ctx, ItemRecordLayout layout, size_t header, Packet p) {
+    CItemLists& lists = ctx.client.ItemLists();
     for (const InventoryItem& item : ListRecords(layout, header, p)) lists.AddMerchantItem(item);
     lists.RefreshMerchantItemWnd();
 }
 
-void OnInspectedEquipList(ItemRecordLayout layout, size_t header, Packet p) {
+void OnInspectedEquipList(HandlerContext& ctx, ItemRecordLayout layout, size_t header, Packet p) {
     // A packet short of its header names nobody: the last inspection stays as it was.
     if (p.size() < header) return;
-    CEquipmentSets& equipment = g_clientContext.EquipmentSets();
-    CShortcutSlots& special = g_clientContext.ShortcutSlots();
+    CEquipmentSets& equipment = ctx.client.EquipmentSets();
+    CShortcutSlots& special = ctx.client.ShortcutSlots();
     equipment.ClearViewedEquip();
     special.ClearViewedSpecialEquip();
     for (InventoryItem item : ListRecords(layout, header, p)) {
@@ -105,16 +105,17 @@ void OnInspectedEquipList(ItemRecordLayout layout, size_t header, Packet p) {
             equipment.SetViewedEquipItem(item);
     }
     ReadInspectedLook(p, equipment.m_inspectedLook);
-    if (g_windowMgr.GetWindow(window_ids::kYourEquipWnd))
-        g_windowMgr.DeleteWindow(window_ids::kYourEquipWnd);
+    if (ctx.windows.GetWindow(window_ids::kYourEquipWnd))
+        ctx.windows.DeleteWindow(window_ids::kYourEquipWnd);
     else
-        g_windowMgr.MakeWindow(window_ids::kYourEquipWnd);
+        ctx.windows.MakeWindow(window_ids::kYourEquipWnd);
 }
 
 // The rows' treatments: the reader, the record layout and the header size come with the id.
-template <void (*read)(ItemRecordLayout, size_t, Packet), ItemRecordLayout layout, size_t header>
-void ReadList(HandlerContext&, Packet p) {
-    read(layout, header, p);
+template <void (*read)(HandlerContext&, ItemRecordLayout, size_t, Packet), ItemRecordLayout layout,
+          size_t header>
+void ReadList(HandlerContext& ctx, Packet p) {
+    read(ctx, layout, header, p);
 }
 constexpr size_t kHeldListHeader = CGameMode::kItemListHeader, kInspectedListHeader = 45;
 template <ItemRecordLayout layout>

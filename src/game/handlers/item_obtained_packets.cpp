@@ -8,20 +8,23 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/notify/item_obtain_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kNoticeIdentifiedMsg = 76, kNoticeAmountMsg = 36, kNoticeRecordMsg = 34;
-constexpr int kObtainedMsg = 153;
+;
 constexpr uint32_t kObtainedColour = 0xFFFF00, kNotTakenColour = 0xFF;
 constexpr int kObtainedLineKind = 5;
 
@@ -44,16 +47,16 @@ bool KeepsLocation(uint32_t type) {
     return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
 }
 
-void ShowObtained(const InventoryItem& item, int amount) {
-    const std::string line = FormatMsgText(GetMsgStr(kObtainedMsg), {item.GetDisplayName(), amount});
+void ShowObtained(HandlerContext& ctx, const InventoryItem& item, int amount) {
+    const std::string line =
+        FormatMsgText(GetMsgStr(msg_texts::kObtainedMsg), {item.GetDisplayName(), amount});
     hc::Line(line, kObtainedColour, kObtainedLineKind);
-    UIWindow* notice = g_windowMgr.MakeWindow(window_ids::kNotifyItemObtainWnd);
+    UIWindow* notice = ctx.windows.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
-    notice->SendMsg(nullptr, kNoticeIdentifiedMsg, item.m_isIdentified, 0, 0, 0);
+    notice->SendMsg(nullptr, MsgNo(ItemObtainMsg::kIdentified), item.m_isIdentified, 0, 0, 0);
     // Not money: the count, then the item id text.
-    notice->SendMsg(nullptr, kNoticeAmountMsg, 0, amount, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
-                    0);
-    notice->SendMsg(nullptr, kNoticeRecordMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+    SendObtainedNotice(*notice, 0, amount, item.m_itemName.c_str());
+    SendObtainedItem(*notice, item);
 }
 
 int RefusalMessage(int result, bool knowsResult7) {
@@ -78,7 +81,7 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     for (const ObtainedLayout& row : kObtainedLayouts)
         if (row.id == id) layout = &row;
     if (!layout) return;
-    mode.m_pickRequests.clear();
+    mode.Items().m_pickRequests.clear();
     InventoryItem item;
     item.m_itemIndex = U16At(p, 2);
     item.m_num = U16At(p, 4);
@@ -95,15 +98,15 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     if (result == 0) {
         lists.AddInventoryItem(item);
-        ShowObtained(item, item.m_num);
+        ShowObtained(ctx, item, item.m_num);
     } else if (result == 3) {
         if (!KeepsLocation(item.m_type)) item.m_location = 0;
         const int shown = lists.HasInventoryIndex(item.m_itemIndex)
                               ? item.m_num - lists.GetInventoryItem(item.m_itemIndex).m_num
                               : item.m_num;
-        ShowObtained(item, shown);
-        if (mode.m_tradeOpen) {
-            mode.m_tradeOpen = 0;
+        ShowObtained(ctx, item, shown);
+        if (mode.Trade().m_tradeOpen) {
+            mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().CommitPendingItems();
         }
         lists.UpdateInventoryItem(item);

@@ -13,10 +13,13 @@
 #include "context/state_resets.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -27,7 +30,7 @@ constexpr uint32_t kEquipRequestGapMs = 2000;
 constexpr uint32_t kRefusedColour = 255, kAmmoColour = 0xFFFF64, kDropColour = 0xFFFF00,
                    kBoundColour = 0x6EFFFF;
 constexpr int kEquipLineKind = 6, kDropLineKind = 5;
-constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953, kDroppedMsg = 1609, kBoundMsg = 1328;
+constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953;
 
 void RefusedLine(int message) { hc::Line(GetMsgStr(message), kRefusedColour, kEquipLineKind); }
 
@@ -49,7 +52,7 @@ int AmmoMessage(int job) {
 // Every equip or take-off answer lets the next request go at once.
 void OnEquipAnswer(HandlerContext& ctx, uint32_t index, uint32_t wearState, uint32_t extraValue2,
                    bool equipped) {
-    ctx.mode.m_lastItemActionTime = ctx.mode.m_clock() - kEquipRequestGapMs;
+    ctx.mode.Items().m_lastItemActionTime = ctx.mode.m_clock() - kEquipRequestGapMs;
     if (!equipped) return;
     if (!ctx.client.ItemLists().HasInventoryIndex(int(index))) return;
     InventoryItem item = ctx.client.ItemLists().GetInventoryItem(int(index));
@@ -59,7 +62,7 @@ void OnEquipAnswer(HandlerContext& ctx, uint32_t index, uint32_t wearState, uint
 }
 
 void OnUnequipAnswer(HandlerContext& ctx, uint32_t location, bool done) {
-    ctx.mode.m_lastTakeOffTime = ctx.mode.m_clock() - kEquipRequestGapMs;
+    ctx.mode.Items().m_lastTakeOffTime = ctx.mode.m_clock() - kEquipRequestGapMs;
     if (!done || location == 0) return;
     if (CIdClasses::IsEquipLocationSingle(int(location)))
         ctx.client.ShortcutSlots().RemoveSpecialEquipItem(location);
@@ -111,36 +114,37 @@ void OnUseItemResult(HandlerContext& ctx, Packet p) {
             if (CGameActor* player = mode.GetPlayer())
                 player->SendMsg(nullptr, actor_msgs::kPotionEffect, 0, 0, 0, 0);
     }
-    mode.m_useItemPending = 0;
+    mode.Items().m_useItemPending = 0;
 }
 
 void OnItemRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (mode.m_tradeOpen) {
-        mode.m_tradeOpen = 0;
+    if (mode.Trade().m_tradeOpen) {
+        mode.Trade().m_tradeOpen = 0;
         ctx.client.EquipmentSets().CommitPendingItems();
     }
     const int index = U16At(p, 2), amount = S16At(p, 4);
     CItemLists& lists = ctx.client.ItemLists();
     if (lists.HasInventoryIndex(index) && amount > 0) {
         const std::string name = lists.GetInventoryItem(index).GetDisplayName();
-        hc::Line(FormatMsgText(GetMsgStr(kDroppedMsg), {name, amount}), kDropColour, kDropLineKind);
+        hc::Line(FormatMsgText(GetMsgStr(msg_texts::kDroppedMsg), {name, amount}), kDropColour,
+                 kDropLineKind);
         lists.DecreaseInventoryItem(index, amount);
     }
-    mode.m_dropItemPending = 0;
+    mode.Items().m_dropItemPending = 0;
 }
 
 void OnArrowEquipped(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     ctx.client.EquipmentSets().SetArrowIndex(U16At(p, 2));
-    mode.m_lastItemActionTime = mode.m_clock() - kEquipRequestGapMs;
+    mode.Items().m_lastItemActionTime = mode.m_clock() - kEquipRequestGapMs;
 }
 
 void OnAmmoNotice(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
-        case 0: hc::MsgLine(242, kRefusedColour); break;
-        case 1: hc::MsgLine(243, kAmmoColour); break;
-        case 2: hc::MsgLine(244, kAmmoColour); break;
+        case 0: hc::MsgLine(msg_texts::kEquipArrowsMsg, kRefusedColour); break;
+        case 1: hc::MsgLine(msg_texts::kAmmoEquippedMsg, kAmmoColour); break;
+        case 2: hc::MsgLine(msg_texts::kAmmoRemovedMsg, kAmmoColour); break;
         case 3:
             if (const int message = AmmoMessage(ctx.client.JobRules().GetEffectiveJob()))
                 hc::Line(GetMsgStr(message), kAmmoColour);
@@ -153,7 +157,7 @@ void OnItemBound(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2);
     CItemLists& lists = ctx.client.ItemLists();
     if (!lists.HasInventoryIndex(index)) return;
-    hc::Line(FormatMsgText(GetMsgStr(kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
+    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
              kBoundColour);
 }
 

@@ -11,22 +11,23 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
 #include "net/packet_fields.h"
 #include "ui/ui_text_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kSvcClearMsg = 75, kSvcAddMsg = 31, kSvcRedrawMsg = 60, kSvcCardMsg = 77, kSvcModeMsg = 34,
-              kSvcSpellModeMsg = 27;
 constexpr uint32_t kSvcDoneColour = 0xFFFF00, kSvcFailColour = 255;
 constexpr size_t kSvcRecordSize = 13, kMakeRecordSize = 8, kSpellHeader = 8, kSpellSlots = 7;
 constexpr size_t kLineLimit = 512;
@@ -36,24 +37,24 @@ void SvcSend(UIWindow* window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
     if (window) window->SendMsg(nullptr, msg, v1, v2, 0, 0);
 }
 
-CItemLists& ServiceItems() { return g_clientContext.ItemLists(); }
+CItemLists& ServiceItems(HandlerContext& ctx) { return ctx.client.ItemLists(); }
 
 // The inventory entry at the index, or false when none is held: the empty copy must never be
 // written back, as writing an unknown index appends it.
-bool HeldItem(int index, InventoryItem& item) {
-    item = ServiceItems().GetInventoryItem(index);
+bool HeldItem(HandlerContext& ctx, int index, InventoryItem& item) {
+    item = ServiceItems(ctx).GetInventoryItem(index);
     return item.m_itemIndex != 0;
 }
 
 // The inventory entries the packet's indexes name, each as its id text and index.
-void SendCandidates(UIWindow* window, CGameMode::Packet p) {
+void SendCandidates(HandlerContext& ctx, UIWindow* window, CGameMode::Packet p) {
     const size_t count = RecordCount(p, CGameMode::kItemListHeader, 2);
     for (size_t i = 0; i < count; ++i) {
         InventoryItem item;
-        if (!HeldItem(U16At(p, CGameMode::kItemListHeader + 2 * i), item)) continue;
-        SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()), item.m_itemIndex);
+        if (!HeldItem(ctx, U16At(p, CGameMode::kItemListHeader + 2 * i), item)) continue;
+        if (window) SendPickListName(*window, item.m_itemName.c_str(), item.m_itemIndex);
     }
-    SvcSend(window, kSvcRedrawMsg);
+    SvcSend(window, kMsgRefresh);
 }
 
 std::string MadeItemName(int itemId) {
@@ -64,9 +65,9 @@ std::string MadeItemName(int itemId) {
 }
 
 // A list that offers nothing tells the player so, leaving any open window as it was.
-bool RefuseEmpty(size_t count) {
+bool RefuseEmpty(HandlerContext& ctx, size_t count) {
     if (count != 0) return false;
-    g_windowMgr.ErrorMsg(GetMsgStr(424), 0, 1, 0, 0, "메시지", 280, 120);
+    ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kCannotMakeItemMsg), 0, 1, 0, 0, "메시지", 280, 120);
     return true;
 }
 
@@ -85,19 +86,19 @@ void SendArrowIds(UIWindow* window, CGameMode::Packet p, size_t first) {
     const size_t count = RecordCount(p, CGameMode::kItemListHeader, 2);
     for (size_t i = first; i < count; ++i) {
         const int32_t itemId = U16At(p, CGameMode::kItemListHeader + 2 * i);
-        SvcSend(window, kSvcAddMsg, reinterpret_cast<intptr_t>(&itemId));
+        if (window) SendPickListRecord(*window, &itemId);
     }
 }
 
-UIWindow* ClearedWindow(int id) {
-    UIWindow* window = g_windowMgr.MakeWindow(id);
-    SvcSend(window, kSvcClearMsg);
+UIWindow* ClearedWindow(HandlerContext& ctx, int id) {
+    UIWindow* window = ctx.windows.MakeWindow(id);
+    SvcSend(window, MsgNo(ItemPickListMsg::kClear));
     return window;
 }
 
-UIWindow* FreshWindow(int id) {
-    g_windowMgr.DeleteWindow(id);
-    return g_windowMgr.MakeWindow(id);
+UIWindow* FreshWindow(HandlerContext& ctx, int id) {
+    ctx.windows.DeleteWindow(id);
+    return ctx.windows.MakeWindow(id);
 }
 
 struct MakeOutcome {
@@ -111,43 +112,43 @@ constexpr MakeOutcome kMakeOutcomes[] = {{154, 431},  {155, 430},  {305, 431},  
 
 // Item services, equipment lists, mail and auction, point shop and buying store
 // (handlers/item_service_packets.cpp and the files beside it).
-void OnIdentifyList(HandlerContext&, Packet p) {
-    SendCandidates(ClearedWindow(window_ids::kItemIdentifyWnd), p);
+void OnIdentifyList(HandlerContext& ctx, Packet p) {
+    SendCandidates(ctx, ClearedWindow(ctx, window_ids::kItemIdentifyWnd), p);
 }
 
 void OnCardCompositionList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    UIWindow* window = ClearedWindow(window_ids::kItemCompositionWnd);
-    SvcSend(window, kSvcCardMsg, mode.m_cardItemIndex);
-    SendCandidates(window, p);
+    UIWindow* window = ClearedWindow(ctx, window_ids::kItemCompositionWnd);
+    SvcSend(window, MsgNo(ItemPickListMsg::kCardName), mode.Items().m_cardItemIndex);
+    SendCandidates(ctx, window, p);
 }
 
 void OnIdentifyResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 4);
-    if (result == 1) return hc::Line(GetMsgStr(492), kSvcFailColour);
+    if (result == 1) return hc::Line(GetMsgStr(msg_texts::kIdentifyFailedMsg), kSvcFailColour);
     if (result != 0) return;
-    hc::Line(GetMsgStr(491), kSvcDoneColour);
+    hc::Line(GetMsgStr(msg_texts::kIdentifyDoneMsg), kSvcDoneColour);
     InventoryItem item;
-    if (!HeldItem(U16At(p, 2), item)) return;
+    if (!HeldItem(ctx, U16At(p, 2), item)) return;
     item.m_isIdentified = 1;
-    ServiceItems().UpdateInventoryItem(item);
+    ServiceItems(ctx).UpdateInventoryItem(item);
     ctx.windows.RefreshSlotWindows();
 }
 
-void OnCardCompositionResult(HandlerContext&, Packet p) {
+void OnCardCompositionResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
-    if (result == 1) return hc::Line(GetMsgStr(494), kSvcFailColour);
+    if (result == 1) return hc::Line(GetMsgStr(msg_texts::kCardInsertFailedMsg), kSvcFailColour);
     if (result != 0) return;
-    hc::Line(GetMsgStr(493), kSvcDoneColour);
+    hc::Line(GetMsgStr(msg_texts::kCardInsertDoneMsg), kSvcDoneColour);
     InventoryItem card, equipment;
-    if (!HeldItem(U16At(p, 4), card) || !HeldItem(U16At(p, 2), equipment)) return;
+    if (!HeldItem(ctx, U16At(p, 4), card) || !HeldItem(ctx, U16At(p, 2), equipment)) return;
     for (int32_t& slot : equipment.m_slot) {
         if (slot != 0) continue;
         slot = card.GetItemId();
         break;
     }
-    ServiceItems().DecreaseInventoryItem(card.m_itemIndex, 1);
-    ServiceItems().UpdateInventoryItem(equipment);
+    ServiceItems(ctx).DecreaseInventoryItem(card.m_itemIndex, 1);
+    ServiceItems(ctx).UpdateInventoryItem(equipment);
 }
 
 void OnRefineResult(HandlerContext& ctx, Packet p) {
@@ -160,9 +161,9 @@ void OnRefineResult(HandlerContext& ctx, Packet p) {
         hc::Line(GetMsgStr(kRefineMessages[result]), kSvcDoneColour);
     }
     InventoryItem item;
-    if (!HeldItem(U16At(p, 4), item)) return;
+    if (!HeldItem(ctx, U16At(p, 4), item)) return;
     item.m_refiningLevel = U16At(p, 6);
-    ServiceItems().UpdateInventoryItem(item);
+    ServiceItems(ctx).UpdateInventoryItem(item);
 }
 
 void OnWeaponRefineResult(HandlerContext&, Packet p) {
@@ -180,30 +181,29 @@ void OnWeaponRefineResult(HandlerContext&, Packet p) {
 void OnMakeTargetList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kMakeRecordSize);
-    if (RefuseEmpty(count)) return;
-    UIWindow* window = FreshWindow(window_ids::kMakeTargetListWnd);
+    if (RefuseEmpty(ctx, count)) return;
+    UIWindow* window = FreshWindow(ctx, window_ids::kMakeTargetListWnd);
     for (size_t i = 0; i < count; ++i)
-        SvcSend(window, kSvcAddMsg, U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
+        SvcSend(window, MsgNo(ItemPickListMsg::kAdd), U16At(p, mode.kItemListHeader + kMakeRecordSize * i));
 }
 
 void OnRepairList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
-    if (RefuseEmpty(count)) return;
-    UIWindow* window = FreshWindow(window_ids::kItemRepairWnd);
+    if (RefuseEmpty(ctx, count)) return;
+    UIWindow* window = FreshWindow(ctx, window_ids::kItemRepairWnd);
     for (size_t i = 0; i < count; ++i)
-        SvcSend(window, kSvcAddMsg,
-                reinterpret_cast<intptr_t>(p.data() + mode.kItemListHeader + kSvcRecordSize * i));
+        if (window) SendPickListRecord(*window, p.data() + mode.kItemListHeader + kSvcRecordSize * i);
 }
 
 void OnRefineList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, kSvcRecordSize);
-    if (RefuseEmpty(count)) return;
+    if (RefuseEmpty(ctx, count)) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kWeaponRefineWnd);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = mode.kItemListHeader + kSvcRecordSize * i;
-        SvcSend(window, kSvcAddMsg, U16At(p, at + 2), U16At(p, at));
+        SvcSend(window, MsgNo(ItemPickListMsg::kAdd), U16At(p, at + 2), U16At(p, at));
     }
 }
 
@@ -222,22 +222,22 @@ void OnMakeResult(HandlerContext& ctx, Packet p) {
 
 void OnRepairResult(HandlerContext&, Packet p) {
     const uint8_t result = U8At(p, 4);
-    if (result == 0) hc::Line(GetMsgStr(813), kSvcDoneColour);
-    if (result == 1) hc::Line(GetMsgStr(814), kSvcFailColour);
+    if (result == 0) hc::Line(GetMsgStr(msg_texts::kRepairDoneMsg), kSvcDoneColour);
+    if (result == 1) hc::Line(GetMsgStr(msg_texts::kRepairFailedMsg), kSvcFailColour);
 }
 
-void OnArrowMakeList(HandlerContext&, Packet p) {
-    UIWindow* window = ClearedWindow(window_ids::kMakingArrowListWnd);
+void OnArrowMakeList(HandlerContext& ctx, Packet p) {
+    UIWindow* window = ClearedWindow(ctx, window_ids::kMakingArrowListWnd);
     SendArrowIds(window, p, 0);
-    SvcSend(window, kSvcModeMsg, 2);
+    SvcSend(window, MsgNo(ItemPickListMsg::kValue), 2);
 }
 
 void OnArrowMakeList25A(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     // The newer list's first value is the window's mode.
-    UIWindow* window = ClearedWindow(window_ids::kMakingArrowListWnd);
+    UIWindow* window = ClearedWindow(ctx, window_ids::kMakingArrowListWnd);
     if (RecordCount(p, mode.kItemListHeader, 2) > 0)
-        SvcSend(window, kSvcModeMsg, U16At(p, mode.kItemListHeader));
+        SvcSend(window, MsgNo(ItemPickListMsg::kValue), U16At(p, mode.kItemListHeader));
     SendArrowIds(window, p, 1);
 }
 
@@ -248,22 +248,23 @@ void OnSpellList(HandlerContext& ctx, Packet p) {
     if (skills.empty()) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kSpellListWnd);
     if (!window) return;
-    for (int32_t id : skills) SvcSend(window, kSvcAddMsg, id);
+    for (int32_t id : skills) SvcSend(window, MsgNo(ItemPickListMsg::kAdd), id);
 }
 
 void OnSpellList442(HandlerContext& ctx, Packet p) {
     const size_t count = RecordCount(p, kSpellHeader, 2);
     if (count == 0) return;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kSpellListWnd);
-    SvcSend(window, kSvcSpellModeMsg, S32At(p, 4));
-    for (size_t i = 0; i < count; ++i) SvcSend(window, kSvcAddMsg, S16At(p, kSpellHeader + 2 * i));
+    SvcSend(window, MsgNo(ItemPickListMsg::kSpellMode), S32At(p, 4));
+    for (size_t i = 0; i < count; ++i)
+        SvcSend(window, MsgNo(ItemPickListMsg::kAdd), S16At(p, kSpellHeader + 2 * i));
 }
 
 void OnUntradableItems(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, mode.kItemListHeader, 2);
     if (count == 0) return;
-    const std::string format = GetMsgStr(2087);
+    const std::string format = GetMsgStr(msg_texts::kItemNotTradableMsg);
     // The names may take what the line leaves once the format's own text and the end are counted.
     const size_t room = kLineLimit - 1 > format.size() ? kLineLimit - 1 - format.size() : 0;
     std::string names;
@@ -278,11 +279,11 @@ void OnUntradableItems(HandlerContext& ctx, Packet p) {
     hc::Line(FormatMsgText(format.c_str(), {names}), kSvcFailColour);
 }
 
-void OnItemFlagChange(HandlerContext&, Packet p) {
+void OnItemFlagChange(HandlerContext& ctx, Packet p) {
     InventoryItem item;
-    if (!HeldItem(U16At(p, 2), item)) return;
+    if (!HeldItem(ctx, U16At(p, 2), item)) return;
     item.m_extraFlag = U8At(p, 4) == 0 ? 1 : 0;
-    ServiceItems().UpdateInventoryItem(item);
+    ServiceItems(ctx).UpdateInventoryItem(item);
 }
 
 PacketRows ItemServicePacketRows() {

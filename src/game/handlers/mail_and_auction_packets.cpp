@@ -11,6 +11,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -21,33 +22,34 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/auction_wnds.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kMailRefreshMsg = 60, kMailTakenMsg = 23, kMailPressMsg = 6, kMailAttachRefusedMsg = 104;
 constexpr intptr_t kMailKeepButton = 144;
 constexpr uint32_t kMailDoneColour = 0xFFFFFF, kMailFailColour = 255, kNewMailColour = 0x4FC6FE;
 constexpr size_t kMailListHeader = 8, kAuctionListHeader = 12;
 
-MailAuctionLists& Mail() { return g_clientContext.WindowStates().m_mailAuction; }
+MailAuctionLists& Mail(HandlerContext& ctx) { return ctx.client.WindowStates().m_mailAuction; }
 
-void MailSend(int window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
-    if (UIWindow* w = g_windowMgr.GetWindow(window)) w->SendMsg(nullptr, msg, v1, v2, 0, 0);
+void MailSend(HandlerContext& ctx, int window, int msg, intptr_t v1 = 0, intptr_t v2 = 0) {
+    if (UIWindow* w = ctx.windows.GetWindow(window)) w->SendMsg(nullptr, msg, v1, v2, 0, 0);
 }
 
 // A count field names at most the records the packet holds, and none when negative.
 size_t CountedRecords(int32_t count) { return count > 0 ? size_t(count) : 0; }
 
 // 0 sends the window's first request, then makes it; 1 closes it; other values do nothing.
-void ServerOpensWindow(CGameMode& mode, int32_t open, int window, int requestMsg, intptr_t page) {
+void ServerOpensWindow(HandlerContext& ctx, CGameMode& mode, int32_t open, int window, int requestMsg,
+                       intptr_t page) {
     if (open == 0) {
         mode.SendMsg(requestMsg, 0, 0, page, 0);
-        g_windowMgr.MakeWindow(window);
+        ctx.windows.MakeWindow(window);
     } else if (open == 1) {
-        g_windowMgr.DeleteWindow(window);
+        ctx.windows.DeleteWindow(window);
     }
 }
 
@@ -55,11 +57,11 @@ void ServerOpensWindow(CGameMode& mode, int32_t open, int window, int requestMsg
 
 void OnMailList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    ServerOpensWindow(mode, S32At(p, 2), window_ids::kMailListWnd, mode_msgs::kMailListRequest, 0);
+    ServerOpensWindow(ctx, mode, S32At(p, 2), window_ids::kMailListWnd, mode_msgs::kMailListRequest, 0);
 }
 
 void OnMailListData(HandlerContext& ctx, Packet p) {
-    MailAuctionLists& mail = Mail();
+    MailAuctionLists& mail = Mail(ctx);
     mail.mails.clear();
     const bool windowOpen = ctx.windows.GetWindow(window_ids::kMailListWnd) != nullptr;
     const int32_t count = S32At(p, 4);
@@ -67,41 +69,41 @@ void OnMailListData(HandlerContext& ctx, Packet p) {
         if (!windowOpen || p.size() == kMailListHeader) return;
         if (p.size() > kMailListHeader) mail.FillMails(p.subspan(kMailListHeader), CountedRecords(count));
     }
-    handler_mail::RefreshMailList();
+    handler_mail::RefreshMailList(ctx);
 }
 
 void OnNewMail(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t mailId = S32At(p, 2);
     if (mailId == 0) return;
-    Mail().newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
-    hc::Line(GetMsgStr(1101), kNewMailColour);
+    Mail(ctx).newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
+    hc::Line(GetMsgStr(msg_texts::kNewMailMsg), kNewMailColour);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
 
-void OnMailItemReceived(HandlerContext&, Packet p) {
+void OnMailItemReceived(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(1029), kMailDoneColour);
-            return MailSend(window_ids::kMailViewWnd, kMailTakenMsg);
-        case 1: return hc::Line(GetMsgStr(1030), kMailFailColour);
+            hc::Line(GetMsgStr(msg_texts::kMailItemTakenMsg), kMailDoneColour);
+            return MailSend(ctx, window_ids::kMailViewWnd, kMsgReloadData);
+        case 1: return hc::Line(GetMsgStr(msg_texts::kMailItemNotTakenMsg), kMailFailColour);
         case 2:
-            hc::Line(GetMsgStr(1127), kMailFailColour);
-            return MailSend(window_ids::kMailViewWnd, kMailPressMsg, kMailKeepButton);
+            hc::Line(GetMsgStr(msg_texts::kItemsKeptInMailMsg), kMailFailColour);
+            return MailSend(ctx, window_ids::kMailViewWnd, kMsgCommand, kMailKeepButton);
         default: return;
     }
 }
 
 void OnMailSendResult(HandlerContext& ctx, Packet p) {
-    Mail().mailSendBusy = 0;
-    Mail().requestPending = 0;
+    Mail(ctx).mailSendBusy = 0;
+    Mail(ctx).requestPending = 0;
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
-        hc::Line(GetMsgStr(1031), kMailDoneColour);
-        MailSend(window_ids::kMailListWnd, kMailRefreshMsg);
+        hc::Line(GetMsgStr(msg_texts::kMailSentMsg), kMailDoneColour);
+        MailSend(ctx, window_ids::kMailListWnd, kMsgRefresh);
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
-        hc::Line(GetMsgStr(1032), kMailFailColour);
+        hc::Line(GetMsgStr(msg_texts::kMailNoReceiverMsg), kMailFailColour);
         // The attachments went back; title and body stay for another try.
         if (auto* list = dynamic_cast<UIMailListWnd*>(ctx.windows.GetWindow(window_ids::kMailListWnd)))
             list->ResetForm(false);
@@ -119,15 +121,15 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         money -= std::min(money, amount);
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
-        hc::MsgLine(1126, kMailFailColour);
-        MailSend(window_ids::kMailListWnd, kMailAttachRefusedMsg);
+        hc::MsgLine(msg_texts::kCannotAttachToMailMsg, kMailFailColour);
+        MailSend(ctx, window_ids::kMailListWnd, MsgNo(MailListMsg::kDropAttached));
     }
 }
 
 void OnMailReturned(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(1177), kMailFailColour);
-    hc::Line(GetMsgStr(1176), kMailDoneColour);
+    if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(msg_texts::kNoSuchMailMsg), kMailFailColour);
+    hc::Line(GetMsgStr(msg_texts::kMailReturnedMsg), kMailDoneColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
@@ -135,17 +137,17 @@ void OnMailReturned(HandlerContext& ctx, Packet p) {
 void OnAuctionWindow(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     // The first search is the first page of everything.
-    ServerOpensWindow(mode, S32At(p, 2), window_ids::kAuctionWnd, mode_msgs::kAuctionSearch, 1);
+    ServerOpensWindow(ctx, mode, S32At(p, 2), window_ids::kAuctionWnd, mode_msgs::kAuctionSearch, 1);
 }
 
-void OnAuctionList(HandlerContext&, Packet p) {
-    MailAuctionLists& mail = Mail();
+void OnAuctionList(HandlerContext& ctx, Packet p) {
+    MailAuctionLists& mail = Mail(ctx);
     mail.auctions.clear();
     const int32_t count = S32At(p, 8);
     if (count != 0 && p.size() == kAuctionListHeader) return;
     if (p.size() > kAuctionListHeader)
         mail.FillAuctions(p.subspan(kAuctionListHeader), CountedRecords(count));
-    MailSend(window_ids::kAuctionWnd, kMailRefreshMsg, 1, S32At(p, 4));
+    MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh, 1, S32At(p, 4));
 }
 
 void OnAuctionResult(HandlerContext& ctx, Packet p) {
@@ -156,14 +158,14 @@ void OnAuctionResult(HandlerContext& ctx, Packet p) {
     };
     static constexpr Shown kShown[] = {{1034, 255}, {1035, 0xFFFFFF}, {1036, 255}, {1037, 255}, {1103, 255},
                                        {1111, 255}, {1088, 0xFFFFFF}, {1089, 255}, {1090, 255}, {1104, 255}};
-    Mail().requestPending = 0;
+    Mail(ctx).requestPending = 0;
     const uint8_t result = U8At(p, 2);
     if (result < std::size(kShown)) hc::Line(GetMsgStr(kShown[result].message), kShown[result].colour);
     if (result == 6) {
-        const AuctionSearch& search = Mail().lastSearch;
+        const AuctionSearch& search = Mail(ctx).lastSearch;
         mode.SendMsg(mode_msgs::kAuctionSearch, search.kind, search.Value(), 1, 0);
     }
-    MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
+    MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh);
 }
 
 void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
@@ -174,14 +176,14 @@ void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
     if (auto* auction = dynamic_cast<UIAuctionWnd*>(ctx.windows.GetWindow(window_ids::kAuctionWnd)))
         auction->ClearRegisterItem();
     else
-        MailSend(window_ids::kAuctionWnd, kMailRefreshMsg);
+        MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh);
 }
 
 void OnAuctionCloseResult(HandlerContext&, Packet p) {
     switch (S16At(p, 2)) {
-        case 0: return hc::Line(GetMsgStr(1096), kMailDoneColour);
-        case 1: return hc::Line(GetMsgStr(1097), kMailFailColour);
-        case 2: return hc::Line(GetMsgStr(1098), kMailFailColour);
+        case 0: return hc::Line(GetMsgStr(msg_texts::kAuctionEndedMsg), kMailDoneColour);
+        case 1: return hc::Line(GetMsgStr(msg_texts::kAuctionNotEndedMsg), kMailFailColour);
+        case 2: return hc::Line(GetMsgStr(msg_texts::kAuctionNumberWrongMsg), kMailFailColour);
         default: return;
     }
 }

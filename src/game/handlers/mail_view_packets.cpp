@@ -6,6 +6,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -24,7 +25,7 @@ constexpr size_t kOpenMailTextAt = 99;
 constexpr size_t kOpenMailTextBuffer = 600;
 constexpr uint32_t kMailDeletedColour = 0xFFFFFF, kMailKeptColour = 255;
 
-MailAuctionLists& MailView() { return g_clientContext.WindowStates().m_mailAuction; }
+MailAuctionLists& MailView(HandlerContext& ctx) { return ctx.client.WindowStates().m_mailAuction; }
 
 OpenMail ReadOpenMail(CGameMode::Packet p) {
     OpenMail mail;
@@ -48,24 +49,25 @@ OpenMail ReadOpenMail(CGameMode::Packet p) {
 
 // The opened mail and a deletion's result (handlers/mail_view_packets.cpp).
 void OnMailContent(HandlerContext& ctx, Packet p) {
-    MailAuctionLists& mail = MailView();
+    MailAuctionLists& mail = MailView(ctx);
     mail.openMail = ReadOpenMail(p);
     // A text that would not leave room for the buffer's zero is cut.
     const std::string text = TextAt(p, kOpenMailTextAt, kOpenMailTextBuffer - 1);
     if (UIWindow* view = ctx.windows.MakeWindow(window_ids::kMailViewWnd))
-        view->SendMsg(nullptr, game_ids::kWndRedrawMsg, static_cast<intptr_t>(text.size()),
+        view->SendMsg(nullptr, kMsgRefresh, static_cast<intptr_t>(text.size()),
                       reinterpret_cast<intptr_t>(text.c_str()), 0, 0);
     MailEntry* listed = mail.FindMail(mail.openMail.mailId);
     if (!listed) return;
     listed->ReadFlag() = 1;
-    handler_mail::RefreshMailList();
+    handler_mail::RefreshMailList(ctx);
 }
 
 void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
-    if (S16At(p, 6) != 0) return handler_chat::Line(GetMsgStr(1039), kMailKeptColour);
-    handler_chat::Line(GetMsgStr(1038), kMailDeletedColour);
+    if (S16At(p, 6) != 0)
+        return handler_chat::Line(GetMsgStr(msg_texts::kMailNotDeletedMsg), kMailKeptColour);
+    handler_chat::Line(GetMsgStr(msg_texts::kMailDeletedMsg), kMailDeletedColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
-    if (MailView().EraseMail(S32At(p, 2))) handler_mail::RefreshMailList();
+    if (MailView(ctx).EraseMail(S32At(p, 2))) handler_mail::RefreshMailList(ctx);
 }
 
 PacketRows MailViewPacketRows() {

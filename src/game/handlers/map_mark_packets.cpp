@@ -2,6 +2,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_map_marks.h"
 #include "net/packet_fields.h"
 
 namespace {
@@ -15,10 +16,10 @@ void OnCompass(HandlerContext& ctx, Packet p) {
     const int32_t type = S32At(p, 6);
     const uint8_t markId = U8At(p, 18);
     if (type == kRemoveMark) {
-        mode.m_trackedMarks.erase(markId);
+        mode.Marks().m_trackedMarks.erase(markId);
         return;
     }
-    TrackedMark& mark = mode.m_trackedMarks[markId];
+    TrackedMark& mark = mode.Marks().m_trackedMarks[markId];
     mark.x = S32At(p, 10);
     mark.y = S32At(p, 14);
     mark.type = type;
@@ -28,7 +29,7 @@ void OnCompass(HandlerContext& ctx, Packet p) {
 
 void OnNpcQuestMark(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    QuestIconMark& mark = mode.m_questIcons[U32At(p, 2)];
+    QuestIconMark& mark = mode.Marks().m_questIcons[U32At(p, 2)];
     mark.markKind = static_cast<int16_t>(U16At(p, 10));
     const bool none = mark.markKind == QuestIconMark::kNoMark;
     mark.x = none ? int16_t{-1} : S16At(p, 6);

@@ -22,11 +22,13 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_music.h"
 #include "game/overlays.h"
 #include "game/request_sender.h"
 #include "net/packet_fields.h"
@@ -39,9 +41,8 @@ namespace {
 namespace hc = handler_chat;
 
 constexpr uint16_t kMapPropertyAnswer = 0x447;
-constexpr int kNoBlessingMsg = 2381, kNoCostumeMsg = 1772, kFreeFightMsg = 855;
 constexpr uint32_t kMapNoticeColour = 0xFFFF64, kFreeFightColour = 0x9B9BFF, kRankLineColour = 0xFFFF;
-constexpr int kRankRoseMsg = 582, kRankFellMsg = 583, kRankShownTop = 10;
+constexpr int kRankShownTop = 10;
 constexpr int kRankValuesMsg = 114, kRankNumberMsg = 44;
 constexpr int32_t kBlessedJob = 4047;
 constexpr uint8_t kMaxStateRefreshes = 2;
@@ -52,11 +53,11 @@ void RaiseCombatFlag(CWorld* world, int n) {
 }
 bool CombatFlag(const CWorld* world, int n) { return world && world->m_mapFlags[n - 1] != 0; }
 
-CGameOptionFlags& Flags() { return g_clientContext.GameOptionFlags(); }
-CMapProperties& Properties() { return g_clientContext.MapProperties(); }
-void DefaultEffectStyle() { Flags().m_isMinEffect = Flags().m_isMinEffectUser; }
-void EffectStyleFromProperty() {
-    if (Properties().GetMinEffectProperty()) Flags().m_isMinEffect = 1;
+CGameOptionFlags& Flags(HandlerContext& ctx) { return ctx.client.GameOptionFlags(); }
+CMapProperties& Properties(HandlerContext& ctx) { return ctx.client.MapProperties(); }
+void DefaultEffectStyle(HandlerContext& ctx) { Flags(ctx).m_isMinEffect = Flags(ctx).m_isMinEffectUser; }
+void EffectStyleFromProperty(HandlerContext& ctx) {
+    if (Properties(ctx).GetMinEffectProperty()) Flags(ctx).m_isMinEffect = 1;
 }
 
 // The blessing's job line: the job and its mounted form share it.
@@ -73,12 +74,14 @@ bool IsPlainName(const std::string& name) {
 void OnMapProperty(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int mapKey = U16At(p, 2);
-    Properties().ApplyMapPropertyFlags(mapKey, U32At(p, 4));
-    if (Properties().GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
-    if (Properties().GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
-    if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) && Properties().GetCurrentMapProperty(41) == 0)
-        hc::Line(GetMsgStr(kNoBlessingMsg), kMapNoticeColour);
-    if (Properties().GetCurrentMapProperty(20)) hc::Line(GetMsgStr(kNoCostumeMsg), kMapNoticeColour);
+    Properties(ctx).ApplyMapPropertyFlags(mapKey, U32At(p, 4));
+    if (Properties(ctx).GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
+    if (Properties(ctx).GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
+    if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) &&
+        Properties(ctx).GetCurrentMapProperty(41) == 0)
+        hc::Line(GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
+    if (Properties(ctx).GetCurrentMapProperty(20))
+        hc::Line(GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
     const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
     PacketBuilder answer(kMapPropertyAnswer, size_t(std::max(length, 2)));
     SendRequest(answer);
@@ -86,19 +89,19 @@ void OnMapProperty(HandlerContext& ctx, Packet p) {
 
 void OnMapKind(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    DefaultEffectStyle();
+    DefaultEffectStyle(ctx);
     switch (U16At(p, 2)) {
         case 1:
         case 5: RaiseCombatFlag(mode.m_world.get(), 1); break;
         case 2: RaiseCombatFlag(mode.m_world.get(), 3); break;
         case 3:
             RaiseCombatFlag(mode.m_world.get(), 2);
-            Flags().m_isMinEffect = 1;
+            Flags(ctx).m_isMinEffect = 1;
             break;
-        case 4: hc::Line(GetMsgStr(kFreeFightMsg), kFreeFightColour); break;
+        case 4: hc::Line(GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
         default: break;
     }
-    EffectStyleFromProperty();
+    EffectStyleFromProperty(ctx);
     if (g_serviceSettings.serviceType != 0)
         if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
 }
@@ -106,20 +109,20 @@ void OnMapKind(HandlerContext& ctx, Packet p) {
 void OnMapKind1D6(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int kind = U16At(p, 2);
-    DefaultEffectStyle();
-    Properties().m_mapType = kind;
+    DefaultEffectStyle(ctx);
+    Properties(ctx).m_mapType = kind;
     if (kind == 5 || kind == 6) {
         RaiseCombatFlag(mode.m_world.get(), 1);
     } else if (kind != 11 && kind != 12) {
-        if (Properties().GetWorldFlagAProperty() || kind == 8 || kind == 18) {
+        if (Properties(ctx).GetWorldFlagAProperty() || kind == 8 || kind == 18) {
             RaiseCombatFlag(mode.m_world.get(), 2);
-            Flags().m_isMinEffect = 1;
+            Flags(ctx).m_isMinEffect = 1;
         } else if (kind == 19) {
             RaiseCombatFlag(mode.m_world.get(), 4);
             RaiseCombatFlag(mode.m_world.get(), 1);
         }
     }
-    EffectStyleFromProperty();
+    EffectStyleFromProperty(ctx);
     if (g_statusRestoreCount > kMaxStateRefreshes) return;
     RestoreStateEffects(mode.GetPlayer());
     ++g_statusRestoreCount;
@@ -135,7 +138,7 @@ void OnCellTypeChange(HandlerContext& ctx, Packet p) {
 
 void OnPlayerRank(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (!Properties().m_mapRuleFlags[1] && !CombatFlag(mode.m_world.get(), 1)) return;
+    if (!Properties(ctx).m_mapRuleFlags[1] && !CombatFlag(mode.m_world.get(), 1)) return;
     const uint32_t id = U32At(p, 2);
     const int32_t rank = S32At(p, 6), points = S32At(p, 10);
     CGameActor* actor = nullptr;
@@ -153,7 +156,8 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
             const bool fell = stored <= kRankShownTop && rank > kRankShownTop;
             if (rose || fell) {
                 const char* name = ctx.client.PlayerName().GetPlayerName();
-                hc::Line(FormatMsgText(GetMsgStr(rose ? kRankRoseMsg : kRankFellMsg), {name, rank}),
+                hc::Line(FormatMsgText(GetMsgStr(rose ? msg_texts::kRankRoseMsg : msg_texts::kRankFellMsg),
+                                       {name, rank}),
                          kRankLineColour);
             }
             PlayWave("effect\\number_change.wav", player->m_pos);
@@ -179,9 +183,9 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
 void OnChangeBgm(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const std::string name = TextAt(p, 2, 24);
-    if (!Flags().m_isBgmOn || !IsPlainName(name)) return;
+    if (!Flags(ctx).m_isBgmOn || !IsPlainName(name)) return;
     PlayBgm("bgm\\" + name + ".mp3", 1);
-    mode.m_bgmChangePending = 1;
+    mode.Music().m_bgmChangePending = 1;
 }
 
 void OnBattleScores(HandlerContext& ctx, Packet p) {

@@ -10,6 +10,7 @@
 #include "context/player_name.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
@@ -30,27 +31,31 @@ struct MissionNotice {
     bool chime = false;
 };
 
-MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_t kind) {
-    const std::string player = g_clientContext.PlayerName().GetPlayerName();
+MissionNotice ChooseNotice(HandlerContext& ctx, std::string name, int32_t value, uint8_t rank, uint8_t kind) {
+    const std::string player = ctx.client.PlayerName().GetPlayerName();
     // Sun, moon and star have a message each; another rank has none.
     const auto ranked = [&](int first) {
         return rank <= 2 ? FormatMsgText(GetMsgStr(first + rank), {player, name}) : std::string();
     };
     if ((kind == 10 || kind == 11) && name.empty())
-        name = g_clientContext.JobNameTables().GetTextTableEntry(value);
+        name = ctx.client.JobNameTables().GetTextTableEntry(value);
     switch (kind) {
         case 0: return {ranked(837)};
         case 1: return {ranked(840), effect_ids::kDesignation, true};
         case 10: return {ranked(843)};
         case 11: return {ranked(846), effect_ids::kDesignation, true};
-        case 20: return {FormatMsgText(GetMsgStr(927), {name, int32_t(rank)}), effect_ids::kDesignation};
-        case 21: return {FormatMsgText(GetMsgStr(1190), {name}), effect_ids::kDesignation};
+        case 20:
+            return {FormatMsgText(GetMsgStr(msg_texts::kTargetMonsterMissionMsg), {name, int32_t(rank)}),
+                    effect_ids::kDesignation};
+        case 21:
+            return {FormatMsgText(GetMsgStr(msg_texts::kTamingMissionMsg), {name}), effect_ids::kDesignation};
         case 22: {
             InventoryItem item;
             item.SetItemId(value);
-            return {FormatMsgText(GetMsgStr(1265), {item.GetDisplayName()}), effect_ids::kDesignation};
+            return {FormatMsgText(GetMsgStr(msg_texts::kCollectorMissionMsg), {item.GetDisplayName()}),
+                    effect_ids::kDesignation};
         }
-        case 30: return {GetMsgStr(1033), effect_ids::kHpTarget};
+        case 30: return {GetMsgStr(msg_texts::kTargetHpShownText), effect_ids::kHpTarget};
         case 40: return {FormatMsgText("Target HP : %d", {value})};
         default: return {};
     }
@@ -61,7 +66,7 @@ MissionNotice ChooseNotice(std::string name, int32_t value, uint8_t rank, uint8_
 void OnMissionNotice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const MissionNotice notice =
-        ChooseNotice(TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
+        ChooseNotice(ctx, TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
     UITransBalloonText* balloon = FillProgressBalloon(mode);
     if (!notice.text.empty()) balloon->SetText(notice.text, kMissionWrap);
     balloon->SetFontHeight(kMissionFontHeight);

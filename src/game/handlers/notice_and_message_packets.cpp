@@ -18,6 +18,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -25,11 +26,14 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_map_marks.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/book_msgs.h"
 
 namespace hc = handler_chat;
 
@@ -42,7 +46,7 @@ constexpr size_t kAnnouncementHeader = 16, kHuntingListMost = 5000, kNoticeNameB
 // Announcement font heights the balloon can lay out; a server's value is held within them.
 constexpr int kLeastFontHeight = 6, kMostFontHeight = 40;
 constexpr size_t kMostMessageTexts = 3, kMessageTextCut = 259;
-constexpr int kBookOpenMsg = 94, kBookTextKind = 246;
+constexpr int kBookTextKind = 246;
 
 std::string ObtainedItemName(uint16_t id) {
     InventoryItem item;
@@ -106,12 +110,12 @@ void OnItemObtainNotice(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 8, nameLength), item = ObtainedItemName(U16At(p, 5));
     std::string text;
     if (kind == 2) {
-        text = FormatCheckedMsg(GetMsgStr(1868), {name, item});
+        text = FormatCheckedMsg(GetMsgStr(msg_texts::kItemGotMsg), {name, item});
     } else {
         const std::string source = kind == 0   ? ObtainedItemName(U16At(p, r + 1))
                                    : kind == 1 ? TextAt(p, r + 1, U8At(p, r))
                                                : "";
-        text = FormatCheckedMsg(GetMsgStr(1628), {name, source, item});
+        text = FormatCheckedMsg(GetMsgStr(msg_texts::kItemFoundFromMsg), {name, source, item});
     }
     hc::Line(text, kYellow);
     ShowAnnouncement(mode, text, kObtainNoticeColour);
@@ -166,28 +170,35 @@ void OnExpGained(HandlerContext& ctx, Packet p) {
     const int32_t amount = S32At(p, 6);
     const int16_t kind = S16At(p, 10);
     std::string text =
-        kind == 1 || kind == 2 ? FormatCheckedMsg(GetMsgStr(kind == 1 ? 1613 : 1614), {amount}) : "";
-    text += GetMsgStr(amount < 0 ? 1616 : 1615);
+        kind == 1 || kind == 2
+            ? FormatCheckedMsg(
+                  GetMsgStr(kind == 1 ? msg_texts::kExpAmountText : msg_texts::kJobExpAmountText), {amount})
+            : "";
+    text += GetMsgStr(amount < 0 ? msg_texts::kLostText : msg_texts::kGainedText);
     hc::Line(text, S16At(p, 12) == 1 ? 0xBE58BE : kYellow, kExpKind);
 }
 
 void OnMannerPointResult(HandlerContext&, Packet p) {
     switch (S32At(p, 2)) {
-        case 0: hc::Line(GetMsgStr(854), kCyan); break;
-        case 3: hc::Line(GetMsgStr(830), kYellow); break;
-        case 4: hc::Line(GetMsgStr(833), kYellow); break;
+        case 0: hc::Line(GetMsgStr(msg_texts::kMannerPointSentMsg), kCyan); break;
+        case 3: hc::Line(GetMsgStr(msg_texts::kMannerRetryLaterMsg), kYellow); break;
+        case 4: hc::Line(GetMsgStr(msg_texts::kMannerPlayerGoneMsg), kYellow); break;
         default: break;
     }
 }
 
 void OnMannerPointReceived(HandlerContext&, Packet p) {
-    if (U8At(p, 2) == 0) hc::Line(FormatCheckedMsg(GetMsgStr(387), {TextAt(p, 3, kNoticeNameBytes)}), kCyan);
+    if (U8At(p, 2) == 0)
+        hc::Line(
+            FormatCheckedMsg(GetMsgStr(msg_texts::kMannerPointReceivedMsg), {TextAt(p, 3, kNoticeNameBytes)}),
+            kCyan);
 }
 
 void OnDivorce(HandlerContext& ctx, Packet p) {
     const std::string player = ctx.client.PlayerName().GetPlayerName();
     hc::BringUp();
-    hc::Line(FormatCheckedMsg(GetMsgStr(836), {player, TextAt(p, 2, kNoticeNameBytes)}), kCyan);
+    hc::Line(FormatCheckedMsg(GetMsgStr(msg_texts::kDivorcedMsg), {player, TextAt(p, 2, kNoticeNameBytes)}),
+             kCyan);
 }
 
 void OnPlaceRefusal(HandlerContext& ctx, Packet p) {
@@ -195,7 +206,7 @@ void OnPlaceRefusal(HandlerContext& ctx, Packet p) {
     const uint16_t refusal = U16At(p, 2);
     static constexpr int kMessages[] = {500, 501, 1334, 1335};
     if (refusal >= std::size(kMessages)) return;
-    if (refusal == 3) mode.m_useItemPending = 0;
+    if (refusal == 3) mode.Items().m_useItemPending = 0;
     BothLines(GetMsgStr(kMessages[refusal]), refusal == 0 ? kRed : kCyan);
 }
 
@@ -206,29 +217,31 @@ void OnQuitResult(HandlerContext& ctx, Packet p) {
         GetConnection()->Disconnect();
         mode.SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     } else if (result == 1) {
-        hc::Line(GetMsgStr(502), kRed);
+        hc::Line(GetMsgStr(msg_texts::kCannotQuitNowMsg), kRed);
     }
 }
 
 void OnBossInfo(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_bossMarkX = mode.m_bossMarkY = -1;
+    mode.Marks().m_bossMarkX = mode.Marks().m_bossMarkY = -1;
     const uint8_t kind = U8At(p, 2);
     const std::string name = TextAt(p, 19, p.size());
     const uint16_t hours = U16At(p, 11), minutes = U16At(p, 13);
     switch (kind) {
-        case 0: PrintedLines(GetMsgStr(1223), kWhite); break;
+        case 0: PrintedLines(GetMsgStr(msg_texts::kNoBossHereMsg), kWhite); break;
         case 1:
         case 2:
-            mode.m_bossMarkX = S32At(p, 3);
-            mode.m_bossMarkY = S32At(p, 7);
-            if (kind == 2) PrintedLines(FormatCheckedMsg(GetMsgStr(1225), {name}), kWhite);
+            mode.Marks().m_bossMarkX = S32At(p, 3);
+            mode.Marks().m_bossMarkY = S32At(p, 7);
+            if (kind == 2)
+                PrintedLines(FormatCheckedMsg(GetMsgStr(msg_texts::kBossOnMinimapMsg), {name}), kWhite);
             break;
         case 3:
-            PrintedLines(hours == 0 && minutes == 1
-                             ? FormatCheckedMsg(GetMsgStr(1261), {name})
-                             : FormatCheckedMsg(GetMsgStr(1224), {name, hours, minutes}),
-                         kWhite);
+            PrintedLines(
+                hours == 0 && minutes == 1
+                    ? FormatCheckedMsg(GetMsgStr(msg_texts::kBossComesSoonMsg), {name})
+                    : FormatCheckedMsg(GetMsgStr(msg_texts::kBossComesInMsg), {name, hours, minutes}),
+                kWhite);
             break;
         default: break;
     }
@@ -243,7 +256,7 @@ void OnReadBook(HandlerContext& ctx, Packet p) {
         return;
     }
     if (UIWindow* book = ctx.windows.MakeWindow(window_ids::kBookWnd))
-        book->SendText(nullptr, kBookOpenMsg, id.c_str(), kBookTextKind, S32At(p, 6), 0);
+        SendOpenBook(*book, nullptr, id.c_str(), kBookTextKind, S32At(p, 6));
 }
 
 PacketRows NoticeAndMessagePacketRows() {

@@ -16,21 +16,21 @@
 #include "game/handlers/npc_menu_entries.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/choose_msgs.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
+#include "ui/windows/dialogs/say_dialog_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kAddTextMsg = 26, kNextButtonMsg = 25, kCloseButtonMsg = 63, kRemoveButtonMsg = 32;
-constexpr int kAddEntryMsg = 27, kWarpSkillMsg = 59;
 constexpr size_t kTextBuffer = 2052, kMenuBuffer = 2048, kWarpNameBytes = 16;
 constexpr int kPrefixService = 10;
 constexpr uint16_t kPrefixLanguage = 31;
-
-intptr_t NpcText(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
 
 // The text from at to the packet's end as the window's buffer holds it: cut to leave room for the
 // terminating zero.
@@ -54,8 +54,8 @@ std::vector<std::string> SplitMenuEntries(std::string_view menu) {
 
 void OnNpcDialogText(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
-    mode.m_talkingNpcId = U32At(p, 4);
+    mode.Menus().m_uiBusyA = 1;
+    mode.Menus().m_talkingNpcId = U32At(p, 4);
     std::string text = TextAt(p, 8, p.size());
     if (g_serviceSettings.serviceType == kPrefixService) {
         char prefix[8];
@@ -64,51 +64,51 @@ void OnNpcDialogText(HandlerContext& ctx, Packet p) {
     }
     // The prefix counts against the buffer: the text is cut after it is put in front.
     if (text.size() > kTextBuffer - 1) text.resize(kTextBuffer - 1);
-    nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), kAddTextMsg, NpcText(text),
-             mode.m_talkingNpcId);
+    if (UIWindow* say = ctx.windows.MakeWindow(window_ids::kSayDialogWnd))
+        SendSayText(*say, text.c_str(), mode.Menus().m_talkingNpcId);
 }
 
 void OnNpcDialogNext(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
-    mode.m_talkingNpcId = U32At(p, 2);
-    nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), kNextButtonMsg);
+    mode.Menus().m_uiBusyA = 1;
+    mode.Menus().m_talkingNpcId = U32At(p, 2);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kSayDialogWnd), MsgNo(SayDialogMsg::kNextPage));
 }
 
 void OnNpcDialogClose(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (UIWindow* say = ctx.windows.GetWindow(window_ids::kSayDialogWnd)) {
-        nw::Send(say, kRemoveButtonMsg);
-        nw::Send(say, kCloseButtonMsg);
+        nw::Send(say, MsgNo(SayDialogMsg::kRemoveAnswer));
+        nw::Send(say, MsgNo(SayDialogMsg::kClosePage));
         return;
     }
-    mode.m_uiBusyA = 0;
-    mode.m_talkingNpcId = U32At(p, 2);
+    mode.Menus().m_uiBusyA = 0;
+    mode.Menus().m_talkingNpcId = U32At(p, 2);
     for (int id : {window_ids::kSayDialogWnd, window_ids::kChooseWnd, window_ids::kNpcSideWnd})
         ctx.windows.DeleteWindow(id);
 }
 
 void OnNpcDialogMenu(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
+    mode.Menus().m_uiBusyA = 1;
     const std::string menu = BufferedText(p, 8, kMenuBuffer);
     ctx.windows.DeleteWindow(window_ids::kChooseWnd);
     UIWindow* choose = ctx.windows.MakeWindow(window_ids::kChooseWnd);
-    for (const std::string& entry : SplitMenuEntries(menu)) nw::Send(choose, kAddEntryMsg, NpcText(entry));
-    nw::Send(choose, nw::kSetNpcMsg, U32At(p, 4));
-    nw::Send(ctx.windows.GetWindow(window_ids::kSayDialogWnd), kRemoveButtonMsg);
+    if (choose)
+        for (const std::string& entry : SplitMenuEntries(menu)) SendChoiceEntry(*choose, entry.c_str());
+    nw::Send(choose, MsgNo(NpcWindowMsg::kSetNpc), U32At(p, 4));
+    nw::Send(ctx.windows.GetWindow(window_ids::kSayDialogWnd), MsgNo(SayDialogMsg::kRemoveAnswer));
 }
 
 void OnWarpList(HandlerContext& ctx, Packet p) {
     ctx.windows.DeleteWindow(window_ids::kChooseWarpWnd);
     UIWindow* warp = ctx.windows.MakeWindow(window_ids::kChooseWarpWnd);
-    nw::Send(warp, kWarpSkillMsg, U16At(p, 2));
+    nw::Send(warp, MsgNo(ChooseWarpMsg::kSetSkill), U16At(p, 2));
     for (size_t at : {4, 20, 36, 52}) {
         const std::string name = TextAt(p, at, kWarpNameBytes);
-        if (!name.empty()) nw::Send(warp, kAddEntryMsg, NpcText(name));
+        if (warp && !name.empty()) SendChoiceEntry(*warp, name.c_str());
     }
-    const std::string cancel = "cancel";
-    nw::Send(warp, kAddEntryMsg, NpcText(cancel));
+    if (warp) SendChoiceEntry(*warp, "cancel");
 }
 
 void OnWarpPointSaved(HandlerContext&, Packet p) {
@@ -128,7 +128,7 @@ void OnNpcNumberInput(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t npcId = U32At(p, 2);
     if (!mode.FindActor(npcId)) return;
-    nw::Send(ctx.windows.MakeWindow(window_ids::kNpcEditDialogWnd), nw::kSetNpcMsg, npcId);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kNpcEditDialogWnd), MsgNo(NpcWindowMsg::kSetNpc), npcId);
 }
 
 // The illustration of 0x145 and 0x1b3, whose names are 16 and 64 bytes.

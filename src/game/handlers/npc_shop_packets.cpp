@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/msg_text_ids.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -12,8 +13,10 @@
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
@@ -25,21 +28,22 @@ constexpr size_t kListHeader = 4, kSellRecord = 10;
 constexpr uint32_t kDoneColour = 0xFFFF00, kFailedColour = 255;
 
 // The shop's list in the mode given, and the cart beside it refreshed.
-void ShowShop(intptr_t mode, int cartWnd) {
-    UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kItemShopWnd);
-    nw::Send(shop, nw::kShopModeMsg, mode);
-    nw::Send(shop, nw::kRefreshMsg);
-    UIWindow* cart = g_windowMgr.MakeWindow(cartWnd);
-    if (cartWnd == window_ids::kItemPurchaseWnd) nw::Send(cart, nw::kShopModeMsg, mode);
-    nw::Send(cart, nw::kRefreshMsg);
+void ShowShop(HandlerContext& ctx, intptr_t mode, int cartWnd) {
+    UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), mode);
+    nw::Send(shop, kMsgReloadData);
+    UIWindow* cart = ctx.windows.MakeWindow(cartWnd);
+    if (cartWnd == window_ids::kItemPurchaseWnd) nw::Send(cart, MsgNo(NpcWindowMsg::kShopMode), mode);
+    nw::Send(cart, kMsgReloadData);
 }
 
 }  // namespace
 
 void OnShopChoice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_uiBusyA = 1;
-    nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), nw::kSetNpcMsg, U32At(p, 2));
+    mode.Menus().m_uiBusyA = 1;
+    nw::Send(ctx.windows.MakeWindow(window_ids::kChooseSellBuyWnd), MsgNo(NpcWindowMsg::kSetNpc),
+             U32At(p, 2));
     for (int id : {window_ids::kItemShopWnd, window_ids::kItemPurchaseWnd, window_ids::kItemSellWnd})
         ctx.windows.DeleteWindow(id);
 }
@@ -48,7 +52,7 @@ void OnShopBuyList(HandlerContext& ctx, Packet p) {
     g_gameFrameStateObject.Object().shopAnswerDue = 0;
     ctx.client.ItemLists().ClearShopLists();
     shop_records::AddBuyRecords(p, kListHeader);
-    ShowShop(kBuying, window_ids::kItemPurchaseWnd);
+    ShowShop(ctx, kBuying, window_ids::kItemPurchaseWnd);
 }
 
 void OnShopSellList(HandlerContext& ctx, Packet p) {
@@ -71,16 +75,16 @@ void OnShopSellList(HandlerContext& ctx, Packet p) {
         entry.m_itemName = held.m_itemName;
         lists.AddItemShopEntry(entry, true);
     }
-    ShowShop(kSelling, window_ids::kItemSellWnd);
+    ShowShop(ctx, kSelling, window_ids::kItemSellWnd);
 }
 
 void OnShopBuyResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: hc::MsgLine(54, kDoneColour); break;
-        case 1: hc::MsgLine(55, kFailedColour); break;
-        case 2: hc::MsgLine(56, kFailedColour); break;
-        case 3: hc::MsgLine(221, kFailedColour); break;
-        case 9: hc::MsgLine(1940, kFailedColour); break;
+        case 0: hc::MsgLine(msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
+        case 1: hc::MsgLine(msg_texts::kNoMoneyMsg, kFailedColour); break;
+        case 2: hc::MsgLine(msg_texts::kOverweightText, kFailedColour); break;
+        case 3: hc::MsgLine(msg_texts::kItemKindsOverMsg, kFailedColour); break;
+        case 9: hc::MsgLine(msg_texts::kNpcTradeRefusedMsg, kFailedColour); break;
         default: break;
     }
     ctx.windows.DeleteWindow(window_ids::kItemShopWnd);
@@ -89,8 +93,8 @@ void OnShopBuyResult(HandlerContext& ctx, Packet p) {
 
 void OnShopSellResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: hc::MsgLine(54, kDoneColour); break;
-        case 1: hc::MsgLine(57, kFailedColour); break;
+        case 0: hc::MsgLine(msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
+        case 1: hc::MsgLine(msg_texts::kNpcTradeFailedMsg, kFailedColour); break;
         default: break;
     }
     ctx.client.ItemLists().ClearShopLists();

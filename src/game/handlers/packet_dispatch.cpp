@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "context/client_context.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
@@ -23,19 +22,19 @@
 namespace {
 
 constexpr size_t kReceiveBufferSize = 20480;
-constexpr int kPlaybackRefreshMsg = 60, kRecordRefreshMsg = 116;
+constexpr int kRecordRefreshMsg = 116;
 constexpr int kHeaderRewrite = 12;
 
 // One buffer for every packet of a call, so no packet allocates.
 std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
 
-void TickReplayWindows(int replayMode) {
+void TickReplayWindows(UIWindowMgr& windows, int replayMode) {
     if (replayMode == CReplayMgr::kPlaybackRunning) {
-        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayControlWnd))
-            control->SendMsg(nullptr, kPlaybackRefreshMsg, 0, 0, 0, 0);
+        if (UIWindow* control = windows.GetWindow(window_ids::kReplayControlWnd))
+            control->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
     } else if (replayMode == CReplayMgr::kRecording) {
         GetReplayMgr()->WriteHeader(kHeaderRewrite);
-        if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayRecControlWnd))
+        if (UIWindow* control = windows.GetWindow(window_ids::kReplayRecControlWnd))
             control->SendMsg(nullptr, kRecordRefreshMsg, 0, 0, 0, 0);
     }
 }
@@ -122,18 +121,15 @@ const PacketTable& GamePacketTable() {
 
 bool HasPacketRow(uint16_t id) { return GamePacketTable().Find(id) != nullptr; }
 
-HandlerContext MakeHandlerContext(CGameMode& mode) {
-    return HandlerContext{mode, mode.m_world, g_windowMgr, g_clientContext};
-}
-
 void CGameMode::ProcessPackets() {
     g_receiveBuffer.fill(0);
     CQelConnection* connection = GetConnection();
     CReplayMgr* replay = GetReplayMgr();
+    HandlerContext context = MakeHandlerContext(*this);
     ExpireNoticeBalloon(*this);
     ExpireProgressBalloon(*this);
     if (!replay->IsPlayingBack()) {
-        WarnPlayTime(*this);
+        WarnPlayTime(context);
         if (!connection->Poll()) {
             if (connection->m_connectFailed)
                 OnMapServerConnectFailed(*this);
@@ -147,9 +143,8 @@ void CGameMode::ProcessPackets() {
         }
     }
     const int replayMode = replay->m_mode;
-    TickReplayWindows(replayMode);
+    TickReplayWindows(context.windows, replayMode);
     const PacketTable& table = GamePacketTable();
-    HandlerContext context = MakeHandlerContext(*this);
     // A handler that hands the mode over ends the pump: what is left belongs to the next mode.
     while (m_loopCond) {
         uint16_t id = 0, length = 0;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "app/word_filter.h"
 #include "context/client_context.h"
@@ -14,12 +15,14 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/community_handler_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -29,7 +32,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr int kInvitationMsg = 56, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91, kStarPlaceMsg = 91;
-constexpr int kMemberHpActorMsg = 34;
 constexpr size_t kNameBytes = 24;
 constexpr uint32_t kPartyGoodColour = 0xFFFF00, kPartyBadColour = 255, kSettingColour = 0xFFFF;
 constexpr int kSettingLineKind = 11;
@@ -51,15 +53,15 @@ void InviteAnswer(const std::string& name, uint32_t answer) {
     hc::BringUp();
     const auto bad = [](const std::string& text) { hc::Line(text, kPartyBadColour); };
     switch (answer) {
-        case 0: return bad(GetMsgStr(80));
-        case 1: return bad(name + GetMsgStr(2060));
-        case 2: return hc::Line(name + GetMsgStr(2061), kPartyGoodColour);
-        case 3: return bad(GetMsgStr(83));
-        case 4: return bad(GetMsgStr(608));
-        case 5: return bad(GetMsgStr(1324));
-        case 7: return bad(GetMsgStr(71));
-        case 8: return bad(FormatMsgText(GetMsgStr(1388), {name}));
-        case 9: return bad(GetMsgStr(1871));
+        case 0: return bad(GetMsgStr(msg_texts::kInviteeInPartyMsg));
+        case 1: return bad(name + GetMsgStr(msg_texts::kPartyInviteRefusedText));
+        case 2: return hc::Line(name + GetMsgStr(msg_texts::kPartyInviteAcceptedText), kPartyGoodColour);
+        case 3: return bad(GetMsgStr(msg_texts::kPartyFullMsg));
+        case 4: return bad(GetMsgStr(msg_texts::kAlreadyInSamePartyMsg));
+        case 5: return bad(GetMsgStr(msg_texts::kInviteeRefusesAllMsg));
+        case 7: return bad(GetMsgStr(msg_texts::kCannotInviteNowMsg));
+        case 8: return bad(FormatMsgText(GetMsgStr(msg_texts::kInviteeOnNoPartyMapMsg), {name}));
+        case 9: return bad(GetMsgStr(msg_texts::kOnOtherServerMsg));
         default: return;
     }
 }
@@ -70,12 +72,12 @@ void OnPartyCreateResult(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(77), kPartyGoodColour);
+            hc::Line(GetMsgStr(msg_texts::kPartyMadeMsg), kPartyGoodColour);
             ctx.windows.MakeWindow(window_ids::kMessengerGroupWnd);
             return;
-        case 1: return hc::Line(GetMsgStr(78), kPartyBadColour);
-        case 2: return hc::Line(GetMsgStr(79), kPartyBadColour);
-        case 3: return hc::Line(GetMsgStr(1387), kPartyBadColour);
+        case 1: return hc::Line(GetMsgStr(msg_texts::kPartyNameTakenMsg), kPartyBadColour);
+        case 2: return hc::Line(GetMsgStr(msg_texts::kAlreadyInPartyMsg), kPartyBadColour);
+        case 3: return hc::Line(GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyBadColour);
         default: return;
     }
 }
@@ -95,14 +97,16 @@ void OnPartyInvitation(HandlerContext& ctx, Packet p) {
 void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
-    handler_community::RedrawPartySettingWnd();
+    handler_community::RedrawPartySettingWnd(ctx);
     hc::BringUp();
     std::string line;
     if (setting <= 1)
-        line = FormatMsgText("%s - %s : %s",
-                             {GetMsgStr(291), GetMsgStr(292), GetMsgStr(setting == 0 ? 287 : 288)});
+        line = FormatMsgText(
+            "%s - %s : %s",
+            {GetMsgStr(msg_texts::kPartySettingText), GetMsgStr(msg_texts::kExpShareText),
+             GetMsgStr(setting == 0 ? msg_texts::kExpEachTakesText : msg_texts::kExpSharedText)});
     else if (setting == 2)
-        line = GetMsgStr(373);
+        line = GetMsgStr(msg_texts::kPartySettingRefusedMsg);
     else
         return;
     hc::Line(line, kSettingColour, kSettingLineKind);
@@ -138,7 +142,7 @@ void ShowMemberHp(HandlerContext& ctx, uint32_t accountId, int32_t hp, int32_t m
     CGameMode& mode = ctx.mode;
     if (!excluded)
         if (CGameActor* actor = mode.FindActor(accountId))
-            actor->SendMsg(nullptr, kMemberHpActorMsg, hp, maxHp, 0, 0);
+            actor->SendMsg(nullptr, actor_msgs::kNpcGauge, hp, maxHp, 0, 0);
     if (toWindow)
         SendTo(ctx.windows.GetWindow(window_ids::kMessengerGroupWnd), kMemberHpWndMsg,
                window_ids::kMessengerGroupWnd, accountId, hp, maxHp);
@@ -184,10 +188,10 @@ void OnMapMarkPosition1EB(HandlerContext& ctx, Packet p) {
 // A couple or adoption request: its ids kept, the answer window made and sent the message.
 void OnFamilyRequest(HandlerContext& ctx, Packet p, int windowId, int windowMsg) {
     CGameMode& mode = ctx.mode;
-    mode.m_proposalIds[0] = U32At(p, 2);
-    mode.m_proposalIds[1] = U32At(p, 6);
+    mode.Menus().m_proposalIds[0] = U32At(p, 2);
+    mode.Menus().m_proposalIds[1] = U32At(p, 6);
     const std::string name = TextAt(p, 10, kNameBytes);
-    SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.m_proposalIds[1], PartyText(name));
+    SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.Menus().m_proposalIds[1], PartyText(name));
 }
 
 void OnCoupleRequest(HandlerContext& ctx, Packet p) {

@@ -11,6 +11,7 @@
 #include "core/byte_reader.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -27,23 +28,25 @@ namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kShopRefreshMsg = 60, kShopSearchNewPage = 346, kShopSearchPageDone = 143;
+constexpr int kShopSearchNewPage = 346, kShopSearchPageDone = 143;
 constexpr size_t kSearchHeader = 5, kShopHeader = 7, kShopRecordSize = 106, kRecruitNameBytes = 24;
 constexpr uint32_t kRecruitColour = 0xFFFF00, kRecruitRoomColour = 0x222222;
 constexpr int kRecruitKind = 1;
 
-CWindowStates& BookingStates() { return g_clientContext.WindowStates(); }
-CPartyBookingData& Booking() { return BookingStates().m_partyBookingData; }
+CWindowStates& BookingStates(HandlerContext& ctx) { return ctx.client.WindowStates(); }
+CPartyBookingData& Booking(HandlerContext& ctx) { return BookingStates(ctx).m_partyBookingData; }
 
-void Box(int message) { g_windowMgr.ErrorMsg(GetMsgStr(message), 0, 1, 0, 0, "메시지", 280, 120); }
-
-void InvalidateBookingList() {
-    if (UIWindow* list = g_windowMgr.GetWindow(window_ids::kSeekPartyListWnd)) list->Invalidate();
+void Box(HandlerContext& ctx, int message) {
+    ctx.windows.ErrorMsg(GetMsgStr(message), 0, 1, 0, 0, "메시지", 280, 120);
 }
 
-void RefreshShopSearch(intptr_t what) {
-    if (UIWindow* search = g_windowMgr.GetWindow(window_ids::kSearchStoreInfoWnd))
-        search->SendMsg(nullptr, kShopRefreshMsg, 1, what, 0, 0);
+void InvalidateBookingList(HandlerContext& ctx) {
+    if (UIWindow* list = ctx.windows.GetWindow(window_ids::kSeekPartyListWnd)) list->Invalidate();
+}
+
+void RefreshShopSearch(HandlerContext& ctx, intptr_t what) {
+    if (UIWindow* search = ctx.windows.GetWindow(window_ids::kSearchStoreInfoWnd))
+        search->SendMsg(nullptr, kMsgRefresh, 1, what, 0, 0);
 }
 
 ShopSearchResult ReadShopRecord(std::span<const uint8_t> record) {
@@ -66,10 +69,10 @@ ShopSearchResult ReadShopRecord(std::span<const uint8_t> record) {
 void OnBookingRegisterResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 2);
     if (result != 0) {
-        Box(result == 2 ? 1941 : 1826);
+        Box(ctx, result == 2 ? 1941 : 1826);
         return;
     }
-    BookingStates().m_bookingPostTime = platform::NowMs();
+    BookingStates(ctx).m_bookingPostTime = platform::NowMs();
     const bool writing = ctx.windows.GetWindow(window_ids::kSeekPartyMBWnd) != nullptr;
     // The own post's window takes the written post's jobs over once it exists beside the writing window.
     if (ctx.windows.MakeWindow(window_ids::kSeekPartyWnd) && writing) {
@@ -80,58 +83,58 @@ void OnBookingRegisterResult(HandlerContext& ctx, Packet p) {
 }
 
 void OnBookingSearchResult(HandlerContext& ctx, Packet p) {
-    Booking().m_searched = 1;
+    Booking(ctx).m_searched = 1;
     if (!ctx.windows.GetWindow(window_ids::kSeekPartyListWnd)) return;
     if (p.size() == kSearchHeader) {
-        Box(1827);
-        Booking().m_hasMore = 0;
+        Box(ctx, 1827);
+        Booking(ctx).m_hasMore = 0;
     } else {
         std::vector<PartyBookingRecord> records(RecordCount(p, kSearchHeader, PartyBookingRecord::kSize));
         ByteReader in = FieldsAt(p, kSearchHeader);
         for (PartyBookingRecord& record : records) PartyBookingRecord::Read(in, record);
-        Booking().SetEntries(records, U8At(p, 4));
+        Booking(ctx).SetEntries(records, U8At(p, 4));
     }
-    InvalidateBookingList();
+    InvalidateBookingList(ctx);
 }
 
 void OnBookingDeleteResult(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 0:
         case 1: ctx.windows.DeleteWindow(window_ids::kSeekPartyWnd); break;
-        case 2: Box(1828); break;
+        case 2: Box(ctx, 1828); break;
         case 3:
-            Box(1829);
+            Box(ctx, 1829);
             ctx.windows.DeleteWindow(window_ids::kSeekPartyWnd);
             break;
         default: break;
     }
 }
 
-void OnBookingNotice(HandlerContext&, Packet p) {
+void OnBookingNotice(HandlerContext& ctx, Packet p) {
     ByteReader in = FieldsAt(p, 2);
     PartyBookingRecord record;
     if (!PartyBookingRecord::Read(in, record)) return;
-    Booking().PlayAlarm(record);
-    InvalidateBookingList();
+    Booking(ctx).PlayAlarm(record);
+    InvalidateBookingList(ctx);
 }
 
-void OnBookingUpdated(HandlerContext&, Packet p) {
+void OnBookingUpdated(HandlerContext& ctx, Packet p) {
     int16_t jobs[6];
     for (size_t i = 0; i < 6; ++i) jobs[i] = S16At(p, 6 + 2 * i);
-    Booking().UpdateEntryJobs(S32At(p, 2), jobs);
-    InvalidateBookingList();
+    Booking(ctx).UpdateEntryJobs(S32At(p, 2), jobs);
+    InvalidateBookingList(ctx);
 }
 
-void OnBookingDeleted(HandlerContext&, Packet p) {
-    Booking().RemoveEntry(S32At(p, 2));
-    InvalidateBookingList();
+void OnBookingDeleted(HandlerContext& ctx, Packet p) {
+    Booking(ctx).RemoveEntry(S32At(p, 2));
+    InvalidateBookingList(ctx);
 }
 
 void OnBookingRecruitLine(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const char* job = ctx.client.JobNameTables().GetTextTableEntry(S32At(p, 26));
-    const std::string text =
-        FormatCheckedMsg(GetMsgStr(1930), {TextAt(p, 2, kRecruitNameBytes), S32At(p, 30), job});
+    const std::string text = FormatCheckedMsg(GetMsgStr(msg_texts::kPartyWantedMsg),
+                                              {TextAt(p, 2, kRecruitNameBytes), S32At(p, 30), job});
     if (hc::IsChatRoomOpen())
         hc::RoomLine(text, kRecruitRoomColour);
     else if (!hc::IsChatHidden())
@@ -140,10 +143,10 @@ void OnBookingRecruitLine(HandlerContext& ctx, Packet p) {
 }
 
 void OnShopSearchResult(HandlerContext& ctx, Packet p) {
-    CWindowStates& states = BookingStates();
+    CWindowStates& states = BookingStates(ctx);
     const bool windowOpen = ctx.windows.GetWindow(window_ids::kSearchStoreInfoWnd) != nullptr;
     if (U8At(p, 4) != 0) {
-        RefreshShopSearch(kShopSearchNewPage);
+        RefreshShopSearch(ctx, kShopSearchNewPage);
         states.m_shopSearchResults.clear();
     }
     states.m_shopSearchMorePages = U8At(p, 5);
@@ -153,20 +156,20 @@ void OnShopSearchResult(HandlerContext& ctx, Packet p) {
          ++i)
         states.m_shopSearchResults.push_back(
             ReadShopRecord(p.subspan(kShopHeader + i * kShopRecordSize, kShopRecordSize)));
-    if (windowOpen) RefreshShopSearch(kShopSearchPageDone);
+    if (windowOpen) RefreshShopSearch(ctx, kShopSearchPageDone);
 }
 
-void OnShopSearchFailed(HandlerContext&, Packet p) { RefreshShopSearch(U8At(p, 2)); }
+void OnShopSearchFailed(HandlerContext& ctx, Packet p) { RefreshShopSearch(ctx, U8At(p, 2)); }
 
 void OnShopSearchOpen(HandlerContext& ctx, Packet p) {
-    BookingStates().m_shopSearchKind = U16At(p, 2);
-    BookingStates().m_shopSearchRemaining = U8At(p, 4);
+    BookingStates(ctx).m_shopSearchKind = U16At(p, 2);
+    BookingStates(ctx).m_shopSearchRemaining = U8At(p, 4);
     ctx.windows.MakeWindow(window_ids::kSearchStoreInfoWnd);
 }
 
-void OnShopSearchMark(HandlerContext&, Packet p) {
-    BookingStates().m_storeSearchMarkX = S16At(p, 2);
-    BookingStates().m_storeSearchMarkY = S16At(p, 4);
+void OnShopSearchMark(HandlerContext& ctx, Packet p) {
+    BookingStates(ctx).m_storeSearchMarkX = S16At(p, 2);
+    BookingStates(ctx).m_storeSearchMarkY = S16At(p, 4);
 }
 
 PacketRows PartyBookingAndShopSearchPacketRows() {

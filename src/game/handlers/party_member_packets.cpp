@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -24,7 +25,6 @@ namespace hm = handler_community;
 
 namespace {
 
-constexpr int kPartyRefreshMsg = 23;
 constexpr size_t kPartyNameBytes = 24, kPartyMapBytes = 16;
 constexpr size_t kPartyListHeader = 28, kPartyListRecord = 46;
 constexpr uint32_t kLeftColour = 0xFFFF00, kPartyRefusedColour = 255, kRulesColour = 0xFFFF;
@@ -32,15 +32,19 @@ constexpr uint32_t kInvitationColour = 0x64FFFF, kFoundColour = 0xFFFF00, kDamag
 constexpr int kRulesKind = 11, kFoundKind = 8, kDamagedKind = 12;
 constexpr int kEachOwn = 287, kEvenly = 288, kShared = 290, kFixed = 1535;
 
-CPartyFriends& PartyData() { return g_clientContext.PartyFriends(); }
+CPartyFriends& PartyData(HandlerContext& ctx) { return ctx.client.PartyFriends(); }
 
-void RefreshPartyWnd() { hm::MsgToOpenWindow(window_ids::kMessengerGroupWnd, kPartyRefreshMsg); }
+void RefreshPartyWnd(HandlerContext& ctx) {
+    hm::MsgToOpenWindow(ctx, window_ids::kMessengerGroupWnd, kMsgReloadData);
+}
 
-bool IsInParty(uint32_t accountId) { return g_clientContext.SmallQueries().IsPartyMember(accountId, false); }
+bool IsInParty(HandlerContext& ctx, uint32_t accountId) {
+    return ctx.client.SmallQueries().IsPartyMember(accountId, false);
+}
 
 // A rules line: "party settings - label : value", with the value's note where there is one.
 void RulesLine(int label, int value, int note = 0) {
-    const char* title = GetMsgStr(291);
+    const char* title = GetMsgStr(msg_texts::kPartySettingText);
     const std::string line =
         note ? FormatMsgText("%s - %s : %s(%s)", {title, GetMsgStr(label), GetMsgStr(value), GetMsgStr(note)})
              : FormatMsgText("%s - %s : %s", {title, GetMsgStr(label), GetMsgStr(value)});
@@ -48,20 +52,22 @@ void RulesLine(int label, int value, int note = 0) {
 }
 
 // The player's own damaged item: the name of what is worn in the location's first slot.
-std::string OwnDamageText(uint32_t location) {
+std::string OwnDamageText(HandlerContext& ctx, uint32_t location) {
     int slots[3] = {};
     CEquipmentSets::GetEquipSlotsFromLocation(location, slots);
     if (slots[0] < 0) return {};
-    const InventoryItem item = g_clientContext.EquipmentSets().GetEquippedItem(slots[0]);
+    const InventoryItem item = ctx.client.EquipmentSets().GetEquippedItem(slots[0]);
     if (item.GetItemId() == 0) return {};
-    return hm::MsgText(1300, {item.GetDisplayName()});
+    return hm::MsgText(msg_texts::kOwnEquipmentBrokenMsg, {item.GetDisplayName()});
 }
 
-std::string MemberDamageText(uint32_t accountId, uint32_t location) {
-    if (!IsInParty(accountId)) return {};
-    const std::string name = PartyData().GetPartyMember(accountId).name;
-    if (location == 2 || location == 32) return hm::MsgText(1301, {name, GetMsgStr(1302)});
-    if (location == 16) return hm::MsgText(1301, {name, GetMsgStr(1303)});
+std::string MemberDamageText(HandlerContext& ctx, uint32_t accountId, uint32_t location) {
+    if (!IsInParty(ctx, accountId)) return {};
+    const std::string name = PartyData(ctx).GetPartyMember(accountId).name;
+    if (location == 2 || location == 32)
+        return hm::MsgText(msg_texts::kMemberEquipmentBrokenMsg, {name, GetMsgStr(msg_texts::kWeaponText)});
+    if (location == 16)
+        return hm::MsgText(msg_texts::kMemberEquipmentBrokenMsg, {name, GetMsgStr(msg_texts::kArmourText)});
     return {};
 }
 
@@ -69,9 +75,9 @@ std::string MemberDamageText(uint32_t accountId, uint32_t location) {
 
 // (handlers/guild_data_packets.cpp, guild_event_packets.cpp) and friends
 // (handlers/friend_list_packets.cpp)
-void OnPartyList(HandlerContext&, Packet p) {
-    PartyData().ClearPartyList();
-    PartyData().m_partyName = hm::Masked(TextAt(p, 4, kPartyNameBytes));
+void OnPartyList(HandlerContext& ctx, Packet p) {
+    PartyData(ctx).ClearPartyList();
+    PartyData(ctx).m_partyName = hm::Masked(TextAt(p, 4, kPartyNameBytes));
     if (p.size() <= kPartyListHeader) return;
     const size_t count = RecordCount(p, kPartyListHeader, kPartyListRecord);
     for (size_t i = 0; i < count; ++i) {
@@ -82,10 +88,11 @@ void OnPartyList(HandlerContext&, Packet p) {
         member.mapName = TextAt(p, at + 28, kPartyMapBytes);
         member.role = U8At(p, at + 44);
         member.offline = U8At(p, at + 45);
-        PartyData().AddPartyMember(member);
-        if (hm::IsPlayerAccount(member.accountId) && member.role == 0) PartyData().m_isPartyLeader = 1;
+        PartyData(ctx).AddPartyMember(member);
+        if (hm::IsPlayerAccount(ctx, member.accountId) && member.role == 0)
+            PartyData(ctx).m_isPartyLeader = 1;
     }
-    RefreshPartyWnd();
+    RefreshPartyWnd(ctx);
 }
 
 void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
@@ -96,18 +103,18 @@ void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
     member.offline = U8At(p, 14);
     member.name = TextAt(p, 39, kPartyNameBytes);
     member.mapName = TextAt(p, 63, kPartyMapBytes);
-    PartyData().m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
-    if (!hm::IsPlayerAccount(member.accountId)) {
+    PartyData(ctx).m_partyName = hm::Masked(TextAt(p, 15, kPartyNameBytes));
+    if (!hm::IsPlayerAccount(ctx, member.accountId)) {
         const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(mode.m_mapName);
         if (away) mode.SendMsg(mode_msgs::kRemovePartyMark, member.accountId, 0, 0, 0);
         hm::MarkActor(mode, member.accountId, away ? 0 : 1);
     } else if (member.role == 0) {
-        PartyData().m_isPartyLeader = 1;
+        PartyData(ctx).m_isPartyLeader = 1;
     }
-    PartyData().m_itemPickupRule = U8At(p, 79) != 0;
-    PartyData().m_itemDivisionRule = U8At(p, 80) != 0;
-    PartyData().AddPartyMember(member);
-    RefreshPartyWnd();
+    PartyData(ctx).m_itemPickupRule = U8At(p, 79) != 0;
+    PartyData(ctx).m_itemDivisionRule = U8At(p, 80) != 0;
+    PartyData(ctx).AddPartyMember(member);
+    RefreshPartyWnd(ctx);
     hm::MarkActor(mode, member.accountId, 1);
 }
 
@@ -117,59 +124,62 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kPartyNameBytes);
     const uint8_t reason = U8At(p, 30);
     if (reason == 2 || reason == 3) {
-        hc::MsgLine(reason == 2 ? 1872 : 1873, kPartyRefusedColour);
+        hc::MsgLine(reason == 2 ? msg_texts::kNoPartyLeaveHereMsg : msg_texts::kNoPartyExpelHereMsg,
+                    kPartyRefusedColour);
         return;
     }
     if (reason == 0 || reason == 1) {
-        mode.SendMsg(mode_msgs::kRemovePartyMark, PartyData().GetPartyMemberIdByName(name), 0, 0, 0);
-        PartyData().RemovePartyMemberByName(name);
+        mode.SendMsg(mode_msgs::kRemovePartyMark, PartyData(ctx).GetPartyMemberIdByName(name), 0, 0, 0);
+        PartyData(ctx).RemovePartyMemberByName(name);
     }
-    if (hm::IsPlayerName(name)) {
-        PartyData().m_isPartyLeader = 0;
-        PartyData().ClearPartyList();
-        hc::MsgLine(84, kLeftColour);
+    if (hm::IsPlayerName(ctx, name)) {
+        PartyData(ctx).m_isPartyLeader = 0;
+        PartyData(ctx).ClearPartyList();
+        hc::MsgLine(msg_texts::kLeftPartyMsg, kLeftColour);
         ctx.windows.DeleteWindow(window_ids::kPartySettingWnd);
         mode.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
         if (ctx.windows.GetWindow(window_ids::kMemorialDunWnd))
             ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     }
-    RefreshPartyWnd();
+    RefreshPartyWnd(ctx);
     hm::MarkActor(mode, accountId, 0);
 }
 
-void OnPartyLeaderChanged(HandlerContext&, Packet p) {
+void OnPartyLeaderChanged(HandlerContext& ctx, Packet p) {
     const uint32_t oldLeader = U32At(p, 2), newLeader = U32At(p, 6);
-    if (!IsInParty(newLeader)) return;
-    PartyData().SetPartyMemberRole(oldLeader, 1);
-    PartyData().SetPartyMemberRole(newLeader, 0);
-    PartyData().m_isPartyLeader = hm::IsPlayerAccount(newLeader);
-    hc::Line(hm::MsgText(1552, {PartyData().GetPartyMember(newLeader).name}), kRulesColour, kRulesKind);
-    RefreshPartyWnd();
+    if (!IsInParty(ctx, newLeader)) return;
+    PartyData(ctx).SetPartyMemberRole(oldLeader, 1);
+    PartyData(ctx).SetPartyMemberRole(newLeader, 0);
+    PartyData(ctx).m_isPartyLeader = hm::IsPlayerAccount(ctx, newLeader);
+    hc::Line(hm::MsgText(msg_texts::kPartyLeaderIsMsg, {PartyData(ctx).GetPartyMember(newLeader).name}),
+             kRulesColour, kRulesKind);
+    RefreshPartyWnd(ctx);
 }
 
-void OnPartyOptions(HandlerContext&, Packet p) {
+void OnPartyOptions(HandlerContext& ctx, Packet p) {
     const int32_t share = S32At(p, 2);
     const uint8_t pickup = U8At(p, 6), division = U8At(p, 7);
-    PartyData().m_partyOption = share;
-    PartyData().m_itemPickupRule = pickup;
-    PartyData().m_itemDivisionRule = division;
-    hm::RedrawPartySettingWnd();
+    PartyData(ctx).m_partyOption = share;
+    PartyData(ctx).m_itemPickupRule = pickup;
+    PartyData(ctx).m_itemDivisionRule = division;
+    hm::RedrawPartySettingWnd(ctx);
     hc::BringUp();
-    if (share == 0 || share == 1) RulesLine(292, share == 0 ? kEachOwn : kEvenly);
-    if (share == 2) RulesLine(292, kEachOwn, kFixed);
-    if (pickup <= 1) RulesLine(293, pickup == 0 ? kEachOwn : kShared);
-    if (division <= 1) RulesLine(738, division == 0 ? kEachOwn : kEvenly);
+    if (share == 0 || share == 1) RulesLine(msg_texts::kExpShareText, share == 0 ? kEachOwn : kEvenly);
+    if (share == 2) RulesLine(msg_texts::kExpShareText, kEachOwn, kFixed);
+    if (pickup <= 1) RulesLine(msg_texts::kPartyPickupMsg, pickup == 0 ? kEachOwn : kShared);
+    if (division <= 1) RulesLine(msg_texts::kPartyDivisionMsg, division == 0 ? kEachOwn : kEvenly);
 }
 
-void OnPartyRefuseInvitations(HandlerContext&, Packet p) {
+void OnPartyRefuseInvitations(HandlerContext& ctx, Packet p) {
     const uint8_t refuse = U8At(p, 2);
-    PartyData().m_refuseInvitations = refuse;
-    hc::Line(GetMsgStr(refuse ? 1325 : 1326), kInvitationColour);
+    PartyData(ctx).m_refuseInvitations = refuse;
+    hc::Line(GetMsgStr(refuse ? msg_texts::kRefuseAllInvitesMsg : msg_texts::kAcceptInvitesMsg),
+             kInvitationColour);
 }
 
-void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
+void OnPartyMemberItemObtained(HandlerContext& ctx, Packet p) {
     const uint32_t accountId = U32At(p, 2);
-    if (hm::IsPlayerAccount(accountId) || !IsInParty(accountId)) return;
+    if (hm::IsPlayerAccount(ctx, accountId) || !IsInParty(ctx, accountId)) return;
     InventoryItem item;
     item.m_type = U8At(p, 21);
     item.m_location = U16At(p, 19);
@@ -179,15 +189,16 @@ void OnPartyMemberItemObtained(HandlerContext&, Packet p) {
     item.m_refiningLevel = U8At(p, 10);
     for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 11 + 2 * i);
     item.m_num = 0;
-    const std::string name = PartyData().GetPartyMember(accountId).name;
-    hc::Line(hm::MsgText(1276, {name, item.GetDisplayName()}), kFoundColour, kFoundKind);
+    const std::string name = PartyData(ctx).GetPartyMember(accountId).name;
+    hc::Line(hm::MsgText(msg_texts::kMemberFoundItemMsg, {name, item.GetDisplayName()}), kFoundColour,
+             kFoundKind);
 }
 
-void OnEquipmentDamaged(HandlerContext&, Packet p) {
+void OnEquipmentDamaged(HandlerContext& ctx, Packet p) {
     const uint32_t location = U16At(p, 2), accountId = U32At(p, 4);
     if (location == 0) return;
-    const std::string text =
-        hm::IsPlayerAccount(accountId) ? OwnDamageText(location) : MemberDamageText(accountId, location);
+    const std::string text = hm::IsPlayerAccount(ctx, accountId) ? OwnDamageText(ctx, location)
+                                                                 : MemberDamageText(ctx, accountId, location);
     if (text.empty()) return;
     hc::BringUp();
     hc::Line(text, kDamagedColour, kDamagedKind);

@@ -5,6 +5,7 @@
 #include "core/date_time.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -88,10 +89,10 @@ std::string CafePlan(int32_t code, CDateTime end, int32_t seconds, bool beforeEn
 
 std::string PlanText(int32_t code, int32_t endTime, int32_t seconds) {
     if (g_serviceSettings.serviceType == 3) {
-        if (code == 1) return FormatCheckedMsg(GetMsgStr(1124), {endTime / 86400 + 1});
+        if (code == 1) return FormatCheckedMsg(GetMsgStr(msg_texts::kMonthlyPlanMsg), {endTime / 86400 + 1});
         if (code == 2) {
             const Remaining r(seconds);
-            return FormatCheckedMsg(GetMsgStr(1125), {r.hours, r.minutes, r.seconds});
+            return FormatCheckedMsg(GetMsgStr(msg_texts::kTimedPlanMsg), {r.hours, r.minutes, r.seconds});
         }
         return {};
     }
@@ -136,9 +137,11 @@ void OnPremiumBonus(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t exp = S32At(p, 2);
     const int service = g_serviceSettings.serviceType;
-    std::string text = FormatCheckedMsg(GetMsgStr(1271), {exp, S32At(p, 6), S32At(p, 10)});
-    if (service == 15 && (exp == -50 || exp == -100)) text = GetMsgStr(exp == -50 ? 1124 : 1125);
-    if (service == 12) text = GetMsgStr(1125);
+    std::string text =
+        FormatCheckedMsg(GetMsgStr(msg_texts::kPremiumServiceMsg), {exp, S32At(p, 6), S32At(p, 10)});
+    if (service == 15 && (exp == -50 || exp == -100))
+        text = GetMsgStr(exp == -50 ? msg_texts::kMonthlyPlanMsg : msg_texts::kTimedPlanMsg);
+    if (service == 12) text = GetMsgStr(msg_texts::kTimedPlanMsg);
     if (!text.empty()) ShowAnnouncement(mode, text, kBonusColour);
     if (service == 0) hc::Line(text, kBonusColour);
 }

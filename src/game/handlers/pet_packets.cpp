@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
@@ -23,25 +24,24 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/monster_info_msgs.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kPetDescribePetMsg = 29, kPetClearListMsg = 75, kPetListItemMsg = 31, kPetRedrawMsg = 60,
-              kPetMonsterInfoMsg = 79;
-constexpr int kPetActorLooksMsg = 34;
 constexpr int kPetDescribedLevelBase = 10000;
 constexpr uint32_t kPetHungryColour = 0x3232FF, kPetNoFoodColour = 0x1E1EF5, kPetTalkColour = 0xFAFAFA;
-constexpr int kPetHungryMsg = 1188, kPetNoFoodMsg = 591;
 constexpr int kPetFeedSituation = 0, kPetHomunFeedPerformance = 29, kPetHomunNoFoodEmotion = 4;
 
 void PetSendTo(UIWindow* window, int msg, intptr_t a = 0, intptr_t b = 0, intptr_t c = 0, intptr_t d = 0) {
     if (window) window->SendMsg(nullptr, msg, a, b, c, d);
 }
 
-void PetRefreshPetWindow() {
-    if (UIWindow* window = g_windowMgr.GetWindow(window_ids::kPetInfoWnd)) window->Invalidate();
+void PetRefreshPetWindow(HandlerContext& ctx) {
+    if (UIWindow* window = ctx.windows.GetWindow(window_ids::kPetInfoWnd)) window->Invalidate();
 }
 
 bool PetIsHungerGrudgeJob(int32_t job) { return job >= 4050 && job <= 4052; }
@@ -64,8 +64,8 @@ void OnPetInfo(HandlerContext& ctx, Packet p) {
         PetDescription described{TextAt(p, 2, 24), level - kPetDescribedLevelBase,
                                  S16At(p, 29),     S16At(p, 31),
                                  U16At(p, 33),     U8At(p, 26)};
-        PetSendTo(ctx.windows.MakeWindow(window_ids::kItemCollectionWnd), kPetDescribePetMsg,
-                  reinterpret_cast<intptr_t>(&described));
+        if (UIWindow* info = ctx.windows.MakeWindow(window_ids::kItemCollectionWnd))
+            SendPetLines(*info, described);
         return;
     }
     pet.m_petName = TextAt(p, 2, 24);
@@ -73,7 +73,7 @@ void OnPetInfo(HandlerContext& ctx, Packet p) {
     pet.m_petHunger = S16At(p, 29);
     pet.m_petIntimacy = S16At(p, 31);
     pet.m_petAccessory = U16At(p, 33);
-    PetRefreshPetWindow();
+    PetRefreshPetWindow(ctx);
     pet.m_petNameChanged = U8At(p, 26);
     pet.m_petLevel = level;
 }
@@ -90,17 +90,17 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
             pet.m_petActorId = static_cast<int>(id);
             if (actor) {
                 pet.m_petJob = actor->GetEffectiveJob();
-                actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
+                actor->SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
             }
             break;
         case 1: {
             pet.m_petIntimacy = value;
             if (actor) pet.m_petJob = actor->GetEffectiveJob();
-            PetRefreshPetWindow();
+            PetRefreshPetWindow(ctx);
             CGameActor* player = mode.GetPlayer();
             if (player && PetIsHungerGrudgeJob(player->GetEffectiveJob()) && value < 100 &&
                 pet.m_petHunger < 30)
-                hc::Line(GetMsgStr(kPetHungryMsg), kPetHungryColour, 0);
+                hc::Line(GetMsgStr(msg_texts::kPetHungryMsg), kPetHungryColour, 0);
             break;
         }
         case 2:
@@ -108,9 +108,9 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
             pet.m_petHunger = value;
             if (actor) {
                 pet.m_petJob = actor->GetEffectiveJob();
-                actor->SendMsg(nullptr, kPetActorLooksMsg, 0, 0, 0, 0);
+                actor->SendMsg(nullptr, actor_msgs::kNpcGauge, 0, 0, 0, 0);
             }
-            PetRefreshPetWindow();
+            PetRefreshPetWindow(ctx);
             break;
         case 3:
             if (!actor) break;
@@ -121,7 +121,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
                 pet.m_petAccessory = 0;
                 actor->SetJob(actor->GetEffectiveJob());
             }
-            if (static_cast<int>(id) == pet.m_petActorId) PetRefreshPetWindow();
+            if (static_cast<int>(id) == pet.m_petActorId) PetRefreshPetWindow(ctx);
             break;
         case 4:
             if (!actor) break;
@@ -143,7 +143,7 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
     if (U8At(p, 2) == 0) {
         InventoryItem food;
         food.SetItemId(U16At(p, 3));
-        const std::string line = FormatMsgText(GetMsgStr(kPetNoFoodMsg), {food.GetDisplayName()});
+        const std::string line = FormatMsgText(GetMsgStr(msg_texts::kPetNoFoodMsg), {food.GetDisplayName()});
         hc::Line(line, kPetNoFoodColour);
         hc::SecondLine(line, kPetNoFoodColour);
         if (homunculus)
@@ -169,16 +169,15 @@ void OnPetEggList(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     UIWindow* window = ctx.windows.MakeWindow(window_ids::kPetEggListWnd);
     if (!window) return;
-    PetSendTo(window, kPetClearListMsg);
+    PetSendTo(window, MsgNo(ItemPickListMsg::kClear));
     const size_t count = RecordCount(p, mode.kItemListHeader, 2);
     for (size_t i = 0; i < count; ++i) {
         const InventoryItem item =
             ctx.client.ItemLists().GetInventoryItem(U16At(p, mode.kItemListHeader + 2 * i));
         if (item.m_itemName.empty()) continue;
-        PetSendTo(window, kPetListItemMsg, reinterpret_cast<intptr_t>(item.m_itemName.c_str()),
-                  item.m_itemIndex);
+        SendPickListName(*window, item.m_itemName.c_str(), item.m_itemIndex);
     }
-    PetSendTo(window, kPetRedrawMsg);
+    PetSendTo(window, kMsgRefresh);
 }
 
 void OnPetTalk(HandlerContext& ctx, Packet p) {
@@ -203,8 +202,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
 
 void OnMonsterInfo(HandlerContext& ctx, Packet p) {
     if (PetIsHiddenMonster(U16At(p, 2))) return;
-    PetSendTo(ctx.windows.MakeWindow(window_ids::kMonsterInfoWnd), kPetMonsterInfoMsg,
-              reinterpret_cast<intptr_t>(p.data()), static_cast<intptr_t>(p.size()));
+    if (UIWindow* info = ctx.windows.MakeWindow(window_ids::kMonsterInfoWnd)) SendMonsterRecord(*info, p);
 }
 
 PacketRows PetPacketRows() {

@@ -20,24 +20,27 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/player_param_steps.h"
+#include "game/mode_raise_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/status/basic_info_wnd.h"
+#include "ui/windows/status/status_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kStatusRefreshMsg = 35, kGroupMemberHpMsg = 6;
 constexpr int kLowHpSituation = 2, kLevelUpSituation = 6;
 constexpr int kBanActorValue = 34;
 constexpr uint32_t kBanColour = 0xFFFF, kHeavyColour = 255, kLighterColour = 0xFFFF00, kDumpColour = 0xFFFF,
@@ -56,7 +59,7 @@ void Store(T& field, V value) {
 
 void RefreshStatusWnd() {
     if (UIWindow* status = g_windowMgr.GetWindow(window_ids::kStatusWnd))
-        status->SendMsg(nullptr, kStatusRefreshMsg, 0, 0, 0, 0);
+        status->SendMsg(nullptr, MsgNo(StatusWndMsg::kPlaceButtons), 0, 0, 0, 0);
 }
 
 bool IsPlayingBack() { return GetReplayMgr()->IsPlayingBack(); }
@@ -74,11 +77,13 @@ int64_t WeightPercent(uint32_t weight, uint32_t maxWeight) {
 
 void WeightLines(int64_t before, int64_t after) {
     if (after > before) {
-        if (after >= 50 && before < 50) hc::MsgLine(306, kHeavyColour, kWeightLineKind);
-        if (after >= 90 && before < 90) hc::MsgLine(307, kHeavyColour, kWeightLineKind);
+        if (after >= 50 && before < 50) hc::MsgLine(msg_texts::kHalfWeightMsg, kHeavyColour, kWeightLineKind);
+        if (after >= 90 && before < 90) hc::MsgLine(msg_texts::kOverweightMsg, kHeavyColour, kWeightLineKind);
     } else if (after < before) {
-        if (after < 50 && before >= 50) hc::MsgLine(308, kLighterColour, kWeightLineKind);
-        if (after < 90 && before >= 90) hc::MsgLine(309, kLighterColour, kWeightLineKind);
+        if (after < 50 && before >= 50)
+            hc::MsgLine(msg_texts::kBelowHalfWeightMsg, kLighterColour, kWeightLineKind);
+        if (after < 90 && before >= 90)
+            hc::MsgLine(msg_texts::kBelowNinetyWeightMsg, kLighterColour, kWeightLineKind);
     }
 }
 
@@ -103,10 +108,10 @@ void BanLine(CGameActor* player, int32_t minutes) {
     if (minutes < 0) {
         // The least minute count stays positive when negated.
         const int32_t left = minutes == INT_MIN ? INT_MAX : -minutes;
-        hc::Line(FormatMsgText(GetMsgStr(664), {left}), kBanColour);
+        hc::Line(FormatMsgText(GetMsgStr(msg_texts::kChatBanMinutesMsg), {left}), kBanColour);
         if (player) player->SendMsg(nullptr, actor_msgs::kEmotion, kBanActorValue, 0, 0, 0);
     } else {
-        hc::Line(GetMsgStr(665), kBanColour);
+        hc::Line(GetMsgStr(msg_texts::kChatBanLiftedMsg), kBanColour);
         if (player) player->SendMsg(nullptr, actor_msgs::kDropEmotion34, 0, 0, 0, 0);
     }
 }
@@ -176,8 +181,8 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
         case 6:
             Status().SetMaxHp(static_cast<uint32_t>(value));
             if (UIWindow* group = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
-                group->SendMsg(nullptr, kGroupMemberHpMsg, window_ids::kMessengerGroupWnd,
-                               Status().m_accountId, 0, 0);
+                group->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd, Status().m_accountId, 0,
+                               0);
             return;
         case 7: return Status().SetSp(value);
         case 8: return Status().SetMaxSp(value);
@@ -195,7 +200,7 @@ void OnPlayerParamChange(HandlerContext& ctx, Packet p) {
             }
             return;
         case 60:
-            if (value < -60) hc::Line(GetMsgStr(858), kBanColour);
+            if (value < -60) hc::Line(GetMsgStr(msg_texts::kChatBanOverHourMsg), kBanColour);
             return;
         default: return;
     }
@@ -208,8 +213,8 @@ void OnPlayerLongParamChange(HandlerContext& ctx, Packet p) {
         case 1: return Store(Status().m_baseExp, value);
         case 2: return Store(Status().m_jobExp, value);
         case 20:
-            if (mode.m_tradeOpen) {
-                mode.m_tradeOpen = 0;
+            if (mode.Trade().m_tradeOpen) {
+                mode.Trade().m_tradeOpen = 0;
                 ctx.client.EquipmentSets().CommitPendingItems();
             }
             return Store(Status().m_money, value);
@@ -221,7 +226,7 @@ void OnPlayerLongParamChange(HandlerContext& ctx, Packet p) {
 
 void OnStatRaiseResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_statusRequestPending = 0;
+    mode.Raises().m_statusRequestPending = 0;
     if (U8At(p, 4) == 0) return;
     const int code = U16At(p, 2);
     const uint8_t value = U8At(p, 5);

@@ -8,14 +8,17 @@
 #include "context/login_values.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/shop_buy_records.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
@@ -27,8 +30,8 @@ constexpr uint32_t kPointDoneColour = 0xFFFF00, kPointFailColour = 255;
 // Accounts of the partner portal can no longer buy paid items.
 constexpr const char* kPortalRefusal = "포털 계정으로는 더 이상 유료 아이템을 구매할 수 없습니다.";
 
-void StoreBalances(CGameMode::Packet p, size_t at) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void StoreBalances(HandlerContext& ctx, CGameMode::Packet p, size_t at) {
+    CItemLists& lists = ctx.client.ItemLists();
     lists.m_firstPoints = S32At(p, at);
     lists.m_secondPoints = S32At(p, at + 4);
 }
@@ -52,22 +55,23 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
         return hc::Line(kPortalRefusal, kPointFailColour);
     }
     shop_records::AddBuyRecords(p, kPointListHeader);
-    StoreBalances(p, 4);
-    mode.m_uiBusyA = 1;
+    StoreBalances(ctx, p, 4);
+    mode.Menus().m_uiBusyA = 1;
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
-    nw::Send(shop, nw::kShopModeMsg, 0, 1);
-    nw::Send(shop, nw::kRefreshMsg);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 0, 1);
+    nw::Send(shop, kMsgReloadData);
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kItemPurchaseWnd);
-    nw::Send(cart, nw::kShopModeMsg, 1, 0);
-    nw::Send(cart, nw::kRefreshMsg);
+    nw::Send(cart, MsgNo(NpcWindowMsg::kShopMode), 1, 0);
+    nw::Send(cart, kMsgReloadData);
 }
 
 void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
     const uint16_t result = U16At(p, 10);
     if (result == 0 || result == 8) {
-        StoreBalances(p, 2);
+        StoreBalances(ctx, p, 2);
         if (UIWindow* shop = ctx.windows.GetWindow(window_ids::kItemShopWnd)) shop->Invalidate();
-        hc::MsgLine(result == 0 ? 54 : 1814, result == 0 ? kPointDoneColour : kPointFailColour);
+        hc::MsgLine(result == 0 ? msg_texts::kNpcTradeDoneMsg : msg_texts::kSomePurchasesFailedMsg,
+                    result == 0 ? kPointDoneColour : kPointFailColour);
         return;
     }
     static constexpr int kRefusals[] = {0, 1227, 1228, 56, 1229, 1230, 1254, 1813, 0, 1572};
@@ -92,9 +96,9 @@ void OnExchangeItemList(HandlerContext& ctx, Packet p) {
         lists.AddItemShopEntry(entry, true);
     }
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd2);
-    nw::Send(shop, nw::kShopModeMsg, 1);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), nw::kRefreshMsg, kind);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 1);
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(ctx.windows.MakeWindow(window_ids::kItemSellWnd2), kMsgReloadData, kind);
 }
 
 PacketRows PointShopPacketRows() {

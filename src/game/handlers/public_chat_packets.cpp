@@ -49,7 +49,7 @@ void SpeakerLine(uint32_t id, const std::string& text, bool operators, uint32_t 
         hc::Line(text, plainColour, kPublicKind);
 }
 
-bool IsBlocked(uint32_t id) { return g_clientContext.PartyFriends().IsChatBlocked(id); }
+bool IsBlocked(HandlerContext& ctx, uint32_t id) { return ctx.client.PartyFriends().IsChatBlocked(id); }
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void OnActorChat(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 9, 264)) return;
     const uint32_t id = U32At(p, 4);
-    if (IsBlocked(id)) return;
+    if (IsBlocked(ctx, id)) return;
     const std::string text = hc::TextToEnd(p, 8);
     if (hc::IsChatRoomOpen()) {
         hc::RoomLine(text, kRoomOtherColour);
@@ -73,7 +73,7 @@ void OnActorChat2DC(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 33, 288)) return;
     const uint32_t id = U32At(p, 4);
-    if (IsBlocked(id)) return;
+    if (IsBlocked(ctx, id)) return;
     const std::string text = hc::TextToEnd(p, 32);
     SpeakerLine(id, text, false, kBattleColour);
     ShowSpeech(LookupActor(mode, id), text);

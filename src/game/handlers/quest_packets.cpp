@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -29,15 +30,17 @@ constexpr size_t kQuestPacketProgressHeader = 6, kQuestPacketCountsHeader = 4, k
 constexpr size_t kQuestPacketHuntSize = 30, kQuestPacketHuntNameBytes = 24;
 constexpr uint32_t kQuestPacketLineColour = 0xFFFF;
 constexpr intptr_t kQuestPacketLineKind = 18;
-constexpr int kQuestPacketAddedMsg = 1374, kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
+constexpr int kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 // The texts the two formatted lines were written into; a longer line is cut to fit.
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
 constexpr int kQuestPacketListNumberMsg = 136;
 
-std::vector<QuestListEntry>& ListedQuests() { return g_clientContext.SmallQueries().m_questList; }
+std::vector<QuestListEntry>& ListedQuests(HandlerContext& ctx) {
+    return ctx.client.SmallQueries().m_questList;
+}
 
-QuestListEntry* FindListedQuest(int32_t questId) {
-    std::vector<QuestListEntry>& quests = ListedQuests();
+QuestListEntry* FindListedQuest(HandlerContext& ctx, int32_t questId) {
+    std::vector<QuestListEntry>& quests = ListedQuests(ctx);
     const auto found = std::find_if(quests.begin(), quests.end(),
                                     [questId](const QuestListEntry& q) { return q.questId == questId; });
     return found != quests.end() ? &*found : nullptr;
@@ -97,11 +100,11 @@ void OnQuestList(HandlerContext& ctx, Packet p) {
     ctx.client.PlayerName().RefreshQuestWnds();
 }
 
-void OnQuestDetailList(HandlerContext&, Packet p) {
+void OnQuestDetailList(HandlerContext& ctx, Packet p) {
     for (size_t i = 0, count = RecordCount(p, kQuestPacketDetailHeader, kQuestPacketDetailRecord); i < count;
          ++i) {
         const size_t at = kQuestPacketDetailHeader + i * kQuestPacketDetailRecord;
-        QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, at)));
+        QuestListEntry* quest = FindListedQuest(ctx, static_cast<int32_t>(U32At(p, at)));
         if (!quest) continue;
         quest->SetEndDate(S32At(p, at + 8));
         ReadQuestHuntEntries(p, at + 12, *quest);
@@ -111,20 +114,21 @@ void OnQuestDetailList(HandlerContext&, Packet p) {
 void OnQuestAdded(HandlerContext& ctx, Packet p) {
     QuestListEntry quest;
     quest.questId = static_cast<int32_t>(U32At(p, 2));
-    if (FindListedQuest(quest.questId)) return;
+    if (FindListedQuest(ctx, quest.questId)) return;
     quest.active = U8At(p, 6);
     quest.SetEndDate(S32At(p, 11));
     ReadQuestHuntEntries(p, 15, quest);
     ctx.client.SmallQueries().AddQuest(quest);
     ctx.client.PlayerName().RefreshQuestWnds();
     ctx.windows.MakeWindow(window_ids::kNotifyQuestWnd);
-    handler_chat::Line(GetMsgStr(kQuestPacketAddedMsg), kQuestPacketLineColour, kQuestPacketLineKind);
+    handler_chat::Line(GetMsgStr(msg_texts::kQuestPacketAddedMsg), kQuestPacketLineColour,
+                       kQuestPacketLineKind);
 }
 
 void OnQuestDeleted(HandlerContext& ctx, Packet p) {
     const auto questId = static_cast<int32_t>(U32At(p, 2));
-    if (QuestListEntry* quest = FindListedQuest(questId)) {
-        ListedQuests().erase(ListedQuests().begin() + (quest - ListedQuests().data()));
+    if (QuestListEntry* quest = FindListedQuest(ctx, questId)) {
+        ListedQuests(ctx).erase(ListedQuests(ctx).begin() + (quest - ListedQuests(ctx).data()));
         QuestChatLine(kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)}, kQuestPacketDeletedTextBytes);
     }
     ctx.client.PlayerName().RefreshQuestWnds();
@@ -136,7 +140,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
          ++i) {
         const QuestHuntCount record =
             QuestHuntCountAt(p, kQuestPacketProgressHeader + i * kQuestPacketCountRecord);
-        for (QuestListEntry& quest : ListedQuests()) {
+        for (QuestListEntry& quest : ListedQuests(ctx)) {
             if (quest.questId != record.questId) continue;
             const uint32_t* slots = quest.huntMonsterIds;
             const auto hunted = std::find(slots, slots + QuestListEntry::kMaxHunts, record.monsterId);
@@ -155,7 +159,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
 }
 
 void OnQuestActive(HandlerContext& ctx, Packet p) {
-    if (QuestListEntry* quest = FindListedQuest(static_cast<int32_t>(U32At(p, 2))))
+    if (QuestListEntry* quest = FindListedQuest(ctx, static_cast<int32_t>(U32At(p, 2))))
         quest->active = U8At(p, 6);
     if (UIWindow* display = ctx.windows.GetWindow(window_ids::kQuestDisplayWnd)) display->Invalidate();
     if (UIWindow* quests = ctx.windows.GetWindow(window_ids::kNewQuestWnd)) {
@@ -169,7 +173,7 @@ void OnQuestHuntCounts(HandlerContext& ctx, Packet p) {
          ++i) {
         const QuestHuntCount record =
             QuestHuntCountAt(p, kQuestPacketCountsHeader + i * kQuestPacketCountRecord);
-        for (QuestListEntry& quest : ListedQuests()) {
+        for (QuestListEntry& quest : ListedQuests(ctx)) {
             if (quest.questId != record.questId) continue;
             for (size_t slot = 0; slot < QuestListEntry::kMaxHunts; ++slot)
                 if (quest.huntMonsterIds[slot] == record.monsterId) SetQuestHuntCounts(quest, slot, record);

@@ -10,12 +10,15 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_tables.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -51,11 +54,12 @@ void RentalLine(const std::string& text) {
     hc::SecondLine(text, kRentalColour);
 }
 
-void ShowEquipOption(int32_t flag) {
-    g_clientContext.Options().m_showEquipOption = flag;
-    hc::Line(GetMsgStr(flag ? 1359 : 1358), kShowEquipColour);
-    if (UIWindow* equip = g_windowMgr.GetWindow(window_ids::kEquipWnd))
-        equip->SendMsg(nullptr, game_ids::kWndRedrawMsg, 0, 0, 0, 0);
+void ShowEquipOption(HandlerContext& ctx, int32_t flag) {
+    ctx.client.Options().m_showEquipOption = flag;
+    hc::Line(GetMsgStr(flag ? msg_texts::kEquipmentShownMsg : msg_texts::kEquipmentHiddenMsg),
+             kShowEquipColour);
+    if (UIWindow* equip = ctx.windows.GetWindow(window_ids::kEquipWnd))
+        equip->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
 }
 
 }  // namespace
@@ -88,13 +92,13 @@ void OnTradeItemAdded(HandlerContext& ctx, Packet p) {
 
 void OnItemRemoved7FA(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (mode.m_tradeOpen) {
-        mode.m_tradeOpen = 0;
+    if (mode.Trade().m_tradeOpen) {
+        mode.Trade().m_tradeOpen = 0;
         ctx.client.EquipmentSets().CommitPendingItems();
     }
     ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 4), U16At(p, 6));
-    mode.m_dropItemPending = 0;
-    mode.m_itemMoveReady = 1;
+    mode.Items().m_dropItemPending = 0;
+    mode.Items().m_itemMoveReady = 1;
 }
 
 void OnRentalTimeLeft(HandlerContext&, Packet p) {
@@ -102,21 +106,21 @@ void OnRentalTimeLeft(HandlerContext&, Packet p) {
     const std::string name = TableName(U16At(p, 2));
     hc::BringUp();
     if (minutes == 0)
-        RentalLine(FormatMsgText(GetMsgStr(1270), {name, int32_t(seconds)}));
+        RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalSecondsLeftMsg), {name, int32_t(seconds)}));
     else
-        RentalLine(FormatMsgText(GetMsgStr(1256), {name, int32_t(minutes)}));
-    if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(1257), {name}));
+        RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalMinutesLeftMsg), {name, int32_t(minutes)}));
+    if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalLastMinuteMsg), {name}));
 }
 
 void OnRentalItemExpired(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 2), 1);
     hc::BringUp();
-    RentalLine(FormatMsgText(GetMsgStr(1258), {TableName(U16At(p, 4))}));
+    RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalRemovedMsg), {TableName(U16At(p, 4))}));
 }
 
-void OnShowEquipOption(HandlerContext&, Packet p) { ShowEquipOption(S32At(p, 6)); }
+void OnShowEquipOption(HandlerContext& ctx, Packet p) { ShowEquipOption(ctx, S32At(p, 6)); }
 
-void OnShowEquipOption2DA(HandlerContext&, Packet p) { ShowEquipOption(U8At(p, 2)); }
+void OnShowEquipOption2DA(HandlerContext& ctx, Packet p) { ShowEquipOption(ctx, U8At(p, 2)); }
 
 PacketRows SingleItemPacketRows() {
     static constexpr PacketRow kRows[] = {

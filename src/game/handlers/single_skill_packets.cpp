@@ -13,6 +13,7 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_raise_requests.h"
 #include "net/packet_fields.h"
 
 namespace {
@@ -30,7 +31,7 @@ PlayerSkillInfo SingleSkillRecord(CGameMode::Packet p) {
 
 void OnSkillInfo7E1(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_skillUpPending = 0;
+    mode.Raises().m_skillUpPending = 0;
     CSkillLists& lists = ctx.client.SkillLists();
     const int id = U16At(p, 2);
     // A listed skill keeps its name and per-level values.

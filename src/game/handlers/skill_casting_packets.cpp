@@ -7,6 +7,7 @@
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/ground_scope.h"
+#include "actor/ground_scope_msgs.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/play_wave.h"
@@ -16,6 +17,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/skill_queries.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
@@ -29,9 +31,6 @@
 
 namespace skill_casting {
 
-constexpr int kHeldEffectMsg = 85, kTargetedMarkMsg = 86;
-constexpr int kEffectValueMsg = 143;
-constexpr int kMemberCastMsg = 1612, kTargetNameMsg = 1624, kSkillNameMsg = 1625, kSomeoneMsg = 1604;
 constexpr uint32_t kNoticeColour = 0xFFFF;
 constexpr int kOwnLineKind = 15, kMemberLineKind = 16;
 constexpr int32_t kTargetedMark = 60;
@@ -50,7 +49,7 @@ Cast ReadCast(std::span<const uint8_t> p, int layout) {
 
 std::string NameOrSomeone(const CGameMode& mode, uint32_t id) {
     std::string name = mode.GetActorName(id);
-    return name.empty() ? GetMsgStr(kSomeoneMsg) : name;
+    return name.empty() ? GetMsgStr(msg_texts::kSomeoneText) : name;
 }
 
 void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
@@ -58,10 +57,12 @@ void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
     const bool member = !own && g_clientContext.SmallQueries().IsPartyMember(c.casterId, true);
     if (!own && !member) return;
     std::string text;
-    if (member) text += FormatMsgText(GetMsgStr(kMemberCastMsg), {NameOrSomeone(mode, c.casterId)});
-    if (hasTarget) text += FormatMsgText(GetMsgStr(kTargetNameMsg), {NameOrSomeone(mode, c.targetId)});
+    if (member)
+        text += FormatMsgText(GetMsgStr(msg_texts::kMemberCastMsg), {NameOrSomeone(mode, c.casterId)});
+    if (hasTarget)
+        text += FormatMsgText(GetMsgStr(msg_texts::kTargetNameMsg), {NameOrSomeone(mode, c.targetId)});
     const char* skillName = GetSkillName(c.skill);
-    text += FormatMsgText(GetMsgStr(kSkillNameMsg), {std::string(skillName ? skillName : "")});
+    text += FormatMsgText(GetMsgStr(msg_texts::kSkillNameMsg), {std::string(skillName ? skillName : "")});
     if (!text.empty()) handler_chat::Line(text, kNoticeColour, member ? kMemberLineKind : kOwnLineKind);
 }
 
@@ -76,7 +77,7 @@ void ShowCasting(CGameMode& mode, CGameActor& caster, const Cast& c, int32_t eff
     if (mode.IsEffectRegistered(effect))
         mode.CreateManagedEffect(c.casterId, effect, caster.m_pos, -1);
     else
-        caster.SendMsg(nullptr, kHeldEffectMsg, effect, c.castTime / 16, 0, 0);
+        caster.SendMsg(nullptr, actor_msgs::kKeyedEffect, effect, c.castTime / 16, 0, 0);
     caster.SendMsg(nullptr, actor_msgs::kCastBar, c.castTime, 0, 0, 0);
     if (c.skill == 2032) caster.LaunchEffect(768, Vector3d{}, 0);
     if (c.skill == 2206) caster.LaunchEffect(803, Vector3d{}, 0);
@@ -99,7 +100,7 @@ bool LocksOn(const CGameActor& target, int32_t skill) {
 void MarkTarget(CGameActor& caster, CGameActor& target, const Cast& c) {
     if (LocksOn(target, c.skill)) caster.SendMsg(nullptr, actor_msgs::kSetTarget, c.targetId, 0, 0, 0);
     caster.SetAngleTowards(target.m_pos.x, target.m_pos.z);
-    target.SendMsg(nullptr, kTargetedMarkMsg, kTargetedMark, c.castTime / 16, 0, 0);
+    target.SendMsg(nullptr, actor_msgs::kHeldEffect, kTargetedMark, c.castTime / 16, 0, 0);
     if (c.skill == 490) LaunchSkillEffectAt(539, &caster, &target, -1);
     if (c.skill == 2259) AimAt(caster.LaunchEffect(787, Vector3d{}, 0), target.m_pos);
 }
@@ -143,7 +144,7 @@ void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
     }
     if (c.skill == 2217)
         for (intptr_t sphere : {735, 737, 736, 738})
-            caster->SendMsg(nullptr, skill_casting::kEffectValueMsg, sphere, 1, 0, 0);
+            caster->SendMsg(nullptr, actor_msgs::kPassEffectValue, sphere, 1, 0, 0);
     if (c.targetId) {
         if (target && target != caster) skill_casting::MarkTarget(*caster, *target, c);
     } else {
@@ -151,10 +152,11 @@ void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
         mode.CellToWorld(c.cellX, c.cellY, x, z);
         caster->SetAngleTowards(x, z);
         auto* scope = new CGroundScope;
-        scope->SendMsg(nullptr, kScopeCasterMsg, static_cast<intptr_t>(c.casterId), 0, 0, 0);
-        scope->SendMsg(nullptr, kScopeCellMsg, c.cellX, c.cellY, 0, 0);
-        scope->SendMsg(nullptr, kScopeEndMsg, static_cast<uint32_t>(ActorNow() + c.castTime), 0, 0, 0);
-        scope->SendMsg(nullptr, kScopeSkillMsg, c.skill, 0, 0, 0);
+        scope->SendMsg(nullptr, MsgNo(GroundScopeMsg::kCaster), static_cast<intptr_t>(c.casterId), 0, 0, 0);
+        scope->SendMsg(nullptr, MsgNo(GroundScopeMsg::kCell), c.cellX, c.cellY, 0, 0);
+        scope->SendMsg(nullptr, MsgNo(GroundScopeMsg::kEnd), static_cast<uint32_t>(ActorNow() + c.castTime),
+                       0, 0, 0);
+        scope->SendMsg(nullptr, MsgNo(GroundScopeMsg::kSkill), c.skill, 0, 0, 0);
         mode.AddOwnedObject(scope);
     }
     skill_casting::CloseMotion(*caster, c);

@@ -10,6 +10,7 @@
 #include "context/game_option_flags.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "data/skill_queries.h"
 #include "game/game_mode.h"
@@ -17,6 +18,7 @@
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_chat.h"
 #include "net/packet_fields.h"
 
 namespace hc = handler_chat;
@@ -54,7 +56,7 @@ constexpr std::array<int, 84> BuildFixedCauses() {
 }
 constexpr std::array<int, 84> kFixedCauses = BuildFixedCauses();
 
-bool IsSkillFailShown() { return g_clientContext.GameOptionFlags().m_switches.skillFail == 1; }
+bool IsSkillFailShown(HandlerContext& ctx) { return ctx.client.GameOptionFlags().m_switches.skillFail == 1; }
 
 std::string ItemName(int32_t itemId) {
     InventoryItem item;
@@ -65,10 +67,10 @@ std::string ItemName(int32_t itemId) {
 void FailureLine(const std::string& text) { hc::Line(text, kFailureColour, kSkillLineKind); }
 
 // Cause 0: the basic skill's levels by detail, three skills of their own, others under "/sf".
-void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
+void BasicFailure(HandlerContext& ctx, CGameMode& game, uint16_t skillId, int32_t detail) {
     std::vector<int> messages;
     if (skillId == 1) {
-        if (detail == 1) game.m_emotionLock = 0;
+        if (detail == 1) game.Chat().m_emotionLock = 0;
         if (detail >= 0 && detail <= 6)
             messages = {159 + detail};
         else if (detail == 7)
@@ -77,7 +79,7 @@ void BasicFailure(CGameMode& game, uint16_t skillId, int32_t detail) {
             messages = {1304};
     } else if (skillId == 27 || skillId == 50 || skillId == 52) {
         messages = {skillId == 27 ? 214 : skillId == 50 ? 205 : 207};
-    } else if (IsSkillFailShown()) {
+    } else if (IsSkillFailShown(ctx)) {
         messages = {204};
     }
     if (messages.empty()) return;
@@ -102,12 +104,16 @@ int ConditionFailure(int32_t detail) {
 // mission_notice_packets.cpp)
 void OnMvpItem(HandlerContext&, Packet p) {
     hc::BringUp();
-    hc::Line(GetMsgStr(143) + ItemName(U16At(p, 2)) + GetMsgStr(144), kMvpColour);
+    hc::Line(GetMsgStr(msg_texts::kMvpItemHeadText) + ItemName(U16At(p, 2)) +
+                 GetMsgStr(msg_texts::kMvpItemTailText),
+             kMvpColour);
 }
 
 void OnMvpExp(HandlerContext&, Packet p) {
     hc::BringUp();
-    hc::Line(FormatMsgText("%s%d%s", {GetMsgStr(145), S32At(p, 2), GetMsgStr(146)}), kMvpColour);
+    hc::Line(FormatMsgText("%s%d%s", {GetMsgStr(msg_texts::kMvpExpHeadText), S32At(p, 2),
+                                      GetMsgStr(msg_texts::kMvpExpTailText)}),
+             kMvpColour);
 }
 
 void OnMvpActor(HandlerContext& ctx, Packet p) {
@@ -116,7 +122,9 @@ void OnMvpActor(HandlerContext& ctx, Packet p) {
         actor->SendMsg(nullptr, actor_msgs::kMvpEffect, 0, 0, 0, 0);
 }
 
-void OnMvpItemTooHeavy(HandlerContext&, Packet) { hc::MsgLine(147, kFailureColour); }
+void OnMvpItemTooHeavy(HandlerContext&, Packet) {
+    hc::MsgLine(msg_texts::kMvpItemTooHeavyMsg, kFailureColour);
+}
 
 void OnSkillFailed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
@@ -129,26 +137,32 @@ void OnSkillFailed(HandlerContext& ctx, Packet p) {
         return;
     }
     switch (cause) {
-        case 0: BasicFailure(mode, skillId, detail); return;
+        case 0: BasicFailure(ctx, mode, skillId, detail); return;
         case 4:
-            if (IsSkillFailShown()) FailureLine(FormatMsgText(GetMsgStr(1460), {GetSkillName(skillId)}));
+            if (IsSkillFailShown(ctx))
+                FailureLine(FormatMsgText(GetMsgStr(msg_texts::kSkillNotHereMsg), {GetSkillName(skillId)}));
             return;
         case 10:
             if (CGameActor* player = mode.GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
                 for (int effect = 735; effect <= 738; ++effect)
                     player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
-            if (IsSkillFailShown()) FailureLine(GetMsgStr(285));
+            if (IsSkillFailShown(ctx)) FailureLine(GetMsgStr(msg_texts::kSkillFailedMsg));
             return;
         case 71:
-            FailureLine(FormatMsgText(GetMsgStr(1536), {ItemName(U16At(p, 6)), int32_t(uint16_t(detail))}));
+            FailureLine(FormatMsgText(GetMsgStr(msg_texts::kItemsNeededMsg),
+                                      {ItemName(U16At(p, 6)), int32_t(uint16_t(detail))}));
             return;
-        case 72: FailureLine(FormatMsgText(GetMsgStr(1538), {ItemName(U16At(p, 6))})); return;
+        case 72:
+            FailureLine(FormatMsgText(GetMsgStr(msg_texts::kItemNeededMsg), {ItemName(U16At(p, 6))}));
+            return;
         case 73:
-            FailureLine(detail == 0 ? GetMsgStr(1560)
-                                    : FormatMsgText(GetMsgStr(1559), {GetSkillName(detail)}));
+            FailureLine(detail == 0
+                            ? GetMsgStr(msg_texts::kAnySkillNeededMsg)
+                            : FormatMsgText(GetMsgStr(msg_texts::kSkillNeededMsg), {GetSkillName(detail)}));
             return;
         case 74:
-            FailureLine(detail == 0 ? GetMsgStr(1562) : FormatMsgText(GetMsgStr(1561), {detail}));
+            FailureLine(detail == 0 ? GetMsgStr(msg_texts::kAnyLevelNeededMsg)
+                                    : FormatMsgText(GetMsgStr(msg_texts::kLevelNeededMsg), {detail}));
             return;
         case 78:
             if (const int message = ConditionFailure(detail)) FailureLine(GetMsgStr(message));

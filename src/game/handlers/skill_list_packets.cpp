@@ -12,13 +12,13 @@
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_raise_requests.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kSkillListRefreshListMsg = 23;
 constexpr size_t kSkillListListHeader = 4, kSkillListGuildListHeader = 6;
 constexpr size_t kSkillListSlotSize = 7, kSkillListSlotsAt = 2, kSkillListExtraSlotsAt = 254;
 
@@ -73,7 +73,7 @@ void SkillListCopySlots(CGameMode::Packet p, size_t at, std::span<CShortcutSlots
 
 void OnSkillInfoUpdate(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_skillUpPending = 0;
+    mode.Raises().m_skillUpPending = 0;
     CSkillLists& lists = ctx.client.SkillLists();
     const SkillListKindOf& kind = SkillListListOf(U16At(p, 0));
     const int id = U16At(p, 2);
@@ -113,7 +113,7 @@ void OnSkillList(HandlerContext& ctx, Packet p) {
 
 void OnSkillList162(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_skillUpPending = 0;
+    mode.Raises().m_skillUpPending = 0;
     CSkillLists& lists = ctx.client.SkillLists();
     CSkillLists::ClearSkillList(lists.m_guildSkills);
     for (PlayerSkillInfo& skill : ReadSkillRecords(SkillListAfter(p, kSkillListGuildListHeader))) {
@@ -123,7 +123,7 @@ void OnSkillList162(HandlerContext& ctx, Packet p) {
     lists.m_guildSkillPoints = U16At(p, 4);
     ctx.client.InvalidateWindows();
     if (UIWindow* page = ctx.windows.GetWindow(window_ids::kGuildSkillWnd))
-        page->SendMsg(nullptr, kSkillListRefreshListMsg, 0, 0, 0, 0);
+        page->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
 }
 
 void OnSkillRemove(HandlerContext& ctx, Packet p) { ctx.client.SkillLists().RemoveSkill(U16At(p, 2)); }

@@ -11,6 +11,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "effect/qel_effect.h"
 #include "game/game_mode.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kCompanionPlaceMsg = 29;
 constexpr int kEffectValuesMsg = 44;
-constexpr int kStealMsg = 1617, kStealLineKind = 15;
+constexpr int kStealLineKind = 15;
 constexpr uint32_t kStealColour = 0xC8C8FF;
 
 bool IsPlayer(const Use& u, const CGameActor* actor) { return actor && actor == u.mode.GetPlayer(); }
@@ -51,7 +52,8 @@ void ChantRing(const Use& u) {
 
 void StealLine(const Use& u) {
     const std::string name = u.mode.GetActorName(u.target->m_gid);
-    handler_chat::Line(FormatMsgText(GetMsgStr(kStealMsg), {name, u.value}), kStealColour, kStealLineKind);
+    handler_chat::Line(FormatMsgText(GetMsgStr(msg_texts::kStealMsg), {name, u.value}), kStealColour,
+                       kStealLineKind);
 }
 
 bool RunUserRow(const Use& u, CGameActor& user) {

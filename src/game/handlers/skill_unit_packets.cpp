@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "actor/graffiti_msgs.h"
 #include "actor/graffiti_skill.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_actors_in_view.h"
 #include "net/packet_fields.h"
 #include "world/world.h"
 
@@ -64,23 +67,23 @@ void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
         auto* graffiti = new CGraffiSkill;
         mode.m_world->m_ownedObjects.push_back(graffiti);
         mode.m_world->m_skills.push_back(graffiti);
-        graffiti->HandleMsg(nullptr, kGraffitiIdMsg, record.unitId, 0, 0);
-        graffiti->HandleMsg(nullptr, kGraffitiTextMsg, reinterpret_cast<intptr_t>(text.c_str()), record.cellX,
-                            record.cellY);
+        graffiti->HandleMsg(nullptr, MsgNo(GraffitiMsg::kId), record.unitId, 0, 0);
+        SendGraffitiText(*graffiti, text.c_str(), record.cellX, record.cellY);
         return;
     }
     const auto unitId = uint32_t(record.unitId);
     if (!l.visibleAt) {
         record.visible = 1;
-        mode.m_skillUnitIds.push_back(unitId);
+        mode.InView().m_skillUnitIds.push_back(unitId);
     } else {
         record.visible = U8At(p, l.visibleAt);
-        const bool own = uint32_t(record.creatorId) == g_clientContext.PlayerStatus().m_accountId;
+        const bool own = uint32_t(record.creatorId) == ctx.client.PlayerStatus().m_accountId;
         if (record.visible == 1) {
-            mode.m_skillUnitIds.push_back(unitId);
+            mode.InView().m_skillUnitIds.push_back(unitId);
         } else if (!own && record.visible == 0) {
-            const auto listed = std::find(mode.m_skillUnitIds.begin(), mode.m_skillUnitIds.end(), unitId);
-            if (listed != mode.m_skillUnitIds.end()) mode.m_skillUnitIds.erase(listed);
+            const auto listed =
+                std::find(mode.InView().m_skillUnitIds.begin(), mode.InView().m_skillUnitIds.end(), unitId);
+            if (listed != mode.InView().m_skillUnitIds.end()) mode.InView().m_skillUnitIds.erase(listed);
         }
     }
     CSkill* unit = mode.m_world->FindSkillObject(unitId);
@@ -92,7 +95,7 @@ void OnSkillUnitEntry(HandlerContext& ctx, Packet p) {
         mode.m_world->m_skills.push_back(unit);
     }
     unit->m_creatorId = record.creatorId;
-    unit->SendMsg(nullptr, kUnitDataMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    SendSkillUnitRecord(*unit, record);
 }
 
 PacketRows SkillUnitPacketRows() {

@@ -8,9 +8,11 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/status_change_rows.h"
+#include "game/mode_map_marks.h"
 #include "math/vector3d.h"
 
 namespace status_rows {
@@ -62,15 +64,18 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
             if (p) PlayWave("lava_golem_move.wav");
             break;
         case 250:
-            if (c.timed) c.text = MinutesLine(2031, c);
+            if (c.timed) c.text = MinutesLine(msg_texts::kStatusMinutesMsg, c);
             break;
         case 253:
-            if (p) mode.m_bossMarkShown = 1;
+            if (p) mode.Marks().m_bossMarkShown = 1;
             break;
         case 260:
             if (p) g_clientContext.PlayerStatus().m_monsterDisguise = 1;
             break;
-        case 312: c.text = c.timed ? MinutesLine(2462, c) : GetMsgStr(1383); break;
+        case 312:
+            c.text = c.timed ? MinutesLine(msg_texts::kStatus312MinutesMsg, c)
+                             : GetMsgStr(msg_texts::kDisguisedText);
+            break;
         case 339:
             if (c.timed && p) {
                 RemoveRingEffects(p);
@@ -107,7 +112,7 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
         case 675: return c.timed ? TellPlayerAlone(mode, c) : true;
         case 636:
             if (c.timed)
-                c.text = FormatCheckedMsg(GetMsgStr(1924),
+                c.text = FormatCheckedMsg(GetMsgStr(msg_texts::kBonusExpMinutesMsg),
                                           {MsgArg(c.second), MsgArg::Real(c.first / 100.0 + 1.0)});
             break;
         case 673:
@@ -133,7 +138,7 @@ void SwitchedOff(CGameMode& mode, StatusChange& c) {
             p->SetState(0, 1);
             p->m_motionFrozen = 0;
             break;
-        case 253: mode.m_bossMarkShown = 0; break;
+        case 253: mode.Marks().m_bossMarkShown = 0; break;
         case 260: g_clientContext.PlayerStatus().m_monsterDisguise = 0; break;
         case 339: RemoveRingEffects(p); break;
         case 358: RemoveAttachedEffects(*p, 752); break;

@@ -5,20 +5,22 @@
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/window_ids.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_figures_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kFillFiguresMsg = 55;
 constexpr uint32_t kCartRefusedColour = 0xFF;
 // The server counts weight in tenths.
 constexpr int32_t kWeightUnit = 10;
@@ -36,13 +38,13 @@ InventoryItem RemovalRecord(CGameMode::Packet p) {
 
 void OnStorageCount(HandlerContext& ctx, Packet p) {
     if (UIWindow* storage = ctx.windows.MakeWindow(window_ids::kItemStoreWnd))
-        storage->SendMsg(nullptr, kFillFiguresMsg, U16At(p, 2), U16At(p, 4), 0, 0);
+        storage->SendMsg(nullptr, MsgNo(ItemFiguresMsg::kFigures), U16At(p, 2), U16At(p, 4), 0, 0);
 }
 
 void OnStorageItemRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     ctx.client.ItemLists().RemoveStoreItem(RemovalRecord(p));
-    mode.m_itemMoveReady = 1;
+    mode.Items().m_itemMoveReady = 1;
 }
 
 void OnStorageClosed(HandlerContext& ctx, Packet) {
@@ -57,7 +59,7 @@ void OnMerchantItemInfo(HandlerContext& ctx, Packet p) {
     cart.weight = S32At(p, 6) / kWeightUnit;
     cart.weightLimit = S32At(p, 10) / kWeightUnit;
     if (UIWindow* window = ctx.windows.GetWindow(window_ids::kMerchantItemWnd))
-        window->SendMsg(nullptr, kFillFiguresMsg, 0, 0, 0, 0);
+        window->SendMsg(nullptr, MsgNo(ItemFiguresMsg::kFigures), 0, 0, 0, 0);
 }
 
 void OnMerchantItemAdded(HandlerContext& ctx, Packet p) {
@@ -77,7 +79,7 @@ void OnMerchantItemAdded(HandlerContext& ctx, Packet p) {
 void OnMerchantItemRemoved(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     ctx.client.ItemLists().RemoveMerchantItem(RemovalRecord(p));
-    mode.m_itemMoveReady = 1;
+    mode.Items().m_itemMoveReady = 1;
 }
 
 void OnMerchantItemClosed(HandlerContext& ctx, Packet) {
@@ -87,8 +89,8 @@ void OnMerchantItemClosed(HandlerContext& ctx, Packet) {
 
 void OnMerchantItemRefused(HandlerContext&, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: return hc::MsgLine(56, kCartRefusedColour);
-        case 1: return hc::MsgLine(221, kCartRefusedColour);
+        case 0: return hc::MsgLine(msg_texts::kOverweightText, kCartRefusedColour);
+        case 1: return hc::MsgLine(msg_texts::kItemKindsOverMsg, kCartRefusedColour);
         default: return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "game/game_mode.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_name_balloons.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/text_wrap.h"
 #include "ui/window_mgr.h"
@@ -33,7 +34,7 @@ void ShowAnnouncement(CGameMode& mode, const std::string& text, uint32_t colour)
     UITransBalloonText* balloon = FillNoticeBalloon(mode);
     SetWrappedColoredText(*balloon, text, colour);
     balloon->Move(TopBalloonX(*balloon), kTopBalloonY);
-    if (mode.m_questProgressBalloon) PlaceProgressBalloon(mode);
+    if (mode.Balloons().m_questProgressBalloon) PlaceProgressBalloon(mode);
 }
 
 void ShowNotice(CGameMode& mode, const std::string& text, uint32_t colour) {
@@ -58,16 +59,16 @@ void ExpireTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t fi
 }
 
 UITransBalloonText* FillProgressBalloon(CGameMode& mode) {
-    return FillTopBalloon(mode, mode.m_questProgressBalloon, mode.m_questBalloonTime);
+    return FillTopBalloon(mode, mode.Balloons().m_questProgressBalloon, mode.Balloons().m_questBalloonTime);
 }
 
 void PlaceProgressBalloon(CGameMode& mode) {
-    if (!mode.m_questProgressBalloon) return;
-    const UITransBalloonText* above = mode.m_broadcastBalloon;
+    if (!mode.Balloons().m_questProgressBalloon) return;
+    const UITransBalloonText* above = mode.Balloons().m_broadcastBalloon;
     const int y = above ? above->m_y + above->m_h + kTopBalloonGap : kTopBalloonY;
-    mode.m_questProgressBalloon->Move(TopBalloonX(*mode.m_questProgressBalloon), y);
+    mode.Balloons().m_questProgressBalloon->Move(TopBalloonX(*mode.Balloons().m_questProgressBalloon), y);
 }
 
 void ExpireProgressBalloon(CGameMode& mode) {
-    ExpireTopBalloon(mode, mode.m_questProgressBalloon, mode.m_questBalloonTime);
+    ExpireTopBalloon(mode, mode.Balloons().m_questProgressBalloon, mode.Balloons().m_questBalloonTime);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+struct HandlerContext;
 class CGameMode;
 class UITransBalloonText;
 
@@ -24,4 +25,4 @@ UITransBalloonText* FillNoticeBalloon(CGameMode& mode);
 // The notice balloon goes 20000 ms after its last fill.
 void ExpireNoticeBalloon(CGameMode& mode);
 // The hourly play-time notice.
-void WarnPlayTime(CGameMode& mode);
+void WarnPlayTime(HandlerContext& ctx);

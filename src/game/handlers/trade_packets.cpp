@@ -12,27 +12,30 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_item_requests.h"
+#include "game/mode_trade_and_shop.h"
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/exchange_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
 constexpr int kRefuseAnswer = 4;
-constexpr int kPartnerNameMsg = 50, kOwnLockMsg = 51, kPartnerLockMsg = 52;
 constexpr size_t kTradeNameBytes = 24;
 constexpr uint8_t kAccepted = 3, kNotNowAnswer = 5;
 constexpr uint32_t kTradeRed = 0xFF, kTradeDoneColour = 0xFFFF00;
 
 void SendPartnerName(UIWindow* window, const std::string& name, uint32_t value, uint16_t level) {
-    if (window) window->SendText(nullptr, kPartnerNameMsg, name.c_str(), intptr_t(value), level, 0);
+    if (window) SendTradePartner(*window, name.c_str(), intptr_t(value), level);
 }
 
 }  // namespace
@@ -44,8 +47,8 @@ void OnTradeRequest(HandlerContext& ctx, Packet p) {
         return;
     }
     const bool newer = U16At(p, 0) == 0x1f4;
-    mode.m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
-    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.m_tradePartnerName,
+    mode.Trade().m_tradePartnerName = TextAt(p, 2, kTradeNameBytes);
+    SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeAcceptWnd), mode.Trade().m_tradePartnerName,
                     newer ? U32At(p, 26) : 0, newer ? U16At(p, 30) : 0);
 }
 
@@ -56,44 +59,46 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
     switch (answer) {
         case kAccepted: {
             mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
-            mode.m_tradeOpen = 1;
+            mode.Trade().m_tradeOpen = 1;
             CEquipmentSets& sets = ctx.client.EquipmentSets();
             sets.ClearExchangeItems();
             sets.ClearPartnerExchangeItems();
             ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
-            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.m_tradePartnerName,
+            SendPartnerName(ctx.windows.MakeWindow(window_ids::kExchangeWnd), mode.Trade().m_tradePartnerName,
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
-        case 0: return hc::MsgLine(70, kTradeRed);
-        case 1: return hc::MsgLine(71, kTradeRed);
-        case 2: return hc::MsgLine(72, kTradeRed);
-        case 4: return hc::MsgLine(69, kTradeRed);
+        case 0: return hc::MsgLine(msg_texts::kTradeTooFarMsg, kTradeRed);
+        case 1: return hc::MsgLine(msg_texts::kCannotInviteNowMsg, kTradeRed);
+        case 2: return hc::MsgLine(msg_texts::kTradeAnswerPendingMsg, kTradeRed);
+        case 4: return hc::MsgLine(msg_texts::kTradePartnerBusyMsg, kTradeRed);
         case kNotNowAnswer:
             if (!newer) return;
             hc::BringUp();
-            return hc::Line(FormatMsgText(GetMsgStr(1708), {mode.m_tradePartnerName}), kTradeRed);
+            return hc::Line(
+                FormatMsgText(GetMsgStr(msg_texts::kTradeRefusedStateMsg), {mode.Trade().m_tradePartnerName}),
+                kTradeRed);
         default: return;
     }
 }
 
 void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeAddPending = 0;
-    mode.m_itemMoveReady = 1;
+    mode.Trade().m_tradeAddPending = 0;
+    mode.Items().m_itemMoveReady = 1;
     const int index = U16At(p, 2);
     switch (U8At(p, 4)) {
         case 0: break;
-        case 1: return hc::MsgLine(73, kTradeRed);
-        case 3: return hc::MsgLine(1938, kTradeRed);
-        case 4: return hc::MsgLine(1939, kTradeRed);
+        case 1: return hc::MsgLine(msg_texts::kTradeOverweightMsg, kTradeRed);
+        case 3: return hc::MsgLine(msg_texts::kTradeLimitMsg, kTradeRed);
+        case 4: return hc::MsgLine(msg_texts::kTradeItemLockedMsg, kTradeRed);
         default: return;
     }
     CEquipmentSets& sets = ctx.client.EquipmentSets();
-    const auto amount = int32_t(mode.m_lastTradeAmount);
+    const auto amount = int32_t(mode.Trade().m_lastTradeAmount);
     if (index == 0) {
         uint32_t& money = ctx.client.PlayerStatus().m_money;
-        money -= std::min(money, mode.m_lastTradeAmount);
+        money -= std::min(money, mode.Trade().m_lastTradeAmount);
         ctx.client.InvalidateWindows();
         sets.SetExchangeAmount(amount + sets.GetExchangeAmount());
         return;
@@ -109,18 +114,21 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
 void OnTradeLocked(HandlerContext& ctx, Packet p) {
     UIWindow* trade = ctx.windows.GetWindow(window_ids::kExchangeWnd);
     const uint8_t side = U8At(p, 2);
-    if (trade && side <= 1) trade->SendMsg(nullptr, side == 0 ? kOwnLockMsg : kPartnerLockMsg, 0, 0, 0, 0);
+    if (trade && side <= 1)
+        trade->SendMsg(nullptr,
+                       side == 0 ? MsgNo(ExchangeMsg::kOwnLocked) : MsgNo(ExchangeMsg::kPartnerLocked), 0, 0,
+                       0, 0);
 }
 
 void OnTradeCancelled(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeAddPending = 0;
+    mode.Trade().m_tradeAddPending = 0;
     mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
-    mode.m_tradeOpen = 0;
+    mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().ApplyExchangeItems();
-    hc::MsgLine(74, kTradeRed);
+    hc::MsgLine(msg_texts::kTradeCancelledMsg, kTradeRed);
 }
 
 void OnTradeCompleted(HandlerContext& ctx, Packet p) {
@@ -129,18 +137,18 @@ void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
     hc::BringUp();
     switch (U8At(p, 2)) {
-        case 0: return hc::Line(GetMsgStr(75), kTradeDoneColour);
+        case 0: return hc::Line(GetMsgStr(msg_texts::kTradeDoneMsg), kTradeDoneColour);
         case 1:
-            mode.m_tradeOpen = 0;
+            mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().ApplyExchangeItems();
-            return hc::Line(GetMsgStr(76), kTradeRed);
+            return hc::Line(GetMsgStr(msg_texts::kTradeFailedMsg), kTradeRed);
         default: return;
     }
 }
 
 void OnTradeCommit(HandlerContext& ctx, Packet) {
     CGameMode& mode = ctx.mode;
-    mode.m_tradeOpen = 0;
+    mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().CommitPendingItems();
 }
 

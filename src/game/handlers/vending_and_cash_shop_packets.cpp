@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_records.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -19,18 +20,20 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/npc_windows.h"
 #include "game/handlers/packet_rows.h"
+#include "game/mode_menus_and_talk.h"
 #include "net/connection.h"
 #include "net/packet_fields.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
+#include "ui/windows/shop/cash_shop_msgs.h"
 
 namespace hc = handler_chat;
 namespace nw = npc_windows;
 
 namespace {
 
-constexpr int kPressButtonMsg = 6, kCashOpenMsg = 120, kCashPointsMsg = 122;
 constexpr intptr_t kCloseButton = 160;
 constexpr int kMinSlots = 3, kMaxSlots = 13;
 constexpr size_t kTitleBytes = 80, kVisitHeader = 12, kMyShopHeader = 8;
@@ -43,13 +46,14 @@ std::vector<InventoryItem> VendingRecords(CGameMode::Packet p, size_t header) {
                              : std::vector<InventoryItem>{};
 }
 
-void CashPoints(CGameMode::Packet p, size_t at) {
-    nw::Send(g_windowMgr.GetWindow(window_ids::kCashShopWnd), kCashPointsMsg, S32At(p, at), S32At(p, at + 4));
+void CashPoints(HandlerContext& ctx, CGameMode::Packet p, size_t at) {
+    nw::Send(ctx.windows.GetWindow(window_ids::kCashShopWnd), MsgNo(CashShopMsg::kBalances), S32At(p, at),
+             S32At(p, at + 4));
 }
 
 // The purchase request's copy of the cart, for the entry with the index; false when it holds none.
-bool SentPurchase(int index, InventoryItem& item) {
-    const std::vector<InventoryItem>& sent = g_clientContext.ItemLists().m_merchantPurchaseCopy;
+bool SentPurchase(HandlerContext& ctx, int index, InventoryItem& item) {
+    const std::vector<InventoryItem>& sent = ctx.client.ItemLists().m_merchantPurchaseCopy;
     const auto found = std::find_if(sent.begin(), sent.end(),
                                     [index](const InventoryItem& i) { return i.m_itemIndex == index; });
     if (found == sent.end()) return false;
@@ -69,7 +73,7 @@ void OnVendingSetup(HandlerContext& ctx, Packet p) {
         ctx.windows.MakeWindow(window_ids::kMerchantShopMakeWnd);
         return;
     }
-    ctx.windows.ErrorMsg(GetMsgStr(587), 0, 1, 0, 0, "메시지", 280, 120);
+    ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kShopAndChatMsg), 0, 1, 0, 0, "메시지", 280, 120);
     mode.SendMsg(mode_msgs::kCloseOwnShop, 0, 0, 0, 0);
 }
 
@@ -93,12 +97,12 @@ void OnVendingItemList(HandlerContext& ctx, Packet p) {
     for (const InventoryItem& item : VendingRecords(p, kVisitHeader)) lists.AddMerchantShopItem(item);
     const uint32_t vendorId = U32At(p, 4);
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemShopWnd);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(shop, nw::kSetNpcMsg, vendorId);
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kSetNpc), vendorId);
     UIWindow* cart = ctx.windows.MakeWindow(window_ids::kMerchantItemPurchaseWnd);
-    nw::Send(cart, nw::kRefreshMsg);
-    nw::Send(cart, nw::kSetNpcMsg, vendorId, U32At(p, 8));
-    mode.m_uiBusyA = 1;
+    nw::Send(cart, kMsgReloadData);
+    nw::Send(cart, MsgNo(NpcWindowMsg::kSetNpc), vendorId, U32At(p, 8));
+    mode.Menus().m_uiBusyA = 1;
 }
 
 void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
@@ -117,26 +121,39 @@ void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
     }
     for (const InventoryItem& item : records) lists.AddMyShopItem(item);
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kMerchantItemMyShopWnd);
-    nw::Send(shop, nw::kRefreshMsg);
-    nw::Send(shop, nw::kShopModeMsg, 0);
-    mode.m_uiBusyA = 1;
+    nw::Send(shop, kMsgReloadData);
+    nw::Send(shop, MsgNo(NpcWindowMsg::kShopMode), 0);
+    mode.Menus().m_uiBusyA = 1;
 }
 
-void OnVendingBuyResult(HandlerContext&, Packet p) {
+void OnVendingBuyResult(HandlerContext& ctx, Packet p) {
     hc::BringUp();
     const uint8_t result = U8At(p, 6);
-    if (result == 6) return hc::Line(GetMsgStr(1695), kFailColour);
-    if (result == 7) return hc::Line(GetMsgStr(1797), kCashRefusedColour);
+    if (result == 6) return hc::Line(GetMsgStr(msg_texts::kCashShopBusyMsg), kFailColour);
+    if (result == 7) return hc::Line(GetMsgStr(msg_texts::kNoSaleInfoMsg), kCashRefusedColour);
     InventoryItem item;
-    if (!SentPurchase(U16At(p, 2), item)) return;
+    if (!SentPurchase(ctx, U16At(p, 2), item)) return;
     const std::string name = item.GetDisplayName();
     const int32_t amount = S16At(p, 4);
     switch (result) {
-        case 1: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(55)}), kFailColour);
-        case 2: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(56)}), kFailColour);
-        case 8: return hc::Line(FormatMsgText(GetMsgStr(229), {name, GetMsgStr(1878)}), kFailColour);
-        case 4: return hc::Line(FormatMsgText(GetMsgStr(240), {name, amount}), kFailColour);
-        case 5: return hc::Line(FormatMsgText(GetMsgStr(281), {name, amount}), kFailColour);
+        case 1:
+            return hc::Line(
+                FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg), {name, GetMsgStr(msg_texts::kNoMoneyMsg)}),
+                kFailColour);
+        case 2:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
+                                          {name, GetMsgStr(msg_texts::kOverweightText)}),
+                            kFailColour);
+        case 8:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
+                                          {name, GetMsgStr(msg_texts::kPriceChangedText)}),
+                            kFailColour);
+        case 4:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedStockMsg), {name, amount}),
+                            kFailColour);
+        case 5:
+            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedCountMsg), {name, amount}),
+                            kFailColour);
         default: return;
     }
 }
@@ -148,15 +165,16 @@ void OnVendingSold(HandlerContext& ctx, Packet p) {
     sold.m_num = S16At(p, 4);
     lists.RemoveMyShopItem(sold);
     hc::BringUp();
-    hc::Line(FormatMsgText(GetMsgStr(231), {sold.GetDisplayName(), sold.m_num}), kSoldColour);
-    nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), nw::kRefreshMsg);
+    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kItemsSoldMsg), {sold.GetDisplayName(), sold.m_num}),
+             kSoldColour);
+    nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), kMsgReloadData);
     UIWindow* myShop = ctx.windows.GetWindow(window_ids::kMerchantItemMyShopWnd);
     if (lists.GetMyShopCount() == 0) {
-        hc::Line(GetMsgStr(311), kSoldOutColour);
-        nw::Send(myShop, nw::kRefreshMsg);
-        nw::Send(myShop, kPressButtonMsg, kCloseButton);
+        hc::Line(GetMsgStr(msg_texts::kAllSoldMsg), kSoldOutColour);
+        nw::Send(myShop, kMsgReloadData);
+        nw::Send(myShop, kMsgCommand, kCloseButton);
     } else {
-        nw::Send(myShop, nw::kRefreshMsg);
+        nw::Send(myShop, kMsgReloadData);
     }
 }
 
@@ -166,18 +184,18 @@ void OnCashShopOpen(HandlerContext& ctx, Packet p) {
         return;
     }
     if (UIWindow* cash = ctx.windows.MakeWindow(window_ids::kCashShopWnd)) {
-        nw::Send(cash, kCashOpenMsg, S32At(p, 2), S32At(p, 6));
+        nw::Send(cash, MsgNo(CashShopMsg::kOpen), S32At(p, 2), S32At(p, 6));
         return;
     }
     uint8_t closed[2] = {static_cast<uint8_t>(kCashShopClosed), static_cast<uint8_t>(kCashShopClosed >> 8)};
     GetConnection()->SendPacket(2, closed);
 }
 
-void OnCashShopPoints(HandlerContext&, Packet p) { CashPoints(p, 2); }
+void OnCashShopPoints(HandlerContext& ctx, Packet p) { CashPoints(ctx, p, 2); }
 
-void OnCashShopBuyResult(HandlerContext&, Packet p) {
+void OnCashShopBuyResult(HandlerContext& ctx, Packet p) {
     const int16_t result = S16At(p, 6);
-    if (result == 0 || result == 8) CashPoints(p, 8);
+    if (result == 0 || result == 8) CashPoints(ctx, p, 8);
     if (result == 0) return;
     int message = 57;
     switch (result) {

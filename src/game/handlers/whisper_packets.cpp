@@ -10,11 +10,13 @@
 #include "context/state_resets.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/chat_handler_lines.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/handlers/top_balloons.h"
+#include "game/mode_chat.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 
@@ -23,7 +25,6 @@ namespace hc = handler_chat;
 namespace {
 
 constexpr size_t kWhisperNameBytes = 24;
-constexpr int kAutoReplyTagMsg = 941;
 constexpr int kLookalikeFriendWarning = 917, kLookalikeMemberWarning = 919;
 constexpr intptr_t kWhisperKind = 2, kOperatorWhisperKind = 20;
 constexpr uint32_t kWhisperWndColour = 0x222222, kSentWhisperWndColour = 0x7800, kWhisperLineColour = 0xFFFF;
@@ -32,16 +33,17 @@ constexpr uint32_t kRefusedListColour = 0xFFFF00;
 // Set while an auto-reply goes out: whatever the send does, it never answers again.
 bool g_isAutoReplying = false;
 
-std::string OwnName() { return g_clientContext.PlayerName().GetPlayerName(); }
+std::string OwnName(HandlerContext& ctx) { return ctx.client.PlayerName().GetPlayerName(); }
 
-bool IsMemberName(const std::string& name) {
-    return g_clientContext.StateResets().IsMemberOrMasterName(name) != 0;
+bool IsMemberName(HandlerContext& ctx, const std::string& name) {
+    return ctx.client.StateResets().IsMemberOrMasterName(name) != 0;
 }
 
 // The whisper window of the name takes the line when the window manager keeps one for it.
-bool RouteToWhisperWnd(const std::string& name, const std::string& line, uint32_t colour) {
-    return g_windowMgr.OnWhisperReceived(name.c_str(), line.c_str(), colour) &&
-           g_windowMgr.m_whisperWnds.count(name) != 0;
+bool RouteToWhisperWnd(HandlerContext& ctx, const std::string& name, const std::string& line,
+                       uint32_t colour) {
+    return ctx.windows.OnWhisperReceived(name.c_str(), line.c_str(), colour) &&
+           ctx.windows.m_whisperWnds.count(name) != 0;
 }
 
 void WarnTwice(int message) {
@@ -50,33 +52,34 @@ void WarnTwice(int message) {
 }
 
 // The chat-window form of a whisper that no whisper window took, with the warnings it brings.
-std::string ReceivedLine(const std::string& name, const std::string& text, bool byOperator) {
+std::string ReceivedLine(HandlerContext& ctx, const std::string& name, const std::string& text,
+                         bool byOperator) {
     if (UIWindowMgr::IsNameListed(name)) return "[ Friend " + name + " ] : " + text;
     if (byOperator) return "[ " + name + " ] : " + text;
-    if (IsMemberName(name) || name == OwnName()) return "[ Member " + name + " ] : " + text;
-    if (g_clientContext.PartyFriends().IsLookalikeFriendName(name))
+    if (IsMemberName(ctx, name) || name == OwnName(ctx)) return "[ Member " + name + " ] : " + text;
+    if (ctx.client.PartyFriends().IsLookalikeFriendName(name))
         WarnTwice(kLookalikeFriendWarning);
-    else if (g_clientContext.StateResets().IsLookalikeMemberName(name))
+    else if (ctx.client.StateResets().IsLookalikeMemberName(name))
         WarnTwice(kLookalikeMemberWarning);
     return "( From " + name + " ) : " + text;
 }
 
-void AutoReply(CGameMode& game, const std::string& name, const std::string& text) {
-    const CGameOptionFlags& options = g_clientContext.GameOptionFlags();
-    const std::string tag = GetMsgStr(kAutoReplyTagMsg);
+void AutoReply(HandlerContext& ctx, CGameMode& game, const std::string& name, const std::string& text) {
+    const CGameOptionFlags& options = ctx.client.GameOptionFlags();
+    const std::string tag = GetMsgStr(msg_texts::kAutoReplyTagMsg);
     if (!options.m_switches.autoReply || g_isAutoReplying || text.starts_with(tag)) return;
     g_isAutoReplying = true;
     // The whisper request reads the chat text; what the player was typing is put back after.
-    std::string typed = std::move(g_windowMgr.m_chatText);
-    g_windowMgr.m_chatText = tag + options.m_autoReplyText;
+    std::string typed = std::move(ctx.windows.m_chatText);
+    ctx.windows.m_chatText = tag + options.m_autoReplyText;
     game.SendText(mode_msgs::kWhisper, name.c_str(), 0, 0, 0);
-    g_windowMgr.m_chatText = std::move(typed);
+    ctx.windows.m_chatText = std::move(typed);
     g_isAutoReplying = false;
 }
 
 // A silent whisper of the greeting to all friends is owed an answer: that answer shows nothing.
-bool TakeSilentAnswer() {
-    int& silent = g_clientContext.PartyFriends().m_whisperBurst;
+bool TakeSilentAnswer(HandlerContext& ctx) {
+    int& silent = ctx.client.PartyFriends().m_whisperBurst;
     if (silent <= 0) return false;
     --silent;
     return true;
@@ -91,11 +94,11 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
     const bool byOperator = U32At(p, 28) != 0;
     if (!byOperator && ctx.client.PartyFriends().IsListedChatName(name)) return;
     const std::string text = hc::TextToEnd(p, 32);
-    if (RouteToWhisperWnd(name, name + " : " + text, kWhisperWndColour)) {
+    if (RouteToWhisperWnd(ctx, name, name + " : " + text, kWhisperWndColour)) {
         if (byOperator) ShowAnnouncement(mode, "[ " + name + " ] : " + text, kWhisperLineColour);
     } else {
-        const std::string line = ReceivedLine(name, text, byOperator);
-        if (name != OwnName()) {
+        const std::string line = ReceivedLine(ctx, name, text, byOperator);
+        if (name != OwnName(ctx)) {
             hc::BringUp();
             hc::Line(line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
                      name.c_str());
@@ -104,46 +107,48 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
             hc::Log(mode, line);
         }
     }
-    AutoReply(mode, name, text);
+    AutoReply(ctx, mode, name, text);
 }
 
 void OnWhisperResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint8_t result = U8At(p, 2);
-    const std::string target = mode.m_lastWhisperName;
+    const std::string target = mode.Chat().m_lastWhisperName;
     if (result == 0) {
-        if (RouteToWhisperWnd(target, OwnName() + " : " + mode.m_lastWhisperText, kSentWhisperWndColour))
+        if (RouteToWhisperWnd(ctx, target, OwnName(ctx) + " : " + mode.Chat().m_lastWhisperText,
+                              kSentWhisperWndColour))
             return;
-        const bool known = UIWindowMgr::IsNameListed(target) || IsMemberName(target) || target == OwnName();
+        const bool known =
+            UIWindowMgr::IsNameListed(target) || IsMemberName(ctx, target) || target == OwnName(ctx);
         const std::string line =
-            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.m_lastWhisperText;
-        if (!TakeSilentAnswer()) {
+            (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.Chat().m_lastWhisperText;
+        if (!TakeSilentAnswer(ctx)) {
             hc::BringUp();
             hc::Line(line, kWhisperLineColour, kWhisperKind, target.c_str());
         }
         hc::Log(mode, line);
         return;
     }
-    if (result == 1 && TakeSilentAnswer()) return;
+    if (result == 1 && TakeSilentAnswer(ctx)) return;
     const int message = result == 2 ? 149 : result == 3 ? 150 : 148;
     const std::string line = "(" + target + ")" + GetMsgStr(message);
-    if (!RouteToWhisperWnd(target, line, kSentWhisperWndColour))
+    if (!RouteToWhisperWnd(ctx, target, line, kSentWhisperWndColour))
         hc::Line(line, kWhisperLineColour, kWhisperKind);
     if (result > 3) hc::Log(mode, line);
 }
 
 void OnWhisperRefuseResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_ignoreRequested = 0;
+    mode.Chat().m_ignoreRequested = 0;
     hc::BringUp();
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 2) return;
-    hc::Line(mode.m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
+    hc::Line(mode.Chat().m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
 }
 
 void OnWhisperRefuseAllResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_ignoreRequested = 0;
+    mode.Chat().m_ignoreRequested = 0;
     hc::BringUp();
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 1) return;
@@ -153,7 +158,8 @@ void OnWhisperRefuseAllResult(HandlerContext& ctx, Packet p) {
 void OnWhisperRefuseList(HandlerContext&, Packet p) {
     hc::BringUp();
     const size_t count = RecordCount(p, 4, kWhisperNameBytes);
-    hc::Line(GetMsgStr(count == 0 ? 62 : 63), kRefusedListColour);
+    hc::Line(GetMsgStr(count == 0 ? msg_texts::kNoRefusedWhispersMsg : msg_texts::kRefusedWhisperListText),
+             kRefusedListColour);
     for (size_t i = 0; i < count; ++i)
         hc::Line(TextAt(p, 4 + i * kWhisperNameBytes, kWhisperNameBytes), kRefusedListColour);
 }

@@ -15,6 +15,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/packet_id_generator.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -22,6 +23,9 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "game/map_steps.h"
+#include "game/mode_actor_names.h"
+#include "game/mode_server_link.h"
+#include "game/mode_walk_and_camera.h"
 #include "game/packed_cells.h"
 #include "net/connection.h"
 #include "net/map_requests.h"
@@ -40,7 +44,7 @@ namespace {
 constexpr int kGameMode = 1;
 constexpr int kWaitModalResult = 144;
 constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
-constexpr int kConnectFailedMsg = 1, kStayOnServerAnswer = 228;
+constexpr int kStayOnServerAnswer = 228;
 constexpr int kStoreRecordPlaceMsg = 87;
 constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
 constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
@@ -117,14 +121,14 @@ void OnZoneEnterAccepted2EB(HandlerContext&, Packet p) {
 void OnServerTick(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     CPlayerStatus& status = ctx.client.PlayerStatus();
-    if (mode.m_tickCount == 0)
+    if (mode.Link().m_tickCount == 0)
         status.SetServerTime(U32At(p, 2));
     else
         status.SyncServerTime(U32At(p, 2));
-    ++mode.m_tickCount;
+    ++mode.Link().m_tickCount;
     // Only an answer to a request of ours measures a round trip.
-    if (!mode.m_keepAliveAnswered) status.AddPingSample(mode.m_clock() - mode.m_keepAliveTime);
-    mode.m_keepAliveAnswered = 1;
+    if (!mode.Link().m_keepAliveAnswered) status.AddPingSample(mode.m_clock() - mode.Link().m_keepAliveTime);
+    mode.Link().m_keepAliveAnswered = 1;
 }
 
 void OnMapChange(HandlerContext& ctx, Packet p) {
@@ -146,9 +150,9 @@ void OnMapChange(HandlerContext& ctx, Packet p) {
 
 void OnMapServerChange(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    mode.m_actorNames.clear();
+    mode.Names().m_actorNames.clear();
     ctx.client.StateResets().ResetZoneState();
-    mode.m_memberNames.clear();
+    mode.Names().m_memberNames.clear();
     ctx.client.ItemLists().ClearItemLists();
     StoreCurrentMapName(MapNameOf(p));
     StoreStartCell(p);
@@ -160,8 +164,8 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
     server.port = U16At(p, 26);
     CQelConnection* connection = GetConnection();
     connection->Disconnect();
-    mode.m_walkBlocked = 1;
-    mode.m_walkBlockTime = mode.m_clock();
+    mode.Walk().m_walkBlocked = 1;
+    mode.Walk().m_walkBlockTime = mode.m_clock();
     if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, actor_msgs::kStand, 0, 0, 0, 0);
     if (g_screenEffectState.counter > 0 && g_screenEffectState.kind == kHeldScreenEffect)
         g_screenEffectState.counter = kScreenEffectAfterLeg;
@@ -169,8 +173,8 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
         ServerAddress address{};
         std::memcpy(address.address, server.address, sizeof address.address - 1);
         address.port = server.port;
-        mode.m_mapServerConnected = mode.m_connectMapServer(address) ? 1 : 0;
-        if (!mode.m_mapServerConnected) {
+        mode.Link().m_mapServerConnected = mode.m_connectMapServer(address) ? 1 : 0;
+        if (!mode.Link().m_mapServerConnected) {
             OnMapServerConnectFailed(mode);
             return;
         }
@@ -191,9 +195,9 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
 bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConnection()->Connect(&address); }
 
 void OnMapServerConnectFailed(CGameMode& mode) {
-    mode.m_mapServerConnected = 0;
+    mode.Link().m_mapServerConnected = 0;
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
         kStayOnServerAnswer)
         mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
 }

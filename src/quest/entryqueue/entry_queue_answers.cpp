@@ -5,6 +5,7 @@
 #include "context/play_wave.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/packet_fields.h"
 #include "quest/entryqueue/entry_queue_map.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
@@ -37,7 +38,7 @@ void CEntryQueueMgr::OnApplyResult(std::span<const uint8_t> p) {
             Toggle(window_ids::kEntryQueueStandByWnd);
             CopyName(m_lastName, p, 3);
             Sound("se_btg_request.wav");
-            ChatAboutQueue(2099, kQueueLineColour);
+            ChatAboutQueue(msg_texts::kQueueJoinedMsg, kQueueLineColour);
             m_applied = 1;
             return;
         case 9: return Box(2108);
@@ -81,7 +82,7 @@ void CEntryQueueMgr::OnCancelResult(std::span<const uint8_t> p) {
         case 11: Box(2112); break;
         default: break;
     }
-    ChatAboutQueue(2114, kCancelLineColour);
+    ChatAboutQueue(msg_texts::kQueueCancelledMsg, kCancelLineColour);
     m_current = nullptr;
 }
 
@@ -99,7 +100,7 @@ void CEntryQueueMgr::OnReady(std::span<const uint8_t> p) {
     if (g_windowMgr.DeleteWindow(window_ids::kEntryQueueRequestWnd)) return;
     g_windowMgr.MakeWindow(window_ids::kEntryQueueRequestWnd);
     Sound("se_btg_ready.wav");
-    ChatAboutQueue(2115, kQueueLineColour);
+    ChatAboutQueue(msg_texts::kQueueTurnMsg, kQueueLineColour);
 }
 
 void CEntryQueueMgr::OnForward(std::span<const uint8_t> p) {

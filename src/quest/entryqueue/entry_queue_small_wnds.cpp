@@ -1,5 +1,6 @@
 // The queue's help, stand-by and ready-question windows.
 #include "quest/entryqueue/entry_queue_small_wnds.h"
+#include "core/msg_text_ids.h"
 #include "ui/window_mgr_msgs.h"
 
 #include <initializer_list>
@@ -25,9 +26,7 @@ namespace {
 constexpr char kUIFolder[] = "유저인터페이스\\";
 constexpr int kWrap = 38;
 constexpr uint32_t kAcceptLineColour = 6619135;
-constexpr int kHelpFirstMsg = 2116, kHelpLines = 9, kHelpTitleMsg = 2125;
-constexpr int kStandByTitleMsg = 2135, kStandByFirstLineMsg = 2136;
-constexpr int kQuestionFirstMsg = 2126, kAcceptedMsg = 2132, kQuestionTitleMsg = 2133, kCountdownMsg = 2134;
+constexpr int kHelpLines = 9;
 
 UITextViewer* AddTextViewer(UIWindow* parent, int x, int y, int w, int h) {
     auto* viewer = new UITextViewer;
@@ -62,12 +61,12 @@ const EntryQueueInfo* CurrentQueue() {
 void UIEntryQueueHelpWnd::OnCreate(int, int) {
     Resize(280, 280);
     m_textViewer = AddTextViewer(this, 10, 22, 270, 225);
-    for (int i = 0; i < kHelpLines; ++i) AddLine(m_textViewer, GetMsgStr(kHelpFirstMsg + i));
+    for (int i = 0; i < kHelpLines; ++i) AddLine(m_textViewer, GetMsgStr(msg_texts::kHelpFirstMsg + i));
     AddBitmapButton(this, std::string(kUIFolder) + "btn_close", 0, 234, 256);
 }
 
 void UIEntryQueueHelpWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kHelpTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kHelpTitleMsg), 0);
     DrawBody(17, 0, nullptr);
 }
 
@@ -88,7 +87,7 @@ void UIEntryQueueStandByWnd::Init() {
 }
 
 void UIEntryQueueStandByWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kStandByTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kStandByTitleMsg), 0);
     DrawBody(17, 0, nullptr);
 }
 
@@ -96,9 +95,9 @@ void UIEntryQueueStandByWnd::SetInfo(const char* name, int32_t players, int32_t 
     m_name = name;
     m_players = players;
     m_count = count;
-    m_lines[0] = FormatCheckedMsg(GetMsgStr(kStandByFirstLineMsg), {m_name}).substr(0, 259);
-    m_lines[1] = FormatCheckedMsg(GetMsgStr(kStandByFirstLineMsg + 1), {players}).substr(0, 259);
-    m_lines[2] = FormatCheckedMsg(GetMsgStr(kStandByFirstLineMsg + 2), {count}).substr(0, 259);
+    m_lines[0] = FormatCheckedMsg(GetMsgStr(msg_texts::kStandByFirstLineMsg), {m_name}).substr(0, 259);
+    m_lines[1] = FormatCheckedMsg(GetMsgStr(msg_texts::kStandByFirstLineMsg + 1), {players}).substr(0, 259);
+    m_lines[2] = FormatCheckedMsg(GetMsgStr(msg_texts::kStandByFirstLineMsg + 2), {count}).substr(0, 259);
     if (!m_textViewer) return;
     m_textViewer->Clear();
     for (const std::string& line : m_lines) AddLine(m_textViewer, line);
@@ -124,9 +123,10 @@ void UIEntryQueueRequestWnd::Init() {
     m_textViewer = AddTextViewer(this, 10, 22, 280, 305);
     m_textViewer->Clear();
     const EntryQueueInfo* current = CurrentQueue();
-    AddLine(m_textViewer,
-            current ? FormatCheckedMsg(GetMsgStr(kQuestionFirstMsg), {current->m_displayName}) : "");
-    AddLine(m_textViewer, GetMsgStr(kQuestionFirstMsg + 1));
+    AddLine(
+        m_textViewer,
+        current ? FormatCheckedMsg(GetMsgStr(msg_texts::kQuestionFirstMsg), {current->m_displayName}) : "");
+    AddLine(m_textViewer, GetMsgStr(msg_texts::kQuestionFirstMsg + 1));
     AddLine(m_textViewer, "");
     for (int msg : {2128, 2129, 2130, 2131}) AddLine(m_textViewer, GetMsgStr(msg));
     AddBitmapButton(this, std::string(kUIFolder) + "btn_ok", 0, 209, 226);
@@ -146,13 +146,14 @@ void UIEntryQueueRequestWnd::OnProcess() {
 }
 
 void UIEntryQueueRequestWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kQuestionTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kQuestionTitleMsg), 0);
     DrawBody(17, 0, nullptr);
     const int32_t seconds = static_cast<int32_t>(m_countedMs / 1000 % 60);
     // The deletion is queued, so the window finishes this draw.
     if (seconds >= kLimitSeconds) SendMsg(this, kMsgCommand, 1, 0, 0, 0);
     if (m_countdown)
-        m_countdown->SetText(FormatCheckedMsg(GetMsgStr(kCountdownMsg), {kLimitSeconds - seconds}), 0);
+        m_countdown->SetText(FormatCheckedMsg(GetMsgStr(msg_texts::kCountdownMsg), {kLimitSeconds - seconds}),
+                             0);
 }
 
 int UIEntryQueueRequestWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
@@ -163,7 +164,8 @@ int UIEntryQueueRequestWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
     if (val1 == 0) {
         if (mgr) mgr->SendReadyAnswer(1);
         CloseReadyWindows();
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kAcceptedMsg), kAcceptLineColour, 0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kAcceptedMsg),
+                             kAcceptLineColour, 0, 0);
     } else if (val1 == 1) {
         if (mgr) mgr->SendReadyAnswer(2);
         CloseReadyWindows();

@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "quest/entryqueue/entry_queue_list_box.h"
 #include "quest/entryqueue/entry_queue_map.h"
@@ -25,8 +26,7 @@ namespace {
 
 constexpr char kBattleFolder[] = "유저인터페이스\\battle_field\\";
 constexpr char kCaption[] = "메시지";
-constexpr int kFirstLabelMsg = 2139, kTitleMsg = 1539, kHeadingMsg = 2149, kTeamMsg = 2150;
-constexpr int kAloneQuestion = 2146, kNoMapMsg = 2155, kStateMsg = 2156, kApplyState = 668;
+constexpr int kAloneQuestion = 2146, kApplyState = 668;
 constexpr int kGuildMembersFigure = 1;  // the member count of the guild-information packet
 constexpr int kYes = 146, kMsgSizeChanged = 23;
 constexpr int kHelpButton = 3, kOldCloseButton = 4;
@@ -42,8 +42,8 @@ bool Refuse(int message) {
 
 // The checks every kind of apply starts with.
 bool CommonChecks() {
-    if (g_clientContext.MapProperties().GetCurrentMapProperty(19) == 1) return Refuse(kNoMapMsg);
-    if (g_clientContext.SmallQueries().HasPlayerState(kApplyState)) return Refuse(kStateMsg);
+    if (g_clientContext.MapProperties().GetCurrentMapProperty(19) == 1) return Refuse(msg_texts::kNoMapMsg);
+    if (g_clientContext.SmallQueries().HasPlayerState(kApplyState)) return Refuse(msg_texts::kStateMsg);
     return true;
 }
 
@@ -51,13 +51,19 @@ std::string RowText(const EntryQueueInfo& q, int row) {
     switch (row) {
         case 0: return q.m_displayName;
         case 1: return q.m_text4;
-        case 2: return FormatCheckedMsg(GetMsgStr(kTeamMsg), {int32_t(q.m_teamSize), q.m_otherTeamSize});
+        case 2:
+            return FormatCheckedMsg(GetMsgStr(msg_texts::kTeamMsg),
+                                    {int32_t(q.m_teamSize), q.m_otherTeamSize});
         case 3:
             switch (q.m_conditionKind) {
-                case 1: return FormatCheckedMsg(GetMsgStr(2151), {q.m_conditionValue1});
-                case 2: return FormatCheckedMsg(GetMsgStr(2152), {q.m_conditionValue1});
-                case 3: return FormatCheckedMsg(GetMsgStr(2153), {q.m_conditionValue1, q.m_conditionValue2});
-                default: return GetMsgStr(2154);
+                case 1:
+                    return FormatCheckedMsg(GetMsgStr(msg_texts::kQueueMinLevelMsg), {q.m_conditionValue1});
+                case 2:
+                    return FormatCheckedMsg(GetMsgStr(msg_texts::kQueueMaxLevelMsg), {q.m_conditionValue1});
+                case 3:
+                    return FormatCheckedMsg(GetMsgStr(msg_texts::kQueueLevelRangeMsg),
+                                            {q.m_conditionValue1, q.m_conditionValue2});
+                default: return GetMsgStr(msg_texts::kQueueAnyoneText);
             }
         case 4: return q.m_text1;
         case 5: return q.m_text2;
@@ -79,7 +85,7 @@ void UIEntryQueueWnd::OnCreate(int, int) {
     EntryQueueInfo* first = g_entryQueueMap.empty() ? nullptr : g_entryQueueMap.begin()->second.get();
     if (Mgr()) Mgr()->m_current = first;
     for (int i = 0; i < kRows; ++i) {
-        const char* label = GetMsgStr(kFirstLabelMsg + i);
+        const char* label = GetMsgStr(msg_texts::kFirstLabelMsg + i);
         m_labels[i] = new UIStaticText;
         m_labels[i]->Create(GetTextWidth(label, 0, 0, 12, 0), 25);
         m_labels[i]->Move(157, 165 + 20 * i);
@@ -117,12 +123,12 @@ void UIEntryQueueWnd::ShowQueue(EntryQueueInfo* info) {
 int UIEntryQueueWnd::GetSelectedLine() const { return m_list ? m_list->m_selected : -1; }
 
 void UIEntryQueueWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kEntryQueueTitleMsg), 0);
     DrawBody(17, 0, nullptr);
     DrawButtonBar(2, 0, 1);
     if (const EntryQueueInfo* current = Current())
         DrawBitmap(157, 25, LoadUIBitmap((std::string(kBattleFolder) + current->m_imageName).c_str()), 0);
-    TextOutWithShadow(10, 23, GetMsgStr(kHeadingMsg), 0, 12632256, 0, 0, 12);
+    TextOutWithShadow(10, 23, GetMsgStr(msg_texts::kHeadingMsg), 0, 12632256, 0, 0, 12);
 }
 
 bool UIEntryQueueWnd::ConfirmApply(const char* text) {
@@ -137,20 +143,22 @@ bool UIEntryQueueWnd::CanApplyAlone() { return CommonChecks(); }
 bool UIEntryQueueWnd::CanApplyParty() {
     if (!CommonChecks()) return false;
     const CPartyFriends& party = g_clientContext.PartyFriends();
-    if (party.GetPartyMemberCount() == 0) return Refuse(2157);
-    if (!party.m_isPartyLeader) return Refuse(2158);
+    if (party.GetPartyMemberCount() == 0) return Refuse(msg_texts::kQueueNeedsPartyMsg);
+    if (!party.m_isPartyLeader) return Refuse(msg_texts::kQueueNeedsPartyLeaderMsg);
     const EntryQueueInfo* current = Current();
-    if (current && int64_t{current->m_teamSize} < party.GetOnlinePartyCount()) return Refuse(2159);
+    if (current && int64_t{current->m_teamSize} < party.GetOnlinePartyCount())
+        return Refuse(msg_texts::kQueuePartyTooBigMsg);
     return true;
 }
 
 bool UIEntryQueueWnd::CanApplyGuild() {
     if (!CommonChecks()) return false;
     const CGuildInfo& guild = g_guildInfoObject.Object();
-    if (guild.m_guildId < 1) return Refuse(2160);
-    if (!guild.m_isMaster) return Refuse(2161);
+    if (guild.m_guildId < 1) return Refuse(msg_texts::kQueueNeedsGuildMsg);
+    if (!guild.m_isMaster) return Refuse(msg_texts::kQueueNeedsGuildMasterMsg);
     const EntryQueueInfo* current = Current();
-    if (current && int64_t{current->m_teamSize} < guild.m_figures[kGuildMembersFigure]) return Refuse(2162);
+    if (current && int64_t{current->m_teamSize} < guild.m_figures[kGuildMembersFigure])
+        return Refuse(msg_texts::kQueueGuildTooBigMsg);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "quest/navigation/navi_mgr.h"
 #include "quest/navigation/navi_text.h"
@@ -12,8 +13,7 @@
 
 namespace {
 
-constexpr int kNaviLineMsg = 2315, kRouteNodeNameMsg = 2316, kRouteWarpMsg = 2317, kRouteTransportMsg = 2318,
-              kRoutePlaneMsg = 2319, kRouteOtherMsg = 2320;
+constexpr int kRouteNodeNameMsg = 2316, kRouteWarpMsg = 2317, kRouteTransportMsg = 2318;
 constexpr uint32_t kNaviLineColour = 6467839;
 constexpr size_t kNaviLineBytes = 250;
 constexpr int kFollowingLeg = 5;
@@ -45,7 +45,7 @@ void AddRouteNodeLines(const CNavi_Object& node) {
     };
     const int32_t type = node.GetType();
     if (type < 201 || type > 205) {
-        AddNaviChatLine(GetMsgStr(kRouteOtherMsg));
+        AddNaviChatLine(GetMsgStr(msg_texts::kRouteOtherMsg));
         return;
     }
     AddNaviChatLine(named(kRouteNodeNameMsg, node.GetName()));
@@ -54,7 +54,7 @@ void AddRouteNodeLines(const CNavi_Object& node) {
     if (type == 201)
         AddNaviChatLine(named(kRouteWarpMsg, target));
     else if (type == 205)
-        AddNaviChatLine(GetMsgStr(kRoutePlaneMsg));
+        AddNaviChatLine(GetMsgStr(msg_texts::kRoutePlaneMsg));
     else
         AddNaviChatLine(named(kRouteTransportMsg, target));
 }
@@ -77,7 +77,7 @@ std::vector<std::string_view> SlashParts(std::string_view text, size_t parts) {
 void CNaviMgr::ShowNaviMessage(int code, int mode) {
     const std::string text = CodeText(code);
     if (mode == 0 || mode == 1) {
-        AddNaviChatLine(FormatCheckedMsg(GetMsgStr(kNaviLineMsg), {text}));
+        AddNaviChatLine(FormatCheckedMsg(GetMsgStr(msg_texts::kNaviLineMsg), {text}));
         if (code == kFollowingLeg)
             if (const CNavi_Object* node = GetRouteNode(m_legIndex)) AddRouteNodeLines(*node);
     }

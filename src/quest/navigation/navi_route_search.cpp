@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "quest/navigation/navi_mgr.h"
 #include "res/altitude_res.h"
 #include "ui/window_mgr.h"
@@ -13,7 +14,6 @@ namespace {
 
 constexpr int32_t kCellGoal = 0, kMapGoal = 1, kNpcGoal = 2, kMonsterGoal = 3;
 constexpr int32_t kLastLevel = 100;
-constexpr int kNotInGraphMsg = 2293;
 
 // Costs and distances come from the tables: a sum never wraps round to a cheap route.
 int32_t SaturatingAdd(int32_t a, int32_t b) {
@@ -93,7 +93,7 @@ bool CNaviMgr::BuildGoalSet(int32_t x, int32_t y) {
 bool CNaviMgr::BuildStartSet() {
     CNavi_Map* map = FindPlayerMap();
     if (!map) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kNotInGraphMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kNotInGraphMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return false;
     }
     int32_t playerX = 0, playerY = 0;

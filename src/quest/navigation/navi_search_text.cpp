@@ -4,14 +4,11 @@
 #include <cstdlib>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "quest/navigation/navi_mgr.h"
 
 namespace {
 
-constexpr int kMsgSearchPrefix = 2322;
-constexpr int kMsgLevelPrefix = 2323;
-constexpr int kMsgLevelSeparator = 2324;
-constexpr int kMsgListPrefix = 2325;
 constexpr int kLowestLevel = 1;
 constexpr int kHighestLevel = 200;
 constexpr char kOpenUpperBound[] = "199";
@@ -23,7 +20,7 @@ bool InLevels(int level) { return level >= kLowestLevel && level <= kHighestLeve
 
 // The level range after the level prefix, as two bounds; false when it cannot be read.
 bool ReadLevelRange(const std::string& rest, int& lo, int& hi) {
-    const std::string separator = GetMsgStr(kMsgLevelSeparator);
+    const std::string separator = GetMsgStr(msg_texts::kMsgLevelSeparator);
     const size_t at = rest.find(separator);
     std::string low = rest, high = rest;
     if (at != std::string::npos) {
@@ -53,15 +50,15 @@ std::vector<std::string> SplitSearchWords(const std::string& text) {
 
 int32_t CNaviMgr::ClassifySearchText(std::vector<std::string>& words) {
     const std::string& word = words.front();
-    if (!word.starts_with(GetMsgStr(kMsgSearchPrefix))) return kPlainWords;
-    const std::string levelPrefix = GetMsgStr(kMsgLevelPrefix);
+    if (!word.starts_with(GetMsgStr(msg_texts::kMsgSearchPrefix))) return kPlainWords;
+    const std::string levelPrefix = GetMsgStr(msg_texts::kMsgLevelPrefix);
     if (word.size() > levelPrefix.size() && word.starts_with(levelPrefix)) {
         int lo = 0, hi = 0;
         if (!ReadLevelRange(word.substr(levelPrefix.size()), lo, hi)) return kWordSearch;
         words = {std::to_string(lo), std::to_string(hi)};
         return kLevelRange;
     }
-    if (word.starts_with(GetMsgStr(kMsgListPrefix))) return kListing;
+    if (word.starts_with(GetMsgStr(msg_texts::kMsgListPrefix))) return kListing;
     if (word.starts_with(kNoSearchPrefix)) return kNoSearch;
     return kWordSearch;
 }

@@ -9,6 +9,7 @@
 #include "context/job_name_tables.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "platform/codepage.h"
 #include "quest/navigation/navi_mgr.h"
@@ -77,7 +78,8 @@ bool CNaviMgr::BuildTargetLabels(NaviTargetInfo target, int32_t left, int32_t to
             AddWrappedLabel(kMapStyle, l, t, map->m_displayName);
             const bool ownCell = target.m_x >= 0;
             label(kMapStyle, l, bottom - 15,
-                  Formatted(2292, {ownCell ? target.m_x : m_goalX, ownCell ? target.m_y : m_goalY}));
+                  Formatted(msg_texts::kNaviGoalCellText,
+                            {ownCell ? target.m_x : m_goalX, ownCell ? target.m_y : m_goalY}));
             break;
         }
         case kNaviMapTarget:
@@ -97,7 +99,9 @@ bool CNaviMgr::BuildTargetLabels(NaviTargetInfo target, int32_t left, int32_t to
             const int b0 = traits & 0xFF, b1 = (traits >> 8) & 0xFF, b2 = (traits >> 16) & 0xFF;
             AddWrappedLabel(kObjectStyle, l, t, monster->GetName());
             label(kObjectStyle, l, bottom - 15,
-                  Formatted(monster->GetType() == kBossMonsterType ? 2261 : 2262, {level}));
+                  Formatted(monster->GetType() == kBossMonsterType ? msg_texts::kNaviBossLevelText
+                                                                   : msg_texts::kNaviMonsterLevelText,
+                            {level}));
             label(kObjectStyle, left + size - 44, top + 18,
                   Formatted(CountedMsg(2262, b2 % 10, 2272), {b2 / 20}));
             label(kObjectStyle, left + size - 37, top + 34, Formatted(CountedMsg(2275, b0, 2285), {}));
@@ -114,10 +118,10 @@ bool CNaviMgr::BuildTargetLabels(NaviTargetInfo target, int32_t left, int32_t to
             const auto* link = dynamic_cast<const CNavi_Link*>(node);
             const CNavi_Map* arrival = link ? link->GetTargetMap() : nullptr;
             if (node->GetType() == CNavi_Link::kScrollType) {
-                label(kMapStyle, l, t, Formatted(2286, {DisplayName(arrival)}));
+                label(kMapStyle, l, t, Formatted(msg_texts::kNaviArrivalNameText, {DisplayName(arrival)}));
                 label(kMapStyle, l, bottom - 15, DisplayName(arrival));
-                label(kMapStyle, l, bottom - 45, GetMsgStr(2287));
-                label(kMapStyle, l, bottom - 30, GetMsgStr(2288));
+                label(kMapStyle, l, bottom - 45, GetMsgStr(msg_texts::kNaviArrivalText));
+                label(kMapStyle, l, bottom - 30, GetMsgStr(msg_texts::kNaviWalkText));
                 break;
             }
             const auto [x, y] = node->GetPos();
@@ -127,20 +131,22 @@ bool CNaviMgr::BuildTargetLabels(NaviTargetInfo target, int32_t left, int32_t to
                                   kFormattedBytes));
             switch (node->GetType()) {
                 case 201:
-                    label(kMapStyle, l, bottom - 45, GetMsgStr(2287));
-                    label(kMapStyle, l, bottom - 30, GetMsgStr(2288));
+                    label(kMapStyle, l, bottom - 45, GetMsgStr(msg_texts::kNaviArrivalText));
+                    label(kMapStyle, l, bottom - 30, GetMsgStr(msg_texts::kNaviWalkText));
                     break;
                 case 202:
                 case 203:
                 case 204:
-                    label(kMapStyle, l, bottom - 45, GetMsgStr(2287));
-                    label(kMapStyle, l, bottom - 30, Formatted(2289, {FileName(arrival)}));
+                    label(kMapStyle, l, bottom - 45, GetMsgStr(msg_texts::kNaviArrivalText));
+                    label(kMapStyle, l, bottom - 30,
+                          Formatted(msg_texts::kNaviArrivalFileText, {FileName(arrival)}));
                     break;
                 case 205:
-                    label(kMapStyle, l, bottom - 45, GetMsgStr(2290));
-                    label(kMapStyle, l, bottom - 30, Formatted(2289, {DisplayName(arrival)}));
+                    label(kMapStyle, l, bottom - 45, GetMsgStr(msg_texts::kNaviByAirshipText));
+                    label(kMapStyle, l, bottom - 30,
+                          Formatted(msg_texts::kNaviArrivalFileText, {DisplayName(arrival)}));
                     break;
-                default: label(kMapStyle, l, bottom - 45, GetMsgStr(2291)); break;
+                default: label(kMapStyle, l, bottom - 45, GetMsgStr(msg_texts::kNaviRouteLabelText)); break;
             }
             break;
         }

@@ -15,7 +15,6 @@ enum UIControlMsg : int {
     kCtlResizing = 14,         // resizer: edge, new width, new height
     kCtlTabChosen = 22,        // tab strip or tab control: val1 the tab
     kCtlComboToggled = 23,     // combo with its own list opened or closed (no sender)
-    kCtlShowItemInfo = 24,     // to window 12: val1 an item record
     kCtlComboPick = 39,        // combo: val1 the picked index (-1 off the rows)
     kCtlJoinChatRoom = 47,     // chat-room title, to window 29: val1 the room id
     kCtlImageMenuPick = 48,    // image menu, to its target: cell, menu id

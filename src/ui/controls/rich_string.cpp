@@ -12,6 +12,7 @@
 #include "ui/controls/control_support.h"
 #include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace {
 
@@ -134,6 +135,6 @@ void UIString::OnLBtnUp(int, int) {
         InventoryItem item;
         item.m_itemName = m_imageItem;
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-            description->SendMsg(this, kCtlShowItemInfo, intptr_t(&item), 0, 0, 0);
+            SendShowItem(*description, item, this);
     }
 }

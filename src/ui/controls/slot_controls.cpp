@@ -13,6 +13,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/player_skill_info.h"
 #include "ui/controls/control_messages.h"
@@ -20,10 +21,10 @@
 #include "ui/drag_info.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace {
 
-constexpr int kSlotCountMsg = 183;
 constexpr uint32_t kSlotWhite = 0xFFFFFF, kSlotBlack = 0;
 
 bool TypeInGroup(int type, std::initializer_list<int> group) {
@@ -95,7 +96,7 @@ void UIBasicItemCtrl::OnLBtnDblClk(int, int) {
 void UIBasicItemCtrl::OnRBtnDown(int, int) {
     if (m_item.GetItemId() <= 0) return;
     if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_item), 0, 0, 0);
+        SendShowItem(*info, m_item, this);
 }
 
 void UIBasicItemCtrl::OnMouseHover(int, int) {
@@ -103,7 +104,7 @@ void UIBasicItemCtrl::OnMouseHover(int, int) {
     if (m_item.GetItemId() > 0) {
         text = m_item.GetDisplayName();
         if (m_item.m_itemIndex != 0)
-            text = FormatCheckedMsg(GetMsgStr(kSlotCountMsg), {text.c_str(), m_item.m_num});
+            text = FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg), {text.c_str(), m_item.m_num});
     }
     ShowControlTooltip(*this, text, 0, 0);
 }

@@ -4,13 +4,14 @@
 #include <algorithm>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
-constexpr int kTabEditParked = -100, kTabRenameRoom = 90, kTabDragStep = 5, kTabTooWideMsg = 1577;
+constexpr int kTabEditParked = -100, kTabRenameRoom = 90, kTabDragStep = 5;
 
 }  // namespace
 
@@ -184,7 +185,7 @@ void UITabControl::FinishEdit(bool cancelOnly) {
                                   reinterpret_cast<intptr_t>(m_captions[size_t(m_curTab)].c_str()), m_curTab,
                                   m_w < formerWidth ? formerWidth : 0, 0);
         } else {
-            g_windowMgr.ErrorMsg(GetMsgStr(kTabTooWideMsg), 0, 1, 0, 0, "메시지", 280, 120);
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kNameTooWideMsg), 0, 1, 0, 0, "메시지", 280, 120);
         }
     }
     CancelEdit();

@@ -14,6 +14,7 @@
 #include "ui/controls/text_viewer.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/ui_fixture.h"
+#include "ui/windows/dialogs/book_msgs.h"
 
 namespace book_wnd_test {
 namespace {
@@ -49,7 +50,7 @@ protected:
         UIWindow* window = g_windowMgr.MakeWindow(UIBookWnd::kWndId);
         EXPECT_NE(window, nullptr);
         if (!window) return nullptr;
-        window->SendText(nullptr, UIBookWnd::kOpenMsg, std::to_string(kBook).c_str(), kind, page, 0);
+        window->SendText(nullptr, MsgNo(BookMsg::kOpen), std::to_string(kBook).c_str(), kind, page, 0);
         return static_cast<UIBookWnd*>(window);
     }
     static std::vector<std::string> Shown(const UIBookWnd& book) { return book.m_textView->m_rows; }
@@ -113,11 +114,11 @@ TEST_F(BookWnd, PagesAndBookmarksOutsideTheBookShowItsNearestPage) {
         SCOPED_TRACE(c[0]);
         UIBookWnd* book = Open();
         ASSERT_NE(book, nullptr);
-        book->SendMsg(nullptr, UIBookWnd::kShowPageMsg, intptr_t(int32_t(c[0])), 0, 0, 0);
+        book->SendMsg(nullptr, MsgNo(BookMsg::kShowPage), intptr_t(int32_t(c[0])), 0, 0, 0);
         EXPECT_EQ(book->m_page, c[1]);
         platform::registry::SetDword(platform::registry::Root::LocalMachine, UIBookWnd::BookmarkKey(),
                                      "Meadow Almanac", uint32_t(int32_t(c[0])));
-        book->SendMsg(nullptr, UIBookWnd::kShowPageMsg, 0, 0, 0, 0);
+        book->SendMsg(nullptr, MsgNo(BookMsg::kShowPage), 0, 0, 0, 0);
         EXPECT_EQ(book->m_page, c[1]);
         EXPECT_FALSE(Shown(*book).empty());
     }
@@ -150,7 +151,7 @@ TEST_F(BookWnd, ReopeningTheShownBookChangesNothingAndAMissingBookKeepsTheLastOn
     EXPECT_EQ(book->m_lineCount, 40);
     EXPECT_EQ(book->m_page, 2);
     std::filesystem::remove("data/book/7010.txt");
-    book->SendText(nullptr, UIBookWnd::kOpenMsg, std::to_string(kBook).c_str(), 247, 0, 0);
+    book->SendText(nullptr, MsgNo(BookMsg::kOpen), std::to_string(kBook).c_str(), 247, 0, 0);
     EXPECT_EQ(book->m_lineCount, 40);
     EXPECT_EQ(book->m_isReading, 0);
 }

@@ -12,6 +12,7 @@
 #include "ui/ui_mode_port.h"
 #include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/book_msgs.h"
 #include "ui/windows/dialogs/book_wnd.h"
 #include "ui/windows/map/minimap_zoom_wnd.h"
 
@@ -45,7 +46,7 @@ TEST_F(BookZoomGolden, BookOnAColouredPage) {
     testing_support::WriteFile("data/book/7090.txt", text);
     UIWindow* book = g_windowMgr.MakeWindow(UIBookWnd::kWndId);
     ASSERT_NE(book, nullptr);
-    book->SendText(nullptr, UIBookWnd::kOpenMsg, std::to_string(kGoldenBook).c_str(), UIBookWnd::kReadId, 2,
+    book->SendText(nullptr, MsgNo(BookMsg::kOpen), std::to_string(kGoldenBook).c_str(), UIBookWnd::kReadId, 2,
                    0);
     book->Move(10, 10);
     ExpectFrameMatches("tests/ui/golden/book_wnd.png");

@@ -72,7 +72,7 @@ TEST_F(CardWnd, ACardDraggedOffTheBoardAndDroppedBackChangesNothingAndResetEmpti
     EXPECT_TRUE(DropAt(m_board->m_x + 450, m_board->m_y + 80));
     EXPECT_EQ(Places(), (std::vector<int32_t>{-1, kBeetle, -1, -1, -1, -1}));
     // Taken by the board's own message, a board card leaves its place.
-    m_board->SendMsg(nullptr, UICardWnd::kTakeDropMsg, 450, 80, 0, 0);
+    m_board->SendMsg(nullptr, kMsgTakeDrop, 450, 80, 0, 0);
     EXPECT_EQ(Places(), std::vector<int32_t>(6, -1));
     DropHeld(1, 150, 80);
     DropHeld(2, 450, 80);

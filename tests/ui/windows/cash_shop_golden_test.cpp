@@ -16,6 +16,7 @@
 #include "ui/ui_drag_port.h"
 #include "ui/ui_ports.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/shop/cash_shop_msgs.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
 
 namespace cash_shop_golden_test {
@@ -65,7 +66,7 @@ TEST_F(CashShopGolden, ACategoryPageThenAFourEntryCart) {
     catalogue.push_back(Offer(kTonic, 3000000000u));  // a price past the signed range
     auto* shop = static_cast<UInCashWnd*>(g_windowMgr.MakeWindow(window_ids::kCashShopWnd));
     ASSERT_NE(shop, nullptr);
-    shop->SendMsg(nullptr, UInCashWnd::kOpenMsg, intptr_t(1234567), intptr_t(890), 0, 0);
+    shop->SendMsg(nullptr, MsgNo(CashShopMsg::kOpen), intptr_t(1234567), intptr_t(890), 0, 0);
     ExpectFrameMatches("tests/ui/golden/cash_shop_page.png");
 
     DragInfo drag;
@@ -78,7 +79,7 @@ TEST_F(CashShopGolden, ACategoryPageThenAFourEntryCart) {
         drag.m_value = count;
         drag.m_name = std::to_string(id);
         drag.m_isIdentified = 1;
-        shop->SendMsg(nullptr, UInCashWnd::kTakeDropMsg, 0, 0, 0, 0);
+        shop->SendMsg(nullptr, kMsgTakeDrop, 0, 0, 0, 0);
     }
     ExpectFrameMatches("tests/ui/golden/cash_shop_cart.png");
 }

@@ -17,6 +17,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
+#include "ui/windows/shop/cash_shop_msgs.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
 
 namespace cash_shop_wnd_test {
@@ -52,7 +53,7 @@ protected:
     }
     UInCashWnd* Open(uint32_t cash = 0, uint32_t points = 0) {
         auto* shop = static_cast<UInCashWnd*>(g_windowMgr.MakeWindow(window_ids::kCashShopWnd));
-        shop->SendMsg(nullptr, UInCashWnd::kOpenMsg, intptr_t(cash), intptr_t(points), 0, 0);
+        shop->SendMsg(nullptr, MsgNo(CashShopMsg::kOpen), intptr_t(cash), intptr_t(points), 0, 0);
         return shop;
     }
     // The amount window's part done: the drag holds the count and the shop hears message 38.
@@ -60,11 +61,11 @@ protected:
         shop->SendMsg(nullptr, kMsgCommand, UInCashWnd::kFirstCategoryId + category, 0, 0, 0);
         shop->m_draggedCategory = category;
         StartDrag(6, Offer(itemId, price, category, "Offer"), count);
-        shop->SendMsg(nullptr, UInCashWnd::kTakeDropMsg, 0, 0, 0, 0);
+        shop->SendMsg(nullptr, kMsgTakeDrop, 0, 0, 0, 0);
     }
     void RemoveFromCart(UInCashWnd* shop, int itemId, uint32_t price, int count) {
         StartDrag(4, Offer(itemId, price, 0, "Offer"), count);
-        shop->SendMsg(nullptr, UInCashWnd::kTakeDropMsg, 0, 0, 0, 0);
+        shop->SendMsg(nullptr, kMsgTakeDrop, 0, 0, 0, 0);
     }
     std::vector<testing_support::SentModeMsg> BuyRequests() const {
         std::vector<testing_support::SentModeMsg> found;
@@ -154,9 +155,9 @@ TEST_F(CashShop, TheCartMergesByItemShowsItsBarFromFourEntriesAndHoldsEight) {
 
     for (int i = 0; i < 6; ++i) shop->OnWheel(-1);
     EXPECT_EQ(shop->m_cartScroll, 4) << "the wheel stops at 4 even with 8 entries";
-    shop->SendMsg(nullptr, UInCashWnd::kCartStepMsg, 1, 0, 0, 0);
+    shop->SendMsg(nullptr, MsgNo(CashShopMsg::kCartStep), 1, 0, 0, 0);
     EXPECT_EQ(shop->m_cartScroll, 5) << "the bar's step goes on to entries - 3";
-    shop->SendMsg(nullptr, UInCashWnd::kCartStepMsg, 1, 0, 0, 0);
+    shop->SendMsg(nullptr, MsgNo(CashShopMsg::kCartStep), 1, 0, 0, 0);
     EXPECT_EQ(shop->m_cartScroll, 5);
     for (int i = 0; i < 6; ++i) shop->SendMsg(nullptr, 9, 0, 0, 0, 0);
     EXPECT_EQ(shop->m_cartScroll, 0);
@@ -238,7 +239,7 @@ TEST_F(CashShop, ThePurchaseTestsPointsAndCashIn64BitsAndAsksFirst) {
     shop->SendMsg(nullptr, kMsgCommand, UInCashWnd::kBuyId, 0, 0, 0);
     EXPECT_EQ(ChatTexts(), std::vector<std::string>{Msg(1254)});
     m_answer = kIdAnswerB;
-    shop->SendMsg(nullptr, UInCashWnd::kBalancesMsg, 2970000000u, 0, 0, 0);
+    shop->SendMsg(nullptr, MsgNo(CashShopMsg::kBalances), 2970000000u, 0, 0, 0);
     EXPECT_EQ(Lists().GetPurchaseCount(), 0) << "new balances empty the cart";
     EXPECT_EQ(shop->m_cartTotal, 0);
 }

@@ -14,6 +14,7 @@
 #include "context/window_ids.h"
 #include "skill_test_support.h"
 #include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_fixture.h"
@@ -221,7 +222,7 @@ TEST_F(CompanionSkillListWnd, UseDragAndTheDescriptionMenu) {
     wnd->OnRBtnUp(150, 17 + 32 + 5);
     ASSERT_NE(g_windowMgr.GetWindow(window_ids::kMenuWnd), nullptr);
     ASSERT_EQ(wnd->m_menuEntries.size(), 1u);
-    wnd->SendMsg(nullptr, UISkillListWnd::kMenuPickMsg, 0, 0, 0, 0);
+    wnd->SendMsg(nullptr, kCtlImageMenuPick, 0, 0, 0, 0);
     EXPECT_NE(g_windowMgr.GetWindow(window_ids::kSkillDescribeWnd), nullptr);
     // Off the rows nothing is selected and no menu opens.
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);

@@ -9,6 +9,7 @@
 #include "core/mode_msgs.h"
 #include "ui/controls/button.h"
 #include "ui/ui_fixture.h"
+#include "ui/windows/status/status_msgs.h"
 #include "ui/windows/status/status_wnd.h"
 
 namespace equip_status_wnd_test {
@@ -182,7 +183,7 @@ TEST_F(StatusWnd, ARaiseIsOfferedOnlyWhileThePointsCoverACostThatIsNotZero) {
         SCOPED_TRACE(c.points * 100 + c.cost);
         status.m_statusPoints = c.points;
         status.m_statRaiseCosts[2] = c.cost;
-        m_wnd->SendMsg(nullptr, UIStatusWnd::kPlaceButtonsMsg, 0, 0, 0, 0);
+        m_wnd->SendMsg(nullptr, MsgNo(StatusWndMsg::kPlaceButtons), 0, 0, 0, 0);
         EXPECT_EQ(m_wnd->m_raiseButtons[2]->m_x, c.offered ? 79 : 79 - 340);
         m_sentModeMsgs.clear();
         m_wnd->SendMsg(nullptr, kMsgCommand, 166, 0, 0, 0);

@@ -6,6 +6,7 @@
 #include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
+#include "actor/qel_effect_msgs.h"
 #include "core/mode_msgs.h"
 #include "effect/framework/effect_math.h"
 #include "effect/prim/families/billboard_layers.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int kGhostHeadLossFlying = 150, kGhostHeadLossFalling = 100, kGhostTrailLoss = 25;
-constexpr int kGhostTrailEffectId = 416, kGhostTrailTargetMsg = 14;
+constexpr int kGhostTrailEffectId = 416;
 constexpr uint8_t kGhostEveryStepScheme = 1;
 
 // The copies move one place down the chain, the oldest first, once the head has counted far enough.
@@ -120,7 +121,7 @@ bool StepSeekerEmitting(CEffectPrim& p) {
     if (!player) return true;
     if (CQelEffect* made = player->LaunchEffect(kGhostTrailEffectId, {}, 0)) {
         const Vector3d point = p.m_layers[0].corners[0];
-        made->SendMsg(&p, kGhostTrailTargetMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+        SendEffectTarget(*made, &p, &point);
     }
     return true;
 }

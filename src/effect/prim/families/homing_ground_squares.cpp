@@ -4,6 +4,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "effect/framework/effect_math.h"
@@ -19,7 +20,7 @@ constexpr uint8_t kHomingLive = 1, kHomingGone = 0;
 constexpr uint8_t kHomeIn = 0, kHomeFade = 10, kHomeReturn = 20;
 constexpr int32_t kHomingSpin = 30, kHomingCopyEvery = 3, kHomingAimTolerance = 3, kHomingSteer = 5;
 constexpr uint16_t kHomingAdditive = 0, kHomingBlended = 1;
-constexpr int32_t kEmitterEffect = 552, kEmitterStreamEffect = 556, kEmitterPointMsg = 14;
+constexpr int32_t kEmitterEffect = 552, kEmitterStreamEffect = 556;
 constexpr uint8_t kEmitterDrops = 0, kEmitterStream = 1;
 
 struct HomingFade {
@@ -259,12 +260,11 @@ void DrawEmitterDrops(CEffectPrim& p, const Matrix&) {
     if (kind == kEmitterDrops && head.counter % 8 == 0) {
         if (CQelEffect* effect = player->LaunchEffect(kEmitterEffect, {}, 0)) {
             const Vector3d second{float(head.counter), head.counter % 16 == 0 ? 0.0f : 1.0f, 0};
-            effect->SendMsg(&p, kEmitterPointMsg, reinterpret_cast<intptr_t>(&head.corners[0]),
-                            reinterpret_cast<intptr_t>(&second), 0, 0);
+            SendEffectTarget(*effect, &p, &head.corners[0], &second);
         }
     } else if (kind == kEmitterStream) {
         if (CQelEffect* effect = player->LaunchEffect(kEmitterStreamEffect, {}, 0))
-            effect->SendMsg(&p, kEmitterPointMsg, reinterpret_cast<intptr_t>(&head.corners[0]), 0, 0, 0);
+            SendEffectTarget(*effect, &p, &head.corners[0]);
     }
 }
 

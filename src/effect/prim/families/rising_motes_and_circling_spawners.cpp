@@ -4,6 +4,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "effect/framework/effect_math.h"
@@ -79,7 +80,7 @@ CGameActor* SpawnerActor(const CActorDirectoryPort& host, uint32_t id) {
     return host.FindActor(id);
 }
 
-constexpr int32_t kSpawnerFirstEffect = 850, kSpawnerOtherEffect = 932, kSpawnerPointMsg = 14;
+constexpr int32_t kSpawnerFirstEffect = 850, kSpawnerOtherEffect = 932;
 constexpr int32_t kSpawnerLaunchSteps = 300;
 
 bool StepRisingMotes(CEffectPrim& p) {
@@ -151,7 +152,7 @@ void DrawCirclingSpawner(CEffectPrim& p, const Matrix&) {
         if (!actor) continue;
         const int32_t effectId = layer.flag() == 0 ? kSpawnerFirstEffect : kSpawnerOtherEffect;
         if (CQelEffect* effect = actor->LaunchEffect(effectId, {}, 0))
-            effect->SendMsg(&p, kSpawnerPointMsg, reinterpret_cast<intptr_t>(&layer.corners[2]), 0, 0, 0);
+            SendEffectTarget(*effect, &p, &layer.corners[2]);
     }
 }
 

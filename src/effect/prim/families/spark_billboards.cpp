@@ -5,6 +5,7 @@
 
 #include "actor/actor_directory_port.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "effect/prim/families/prim_family_helpers.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr uint8_t kSparkLive = 1;
 constexpr uint16_t kSparkAdditive = 0;
 // The trail effect of the glow point and the message that hands it a point.
-constexpr int32_t kArcTrailEffect = 506, kArcTrailPointMsg = 14;
+constexpr int32_t kArcTrailEffect = 506;
 // The glow point leaves trail effects while its counter is below this.
 constexpr int32_t kArcTrailSteps = 180;
 
@@ -161,7 +162,7 @@ void DrawArcGlow(CEffectPrim& p, const Matrix& view) {
         if (layer.counter < kArcTrailSteps)
             if (CAbleToMakeEffect* actor = ArcTrailActor(p.m_targetId))
                 if (CQelEffect* trail = actor->LaunchEffect(kArcTrailEffect, {}, 0))
-                    trail->SendMsg(&p, kArcTrailPointMsg, reinterpret_cast<intptr_t>(&point), 0, 0, 0);
+                    SendEffectTarget(*trail, &p, &point);
         static constexpr uint8_t kGlow[3] = {125, 125, 255};
         SparkSquare(p, &counter, square, point, view, SparkAlpha(layer.values[13]), kGlow);
     }

@@ -1,6 +1,7 @@
 // The bars' share of what a slot shows and does.
 #include "ui/windows/community/bar_slots.h"
 #include "core/mode_msgs.h"
+#include "ui/controls/control_messages.h"
 
 #include <cstdio>
 
@@ -12,20 +13,20 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace bar_slots {
 
 namespace {
 
-constexpr int kBoxedItemId = 12802, kBoxedItemMsg = 2373, kBannedUseMsg = 1226, kItemTipMsg = 183,
-              kKeyedItemTipMsg = 184;
+constexpr int kBoxedItemId = 12802;
 constexpr int kYesNoBox = 2, kBoxNo = 147, kBoxYes = 146, kBoxWidth = 280, kBoxHeight = 120;
-constexpr int kSkillDescribeMsg = 61, kItemDescribeMsg = 24;
 constexpr uint32_t kAmmunitionWorn = 0x8000;
 constexpr uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
 constexpr char kBoxTitle[] = "메시지";
@@ -42,7 +43,7 @@ void UseBarItem(const InventoryItem& item, bool askFirst) {
         case 1:
         case 2:
             if (askFirst && item.GetItemId() == kBoxedItemId &&
-                AskBarQuestion(GetMsgStr(kBoxedItemMsg)) == kBoxNo)
+                AskBarQuestion(GetMsgStr(msg_texts::kBoxedItemMsg)) == kBoxNo)
                 return;
             g_uiMode.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
@@ -57,8 +58,8 @@ void UseBarItem(const InventoryItem& item, bool askFirst) {
         case 18:
             // The ban's minutes left run as a negative number.
             if (g_clientContext.PlayerStatus().m_param4 < 0) return;
-            if (AskBarQuestion(FormatCheckedMsg(GetMsgStr(kBannedUseMsg), {item.GetDisplayName()})) ==
-                kBoxYes)
+            if (AskBarQuestion(FormatCheckedMsg(GetMsgStr(msg_texts::kOpenBoxQuestionMsg),
+                                                {item.GetDisplayName()})) == kBoxYes)
                 g_uiMode.SendModeMsg(mode_msgs::kUseItem, index, 0, 0, 0);
             return;
         default:
@@ -158,8 +159,9 @@ std::string Tooltip(const ShortcutSlot& slot, const std::string& keyText, bool w
     const InventoryItem item = HeldItem(slot.id, &found);
     if (slot.id == 0 || !found) return withKey ? keyText : std::string();
     if (withKey)
-        return FormatCheckedMsg(GetMsgStr(kKeyedItemTipMsg), {keyText, item.GetDisplayName(), item.m_num});
-    return FormatCheckedMsg(GetMsgStr(kItemTipMsg), {item.GetDisplayName(), item.m_num});
+        return FormatCheckedMsg(GetMsgStr(msg_texts::kKeyedItemTipMsg),
+                                {keyText, item.GetDisplayName(), item.m_num});
+    return FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg), {item.GetDisplayName(), item.m_num});
 }
 
 void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
@@ -167,7 +169,7 @@ void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
     if (slot.kind == kSkillSlot) {
         UIWindow* window = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
         if (!window) return;
-        window->SendMsg(nullptr, kSkillDescribeMsg, slot.id, 0, 0, 0);
+        window->SendMsg(nullptr, kCtlSkillRight, slot.id, 0, 0, 0);
         window->Move(bar.m_x + x + 24, bar.m_y + y);
         return;
     }
@@ -175,7 +177,7 @@ void Describe(const UIWindow& bar, const ShortcutSlot& slot, int x, int y) {
     InventoryItem item = HeldItem(slot.id, &found);
     if (!found) return;
     if (UIWindow* window = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        window->SendMsg(nullptr, kItemDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*window, item);
 }
 
 void DrawLevel(UIWindow& bar, int x, int y, int level) {

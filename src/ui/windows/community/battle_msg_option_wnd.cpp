@@ -7,6 +7,7 @@
 #include "context/client_context.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int kFilterSelectId = 152, kFilterAllOnId = 172;
 constexpr int kLabelIds[kChatLineKinds] = {1291, 1277, 1278, 1279, 1280, 1281, 1282, 1283, 1284, 1285,
                                            1286, 1287, 1288, 1331, 1549, 1618, 1619, 1620, 1622, 1623};
-constexpr int kMsgFirstTitle = 1289, kMsgTitleSuffix = 1777;
 constexpr char kFilterFolder[] = "유저인터페이스\\basic_interface\\";
 
 CBitmapRes* FilterBitmap(const char* name) {
@@ -33,7 +33,7 @@ uint32_t ChipColour(int column, int row) {
 
 }  // namespace
 
-UIBattleMsgOptionWnd::UIBattleMsgOptionWnd() : m_title(GetMsgStr(kMsgFirstTitle)) {
+UIBattleMsgOptionWnd::UIBattleMsgOptionWnd() : m_title(GetMsgStr(msg_texts::kMsgFirstTitle)) {
     for (int id : kLabelIds) m_labels.emplace_back(GetMsgStr(id));
 }
 
@@ -80,7 +80,7 @@ void UIBattleMsgOptionWnd::SelectEntry(int key, int map, int reason) {
         std::copy(entry->flags.begin(), entry->flags.end(), m_flags.begin());
         m_allOn = entry->ShowsAll() ? 1 : 0;
         SetAllOnShown();
-        m_title = entry->name + GetMsgStr(kMsgTitleSuffix);
+        m_title = entry->name + GetMsgStr(msg_texts::kMsgTitleSuffix);
         Invalidate();
     }
     UpdateScroll();

@@ -9,6 +9,7 @@
 #include "context/party_friends.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -24,7 +25,7 @@ namespace {
 
 constexpr int kChangeNameMinBytes = 4;
 constexpr int kChangeNameTooShortMsg = 21, kChangeNameFilteredMsg = 20, kChangeNameEdgeSpaceMsg = 199,
-              kChangeNameTooLongMsg = 531, kChangeNameAskMsg = 1213;
+              kChangeNameTooLongMsg = 531;
 constexpr uint16_t kChangeNamePacket = 0x8fc;
 constexpr size_t kChangeNamePacketSize = 30;
 
@@ -121,7 +122,8 @@ void UIChangeNameWnd::CheckAndSend() {
     m_recordCopy = *m_character;
     std::memcpy(m_recordCopy.name, name, sizeof name);
     if (IsReservedCharName(name)) return;
-    if (ChangeNameBox(FormatCheckedMsg(GetMsgStr(kChangeNameAskMsg), {name}), 2) != kIdAnswerA) return;
+    if (ChangeNameBox(FormatCheckedMsg(GetMsgStr(msg_texts::kChangeNameAskMsg), {name}), 2) != kIdAnswerA)
+        return;
     SendRename(name);
 }
 

@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -23,18 +24,16 @@
 #include "ui/ui_text_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 
 namespace {
 
-constexpr int kRoomFormMakeCaptionMsg = 125, kRoomFormChangeCaptionMsg = 126, kRoomFormTypeMsg = 130,
-              kRoomFormPlacesMsg = 131, kRoomFormPrivateMsg = 200, kRoomFormPublicMsg = 201,
-              kRoomFormRefusedMsg = 661;
+constexpr int kRoomFormPrivateMsg = 200, kRoomFormPublicMsg = 201;
 constexpr int kRoomFormNoTitleMsg = 13, kRoomFormBadWordMsg = 14, kRoomFormNoPasswordMsg = 15,
               kRoomFormShortPasswordMsg = 16, kRoomFormEnglishOnlyMsg = 190;
 constexpr int kRoomFormNoRoomState = 29;
 constexpr int kRoomFormIdLimitList = 187, kRoomFormIdTypeList = 188;
-constexpr int kRoomFormRoomRecordMsg = 34;
 constexpr int kRoomFormTitleBytes = 36, kRoomFormPasswordBytes = 8, kRoomFormShortPassword = 3;
 constexpr int kRoomFormPopupWidth = 74, kRoomFormPopupRow = 16, kRoomFormPopupMaxHeight = 48;
 constexpr int kRoomFormStartLimit = 20;
@@ -84,23 +83,23 @@ void RoomFormShowBox(int msgId) { g_windowMgr.ErrorMsg(GetMsgStr(msgId), 0, 1, 0
 
 }  // namespace
 
-UIChatRoomMakeWnd::UIChatRoomMakeWnd() : m_caption(GetMsgStr(kRoomFormMakeCaptionMsg)) {
-    m_typeLabels.emplace_back(GetMsgStr(kRoomFormTypeMsg));
+UIChatRoomMakeWnd::UIChatRoomMakeWnd() : m_caption(GetMsgStr(msg_texts::kRoomFormMakeCaptionMsg)) {
+    m_typeLabels.emplace_back(GetMsgStr(msg_texts::kRoomFormTypeMsg));
     m_typeValues.push_back(0);
     for (int n : {2, 3, 5, 10, 15, 20}) {
-        m_limitLabels.push_back(std::to_string(n) + " " + GetMsgStr(kRoomFormPlacesMsg));
+        m_limitLabels.push_back(std::to_string(n) + " " + GetMsgStr(msg_texts::kRoomFormPlacesMsg));
         m_limitValues.push_back(n);
     }
 }
 
-UIChatRoomChangeWnd::UIChatRoomChangeWnd() { m_caption = GetMsgStr(kRoomFormChangeCaptionMsg); }
+UIChatRoomChangeWnd::UIChatRoomChangeWnd() { m_caption = GetMsgStr(msg_texts::kRoomFormChangeCaptionMsg); }
 
 void UIChatRoomMakeWnd::OnCreate(int w, int) {
     m_limit = kRoomFormStartLimit;
     m_type = 0;
     if (RoomFormHasState(kRoomFormNoRoomState)) {
         g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                            reinterpret_cast<intptr_t>(GetMsgStr(kRoomFormRefusedMsg)),
+                            reinterpret_cast<intptr_t>(GetMsgStr(msg_texts::kRoomFormRefusedMsg)),
                             kRoomFormRedLineColour, 0, 0);
         g_windowMgr.DeleteWindow(OwnId());
         return;
@@ -164,7 +163,7 @@ int UIChatRoomMakeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
 
 int UIChatRoomChangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                  intptr_t val4) {
-    if (msg == kRoomFormRoomRecordMsg) {
+    if (msg == MsgNo(ChatRoomFormMsg::kRoom)) {
         if (val1) Fill(*reinterpret_cast<const ChatRoomRecord*>(val1));
         return 0;
     }

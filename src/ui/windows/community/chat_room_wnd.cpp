@@ -1,6 +1,7 @@
 // The chat room window's layout, drawing, room record, lines, members and size.
 #include "ui/windows/community/chat_room_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 
 #include <algorithm>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "context/player_name.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/fs.h"
 #include "ui/controls/button.h"
@@ -28,10 +30,7 @@
 
 namespace {
 
-constexpr int kRoomLineMsg = 37, kRoomClearMsg = 43, kRoomAddMsg = 44, kRoomRemoveMsg = 45, kRoomRoleMsg = 46,
-              kRoomPickMsg = 48, kRoomLayoutMsg = 53, kRoomPageUpMsg = 9, kRoomPageDownMsg = 10;
 constexpr int kRoomIdLeave = 160, kRoomIdSelectName = 306;
-constexpr int kRoomPrivateRoomMsg = 89, kRoomPublicRoomMsg = 90;
 constexpr int kRoomGripEdge = 7, kRoomGripSize = 16, kRoomInputBytes = 70, kRoomInputHeight = 16,
               kRoomTitleLineHeight = 15;
 constexpr int kRoomTitleLineResizedHeight = 12, kRoomBodyTop = 17, kRoomListsBottom = 38;
@@ -133,7 +132,7 @@ int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgPageUp:
         case kMsgPageDown:
             if (m_history && m_history->RowCount() > m_history->VisibleRows())
-                m_history->SendMsg(this, msg == kMsgPageUp ? kRoomPageUpMsg : kRoomPageDownMsg, 0, 0, 0, 0);
+                m_history->SendMsg(this, msg == kMsgPageUp ? kCtlPageUpV : kCtlPageDownV, 0, 0, 0, 0);
             return 0;
         case kMsgCommand:
             switch (val1) {
@@ -145,26 +144,28 @@ int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kCtlResizing:
             if (val1 == kRoomGripEdge) ResizeByGrip(int(val2), int(val3));
             return 0;
-        case kMsgApplyLayout:
+        case MsgNo(ChatRoomMsg::kRoom):
             if (val1) SetRoom(*reinterpret_cast<const ChatRoomRecord*>(val1));
             return 0;
-        case kRoomLineMsg: ShowLine(reinterpret_cast<const char*>(val1), uint32_t(val2)); return 0;
-        case kRoomClearMsg:
+        case MsgNo(ChatRoomMsg::kLine):
+            ShowLine(reinterpret_cast<const char*>(val1), uint32_t(val2));
+            return 0;
+        case MsgNo(ChatRoomMsg::kClearMembers):
             m_members.clear();
             if (m_memberList) m_memberList->ClearItems();
             return 0;
-        case kRoomAddMsg: AddMember(RoomTextArg(val1), int32_t(val2)); return 0;
-        case kRoomRemoveMsg:
+        case MsgNo(ChatRoomMsg::kAddMember): AddMember(RoomTextArg(val1), int32_t(val2)); return 0;
+        case MsgNo(ChatRoomMsg::kRemoveMember):
             if (m_members.erase(RoomTextArg(val1))) RelistMembers();
             return 0;
-        case kRoomRoleMsg:
+        case MsgNo(ChatRoomMsg::kSetRole):
             if (auto it = m_members.find(RoomTextArg(val1)); it != m_members.end())
                 it->second = int32_t(val2);
             RelistMembers();
             return 0;
-        case kRoomPickMsg: PickMenu(int(val1)); return 0;
+        case kCtlImageMenuPick: PickMenu(int(val1)); return 0;
         case kCtlMemberListRight: OpenMenu(); return 0;
-        case kRoomLayoutMsg: TakeLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
+        case MsgNo(ChatRoomMsg::kLayout): TakeLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) Restore(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -175,9 +176,10 @@ int UIChatRoomWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
 void UIChatRoomWnd::SetRoom(const ChatRoomRecord& room) {
     m_room = room;
     if (!m_titleLine) return;
-    const std::string line =
-        FormatMsgText("%s%s (%d/%d)", {GetMsgStr(m_room.kind == 0 ? kRoomPrivateRoomMsg : kRoomPublicRoomMsg),
-                                       m_room.title, m_room.current, m_room.maximum});
+    const std::string line = FormatMsgText(
+        "%s%s (%d/%d)",
+        {GetMsgStr(m_room.kind == 0 ? msg_texts::kRoomPrivateRoomMsg : msg_texts::kRoomPublicRoomMsg),
+         m_room.title, m_room.current, m_room.maximum});
     m_titleLine->SetTextEllipsis(line);
     Invalidate();
 }

@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/chat_room_record.h"
@@ -18,18 +19,17 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_room_wnd.h"
 
 namespace {
 
 constexpr int kRoomActRoomTalkType = 50, kRoomActRoomLogTalkType = 52, kRoomActPlainTalkType = 0,
               kRoomActLogTalkType = 51;
-constexpr int kRoomActMsgEnglishOnly = 190, kRoomActMsgNotSupported = 191;
 constexpr int kRoomActMsgExpel = 127, kRoomActMsgHandOver = 128, kRoomActMsgInfo = 129,
               kRoomActMsgSettings = 126, kRoomActMsgSaveLog = 312, kRoomActMsgAddFriend = 358;
 constexpr int kRoomActPickExpel = 0, kRoomActPickHandOver = 1, kRoomActPickSettings = 2, kRoomActPickInfo = 3,
               kRoomActPickSaveLog = 11, kRoomActPickAddFriend = 21;
-constexpr int kRoomActRoomRecordMsg = 34;
 constexpr size_t kRoomActLineBytes = 70;
 constexpr uint32_t kRoomActRedLineColour = 0x0000FF;
 
@@ -42,8 +42,8 @@ void UIChatRoomWnd::SendTypedLine() {
     UIWindowMgr& mgr = g_windowMgr;
     if (g_serviceSettings.serviceType == 1 && !CPartyFriends::IsAsciiOnly(line.c_str())) {
         mgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                    reinterpret_cast<intptr_t>(GetMsgStr(kRoomActMsgEnglishOnly)), kRoomActRedLineColour, 0,
-                    0);
+                    reinterpret_cast<intptr_t>(GetMsgStr(msg_texts::kEnglishOnlyMsg)), kRoomActRedLineColour,
+                    0, 0);
         return;
     }
     const std::string selected = SelectedName();
@@ -115,11 +115,12 @@ void UIChatRoomWnd::PickMenu(int position) {
             if (UIWindow* settings = g_windowMgr.MakeWindow(window_ids::kChatRoomChangeWnd)) {
                 ChatRoomRecord room;
                 if (g_uiChatRoom.readGameChatRoom) g_uiChatRoom.readGameChatRoom(room);
-                settings->SendMsg(this, kRoomActRoomRecordMsg, reinterpret_cast<intptr_t>(&room), 0, 0, 0);
+                SendChatRoom(*settings, room, this);
             }
             break;
         case kRoomActPickInfo:
-            g_windowMgr.ErrorMsg(GetMsgStr(kRoomActMsgNotSupported), 0, 1, 0, 0, "메시지", 280, 120);
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kRoomActMsgNotSupported), 0, 1, 0, 0, "메시지", 280,
+                                 120);
             break;
         case kRoomActPickSaveLog: SaveChatLog(); break;
         case kRoomActPickAddFriend:

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
@@ -14,6 +15,7 @@
 #include "ui/ui_chat_room_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/chat_room_msgs.h"
 #include "ui/windows/community/chat_room_wnd.h"
 
 namespace {
@@ -32,8 +34,6 @@ enum RoomStateChatRoomTag : uint16_t {
     kRoomStateTagMember = 20511,
 };
 constexpr size_t kRoomStateRestoredTextBytes = 259, kRoomStateLayoutBytes = 16;
-constexpr int kRoomStateRoomRecordMsg = 34, kRoomStateClearMsg = 43, kRoomStateAddMsg = 44,
-              kRoomStateMadeMsg = 64;
 constexpr uint32_t kRoomStateSavedColour = 0x00FF00, kRoomStateMadeColour = 0xFFFF00;
 
 std::span<const uint8_t> RoomStateBytes(const std::string& text) {
@@ -103,7 +103,7 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
     TaggedRecordReader reader({bytes, size});
     TaggedRecord record;
     if (!reader.Next(record) || record.tag != kRoomStateTagOpen) return;
-    RoomStateChatLine(GetMsgStr(kRoomStateMadeMsg), kRoomStateMadeColour);
+    RoomStateChatLine(GetMsgStr(msg_texts::kRoomStateMadeMsg), kRoomStateMadeColour);
     ChatRoomRecord game;
     if (g_uiChatRoom.readGameChatRoom) g_uiChatRoom.readGameChatRoom(game);
     const auto both = [&](auto apply) {
@@ -133,13 +133,15 @@ void UIChatRoomWnd::Restore(const uint8_t* bytes, size_t size) {
             case kRoomStateTagLimit: number(&ChatRoomRecord::maximum); break;
             case kRoomStateTagRoomId:
                 number(&ChatRoomRecord::roomId);
-                SendMsg(nullptr, kRoomStateRoomRecordMsg, reinterpret_cast<intptr_t>(&game), 0, 0, 0);
+                SendChatRoom(*this, game);
                 break;
             case kRoomStateTagOwner:
-                SendMsg(nullptr, kRoomStateClearMsg, 0, 0, 0, 0);
-                SendText(nullptr, kRoomStateAddMsg, text.c_str(), 0, 0, 0);
+                SendMsg(nullptr, MsgNo(ChatRoomMsg::kClearMembers), 0, 0, 0, 0);
+                SendText(nullptr, MsgNo(ChatRoomMsg::kAddMember), text.c_str(), 0, 0, 0);
                 break;
-            case kRoomStateTagMember: SendText(nullptr, kRoomStateAddMsg, text.c_str(), 1, 0, 0); break;
+            case kRoomStateTagMember:
+                SendText(nullptr, MsgNo(ChatRoomMsg::kAddMember), text.c_str(), 1, 0, 0);
+                break;
             default: break;
         }
     }

@@ -7,6 +7,7 @@
 #include "context/lua_data_files.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/window_scripts.h"
 #include "ui/controls/chat_edit_ctrl.h"
 #include "ui/controls/control_messages.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kListButtonId = 242;
-constexpr int kPrevId = 275, kNextId = 276, kPrevMsg = 1053, kNextMsg = 1054, kEmotionListTitleMsg = 542;
+constexpr int kPrevId = 275, kNextId = 276, kPrevMsg = 1053, kNextMsg = 1054;
 constexpr int kFirstX = 11, kFirstY = 28, kStep = 47, kIconSize = 40, kFrameIndex = 5, kParked = -100;
 constexpr int kTitleGrab = 16, kHitTop = 20;
 constexpr uint32_t kPageButtonColour = 0x9FB3E1, kPageButtonHover = 0x9A9AFF;
@@ -170,7 +171,7 @@ void UIEmotionListWnd::OnProcess() {
 }
 
 void UIEmotionListWnd::OnDraw() {
-    const int title = DrawTitleBar(1, GetMsgStr(kEmotionListTitleMsg), 0);
+    const int title = DrawTitleBar(1, GetMsgStr(msg_texts::kEmotionListTitleMsg), 0);
     DrawBody(title, 0, nullptr);
     if (HasHoveredEmotion() && m_hoveredCell < kPerPage) {
         const int columns = Columns();

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -22,7 +23,7 @@
 namespace {
 
 constexpr int kEmotionViewId = 242;
-constexpr int kEmotionTitleMsg = 574, kEmotionHotKeyList = 2;
+constexpr int kEmotionHotKeyList = 2;
 constexpr int kEmotionFirstRowY = 23, kEmotionRowStep = 21, kEmotionTitleHeight = 16;
 constexpr int kEmotionMacroBytes = 50, kEmotionEditBack = 232, kEmotionCaretLimit = 255;
 constexpr char kEmotionMacroKey[] = "\\ShortCutList";
@@ -65,7 +66,7 @@ void UIEmotionWnd::OnCreate(int, int) {
 }
 
 void UIEmotionWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kEmotionTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kEmotionTitleMsg), 0);
     DrawBody(kEmotionTitleHeight + 1, 0, nullptr);
     DrawButtonBar(2, 0, 1);
 }

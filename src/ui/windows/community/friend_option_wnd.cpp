@@ -7,6 +7,7 @@
 #include "context/options.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/window_messages.h"
@@ -16,7 +17,7 @@
 namespace {
 
 constexpr int kFriendOptionCaptions[UIFriendOptionWnd::kBoxes] = {361, 359, 362};
-constexpr int kFriendOptionTitle = 355, kFriendOptionFirstY = 21, kFriendOptionStep = 16;
+constexpr int kFriendOptionFirstY = 21, kFriendOptionStep = 16;
 constexpr uint32_t kFriendOptionRule = 0xC0C0C0;
 
 // The option each check box shows and sets, in the boxes' order.
@@ -65,7 +66,7 @@ int UIFriendOptionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
 void UIFriendOptionWnd::StoreInfo() { StoreLayoutRecord(*this, m_info); }
 
 void UIFriendOptionWnd::OnDraw() {
-    const int top = DrawTitleBar(1, GetMsgStr(kFriendOptionTitle), 0);
+    const int top = DrawTitleBar(1, GetMsgStr(msg_texts::kFriendOptionTitle), 0);
     DrawBody(top, 0, nullptr);
     const int bar = DrawButtonBar(0, 0, 1);
     FillRect(0, m_h - bar, m_w, 1, kFriendOptionRule);

@@ -6,6 +6,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_input_port.h"
@@ -20,9 +21,8 @@ namespace {
 constexpr char kHelperFolder[] = "유저인터페이스\\guild_helper\\";
 constexpr char kFormFolder[] = "유저인터페이스\\";
 constexpr int kHelpButton = 302, kCreateButton = 406;
-constexpr int kHelperTitleMsg = 2074, kHelperNoGuildMsg = 2075;
-constexpr int kCreateTitleMsg = 2076, kCreateCaptionMsg = 2077, kDisbandTitleMsg = 2088,
-              kDisbandCaptionMsg = 2089, kNameMissingMsg = 2080;
+constexpr int kHelperNoGuildMsg = 2075;
+constexpr int kCreateCaptionMsg = 2077, kDisbandCaptionMsg = 2089;
 constexpr uint32_t kNameMissingColour = 255;
 constexpr int kTitleBarBottom = 16, kFormGap = 2;
 constexpr uint32_t kFormFaded = 128, kFormOpaque = 255;
@@ -54,7 +54,7 @@ void UIGuildHelperWnd::OnCreate(int w, int h) {
 }
 
 void UIGuildHelperWnd::OnDraw() {
-    const int top = DrawTitleBar(0, GetMsgStr(kHelperTitleMsg), 0);
+    const int top = DrawTitleBar(0, GetMsgStr(msg_texts::kHelperTitleMsg), 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(0, 0, 1);
     GuildHelperText(*this, 15, 32, kHelperNoGuildMsg);
@@ -123,7 +123,7 @@ void UICreateGuildWnd::OnDraw() {
     DrawBody(0, 0, nullptr);
     DrawButtonBar(0, 0, 1);
     const bool disband = m_mode == kDisband;
-    DrawTitleBar(0, GetMsgStr(disband ? kDisbandTitleMsg : kCreateTitleMsg), 0);
+    DrawTitleBar(0, GetMsgStr(disband ? msg_texts::kDisbandTitleMsg : msg_texts::kCreateTitleMsg), 0);
     GuildHelperText(*this, 10, 22, disband ? kDisbandCaptionMsg : kCreateCaptionMsg);
 }
 
@@ -149,7 +149,8 @@ void UICreateGuildWnd::OnOk() {
     m_nameEdit->SelectAll();
     if (name.empty()) {
         g_windowMgr.SendMsg(window_mgr_msgs::kMgrChatLine,
-                            reinterpret_cast<intptr_t>(GetMsgStr(kNameMissingMsg)), kNameMissingColour, 0, 0);
+                            reinterpret_cast<intptr_t>(GetMsgStr(msg_texts::kGuildNameMissingMsg)),
+                            kNameMissingColour, 0, 0);
         return;
     }
     if (m_mode == kDisband) {

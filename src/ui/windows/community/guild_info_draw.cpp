@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "data/guild_info.h"
@@ -63,15 +64,17 @@ void UIGuildInfoManageWnd::DrawTexts() {
     text(8, 49, named(328, guild.m_guildName));
     text(8, 65, number(329, f[kInfoLevel]));
     text(8, 81, named(330, guild.m_masterName));
-    text(8, 97, FormatStr("%s : %d / %d", GetMsgStr(331), f[kInfoMembers], f[kInfoMaxMembers]));
+    text(8, 97,
+         FormatStr("%s : %d / %d", GetMsgStr(msg_texts::kGuildMemberCountText), f[kInfoMembers],
+                   f[kInfoMaxMembers]));
     text(8, 113, number(332, f[kInfoAverageLevel]));
     text(8, 129, named(333, guild.m_guildText));
-    text(8, 161, GetMsgStr(334));
+    text(8, 161, GetMsgStr(msg_texts::kGuildTendencyText));
     text(200, 49, number(335, f[kInfoExperience]));
-    text(200, 73, GetMsgStr(336));
+    text(200, 73, GetMsgStr(msg_texts::kGuildEmblemText));
     text(200, 97, number(337, f[kInfoTribute]));
-    text(200, 139, GetMsgStr(338));
-    text(200, 213, GetMsgStr(339));
+    text(200, 139, GetMsgStr(msg_texts::kAlliedGuildsText));
+    text(200, 213, GetMsgStr(msg_texts::kHostileGuildsText));
 }
 
 void UIGuildInfoManageWnd::DrawOnlineMark() {
@@ -83,8 +86,8 @@ void UIGuildInfoManageWnd::DrawOnlineMark() {
         TextOut(138, 97, online.c_str(), 0, 0, kInfoTextHeight, 0);
         return;
     }
-    const std::string members =
-        FormatStr("%s : %d / %d", GetMsgStr(331), f[kInfoMembers], f[kInfoMaxMembers]);
+    const std::string members = FormatStr("%s : %d / %d", GetMsgStr(msg_texts::kGuildMemberCountText),
+                                          f[kInfoMembers], f[kInfoMaxMembers]);
     const int x = GetTextWidth(members.c_str(), 0, 0, kInfoTextHeight, 0) + 16;
     DrawBitmap(x, 95, mark, 1);
     const std::string online = FormatStr(" %d", f[kInfoOnline]);

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "res/resource_cache.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -21,8 +22,7 @@
 namespace {
 
 constexpr int kInfoEmblemButtonId = 237, kInfoDisbandButtonId = 407;
-constexpr int kInfoOpenMenuMsg = 49, kInfoMenuPickMsg = 48;
-constexpr int kInfoDeleteTextMsg = 351, kInfoPickDelete = 27;
+constexpr int kInfoPickDelete = 27;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ void UIGuildInfoManageWnd::OnRBtnUp(int x, int y) {
     const int count = Guild().CountRelations(kind);
     if (count > 0) {
         (kind == 0 ? m_selectedAlly : m_selectedHostile) = row;
-        if (row < count) SendMsg(this, kInfoOpenMenuMsg, 0, 0, 0, 0);
+        if (row < count) SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0);
     }
     Invalidate();
 }
@@ -82,7 +82,7 @@ void UIGuildInfoManageWnd::OnRBtnUp(int x, int y) {
 void UIGuildInfoManageWnd::OpenMenu() {
     m_menu.clear();
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-    if (Guild().m_isMaster) m_menu.push_back({GetMsgStr(kInfoDeleteTextMsg), kInfoPickDelete});
+    if (Guild().m_isMaster) m_menu.push_back({GetMsgStr(msg_texts::kDeleteText), kInfoPickDelete});
     const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildInfoManageWnd, mouse.x, mouse.y);
 }
@@ -132,8 +132,8 @@ int UIGuildInfoManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
                 g_windowMgr.MakeWindow(window_ids::kCreateGuildWnd2);  // the disband form
             return 0;
         case kCtlComboPick: UploadEmblem(int(val1)); return 0;
-        case kInfoMenuPickMsg: PickMenu(int(val1)); return 0;
-        case kInfoOpenMenuMsg: OpenMenu(); return 0;
+        case kCtlImageMenuPick: PickMenu(int(val1)); return 0;
+        case kCtlMemberListRight: OpenMenu(); return 0;
         case kMsgRefresh:
             m_guildId = Guild().m_guildId;
             m_emblemVersion = Guild().m_emblemId;

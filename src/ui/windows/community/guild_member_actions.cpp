@@ -12,6 +12,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/ui_input_port.h"
 #include "ui/ui_mode_port.h"
@@ -21,12 +22,11 @@
 
 namespace {
 
-constexpr int kMemberInfoText = 129, kMemberExpelText = 509, kMemberLeaveText = 508, kMemberInviteText = 1330;
 constexpr int kMemberPickInfo = 18, kMemberPickExpel = 16, kMemberPickLeave = 17, kMemberPickInvite = 5;
 
 // The table's text with the name in place of its "%s"; the text is data, never a format.
 std::string MemberInviteText(const std::string& name) {
-    std::string text = GetMsgStr(kMemberInviteText);
+    std::string text = GetMsgStr(msg_texts::kMemberInviteText);
     const size_t at = text.find("%s");
     if (at != std::string::npos) text.replace(at, 2, name);
     return text;
@@ -87,16 +87,16 @@ void UIGuildMemberManageWnd::OpenMenu() {
     if (!member) return;
     const CGuildInfo& guild = Guild();
     const std::string player = g_clientContext.PlayerName().GetPlayerName();
-    m_menu.push_back({GetMsgStr(kMemberInfoText), kMemberPickInfo});
+    m_menu.push_back({GetMsgStr(msg_texts::kMemberInfoText), kMemberPickInfo});
     if (member->m_charId != int32_t(g_clientContext.LoginValues().m_charId)) {
         if (guild.m_masterName == player || (guild.m_expelRight && member->m_name != guild.m_masterName))
-            m_menu.push_back({GetMsgStr(kMemberExpelText), kMemberPickExpel});
+            m_menu.push_back({GetMsgStr(msg_texts::kMemberExpelText), kMemberPickExpel});
         const CPartyFriends& party = g_clientContext.PartyFriends();
         if (member->m_online == 1 && party.m_isPartyLeader &&
             party.GetPartyMemberByName(member->m_name).name.empty())
             m_menu.push_back({MemberInviteText(member->m_name), kMemberPickInvite});
     } else if (member->m_name != guild.m_masterName) {
-        m_menu.push_back({GetMsgStr(kMemberLeaveText), kMemberPickLeave});
+        m_menu.push_back({GetMsgStr(msg_texts::kMemberLeaveText), kMemberPickLeave});
     }
     const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildMemberManageWnd, mouse.x, mouse.y);

@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kMemberPositionButtonId = 232;
-constexpr int kMemberMenuPickMsg = 48, kMemberOpenMenuMsg = 49;
 
 }  // namespace
 
@@ -75,7 +74,7 @@ void UIGuildMemberManageWnd::OnRBtnDown(int x, int y) {
     m_selected = hit;
 }
 
-void UIGuildMemberManageWnd::OnRBtnUp(int, int) { SendMsg(this, kMemberOpenMenuMsg, 0, 0, 0, 0); }
+void UIGuildMemberManageWnd::OnRBtnUp(int, int) { SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0); }
 
 void UIGuildMemberManageWnd::Refresh() {
     m_pending.clear();
@@ -97,8 +96,8 @@ int UIGuildMemberManageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
                 OpenPositionPopup(sender);
             return 0;
         case kCtlComboPick: PickPosition(int32_t(val1)); return 0;
-        case kMemberMenuPickMsg: PickMenu(int(val1)); return 0;
-        case kMemberOpenMenuMsg: OpenMenu(); return 0;
+        case kCtlImageMenuPick: PickMenu(int(val1)); return 0;
+        case kCtlMemberListRight: OpenMenu(); return 0;
         case kMsgRefresh: Refresh(); return 0;
         default: return UIGuildListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

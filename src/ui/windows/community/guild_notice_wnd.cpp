@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/guild_info.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kNoticeSendId = 236, kNoticeSubjectId = 240, kNoticeBodyId = 241;
 constexpr int kNoticeSubjectBytes = 60, kNoticeLineBytes = 120;
-constexpr int kNoticeSubjectLabelMsg = 515, kNoticeBodyLabelMsg = 516;
 
 }  // namespace
 
@@ -41,8 +41,8 @@ void UIGuildNoticeWnd::OnCreate(int w, int) {
 
 void UIGuildNoticeWnd::OnDraw() {
     UIGuildWnd::OnDraw();
-    TextOut(5, 67, FormatStr("%s:", GetMsgStr(kNoticeSubjectLabelMsg)).c_str(), 0, 0, 12, 0);
-    TextOut(5, 86, FormatStr("%s:", GetMsgStr(kNoticeBodyLabelMsg)).c_str(), 0, 0, 12, 0);
+    TextOut(5, 67, FormatStr("%s:", GetMsgStr(msg_texts::kNoticeSubjectLabelMsg)).c_str(), 0, 0, 12, 0);
+    TextOut(5, 86, FormatStr("%s:", GetMsgStr(msg_texts::kNoticeBodyLabelMsg)).c_str(), 0, 0, 12, 0);
 }
 
 void UIGuildNoticeWnd::PlaceSendButton() {

@@ -6,6 +6,7 @@
 #include "context/resource_names.h"
 #include "context/skill_lists.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "data/skill_queries.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kSkillPagePassiveMsg = 286, kSkillPageNvService = 12, kSkillPageTextHeight = 12;
+constexpr int kSkillPageNvService = 12, kSkillPageTextHeight = 12;
 constexpr uint32_t kSkillPageBlack = 0x000000, kSkillPageGrey = 0x787878;
 
 }  // namespace
@@ -46,7 +47,7 @@ void UIGuildSkillWnd::DrawSkill(const PlayerSkillInfo& skill, int index, int x0,
         const bool nv = g_serviceSettings.serviceType == kSkillPageNvService;
         TextOut(x0 + 41, y0 + 17, FormatStr(nv ? "Nv : %d" : "Lv : %d", skill.m_level).c_str(), 0, 0,
                 kSkillPageTextHeight, kSkillPageBlack);
-        const std::string cost = skill.m_type == 0 ? std::string(GetMsgStr(kSkillPagePassiveMsg))
+        const std::string cost = skill.m_type == 0 ? std::string(GetMsgStr(msg_texts::kPassiveText))
                                                    : FormatStr("Sp : %d", int(skill.m_spCost));
         TextOut(x0 + 140, y0 + 17, cost.c_str(), 0, 0, kSkillPageTextHeight, kSkillPageBlack);
     }

@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -19,13 +20,12 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/skill_list_msgs.h"
 
 namespace {
 
 constexpr int kSkillPageAskedKind = 3;
-constexpr int kSkillPageUseMsg = 58, kSkillPageDescribeMsg = 61;
-constexpr int kSkillPageMenuPickMsg = 48, kSkillPageOpenMenuMsg = 49;
-constexpr int kSkillPageFirstRaiseId = 198, kSkillPageDescribeTextMsg = 322, kSkillPagePickDescribe = 3;
+constexpr int kSkillPageFirstRaiseId = 198, kSkillPagePickDescribe = 3;
 constexpr int kSkillPageRaiseX = 78;
 
 }  // namespace
@@ -94,7 +94,7 @@ void UIGuildSkillWnd::OnLBtnDown(int x, int y) {
 
 void UIGuildSkillWnd::OnRBtnDown(int x, int y) { Select(HitTest(x, y)); }
 
-void UIGuildSkillWnd::OnRBtnUp(int, int) { SendMsg(this, kSkillPageOpenMenuMsg, 0, 0, 0, 0); }
+void UIGuildSkillWnd::OnRBtnUp(int, int) { SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0); }
 
 // The page leaves the points alone: they change when the guild skill list comes again.
 void UIGuildSkillWnd::Raise(int row) {
@@ -105,8 +105,7 @@ void UIGuildSkillWnd::Raise(int row) {
 
 void UIGuildSkillWnd::UseSelected() {
     PlayerSkillInfo* skill = SkillAt(m_selected);
-    if (skill && skill->m_level != 0)
-        SendMsg(this, kSkillPageUseMsg, reinterpret_cast<intptr_t>(skill), 0, 0, 0);
+    if (skill && skill->m_level != 0) SendUseSkill(*this, *skill);
 }
 
 void UIGuildSkillWnd::Use(const PlayerSkillInfo* skill) {
@@ -118,7 +117,7 @@ void UIGuildSkillWnd::Use(const PlayerSkillInfo* skill) {
 void UIGuildSkillWnd::OpenMenu() {
     m_menu.clear();
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-    if (SkillAt(m_selected)) m_menu.push_back({GetMsgStr(kSkillPageDescribeTextMsg), kSkillPagePickDescribe});
+    if (SkillAt(m_selected)) m_menu.push_back({GetMsgStr(msg_texts::kSkillInfoText), kSkillPagePickDescribe});
     const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menu, window_ids::kGuildSkillWnd, mouse.x, mouse.y);
 }
@@ -129,7 +128,7 @@ void UIGuildSkillWnd::PickMenu(int index) {
         m_menu[size_t(index)].value != kSkillPagePickDescribe)
         return;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd))
-        description->SendMsg(this, kSkillPageDescribeMsg, skill->m_skillId, 0, 0, 0);
+        description->SendMsg(this, kCtlSkillRight, skill->m_skillId, 0, 0, 0);
 }
 
 int UIGuildSkillWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
@@ -151,9 +150,9 @@ int UIGuildSkillWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
             return moved;
         }
         case kMsgReloadData: Rebuild(); return 0;
-        case kSkillPageMenuPickMsg: PickMenu(int(val1)); return 0;
-        case kSkillPageOpenMenuMsg: OpenMenu(); return 0;
-        case kSkillPageUseMsg: Use(reinterpret_cast<const PlayerSkillInfo*>(val1)); return 0;
+        case kCtlImageMenuPick: PickMenu(int(val1)); return 0;
+        case kCtlMemberListRight: OpenMenu(); return 0;
+        case MsgNo(SkillListMsg::kUseSkill): Use(reinterpret_cast<const PlayerSkillInfo*>(val1)); return 0;
         default: return UIGuildListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

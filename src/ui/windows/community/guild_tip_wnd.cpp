@@ -3,6 +3,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/tip_list.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/control_messages.h"
@@ -12,7 +13,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-constexpr int kGuildTipTitleMsg = 2078;
 constexpr int kGuildTipLineWidth = 50;
 }  // namespace
 
@@ -28,7 +28,7 @@ void UIGuildTipWnd::OnCreate(int w, int h) {
 }
 
 void UIGuildTipWnd::OnDraw() {
-    const int top = DrawTitleBar(0, GetMsgStr(kGuildTipTitleMsg), 0);
+    const int top = DrawTitleBar(0, GetMsgStr(msg_texts::kGuildTipTitleMsg), 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(0, 0, 1);
 }

@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/guild_info.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kGuildTabLabelMsg = 340, kGuildSwitchTabMsg = 69;
+constexpr int kGuildSwitchTabMsg = 69;
 constexpr int kGuildTabRowTop = 17, kGuildTabRowBottom = 41, kGuildBodyTop = 41;
 constexpr int32_t kGuildTabRights[] = {0, 0x01, 0x02, 0, 0x10, 0x80};
 
@@ -77,7 +78,7 @@ void UIGuildWnd::MakeTabs() {
         auto* label = new UIStaticText;
         label->Create(kTabWidth - 4, 15);
         PaintUnder(label, i == GetTabIndex() ? ColorChipArgb(2, 2) : ColorChipArgb(14, 6));
-        label->SetTextEllipsis(GetMsgStr(kGuildTabLabelMsg + i));
+        label->SetTextEllipsis(GetMsgStr(msg_texts::kGuildTabLabelMsg + i));
         label->Move(3 + kTabWidth * i, 22);
         AddChild(label);
         m_tabLabels[i] = label;

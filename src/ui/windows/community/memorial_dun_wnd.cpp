@@ -8,6 +8,7 @@
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/control_support.h"
 #include "ui/local_date_text.h"
 #include "ui/text_markup.h"
@@ -17,15 +18,15 @@
 namespace {
 
 constexpr int kDungeonDefaultY = 310, kDungeonTitleOnly = 17, kDungeonLineHeight = 17;
-constexpr int kDungeonTitleMsg = 1336, kDungeonFirstStateMsg = 1337, kDungeonRankMsg = 1342,
-              kDungeonEntryMsg = 1343, kDungeonMissionMsg = 1344, kDungeonDateMsg = 1260;
 constexpr int kDungeonQueued = 0, kDungeonMayEnter = 1, kDungeonInProgress = 2;
 constexpr uint32_t kDungeonWhite = 0xFFFFFFFF, kDungeonBorder = 0x8E8E8E;
 
 CWindowStates& DungeonStatus() { return g_clientContext.WindowStates(); }
 
 // The local time in message 1260's format; empty when it cannot be formatted.
-std::string DungeonDate(uint32_t seconds) { return LocalDateText(seconds, kDungeonDateMsg); }
+std::string DungeonDate(uint32_t seconds) {
+    return LocalDateText(seconds, msg_texts::kMonthDayTimeFormatText);
+}
 
 }  // namespace
 
@@ -74,7 +75,7 @@ void UIMemorialDunWnd::DrawCentred(const std::string& text, int y) {
 }
 
 void UIMemorialDunWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kDungeonTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kDungeonTitleMsg), 0);
     if (m_h == kDungeonTitleOnly) return;
     FillRect(0, 17, m_w, m_h - 19, kDungeonWhite);
     FillRect(1, m_h - 2, m_w - 2, 1, kDungeonWhite);
@@ -84,16 +85,17 @@ void UIMemorialDunWnd::OnDraw() {
     if (state >= kDungeonQueued && state <= kDungeonInProgress) {
         const std::string name =
             FormatCheckedMsg("%s[%s]%s", {"^4169E1", status.m_memorialDungeonName, "^000000"});
-        DrawCentred(FormatCheckedMsg(GetMsgStr(kDungeonFirstStateMsg + state), {name}), 30);
+        DrawCentred(FormatCheckedMsg(GetMsgStr(msg_texts::kDungeonFirstStateMsg + state), {name}), 30);
     }
     if (state == kDungeonQueued) {
-        DrawCentred(FormatCheckedMsg(GetMsgStr(kDungeonRankMsg), {status.m_memorialQueuePosition}),
+        DrawCentred(FormatCheckedMsg(GetMsgStr(msg_texts::kDungeonRankMsg), {status.m_memorialQueuePosition}),
                     (m_h - 17) / 2);
     } else if (state == kDungeonMayEnter && status.m_memorialEnterLimit != 0) {
         std::vector<std::string> lines;
-        WrapTextToWidth(
-            FormatCheckedMsg(GetMsgStr(kDungeonEntryMsg), {DungeonDate(status.m_memorialEnterLimit)}).c_str(),
-            lines, m_w - 20);
+        WrapTextToWidth(FormatCheckedMsg(GetMsgStr(msg_texts::kDungeonEntryMsg),
+                                         {DungeonDate(status.m_memorialEnterLimit)})
+                            .c_str(),
+                        lines, m_w - 20);
         const int n = int(lines.size());
         if (n == 1) {
             DrawCentred(lines[0], 55);
@@ -104,7 +106,7 @@ void UIMemorialDunWnd::OnDraw() {
                           lines[size_t(i)].c_str(), 0, &colour, 0, 12);
         }
     } else if (state == kDungeonInProgress && status.m_memorialDestroyTime != 0) {
-        TextOut(10, 55, GetMsgStr(kDungeonMissionMsg), 0, 0, 12, 0);
+        TextOut(10, 55, GetMsgStr(msg_texts::kDungeonMissionMsg), 0, 0, 12, 0);
         DrawCentred("^ff0000" + DungeonDate(uint32_t(status.m_memorialDestroyTime)) + "^ffffff", 75);
     }
     const uint32_t border = ColourRefToArgb(kDungeonBorder);

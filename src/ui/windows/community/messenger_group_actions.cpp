@@ -9,6 +9,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/button.h"
 #include "ui/ui_input_port.h"
@@ -84,14 +85,14 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
         }
         case kMsgrWhisper: {
             if (!entry || IsOwnName(name)) return;
-            const char* tag = m_page == kFriendPage                                      ? GetMsgStr(102)
+            const char* tag = m_page == kFriendPage ? GetMsgStr(msg_texts::kFriendText)
                               : g_clientContext.StateResets().IsMemberOrMasterName(name) ? "GuildMember"
                                                                                          : nullptr;
             g_windowMgr.SendText(window_mgr_msgs::kMgrOpenWhisper, name.c_str(),
                                  reinterpret_cast<intptr_t>(tag));
             return;
         }
-        case kMsgrInfo: MessengerTells(191); return;
+        case kMsgrInfo: MessengerTells(msg_texts::kRoomActMsgNotSupported); return;
         case kMsgrSettings:
             CloseIfOpen(window_ids::kPartyInvitationToWnd);
             if (m_page == kFriendPage) {
@@ -109,14 +110,14 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
             if (!entry) return;
             if (m_page == kFriendPage) {
                 const uint32_t account = entry->accountId, character = entry->charId;
-                if (MessengerAsks(356))
+                if (MessengerAsks(msg_texts::kDeleteFriendQuestionMsg))
                     g_uiMode.SendModeMsg(mode_msgs::kDeleteFriend, account, character, 0, 0);
-            } else if (!IsOwnName(name) && MessengerAsks(363)) {
+            } else if (!IsOwnName(name) && MessengerAsks(msg_texts::kExpelMemberQuestionMsg)) {
                 g_uiMode.SendModeText(mode_msgs::kPartyExpel, name.c_str());
             }
             return;
         case kMsgrLeave:
-            if (entry && IsOwnName(name) && MessengerAsks(357))
+            if (entry && IsOwnName(name) && MessengerAsks(msg_texts::kLeavePartyQuestionMsg))
                 g_uiMode.SendModeMsg(mode_msgs::kPartyLeave, 0, 0, 0, 0);
             return;
         case kMsgrFormParty:
@@ -126,7 +127,7 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
             if (m_page == kPartyPage) PlaceBeside(window_ids::kPartySettingWnd2);
             return;
         case kMsgrLeaveParty:
-            if (MessengerAsks(357)) {
+            if (MessengerAsks(msg_texts::kLeavePartyQuestionMsg)) {
                 g_uiMode.SendModeMsg(mode_msgs::kPartyLeave, 0, 0, 0, 0);
                 CloseIfOpen(window_ids::kPartyInvitationToWnd);
             }
@@ -138,7 +139,7 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
                 if (IsPartyLeader())
                     g_windowMgr.MakeWindow(window_ids::kPartyInvitationToWnd);
                 else
-                    MessengerTells(2070);
+                    MessengerTells(msg_texts::kOnlyLeaderInvitesMsg);
             }
             if (m_page == kPartyPage) PlaceBeside(window_ids::kPartyInvitationToWnd);
             return;
@@ -167,19 +168,20 @@ void UIMessengerGroupWnd::OpenMenu() {
     const CPartyFriends& party = g_clientContext.PartyFriends();
     const bool own = IsOwnName(entry->name);
     if (m_page == kFriendPage) {
-        add(GetMsgStr(360), kMsgrPickWhisper);
-        add(GetMsgStr(351), kMsgrPickDelete);
+        add(GetMsgStr(msg_texts::kWhisperText), kMsgrPickWhisper);
+        add(GetMsgStr(msg_texts::kDeleteText), kMsgrPickDelete);
         if (!entry->offline && IsPartyLeader() && party.GetPartyMemberByName(entry->name).name.empty())
-            add(FormatMsgText(GetMsgStr(1330), {entry->name}).c_str(), kMsgrPickInvite);
+            add(FormatMsgText(GetMsgStr(msg_texts::kMemberInviteText), {entry->name}).c_str(),
+                kMsgrPickInvite);
     } else {
-        add(GetMsgStr(129), kMsgrPickInfo);
+        add(GetMsgStr(msg_texts::kMemberInfoText), kMsgrPickInfo);
         if (own) {
-            add(GetMsgStr(96), kMsgrPickLeave);
+            add(GetMsgStr(msg_texts::kLeavePartyText), kMsgrPickLeave);
         } else {
-            add(GetMsgStr(360), kMsgrPickWhisper);
+            add(GetMsgStr(msg_texts::kWhisperText), kMsgrPickWhisper);
             if (IsPartyLeader()) {
-                add(GetMsgStr(97), kMsgrPickExpel);
-                add(GetMsgStr(1532), kMsgrPickLeader);
+                add(GetMsgStr(msg_texts::kExpelFromPartyText), kMsgrPickExpel);
+                add(GetMsgStr(msg_texts::kPartyLeaderText), kMsgrPickLeader);
             }
         }
     }
@@ -200,11 +202,12 @@ void UIMessengerGroupWnd::PickMenu(int position) {
         case kMsgrPickLeader:
             if (!entry->offline) {
                 const uint32_t account = entry->accountId;
-                if (MessengerAsks(1533))
+                if (MessengerAsks(msg_texts::kHandOverLeadQuestionMsg))
                     g_uiMode.SendModeMsg(mode_msgs::kPartyLeaderChange, account, 0, 0, 0);
             } else {
                 g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-                g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(1534), kMsgrRedLine,
+                g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine,
+                                     GetMsgStr(msg_texts::kCannotHandOverLeadMsg), kMsgrRedLine,
                                      kMsgrRefusalKind);
             }
             return;

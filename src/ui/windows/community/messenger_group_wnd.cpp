@@ -8,6 +8,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr int kMsgrOff = -100, kMsgrGripEdge = 7, kMsgrGripSize = 16;
 constexpr int kMsgrMinW = 220, kMsgrMinH = 180, kMsgrButtonStep = 26, kMsgrLockX = 135;
 constexpr int kMsgrCmdHp = 34, kMsgrCmdPage = 174, kMsgrMenuPick = 48, kMsgrMenuOpen = 49;
-constexpr int kMsgrFriendCaption = 102, kMsgrPartyCaption = 103;
 constexpr uint32_t kMsgrKeyColour = 0xFFFF00FF;
 
 struct MessengerButton {
@@ -63,12 +63,12 @@ void UIMessengerGroupWnd::OnCreate(int w, int h) {
     m_scrollBar->Setup(w - 15, 17, UIScrollBar::kVertical, h - 58);
     AddChild(m_scrollBar);
     m_page = kPartyPage;
-    const int radioWidths[2] = {48, GetTextWidth(GetMsgStr(kMsgrPartyCaption), 0, 0, 12, 0) + 13};
+    const int radioWidths[2] = {48, GetTextWidth(GetMsgStr(msg_texts::kMsgrPartyCaption), 0, 0, 12, 0) + 13};
     for (int i = 0; i < 2; ++i) {
         auto* radio = new UIRadioBtn;
         radio->Create(radioWidths[i], 12);
         radio->Move(i == 0 ? 4 : 64, h - 16);
-        radio->SetCaption(GetMsgStr(i == 0 ? kMsgrFriendCaption : kMsgrPartyCaption));
+        radio->SetCaption(GetMsgStr(i == 0 ? msg_texts::kFriendText : msg_texts::kMsgrPartyCaption));
         radio->m_id = kMsgrCmdPage;
         radio->m_state = i == m_page;
         AddChild(radio);
@@ -111,10 +111,10 @@ const FriendInfo* UIMessengerGroupWnd::EntryAt(int position) const {
 
 std::string UIMessengerGroupWnd::TitleText() const {
     if (m_page == kFriendPage)
-        return GetMsgStr(kMsgrFriendCaption) + std::string("(") + std::to_string(m_list.size()) + "/" +
+        return GetMsgStr(msg_texts::kFriendText) + std::string("(") + std::to_string(m_list.size()) + "/" +
                std::to_string(kGauges) + ")";
     const std::string& party = g_clientContext.PartyFriends().m_partyName;
-    const std::string caption = GetMsgStr(kMsgrPartyCaption);
+    const std::string caption = GetMsgStr(msg_texts::kMsgrPartyCaption);
     return party.empty() ? caption : caption + "(" + party + ")";
 }
 

@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "render/dc.h"
 #include "render/texture.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -100,8 +101,8 @@ UINavigationWnd::UINavigationWnd() {
 }
 
 void UINavigationWnd::OnCreate(int w, int) {
-    m_closeButton = MakeCloseButton(GetMsgStr(2202), w);
-    m_foldButton = MakeMiniButton(GetMsgStr(2204), w);
+    m_closeButton = MakeCloseButton(GetMsgStr(msg_texts::kNaviCloseText), w);
+    m_foldButton = MakeMiniButton(GetMsgStr(msg_texts::kNaviFoldText), w);
     m_resultList = MakeNaviList(this, kNaviResults);
     m_routeList = MakeNaviList(this, kNaviRoute);
     m_routeList->SetMarkColor(0x1414F0);
@@ -116,7 +117,7 @@ void UINavigationWnd::OnCreate(int w, int) {
     m_helpButton = AddButtonWithLooks(
         this, {folder + "NaviHelp_off.bmp", folder + "NaviHelp_on.bmp", folder + "NaviHelp_on.bmp", ""},
         kNaviHelp, w - 42, 3);
-    m_helpButton->SetToolTip(GetMsgStr(2205));
+    m_helpButton->SetToolTip(GetMsgStr(msg_texts::kNaviHelpText));
     m_combo = new UIComboBoxDefWnd;
     m_combo->m_dropHeight = 67;
     m_combo->m_bgRed = m_combo->m_bgGreen = m_combo->m_bgBlue = 232;
@@ -128,12 +129,15 @@ void UINavigationWnd::OnCreate(int w, int) {
     m_edit->SetMaxLength(60);
     m_edit->SetBackColor(232, 232, 232);
     m_edit->SetTextColor(200, 100, 100);
-    m_edit->SetText(GetMsgStr(2210));
+    m_edit->SetText(GetMsgStr(msg_texts::kNaviSearchHintText));
     AddChild(m_edit);
     CNavigation* navi = Navi();
-    m_scrollBox = MakeNaviCheck(this, 2211, 2212, navi ? navi->RouteOption(1) : 0);
-    m_zobeBox = MakeNaviCheck(this, 2213, 2214, navi ? navi->RouteOption(0) : 0);
-    m_airshipBox = MakeNaviCheck(this, 2215, 2216, navi ? navi->RouteOption(2) : 0);
+    m_scrollBox = MakeNaviCheck(this, msg_texts::kNaviScrollText, msg_texts::kNaviScrollHintText,
+                                navi ? navi->RouteOption(1) : 0);
+    m_zobeBox = MakeNaviCheck(this, msg_texts::kNaviServiceText, msg_texts::kNaviServiceHintText,
+                              navi ? navi->RouteOption(0) : 0);
+    m_airshipBox = MakeNaviCheck(this, msg_texts::kNaviPlaneText, msg_texts::kNaviPlaneHintText,
+                                 navi ? navi->RouteOption(2) : 0);
     Refresh();
 }
 
@@ -161,15 +165,16 @@ void UINavigationWnd::UpdateTargetLine(int state) {
     CNavigation* navi = Navi();
     const bool folded = navi && navi->FoldFlag();
     if (!folded) {
-        m_title = GetMsgStr(2221);
-        m_foldedText = GetMsgStr(2220);
+        m_title = GetMsgStr(msg_texts::kNaviTitleText);
+        m_foldedText = GetMsgStr(msg_texts::kNaviFoldedLineText);
     } else if (state == kNaviGuiding) {
-        m_title = GetMsgStr(2218);
+        m_title = GetMsgStr(msg_texts::kNaviGuidingText);
         std::string target;
-        m_foldedText = navi->GetTargetText(target, 64) ? ">>" + target : std::string(GetMsgStr(2217));
+        m_foldedText = navi->GetTargetText(target, 64) ? ">>" + target
+                                                       : std::string(GetMsgStr(msg_texts::kNaviNoTargetText));
     } else {
-        m_title = GetMsgStr(2219);
-        m_foldedText = GetMsgStr(2220);
+        m_title = GetMsgStr(msg_texts::kNaviSearchingText);
+        m_foldedText = GetMsgStr(msg_texts::kNaviFoldedLineText);
     }
     Invalidate();
 }
@@ -181,7 +186,7 @@ void UINavigationWnd::ApplyLayout() {
     m_helpButton->Move(w - 42, 3);
     m_closeButton->Move(w - 14, 3);
     m_foldButton->Move(w - 28, 3);
-    m_foldButton->SetToolTip(GetMsgStr(folded ? 2203 : 2204));
+    m_foldButton->SetToolTip(GetMsgStr(folded ? msg_texts::kNaviUnfoldText : msg_texts::kNaviFoldText));
     for (int i = 0; i < 5; ++i) {
         const NaviCommandButton& b = kNaviCommandButtons[i];
         m_commandButtons[i]->Move(folded ? kNaviHidden : b.x, folded ? kNaviHidden : b.y);
@@ -223,16 +228,18 @@ void UINavigationWnd::FillSearchList() {
     CNavigation* navi = Navi();
     const int n = navi ? navi->GetSearchResultCount() : 0;
     if (n == 0) return;
-    AddLine(kNaviResults, NaviFormat(2222, n));
+    AddLine(kNaviResults, NaviFormat(msg_texts::kNaviResultCountText, n));
     m_resultList->SetBaseIndex(1);
     for (int i = 0; i < n; ++i) {
         const NaviTargetView result = navi->GetSearchResult(i);
         const NaviNodeInfo& node = result.node;
         std::string line;
         if (result.kind == 2 || result.kind == 3)
-            line = NaviFormat(result.kind == 2 ? 2223 : 2224, node.mapName.c_str(), node.name.c_str());
+            line =
+                NaviFormat(result.kind == 2 ? msg_texts::kNaviNpcResultText : msg_texts::kNaviMobResultText,
+                           node.mapName.c_str(), node.name.c_str());
         else if (result.kind == 1)
-            line = NaviFormat(2225, node.name.c_str());
+            line = NaviFormat(msg_texts::kNaviMapResultText, node.name.c_str());
         AddLine(kNaviResults, line);
     }
 }
@@ -246,33 +253,39 @@ void UINavigationWnd::FillRouteList() {
     const int n = navi->GetRouteLength();
     const NaviTargetView target = navi->GetNaviTarget();
     if (navi->GetNaviState() != kNaviGuiding || !target.hasNode) return;
-    AddLine(kNaviRoute, GetMsgStr(2226));
-    AddLine(kNaviRoute, NaviFormat(2227, navi->GetRouteTotal(), n));
+    AddLine(kNaviRoute, GetMsgStr(msg_texts::kNaviResultsText));
+    AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviDistanceText, navi->GetRouteTotal(), n));
     const NaviNodeInfo& node = target.node;
     int headers = 4;
     switch (target.kind) {
         case 2:
-            AddLine(kNaviRoute, NaviFormat(2228, node.mapSecondName.c_str(), node.mapName.c_str()));
-            AddLine(kNaviRoute, NaviFormat(2229, node.name.c_str(), node.x, node.y));
+            AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviGoalMapText, node.mapSecondName.c_str(),
+                                           node.mapName.c_str()));
+            AddLine(kNaviRoute,
+                    NaviFormat(msg_texts::kNaviGoalCellNameText, node.name.c_str(), node.x, node.y));
             break;
         case 3:
-            AddLine(kNaviRoute, NaviFormat(2228, node.mapSecondName.c_str(), node.mapName.c_str()));
-            AddLine(kNaviRoute,
-                    NaviFormat(2232, node.name.c_str(), GetMsgStr(node.type == 301 ? 2230 : 2231)));
+            AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviGoalMapText, node.mapSecondName.c_str(),
+                                           node.mapName.c_str()));
+            AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviGoalKindText, node.name.c_str(),
+                                           GetMsgStr(node.type == 301 ? msg_texts::kNaviBossText
+                                                                      : msg_texts::kNaviNormalText)));
             break;
         case 1:
-            AddLine(kNaviRoute, NaviFormat(2228, node.secondName.c_str(), node.name.c_str()));
+            AddLine(kNaviRoute,
+                    NaviFormat(msg_texts::kNaviGoalMapText, node.secondName.c_str(), node.name.c_str()));
             headers = 3;
             break;
         case 0: {
-            AddLine(kNaviRoute, NaviFormat(2228, node.secondName.c_str(), node.name.c_str()));
+            AddLine(kNaviRoute,
+                    NaviFormat(msg_texts::kNaviGoalMapText, node.secondName.c_str(), node.name.c_str()));
             const auto [destX, destY] = navi->GetDestCell();
-            AddLine(kNaviRoute, NaviFormat(2233, destX, destY));
+            AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviGoalPlaceText, destX, destY));
             break;
         }
         default: return;
     }
-    AddLine(kNaviRoute, GetMsgStr(2234));
+    AddLine(kNaviRoute, GetMsgStr(msg_texts::kNaviRouteText));
     m_routeList->SetBaseIndex(headers + 1);
     int playerX = 0, playerY = 0;
     navi->GetPlayerCell(playerX, playerY);
@@ -281,17 +294,20 @@ void UINavigationWnd::FillRouteList() {
         NaviNodeInfo step;
         if (!navi->GetRouteNode(i, step)) continue;
         if (i == 0 && step.type == 400)
-            AddLine(kNaviRoute, NaviFormat(2235, 0, step.name.c_str(), step.linkedName.c_str()));
+            AddLine(kNaviRoute,
+                    NaviFormat(msg_texts::kNaviItemStepText, 0, step.name.c_str(), step.linkedName.c_str()));
         else
-            AddLine(kNaviRoute, NaviFormat(2236, i, step.mapName.c_str(), lastX, lastY, step.x, step.y));
+            AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviStepText, i, step.mapName.c_str(), lastX, lastY,
+                                           step.x, step.y));
         lastX = step.exitX, lastY = step.exitY;
     }
     const std::string destMap = navi->GetDestMapName();
     if (target.kind == 0 || target.kind == 2) {
         const auto [destX, destY] = navi->GetDestCell();
-        AddLine(kNaviRoute, NaviFormat(2237, n, destMap.c_str(), lastX, lastY, destX, destY));
+        AddLine(kNaviRoute,
+                NaviFormat(msg_texts::kNaviLastStepText, n, destMap.c_str(), lastX, lastY, destX, destY));
     } else {
-        AddLine(kNaviRoute, NaviFormat(2238, n, destMap.c_str()));
+        AddLine(kNaviRoute, NaviFormat(msg_texts::kNaviLastMapText, n, destMap.c_str()));
     }
     int step = navi->GetRouteStep();
     if (step == -1 && navi->IsOnFinalMap()) step = n;
@@ -359,7 +375,8 @@ int UINavigationWnd::Command(UIWindow* sender, int id, intptr_t val2, intptr_t v
             break;
         case kIdCloseButton:
             if (navi->GetNaviState() == kNaviGuiding) {
-                if (g_windowMgr.ErrorMsg(GetMsgStr(2239), 2, 1, 0, 0, "메시지", 280, 120) != kNaviAnswerYes)
+                if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kNaviStopQuestionMsg), 2, 1, 0, 0, "메시지",
+                                         280, 120) != kNaviAnswerYes)
                     break;
                 navi->SetNaviState(0);
             }
@@ -426,7 +443,7 @@ void UINavigationWnd::BlinkTick() {
 }
 
 void UINavigationHelpWnd::OnCreate(int w, int h) {
-    MakeCloseButton(GetMsgStr(2202), w);
+    MakeCloseButton(GetMsgStr(msg_texts::kNaviCloseText), w);
     m_viewer = new UITextViewer;
     m_viewer->m_bgRed = m_viewer->m_bgGreen = m_viewer->m_bgBlue = 210;
     m_viewer->Setup(5, 22, w - 10, h - 27, 0);
@@ -442,7 +459,7 @@ void UINavigationHelpWnd::OnCreate(int w, int h) {
 }
 
 void UINavigationHelpWnd::OnDraw() {
-    DrawTitleBar(0, GetMsgStr(2240), 0);
+    DrawTitleBar(0, GetMsgStr(msg_texts::kNaviHelpTitleText), 0);
     DrawBody(17, 0, nullptr);
 }
 

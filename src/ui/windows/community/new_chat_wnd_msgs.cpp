@@ -20,14 +20,12 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/community/new_chat_msgs.h"
 #include "ui/windows/community/new_chat_wnd.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 
 namespace {
 
-constexpr int kStepMsg = 2, kResizeMsg = 14, kSetCountMsg = 15, kShowOneLineMsg = 16, kTabMsg = 22,
-              kLineMsg = 37, kPickMsg = 39, kFocusChatMsg = 54, kForgetNameMsg = 70, kIgnoredMsg = 115,
-              kDetachMsg = 117, kAttachMsg = 118, kPageMsgUp = 9, kPageMsgDown = 10;
 constexpr int kIdSend = 143, kIdFilter = 152, kIdLineStep = 171, kIdNameList = 184, kIdTalkTarget = 197,
               kIdSelectName = 306, kIdOpenHistory = 316, kIdDetach = 317, kIdCloseTab = 161, kIdNewTab = 333;
 constexpr int kMsgEnglishOnly = 190, kMsgNoWhisperNames = 192, kMsgToAll = 85, kMsgToParty = 86,
@@ -83,42 +81,42 @@ int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
                           intptr_t val4) {
     if (g_uiReplay.IsReplayPlayback() && !g_uiReplay.IsReplayChatShown()) return 1;
     switch (msg) {
-        case kStepMsg:
+        case MsgNo(NewChatMsg::kStep):
             if (IsHistoryOpen()) StepLineCount(val1 == 0);
             return 0;
         case kMsgPageUp:
         case kMsgPageDown:
             if (m_currentTab >= 0 && m_currentTab < int(m_boxes.size()) &&
                 m_boxes[size_t(m_currentTab)]->m_vScroll)
-                m_boxes[size_t(m_currentTab)]->SendMsg(this, msg == kMsgPageUp ? kPageMsgUp : kPageMsgDown, 0,
-                                                       0, 0, 0);
+                m_boxes[size_t(m_currentTab)]->SendMsg(this, msg == kMsgPageUp ? kCtlPageUpV : kCtlPageDownV,
+                                                       0, 0, 0, 0);
             return 0;
         case kMsgCommand: break;
-        case kResizeMsg:
+        case kCtlResizing:
             if (val1 == 2 && IsHistoryOpen()) ResizeByTopEdge(int(val3));
             return 0;
-        case kSetCountMsg: SetLineCount(int(val1)); return 0;
-        case kShowOneLineMsg:
+        case MsgNo(NewChatMsg::kSetCount): SetLineCount(int(val1)); return 0;
+        case MsgNo(NewChatMsg::kShowOneLine):
             if (IsHistoryOpen() && m_state == 0) SetLineCount(1);
             return 0;
-        case kTabMsg: SelectTab(int(val1)); return 0;
+        case kCtlTabChosen: SelectTab(int(val1)); return 0;
         case kCtlDrawStarting:
             if (sender && sender == m_tabStrip)
                 RenameTab(reinterpret_cast<const char*>(val1), int(val2), int(val3));
             else
                 ClearHistoryArea();
             return 0;
-        case kDetachMsg: DetachTab(sender, int(val1)); return 0;
-        case kAttachMsg: AttachSubWnd(sender); return 0;
+        case MsgNo(NewChatMsg::kDetach): DetachTab(sender, int(val1)); return 0;
+        case MsgNo(NewChatMsg::kAttach): AttachSubWnd(sender); return 0;
         case kMsgApplyLayout: RestoreLayout(); return 0;
-        case kLineMsg:
+        case MsgNo(NewChatMsg::kLine):
             AddChatLine(reinterpret_cast<const char*>(val1), uint32_t(val2), int(val3),
                         reinterpret_cast<const char*>(val4));
             return 0;
-        case kPickMsg: PickFromPopup(int(val1)); return 0;
-        case kFocusChatMsg: g_windowMgr.SetFocusEdit(m_chatEdit); return 0;
-        case kForgetNameMsg: RemoveWhisperName(TextArg(val1)); return 0;
-        case kIgnoredMsg: return 0;
+        case MsgNo(NewChatMsg::kPick): PickFromPopup(int(val1)); return 0;
+        case MsgNo(NewChatMsg::kFocusChat): g_windowMgr.SetFocusEdit(m_chatEdit); return 0;
+        case MsgNo(NewChatMsg::kForgetName): RemoveWhisperName(TextArg(val1)); return 0;
+        case MsgNo(NewChatMsg::kOtherKindLine): return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
     switch (val1) {
@@ -127,12 +125,12 @@ int UINewChatWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
             if (UIWindow* filter = g_windowMgr.MakeWindow(window_ids::kBattleMsgOptionWnd))
                 filter->SendMsg(this, kMsgCommand, kIdFilter, m_currentTab, 1, 0);
             break;
-        case kIdLineStep: SendMsg(this, kStepMsg, 0, 0, 0, 0); break;
+        case kIdLineStep: SendMsg(this, MsgNo(NewChatMsg::kStep), 0, 0, 0, 0); break;
         case kIdNameList: OpenWhisperNames(); break;
         case kIdTalkTarget: OpenTalkTargets(); break;
         case kIdSelectName: g_windowMgr.SelectOrAddListText(TextArg(val2)); break;
         case kIdOpenHistory: SetHistoryOpen(1); break;
-        case kIdDetach: SendMsg(this, kDetachMsg, m_currentTab, 0, 0, 0); break;
+        case kIdDetach: SendMsg(this, MsgNo(NewChatMsg::kDetach), m_currentTab, 0, 0, 0); break;
         case kIdCloseTab: CloseTab(); break;
         case kIdNewTab: NewTab(); break;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
@@ -170,7 +168,8 @@ void UINewChatWnd::AddChatLine(const char* raw, uint32_t colour, int kind, const
         if (!(everyTab || sub.Shows(kind))) continue;
         const auto it = g_windowMgr.m_subChatWnds.find(key);
         if (it != g_windowMgr.m_subChatWnds.end())
-            it->second->SendText(this, kLineMsg, raw, colour, reinterpret_cast<intptr_t>(name.c_str()), 0);
+            it->second->SendText(this, MsgNo(NewChatMsg::kLine), raw, colour,
+                                 reinterpret_cast<intptr_t>(name.c_str()), 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "context/chat_layout.h"
 #include "context/client_context.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "platform/display.h"
 #include "ui/controls/chat_his_box.h"
 #include "ui/controls/control_messages.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr int kLayoutFullMsg = 1578, kTabTooWideMsg = 1776;
 constexpr int kTabRoom = 90;
 constexpr uint32_t kTabRefusedColour = 0x0000FF;
 
@@ -101,7 +101,7 @@ void UINewChatWnd::NewTab() {
     CChatLayout& layout = Layout();
     const int tabs = int(layout.m_tabs.size());
     if (layout.Count() >= CChatLayout::kMaxEntries) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kLayoutFullMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kLimitReachedMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
     ChatTabInfo entry;
@@ -179,8 +179,8 @@ void UINewChatWnd::AttachSubWnd(UIWindow* sender) {
     const int tabs = int(layout.m_tabs.size());
     if (GetTextWidth(entry->name.c_str(), 0, 0, kChatFontHeight, 0) * (tabs + 1) > m_w - kTabRoom) {
         g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kTabTooWideMsg), kTabRefusedColour, 0,
-                             0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kChatTabTooWideMsg),
+                             kTabRefusedColour, 0, 0);
         g_windowMgr.BringToFront(sub);
         return;
     }

@@ -9,14 +9,11 @@
 #include "core/language_bridge.h"
 #include "core/lua_host.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
-
-namespace {
-constexpr int kBookingHelpTitleMsg = 1716;
-}  // namespace
 
 void UIPartyBookingHelpWnd::OnCreate(int w, int h) {
     MakeBaseButton();
@@ -34,7 +31,7 @@ void UIPartyBookingHelpWnd::OnCreate(int w, int h) {
 }
 
 void UIPartyBookingHelpWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kBookingHelpTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kBookingHelpTitleMsg), 0);
     DrawBody(17, 0, nullptr);
 }
 

@@ -8,6 +8,7 @@
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/packet_builder.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -19,10 +20,10 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/search_store_info_wnd.h"
+#include "ui/windows/items/item_collection_msgs.h"
 
 namespace {
 
-constexpr int kStoreTitleMsg = 1780, kStoreCashMsg = 1307, kStoreRemainingMsg = 1802, kStoreAskOpenMsg = 1785;
 constexpr int kStoreColumnMsgs[4][3] = {
     {1781, 50, 160}, {1060, 160, 330}, {1782, 330, 360}, {1783, 360, 435}};
 constexpr uint32_t kStoreLabelColour = 0x7F3CFF, kStoreLabelOutline = 0xFFFFFF, kStoreHeaderFill = 0xDFFFFE,
@@ -52,9 +53,10 @@ void UISerachStoreInfoWnd::OnDraw() {
     const CWindowStates& states = StoreSearchStates();
     std::string title;
     if (states.m_shopSearchKind == 0)
-        title = GetMsgStr(kStoreTitleMsg);
+        title = GetMsgStr(msg_texts::kStoreTitleMsg);
     else if (states.m_shopSearchKind == 1)
-        title = std::string(GetMsgStr(kStoreTitleMsg)) + "(" + GetMsgStr(kStoreCashMsg) + ")";
+        title =
+            std::string(GetMsgStr(msg_texts::kStoreTitleMsg)) + "(" + GetMsgStr(msg_texts::kCashText) + ")";
     const int top = DrawTitleBar(1, title.empty() ? nullptr : title.c_str(), 0);
     DrawBody(top, 0, nullptr);
     const struct {
@@ -65,7 +67,7 @@ void UISerachStoreInfoWnd::OnDraw() {
         TextOutWithOutline(label.x, 20, label.text, 0, kStoreLabelColour, kStoreLabelOutline, 0, 11, 0);
     TextOut(353, 38, "~", 0, 0, 12, 0);
     const std::string remaining =
-        FormatCheckedMsg(GetMsgStr(kStoreRemainingMsg), {states.m_shopSearchRemaining});
+        FormatCheckedMsg(GetMsgStr(msg_texts::kStoreRemainingMsg), {states.m_shopSearchRemaining});
     TextOutRight(m_w - 60, 60, remaining.c_str(), 0, 0, 12, 0);
     FillRect(5, 80, m_w, 20, ColourRefToArgb(kStoreHeaderFill));
     DrawRoundFrame(5, 80, m_w, kRowHeight * kRowsPerPage + 21, ColourRefToArgb(kStoreGrid));
@@ -141,7 +143,7 @@ void UISerachStoreInfoWnd::OnRBtnDown(int x, int y) {
         return;
     const InventoryItem item = result->item;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        description->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*description, item, this);
 }
 
 void UISerachStoreInfoWnd::OnLBtnDblClk(int x, int y) {
@@ -150,7 +152,8 @@ void UISerachStoreInfoWnd::OnLBtnDblClk(int x, int y) {
     // The question runs frames that may replace the results: keep what was clicked.
     const ShopSearchResult chosen = *result;
     if (StoreSearchStates().m_shopSearchKind != 0 &&
-        g_windowMgr.ErrorMsg(GetMsgStr(kStoreAskOpenMsg), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA)
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kStoreAskOpenMsg), 2, 1, 0, 0, "메시지", 280, 120) !=
+            kIdAnswerA)
         return;
     OpenStore(chosen);
 }

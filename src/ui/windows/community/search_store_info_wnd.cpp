@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -22,10 +23,8 @@ namespace {
 
 constexpr int kStoreRadioWidth = 40;
 constexpr int kStoreFindId = 324, kStorePreviousId = 275, kStoreNextId = 276;
-constexpr int kStoreSellMsg = 1778, kStoreBuyMsg = 1779, kStoreCardTipMsg = 1801, kStoreContainsMsg = 1788,
-              kStorePreviousMsg = 1053, kStoreNextMsg = 1054;
-constexpr int kStoreNoneFoundMsg = 1803, kStoreTooManyMsg = 1784, kStoreNoMoreMsg = 1798,
-              kStoreNotYetMsg = 1800, kStoreNoInfoMsg = 1797, kStoreSearchingMsg = 1102;
+constexpr int kStoreSellMsg = 1778, kStoreBuyMsg = 1779, kStorePreviousMsg = 1053, kStoreNextMsg = 1054;
+constexpr int kStoreNotYetMsg = 1800, kStoreNoInfoMsg = 1797;
 constexpr intptr_t kStoreNewList = 346;
 constexpr uint16_t kStoreNextPacket = 0x835, kStoreEndPacket = 0x83b;
 constexpr uint32_t kStorePageColour = 0x8E8E8E, kStorePageHover = 0xEFB700;
@@ -83,14 +82,14 @@ void UISerachStoreInfoWnd::OnCreate(int w, int h) {
     }
     m_itemEdit = AddStoreEdit(this, 100, true);
     m_cardEdit = AddStoreEdit(this, 187, false);
-    m_cardEdit->SetToolTip(GetMsgStr(kStoreCardTipMsg));
+    m_cardEdit->SetToolTip(GetMsgStr(msg_texts::kStoreCardTipMsg));
     m_lowestEdit = AddStoreEdit(this, 275, false);
     m_highestEdit = AddStoreEdit(this, 364, false);
     m_containsBox = new UICheckBox;
     m_containsBox->Create(160, 12);
     m_containsBox->SetBitmapsAndCaption(std::string(kStoreUi) + "checkbox_1.bmp",
                                         std::string(kStoreUi) + "checkbox_0.bmp",
-                                        GetMsgStr(kStoreContainsMsg));
+                                        GetMsgStr(msg_texts::kStoreContainsMsg));
     m_containsBox->Move(100, 60);
     m_containsBox->m_id = kIdCheckBox;
     m_containsBox->m_state = m_contains;
@@ -175,10 +174,10 @@ void UISerachStoreInfoWnd::OnStatus(intptr_t status) {
             m_page = 1;
             StoreSearchStates().m_shopSearchResults.clear();
             StoreSearchStates().m_shopSearchMorePages = 0;
-            m_status = GetMsgStr(kStoreNoneFoundMsg);
+            m_status = GetMsgStr(msg_texts::kStoreNoneFoundMsg);
             break;
-        case 1: m_status = GetMsgStr(kStoreTooManyMsg); break;
-        case 2: m_status = GetMsgStr(kStoreNoMoreMsg); break;
+        case 1: m_status = GetMsgStr(msg_texts::kStoreTooManyMsg); break;
+        case 2: m_status = GetMsgStr(msg_texts::kStoreNoMoreMsg); break;
         case 3: SearchStoreBox(kStoreNotYetMsg); return;
         case 4:
             StoreSearchStates().m_storeSearchMarkX = StoreSearchStates().m_storeSearchMarkY = -1;
@@ -195,7 +194,8 @@ void UISerachStoreInfoWnd::OnStatus(intptr_t status) {
 
 void UISerachStoreInfoWnd::Refresh() {
     const CWindowStates& states = StoreSearchStates();
-    if (states.m_shopSearchResults.empty() && m_searching) m_status = GetMsgStr(kStoreSearchingMsg);
+    if (states.m_shopSearchResults.empty() && m_searching)
+        m_status = GetMsgStr(msg_texts::kStoreSearchingMsg);
     m_previousButton->SetDisabled(m_page == 1 ? 1 : 0);
     const bool more =
         states.m_shopSearchMorePages || size_t(m_page) * kRowsPerPage < states.m_shopSearchResults.size();

@@ -4,6 +4,7 @@
 #include "context/client_context.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
 #include "ui/controls/scroll_bar.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr int kListRowsTop = 120, kListFirstRowY = 125, kListRowHeight = 40, kListRowLeft = 20,
               kListRowWidth = 510;
 constexpr uint32_t kListRowEdge = 0xCECECE, kListRowFill = 0xFFFFFF, kListRowSelected = 0xEF9C73;
-constexpr int kListTalkMsg = 1834;
 constexpr int kListWheelRows = 3, kListEntryActionId = 340;
 constexpr char kListMoreBitmap[] = "유저인터페이스\\basic_interface\\more_info.bmp";
 
@@ -54,7 +54,7 @@ void UISeekPartyListWnd::OnDraw() {
     UpdateScroll();
     DrawButtonBar(0, 0, 1);
     // The footer sits on the button bar, so it is drawn rather than a control of the body's colour.
-    TextOut(100, m_h - 20, GetMsgStr(kListTalkMsg), 0, 0, 12, 0);
+    TextOut(100, m_h - 20, GetMsgStr(msg_texts::kListTalkMsg), 0, 0, 12, 0);
 }
 
 int UISeekPartyListWnd::HitTestRow(int x, int y) const {

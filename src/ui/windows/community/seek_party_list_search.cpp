@@ -3,6 +3,7 @@
 #include "context/player_name.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/packet_builder.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/combo_box.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr uint16_t kListSearchPacket = 0x804;
 constexpr size_t kListSearchPacketSize = 14;
 constexpr uint16_t kListResultsPerPage = 10;
-constexpr int kListSearchingMsg = 1765, kListMoreResultsId = 339;
+constexpr int kListMoreResultsId = 339;
 
 // The shown entry at a position of the data object's list, or null.
 const PartyBookingEntry* ListEntryAt(int position, int32_t* index) {
@@ -68,7 +69,7 @@ void UISeekPartyListWnd::Search(bool more) {
 }
 
 void UISeekPartyListWnd::ShowSearchTitle(int level) {
-    std::string title = GetMsgStr(kListSearchingMsg);
+    std::string title = GetMsgStr(msg_texts::kListSearchingMsg);
     if (level > 0) title += " Level: " + std::to_string(level);
     if (m_regionIndex != 0) title += " Map: " + m_regionCombo->GetText() + " " + m_mapCombo->GetText();
     if (m_groupIndex != 0) title += " Job: " + m_jobCombo->GetText();

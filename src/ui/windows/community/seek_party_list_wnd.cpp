@@ -6,6 +6,7 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/combo_box.h"
@@ -18,8 +19,6 @@
 
 namespace {
 
-constexpr int kListTitleMsg = 1689, kListAlarmMsg = 1694, kListRecruitMsg = 1763, kListRecruitTipMsg = 1764,
-              kListAllMsg = 1766;
 constexpr int kListHeaderMsgs[4][2] = {{1697, 33}, {407, 106}, {408, 220}, {1698, 365}};
 constexpr int kListFindId = 324, kListMoreId = 339, kListWhisperId = 340, kListRecruitId = 337,
               kListHelpId = 302, kListRedrawId = 243;
@@ -29,7 +28,7 @@ constexpr uint32_t kRecruitHover = 0xEFB700;
 }  // namespace
 
 void UISeekPartyListWnd::OnCreate(int w, int h) {
-    m_titleText = GetMsgStr(kListTitleMsg);
+    m_titleText = GetMsgStr(msg_texts::kListTitleMsg);
     MakeCloseButton(nullptr, w);
     MakeMiniButton(nullptr, w);
     AddLabel("LEVEL", 10, 23);
@@ -48,7 +47,8 @@ void UISeekPartyListWnd::OnCreate(int w, int h) {
     m_alarmBox = new UICheckBox;
     m_alarmBox->Create(100, 12);
     m_alarmBox->SetBitmapsAndCaption(std::string(kBookingUi) + "checkbox_1.bmp",
-                                     std::string(kBookingUi) + "checkbox_0.bmp", GetMsgStr(kListAlarmMsg));
+                                     std::string(kBookingUi) + "checkbox_0.bmp",
+                                     GetMsgStr(msg_texts::kListAlarmMsg));
     m_alarmBox->Move(430, 43);
     m_alarmBox->m_state = BookingData().m_alarmOn ? 1 : 0;
     AddChild(m_alarmBox);
@@ -57,9 +57,9 @@ void UISeekPartyListWnd::OnCreate(int w, int h) {
     AddOnePictureButton(this, std::string(kBookingUi) + "basic_interface\\direct_chat.bmp", kListWhisperId,
                         70, h - 24);
     auto* recruit = new UITextButton;
-    recruit->SetTextAndStyle(GetMsgStr(kListRecruitMsg), 0, 0, 12, 0, 0);
+    recruit->SetTextAndStyle(GetMsgStr(msg_texts::kListRecruitMsg), 0, 0, 12, 0, 0);
     recruit->m_hoverColor = kRecruitHover;
-    recruit->SetToolTip(GetMsgStr(kListRecruitTipMsg));
+    recruit->SetToolTip(GetMsgStr(msg_texts::kListRecruitTipMsg));
     recruit->m_id = kListRecruitId;
     recruit->Move(10, h - 22);
     AddChild(recruit);
@@ -88,10 +88,10 @@ void UISeekPartyListWnd::FillMapCombo(int region) {
 
 void UISeekPartyListWnd::FillJobGroups() {
     m_groupCombo->ClearItems();
-    m_groupCombo->AddItem(GetMsgStr(kListAllMsg), 0);
+    m_groupCombo->AddItem(GetMsgStr(msg_texts::kListAllMsg), 0);
     for (const BookingJobGroup& group : kBookingJobGroups)
         m_groupCombo->AddItem(GetMsgStr(group.labelMsg), 0);
-    m_jobTexts[0] = {GetMsgStr(kListAllMsg)};
+    m_jobTexts[0] = {GetMsgStr(msg_texts::kListAllMsg)};
     for (int g = 0; g < kBookingJobGroupCount; ++g) {
         std::vector<std::string>& texts = m_jobTexts[size_t(g) + 1];
         texts.clear();

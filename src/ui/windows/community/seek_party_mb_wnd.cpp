@@ -7,6 +7,7 @@
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kFormTitleMsg = 1688, kFormLevelTipMsg = 1949, kFormNoJobMsg = 1768, kFormTooManyJobsMsg = 1769;
+constexpr int kFormNoJobMsg = 1768;
 constexpr int kFormLowestLevel = 1, kFormMinimisedHeight = 17;
 constexpr uint16_t kFormPacket = 0x8a1;
 constexpr size_t kFormPacketSize = 18;
@@ -29,7 +30,7 @@ constexpr size_t kFormPacketSize = 18;
 
 void UISeekPartyMBWnd::OnCreate(int w, int h) {
     m_jobSlots.fill(kBookingNoJob);
-    m_titleText = GetMsgStr(kFormTitleMsg);
+    m_titleText = GetMsgStr(msg_texts::kFormTitleMsg);
     MakeCloseButton(nullptr, w);
     MakeMiniButton(nullptr, w);
     AddLabel("LEVEL", 10, 23);
@@ -39,7 +40,7 @@ void UISeekPartyMBWnd::OnCreate(int w, int h) {
     AddBitmapButton(this, std::string(kBookingUi) + "btn_cancel", kIdCancel, w - 46, h - 24);
     BuildJobChecks();
     m_levelEdit = AddLevelEdit();
-    m_levelEdit->SetToolTip(GetMsgStr(kFormLevelTipMsg));
+    m_levelEdit->SetToolTip(GetMsgStr(msg_texts::kFormLevelTipMsg));
     m_groupCombo = AddCombo(50, 68, 150);
     m_regionCombo = AddCombo(50, 43, 100);
     m_mapCombo = AddCombo(155, 43, 190);
@@ -114,7 +115,7 @@ void UISeekPartyMBWnd::Register() {
         return;
     }
     if (ticked > kBookingJobSlots) {
-        BookingBox(FormatCheckedMsg(GetMsgStr(kFormTooManyJobsMsg), {ticked}));
+        BookingBox(FormatCheckedMsg(GetMsgStr(msg_texts::kFormTooManyJobsMsg), {ticked}));
         return;
     }
     int level = 0;

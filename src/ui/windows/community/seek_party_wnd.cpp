@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -21,7 +22,7 @@
 namespace {
 
 constexpr int kRecruitRewriteId = 243;
-constexpr int kRecruitingMsg = 1754, kJobListNoneLeftMsg = 1767;
+constexpr int kJobListNoneLeftMsg = 1767;
 constexpr int kRecruitMinimisedHeight = 44, kRecruitLevelSpan = 15, kRecruitLevelCap = 175,
               kRecruitAnimations = 5;
 constexpr uint16_t kRecruitCancelPacket = 0x806, kJobListPacket = 0x808;
@@ -43,7 +44,7 @@ void UISeekPartyWnd::SetRecruitedJobs(std::span<const int16_t, kBookingJobSlots>
 
 void UISeekPartyWnd::OnCreate(int w, int h) {
     const int level = BookingData().m_registeredLevel;
-    m_titleText = FormatCheckedMsg("%s - %d~%d", {GetMsgStr(kRecruitingMsg), level,
+    m_titleText = FormatCheckedMsg("%s - %d~%d", {GetMsgStr(msg_texts::kRecruitingMsg), level,
                                                   std::min(level + kRecruitLevelSpan, kRecruitLevelCap)});
     MakeCloseButton(nullptr, w);
     MakeMiniButton(nullptr, w);

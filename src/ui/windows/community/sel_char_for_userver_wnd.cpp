@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kUServerNarrowChars = 12, kUServerWideColumns = 9, kUServerNarrowColumns = 6;
 constexpr int kUServerColumnStep = 81, kUServerRowStep = 149;
-constexpr int kUServerTooManyMsg = 1212, kUServerWarnMsg = 1211, kUServerNoneMsg = 1217;
 constexpr uint16_t kUServerPacket = 0x28c;
 constexpr size_t kUServerPacketSize = 46;
 constexpr int kUServerBalloonW = 140, kUServerBalloonH = 200, kUServerBalloonPad = 60;
@@ -176,7 +176,7 @@ int UISelCharForUServerWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
 void UISelCharForUServerWnd::OnBoxChanged(UIWindow* box, bool ticked) {
     m_chosen += ticked ? 1 : -1;
     if (m_chosen <= kMaxChosen) return;
-    UServerBox(kUServerTooManyMsg, 0);
+    UServerBox(msg_texts::kUServerTooManyMsg, 0);
     // Unticking reports again, which takes the count back.
     if (auto* check = dynamic_cast<UICheckBox*>(box)) check->SetCheck(0);
 }
@@ -190,10 +190,10 @@ std::vector<uint32_t> UISelCharForUServerWnd::ChosenIds() const {
 }
 
 void UISelCharForUServerWnd::ConfirmAndSend() {
-    if (UServerBox(kUServerWarnMsg, 2) != kIdAnswerA) return;
+    if (UServerBox(msg_texts::kUServerWarnMsg, 2) != kIdAnswerA) return;
     const std::vector<uint32_t> ids = ChosenIds();
     if (ids.empty()) {
-        UServerBox(kUServerNoneMsg, 0);
+        UServerBox(msg_texts::kUServerNoneMsg, 0);
         return;
     }
     PacketBuilder packet(kUServerPacket, kUServerPacketSize);

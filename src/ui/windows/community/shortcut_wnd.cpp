@@ -1,6 +1,7 @@
 // The short-cut bar: its slots, rows, drags, uses and drawing.
 #include "ui/windows/community/shortcut_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/community/shortcut_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -30,7 +31,6 @@ using bar_slots::kItemSlot;
 using bar_slots::kSkillSlot;
 
 constexpr int kShortcutCloseId = 160, kShortcutFromHotKey = 3, kShortcutFromGrip = 7;
-constexpr int kShortcutResizeMsg = 14, kShortcutUseMsg = 41;
 constexpr int kShortcutDragSource = 7, kShortcutHotKeyList = 0;
 constexpr int kShortcutGripSize = 14, kShortcutGripDirection = 7, kShortcutIconSize = 24;
 constexpr uint32_t kShortcutGripColour = 0xFFFF00FF, kShortcutHoverColour = 0xFFB4FFB4;
@@ -139,7 +139,7 @@ void UIShortCutWnd::OnLBtnDown(int x, int y) {
 
 void UIShortCutWnd::OnLBtnDblClk(int x, int y) {
     const int column = HitTest(x, y);
-    if (column >= 0) SendMsg(this, kShortcutUseMsg, column, ShortcutPage(), 0, 0);
+    if (column >= 0) SendMsg(this, MsgNo(ShortcutMsg::kUse), column, ShortcutPage(), 0, 0);
 }
 
 void UIShortCutWnd::OnRBtnDown(int x, int y) {
@@ -288,7 +288,7 @@ int UIShortCutWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kMsgCommand:
             if (val1 == kShortcutCloseId) g_windowMgr.ShowWindow(window_ids::kShortCutWnd, 0);
             return 0;
-        case kShortcutResizeMsg:
+        case MsgNo(ShortcutMsg::kResize):
             if (val1 == kShortcutFromHotKey) AddRow(int(val2));
             if (val1 == kShortcutFromGrip) FollowGrip(int(val3));
             return 0;
@@ -307,7 +307,7 @@ int UIShortCutWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             Move(m_info->x, m_info->y);
             return 0;
         }
-        case kShortcutUseMsg: UseSlot(int(val2) * kColumns + int(val1)); return 0;
+        case MsgNo(ShortcutMsg::kUse): UseSlot(int(val2) * kColumns + int(val1)); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -1,6 +1,7 @@
 // The skill window: its controls, messages, commands, views and resizing.
 #include "ui/windows/community/skill_list_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/community/skill_list_msgs.h"
 
 #include <algorithm>
 #include <string>
@@ -10,6 +11,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -23,11 +25,9 @@
 
 namespace {
 
-constexpr int kSkillWndUseSkillMsg = 58;
 constexpr int kSkillWndCloseId = 160, kSkillWndMiniId = 161, kSkillWndDescriptId = 172,
               kSkillWndNextTabId = 175, kSkillWndFirstRaiseId = 198, kSkillWndApplyId = 230,
               kSkillWndResetId = 322;
-constexpr int kSkillWndApplyQuestionMsg = 1377, kSkillWndDescriptCaptionMsg = 1376;
 constexpr int kSkillWndYesNoBox = 2, kSkillWndBoxYes = 146, kSkillWndBoxWidth = 280, kSkillWndBoxHeight = 120;
 constexpr int kSkillWndBottomEdge = 3, kSkillWndResizerSize = 16;
 constexpr uint32_t kSkillWndKeyColour = 0xFFFF00FF;
@@ -98,7 +98,7 @@ void UINewSkillListWnd::OnCreate(int w, int h) {
     m_descriptCheck = new UICheckBox;
     m_descriptCheck->Create(95, 12);
     m_descriptCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp", "유저인터페이스\\checkbox_0.bmp",
-                                          GetMsgStr(kSkillWndDescriptCaptionMsg));
+                                          GetMsgStr(msg_texts::kSkillWndDescriptCaptionMsg));
     m_descriptCheck->m_id = kSkillWndDescriptId;
     m_descriptCheck->m_state = SkillWndOptions().m_bShowSkillDescript != 0 ? 1 : 0;
     m_descriptCheck->Move(w - 130, 5);
@@ -174,8 +174,8 @@ void UINewSkillListWnd::ToggleView() {
 }
 
 void UINewSkillListWnd::AskApply() {
-    if (g_windowMgr.ErrorMsg(GetMsgStr(kSkillWndApplyQuestionMsg), kSkillWndYesNoBox, 1, 0, 0, "메시지",
-                             kSkillWndBoxWidth, kSkillWndBoxHeight) != kSkillWndBoxYes)
+    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kSkillWndApplyQuestionMsg), kSkillWndYesNoBox, 1, 0, 0,
+                             "메시지", kSkillWndBoxWidth, kSkillWndBoxHeight) != kSkillWndBoxYes)
         return;
     ApplyRaises();
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
@@ -271,7 +271,7 @@ int UINewSkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             else
                 SendMsg(this, kCtlResizing, kSkillWndBottomEdge, kWidth, kHeight, 0);
             return 0;
-        case kSkillWndUseSkillMsg: {
+        case MsgNo(SkillListMsg::kUseSkill): {
             const auto* skill = reinterpret_cast<const PlayerSkillInfo*>(val1);
             if (!skill || skill->m_level == 0) return 0;
             const int stored = g_clientContext.PlayerStatus().GetSkillValue(skill->m_skillId);

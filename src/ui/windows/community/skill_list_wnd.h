@@ -27,6 +27,8 @@ public:
 
     void StoreInfo() override;
     void OnCreate(int w, int h) override;
+    // Asks for a redraw when the figure's next step is due; an unchanged window is not drawn again.
+    void OnProcess() override;
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnLBtnDblClk(int x, int y) override;
@@ -84,6 +86,7 @@ public:
     int32_t m_fullRedraw = 1;
     int32_t m_pending = 0;
     uint32_t m_animationStart = 0;
+    uint32_t m_figureStepDue = 0;  // when the figure drawn last shows its next step; 0: none drawn
     SkillList m_pages[kPages];
     std::vector<SkillPrerequisite> m_highlight;
     std::vector<SkillPrerequisite> m_raises;

@@ -9,6 +9,7 @@
 #include "context/skill_lists.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/skill_queries.h"
 #include "res/action_res.h"
@@ -33,7 +34,6 @@ constexpr uint32_t kSkillWndBlack = 0x000000, kSkillWndWhite = 0xFFFFFF, kSkillW
                    kSkillWndHighlightFill = 0xCCC0FF, kSkillWndHighlightFrame = 0xC1B6FF,
                    kSkillWndRaisable = 0xF0C4AF, kSkillWndUseLevelDiffers = 0x7F3CFF,
                    kSkillWndPlanned = 0xFF3C7F;
-constexpr int kSkillWndTitleMsg = 283, kSkillWndPointsMsg = 284, kSkillWndPassiveMsg = 286;
 constexpr int kSkillWndFigureAction = 23, kSkillWndFigureStepMs = 300, kSkillWndFigureSteps = 3;
 constexpr int kSkillWndNvService = 12, kSkillWndTintGrey = 0, kSkillWndTintRed = 1, kSkillWndTintBlue = 3;
 constexpr char kSkillWndFallbackIcon[] = "유저인터페이스\\item\\tn_fervortonicjar.bmp";
@@ -62,7 +62,12 @@ Res* SkillWndFindRes(const std::string& path) {
 
 }  // namespace
 
+void UINewSkillListWnd::OnProcess() {
+    if (m_figureStepDue != 0 && int32_t(g_uiServices.Now() - m_figureStepDue) >= 0) Invalidate();
+}
+
 void UINewSkillListWnd::OnDraw() {
+    m_figureStepDue = 0;
     if (IsListView() || m_fullRedraw) {
         DrawFrame();
         DrawPointsLine();
@@ -74,13 +79,13 @@ void UINewSkillListWnd::OnDraw() {
 }
 
 void UINewSkillListWnd::DrawFrame() {
-    DrawTabbedFrame(*this, m_tabControl->m_w, GetMsgStr(kSkillWndTitleMsg));
+    DrawTabbedFrame(*this, m_tabControl->m_w, GetMsgStr(msg_texts::kSkillWndTitleMsg));
 }
 
 // Planned spending shows as points left, in blue, over the points owned.
 void UINewSkillListWnd::DrawPointsLine() {
     const int x = IsListView() ? 30 : 80, y = m_h - 23;
-    const char* format = GetMsgStr(kSkillWndPointsMsg);
+    const char* format = GetMsgStr(msg_texts::kSkillPointsMsg);
     const std::string line = FormatCheckedMsg(format, {m_workingPoints});
     TextOut(x, y, line.c_str(), 0, 0, 12, kSkillWndBlack);
     const int owned = g_clientContext.PlayerStatus().m_skillPoints;
@@ -137,7 +142,7 @@ void UINewSkillListWnd::DrawListView() {
         }
         std::string sp;
         if (skill.m_type == 0) {
-            sp = GetMsgStr(kSkillWndPassiveMsg);
+            sp = GetMsgStr(msg_texts::kPassiveText);
         } else {
             int amount = skill.GetLevelUseSpAmount(skill.m_level);
             if (useLevel && FindSkillRecord(skill.m_skillId, true).m_isUpgradable) {
@@ -239,12 +244,14 @@ void UINewSkillListWnd::DrawCharacter() {
         const auto* sprite = SkillWndFindRes<CSprRes>(paths[layer][0]);
         const auto* action = SkillWndFindRes<CActRes>(paths[layer][1]);
         if (!sprite || !action || action->GetMotionCount(kSkillWndFigureAction) <= 0) continue;
-        int step = int((now - m_animationStart) / kSkillWndFigureStepMs) /
-                   action->GetMotionCount(kSkillWndFigureAction);
+        const int motions = action->GetMotionCount(kSkillWndFigureAction);
+        int step = int((now - m_animationStart) / kSkillWndFigureStepMs) / motions;
         if (step >= kSkillWndFigureSteps) {
             step = 0;
             m_animationStart = now;
         }
+        const uint32_t due = m_animationStart + uint32_t((step + 1) * motions * kSkillWndFigureStepMs);
+        if (m_figureStepDue == 0 || int32_t(due - m_figureStepDue) < 0) m_figureStepDue = due;
         const CMotion& motion = action->GetMotion(kSkillWndFigureAction, step);
         int dx = 0, dy = 0;
         if (layer == 0) {

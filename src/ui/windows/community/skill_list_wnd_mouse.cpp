@@ -6,14 +6,16 @@
 #include "context/options.h"
 #include "context/player_status.h"
 #include "context/window_ids.h"
+#include "ui/controls/control_messages.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/skill_list_msgs.h"
 #include "ui/windows/community/skill_list_wnd.h"
 
 namespace {
 
-constexpr int kSkillWndSkillDragSource = 8, kSkillWndMouseUseMsg = 58, kSkillWndDescribeMsg = 61;
+constexpr int kSkillWndSkillDragSource = 8;
 constexpr int kSkillWndCellW = 68, kSkillWndCellH = 56, kSkillWndGridLeft = 76, kSkillWndGridTop = 44,
               kSkillWndListTop = 34;
 
@@ -65,8 +67,7 @@ void UINewSkillListWnd::OnLBtnDown(int x, int y) {
 void UINewSkillListWnd::OnLBtnDblClk(int x, int y) {
     if (y < kTopMargin) return UIFrameWnd::OnLBtnDblClk(x, y);
     PlayerSkillInfo skill = GetRecordAt(m_hoveredCell);
-    if (skill.m_isValid && skill.m_level != 0)
-        SendMsg(this, kSkillWndMouseUseMsg, reinterpret_cast<intptr_t>(&skill), 0, 0, 0);
+    if (skill.m_isValid && skill.m_level != 0) SendUseSkill(*this, skill);
 }
 
 void UINewSkillListWnd::OnLBtnUp(int x, int y) {
@@ -121,7 +122,7 @@ void UINewSkillListWnd::UpdateDescription(int x, int y) {
     if (!skill.m_isValid) return SkillWndHideDescription();
     UIWindow* description = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd);
     if (!description) return;
-    description->SendMsg(this, kSkillWndDescribeMsg, skill.m_skillId, skill.m_isUpgradable, skill.m_level, 1);
+    description->SendMsg(this, kCtlSkillRight, skill.m_skillId, skill.m_isUpgradable, skill.m_level, 1);
     int left = m_x + x + 24, top = m_y + y;
     if (left + description->m_w > g_windowMgr.GetScreenWidth()) left -= 48 + description->m_w;
     if (top + description->m_h > g_windowMgr.GetScreenHeight()) top -= description->m_h;

@@ -7,6 +7,7 @@
 #include "context/state_resets.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/skill_queries.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kSkillWndOthersCaptionMsg = 1093;
 constexpr int kSkillWndPageCaptionMsgs[UINewSkillListWnd::kPages] = {1378, 1379, 1395};
 constexpr int32_t kSkillWndOtherPageTint = 0xE1E7FC;
 constexpr int kSkillWndParked = -200;
@@ -64,7 +64,7 @@ void UINewSkillListWnd::BuildTabs() {
         m_curTab = int(m_tabPages.size()) - 1;
     }
     if (hadNoTab) {
-        m_tabControl->AddTab(GetMsgStr(kSkillWndOthersCaptionMsg));
+        m_tabControl->AddTab(GetMsgStr(msg_texts::kSkillWndOthersCaptionMsg));
         m_tabPages.push_back(kPages);
     }
     m_tabControl->SelectTab(m_curTab);

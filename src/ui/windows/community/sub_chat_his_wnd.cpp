@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/display.h"
 #include "render/primitives_2d.h"
@@ -17,12 +18,13 @@
 #include "ui/rect_info.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/chat_title_buttons.h"
+#include "ui/windows/community/new_chat_msgs.h"
+#include "ui/windows/community/sub_chat_his_msgs.h"
 
 namespace {
 
 constexpr int kSubChatClose = 161, kSubChatSelectName = 306, kSubChatAttach = 316;
-constexpr int kSubChatAttachMsg = 118, kSubChatLineMsg = 37, kSubChatPageUp = 9, kSubChatPageDown = 10;
-constexpr int kGripEdge = 7, kGripSize = 14, kCaptionParked = -100, kNameTooWideMsg = 1577;
+constexpr int kGripEdge = 7, kGripSize = 14, kCaptionParked = -100;
 constexpr int kLabelPad = 10, kNarrowLabel = 25, kNarrowText = 15;
 constexpr uint32_t kLabelShade = 0x66000000, kLabelWhite = 0xFFFFFF, kLabelGrey = 0x8E8E8E, kLabelBlack = 0;
 
@@ -114,7 +116,7 @@ int UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kMsgPageUp:
         case kMsgPageDown:
             if (m_box && m_box->m_vScroll)
-                m_box->SendMsg(this, msg == kMsgPageUp ? kSubChatPageUp : kSubChatPageDown, 0, 0, 0, 0);
+                m_box->SendMsg(this, msg == kMsgPageUp ? kCtlPageUpV : kCtlPageDownV, 0, 0, 0, 0);
             return 0;
         case kMsgCommand:
             switch (val1) {
@@ -129,7 +131,7 @@ int UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
                     return 0;
                 case kSubChatAttach:
                     if (UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd))
-                        chat->SendMsg(this, kSubChatAttachMsg, 0, 0, 0, 0);
+                        chat->SendMsg(this, MsgNo(NewChatMsg::kAttach), 0, 0, 0, 0);
                     return 0;
                 default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
             }
@@ -145,7 +147,7 @@ int UISubChatHisWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
                 PlaceBackdrop();
             }
             return 0;
-        case kSubChatLineMsg:
+        case MsgNo(SubChatHisMsg::kLine):
             AddLine(reinterpret_cast<const char*>(val1), uint32_t(val2), reinterpret_cast<const char*>(val3));
             return 0;
         case kCtlDrawStarting:
@@ -173,7 +175,7 @@ void UISubChatHisWnd::FinishRename() {
             SetName(text);
             if (ChatTabInfo* entry = Entry()) entry->name = text;
         } else {
-            g_windowMgr.ErrorMsg(GetMsgStr(kNameTooWideMsg), 0, 1, 0, 0, "메시지", 280, 120);
+            g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kNameTooWideMsg), 0, 1, 0, 0, "메시지", 280, 120);
         }
     }
     m_captionEdit->SetText("");
@@ -221,7 +223,7 @@ void UISubChatHisWnd::OnLBtnUp(int x, int y) {
     ClientToScreen(&sx, &sy);
     if (chat->m_x <= sx && sx <= chat->m_x + chat->m_w && chat->m_y <= sy + m_h &&
         sy + m_h <= chat->m_y + chat->m_h)
-        chat->SendMsg(this, kSubChatAttachMsg, 0, 0, 0, 0);
+        chat->SendMsg(this, MsgNo(NewChatMsg::kAttach), 0, 0, 0, 0);
 }
 
 void UISubChatHisWnd::OnLBtnDblClk(int x, int y) {

@@ -15,10 +15,10 @@
 #include "ui/rect_info.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/whisper_msgs.h"
 
 namespace {
 
-constexpr int kWhisperLineMsg = 37, kWhisperPickMsg = 48, kWhisperMenuMsg = 49;
 constexpr int kWhisperHistoryPageUp = 9, kWhisperHistoryPageDown = 10;
 constexpr int kWhisperGripEdge = 7, kWhisperGripSize = 16, kWhisperInputBytes = 70, kWhisperInputHeight = 16;
 constexpr int kWhisperBodyTop = 17, kWhisperHistoryMargin = 38;
@@ -74,7 +74,7 @@ void UIWhisperWnd::StoreInfo() {
     g_windowMgr.ForgetWhisperWnd(m_name);
 }
 
-void UIWhisperWnd::OnRBtnUp(int, int) { SendMsg(this, kWhisperMenuMsg, 0, 0, 0, 0); }
+void UIWhisperWnd::OnRBtnUp(int, int) { SendMsg(this, MsgNo(WhisperMsg::kMenu), 0, 0, 0, 0); }
 
 int UIWhisperWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                           intptr_t val4) {
@@ -93,9 +93,9 @@ int UIWhisperWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
             if (val1 == kWhisperGripEdge) ResizeByGrip(int(val2), int(val3));
             return 0;
         case kMsgApplyLayout: TakeSavedRect(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kWhisperLineMsg: AddLine(reinterpret_cast<const char*>(val1), uint32_t(val2)); return 0;
-        case kWhisperPickMsg: PickMenu(int(val1)); return 0;
-        case kWhisperMenuMsg: OpenMenu(); return 0;
+        case MsgNo(WhisperMsg::kLine): AddLine(reinterpret_cast<const char*>(val1), uint32_t(val2)); return 0;
+        case MsgNo(WhisperMsg::kPick): PickMenu(int(val1)); return 0;
+        case MsgNo(WhisperMsg::kMenu): OpenMenu(); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

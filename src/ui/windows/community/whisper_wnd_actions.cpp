@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/fs.h"
 #include "ui/check_file_name.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kWhisperActCloseTalkType = 24, kWhisperActLogTalkType = 51;
-constexpr int kWhisperActMsgEnglishOnly = 190, kWhisperActMsgSaveLog = 312, kWhisperActMsgAddFriend = 358;
 constexpr int32_t kWhisperActPickSaveLog = 11, kWhisperActPickAddFriend = 21;
 constexpr int kWhisperActNoFriendServerType = 3;
 constexpr uint32_t kWhisperActRedColour = 0x0000FF, kWhisperActSavedColour = 0x00FF00;
@@ -43,7 +43,7 @@ void UIWhisperWnd::SendTypedLine() {
     mgr.SetFocusEdit(m_edit);
     if (line.empty()) return;
     if (g_serviceSettings.serviceType == 1 && !CPartyFriends::IsAsciiOnly(line.c_str())) {
-        WhisperChatLine(GetMsgStr(kWhisperActMsgEnglishOnly), kWhisperActRedColour);
+        WhisperChatLine(GetMsgStr(msg_texts::kEnglishOnlyMsg), kWhisperActRedColour);
         return;
     }
     if (!m_name.empty() && line.front() != '/') {
@@ -68,9 +68,9 @@ void UIWhisperWnd::SendTypedLine() {
 void UIWhisperWnd::OpenMenu() {
     m_menu.clear();
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
-    m_menu.push_back({GetMsgStr(kWhisperActMsgSaveLog), kWhisperActPickSaveLog});
+    m_menu.push_back({GetMsgStr(msg_texts::kWhisperActMsgSaveLog), kWhisperActPickSaveLog});
     if (!UIWindowMgr::IsNameListed(m_name) && g_serviceSettings.serverType != kWhisperActNoFriendServerType)
-        m_menu.push_back({GetMsgStr(kWhisperActMsgAddFriend), kWhisperActPickAddFriend});
+        m_menu.push_back({GetMsgStr(msg_texts::kWhisperActMsgAddFriend), kWhisperActPickAddFriend});
     g_uiMode.SendModeMsg(mode_msgs::kWhisperMenu, reinterpret_cast<intptr_t>(m_name.c_str()), 0, 0, 0);
     // The menu answers the game mode, whose name menu hands a save back as message 48.
     const UIMouseInput mouse = g_uiInput.ReadMouse();

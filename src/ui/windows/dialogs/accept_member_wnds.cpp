@@ -5,16 +5,14 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/accept_wnds.h"
 
 namespace {
 
-constexpr int kAmFriendTextMsg = 818;
-constexpr int kAmStarTextMsg = 1263, kAmPlaceTextMsg = 1028, kAmStarValue = 10;
-constexpr int kAmMixTextMsg = 1584;
-constexpr int kAmBindTextMsg = 1327;
+constexpr int kAmStarValue = 10;
 constexpr int kAmBabySecondFillMsg = 91;
 constexpr int kAmMixShopWnds[] = {160, 161};
 
@@ -51,7 +49,7 @@ void UIJoinFriendAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, in
     m_firstValue = int32_t(val1);
     m_secondValue = int32_t(val2);
     m_name = AmText(val3) ? AmText(val3) : "";
-    ShowLines({FormatCheckedMsg(GetMsgStr(kAmFriendTextMsg), {m_name})}, kWrap);
+    ShowLines({FormatCheckedMsg(GetMsgStr(msg_texts::kAmFriendTextMsg), {m_name})}, kWrap);
 }
 
 void UIJoinFriendAcceptWnd::Answer(bool accept) {
@@ -64,7 +62,8 @@ void UIJoinFriendAcceptWnd::Refill(const std::string& name) {
 
 void UIOrbitPlaceAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
     m_value = int32_t(val1);
-    ShowLines({GetMsgStr(m_value == kAmStarValue ? kAmStarTextMsg : kAmPlaceTextMsg)}, kWrap);
+    ShowLines({GetMsgStr(m_value == kAmStarValue ? msg_texts::kAmStarTextMsg : msg_texts::kAmPlaceTextMsg)},
+              kWrap);
 }
 
 void UIOrbitPlaceAcceptWnd::Answer(bool accept) {
@@ -77,7 +76,7 @@ void UIOrbitPlaceAcceptWnd::Refill(const std::string& value) {
 
 void UIMixAcceptWnd::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {
     m_value = int32_t(val1);
-    ShowLines({GetMsgStr(kAmMixTextMsg)}, kWrap);
+    ShowLines({GetMsgStr(msg_texts::kMixConsumesQuestionMsg)}, kWrap);
 }
 
 void UIMixAcceptWnd::Answer(bool accept) {
@@ -90,7 +89,7 @@ void UIMixAcceptWnd::Answer(bool accept) {
 void UIYourItemWnd::Fill(intptr_t val1, intptr_t val2, intptr_t, intptr_t) {
     m_firstValue = int32_t(val1);
     m_secondValue = int32_t(val2);
-    ShowLines({GetMsgStr(kAmBindTextMsg)}, kWrap);
+    ShowLines({GetMsgStr(msg_texts::kAmBindTextMsg)}, kWrap);
 }
 
 void UIYourItemWnd::Answer(bool accept) {

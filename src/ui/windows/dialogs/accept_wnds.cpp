@@ -6,6 +6,7 @@
 
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int kAcTradeTextMsg = 93, kAcAccept = 3, kAcRefuse = 4;
+constexpr int kAcAccept = 3, kAcRefuse = 4;
 constexpr int kAcWidth = 280, kAcHeight = 120, kAcHomeX = 200, kAcHomeY = 200, kAcButtonY = 96;
 constexpr int kAcKoinService = 6, kAcNvService = 12, kAcMaxLevel = 99;
 // A replayed name fills at most this many bytes.
@@ -94,7 +95,7 @@ void UIExchangeAcceptWnd::ShowNamedQuestion(const char* name, int msg) {
 void UIExchangeAcceptWnd::Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t) {
     const auto* name = reinterpret_cast<const char*>(val1);
     m_name = name ? name : "";
-    const std::string first = "(" + m_name + ")" + GetMsgStr(kAcTradeTextMsg);
+    const std::string first = "(" + m_name + ")" + GetMsgStr(msg_texts::kAcTradeTextMsg);
     const int32_t number = int32_t(val2);
     const int level = int16_t(val3);
     if (number <= 0 || level < 1 || level > kAcMaxLevel) return ShowLines({first}, kTradeWrap);

@@ -27,6 +27,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/dialogs/book_msgs.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void UIBookWnd::Open(const char* itemId, int kind, int page) {
     }
     m_title = title;
     if (!LoadText(LocalizedPath((std::string("book\\") + itemId + ".txt").c_str()))) return;
-    SendMsg(this, kind == kReadId ? kShowPageMsg : kReadAloudMsg, page, 0, 0, 0);
+    SendMsg(this, kind == kReadId ? MsgNo(BookMsg::kShowPage) : MsgNo(BookMsg::kReadAloud), page, 0, 0, 0);
 }
 
 UIBookWnd::~UIBookWnd() { RemoveBalloon(); }
@@ -242,10 +243,10 @@ int UIBookWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
             return 0;
         case kMsgArrowLeft: return SendMsg(sender, kMsgCommand, kPreviousId, 0, 0, 0);
         case kMsgArrowRight: return SendMsg(sender, kMsgCommand, kNextId, 0, 0, 0);
-        case kShowPageMsg: ShowPage(int(val1)); return 0;
-        case kReadAloudMsg: ToggleReadAloud(int(val1)); return 0;
-        case kOpenMsg: Open(reinterpret_cast<const char*>(val1), int(val2), int(val3)); return 0;
-        case kCloseMsg:
+        case MsgNo(BookMsg::kShowPage): ShowPage(int(val1)); return 0;
+        case MsgNo(BookMsg::kReadAloud): ToggleReadAloud(int(val1)); return 0;
+        case MsgNo(BookMsg::kOpen): Open(reinterpret_cast<const char*>(val1), int(val2), int(val3)); return 0;
+        case MsgNo(BookMsg::kClose):
             RemoveBalloon();
             g_windowMgr.DeleteWindow(kWndId);
             return 0;

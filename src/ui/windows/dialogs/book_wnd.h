@@ -15,7 +15,6 @@ class UIBookWnd : public UIFrameWnd {
 public:
     static constexpr int kWndId = window_ids::kBookWnd, kLinesPerPage = 19;
     static constexpr int kReadId = 246, kPreviousId = 313, kNextId = 314, kBookmarkId = 315;
-    static constexpr int kShowPageMsg = 92, kReadAloudMsg = 93, kOpenMsg = 94, kCloseMsg = 114;
     static constexpr uint32_t kReadAloudStepMs = 4000;
 
     // However the book is closed, its balloon goes with it.

@@ -13,6 +13,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -24,12 +25,13 @@
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/dialogs/chat_ban_count.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
+#include "ui/windows/dialogs/prohibit_list_msgs.h"
 
 namespace {
 
-constexpr int kAutoMessageBytes = 100, kAutoMessageSetMsg = 942, kAutoMessageAskMsg = 944;
+constexpr int kAutoMessageBytes = 100;
 constexpr uint32_t kAutoMessageSetColour = 0x64FFFF;
-constexpr int kProhibitIdCommands = 227, kProhibitTitleMsg = 714, kProhibitFirstPickMsg = 719;
+constexpr int kProhibitIdCommands = 227;
 constexpr int kProhibitPicks = 3, kProhibitPopupW = 130, kProhibitPopupH = 48;
 constexpr int kProhibitLineHeight = 18;
 constexpr int kProhibitShortenAll = 30000;
@@ -61,15 +63,15 @@ void UIAutoMessageWnd::OnCreate(int w, int h) {
 
 void UIAutoMessageWnd::OnDraw() {
     DrawSysBox(0, 0, 0, 0);
-    TextOut(15, 6, GetMsgStr(kAutoMessageAskMsg), 0, 0, 12, 0);
+    TextOut(15, 6, GetMsgStr(msg_texts::kAutoMessageAskMsg), 0, 0, 12, 0);
 }
 
 int UIAutoMessageWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
     if (msg != kMsgCommand || val1 != kIdOk) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     if (m_edit) g_clientContext.GameOptionFlags().m_autoReplyText = m_edit->GetText();
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kAutoMessageSetMsg), kAutoMessageSetColour,
-                         0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kAutoMessageSetMsg),
+                         kAutoMessageSetColour, 0, 0);
     g_windowMgr.RestoreFocus();
     g_windowMgr.DeleteWindow(window_ids::kAutoMessageWnd);
     return 0;
@@ -99,7 +101,7 @@ void UIProhibitListWnd::OnProcess() {
 }
 
 void UIProhibitListWnd::OnDraw() {
-    const int top = DrawTitleBar(0, GetMsgStr(kProhibitTitleMsg), 0);
+    const int top = DrawTitleBar(0, GetMsgStr(msg_texts::kProhibitTitleMsg), 0);
     DrawBody(top, 0, nullptr);
     CBitmapRes* leftCorner = LoadUIBitmap((std::string(kToolFolder) + "sysboxs_ld.bmp").c_str());
     CBitmapRes* rightCorner = LoadUIBitmap((std::string(kToolFolder) + "sysboxs_rd.bmp").c_str());
@@ -139,7 +141,7 @@ int UIProhibitListWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intp
             if (val1 == kIdCloseButton) g_windowMgr.DeleteWindow(window_ids::kProhibitListWnd);
             if (val1 == kProhibitIdCommands) OpenCommands();
             return 0;
-        case kMsgApplyLayout: m_accountId = uint32_t(val1); return 0;
+        case MsgNo(ProhibitListMsg::kSetAccount): m_accountId = uint32_t(val1); return 0;
         case kCtlComboPick: Pick(int(val1)); return 0;
         default: return 0;
     }
@@ -150,7 +152,7 @@ void UIProhibitListWnd::OpenCommands() {
     if (!popup) return;
     if (auto* combo = dynamic_cast<UIComboBoxWnd*>(popup)) combo->SetOwner(this);
     for (int i = 0; i < kProhibitPicks; ++i)
-        popup->SendText(nullptr, kCtlAddRow, GetMsgStr(kProhibitFirstPickMsg + i), 0, 0, 0);
+        popup->SendText(nullptr, kCtlAddRow, GetMsgStr(msg_texts::kProhibitFirstPickMsg + i), 0, 0, 0);
     popup->SendMsg(nullptr, kCtlSelectRow, 0, 0, 0, 0);
     popup->Resize(kProhibitPopupW, kProhibitPopupH);
     popup->SendMsg(nullptr, kCtlSetTarget, window_ids::kProhibitListWnd, 0, 0, 0);

@@ -9,6 +9,7 @@
 #include "context/item_lists.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/control_messages.h"
@@ -17,12 +18,12 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace {
 
-constexpr int kSellBuySetNpc = 28;
 constexpr int kSellBuyShopWnds[] = {22, 23, 24};
-constexpr int kSellBuyQuestionMsg = 92, kSellBuyWrap = 38;
+constexpr int kSellBuyWrap = 38;
 constexpr int kSellBuyTextX = 10, kSellBuyTextY = 22, kSellBuyTextMarginW = 20, kSellBuyTextMarginH = 55;
 constexpr int kSellBuyButtonY = 96;
 constexpr uint16_t kSellBuyStateOpen = 20850, kSellBuyStateClose = 20851;
@@ -40,7 +41,7 @@ void UIChooseSellBuyWnd::OnCreate(int w, int h) {
     m_textView->Setup(kSellBuyTextX, kSellBuyTextY, w - kSellBuyTextMarginW, h - kSellBuyTextMarginH, 0);
     GetColorChip(2, 2, &m_textView->m_bgRed, &m_textView->m_bgGreen, &m_textView->m_bgBlue);
     AddChild(m_textView);
-    m_textView->SendText(this, kCtlAppendText, GetMsgStr(kSellBuyQuestionMsg), kSellBuyWrap, 0, 0);
+    m_textView->SendText(this, kCtlAppendText, GetMsgStr(msg_texts::kSellBuyQuestionMsg), kSellBuyWrap, 0, 0);
 }
 
 void UIChooseSellBuyWnd::OnDraw() {
@@ -51,7 +52,7 @@ int UIChooseSellBuyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
                                 intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
-        case kSellBuySetNpc: m_npcId = uint32_t(val1); return 0;
+        case MsgNo(NpcWindowMsg::kSetNpc): m_npcId = uint32_t(val1); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -86,7 +87,7 @@ void UIChooseSellBuyWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     while (reader.Next(record)) {
         if (record.tag != kSellBuyStateClose) continue;
         g_uiMode.BeginNpcTalk();
-        SendMsg(this, kSellBuySetNpc, 0, 0, 0, 0);
+        SendMsg(this, MsgNo(NpcWindowMsg::kSetNpc), 0, 0, 0, 0);
         for (int id : kSellBuyShopWnds) g_windowMgr.DeleteWindow(id);
         return;
     }

@@ -8,29 +8,25 @@
 #include "context/resource_names.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/list_box.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/choose_msgs.h"
 #include "ui/windows/dialogs/choose_wnd.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
 
 namespace {
 
-enum WarpMsg : int {
-    kWarpAddDestination = 27,
-    kWarpSetSkill = 59,
-};
-
-constexpr int kWarpTitleMsg = 213, kWarpRandomMsg = 212, kWarpCancelMsg = 218;
 constexpr char kWarpRandom[] = "Random", kWarpCancel[] = "cancel";
 constexpr uint16_t kWarpStateOpen = 21950, kWarpStateClose = 21951, kWarpStateName = 21953;
 
 std::string WarpRowText(const std::string& name) {
-    if (name == kWarpRandom) return GetMsgStr(kWarpRandomMsg);
-    if (name == kWarpCancel) return GetMsgStr(kWarpCancelMsg);
+    if (name == kWarpRandom) return GetMsgStr(msg_texts::kWarpRandomMsg);
+    if (name == kWarpCancel) return GetMsgStr(msg_texts::kWarpCancelMsg);
     const std::string rsw = CResourceNames::MakeRswName(name);
     const char* shown = g_clientContext.ResourceNames().GetMapDisplayName(rsw.c_str());
     return shown ? shown : "";
@@ -45,7 +41,7 @@ void UIChooseWarpWnd::OnCreate(int w, int h) {
     title->Create(w - 30, 15);
     title->Move(12, 9);
     AddChild(title);
-    title->SetText(GetMsgStr(kWarpTitleMsg), 0);
+    title->SetText(GetMsgStr(msg_texts::kWarpTitleMsg), 0);
 }
 
 void UIChooseWarpWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
@@ -56,8 +52,10 @@ int UIChooseWarpWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgArrowUp:
         case kMsgArrowDown: return m_list->SendMsg(this, msg, 0, 0, 0, 0);
-        case kWarpAddDestination: AddDestination(reinterpret_cast<const char*>(val1)); return 0;
-        case kWarpSetSkill: m_skillId = int32_t(val1); return 0;
+        case MsgNo(ChooseWarpMsg::kAddDestination):
+            AddDestination(reinterpret_cast<const char*>(val1));
+            return 0;
+        case MsgNo(ChooseWarpMsg::kSetSkill): m_skillId = int32_t(val1); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;

@@ -9,6 +9,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -18,18 +19,14 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/choose_msgs.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
+#include "ui/windows/dialogs/say_dialog_msgs.h"
 
 namespace {
 
-enum ChooseMsg : int {
-    kChooseAddEntry = 27,
-    kChooseSetNpc = 28,
-    kChooseRemoveSayAnswer = 32,
-};
-
-constexpr int kChooseHiddenText = 666;
 constexpr uint16_t kChooseStateOpen = 21900, kChooseStateClose = 21901, kChooseStateRow = 21903;
 constexpr char kChooseButtonFolder[] = "유저인터페이스\\";
 
@@ -70,8 +67,8 @@ int UIChooseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgArrowUp:
         case kMsgArrowDown: return m_list->SendMsg(this, msg, 0, 0, 0, 0);
-        case kChooseAddEntry: AddEntry(reinterpret_cast<const char*>(val1)); return 0;
-        case kChooseSetNpc: m_npcId = uint32_t(val1); return 0;
+        case MsgNo(ChooseMsg::kAddEntry): AddEntry(reinterpret_cast<const char*>(val1)); return 0;
+        case MsgNo(NpcWindowMsg::kSetNpc): m_npcId = uint32_t(val1); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
@@ -101,7 +98,7 @@ void UIChooseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val4)
 void UIChooseWnd::AddEntry(const char* text) {
     if (!text || m_choiceCounter >= kLastChoice - 1) return;
     ++m_choiceCounter;
-    if (std::strstr(text, GetMsgStr(kChooseHiddenText))) return;
+    if (std::strstr(text, GetMsgStr(msg_texts::kChooseHiddenText))) return;
     m_list->AddItem(ChoiceRowText(text));
     m_rowChoices.push_back(m_choiceCounter);
     Invalidate();
@@ -125,8 +122,8 @@ void UIChooseWnd::RestoreReplayState(const uint8_t* block, size_t size) {
                         if (record.tag != kChooseStateRow) return;
                         char row[kRestoredTextBuffer];
                         CopyRecordText(record.payload, row);
-                        SendMsg(this, kChooseAddEntry, reinterpret_cast<intptr_t>(row), 0, 0, 0);
+                        SendChoiceEntry(*this, row);
                     });
     if (UIWindow* say = g_windowMgr.GetWindow(window_ids::kSayDialogWnd))
-        say->SendMsg(this, kChooseRemoveSayAnswer, 0, 0, 0, 0);
+        say->SendMsg(this, MsgNo(SayDialogMsg::kRemoveAnswer), 0, 0, 0, 0);
 }

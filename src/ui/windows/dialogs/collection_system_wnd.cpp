@@ -9,6 +9,7 @@
 #include "ui/ui_input_port.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/slot_machine_msgs.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ CUICollectionSystemWnd::CUICollectionSystemWnd()
       m_sprRes(dynamic_cast<CSprRes*>(CResourceCache::GetInstance().Get(kCsSprite))) {}
 
 int CUICollectionSystemWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t val2, intptr_t, intptr_t) {
-    if (msg != kResultMsg) return 0;
+    if (msg != MsgNo(SlotMachineMsg::kResult)) return 0;
     if (val1 == 0) {
         m_value = int32_t(val2);
     } else {

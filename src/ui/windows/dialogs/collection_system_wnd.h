@@ -10,8 +10,6 @@ class CSprRes;
 
 class CUICollectionSystemWnd : public UIFrameWnd {
 public:
-    static constexpr int kResultMsg = 80;
-
     CUICollectionSystemWnd();
     void OnCreate(int, int) override {}
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

@@ -5,6 +5,7 @@
 #include "context/resource_names.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "data/skill_queries.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int kSlMinimisedHeight = 17, kSlCellLeft = 40, kSlBodyLeft = 72, kSlTextHeight = 12;
-constexpr int kSlHomunTitleMsg = 937, kSlMercTitleMsg = 1262, kSlPointsMsg = 284, kSlPassiveMsg = 286;
 constexpr int kSlNvService = 12, kSlButtonBarVariant = 2;
 constexpr uint32_t kSlBlack = 0x000000, kSlWhite = 0xFFFFFF, kSlGrey = 0x787878, kSlRed = 0x0000FF;
 
@@ -51,11 +51,12 @@ void UISkillListWnd::DrawFrame() {
     for (int row = 0; row < rows; ++row) DrawItemWinMid(kSlCellLeft, kListTop + kRowHeight * row);
     FillRect(kSlBodyLeft, kListTop, kRowHeight * ((m_w - kSlCellLeft) / kRowHeight) - kRowHeight,
              kRowHeight * rows, ColorChipArgb(2, 2));
-    const char* title = GetMsgStr(m_listKind == kMercenary ? kSlMercTitleMsg : kSlHomunTitleMsg);
+    const char* title =
+        GetMsgStr(m_listKind == kMercenary ? msg_texts::kSlMercTitleMsg : msg_texts::kSlHomunTitleMsg);
     TextOut(17, 4, title, 0, 0, kSlTextHeight, kSlWhite);
     TextOut(16, 3, title, 0, 0, kSlTextHeight, kSlBlack);
-    TextOut(16, m_h - 20, FormatCheckedMsg(GetMsgStr(kSlPointsMsg), {SkillPoints()}).c_str(), 0, 0,
-            kSlTextHeight, kSlBlack);
+    TextOut(16, m_h - 20, FormatCheckedMsg(GetMsgStr(msg_texts::kSkillPointsMsg), {SkillPoints()}).c_str(), 0,
+            0, kSlTextHeight, kSlBlack);
 }
 
 void UISkillListWnd::DrawRow(const PlayerSkillInfo& skill, int position, int y) {
@@ -77,7 +78,7 @@ void UISkillListWnd::DrawRow(const PlayerSkillInfo& skill, int position, int y) 
                     kSlTextHeight, kSlBlack);
         }
     }
-    std::string sp = GetMsgStr(kSlPassiveMsg);
+    std::string sp = GetMsgStr(msg_texts::kPassiveText);
     if (skill.m_type != 0) {
         const int atUse = levelUse ? skill.GetLevelUseSpAmount(use) : 0;
         sp = FormatStr("Sp : %d", atUse != 0 && skill.m_level >= use ? atUse : int(skill.m_spCost));

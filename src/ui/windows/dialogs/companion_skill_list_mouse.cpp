@@ -4,6 +4,8 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
+#include "ui/controls/control_messages.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
@@ -11,8 +13,8 @@
 
 namespace {
 
-constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8, kSlDescribeMsg = 61;
-constexpr int kSlDescribeText = 322, kSlDescribeAction = 3;
+constexpr int kSlTitleBottom = 16, kSlSkillDragKind = 8;
+constexpr int kSlDescribeAction = 3;
 
 }  // namespace
 
@@ -41,13 +43,13 @@ void UISkillListWnd::OnMouseHover(int, int) { EndBlink(); }
 
 void UISkillListWnd::OnRBtnDown(int x, int y) { Select(GetIndexAtPoint(x, y)); }
 
-void UISkillListWnd::OnRBtnUp(int, int) { SendMsg(this, kOpenMenuMsg, 0, 0, 0, 0); }
+void UISkillListWnd::OnRBtnUp(int, int) { SendMsg(this, kCtlMemberListRight, 0, 0, 0, 0); }
 
 void UISkillListWnd::OpenMenu() {
     m_menuEntries.clear();
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (GetSkillAt(m_selectedIndex).m_isValid)
-        m_menuEntries.push_back({GetMsgStr(kSlDescribeText), kSlDescribeAction});
+        m_menuEntries.push_back({GetMsgStr(msg_texts::kSkillInfoText), kSlDescribeAction});
     const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menuEntries, WindowId(), mouse.x, mouse.y);
 }
@@ -58,5 +60,5 @@ void UISkillListWnd::PickMenu(int index) {
         m_menuEntries[size_t(index)].value != kSlDescribeAction)
         return;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kSkillDescribeWnd))
-        description->SendMsg(this, kSlDescribeMsg, skill.m_skillId, 0, 0, 0);
+        description->SendMsg(this, kCtlSkillRight, skill.m_skillId, 0, 0, 0);
 }

@@ -22,6 +22,7 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/skill_list_msgs.h"
 #include "ui/windows/items/item_grid_parts.h"
 
 namespace {
@@ -198,8 +199,7 @@ void UISkillListWnd::StepUseLevel(int row, int step) {
 
 void UISkillListWnd::UseSelected() {
     const PlayerSkillInfo skill = GetSkillAt(m_selectedIndex);
-    if (IsPresent(skill) && skill.m_level != 0 && skill.m_spCost != 0)
-        SendMsg(this, kUseSkillMsg, reinterpret_cast<intptr_t>(&skill), 0, 0, 0);
+    if (IsPresent(skill) && skill.m_level != 0 && skill.m_spCost != 0) SendUseSkill(*this, skill);
 }
 
 void UISkillListWnd::OnCommand(int id) {
@@ -269,9 +269,9 @@ int UISkillListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
         case kCtlResizing: ResizeTo(int(val1), int(val2), int(val3)); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kMenuPickMsg: PickMenu(int(val1)); return 0;
-        case kOpenMenuMsg: OpenMenu(); return 0;
-        case kUseSkillMsg: {
+        case kCtlImageMenuPick: PickMenu(int(val1)); return 0;
+        case kCtlMemberListRight: OpenMenu(); return 0;
+        case MsgNo(SkillListMsg::kUseSkill): {
             const auto* skill = reinterpret_cast<const PlayerSkillInfo*>(val1);
             if (skill && skill->m_level != 0)
                 g_uiMode.SendModeMsg(mode_msgs::kUseListedSkill, val1, GetUseLevel(skill->m_skillId), 0, 0);

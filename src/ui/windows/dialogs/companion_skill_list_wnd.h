@@ -28,7 +28,6 @@ public:
     static constexpr int kHomunculus = 1, kMercenary = 2;
     static constexpr int kRowButtons = 7, kRowHeight = 32, kListTop = 17, kAway = -200;
     static constexpr int kFirstLevelUpId = 198, kFirstLowerId = 212, kFirstRaiseId = 219;
-    static constexpr int kUseSkillMsg = 58, kMenuPickMsg = 48, kOpenMenuMsg = 49;
     static constexpr uint32_t kBlinkMs = 1000;
 
     static inline CompanionSkillListState s_shared;

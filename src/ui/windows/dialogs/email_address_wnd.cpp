@@ -3,6 +3,7 @@
 #include "core/mode_msgs.h"
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_mode_port.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kEmailCaptionMsg = 299, kEmailBirthDateCaptionMsg = 1815;
 constexpr int kEmailOkFromBottom = 28;
 
 }  // namespace
@@ -23,8 +23,8 @@ void UIEmailAddressWnd::OnCreate(int w, int) {
 }
 
 void UIEmailAddressWnd::OnDraw() {
-    DrawInputBody(
-        this, GetMsgStr(g_serviceSettings.serviceType == 0 ? kEmailBirthDateCaptionMsg : kEmailCaptionMsg));
+    DrawInputBody(this, GetMsgStr(g_serviceSettings.serviceType == 0 ? msg_texts::kEmailBirthDateCaptionMsg
+                                                                     : msg_texts::kEmailCaptionMsg));
 }
 
 int UIEmailAddressWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

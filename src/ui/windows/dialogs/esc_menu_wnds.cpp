@@ -11,6 +11,7 @@
 #include "context/state_timers.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -25,7 +26,6 @@ namespace {
 // The window manager makes no window for this id; the command toggles it all the same.
 constexpr int kEmMapListId = 258;
 constexpr int kEmReturnItem = 7621, kEmReturnState = 580;
-constexpr int kEmMsgTitle = 1483, kEmMsgMoveQuestion = 1548;
 constexpr int kEmMapListCommand = 415;
 constexpr int kEmParked = -100, kEmButtonX = 29, kEmButtonStep = 23;
 constexpr char kEmUi[] = "유저인터페이스\\";
@@ -105,7 +105,7 @@ void UIEscOptionWnd::LayoutButtons() {
 }
 
 void UIEscOptionWnd::OnDraw() {
-    m_titleHeight = DrawTitleBar(1, GetMsgStr(kEmMsgTitle), 0);
+    m_titleHeight = DrawTitleBar(1, GetMsgStr(msg_texts::kEmMsgTitle), 0);
     DrawBody(m_titleHeight, 0, nullptr);
 }
 
@@ -129,8 +129,8 @@ void UIEscOptionWnd::RunButton(int id) {
             g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             break;
         case 331:
-            if (g_windowMgr.ErrorMsg(GetMsgStr(kEmMsgMoveQuestion), 2, 1, 0, 0, "메시지", 280, 120) ==
-                kIdAnswerA) {
+            if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kEmMsgMoveQuestion), 2, 1, 0, 0, "메시지", 280,
+                                     120) == kIdAnswerA) {
                 EmRequest(mode_msgs::kRestart, 0);
                 g_windowMgr.DeleteWindow(window_ids::kEscOptionWnd);
             }

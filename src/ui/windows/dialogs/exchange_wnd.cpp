@@ -11,26 +11,31 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/drag_info.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/new_chat_msgs.h"
+#include "ui/windows/dialogs/exchange_msgs.h"
 #include "ui/windows/dialogs/partner_code.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 
 namespace {
 
 constexpr int kExButtonX[3] = {3, 260, 510};
 constexpr int kExButtonRise = 23, kExHidden = 120;
-constexpr int kExChatWnd = 1, kExChatFocusMsg = 54, kExAmountPurpose = 5, kExFromInventory = 1;
-constexpr int kExShotCaptionMsg = 1832, kExWheelMsg = 7, kExAmountPurposeMsg = 13, kExShowItemMsg = 24;
+constexpr int kExChatWnd = 1, kExAmountPurpose = 5, kExFromInventory = 1;
 constexpr uint16_t kExOpen = 20600, kExEnd = 20601, kExName = 20602, kExNumber = 20603, kExLevel = 20604,
                    kExFlags = 20605;
 constexpr size_t kExNameMax = 259;
@@ -75,7 +80,7 @@ void UIExchangeWnd::DropMoneyEdit() {
         m_moneyEdit->Move(129, 500);
         m_moneyEdit = nullptr;
         if (UIWindow* chat = g_windowMgr.GetWindow(kExChatWnd))
-            chat->SendMsg(this, kExChatFocusMsg, 0, 0, 0, 0);
+            chat->SendMsg(this, MsgNo(NewChatMsg::kFocusChat), 0, 0, 0, 0);
     }
     Invalidate();
 }
@@ -84,14 +89,14 @@ int UIExchangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2); return 0;
-        case kExWheelMsg: return 0;
+        case kCtlScrollV: return 0;
         case kMsgReloadData: Refill(); return 0;
-        case kAddMsg:
+        case kMsgTakeDrop:
             if (const DragInfo* drag = g_uiDrag.PendingItem())
                 g_uiMode.SendModeMsg(mode_msgs::kOfferToTrade, drag->m_id, drag->m_value, 0, 0);
             g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
             return 0;
-        case kPartnerMsg: {
+        case MsgNo(ExchangeMsg::kPartner): {
             const auto* name = reinterpret_cast<const char*>(val1);
             m_partnerName = name ? name : "";
             m_partnerNumber = int32_t(val2);
@@ -99,9 +104,9 @@ int UIExchangeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             Invalidate();
             return 0;
         }
-        case kOwnLockedMsg:
-        case kPartnerLockedMsg:
-            (msg == kOwnLockedMsg ? m_ownLocked : m_partnerLocked) = 1;
+        case MsgNo(ExchangeMsg::kOwnLocked):
+        case MsgNo(ExchangeMsg::kPartnerLocked):
+            (msg == MsgNo(ExchangeMsg::kOwnLocked) ? m_ownLocked : m_partnerLocked) = 1;
             DropMoneyEdit();
             PlaceButtons();
             Invalidate();
@@ -134,7 +139,7 @@ void UIExchangeWnd::OnCommand(int id, intptr_t state) {
             if (m_takeScreenshot)
                 g_uiMode.SendModeText(
                     mode_msgs::kScreenShot,
-                    FormatCheckedMsg(GetMsgStr(kExShotCaptionMsg), {m_partnerName}).c_str());
+                    FormatCheckedMsg(GetMsgStr(msg_texts::kExShotCaptionMsg), {m_partnerName}).c_str());
             g_uiMode.SendModeMsg(mode_msgs::kConfirmTrade, 0, 0, 0, 0);
             m_exchangeSent = 1;
             PlaceButtons();
@@ -176,12 +181,12 @@ void UIExchangeWnd::OnDrop(int, int, DragInfo* drag) {
         return;
     }
     if (drag->m_value == 1) {
-        SendMsg(this, kAddMsg, 0, 0, 0, 0);
+        SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
         return;
     }
     if (!g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-        amount->SendMsg(this, kExAmountPurposeMsg, kExAmountPurpose, 0, 0, 0);
+        amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kExAmountPurpose, 0, 0, 0);
 }
 
 const InventoryItem* UIExchangeWnd::ItemAt(int x, int y) const {
@@ -195,7 +200,7 @@ void UIExchangeWnd::OnRBtnDown(int x, int y) {
     const InventoryItem* item = ItemAt(x, y);
     if (!item) return;
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        description->SendMsg(this, kExShowItemMsg, reinterpret_cast<intptr_t>(item), 0, 0, 0);
+        SendShowItem(*description, *item, this);
 }
 
 void UIExchangeWnd::OnMouseHover(int x, int y) {
@@ -246,13 +251,15 @@ void UIExchangeWnd::RestoreReplay(const uint8_t* block, size_t size) {
         } else if (record.tag == kExName) {
             const std::string name(reinterpret_cast<const char*>(record.payload.data()),
                                    std::min(record.payload.size(), kExNameMax));
-            SendText(this, kPartnerMsg, name.substr(0, name.find('\0')).c_str(), number, level, 0);
+            SendText(this, MsgNo(ExchangeMsg::kPartner), name.substr(0, name.find('\0')).c_str(), number,
+                     level, 0);
         } else if (flag >= 0 && flag < 5) {
             int32_t value = 0;
             ReadTaggedInt(record.payload, value);
             if (value == 0) continue;
             if (flag < 2) {
-                SendMsg(this, flag == 0 ? kOwnLockedMsg : kPartnerLockedMsg, 0, 0, 0, 0);
+                SendMsg(this, flag == 0 ? MsgNo(ExchangeMsg::kOwnLocked) : MsgNo(ExchangeMsg::kPartnerLocked),
+                        0, 0, 0, 0);
                 continue;
             }
             int32_t* sent[3] = {&m_okSent, &m_exchangeSent, &m_cancelSent};

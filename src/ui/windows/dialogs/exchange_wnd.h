@@ -15,7 +15,6 @@ class UIEditCtrl;
 class UIExchangeWnd : public UIFrameWnd {
 public:
     static constexpr int kOkId = 143, kCancelId = 144, kExchangeId = 189, kCommitMoneyId = 185, kShotId = 172;
-    static constexpr int kPartnerMsg = 50, kOwnLockedMsg = 51, kPartnerLockedMsg = 52, kAddMsg = 38;
     static constexpr int kRows = 10, kRowHeight = 30, kPartnerColumnX = 280;
 
     void OnDrop(int x, int y, DragInfo* drag) override;

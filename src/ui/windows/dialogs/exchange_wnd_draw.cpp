@@ -3,6 +3,7 @@
 #include "context/equipment_sets.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int kEdShotLabelMsg = 1831, kEdTitleMsg = 206;
 constexpr uint32_t kEdWhite = 0xFFFFFF, kEdRed = 0x0000FF, kEdLabelGrey = 0xB4B4B4, kEdMoneyGrey = 0xC8C8C8;
 constexpr char kEdFolder[] = "유저인터페이스\\";
 
@@ -30,8 +30,8 @@ void UIExchangeWnd::OnDraw() {
     const std::string folder = kEdFolder;
     DrawBitmap(0, 0, LoadUIBitmap((folder + "basic_interface\\titlebar_fix2.bmp").c_str()), 0);
     DrawBitmap(0, 17, LoadUIBitmap((folder + "basic_interface\\exchange_bg2.bmp").c_str()), 0);
-    TextOutWithOutline(123, m_h - 20, GetMsgStr(kEdShotLabelMsg), 0, kEdRed, kEdWhite, 0, 12, 1);
-    const std::string title = FormatStr("%s : ", GetMsgStr(kEdTitleMsg));
+    TextOutWithOutline(123, m_h - 20, GetMsgStr(msg_texts::kEdShotLabelMsg), 0, kEdRed, kEdWhite, 0, 12, 1);
+    const std::string title = FormatStr("%s : ", GetMsgStr(msg_texts::kEdTitleMsg));
     TextOut(13, 4, title.c_str(), 0, 0, 12, kEdWhite);
     TextOut(12, 3, title.c_str(), 0, 0, 12, 0);
     const std::string partner = PartnerLabel();

@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -25,8 +26,8 @@ constexpr int kHiEditX = 135, kHiEditY = 22, kHiNameY = 24, kHiAway = -100;
 constexpr int kHiDeleteX = 187, kHiSkillX = 232, kHiButtonY = 44, kHiFeedX = 210, kHiFeedY = 155;
 constexpr int kHiRenameX = 232, kHiRenameY = 21;
 constexpr int kHiBarX = 101, kHiExpY = 119, kHiFullnessY = 145, kHiBarW = 102, kHiBarH = 6;
-constexpr int kHiCaptionMsg = 936, kHiTooLongMsg = 938, kHiConfirmMsg = 939, kHiFeedAskMsg = 601;
-constexpr int kHiDeleteAskMsg = 955, kHiNoFoodMsg = 600, kHiUnknownMsg = 676;
+constexpr int kHiTooLongMsg = 938, kHiConfirmMsg = 939, kHiFeedAskMsg = 601;
+constexpr int kHiDeleteAskMsg = 955, kHiUnknownMsg = 676;
 constexpr int kHiFeedValue = 1, kHiNameChangedBit = 1;
 constexpr uint32_t kHiNameGreen = 0x00FF00, kHiNameShade = 0x1E1E1E;
 
@@ -72,7 +73,7 @@ void UIHomunInfoWnd::OnCreate(int w, int) {
 void UIHomunInfoWnd::OnDraw() {
     const CCompanions& homun = Homun();
     DrawSheet(homun.m_homunCombat);
-    Text(5, 2, GetMsgStr(kHiCaptionMsg));
+    Text(5, 2, GetMsgStr(msg_texts::kHiCaptionMsg));
     const int labels[][3] = {{407, 100, 24},  {408, 100, 47},  {1019, 100, 105},
                              {597, 216, 105}, {585, 100, 131}, {586, 100, 159}};
     for (const auto& [msg, x, y] : labels) Text(x, y, GetMsgStr(msg));
@@ -97,7 +98,7 @@ void UIHomunInfoWnd::OnDraw() {
     if (icon)
         DrawBitmap(235, 122, icon, 1);
     else
-        Text(220, 130, GetMsgStr(kHiNoFoodMsg));
+        Text(220, 130, GetMsgStr(msg_texts::kNotWornMsg));
     Text(150, 159, GetMsgStr(IntimacyMsg(homun.m_homunIntimacy)));
 }
 

@@ -1,6 +1,7 @@
 // The NPC's picture: where it is looked up, the window sized to it, its title bar and close button.
 #include "ui/windows/dialogs/illust_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/dialogs/illust_msgs.h"
 
 #include <string_view>
 
@@ -14,8 +15,6 @@
 #include "ui/window_messages.h"
 
 namespace {
-
-enum IllustMsg : int { kIllustPicture = 78 };
 
 constexpr intptr_t kIllustBare = -1, kIllustTitleBar = -2;
 constexpr int kIllustCloseFromRight = 16, kIllustCloseTop = 3;
@@ -67,8 +66,8 @@ int UIIllustWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
         case kMsgCommand:
             if (val1 == kIdCloseButton) g_uiMode.SendModeText(mode_msgs::kShowIllustration, "", -1, 0, 0);
             return 0;
-        case kMsgApplyLayout: SetMode(val1); return 0;
-        case kIllustPicture: SetPicture(reinterpret_cast<const char*>(val1)); return 0;
+        case MsgNo(IllustMsg::kSetMode): SetMode(val1); return 0;
+        case MsgNo(IllustMsg::kPicture): SetPicture(reinterpret_cast<const char*>(val1)); return 0;
         default:
             return m_hasFrame ? UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4)
                               : UIWindow::SendMsg(sender, msg, val1, val2, val3, val4);

@@ -1,6 +1,8 @@
 // The pop-up menu: its half rows, hover, pick and placement by the screen's edges.
 #include "ui/windows/dialogs/menu_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/controls/control_messages.h"
+#include "ui/windows/dialogs/menu_msgs.h"
 
 #include <algorithm>
 
@@ -11,14 +13,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-
-enum MenuMsg : int {
-    kMenuFinish = 30,
-    kMenuAddText = 31,
-    kMenuPicked = 48,
-    kMenuAddSeparator = 72,
-    kMenuSetOwner = 83,
-};
 
 constexpr char kMenuSeparator[] = "-";
 constexpr int kMenuTextLeft = 3, kMenuFontSize = 12, kMenuMinTextWidth = 20;
@@ -53,7 +47,7 @@ void UIMenuWnd::OnLBtnUp(int x, int y) {
         int(std::count_if(m_entries.begin(), m_entries.begin() + row, IsMenuSeparator));
     const int item = (row - separatorsAbove) / 2;
     if (UIWindow* owner = g_windowMgr.GetWindow(m_ownerId))
-        owner->SendMsg(this, kMenuPicked, item, 0, 0, 0);
+        owner->SendMsg(this, kCtlImageMenuPick, item, 0, 0, 0);
     else if (m_ownerId == kGameModeOwner)
         g_uiMode.SendModeMsg(mode_msgs::kContextMenu, item, 0, 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
@@ -81,7 +75,7 @@ void UIMenuWnd::OnDraw() {
 int UIMenuWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                        intptr_t val4) {
     switch (msg) {
-        case kMenuFinish: {
+        case MsgNo(MenuMsg::kFinish): {
             int widest = kMenuMinTextWidth;
             for (const std::string& entry : m_entries)
                 widest =
@@ -90,16 +84,16 @@ int UIMenuWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
             Invalidate();
             return 0;
         }
-        case kMenuAddText:
+        case MsgNo(MenuMsg::kAddText):
             if (!val1) return 0;
             m_entries.insert(m_entries.end(), 2, reinterpret_cast<const char*>(val1));
             Invalidate();
             return 0;
-        case kMenuAddSeparator:
+        case MsgNo(MenuMsg::kAddSeparator):
             m_entries.emplace_back(kMenuSeparator);
             Invalidate();
             return 0;
-        case kMenuSetOwner: m_ownerId = int32_t(val1); return 0;
+        case MsgNo(MenuMsg::kSetOwner): m_ownerId = int32_t(val1); return 0;
         default: return UIWindow::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

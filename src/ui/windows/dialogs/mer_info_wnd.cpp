@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/local_date_text.h"
 #include "ui/window_messages.h"
@@ -17,7 +18,7 @@
 namespace {
 
 constexpr int kMerFireX = 187, kMerSkillX = 232, kMerButtonY = 44;
-constexpr int kMerDismissMsg = 1370, kMerDateMsg = 1260;
+constexpr int kMerDismissMsg = 1370;
 constexpr uint32_t kMerGrey = 0x646464, kMerRed = 255;
 
 CCompanions& Merc() { return g_clientContext.Companions(); }
@@ -51,7 +52,8 @@ void UIMerInfoWnd::OnDraw() {
     Text(135, 47, std::to_string(merc.m_mercLevel));
     if (merc.m_mercKind == -1) return;
     DrawHpSpTexts(merc.m_mercHp, merc.m_mercMaxHp, merc.m_mercSp, merc.m_mercMaxSp);
-    Text(155, 111, LocalDateText(uint32_t(merc.m_mercDeletionTime), kMerDateMsg), kMerRed);
+    Text(155, 111, LocalDateText(uint32_t(merc.m_mercDeletionTime), msg_texts::kMonthDayTimeFormatText),
+         kMerRed);
     Text(170, 133, std::to_string(merc.m_mercFaith));
     Text(170, 157, std::to_string(merc.m_mercSummons));
     Text(245, 157, std::to_string(merc.m_mercKills));

@@ -10,6 +10,7 @@
 #include "context/name_table.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/span_reader.h"
 #include "res/action_res.h"
 #include "res/resource_cache.h"
@@ -19,12 +20,13 @@
 #include "ui/ui_world_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/monster_info_msgs.h"
 
 namespace {
 
-constexpr int kMiTitleMsg = 406, kMiNameMsg = 407, kMiLevelMsg = 408, kMiHpMsg = 409, kMiDefenceMsg = 270;
+constexpr int kMiNameMsg = 407, kMiLevelMsg = 408, kMiHpMsg = 409, kMiDefenceMsg = 270;
 constexpr int kMiSizeMsg = 410, kMiRaceMsg = 411, kMiMagicDefenceMsg = 412, kMiElementMsg = 413;
-constexpr int kMiFirstElementMsg = 414, kMiFirstDamageMsg = 415, kMiFirstSizeMsg = 443;
+constexpr int kMiFirstElementMsg = 414;
 constexpr int kMiLabelX = 120, kMiValueX = 160, kMiLabelX2 = 260, kMiValueX2 = 300,
               kMiRowY[] = {30, 50, 70, 90};
 constexpr int kMiBoxW = 70, kMiBoxH = 16, kMiBoxXs[] = {120, 200, 280}, kMiBoxYs[] = {110, 128, 146};
@@ -85,7 +87,7 @@ void UIMonsterInfoWnd::OnCreate(int w, int h) {
 int UIMonsterInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
     switch (msg) {
-        case kSetRecord:
+        case MsgNo(MonsterInfoMsg::kSetRecord):
             if (val1 && val2 > 0)
                 m_record = MonsterInfoRecord::Read({reinterpret_cast<const uint8_t*>(val1), size_t(val2)});
             Invalidate();
@@ -102,7 +104,7 @@ void UIMonsterInfoWnd::OnDraw() {
     const int top = DrawTitleBar(0, nullptr, 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(2, 0, 1);
-    TextOutWithShadow(16, 2, GetMsgStr(kMiTitleMsg), 0, kMiBlack, kMiWhite, 0, kMiTextHeight);
+    TextOutWithShadow(16, 2, GetMsgStr(msg_texts::kMiTitleMsg), 0, kMiBlack, kMiWhite, 0, kMiTextHeight);
     DrawValues();
     DrawElementBoxes();
     DrawPicture();
@@ -125,7 +127,7 @@ void UIMonsterInfoWnd::DrawValues() {
     const struct {
         int labelMsg;
         std::string value;
-    } right[] = {{kMiSizeMsg, knownSize ? GetMsgStr(kMiFirstSizeMsg + m_record.size) : ""},
+    } right[] = {{kMiSizeMsg, knownSize ? GetMsgStr(msg_texts::kMiFirstSizeMsg + m_record.size) : ""},
                  {kMiRaceMsg, RaceName(m_record.race)},
                  {kMiMagicDefenceMsg, std::to_string(m_record.magicDefence)},
                  {kMiElementMsg, elementMsg ? GetMsgStr(elementMsg) : ""}};
@@ -145,7 +147,7 @@ void UIMonsterInfoWnd::DrawElementBoxes() {
         DrawRectFrame(x, y, kMiBoxW, kMiBoxH, frame);
         FillRect(x + 1, y + 1, kMiBoxW - 2, kMiBoxH - 2, inside);
         char label[64];
-        std::snprintf(label, sizeof(label), "%s:%d", GetMsgStr(kMiFirstDamageMsg + k),
+        std::snprintf(label, sizeof(label), "%s:%d", GetMsgStr(msg_texts::kMiFirstDamageMsg + k),
                       int(m_record.elementDamage[size_t(k)]));
         const int width = GetTextWidth(label, 0, 0, kMiTextHeight, 0);
         TextOut(x + (kMiBoxW - width) / 2, y + 2, label, 0, 0, kMiTextHeight, textColour);

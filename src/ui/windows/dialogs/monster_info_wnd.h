@@ -22,8 +22,6 @@ struct MonsterInfoRecord {
 
 class UIMonsterInfoWnd : public UIFrameWnd {
 public:
-    static constexpr int kSetRecord = 79;
-
     void OnCreate(int w, int h) override;
     void OnDraw() override;
     // 79: the packet (val1) and its length (val2); 6 with OK closes.

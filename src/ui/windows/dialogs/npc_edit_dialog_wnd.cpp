@@ -4,6 +4,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
@@ -14,19 +15,19 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/dialogs/input_line_parts.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 
 namespace {
 
-constexpr int kInputSetNpcMsg = 28;
 constexpr int kInputOkFromBottom = 32;
-constexpr int kInputRefusedWordMsg = 14, kInputRedChatLine = 255;
+constexpr int kInputRedChatLine = 255;
 // What playback types in place of the recorded text.
 constexpr char kInputPlaybackText[] = "임시";
 
 const char* InputNumberCaption() {
     switch (g_serviceSettings.serviceType) {
         case 12: return "Insira o Numero";
-        case 15: return GetMsgStr(928);
+        case 15: return GetMsgStr(msg_texts::kNpcInputPromptText);
         default: return "Input number ";
     }
 }
@@ -49,7 +50,7 @@ int UINpcEditDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
             RecordUIEvent(int(val1), int(val2), int(val3), int(val4));
             if (val1 == kIdOk && m_edit->GetTextLength() > 0) Answer();
             return 0;
-        case kInputSetNpcMsg: m_npcId = uint32_t(val1); return 0;
+        case MsgNo(NpcWindowMsg::kSetNpc): m_npcId = uint32_t(val1); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -75,7 +76,7 @@ void UINpcTextEditDialogWnd::Answer() {
     const char* text = m_edit->GetText();
     if (!g_uiText.IsTextClean(text)) {
         m_edit->SetTextColor(255, 0, 0);
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kInputRefusedWordMsg),
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kInputRefusedWordMsg),
                              kInputRedChatLine, 0, 0);
         return;
     }

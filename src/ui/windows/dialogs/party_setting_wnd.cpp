@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
@@ -21,10 +22,9 @@
 
 namespace {
 
-constexpr int kPartyTitleMsg = 291, kPartyShareMsg = 292, kPartyPickupMsg = 293, kPartyLeaderOnlyMsg = 294,
-              kPartyDivisionMsg = 738, kPartyCreateTitleMsg = 2054, kPartyInviteTitleMsg = 2056,
-              kPartyNameMsg = 2057, kPartyInviteNameMsg = 2058, kPartyNoCharacterMsg = 2072,
-              kPartyNoNameMsg = 2073;
+constexpr int kPartyTitleMsg = 291, kPartyShareMsg = 292, kPartyLeaderOnlyMsg = 294,
+              kPartyCreateTitleMsg = 2054, kPartyInviteTitleMsg = 2056, kPartyNameMsg = 2057,
+              kPartyInviteNameMsg = 2058, kPartyNoCharacterMsg = 2072, kPartyNoNameMsg = 2073;
 constexpr int kPartyRadioCaptions[3][2] = {{287, 288}, {289, 290}, {739, 740}};
 constexpr int kPartyNameBytes = 23, kPartyEditHeight = 20, kPartyTitleHeight = 17;
 constexpr int kPartyWideRadioService = 12;
@@ -133,8 +133,8 @@ void UIPartySettingWnd::OnDraw() {
     DrawForm(create ? kPartyCreateTitleMsg : kPartyTitleMsg, create                ? kPartyNameMsg
                                                              : b == kInPartyOffset ? kPartyShareMsg
                                                                                    : 0);
-    TextOut(10, b + 17, GetMsgStr(kPartyPickupMsg), 0, 0, 12, 0);
-    TextOut(10, b + 82, GetMsgStr(kPartyDivisionMsg), 0, 0, 12, 0);
+    TextOut(10, b + 17, GetMsgStr(msg_texts::kPartyPickupMsg), 0, 0, 12, 0);
+    TextOut(10, b + 82, GetMsgStr(msg_texts::kPartyDivisionMsg), 0, 0, 12, 0);
 }
 
 int UIPartySettingWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

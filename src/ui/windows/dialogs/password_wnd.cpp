@@ -4,6 +4,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_mode_port.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kPasswordSetRoom = 47;
-constexpr int kPasswordQuestionMsg = 15;
 constexpr int kPasswordLineW = 90, kPasswordOkFromBottom = 32;
 constexpr int kPasswordQuestionX = 15, kPasswordQuestionY = 6, kPasswordQuestionH = 15,
               kPasswordQuestionMargin = 30;
@@ -27,7 +27,7 @@ void UIPasswordWnd::OnCreate(int w, int) {
     m_nameLabel->Create(w - kPasswordQuestionMargin, kPasswordQuestionH);
     m_nameLabel->Move(kPasswordQuestionX, kPasswordQuestionY);
     AddChild(m_nameLabel);
-    m_nameLabel->SetText(GetMsgStr(kPasswordQuestionMsg), 0);
+    m_nameLabel->SetText(GetMsgStr(msg_texts::kPasswordQuestionMsg), 0);
     AddInputOkButton(this, kPasswordOkFromBottom);
 }
 

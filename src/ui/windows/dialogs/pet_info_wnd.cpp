@@ -12,6 +12,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -27,8 +28,8 @@ namespace {
 constexpr int kPiEditX = 135, kPiEditY = 24, kPiAway = -100;
 constexpr int kPiRenameX = 230, kPiRenameY = 21, kPiBoxX = 150, kPiBoxY = 44, kPiBoxW = 120, kPiBoxH = 18;
 constexpr int kPiListButtonRight = 270, kPiTextHeight = 12;
-constexpr int kPiCaptionMsg = 584, kPiNameMsg = 407, kPiLevelMsg = 408, kPiFullnessMsg = 585;
-constexpr int kPiIntimacyMsg = 586, kPiAccessoryMsg = 597, kPiWornMsg = 598, kPiNotWornMsg = 600;
+constexpr int kPiNameMsg = 407, kPiLevelMsg = 408, kPiFullnessMsg = 585;
+constexpr int kPiIntimacyMsg = 586, kPiAccessoryMsg = 597;
 constexpr int kPiFeedAskMsg = 601, kPiTooLongMsg = 682, kPiConfirmMsg = 683, kPiUnknownMsg = 676;
 constexpr int kPiCommandMsgs[] = {592, 593, 595, 594};
 constexpr int kPiCommandValues[] = {1, 2, 4, 3};
@@ -101,14 +102,14 @@ void UIPetInfoWnd::OnDraw() {
         text(kPiEditX, kPiEditY, pet.m_petName.c_str(), kPiNameGreen);
         text(kPiEditX + 1, kPiEditY, pet.m_petName.c_str(), kPiNameShade);
     }
-    text(5, 2, GetMsgStr(kPiCaptionMsg));
+    text(5, 2, GetMsgStr(msg_texts::kPiCaptionMsg));
     const int labels[][2] = {{kPiNameMsg, 24},
                              {kPiLevelMsg, 44},
                              {kPiFullnessMsg, 69},
                              {kPiIntimacyMsg, 89},
                              {kPiAccessoryMsg, 119}};
     for (const auto& [msg, y] : labels) text(100, y, GetMsgStr(msg));
-    text(100, 139, GetMsgStr(pet.m_petAccessory > 0 ? kPiWornMsg : kPiNotWornMsg));
+    text(100, 139, GetMsgStr(pet.m_petAccessory > 0 ? msg_texts::kPiWornMsg : msg_texts::kNotWornMsg));
     text(135, 44, std::to_string(pet.m_petLevel).c_str());
     text(145, 69, GetMsgStr(FullnessMsg(pet.m_petHunger)));
     text(145, 89, GetMsgStr(IntimacyMsg(pet.m_petIntimacy, pet.m_petJob)));

@@ -10,6 +10,7 @@
 #include "ui/ui_mode_port.h"
 #include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/slot_machine_msgs.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void UIPetTamingDeceiveWnd::OnProcess() {
 }
 
 int UIPetTamingDeceiveWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t val2, intptr_t, intptr_t) {
-    if (msg != kSetTarget) return 0;
+    if (msg != MsgNo(SlotMachineMsg::kResult)) return 0;
     if (val1 == 0) {
         m_targetId = int32_t(val2);
     } else {

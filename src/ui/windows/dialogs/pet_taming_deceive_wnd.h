@@ -7,14 +7,12 @@
 
 class UIPetTamingDeceiveWnd : public UIFrameWnd {
 public:
-    static constexpr int kSetTarget = 80;
     static constexpr uint32_t kLingerMs = 1999;
 
     void OnCreate(int, int) override {}
     void OnDraw() override;
     void OnLBtnDown(int x, int y) override;
     void OnProcess() override;
-    // 80: val1 0 names the target (val2); otherwise val2 is the frame to stop on.
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
 

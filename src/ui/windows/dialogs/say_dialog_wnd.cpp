@@ -17,19 +17,9 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_answer_guard.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
+#include "ui/windows/dialogs/say_dialog_msgs.h"
 
 namespace {
-
-enum SayDialogMsg : int {
-    kSayNextPage = 25,
-    kSayAddText = 26,
-    kSayRemoveAnswer = 32,
-    kSayClosePage = 63,
-    kSayClear = 75,
-    kSaySetAnswer = 80,
-    kSayAddButton = 85,
-    kSayRemoveButton = 86,
-};
 
 constexpr int kAnswerButtonId = 177;
 constexpr int kTextLeft = 10, kTextTop = 10, kTextMarginW = 20, kTextMarginH = 40;
@@ -65,19 +55,27 @@ int UISayDialogWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgArrowUp:
         case kMsgArrowDown: return m_textView->SendMsg(this, msg, 0, 0, 0, 0);
-        case kSayNextPage: ShowAnswerButton(kAnswerButtonId, mode_msgs::kNpcNext, "btn_next"); return 0;
-        case kSayAddText: AddText(reinterpret_cast<const char*>(val1), uint32_t(val2), int(val3)); return 0;
-        case kSayRemoveAnswer:
+        case MsgNo(SayDialogMsg::kNextPage):
+            ShowAnswerButton(kAnswerButtonId, mode_msgs::kNpcNext, "btn_next");
+            return 0;
+        case MsgNo(SayDialogMsg::kAddText):
+            AddText(reinterpret_cast<const char*>(val1), uint32_t(val2), int(val3));
+            return 0;
+        case MsgNo(SayDialogMsg::kRemoveAnswer):
             m_okId = kDefaultWindowId;
             RemoveButton(kAnswerButtonId);
             Invalidate();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kSayClosePage: ShowAnswerButton(kIdCloseButton, mode_msgs::kEndNpcTalk, "btn_close"); return 0;
-        case kSayClear: m_textView->Clear(); return 0;
-        case kSaySetAnswer: m_answerMsg = int32_t(val1); return 0;
-        case kSayAddButton: AddButton(int(val1), reinterpret_cast<const char*>(val2)); return 0;
-        case kSayRemoveButton: RemoveButton(int(val1)); return 0;
+        case MsgNo(SayDialogMsg::kClosePage):
+            ShowAnswerButton(kIdCloseButton, mode_msgs::kEndNpcTalk, "btn_close");
+            return 0;
+        case MsgNo(SayDialogMsg::kClear): m_textView->Clear(); return 0;
+        case MsgNo(SayDialogMsg::kSetAnswer): m_answerMsg = int32_t(val1); return 0;
+        case MsgNo(SayDialogMsg::kAddButton):
+            AddButton(int(val1), reinterpret_cast<const char*>(val2));
+            return 0;
+        case MsgNo(SayDialogMsg::kRemoveButton): RemoveButton(int(val1)); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -96,7 +94,7 @@ void UISayDialogWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t re
     if (!TakeNpcAnswer()) return;
     g_uiMode.SendModeMsg(m_answerMsg, m_npcId, kAnswerButtonId, 0, 0);
     m_newPage = 1;
-    SendMsg(this, kSayRemoveAnswer, 0, 0, 0, 0);
+    SendMsg(this, MsgNo(SayDialogMsg::kRemoveAnswer), 0, 0, 0, 0);
 }
 
 void UISayDialogWnd::AddText(const char* text, uint32_t npcId, int lineWidth) {
@@ -158,7 +156,7 @@ void UISayDialogWnd::RestoreReplayState(const uint8_t* block, size_t size) {
         if (record.tag == kSayLine) {
             char line[kRestoredTextBuffer];
             CopyRecordText(record.payload, line);
-            SendText(this, kSayAddText, line, 0, 0, 0);
+            SendText(this, MsgNo(SayDialogMsg::kAddText), line, 0, 0, 0);
         } else if (record.tag == kSayNewPage) {
             m_newPage = int32_t(TaggedU32(record.payload, 0));
         }

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/sys_box_panel.h"
 #include "ui/ui_bitmaps.h"
@@ -18,7 +19,7 @@
 namespace {
 
 constexpr int kCartThresholds[] = {0, 40, 65, 80, 90, 100, 110, 120, 130};
-constexpr int kCartButtonSize = 100, kCartColumnStep = 70, kCartRowStep = 82, kCartTitleMsg = 659;
+constexpr int kCartButtonSize = 100, kCartColumnStep = 70, kCartRowStep = 82;
 constexpr int kCartTitleHeight = 16;
 
 struct CartLook {
@@ -58,7 +59,7 @@ void UISelectCartWnd::OnCreate(int w, int) {
 }
 
 void UISelectCartWnd::OnDraw() {
-    const int top = DrawTitleBar(0, GetMsgStr(kCartTitleMsg), 0);
+    const int top = DrawTitleBar(0, GetMsgStr(msg_texts::kCartTitleMsg), 0);
     DrawBody(top, 0, nullptr);
     DrawSysBoxBottomCorners(*this, "유저인터페이스\\");
 }

@@ -7,6 +7,7 @@
 #include "context/skill_use_record.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_mode_port.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int kTrapEditX = 22, kTrapEditY = 50, kTrapEditW = 240, kTrapEditH = 16, kTrapEditGrey = 242;
 constexpr int kTrapOkX = 189, kTrapCancelX = 234, kTrapButtonY = 96;
-constexpr int kTrapTitleMsg = 435, kTrapPromptMsg = 436, kTrapTextHeight = 12;
+constexpr int kTrapTextHeight = 12;
 constexpr uint32_t kTrapWhite = 0xFFFFFF, kTrapBlack = 0;
 
 }  // namespace
@@ -41,12 +42,14 @@ void UITalkboxTrapInputWnd::DrawPromptFrame() {
     const int top = DrawTitleBar(0, nullptr, 0);
     DrawBody(top, 0, nullptr);
     DrawButtonBar(2, 0, 1);
-    TextOutWithShadow(16, 22, GetMsgStr(kTrapPromptMsg), 0, kTrapBlack, kTrapWhite, 0, kTrapTextHeight);
+    TextOutWithShadow(16, 22, GetMsgStr(msg_texts::kTrapPromptMsg), 0, kTrapBlack, kTrapWhite, 0,
+                      kTrapTextHeight);
 }
 
 void UITalkboxTrapInputWnd::OnDraw() {
     DrawPromptFrame();
-    TextOutWithShadow(16, 2, GetMsgStr(kTrapTitleMsg), 0, kTrapBlack, kTrapWhite, 0, kTrapTextHeight);
+    TextOutWithShadow(16, 2, GetMsgStr(msg_texts::kTrapTitleMsg), 0, kTrapBlack, kTrapWhite, 0,
+                      kTrapTextHeight);
 }
 
 int UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,

@@ -6,6 +6,7 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/tip_list.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kTipIdBack = 205, kTipIdNext = 177, kTipIdCheckBox = 172;
 constexpr int kTipShowMsg = 29;
-constexpr int kTipTitleMsg = 174, kTipHeaderMsg = 175, kTipCheckMsg = 176;
 constexpr int kTipWrap = 38, kTipTitleHeight = 17;
 constexpr char kTipFolder[] = "유저인터페이스\\";
 
@@ -42,7 +42,7 @@ void UITipOfTheDayWnd::OnCreate(int w, int h) {
     m_textView->Setup(10, 22, w - 20, h - 55, 0);
     AddChild(m_textView);
 
-    const char* label = GetMsgStr(kTipCheckMsg);
+    const char* label = GetMsgStr(msg_texts::kTipCheckMsg);
     m_checkBox = new UICheckBox;
     m_checkBox->Create(GetTextWidth(label, 0, 0, 12, 0) + 12, 12);
     m_checkBox->Move(10, h - 20);
@@ -59,7 +59,7 @@ void UITipOfTheDayWnd::OnCreate(int w, int h) {
 }
 
 void UITipOfTheDayWnd::OnDraw() {
-    DrawTitleBar(0, GetMsgStr(kTipTitleMsg), 0);
+    DrawTitleBar(0, GetMsgStr(msg_texts::kTipTitleMsg), 0);
     if (m_h == kTipTitleHeight) return;
     const int w = m_w, h = m_h, rows = (h - 38) / 32;
     DrawItemWinSides(*this, 17, h - 38, 17, h - 38);
@@ -77,7 +77,7 @@ int UITipOfTheDayWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
         const auto* tip = reinterpret_cast<const CTipList::Tip*>(val1);
         if (!m_textView || !tip) return 0;
         m_textView->Clear();
-        m_textView->SendText(this, kCtlAppendText, GetMsgStr(kTipHeaderMsg), kTipWrap, 0, 0);
+        m_textView->SendText(this, kCtlAppendText, GetMsgStr(msg_texts::kTipHeaderMsg), kTipWrap, 0, 0);
         for (const std::string& line : *tip)
             m_textView->SendText(this, kCtlAppendText, line.c_str(), kTipWrap, 0, 0);
         return 0;

@@ -6,6 +6,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
@@ -13,12 +14,12 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/auction_msg_msgs.h"
 #include "ui/windows/items/auction_wnds.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
 
-constexpr int kAuctionMsgModeMsg = 13, kAuctionMsgDataMsg = 34;
 constexpr uint32_t kAuctionMsgBlack = 0x000000, kAuctionMsgWhite = 0xFFFFFF;
 
 struct AuctionMsgLook {
@@ -63,12 +64,12 @@ int UIAuctionMsgWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
             if (val1 == kIdOk || val1 == kIdCancel || val1 == kIdCloseButton)
                 g_windowMgr.DeleteWindow(window_ids::kAuctionMsgWnd);
             return 0;
-        case kAuctionMsgModeMsg:
+        case MsgNo(AuctionMsgWndMsg::kSetMode):
             m_mode = val1 >= kBid && val1 <= kBidAgain ? int32_t(val1) : int32_t(kBid);
             mail_auction::PlaceOrPark(m_priceEdit, kAuctionMsgLooks[m_mode].edit, 100, 88);
             Invalidate();
             return 0;
-        case kAuctionMsgDataMsg: {
+        case MsgNo(AuctionMsgWndMsg::kSetData): {
             m_auctionId = int32_t(val1);
             const char* name = reinterpret_cast<const char*>(val2);
             m_itemName = name ? name : "";
@@ -87,8 +88,8 @@ void UIAuctionMsgWnd::OnDraw() {
     const char* title = GetMsgStr(look.title);
     TextOut(11, 4, title, 0, 0, 12, kAuctionMsgWhite);
     TextOut(10, 3, title, 0, 0, 12, kAuctionMsgBlack);
-    TextOut(16, 31, FormatStr("%s : %s", GetMsgStr(1061), m_itemName.c_str()).c_str(), 0, 0, 12,
-            kAuctionMsgBlack);
+    TextOut(16, 31, FormatStr("%s : %s", GetMsgStr(msg_texts::kItemNameText), m_itemName.c_str()).c_str(), 0,
+            0, 12, kAuctionMsgBlack);
     const std::string price = ThousandsText(m_price);
     TextOut(16, 62, FormatStr("%s : %s", GetMsgStr(look.priceLabel), price.c_str()).c_str(), 0, 0, 12,
             kAuctionMsgBlack);
@@ -98,7 +99,7 @@ void UIAuctionMsgWnd::OnDraw() {
         const std::string money = ThousandsText(g_clientContext.PlayerStatus().m_money);
         TextOut(16, 91, FormatStr("%s : %s", GetMsgStr(look.secondLabel), money.c_str()).c_str(), 0, 0, 12,
                 kAuctionMsgBlack);
-        TextOut(16, 130, GetMsgStr(1082), 0, 0, 12, kAuctionMsgBlack);
+        TextOut(16, 130, GetMsgStr(msg_texts::kBuyQuestionMsg), 0, 0, 12, kAuctionMsgBlack);
     } else {
         TextOut(16, 91, GetMsgStr(look.secondLabel), 0, 0, 12, kAuctionMsgBlack);
     }

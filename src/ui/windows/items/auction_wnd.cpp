@@ -10,6 +10,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
@@ -21,7 +22,9 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/auction_msg_msgs.h"
 #include "ui/windows/items/auction_wnds.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/shop/shop_texts.h"
 
@@ -32,9 +35,8 @@ namespace {
 constexpr int kAuctionNameId = 274, kAuctionPrevId = 275, kAuctionNextId = 276, kAuctionAddId = 277;
 constexpr int kAuctionFinishId = 278, kAuctionBuyId = 279, kAuctionSearchId = 280, kAuctionRadioId = 174;
 constexpr int kAuctionViewTabId = 270;
-constexpr int kAuctionTakeMsg = 38, kAuctionMenuPickMsg = 48, kAuctionPopUpMsg = 99,
-              kAuctionDescribeMsg = 101;
-constexpr int kAuctionDialogModeMsg = 13, kAuctionDialogDataMsg = 34, kAuctionFromInventory = 1;
+constexpr int kAuctionPopUpMsg = 99, kAuctionDescribeMsg = 101;
+constexpr int kAuctionFromInventory = 1;
 // Searches by name and by number.
 constexpr int kAuctionByName = 4, kAuctionByNumber = 5;
 constexpr size_t kAuctionPagingNameBytes = 4;
@@ -122,17 +124,19 @@ void UIAuctionWnd::OnCreate(int w, int) {
         m_sellers[r] = MakeAuctionTextButton(this, kDefaultWindowId, 0, "");
         m_bidders[r] = MakeAuctionTextButton(this, kDefaultWindowId, 0, "");
     }
-    m_prevPage = MakeAuctionTextButton(this, kAuctionPrevId, kAuctionPageColour, GetMsgStr(1053));
-    m_prevPage->SetToolTip(GetMsgStr(1053));
+    m_prevPage =
+        MakeAuctionTextButton(this, kAuctionPrevId, kAuctionPageColour, GetMsgStr(msg_texts::kMailPrevText));
+    m_prevPage->SetToolTip(GetMsgStr(msg_texts::kMailPrevText));
     m_prevPage->FitToText();
-    m_nextPage = MakeAuctionTextButton(this, kAuctionNextId, kAuctionPageColour, GetMsgStr(1054));
-    m_nextPage->SetToolTip(GetMsgStr(1054));
+    m_nextPage =
+        MakeAuctionTextButton(this, kAuctionNextId, kAuctionPageColour, GetMsgStr(msg_texts::kMailNextText));
+    m_nextPage->SetToolTip(GetMsgStr(msg_texts::kMailNextText));
     m_nextPage->FitToText();
     for (int c = 0; c < kCategories; ++c) m_categoryButtons[c] = MakeRadio(this, 60, kCategoryTexts[c]);
     for (int m = 0; m < 2; ++m) m_modeButtons[m] = MakeRadio(this, 70, kModeTexts[m]);
     m_searchEdit = MakeAuctionEdit(this, 80, 246, "");
     m_searchButton = ma::AddBasicButton(this, "search", kAuctionSearchId, -100, -100);
-    m_searchButton->SetToolTip(GetMsgStr(1095));
+    m_searchButton->SetToolTip(GetMsgStr(msg_texts::kSearchText));
     m_registerPicture = MakePicture(this);
     m_registerName = MakeAuctionTextButton(this, kDefaultWindowId, 0, "");
     const std::string player = g_clientContext.PlayerName().GetPlayerName();
@@ -329,12 +333,11 @@ void UIAuctionWnd::OpenMsgWnd(int mode, bool buyNowPrice) {
     g_windowMgr.DeleteWindow(window_ids::kAuctionMsgWnd);
     UIWindow* dialog = g_windowMgr.MakeWindow(window_ids::kAuctionMsgWnd);
     if (dialog) {
-        dialog->SendMsg(this, kAuctionDialogModeMsg, mode, 0, 0, 0);
+        dialog->SendMsg(this, MsgNo(AuctionMsgWndMsg::kSetMode), mode, 0, 0, 0);
         if (const AuctionEntry* entry = SelectedEntry(); entry && entry->ItemId() != 0) {
             const std::string name = GetEntryItem(*entry).GetDisplayName();
             const uint32_t price = buyNowPrice ? entry->BuyNowPrice() : entry->Price();
-            dialog->SendMsg(this, kAuctionDialogDataMsg, entry->AuctionId(),
-                            reinterpret_cast<intptr_t>(name.c_str()), intptr_t(price), 0);
+            SendAuctionData(*dialog, this, entry->AuctionId(), name.c_str(), price);
         }
     }
     SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
@@ -373,7 +376,7 @@ void UIAuctionWnd::ShowDescription(intptr_t auctionId) {
     }
     if (item.GetItemId() == 0) return;
     if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*info, item, this);
 }
 
 void UIAuctionWnd::OnRadio(UIWindow* sender) {
@@ -439,8 +442,7 @@ void UIAuctionWnd::OnTextButton(int id, intptr_t data) {
 
 void UIAuctionWnd::OnDrop(int x, int y, DragInfo* drag) {
     if (g_windowMgr.GetWindow(window_ids::kExchangeWnd)) return UIWindow::OnDrop(x, y, drag);
-    if (drag && drag->m_source == kAuctionFromInventory)
-        return void(SendMsg(this, kAuctionTakeMsg, 0, 0, 0, 0));
+    if (drag && drag->m_source == kAuctionFromInventory) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     AuctionModeMsg(mode_msgs::kEndDrag);
 }
 
@@ -463,8 +465,8 @@ int UIAuctionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
                           intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnButton(sender, int(val1)); return 0;
-        case kAuctionTakeMsg: TakePendingItem(); return 0;
-        case kAuctionMenuPickMsg: OpenMsgWnd(val1 == 1 ? 1 : 0, val1 == 1); return 0;
+        case kMsgTakeDrop: TakePendingItem(); return 0;
+        case kCtlImageMenuPick: OpenMsgWnd(val1 == 1 ? 1 : 0, val1 == 1); return 0;
         case kMsgRefresh:
             if (val1 == 1) m_searching = 0;
             if (val2 != 0) m_pageCount = int32_t(val2);

@@ -8,6 +8,7 @@
 #include "context/resource_names.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
@@ -52,10 +53,11 @@ void UIAuctionWnd::OnDraw() {
     ClearDC(0xFFFFFFFF);
     const std::string folder = "유저인터페이스\\basic_interface\\";
     DrawBitmap(0, 0, LoadUIBitmap((folder + kAuctionBackgrounds[m_tab]).c_str()), 0);
-    const std::string title = FormatStr("%s - %s", GetMsgStr(1055), GetMsgStr(1056 + m_tab));
+    const std::string title =
+        FormatStr("%s - %s", GetMsgStr(msg_texts::kAuctionText), GetMsgStr(1056 + m_tab));
     TextOut(11, 3, title.c_str(), 0, 0, 12, kAuctionWhite);
     TextOut(10, 2, title.c_str(), 0, 0, 12, kAuctionBlack);
-    TextOut(16, 30, GetMsgStr(1060), 0, 0, 12, kAuctionBlack);
+    TextOut(16, 30, GetMsgStr(msg_texts::kItemText), 0, 0, 12, kAuctionBlack);
     if (m_tab == kViewTab)
         for (const AuctionHead& head : kViewHeads)
             TextOut(head.x, 30, GetMsgStr(head.text), 0, 0, 12, kAuctionBlack);
@@ -66,10 +68,11 @@ void UIAuctionWnd::OnDraw() {
         return DrawAddTab();
     }
     if (m_tab >= kSellTab) {
-        TextOut(97, 30, GetMsgStr(1061), 0, 0, 12, kAuctionBlack);
-        TextOut(206, 30, GetMsgStr(1062), 0, 0, 12, kAuctionBlack);
-        TextOut(471, 30, GetMsgStr(1065), 0, 0, 12, kAuctionBlack);
-        TextOut(375, 30, GetMsgStr(m_tab == kSellTab ? 1064 : 1063), 0, 0, 12, kAuctionBlack);
+        TextOut(97, 30, GetMsgStr(msg_texts::kItemNameText), 0, 0, 12, kAuctionBlack);
+        TextOut(206, 30, GetMsgStr(msg_texts::kPriceAndBuyNowText), 0, 0, 12, kAuctionBlack);
+        TextOut(471, 30, GetMsgStr(msg_texts::kEndTimeText), 0, 0, 12, kAuctionBlack);
+        TextOut(375, 30, GetMsgStr(m_tab == kSellTab ? msg_texts::kBuyerText : msg_texts::kSellerText), 0, 0,
+                12, kAuctionBlack);
     }
     DrawRows();
 }
@@ -124,7 +127,10 @@ void UIAuctionWnd::DrawRows() {
     }
     if (m_tab != kViewTab) {
         if (entries.empty())
-            TextOut(200, 100, GetMsgStr(m_tab == kSellTab ? 1070 : 1071), 0, 0, 12, kAuctionBlack);
+            TextOut(
+                200, 100,
+                GetMsgStr(m_tab == kSellTab ? msg_texts::kNothingOnSaleMsg : msg_texts::kNothingBoughtMsg), 0,
+                0, 12, kAuctionBlack);
         return;
     }
     FillRect(428, 286, 78, 1, kAuctionSearchLine);
@@ -133,9 +139,9 @@ void UIAuctionWnd::DrawRows() {
         TextOut(362, 242, FormatStr("%d / %d", int(m_page), int(m_pageCount)).c_str(), 0, 0, 12,
                 kAuctionPageText);
     else if (m_searching)
-        TextOut(250, 100, GetMsgStr(1102), 0, 0, 12, kAuctionBlack);
+        TextOut(250, 100, GetMsgStr(msg_texts::kStoreSearchingMsg), 0, 0, 12, kAuctionBlack);
     else
-        TextOut(200, 100, GetMsgStr(1069), 0, 0, 12, kAuctionBlack);
+        TextOut(200, 100, GetMsgStr(msg_texts::kCashNothingFoundMsg), 0, 0, 12, kAuctionBlack);
 }
 
 void UIAuctionWnd::DrawAddTab() {

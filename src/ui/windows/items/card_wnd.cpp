@@ -8,6 +8,7 @@
 #include "context/item_lists.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -33,7 +34,6 @@ constexpr CardBox kCardGroupFills[] = {{10, 27, 101, 120}, {121, 27, 271, 120}, 
 constexpr CardBox kCardGroupFrames[] = {{13, 30, 95, 114}, {124, 30, 265, 114}, {405, 30, 180, 114}};
 constexpr int kCardFromInventory = 1, kCardFromBoard = 23, kCardItemType = 6, kCardTitleStrip = 16,
               kCardMinimised = 17;
-constexpr int kCardBoardTitle = 2331;
 constexpr uint32_t kGroupFillRef = 0xFFF0F0, kCardFrameGrey = 0xFFC0C0C0;
 
 }  // namespace
@@ -54,7 +54,7 @@ void UICardWnd::OnCreate(int, int) {
 }
 
 void UICardWnd::OnDrop(int x, int y, DragInfo* drag) {
-    if (drag && drag->m_source == kCardFromInventory) SendMsg(this, kTakeDropMsg, x, y, 0, 0);
+    if (drag && drag->m_source == kCardFromInventory) SendMsg(this, kMsgTakeDrop, x, y, 0, 0);
     g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }
 
@@ -85,7 +85,7 @@ int UICardWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
                 for (auto& [place, card] : m_places) card = kEmpty;
             Invalidate();
             return 0;
-        case kTakeDropMsg:
+        case kMsgTakeDrop:
             TakeDrop(int(val1), int(val2));
             Invalidate();
             return 0;
@@ -95,7 +95,7 @@ int UICardWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
 
 void UICardWnd::OnDraw() {
     ClearDC(0xFFFFFFFF);
-    DrawTitleBar(1, GetMsgStr(kCardBoardTitle), m_w);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kCardBoardTitle), m_w);
     if (m_h == kCardMinimised) return;
     for (size_t i = 0; i < std::size(kCardGroupFills); ++i) {
         const CardBox& fill = kCardGroupFills[i];

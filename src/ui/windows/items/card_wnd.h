@@ -11,7 +11,7 @@ using IntIntMap = std::map<int32_t, int32_t>;
 
 class UICardWnd : public UIFrameWnd {
 public:
-    static constexpr int kPlaces = 6, kResetId = 322, kTakeDropMsg = 38;
+    static constexpr int kPlaces = 6, kResetId = 322;
     static constexpr int32_t kEmpty = -1;
 
     void OnDrop(int x, int y, DragInfo* drag) override;

@@ -19,11 +19,12 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/make_target_msgs.h"
 #include "ui/windows/items/make_target_wnds.h"
 
 namespace {
 
-constexpr int kChoiceAddMsg = 31, kChoiceTargetMsg = 40;
+constexpr int kChoiceAddMsg = 31;
 constexpr int kRepairTitle = 812, kRefineTitle = 910, kMakeListTitle = 425;
 constexpr uint16_t kRepairState = 22150, kRefineState = 22200, kMakeListState = 22050;
 constexpr size_t kRefineRecordSize = 8, kMakeListRecordSize = 4;
@@ -185,7 +186,7 @@ void UIMakeTargetListWnd::Answer(size_t line) {
     }
     UIWindow* process = g_windowMgr.MakeWindow(window_ids::kMakeTargetProcessWnd);
     if (!process) return;
-    process->SendMsg(this, kChoiceTargetMsg, target, 0, 0, 0);
+    process->SendMsg(this, MsgNo(MakeTargetMsg::kTarget), target, 0, 0, 0);
     process->Move(m_x, m_y);
 }
 

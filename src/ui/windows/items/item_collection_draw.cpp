@@ -4,6 +4,7 @@
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/items/item_collection_wnd.h"
 #include "ui/windows/items/item_name_parts.h"
 
@@ -94,8 +95,7 @@ void UIItemCollectionWnd::OnMouseHover(int x, int y) {
 void UIItemCollectionWnd::OpenCard(int slot, bool compare) {
     const InventoryItem card = CardInSlot(slot);
     if (UIWindow* window = g_windowMgr.MakeWindow(kCardWnd))
-        window->SendMsg(this, kShowItemMsg, reinterpret_cast<intptr_t>(&card), slot >= TableSlots() ? 1 : 0,
-                        0, 0);
+        SendShowItem(*window, card, this, slot >= TableSlots() ? 1 : 0);
     if (!compare) return;
     if (auto* worn = dynamic_cast<UIItemCollectionWnd*>(g_windowMgr.GetWindow(kCompareWnd)))
         worn->ShowCardComparison(slot);
@@ -104,8 +104,7 @@ void UIItemCollectionWnd::OpenCard(int slot, bool compare) {
 void UIItemCollectionWnd::ShowCardComparison(int slot) {
     if (slot < 0 || slot >= kCardSlots || m_item.m_slot[slot] == 0) return;
     const InventoryItem card = CardInSlot(slot);
-    if (UIWindow* window = g_windowMgr.MakeWindow(kCardCompareWnd))
-        window->SendMsg(this, kShowItemMsg, reinterpret_cast<intptr_t>(&card), 1, 0, 0);
+    if (UIWindow* window = g_windowMgr.MakeWindow(kCardCompareWnd)) SendShowItem(*window, card, this, 1);
 }
 
 void UIItemCollectionWnd::OnRBtnDown(int x, int y) {

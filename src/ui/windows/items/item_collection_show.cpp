@@ -13,6 +13,7 @@
 #include "core/language_bridge.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/item_tables.h"
 #include "ui/controls/button.h"
@@ -23,11 +24,13 @@
 #include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/dialogs/book_msgs.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/items/item_collection_wnd.h"
+#include "ui/windows/notify/param_change_msgs.h"
 
 namespace {
 
-constexpr int kParamChangeMsg = 64, kOpenBookMsg = 94;
 constexpr int kShowPlainHeight = 120, kShowCardsHeight = 149, kShowLineHeight = 18, kShownLines = 4;
 constexpr int kShowOutside = -94, kShowInside = 6;
 constexpr size_t kPetNameBytes = 24;
@@ -76,9 +79,9 @@ void UIItemCollectionWnd::PlaceBookButtons(bool shown, bool animate) {
 
 // No line when the local time or the formatted date fails.
 void UIItemCollectionWnd::AddExpiryLine() {
-    const std::string date = LocalDateText(m_expireTime, 1260);
+    const std::string date = LocalDateText(m_expireTime, msg_texts::kMonthDayTimeFormatText);
     if (date.empty()) return;
-    AddLine(m_textViewer, UserCharsetTag() + FormatCheckedMsg(GetMsgStr(1255), {date}),
+    AddLine(m_textViewer, UserCharsetTag() + FormatCheckedMsg(GetMsgStr(msg_texts::kDiscardDateMsg), {date}),
             LineBytes(kExpiryLineBytes));
 }
 
@@ -111,14 +114,15 @@ void UIItemCollectionWnd::ShowItem(const InventoryItem& item, int keep, int noCo
     g_windowMgr.BringToFront(this);
     if (keep != 0)
         if (UIWindow* change = g_windowMgr.GetWindow(window_ids::kItemParamChangeDisplayWnd))
-            change->SendText(this, kParamChangeMsg, m_item.m_itemName.c_str(), m_item.m_isIdentified, 0, 0);
+            change->SendText(this, MsgNo(ParamChangeMsg::kCompare), m_item.m_itemName.c_str(),
+                             m_item.m_isIdentified, 0, 0);
     if (m_wndId == kInfoWnd) {
         const InventoryItem* worn = g_clientContext.EquipmentSets().FindEquippedRecordForItem(m_item);
         UIWindow* compare = worn && g_clientContext.Options().m_isItemCompare && noComparison == 0
                                 ? g_windowMgr.MakeWindow(kCompareWnd)
                                 : nullptr;
         if (compare)
-            compare->SendMsg(this, kShowItemMsg, reinterpret_cast<intptr_t>(worn), 1, 0, 0);
+            SendShowItem(*compare, *worn, this, 1);
         else
             g_windowMgr.DeleteWindow(kCompareWnd);
     }
@@ -161,7 +165,7 @@ void UIItemCollectionWnd::OpenBook(int control) {
     if (IsPlainId(m_item.m_itemName) && file.Open(BookTextPath(m_item.m_itemName))) {
         file.Close();
         if (UIWindow* book = g_windowMgr.MakeWindow(window_ids::kBookWnd))
-            book->SendText(this, kOpenBookMsg, m_item.m_itemName.c_str(), control, 0, 0);
+            SendOpenBook(*book, this, m_item.m_itemName.c_str(), control, 0);
         return;
     }
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);

@@ -5,7 +5,9 @@
 
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
+#include "ui/controls/control_messages.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/sprite_button.h"
 #include "ui/controls/text_viewer.h"
@@ -14,11 +16,12 @@
 #include "ui/ui_input_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/picture_msgs.h"
 
 namespace {
 
 constexpr int kPictureId = 209, kReadId = 246, kReadAloudId = 247;
-constexpr int kPetLinesMsg = 29, kGripMsg = 14, kIllustMsg = 62;
 constexpr int kInfoWidth = 280, kMinPlain = 120, kMinCards = 149, kMaxHeight = 450, kInfoCardRow = 29;
 constexpr int kViewX = 91, kViewY = 31, kViewInsetW = 98, kInfoGripInset = 17;
 constexpr int kDefaultX = 280, kDefaultY = 126, kCardDefaultY = 278, kInfoTitleStrip = 17, kGripFrom = 60;
@@ -47,7 +50,7 @@ void UIItemCollectionWnd::OnCreate(int w, int h) {
         book->Create(book->GetFrameWidth(0, 0), book->GetFrameHeight(0, 0));
         book->Move(-100, -100);
         book->m_id = i == 0 ? kReadId : kReadAloudId;
-        book->SetToolTip(GetMsgStr(i == 0 ? 1294 : 1295));
+        book->SetToolTip(GetMsgStr(i == 0 ? msg_texts::kReadText : msg_texts::kReadAloudText));
         AddChild(book);
         m_bookButtons[i] = book;
     }
@@ -155,19 +158,21 @@ int UIItemCollectionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
                 g_windowMgr.DeleteWindow(m_wndId);
             } else if (val1 == kPictureId) {
                 if (UIWindow* illust = g_windowMgr.MakeWindow(window_ids::kCardItemIllustWnd))
-                    illust->SendText(this, kIllustMsg, m_item.m_itemName.c_str(), m_item.m_isIdentified, 0,
-                                     0);
+                    illust->SendText(this, MsgNo(PictureWndMsg::kShow), m_item.m_itemName.c_str(),
+                                     m_item.m_isIdentified, 0, 0);
             } else if (val1 == kReadId || val1 == kReadAloudId) {
                 OpenBook(int(val1));
             }
             return 0;
-        case kGripMsg:
+        case kCtlResizing:
             if (val1 == 7) SetHeight(int(val3));
             return 0;
-        case kShowItemMsg:
+        case MsgNo(ItemCollectionMsg::kShowItem):
             if (val1) ShowItem(*reinterpret_cast<const InventoryItem*>(val1), int(val2), int(val4));
             return 0;
-        case kPetLinesMsg: ShowPetLines(reinterpret_cast<const PetDescription*>(val1)); return 0;
+        case MsgNo(ItemCollectionMsg::kPetLines):
+            ShowPetLines(reinterpret_cast<const PetDescription*>(val1));
+            return 0;
         case kMsgApplyLayout:
             if (IsComparison())
                 GlueToPartner(m_wndId == kCompareWnd ? kInfoWnd : kCardWnd);

@@ -22,7 +22,6 @@ public:
                          kCompareWnd = window_ids::kItemCollectionCompareWnd,
                          kCardWnd = window_ids::kCombinedCardItemCollectionWnd,
                          kCardCompareWnd = window_ids::kCombinedCardCompareWnd;
-    static constexpr int kShowItemMsg = 24;
 
     void Move(int x, int y) override;
     void StoreInfo() override;

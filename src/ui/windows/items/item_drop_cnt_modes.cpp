@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/drag_info.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_mode_port.h"
@@ -114,21 +115,19 @@ constexpr AmountModeRow kModes[] = {
 };
 // clang-format on
 
-constexpr int kTakeAmountMsg = 38;
 constexpr int kMaxOfOneItem = 30000, kCashCartNotice = 100;
-constexpr int kTooManyMsg = 1704;
 constexpr uint32_t kWarningRed = 0x0000FF;
 
 void EndPending() { g_uiMode.SendModeMsg(mode_msgs::kEndDrag, 0, 0, 0, 0); }
 
 void Notify(const AmountModeRow& row) {
     if (UIWindow* target = g_windowMgr.GetWindow(row.target))
-        target->SendMsg(nullptr, kTakeAmountMsg, row.val1, 0, 0, 0);
+        target->SendMsg(nullptr, kMsgTakeDrop, row.val1, 0, 0, 0);
 }
 
 void RedLine(int count) {
     using namespace window_mgr_msgs;
-    const std::string text = FormatCheckedMsg(GetMsgStr(kTooManyMsg), {count});
+    const std::string text = FormatCheckedMsg(GetMsgStr(msg_texts::kBuyLimitMsg), {count});
     g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
     g_windowMgr.SendText(kMgrChatLine, text.c_str(), kWarningRed, 0, 0);
 }

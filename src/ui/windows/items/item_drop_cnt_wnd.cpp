@@ -1,6 +1,8 @@
 // The amount window's controls, show and hide, and its messages.
 #include "ui/windows/items/item_drop_cnt_wnd.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/community/new_chat_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 
 #include <string>
 
@@ -19,8 +21,6 @@
 
 namespace {
 
-enum AmountWndMsg : int { kSetMode = 13, kSetName = 29 };
-constexpr int kChatTakeFocus = 54;
 constexpr int kCashShopMode = 20;
 constexpr int kReplayedPress = 100;
 constexpr int kEditX = 15, kEditY = 22, kEditW = 80, kEditH = 16, kEditMaxLength = 6;
@@ -84,7 +84,7 @@ void UIItemDropCntWnd::SetShow(int flag) {
     }
     if (hadFocus)
         if (UIWindow* chat = g_windowMgr.GetWindow(window_ids::kChatWnd))
-            chat->SendMsg(this, kChatTakeFocus, 0, 0, 0, 0);
+            chat->SendMsg(this, MsgNo(NewChatMsg::kFocusChat), 0, 0, 0, 0);
     g_windowMgr.RemoveWindowRect(this);
 }
 
@@ -93,11 +93,11 @@ void UIItemDropCntWnd::OnDraw() { DrawSysBox(0, 0, 0, 0); }
 int UIItemDropCntWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
     switch (msg) {
-        case kSetMode:
+        case MsgNo(AmountWndMsg::kSetMode):
             m_state = int32_t(val1);
             if (m_state == kCashShopMode) m_amountEdit->SetText(std::to_string(int(val2)).c_str());
             return 0;
-        case kSetName:
+        case MsgNo(AmountWndMsg::kSetName):
             if (val2) m_nameLabel->SetText(reinterpret_cast<const char*>(val2), 0);
             Invalidate();
             return 0;

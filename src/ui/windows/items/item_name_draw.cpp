@@ -4,6 +4,7 @@
 
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/inventory_item.h"
 #include "render/font_dc.h"
 #include "ui/ui_text_port.h"
@@ -17,7 +18,6 @@ constexpr int kFace = 0, kFontHeight = 12;
 constexpr uint32_t kBoxShadow = 0xE0E0E0, kMakerShadow = 0xE0E0E0, kDamagedShadow = 0x5050FA,
                    kPlainShadow = 0xFFFFFF;
 constexpr int32_t kDarkenedGrade = 0xADFF2F, kDarkGrade = 0x669900;
-constexpr int kCountMsg = 696;
 constexpr int kCutMargin = 15;
 constexpr int kPipeCodeLength = 3;
 
@@ -74,7 +74,7 @@ int DrawItemNameCountBox(UIWindow& window, int x, int y, int boxWidth, const Inv
                          uint32_t colour, int, int rowHeight) {
     ItemNameParts parts;
     BuildItemNameParts(&window, item, parts, false);
-    parts.Write(FormatCheckedMsg(GetMsgStr(kCountMsg), {item.m_num}));
+    parts.Write(FormatCheckedMsg(GetMsgStr(msg_texts::kCountMsg), {item.m_num}));
     parts.EndPart();
     return DrawTextPartsInBox(window, x, y, boxWidth, parts, colour, 0, rowHeight);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
 #include "ui/window_mgr.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kServiceBrazil = 12, kServiceRussia = 14;
-constexpr int kSpecialMarkMsg = 756, kNoMakerMsg = 581;
 constexpr uint32_t kMakerColour = 0xE04040, kUnknownMakerColour = 0x4040E0;
 constexpr int32_t kMadeMark = 254;
 constexpr uint32_t kPetEquipType = 4;
@@ -48,7 +48,7 @@ public:
             m_parts.makerColour = kMakerColour;
         } else {
             if (m_window) g_windowMgr.AddUniqueWindow(m_window);
-            m_parts.Write(GetMsgStr(kNoMakerMsg));
+            m_parts.Write(GetMsgStr(msg_texts::kNoMakerMsg));
             if (markUnknown) {
                 m_parts.makerStart = start;
                 m_parts.makerColour = kUnknownMakerColour;
@@ -89,7 +89,7 @@ int BuildItemNameParts(UIWindow* window, const InventoryItem& item, ItemNamePart
     }
     if (item.m_type == kPetEquipType && item.m_slot[0] == 0 && item.m_slot[1] == 0 && item.m_slot[2] == 0 &&
         item.m_slot[3] == 1)
-        compose.Message(kSpecialMarkMsg);
+        compose.Message(msg_texts::kSpecialMarkMsg);
     const int service = g_serviceSettings.serviceType;
     const bool nameFirst = service == kServiceBrazil || service == kServiceRussia;
     if (item.m_slot[0] == kMadeMark && item.m_slot[1] == 0) {

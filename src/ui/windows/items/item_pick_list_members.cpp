@@ -11,17 +11,17 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "data/skill_queries.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
 namespace {
 
-constexpr int kCardNameMsg = 77, kSpellModeSetMsg = 27;
-constexpr int kCardTitle = 522, kEggTitle = 599, kSpellTitle = 697;
 constexpr uint16_t kCardState = 22350, kArrowState = 22100, kArrowStateEnd = 22101, kArrowStateKind = 22102,
                    kArrowStateItem = 22103;
 constexpr uint16_t kCardPacket = 0x17b;
@@ -31,18 +31,19 @@ int32_t ItemIdOf(const InventoryItem& item) { return std::atoi(item.m_itemName.c
 }  // namespace
 
 UIItemCompositionWnd::UIItemCompositionWnd() {
-    m_title = GetMsgStr(kCardTitle);
+    m_title = GetMsgStr(msg_texts::kCardTitle);
     m_stateTag = kCardState;
     m_packetId = kCardPacket;
 }
 
 int UIItemCompositionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                   intptr_t val4) {
-    if (msg != kCardNameMsg) return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (msg != MsgNo(ItemPickListMsg::kCardName))
+        return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     m_cardIndex = int32_t(val1);
     const InventoryItem card = g_clientContext.ItemLists().GetInventoryItem(m_cardIndex);
     if (card.m_itemIndex != 0)
-        m_title = std::string(GetMsgStr(kCardTitle)) + " (" + card.GetDisplayName() + ")";
+        m_title = std::string(GetMsgStr(msg_texts::kCardTitle)) + " (" + card.GetDisplayName() + ")";
     Invalidate();
     return 0;
 }
@@ -54,7 +55,7 @@ bool UIItemCompositionWnd::AnswerOk() {
 
 void UIItemCompositionWnd::AnswerCancel() { g_uiMode.SendModeMsg(mode_msgs::kInsertCard, -1, -1, 0, 0); }
 
-UIPetEggListWnd::UIPetEggListWnd() { m_title = GetMsgStr(kEggTitle); }
+UIPetEggListWnd::UIPetEggListWnd() { m_title = GetMsgStr(msg_texts::kEggTitle); }
 
 // The egg is marked as hatching in the inventory before the server is asked.
 bool UIPetEggListWnd::AnswerOk() {
@@ -122,11 +123,12 @@ void UIMakingArrowListWnd::RestoreState(std::span<const uint8_t> block) {
     SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
 }
 
-UISpellListWnd::UISpellListWnd() { m_title = GetMsgStr(kSpellTitle); }
+UISpellListWnd::UISpellListWnd() { m_title = GetMsgStr(msg_texts::kSpellTitle); }
 
 int UISpellListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                             intptr_t val4) {
-    if (msg != kSpellModeSetMsg) return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (msg != MsgNo(ItemPickListMsg::kSpellMode))
+        return UIItemIdentifyWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     m_spellMode = int16_t(val1);
     return 0;
 }

@@ -1,5 +1,6 @@
 // The pick lists' shared base: rows of 32 pixels under the title, scrolled by whole rows, a click
 // selecting and a double click answering; the identify list's own answer and replay block.
+#include "core/msg_text_ids.h"
 #include "ui/windows/items/item_pick_list_wnds.h"
 
 #include <algorithm>
@@ -22,18 +23,17 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/npc_window_parts.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 
 namespace {
 
-constexpr int kPickAddMsg = 31, kPickValueMsg = 34, kPickClearMsg = 75;
-constexpr int kIdentifyTitle = 521;
 constexpr int kPickRowHeight = 32, kPickRowsTop = 34, kPickTitleHeight = 16, kPickMaxWheelStep = 3;
 constexpr size_t kPickPacketHead = 4;
 constexpr char kPickButtons[] = "유저인터페이스\\";
 
 }  // namespace
 
-UIItemIdentifyWnd::UIItemIdentifyWnd() : m_title(GetMsgStr(kIdentifyTitle)) {}
+UIItemIdentifyWnd::UIItemIdentifyWnd() : m_title(GetMsgStr(msg_texts::kIdentifyTitle)) {}
 
 void UIItemIdentifyWnd::StoreInfo() { StoreWindowRect(*this, m_info); }
 
@@ -117,16 +117,16 @@ int UIItemIdentifyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kCtlScrollV: Scroll(m_firstRow + int(val1)); return 0;
         case kCtlPageUpV: Scroll(m_firstRow - m_visibleRows + 1); return 0;
         case kCtlPageDownV: Scroll(m_firstRow + m_visibleRows - 1); return 0;
-        case kPickAddMsg:
+        case MsgNo(ItemPickListMsg::kAdd):
             AddEntry(val1, val2);
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             return 0;
-        case kPickValueMsg: TakeValue34(val1); return 0;
+        case MsgNo(ItemPickListMsg::kValue): TakeValue34(val1); return 0;
         case kMsgRefresh:
             UpdateScroll();
             Invalidate();
             return 0;
-        case kPickClearMsg:
+        case MsgNo(ItemPickListMsg::kClear):
             m_entries.clear();
             m_selected = -1;
             return 0;

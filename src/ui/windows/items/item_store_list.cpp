@@ -18,14 +18,15 @@
 #include "ui/ui_mode_port.h"
 #include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/items/item_name_parts.h"
 #include "ui/windows/items/item_store_wnds.h"
 
 namespace {
 
 constexpr int kStoreTitleStrip = 16, kStoreIconWidth = 32;
-constexpr int kStoreShowItemMsg = 24, kStoreAmountPurposeMsg = 13, kStoreAmountPurpose = 7,
-              kStoreTakeMsg = 38;
+constexpr int kStoreAmountPurpose = 7;
 // Drag kinds.
 constexpr int kStoreFromInventory = 1, kStoreFromStorage = 6, kStoreFromCart = 9;
 constexpr int kStoreSmallGrip = 7, kStoreGripInset = 15;
@@ -127,7 +128,7 @@ void UIItemStoreListWnd::OnRBtnDown(int x, int y) {
     if (item.m_itemIndex == 0) return;
     if (!g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-            description->SendMsg(this, kStoreShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+            SendShowItem(*description, item, this);
         return;
     }
     // One quick move at a time: the flag comes back when the server confirms a move.
@@ -155,10 +156,10 @@ void UIItemStoreListWnd::TakeDropIn(const DragInfo* drag) {
     }
     if (g_uiDrag.AskConfirmPendingItem()) return;
     if (drag->m_value == 1) {
-        SendMsg(this, kStoreTakeMsg, 0, 0, 0, 0);
+        SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
     } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
         if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-            amount->SendMsg(this, kStoreAmountPurposeMsg, kStoreAmountPurpose, 0, 0, 0);
+            amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kStoreAmountPurpose, 0, 0, 0);
     }
 }
 

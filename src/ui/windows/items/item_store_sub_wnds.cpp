@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kSubOwnGrip = 7, kSubForeignGrip = 3;
-constexpr int kSubTakeMsg = 38, kSubBackMsg = 205, kSubSortMsg = 323, kSubSearchMsg = 324;
+constexpr int kSubBackMsg = 205, kSubSortMsg = 323, kSubSearchMsg = 324;
 constexpr char kSubFirstTitle[] = "서브창고";
 
 // The record kept and replaced when invalid; the place restored; the size asked with the main
@@ -64,7 +64,7 @@ int UIItemStoreSubWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             ApplySmallLayout(*this, reinterpret_cast<WndInfo*>(val1), m_category);
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             return 0;
-        case kSubTakeMsg: MovePendingIn(); return 0;
+        case kMsgTakeDrop: MovePendingIn(); return 0;
         case kSubBackMsg:
             m_sorted = 0;
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
@@ -115,7 +115,7 @@ int UIItemStoreFindWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
             ApplySmallLayout(*this, reinterpret_cast<WndInfo*>(val1), 0);
             Refill();
             return 0;
-        case kSubTakeMsg: MovePendingIn(); return 0;
+        case kMsgTakeDrop: MovePendingIn(); return 0;
         case kSubSortMsg: SortSmall(*this); return 0;
         case kSubSearchMsg:
             if (!m_searchText.empty() && FilterByText(m_searchText)) Invalidate();

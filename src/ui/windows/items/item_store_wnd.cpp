@@ -4,6 +4,7 @@
 
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -18,6 +19,7 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_figures_msgs.h"
 #include "ui/windows/items/item_store_wnds.h"
 
 namespace {
@@ -25,8 +27,6 @@ namespace {
 constexpr int kMainGrip = 3, kMainGripInset = 15;
 constexpr int kMainMinW = 232, kMainMaxW = 320, kMainMidW = 280, kMainMinH = 330, kMainRowsBelow = 74;
 constexpr int kMainFirstBoxId = 126, kMainBackId = 205, kMainSortId = 323, kMainFindId = 324;
-constexpr int kMainTakeMsg = 38, kMainCountMsg = 55;
-constexpr int kMainTitleText = 169, kMainFirstCategoryText = 1465;
 constexpr uint16_t kMainReplayOpen = 20900, kMainReplayRefill = 20901;
 constexpr const char* kMainBoxPictures[UIItemStoreListWnd::kCategories] = {"소비",   "캐시", "방어구", "무기",
                                                                            "투사체", "카드", "기타"};
@@ -44,7 +44,7 @@ void UIItemStoreWnd::OnCreate(int w, int h) {
     m_titleText->Move(16, 2);
     m_titleText->m_hasShadow = 1;
     AddChild(m_titleText);
-    m_titleText->SetText(GetMsgStr(kMainTitleText), 0);
+    m_titleText->SetText(GetMsgStr(msg_texts::kMainTitleText), 0);
     m_resizer = new UIResizer;
     m_resizer->Create(16, 16);
     m_resizer->Move(w - kMainGripInset, h - kMainGripInset);
@@ -78,7 +78,8 @@ void UIItemStoreWnd::OnCreate(int w, int h) {
         auto* box = new UICheckBox;
         box->Create(23, 23);
         const std::string base = std::string(kMainUi) + "basic_interface\\" + kMainBoxPictures[k];
-        box->SetBitmapsAndCaption(base + "-1.bmp", base + "-2.bmp", GetMsgStr(kMainFirstCategoryText + k));
+        box->SetBitmapsAndCaption(base + "-1.bmp", base + "-2.bmp",
+                                  GetMsgStr(msg_texts::kConsumablesText + k));
         box->m_id = kMainFirstBoxId + k;
         box->Move(45 + 30 * k, h - 52);
         AddChild(box);
@@ -253,8 +254,8 @@ int UIItemStoreWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
             return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kMainTakeMsg: MovePendingIn(); return 0;
-        case kMainCountMsg:
+        case kMsgTakeDrop: MovePendingIn(); return 0;
+        case MsgNo(ItemFiguresMsg::kFigures):
             m_countText = FormatStr("%d/%d", int(val1), int(val2));
             Invalidate();
             return 0;

@@ -7,6 +7,7 @@
 #include "context/item_lists.h"
 #include "context/options.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -78,8 +79,8 @@ void UIItemWnd::OnCreate(int w, int h) {
     m_rowCount = (h - kFrameHeight) / kCell;
     Refill();
     const COptions& options = g_clientContext.Options();
-    m_dropLockCheckBox = InvCheckBox(this, kDropLockId, 120, kDropLockX, h - kCheckRise, GetMsgStr(2052),
-                                     options.m_isLockItemDrop);
+    m_dropLockCheckBox = InvCheckBox(this, kDropLockId, 120, kDropLockX, h - kCheckRise,
+                                     GetMsgStr(msg_texts::kDropLockText), options.m_isLockItemDrop);
     m_tabControl = new UITabControl;
     m_tabControl->Create(1, 1);
     m_tabControl->Move(3, 18);
@@ -186,7 +187,7 @@ int UIItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, 
             return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kTakeDropMsg: TakeDrop(); return 0;
+        case kMsgTakeDrop: TakeDrop(); return 0;
         default: return UIItemBaseWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -12,7 +12,7 @@ struct WndInfo;
 class UIItemWnd : public UIItemBaseWnd {
 public:
     static constexpr int kTabs = 4, kPinnedTab = 3;
-    static constexpr int kWndId = window_ids::kItemWnd, kMinimisedHeight = 17, kTakeDropMsg = 38;
+    static constexpr int kWndId = window_ids::kItemWnd, kMinimisedHeight = 17;
 
     bool IsRefreshTarget() override { return true; }
     void OnDrop(int x, int y, DragInfo* drag) override;

@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "platform/window.h"
 #include "ui/controls/tab_control.h"
 #include "ui/drag_info.h"
@@ -19,17 +20,20 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/items/item_wnd.h"
+#include "ui/windows/items/mail_list_msgs.h"
+#include "ui/windows/items/make_target_msgs.h"
 
 namespace {
 
 constexpr int kInvTitleStrip = 16;
-constexpr int kInvShowItemMsg = 24, kAmountPurposeMsg = 13, kAmountFromStorage = 6, kMakeTargetMsg = 75,
-              kMailDropMsg = 104;
+constexpr int kAmountFromStorage = 6;
 // Drag kinds.
 constexpr int kFromInventory = 1, kFromEquipment = 2, kFromStorage = 6, kFromCart = 9, kFromMakeList = 14,
               kFromMail = 15, kFromEquipmentSecond = 22;
-constexpr int kBoxedItemId = 12802, kBoxedItemText = 2373, kOpenBoxText = 1226, kBalloonText = 183;
+constexpr int kBoxedItemId = 12802;
 constexpr int kAnswerNo = 147, kAnswerYes = 146;
 
 void InvModeMsg(int msg, intptr_t v1 = 0, intptr_t v2 = 0) { g_uiMode.SendModeMsg(msg, v1, v2, 0, 0); }
@@ -56,7 +60,8 @@ void UIItemWnd::OnLBtnDown(int x, int y) {
 void UIItemWnd::OnMouseHover(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
-    const std::string text = FormatCheckedMsg(GetMsgStr(kBalloonText), {item.GetDisplayName(), item.m_num});
+    const std::string text =
+        FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg), {item.GetDisplayName(), item.m_num});
     int sx = kGridLeft + kCell * ((x - kGridLeft) / kCell), sy = 1 + kCell * ((y - kGridTop) / kCell);
     ClientToScreen(&sx, &sy);
     g_uiMode.ShowBalloonText(text, sx, sy, CResourceNames::GetItemNameColor(item));
@@ -67,7 +72,7 @@ void UIItemWnd::OnRBtnDown(int x, int y) {
     if (item.m_itemIndex == 0) return;
     if (!g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-            description->SendMsg(this, kInvShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+            SendShowItem(*description, item, this);
         return;
     }
     if (g_windowMgr.GetWindow(window_ids::kSayDialogWnd) || g_windowMgr.GetWindow(window_ids::kChooseWnd))
@@ -102,7 +107,8 @@ void UIItemWnd::UseItem(const InventoryItem& item) {
         case 0:
         case 1:
         case 2:
-            if (item.GetItemId() == kBoxedItemId && InvAskYesNo(GetMsgStr(kBoxedItemText)) == kAnswerNo)
+            if (item.GetItemId() == kBoxedItemId &&
+                InvAskYesNo(GetMsgStr(msg_texts::kBoxedItemMsg)) == kAnswerNo)
                 return;
             InvModeMsg(mode_msgs::kUseItem, item.m_itemIndex);
             return;
@@ -116,7 +122,8 @@ void UIItemWnd::UseItem(const InventoryItem& item) {
             return;
         case 18:
             if (g_clientContext.PlayerStatus().m_param4 >= 0 &&
-                InvAskYesNo(FormatCheckedMsg(GetMsgStr(kOpenBoxText), {item.GetDisplayName()})) == kAnswerYes)
+                InvAskYesNo(FormatCheckedMsg(GetMsgStr(msg_texts::kOpenBoxQuestionMsg),
+                                             {item.GetDisplayName()})) == kAnswerYes)
                 InvModeMsg(mode_msgs::kUseItem, item.m_itemIndex);
             return;
         default:
@@ -148,12 +155,12 @@ void UIItemWnd::OnDrop(int x, int y, DragInfo* drag) {
                 TakeDrop();
             } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
                 if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-                    amount->SendMsg(this, kAmountPurposeMsg, kAmountFromStorage, 0, 0, 0);
+                    amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kAmountFromStorage, 0, 0, 0);
             }
             return;
         case kFromMakeList:
             if (UIWindow* process = g_windowMgr.GetWindow(window_ids::kMakeTargetProcessWnd))
-                process->SendText(this, kMakeTargetMsg, drag->m_name.c_str(), 0, 0, 0);
+                process->SendText(this, MsgNo(MakeTargetMsg::kMaterialBack), drag->m_name.c_str(), 0, 0, 0);
             InvModeMsg(mode_msgs::kEndDrag);
             return;
         default: InvModeMsg(mode_msgs::kEndDrag); return;
@@ -169,7 +176,7 @@ void UIItemWnd::TakeDrop() {
         case kFromCart: InvModeMsg(mode_msgs::kTakeFromCart, drag->m_id, drag->m_value); break;
         case kFromMail:
             if (UIWindow* mail = g_windowMgr.GetWindow(window_ids::kMailListWnd))
-                mail->SendMsg(this, kMailDropMsg, drag->m_id, drag->m_value, 0, 0);
+                mail->SendMsg(this, MsgNo(MailListMsg::kDropAttached), drag->m_id, drag->m_value, 0, 0);
             break;
         case kFromEquipmentSecond: InvModeMsg(mode_msgs::kTakeOffItem, drag->m_value2, 1); break;
         default: break;

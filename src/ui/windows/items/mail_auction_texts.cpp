@@ -5,6 +5,7 @@
 
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -18,7 +19,6 @@
 namespace mail_auction {
 
 namespace {
-constexpr int kDateFormatMsg = 1066;
 constexpr int kParked = -100;
 }  // namespace
 
@@ -29,7 +29,7 @@ void ChatLine(const std::string& text, uint32_t colour) {
 
 void ChatLine(int msgId, uint32_t colour) { ChatLine(std::string(GetMsgStr(msgId)), colour); }
 
-std::string LocalDate(uint32_t seconds) { return LocalDateText(seconds, kDateFormatMsg); }
+std::string LocalDate(uint32_t seconds) { return LocalDateText(seconds, msg_texts::kDateFormatMsg); }
 
 std::string CutToField(std::string_view text, size_t width) {
     size_t head = 0;
@@ -69,7 +69,7 @@ void PlaceOrPark(UIWindow* control, bool shown, int x, int y) {
 }
 
 std::string CountText(const std::string& name, int count) {
-    return FormatCheckedMsg(GetMsgStr(183), {name, count});
+    return FormatCheckedMsg(GetMsgStr(msg_texts::kNameAndCountMsg), {name, count});
 }
 
 bool IsMailReadOnlyService() {

@@ -4,6 +4,7 @@
 #include "context/mail_auction_lists.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/windows/items/mail_auction_texts.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int kMailListTitle = 1025, kMailWriteTitle = 1026, kMailToLabel = 1099, kMailTitleLabel = 1100;
 constexpr uint32_t kMailWhite = 0xFFFFFF, kMailBlack = 0x000000, kMailDateColour = 0x7777FF,
                    kMailLabelColour = 0x9FB3E1;
 
@@ -22,12 +22,13 @@ void UIMailListWnd::OnDraw() {
     const char* background = m_writeView ? "유저인터페이스\\basic_interface\\maillist2_bg.bmp"
                                          : "유저인터페이스\\basic_interface\\maillist1_bg.bmp";
     DrawBitmap(0, 0, LoadUIBitmap(background), 0);
-    const char* title = GetMsgStr(m_writeView ? kMailWriteTitle : kMailListTitle);
+    const char* title = GetMsgStr(m_writeView ? msg_texts::kMailWriteTitle : msg_texts::kMailListTitle);
     TextOut(26, 4, title, 0, 0, 12, kMailWhite);
     TextOut(25, 3, title, 0, 0, 12, kMailBlack);
     if (!m_writeView) return DrawRows();
-    TextOut(47, 37, FormatStr("%s:", GetMsgStr(kMailToLabel)).c_str(), 0, 0, 12, kMailLabelColour);
-    TextOut(55, 68, FormatStr("%s:", GetMsgStr(kMailTitleLabel)).c_str(), 0, 0, 12, kMailLabelColour);
+    TextOut(47, 37, FormatStr("%s:", GetMsgStr(msg_texts::kMailToLabel)).c_str(), 0, 0, 12, kMailLabelColour);
+    TextOut(55, 68, FormatStr("%s:", GetMsgStr(msg_texts::kMailTitleLabel)).c_str(), 0, 0, 12,
+            kMailLabelColour);
     if (m_attached.m_itemIndex != 0) DrawItemWithCount(249, 333, m_attached, false, false);
 }
 

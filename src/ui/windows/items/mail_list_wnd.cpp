@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
@@ -23,7 +24,10 @@
 #include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/items/mail_auction_texts.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 #include "ui/windows/items/merchant_wnds.h"
 #include "ui/windows/shop/shop_texts.h"
@@ -34,10 +38,8 @@ namespace {
 
 constexpr int kMailSenderId = 281, kMailTitleId = 282, kMailPrevId = 275, kMailNextId = 276;
 constexpr int kMailSendId = 264, kMailCancelId = 266, kMailMoneyInputId = 267, kMailSetMoneyId = 268;
-constexpr int kMailPrevText = 1053, kMailNextText = 1054, kMailNoTitleText = 1106, kMailMoneyOpenText = 1110;
-constexpr int kMailTakeMsg = 38, kMailShowItemMsg = 101, kMailWriteMsg = 103, kMailDropAttachedMsg = 104;
-constexpr int kMailAmountPurposeMsg = 13, kMailAmountPurpose = 13, kMailFromInventory = 1,
-              kMailAttachDrag = 15;
+constexpr int kMailNoTitleText = 1106, kMailMoneyOpenText = 1110;
+constexpr int kMailAmountPurpose = 13, kMailFromInventory = 1, kMailAttachDrag = 15;
 constexpr int kMailDragService = 14;
 // What a take-back returns: everything, the item, the money.
 constexpr intptr_t kMailBackAll = 0, kMailBackItem = 1, kMailBackMoney = 2;
@@ -96,11 +98,11 @@ void UIMailListWnd::OnCreate(int, int) {
         m_senders[r] = MakeMailTextButton(this, kMailSenderId, kSenderColour, "");
         m_titles[r] = MakeMailTextButton(this, kMailTitleId, kTitleColour, "");
     }
-    m_prevPage = MakeMailTextButton(this, kMailPrevId, kPageColour, GetMsgStr(kMailPrevText));
-    m_prevPage->SetToolTip(GetMsgStr(kMailPrevText));
+    m_prevPage = MakeMailTextButton(this, kMailPrevId, kPageColour, GetMsgStr(msg_texts::kMailPrevText));
+    m_prevPage->SetToolTip(GetMsgStr(msg_texts::kMailPrevText));
     m_prevPage->FitToText();
-    m_nextPage = MakeMailTextButton(this, kMailNextId, kPageColour, GetMsgStr(kMailNextText));
-    m_nextPage->SetToolTip(GetMsgStr(kMailNextText));
+    m_nextPage = MakeMailTextButton(this, kMailNextId, kPageColour, GetMsgStr(msg_texts::kMailNextText));
+    m_nextPage->SetToolTip(GetMsgStr(msg_texts::kMailNextText));
     m_nextPage->FitToText();
     m_recipientEdit = MakeLineEdit(this, 110, 50);
     m_titleEdit = MakeLineEdit(this, 170, 50);
@@ -264,10 +266,10 @@ void UIMailListWnd::OnDrop(int x, int y, DragInfo* drag) {
     } else if (drag->m_value != 1) {
         if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1))
             if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-                amount->SendMsg(this, kMailAmountPurposeMsg, kMailAmountPurpose, 0, 0, 0);
+                amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kMailAmountPurpose, 0, 0, 0);
         return;
     }
-    SendMsg(this, kMailTakeMsg, 0, 0, 0, 0);
+    SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 void UIMailListWnd::OnLBtnDown(int x, int y) {
@@ -294,7 +296,7 @@ void UIMailListWnd::OnLBtnDown(int x, int y) {
 }
 
 void UIMailListWnd::OnRBtnDown(int x, int y) {
-    if (m_writeView && IsOnMailItem(x, y)) SendMsg(this, kMailShowItemMsg, 0, 0, 0, 0);
+    if (m_writeView && IsOnMailItem(x, y)) SendMsg(this, MsgNo(MailListMsg::kShowItem), 0, 0, 0, 0);
 }
 
 void UIMailListWnd::OnMouseHover(int x, int y) {
@@ -347,19 +349,19 @@ int UIMailListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnButton(int(val1)); return 0;
-        case kMailTakeMsg: TakePendingItem(); return 0;
+        case kMsgTakeDrop: TakePendingItem(); return 0;
         case kMsgRefresh:
             Layout();
             Invalidate();
             return 0;
         case kCtlTreeClick: OnTextButton(int(val1), val2); return 0;
-        case kMailShowItemMsg:
+        case MsgNo(MailListMsg::kShowItem):
             if (m_writeView && m_attached.m_itemIndex != 0)
                 if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-                    info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_attached), 0, 0, 0);
+                    SendShowItem(*info, m_attached, this);
             return 0;
-        case kMailWriteMsg: OpenWriteView(reinterpret_cast<const char*>(val1)); return 0;
-        case kMailDropAttachedMsg:
+        case MsgNo(MailListMsg::kWrite): OpenWriteView(reinterpret_cast<const char*>(val1)); return 0;
+        case MsgNo(MailListMsg::kDropAttached):
             if (m_attached.m_itemIndex == 0) return 0;
             MailModeMsg(mode_msgs::kMailTakeBack, kMailBackItem);
             m_attached = InventoryItem();

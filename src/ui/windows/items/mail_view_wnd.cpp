@@ -9,6 +9,7 @@
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -18,7 +19,9 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/items/mail_auction_texts.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 #include "ui/windows/items/merchant_wnds.h"
 
@@ -27,7 +30,7 @@ namespace ma = mail_auction;
 namespace {
 
 constexpr int kViewReplyId = 264, kViewDeleteId = 265, kViewReturnId = 269;
-constexpr int kViewTakenMsg = 23, kViewWriteMsg = 103, kViewHeldText = 1105, kViewTitleText = 1027;
+constexpr int kViewHeldText = 1105;
 constexpr size_t kViewMaxChunks = 14;
 constexpr uint8_t kViewLineBreak = 35;
 constexpr uint32_t kViewTextColour = 0x545D81, kViewTitleColour = 0x7687AF, kViewSenderColour = 0x9FB3E1;
@@ -106,7 +109,7 @@ void UIMailViewWnd::OnButton(int id) {
         case kIdCloseButton: g_windowMgr.DeleteWindow(window_ids::kMailViewWnd); return;
         case kViewReplyId:
             if (UIWindow* list = g_windowMgr.MakeWindow(window_ids::kMailListWnd))
-                list->SendText(this, kViewWriteMsg, mail.sender.c_str());
+                list->SendText(this, MsgNo(MailListMsg::kWrite), mail.sender.c_str());
             return;
         case kViewDeleteId:
             if (HasItem() || mail.money != 0) return ma::ChatLine(kViewHeldText, ma::kRedLine);
@@ -127,7 +130,7 @@ int UIMailViewWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
                            intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnButton(int(val1)); return 0;
-        case kViewTakenMsg:
+        case kMsgReloadData:
             m_attachment = InventoryItem();
             m_money = 0;
             Opened().money = 0;
@@ -170,13 +173,13 @@ void UIMailViewWnd::OnLBtnDown(int x, int y) {
 void UIMailViewWnd::OnRBtnDown(int x, int y) {
     if (!HasItem() || !IsOnMailItem(x, y)) return;
     if (UIWindow* info = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        info->SendMsg(this, kCtlShowItemInfo, reinterpret_cast<intptr_t>(&m_attachment), 0, 0, 0);
+        SendShowItem(*info, m_attachment, this);
 }
 
 void UIMailViewWnd::OnDraw() {
     ClearDC(0xFFFFFFFF);
     DrawBitmap(0, 0, LoadUIBitmap("유저인터페이스\\basic_interface\\maillist3_bg.bmp"), 0);
-    const char* caption = GetMsgStr(kViewTitleText);
+    const char* caption = GetMsgStr(msg_texts::kViewTitleText);
     TextOut(26, 4, caption, 0, 0, 12, 0xFFFFFF);
     TextOut(25, 3, caption, 0, 0, 12, 0x000000);
     const OpenMail& mail = Opened();

@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "data/item_tables.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -19,13 +20,11 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/items/make_target_msgs.h"
 
 namespace {
 
-constexpr int kProcessTargetMsg = 40, kMaterialBackMsg = 75;
 constexpr int kDragFromInventory = 1;
-constexpr int kMakeVerbText = 426, kMaterialsText = 427, kMakeFailedText = 428, kMakeDoneText = 429,
-              kMadeFailedLine = 430, kMadeDoneLine = 431;
 constexpr uint16_t kProcessState = 22000, kProcessStateEnd = 22001, kProcessStateTarget = 22002;
 constexpr uint32_t kMakeWhite = 0xFFFFFF, kMakeShadow = 0;
 constexpr char kMakeButtons[] = "유저인터페이스\\";
@@ -94,8 +93,8 @@ void UIMakeTargetProcessWnd::OnDraw() {
                 DrawItemIcon(8 + kMatSlotStep * i, m_h - bar - 28, m_slots[i], false);
         }
     }
-    DrawNameWithText(*this, 16, 2, m_targetId, GetMsgStr(kMakeVerbText));
-    DrawNameWithText(*this, 16, 22, m_targetId, GetMsgStr(kMaterialsText));
+    DrawNameWithText(*this, 16, 2, m_targetId, GetMsgStr(msg_texts::kMakeVerbText));
+    DrawNameWithText(*this, 16, 22, m_targetId, GetMsgStr(msg_texts::kMaterialsText));
     int y = 42;
     for (const char* line : LookupMetalProcessList(m_targetId)) {
         TextOut(16, y, line, 0, 0, 12, 0);
@@ -141,11 +140,11 @@ int UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
                                     intptr_t val4) {
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
-        case kProcessTargetMsg:
+        case MsgNo(MakeTargetMsg::kTarget):
             m_targetId = int32_t(val1);
             Invalidate();
             return 0;
-        case kMaterialBackMsg: {
+        case MsgNo(MakeTargetMsg::kMaterialBack): {
             const std::string text = val1 ? reinterpret_cast<const char*>(val1) : "";
             for (int i = kSlots - 1; i >= 0; --i) {
                 if (m_slots[i].m_itemIndex == 0 || m_slots[i].m_itemName != text) continue;
@@ -162,7 +161,7 @@ int UIMakeTargetProcessWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, in
                                 if (record.tag != kProcessStateTarget) return;
                                 const int32_t target =
                                     int32_t(TaggedU32(record.payload, uint32_t(m_targetId)));
-                                SendMsg(this, kProcessTargetMsg, target, 0, 0, 0);
+                                SendMsg(this, MsgNo(MakeTargetMsg::kTarget), target, 0, 0, 0);
                             });
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
@@ -206,10 +205,12 @@ void UIMakeTargetResultWnd::OnCreate(int w, int h) {
 void UIMakeTargetResultWnd::OnDraw() {
     DrawBody(DrawTitleBar(0, nullptr, 0), 0, nullptr);
     DrawButtonBar(2, 0, 1);
-    DrawNameWithText(*this, 16, 2, m_itemId, GetMsgStr(m_success ? kMakeDoneText : kMakeFailedText));
+    DrawNameWithText(*this, 16, 2, m_itemId,
+                     GetMsgStr(m_success ? msg_texts::kMakeDoneText : msg_texts::kMakeFailedText));
     // The sentence names the item in its own "%s".
-    const std::string line = FormatMsgText(GetMsgStr(m_success ? kMadeDoneLine : kMadeFailedLine),
-                                           {MadeItem(m_itemId).GetDisplayName()});
+    const std::string line =
+        FormatMsgText(GetMsgStr(m_success ? msg_texts::kMadeDoneLine : msg_texts::kMadeFailedLine),
+                      {MadeItem(m_itemId).GetDisplayName()});
     TextOutWithShadow(16, 42, line.c_str(), 0, kMakeWhite, kMakeShadow, 0, 12);
 }
 
@@ -217,7 +218,7 @@ int UIMakeTargetResultWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
                                    intptr_t val4) {
     switch (msg) {
         case kMsgCommand: g_windowMgr.DeleteWindow(window_ids::kMakeTargetResultWnd); return 0;
-        case kProcessTargetMsg:
+        case MsgNo(MakeTargetMsg::kTarget):
             m_itemId = int32_t(val1);
             if (val2 != 0) m_success = 1;
             Invalidate();

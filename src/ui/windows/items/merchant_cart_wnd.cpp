@@ -4,6 +4,7 @@
 #include "context/item_lists.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "platform/window.h"
 #include "ui/controls/button.h"
@@ -16,12 +17,14 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
+#include "ui/windows/items/item_figures_msgs.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
 
-constexpr int kCartTitleText = 222, kCartTitleStrip = 16;
-constexpr int kCartTakeMsg = 38, kCartFiguresMsg = 55, kCartAmountPurposeMsg = 13, kCartAmountPurpose = 8;
+constexpr int kCartTitleStrip = 16;
+constexpr int kCartAmountPurpose = 8;
 // Drag kinds.
 constexpr int kCartFromInventory = 1, kCartFromStorage = 6, kCartDragKind = 9;
 
@@ -32,7 +35,7 @@ bool CartIsOpen(int id) { return g_windowMgr.GetWindow(id) != nullptr; }
 }  // namespace
 
 void UIMerchantItemWnd::OnCreate(int w, int h) {
-    MakeTitle(90, GetMsgStr(kCartTitleText));
+    MakeTitle(90, GetMsgStr(msg_texts::kCartTitleText));
     m_countLabel = new UIStaticText;
     m_countLabel->Create(220, 15);
     m_countLabel->Move(16, h - 19);
@@ -72,7 +75,7 @@ void UIMerchantItemWnd::OnDrop(int, int, DragInfo* drag) {
         TakeDrop();
     } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
         if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-            amount->SendMsg(this, kCartAmountPurposeMsg, kCartAmountPurpose, 0, 0, 0);
+            amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kCartAmountPurpose, 0, 0, 0);
     }
 }
 
@@ -127,8 +130,8 @@ int UIMerchantItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case 14: ResizeMerchant(int(val1), int(val2), int(val3)); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyMerchantLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kCartTakeMsg: TakeDrop(); return 0;
-        case kCartFiguresMsg: RewriteCountLabel(); return 0;
+        case kMsgTakeDrop: TakeDrop(); return 0;
+        case MsgNo(ItemFiguresMsg::kFigures): RewriteCountLabel(); return 0;
         default: return UIMerchantListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

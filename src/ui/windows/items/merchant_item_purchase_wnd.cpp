@@ -5,6 +5,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "ui/controls/static_controls.h"
@@ -15,15 +16,15 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
-constexpr int kMpPurchaseTitleMsg = 228, kMpSellTitleMsg = 168, kMpPiecesMsg = 588, kMpOverLimitMsg = 1740;
 constexpr int kMpBuy = 143, kMpCancel = 144;
 constexpr int kMpFromShop = 12, kMpFromPurchase = 13, kMpFromSellList = 19, kMpFromMirror = 20;
-constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17, kMpBackIntoShop = 38, kMpOneAtATimeMsg = 119;
+constexpr int kMpIntoPurchase = 12, kMpIntoSellList = 17;
 constexpr uint16_t kMpPurchaseOpen = 21150, kMpPurchaseEnd = 21151, kMpSellOpen = 21100, kMpSellEnd = 21101;
 
 // The shop window, the list window and the third window of the list's kind.
@@ -52,8 +53,9 @@ UIMerchantItemPurchaseWnd::UIMerchantItemPurchaseWnd(int mode) : m_mode(mode) {
 }
 
 void UIMerchantItemPurchaseWnd::OnCreate(int w, int h) {
-    m_totalLabel = AddCartControls(w, h, 160, GetMsgStr(m_mode == 1 ? kMpSellTitleMsg : kMpPurchaseTitleMsg),
-                                   m_mode == 1 ? "btn_sell" : "btn_buy");
+    m_totalLabel = AddCartControls(
+        w, h, 160, GetMsgStr(m_mode == 1 ? msg_texts::kForSaleTitleMsg : msg_texts::kMpPurchaseTitleMsg),
+        m_mode == 1 ? "btn_sell" : "btn_buy");
     m_totalLabel->SetText("Total : 0 Zobe", 0);
 }
 
@@ -74,12 +76,12 @@ int UIMerchantItemPurchaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1,
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgReloadData: Refill(); return 0;
-        case kOwnerMsg:
+        case MsgNo(NpcWindowMsg::kSetNpc):
             m_ownerId = uint32_t(val1);
             m_shopId = uint32_t(val2);
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kTakeMsg: AddDragged(); return 0;
+        case kMsgTakeDrop: AddDragged(); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplay(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -107,7 +109,7 @@ void UIMerchantItemPurchaseWnd::Sell() {
         dynamic_cast<UIMerchantItemShopWnd*>(g_windowMgr.GetWindow(window_ids::kBuyingStoreShopWnd));
     const int64_t limit = store ? store->m_limit : 0;
     if (shop_texts::Total(m_itemList) > limit) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kMpOverLimitMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kMpOverLimitMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
     g_uiMode.SendModeMsg(mode_msgs::kSellToBuyingStore, intptr_t(m_ownerId), intptr_t(m_shopId), 0, 0);
@@ -132,12 +134,12 @@ void UIMerchantItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
         if (!single) return OpenAmountWindow(kMpIntoPurchase);
         if (g_clientContext.ItemLists().GetMerchantPurchaseValue(drag->m_id) != 0) {
             EndDrag();
-            return shop_texts::ErrorLine(GetMsgStr(kMpOneAtATimeMsg));
+            return shop_texts::ErrorLine(GetMsgStr(msg_texts::kOneEquipmentAtATimeMsg));
         }
-        return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+        return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     }
     if (m_mode == 1 && drag->m_source == kMpFromMirror) {
-        if (drag->m_value < 2) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+        if (drag->m_value < 2) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
         return OpenAmountWindow(kMpIntoSellList);
     }
     EndDrag();
@@ -155,12 +157,12 @@ void UIMerchantItemPurchaseWnd::OnRBtnDown(int x, int y) {
     UIWindow* shop = g_windowMgr.GetWindow(window_ids::kMerchantItemShopWnd);
     if (!shop) return;
     g_uiDrag.BeginDragItem(kMpFromPurchase, item, item.m_num, -1);
-    shop->SendMsg(this, kMpBackIntoShop, 0, 0, 0, 0);
+    shop->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 std::string UIMerchantItemPurchaseWnd::EntryBalloon(const InventoryItem& item) const {
-    return item.GetDisplayName() + " " + std::to_string(item.m_num) + " " + GetMsgStr(kMpPiecesMsg) + " " +
-           shop_texts::Thousands(item.m_realPrice) + " Zobe";
+    return item.GetDisplayName() + " " + std::to_string(item.m_num) + " " +
+           GetMsgStr(msg_texts::kPiecesText) + " " + shop_texts::Thousands(item.m_realPrice) + " Zobe";
 }
 
 std::string UIMerchantItemPurchaseWnd::EntryPrice(const InventoryItem& item) const {
@@ -184,7 +186,7 @@ void UIMerchantItemPurchaseWnd::RestoreReplay(const uint8_t* block, size_t size)
     TaggedRecord record;
     if (!reader.Next(record) || (record.tag != kMpPurchaseOpen && record.tag != kMpSellOpen)) return;
     while (reader.Next(record)) {
-        if (record.tag == kMpSellEnd) SendMsg(this, kOwnerMsg, 0, 0, 0, 0);
+        if (record.tag == kMpSellEnd) SendMsg(this, MsgNo(NpcWindowMsg::kSetNpc), 0, 0, 0, 0);
         if (record.tag == kMpSellEnd || record.tag == kMpPurchaseEnd) {
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             return;

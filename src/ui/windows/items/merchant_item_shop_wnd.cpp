@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "ui/controls/static_controls.h"
@@ -21,12 +22,12 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_purchase_wnds.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
-constexpr int kMsVendingTitleMsg = 227, kMsBuyingTitleMsg = 1737, kMsWantedMsg = 182, kMsLimitMsg = 1735;
 constexpr int kMsFromShop = 12, kMsFromPurchase = 13, kMsBackIntoShop = 11;
 constexpr int kMsMaxW = 320, kMsMaxBuyingW = 426, kMsMinW = 232, kMsMidW = 280;
 constexpr int kMsPriceInset = 18, kMsTextRise = 29, kMsIconX = 44, kMsIconRise = 21, kMsNameLeft = 76;
@@ -75,20 +76,21 @@ void UIMerchantItemShopWnd::OnSized() {
 void UIMerchantItemShopWnd::SetLimit(int32_t limit) {
     m_limit = limit;
     if (m_limitLabel)
-        m_limitLabel->SetText(FormatCheckedMsg(GetMsgStr(kMsLimitMsg), {shop_texts::Thousands(limit)}), 0);
+        m_limitLabel->SetText(
+            FormatCheckedMsg(GetMsgStr(msg_texts::kPriceLimitMsg), {shop_texts::Thousands(limit)}), 0);
 }
 
 int UIMerchantItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
     switch (msg) {
         case kMsgReloadData: RefillFrom(g_clientContext.ItemLists().m_merchantShopList); return 0;
-        case kOwnerMsg:
+        case MsgNo(NpcWindowMsg::kSetNpc):
             m_ownerId = uint32_t(val1);
             Invalidate();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kTakeMsg: TakeBack(); return 0;
-        case kLimitMsg: SetLimit(int32_t(val1)); return 0;
+        case kMsgTakeDrop: TakeBack(); return 0;
+        case MsgNo(NpcWindowMsg::kSetLimit): SetLimit(int32_t(val1)); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplay(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -110,7 +112,7 @@ void UIMerchantItemShopWnd::TakeBack() {
 void UIMerchantItemShopWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) || drag->m_source != kMsFromPurchase)
         return EndDrag();
-    if (drag->m_value == 1) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+    if (drag->m_value == 1) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     OpenAmountWindow(kMsBackIntoShop);
 }
 
@@ -131,7 +133,7 @@ void UIMerchantItemShopWnd::OnRBtnDown(int x, int y) {
     UIWindow* purchase = g_windowMgr.GetWindow(window_ids::kMerchantItemPurchaseWnd);
     if (!purchase) return;
     g_uiDrag.BeginDragItem(kMsFromShop, item, item.m_num, -1);
-    purchase->SendMsg(this, kTakeMsg, 0, 0, 0, 0);
+    purchase->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 void UIMerchantItemShopWnd::OnMouseHover(int x, int y) {
@@ -149,7 +151,8 @@ std::string UIMerchantItemShopWnd::EntryBalloon(const InventoryItem& item) const
 
 void UIMerchantItemShopWnd::OnDraw() {
     DrawShopBody(m_h - kFrameHeight, m_rowCount);
-    const std::string text = GetMsgStr(m_mode == 1 ? kMsBuyingTitleMsg : kMsVendingTitleMsg);
+    const std::string text =
+        GetMsgStr(m_mode == 1 ? msg_texts::kMsBuyingTitleMsg : msg_texts::kMsVendingTitleMsg);
     const std::string owner = g_uiWorld.ActorName(m_ownerId);
     if (owner.empty()) g_windowMgr.AddUniqueWindow(this);
     const std::string title = owner.empty() ? text : text + " - " + owner;
@@ -170,7 +173,7 @@ void UIMerchantItemShopWnd::DrawShopRows() {
         if (position == m_selected)
             FillRect(kMsNameX, kMsHighlightRise + top, kMsHighlightW, kMsHighlightH, ColorChipArgb(6, 2));
         if (m_mode == 1) {
-            const std::string wanted = FormatCheckedMsg(GetMsgStr(kMsWantedMsg), {item.m_num});
+            const std::string wanted = FormatCheckedMsg(GetMsgStr(msg_texts::kMsWantedMsg), {item.m_num});
             TextOutRight(wantedRight, kMsTextRise + top, wanted.c_str(), int(wanted.size()), 0, 12, kMsRed);
             DrawItemIcon(kMsIconX, kMsIconRise + top, item, false);
         } else {

@@ -6,6 +6,7 @@
 #include "context/resource_names.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/resizer.h"
 #include "ui/controls/scroll_bar.h"
@@ -13,6 +14,7 @@
 #include "ui/rect_info.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
@@ -20,7 +22,6 @@ namespace {
 constexpr int kMerchantGrip = 7, kMerchantInset = 15;
 constexpr int kMerchantMinW = 232, kMerchantMaxW = 320, kMerchantMidW = 280, kMerchantMinH = 120,
               kMerchantMaxH = 240;
-constexpr int kMerchantShowItemMsg = 24, kMerchantPiecesText = 588;
 
 }  // namespace
 
@@ -100,7 +101,7 @@ void UIMerchantListWnd::RefillWith(int count, InventoryItem (CItemLists::*at)(in
 
 void UIMerchantListWnd::ShowDescription(const InventoryItem& item) {
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        description->SendMsg(this, kMerchantShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*description, item, this);
 }
 
 void UIMerchantListWnd::ShowCellBalloon(int x, int y, const std::string& text, const InventoryItem& item) {
@@ -110,5 +111,6 @@ void UIMerchantListWnd::ShowCellBalloon(int x, int y, const std::string& text, c
 }
 
 std::string UIMerchantListWnd::CountBalloon(const InventoryItem& item) {
-    return FormatStr("%s %d %s", item.GetDisplayName().c_str(), item.m_num, GetMsgStr(kMerchantPiecesText));
+    return FormatStr("%s %d %s", item.GetDisplayName().c_str(), item.m_num,
+                     GetMsgStr(msg_texts::kPiecesText));
 }

@@ -15,13 +15,14 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
 
 constexpr int kMirrorTitleTexts[3] = {232, 1733, 1738};
 constexpr int kMirrorDragKinds[3] = {11, 18, 20};
-constexpr int kMirrorTitleStrip = 16, kMirrorTakeMsg = 38, kMirrorAmountPurposeMsg = 13;
+constexpr int kMirrorTitleStrip = 16;
 // Drag kinds: from the vending offer, the buying offer, the sell list.
 constexpr int kFromVendingOffer = 10, kFromBuyingOffer = 17, kFromSellList = 19;
 constexpr int kSellListRefresh = 23;
@@ -68,7 +69,7 @@ void UIMerchantMirrorItemWnd::OnDrop(int, int, DragInfo* drag) {
                 TakeBack();
             } else if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) {
                 if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-                    amount->SendMsg(this, kMirrorAmountPurposeMsg, m_mode == 2 ? 18 : 10, 0, 0, 0);
+                    amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), m_mode == 2 ? 18 : 10, 0, 0, 0);
             }
             return;
         case kFromBuyingOffer: TakeBack(); return;
@@ -130,7 +131,7 @@ void UIMerchantMirrorItemWnd::OnRBtnDown(int x, int y) {
     if (!setUp) return;
     const InventoryItem current = MirrorLists().GetMirrorItem(item.m_itemIndex);
     g_uiDrag.BeginDragItem(kMirrorDragKinds[0], current, current.m_num, -1);
-    setUp->SendMsg(this, kMirrorTakeMsg, 0, 0, 0, 0);
+    setUp->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 void UIMerchantMirrorItemWnd::OnMouseHover(int x, int y) {
@@ -163,7 +164,7 @@ int UIMerchantMirrorItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, i
         case 14: ResizeMerchant(int(val1), int(val2), int(val3)); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyMerchantLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kMirrorTakeMsg: TakeBack(); return 0;
+        case kMsgTakeDrop: TakeBack(); return 0;
         case kMsgApplyReplayState:
             RestoreReplay(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;

@@ -5,6 +5,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "core/text_utils.h"
 #include "platform/le_bytes.h"
@@ -16,13 +17,12 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/items/merchant_wnds.h"
 
 namespace {
 
 constexpr int kShopTitleTexts[2] = {226, 1734};
-constexpr int kShopLimitText = 1735, kShopBuyingBalloonText = 1736;
-constexpr int kShopTitleMsg = 36, kShopLimitMsg = 119;
 constexpr int kShopCloseModes[2] = {mode_msgs::kCloseOwnShop, mode_msgs::kGiveUpBuyingStore};
 constexpr int kShopWindows[2] = {window_ids::kMerchantItemMyShopWnd, window_ids::kBuyingStoreMyShopWnd};
 constexpr uint16_t kShopReplayOpen[2] = {21000, 21050};
@@ -58,7 +58,8 @@ void UIMerchantItemMyShopWnd::Refill() {
 void UIMerchantItemMyShopWnd::SetLimit(int32_t limit) {
     m_limit = limit;
     if (m_limitLabel)
-        m_limitLabel->SetText(FormatCheckedMsg(GetMsgStr(kShopLimitText), {ThousandsText(limit)}), 0);
+        m_limitLabel->SetText(FormatCheckedMsg(GetMsgStr(msg_texts::kPriceLimitMsg), {ThousandsText(limit)}),
+                              0);
 }
 
 void UIMerchantItemMyShopWnd::CloseShop() {
@@ -84,10 +85,11 @@ void UIMerchantItemMyShopWnd::OnMouseHover(int x, int y) {
     const InventoryItem item = GetItemAtPoint(x, y);
     if (item.m_itemIndex == 0) return;
     const std::string name = item.GetDisplayName(), price = ThousandsText(item.m_realPrice);
-    ShowCellBalloon(x, y,
-                    m_buying ? FormatCheckedMsg(GetMsgStr(kShopBuyingBalloonText), {name, price, item.m_num})
-                             : FormatStr("%s %s Zobe", name.c_str(), price.c_str()),
-                    item);
+    ShowCellBalloon(
+        x, y,
+        m_buying ? FormatCheckedMsg(GetMsgStr(msg_texts::kShopBuyingBalloonText), {name, price, item.m_num})
+                 : FormatStr("%s %s Zobe", name.c_str(), price.c_str()),
+        item);
 }
 
 std::vector<uint8_t> UIMerchantItemMyShopWnd::GetReplayState() {
@@ -106,11 +108,11 @@ void UIMerchantItemMyShopWnd::RestoreReplay(const uint8_t* block, size_t size) {
     while (reader.Next(record)) {
         if (record.tag == kShopReplayRefill[0] || record.tag == kShopReplayRefill[1]) {
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
-            SendMsg(this, kShopTitleMsg, 0, 0, 0, 0);
+            SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 0, 0, 0, 0);
             return;
         }
         if (record.tag == kShopReplayLimit && record.payload.size() == 4)
-            SendMsg(this, kShopLimitMsg, int32_t(TaggedU32(record.payload, 0)), 0, 0, 0);
+            SendMsg(this, MsgNo(NpcWindowMsg::kSetLimit), int32_t(TaggedU32(record.payload, 0)), 0, 0, 0);
     }
 }
 
@@ -123,13 +125,13 @@ int UIMerchantItemMyShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, i
         case 14: ResizeMerchant(int(val1), int(val2), int(val3)); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyMerchantLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kShopTitleMsg: {
+        case MsgNo(NpcWindowMsg::kShopMode): {
             const std::string title = g_clientContext.ItemLists().m_shopTitle;
             m_titleLabel->SetTextEllipsis(
                 FormatStr("%s : %s", GetMsgStr(kShopTitleTexts[m_buying ? 1 : 0]), title.c_str()));
             return 0;
         }
-        case kShopLimitMsg: SetLimit(int32_t(val1)); return 0;
+        case MsgNo(NpcWindowMsg::kSetLimit): SetLimit(int32_t(val1)); return 0;
         case kMsgApplyReplayState:
             RestoreReplay(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;

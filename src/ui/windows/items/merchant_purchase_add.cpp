@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/drag_info.h"
 #include "ui/ui_drag_port.h"
 #include "ui/window_messages.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kPaNoMoneyMsg = 55, kPaOverMaxMoneyMsg = 694;
 constexpr int kPaBuyCapMsg = 1704, kPaSellCapMsg = 1705, kPaBuyStockMsg = 1706, kPaSellStockMsg = 1739;
 
 void PaRedLine(int msg, int32_t number) { shop_texts::ErrorLine(FormatCheckedMsg(GetMsgStr(msg), {number})); }
@@ -60,11 +60,11 @@ void UIMerchantItemPurchaseWnd::AddDragged() {
                 lists.AddMerchantPurchaseItem(item);
                 SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             } else {
-                shop_texts::ErrorLine(GetMsgStr(kPaNoMoneyMsg));
+                shop_texts::ErrorLine(GetMsgStr(msg_texts::kNoMoneyMsg));
             }
         } else if (item.m_num > 0) {
             if (cost > INT32_MAX || total + money + cost > INT32_MAX) {
-                shop_texts::ErrorLine(GetMsgStr(kPaOverMaxMoneyMsg));
+                shop_texts::ErrorLine(GetMsgStr(msg_texts::kPaOverMaxMoneyMsg));
             } else {
                 lists.AddMerchantPurchaseItem(item);
                 lists.RemoveMirrorItem(item, 2);

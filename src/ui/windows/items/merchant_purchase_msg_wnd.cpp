@@ -5,6 +5,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_mode_port.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kPmTitleMsg = 2326, kPmFirstLineMsg = 2327, kPmZobeMsg = 2328, kPmQuestionMsg = 2329;
+constexpr int kPmFirstLineMsg = 2327, kPmQuestionMsg = 2329;
 constexpr int kPmBuy = 143, kPmCancel = 144;
 
 }  // namespace
@@ -25,7 +26,7 @@ void UIMerchantItemPurchaseMSGWnd::OnCreate(int w, int h) {
     title->Create(100, 15);
     title->Move(16, 2);
     AddChild(title);
-    title->SetTextEllipsis(GetMsgStr(kPmTitleMsg));
+    title->SetTextEllipsis(GetMsgStr(msg_texts::kPmTitleMsg));
     const std::string folder = "유저인터페이스\\";
     AddBitmapButton(this, folder + "btn_buy", kPmBuy, w - 106, h - 24);
     AddBitmapButton(this, folder + "btn_cancel", kPmCancel, w - 61, h - 24);
@@ -45,7 +46,7 @@ void UIMerchantItemPurchaseMSGWnd::Setup(uint32_t ownerId, uint32_t shopId) {
     int64_t total = 0;
     for (const InventoryItem& item : g_clientContext.ItemLists().m_merchantPurchaseList)
         if (item.m_itemIndex != 0) total += int64_t{item.m_num} * item.m_price;
-    if (m_lines[1]) m_lines[1]->SetText(shop_texts::Thousands(total) + GetMsgStr(kPmZobeMsg), 0);
+    if (m_lines[1]) m_lines[1]->SetText(shop_texts::Thousands(total) + GetMsgStr(msg_texts::kPmZobeMsg), 0);
     Invalidate();
 }
 

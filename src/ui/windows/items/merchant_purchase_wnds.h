@@ -14,8 +14,6 @@ struct UIWindowRow;
 // Mode 0: a vending shop's goods; 1: a buying store's wants with its spending limit.
 class UIMerchantItemShopWnd : public UIShopGridWnd {
 public:
-    static constexpr int kOwnerMsg = 28, kLimitMsg = 119;
-
     explicit UIMerchantItemShopWnd(int mode) : m_mode(mode) {}
     void OnDrop(int x, int y, DragInfo* drag) override;
     void OnCreate(int w, int h) override;
@@ -49,7 +47,7 @@ private:
 // Mode 0: what the player means to buy from a vending shop; 1: what the player sells to a store.
 class UIMerchantItemPurchaseWnd : public UIShopGridWnd {
 public:
-    static constexpr int kOwnerMsg = 28, kMaxOfOneItem = 30000;
+    static constexpr int kMaxOfOneItem = 30000;
 
     explicit UIMerchantItemPurchaseWnd(int mode);
     void OnDrop(int x, int y, DragInfo* drag) override;

@@ -3,6 +3,7 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kMakeDrawPriceLabel = 369, kMakeDrawBuyPriceLabel = 1721, kMakeDrawPiecesLabel = 588,
-              kMakeDrawNameLabel = 282, kMakeDrawLimitLabel = 1723, kMakeDrawMoneyLabel = 1722;
 constexpr int kMakeDrawOutside = 340;
 constexpr uint32_t kMakeDrawBlack = 0x000000, kMakeDrawWhite = 0xFFFFFF, kMakeDrawRed = 0x0000FF;
 
@@ -34,20 +33,20 @@ void UIMerchantShopMakeWnd::OnDraw() {
     if (!m_buying) {
         for (int row = 0; row < m_visibleRows; ++row) {
             const int y = 44 + 32 * row;
-            TextOut(m_w - 135, y + 13, GetMsgStr(kMakeDrawPriceLabel), 0, 0, 12, kMakeDrawBlack);
+            TextOut(m_w - 135, y + 13, GetMsgStr(msg_texts::kMakeDrawPriceLabel), 0, 0, 12, kMakeDrawBlack);
             DrawItemWinMid(3, y);
         }
     } else {
         for (int row = 0; row < std::min(int(m_rowCount), m_visibleRows); ++row) {
             const int y = 57 + 32 * row;
-            TextOut(m_w - 125, y, GetMsgStr(kMakeDrawBuyPriceLabel), 0, 0, 12, kMakeDrawBlack);
-            TextOut(m_w - 146, y, GetMsgStr(kMakeDrawPiecesLabel), 0, 0, 12, kMakeDrawBlack);
+            TextOut(m_w - 125, y, GetMsgStr(msg_texts::kMakeDrawBuyPriceLabel), 0, 0, 12, kMakeDrawBlack);
+            TextOut(m_w - 146, y, GetMsgStr(msg_texts::kPiecesText), 0, 0, 12, kMakeDrawBlack);
             DrawItemWinMid(3, y - 13);
         }
     }
     TextOut(17, 4, m_titleText.c_str(), 0, 0, 12, kMakeDrawWhite);
     TextOut(16, 3, m_titleText.c_str(), 0, 0, 12, kMakeDrawBlack);
-    TextOut(2, 25, GetMsgStr(kMakeDrawNameLabel), 0, 0, 12, kMakeDrawBlack);
+    TextOut(2, 25, GetMsgStr(msg_texts::kMakeDrawNameLabel), 0, 0, 12, kMakeDrawBlack);
     if (m_buying) DrawBuyingBars();
     int row = 0;
     for (size_t i = size_t(m_firstRow); i < m_itemList.size() && row < m_visibleRows; ++i) {
@@ -61,11 +60,11 @@ void UIMerchantShopMakeWnd::OnDraw() {
 
 void UIMerchantShopMakeWnd::DrawBuyingBars() {
     const int bar = DrawButtonBar(2, m_w, 0);
-    const char* limitCaption = GetMsgStr(kMakeDrawLimitLabel);
+    const char* limitCaption = GetMsgStr(msg_texts::kBuyLimitCaption);
     TextOut(5, m_h - bar + 5, limitCaption, 0, 0, 12, kMakeDrawBlack);
     if (m_limitEdit)
         TextOut(m_limitEdit->m_x + m_limitEdit->m_w + 4, m_h - bar + 5, "Zobe", 0, 0, 12, kMakeDrawBlack);
-    TextOut(5, m_h - 2 * bar + 5, GetMsgStr(kMakeDrawMoneyLabel), 0, 0, 12, kMakeDrawBlack);
+    TextOut(5, m_h - 2 * bar + 5, GetMsgStr(msg_texts::kMakeDrawMoneyLabel), 0, 0, 12, kMakeDrawBlack);
     const CPlayerStatus& status = g_clientContext.PlayerStatus();
     const std::string money = ThousandsText(status.m_money) + " Zobe";
     TextOutRight(155, m_h - 2 * bar + 5, money.c_str(), 0, 0, 12, kMakeDrawBlack);

@@ -8,6 +8,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "platform/window.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -25,13 +26,15 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/items/item_base_wnd.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 
 namespace {
 
 constexpr int kMakeTitleTexts[2] = {224, 1720};
-constexpr int kMakeLimitCaption = 1723, kMakeTooManyText = 1705, kMakeDuplicateText = 1729;
+constexpr int kMakeDuplicateText = 1729;
 constexpr int kMakeMaxOfOneItem = 30000;
-constexpr int kMakeTakeMsg = 38, kMakeAmountPurposeMsg = 13, kMakeAmountPurpose = 9, kMakeShowItemMsg = 24;
+constexpr int kMakeAmountPurpose = 9;
 // Drag kinds: from the vending mirror, from the buying mirror; the offer's own.
 constexpr int kFromVendingMirror = 11, kFromBuyingMirror = 18, kVendingOfferDrag = 10, kBuyingOfferDrag = 17;
 constexpr uint32_t kMakeRed = 0x0000FF;
@@ -79,7 +82,7 @@ void UIMerchantShopMakeWnd::OnCreate(int w, int h) {
         m_priceEdits[i] = MakeRowEdit(this, 64, w - 89, 40 + 18 * i, 12, "0,000");
     }
     if (m_buying) {
-        const char* caption = GetMsgStr(kMakeLimitCaption);
+        const char* caption = GetMsgStr(msg_texts::kBuyLimitCaption);
         m_limitEdit = MakeRowEdit(this, 74, 10 + GetTextWidth(caption, 0, 0, 12, 0), h - 17, 11, "0,000");
     }
     AddBitmapButton(this, "유저인터페이스\\btn_ok", kIdOk, w - 92, h - 24);
@@ -149,14 +152,14 @@ void UIMerchantShopMakeWnd::OnRBtnDown(int x, int y) {
     if (item.m_itemIndex == 0) return;
     if (g_uiInput.IsKeyHeld(platform::VK_MENU)) {
         if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-            description->SendMsg(this, kMakeShowItemMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+            SendShowItem(*description, item, this);
         return;
     }
     UIWindow* mirror = g_windowMgr.GetWindow(window_ids::kMerchantMirrorItemWnd);
     if (!mirror) return;
     const InventoryItem offered = g_clientContext.ItemLists().GetShopMakeItem(item.m_itemIndex);
     g_uiDrag.BeginDragItem(kVendingOfferDrag, offered, offered.m_num, -1);
-    mirror->SendMsg(this, kMakeTakeMsg, 0, 0, 0, 0);
+    mirror->SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0);
 }
 
 void UIMerchantShopMakeWnd::OnDrop(int, int, DragInfo* drag) {
@@ -167,7 +170,7 @@ void UIMerchantShopMakeWnd::OnDrop(int, int, DragInfo* drag) {
     if (drag->m_source == kFromVendingMirror && drag->m_value != 1) {
         if (g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1))
             if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-                amount->SendMsg(this, kMakeAmountPurposeMsg, kMakeAmountPurpose, 0, 0, 0);
+                amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), kMakeAmountPurpose, 0, 0, 0);
         return;
     }
     if (drag->m_source == kFromVendingMirror || drag->m_source == kFromBuyingMirror)
@@ -195,7 +198,8 @@ void UIMerchantShopMakeWnd::TakeOffer() {
         if (int64_t(offered) + count > kMakeMaxOfOneItem) {
             count = kMakeMaxOfOneItem - offered;
             g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-            const std::string text = FormatCheckedMsg(GetMsgStr(kMakeTooManyText), {kMakeMaxOfOneItem});
+            const std::string text =
+                FormatCheckedMsg(GetMsgStr(msg_texts::kMakeTooManyText), {kMakeMaxOfOneItem});
             g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), kMakeRed, 0, 0);
         }
         if (count > 0 && entry.m_itemIndex != 0) {
@@ -255,7 +259,7 @@ int UIMerchantShopMakeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
         case kCtlScrollV: return Scroll(int(val1));
         case kCtlPageUpV: return Scroll(-(m_visibleRows - 1));
         case kCtlPageDownV: return Scroll(m_visibleRows - 1);
-        case kMakeTakeMsg: TakeOffer(); return 0;
+        case kMsgTakeDrop: TakeOffer(); return 0;
         case kMsgReloadData: {
             const CItemLists& lists = g_clientContext.ItemLists();
             m_itemList.clear();

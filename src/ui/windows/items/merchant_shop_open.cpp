@@ -10,6 +10,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
@@ -26,7 +27,7 @@ constexpr int kOpenChatRoomText = 587, kOpenNotNumberText = 602, kOpenUnidentifi
               kOpenFreeText = 604, kOpenDearText = 920, kOpenNoNameText = 225;
 constexpr int kOpenEmptyBuyText = 1724, kOpenNoPriceText = 1725, kOpenPriceTooHighText = 1726,
               kOpenNoAmountText = 1727, kOpenTooManyText = 1728, kOpenNoLimitText = 1730,
-              kOpenLimitTooHighText = 1731, kOpenTotalTooHighText = 1870, kBuyLineText = 1732;
+              kOpenLimitTooHighText = 1731, kOpenTotalTooHighText = 1870;
 constexpr int kOpenYes = 146;
 constexpr int32_t kDearPrice = 99990001, kMaxAmount = 9999;
 constexpr int kShopNameRecordBytes = 100, kShopNameRecordValue = 907;
@@ -101,7 +102,7 @@ void UIMerchantShopMakeWnd::PrintBuyList() {
     PrintShopList("======================  BUY LIST  ======================", OfferEntries(),
                   [](const InventoryItem& e) {
                       return FormatCheckedMsg(
-                          GetMsgStr(kBuyLineText),
+                          GetMsgStr(msg_texts::kBuyLineText),
                           {PartsName(e), CappedThousands(e.m_realPrice, kDearPrice, "99,990,000"),
                            CappedThousands(e.m_num, kMaxAmount + 1, "9,999")});
                   });

@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "platform/window.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -28,12 +29,11 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
+#include "ui/windows/items/merge_item_msgs.h"
 
 namespace {
 
-constexpr int kMergeCtrlMsg = 2, kMergeOfferMsg = 34, kMergeCountMsg = 60;
 constexpr int kMergeGripEdge = 7;
-constexpr int kMergeTitle = 2169, kMergeTooFewText = 2170, kMergeCountText = 183;
 constexpr uint32_t kMergeTooFewColour = 255;
 constexpr int kGridLeft = 10, kGridTop = 20, kIconLeft = 15, kIconTop = 22, kBoxTop = 40;
 constexpr int kMergeTitleHeight = 16;
@@ -107,7 +107,7 @@ int CMergeItemWnd::HitItem(int x, int y) const {
 }
 
 void CMergeItemWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kMergeTitle), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kMergeTitle), 0);
     FillRect(0, 17, m_w, m_h, ColorChipArgb(2, 2));
     for (int i = 0; i < m_visibleCells; ++i)
         DrawItemWinMid(kCell * (i % m_columns) + kGridLeft, kCell * (i / m_columns) + kGridTop);
@@ -155,7 +155,7 @@ void CMergeItemWnd::OnMouseHover(int x, int y) {
     const InventoryItem item = HeldEntry(index);
     if (item.m_itemIndex == 0) return;
     const std::string text =
-        FormatMsgText(GetMsgStr(kMergeCountText), {item.GetDisplayName(), int32_t(item.m_num)});
+        FormatMsgText(GetMsgStr(msg_texts::kNameAndCountMsg), {item.GetDisplayName(), int32_t(item.m_num)});
     g_uiMode.ShowBalloonText(text, m_x + x, m_y + y, CResourceNames::GetItemNameColor(item));
 }
 
@@ -168,7 +168,7 @@ void CMergeItemWnd::OnWheel(int delta) {
 int CMergeItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                            intptr_t val4) {
     switch (msg) {
-        case kMergeCtrlMsg: CtrlSelect(int(val1)); return 0;
+        case MsgNo(MergeItemMsg::kCtrlSelect): CtrlSelect(int(val1)); return 0;
         case kMsgCommand:
             if (val1 == kIdOk) SendChoice();
             if (val1 == kIdCancel || val1 == kIdCloseButton) SendCancel();
@@ -182,10 +182,10 @@ int CMergeItemWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
         case kCtlResizing:
             if (val1 == kMergeGripEdge) FitGrid(int(val2), int(val3));
             return 0;
-        case kMergeOfferMsg:
+        case MsgNo(MergeItemMsg::kOffer):
             if (val1 && val2 > 0) TakeOffer(reinterpret_cast<const uint16_t*>(val1), size_t(val2));
             return 0;
-        case kMergeCountMsg: SetCount(int(val1), int(val2)); return 0;
+        case MsgNo(MergeItemMsg::kMerged): SetCount(int(val1), int(val2)); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -213,8 +213,8 @@ void CMergeItemWnd::SendChoice() {
     for (const auto& offer : m_offers)
         if (offer.box->m_state == 1) ticked.push_back(uint16_t(offer.index));
     if (ticked.size() < 2) {
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kMergeTooFewText), kMergeTooFewColour,
-                             0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kMergeTooFewText),
+                             kMergeTooFewColour, 0, 0);
         return;
     }
     g_uiMode.SendModeMsg(mode_msgs::kChooseMergeItems, reinterpret_cast<intptr_t>(ticked.data()),

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
 #include "data/item_tables.h"
@@ -13,10 +14,10 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/items/describe_wnds.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/items/picture_msgs.h"
 
 namespace {
 
-constexpr int kPictureMsg = 62, kNoItemNameText = 527;
 
 // A sprite name from a link names a file in the npc folder and nowhere else.
 bool IsPlainSpriteName(const std::string& name) {
@@ -27,7 +28,7 @@ bool IsPlainSpriteName(const std::string& name) {
 }  // namespace
 
 void UICardItemIllustWnd::OnCreate(int w, int) {
-    m_itemId = GetMsgStr(kNoItemNameText);
+    m_itemId = GetMsgStr(msg_texts::kNoItemNameText);
     MakeCloseButton(nullptr, w);
 }
 
@@ -46,7 +47,7 @@ int UICardItemIllustWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
         g_windowMgr.DeleteWindow(kWndId);
         return 0;
     }
-    if (msg != kPictureMsg) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (msg != MsgNo(PictureWndMsg::kShow)) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     const std::string id = val1 ? reinterpret_cast<const char*>(val1) : "";
     m_isIdentified = val2 != 0;
     const int32_t number = ParseIntText(id);
@@ -98,7 +99,7 @@ int UIMonsterDisplayWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
         g_windowMgr.DeleteWindow(kWndId);
         return 0;
     }
-    if (msg != kPictureMsg) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
+    if (msg != MsgNo(PictureWndMsg::kShow)) return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     const std::string name = val1 ? reinterpret_cast<const char*>(val1) : "";
     if (!IsPlainSpriteName(name)) return 0;
     m_spriteName = name;

@@ -17,11 +17,12 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/combo_box_wnd.h"
 #include "ui/windows/items/describe_wnds.h"
+#include "ui/windows/items/quest_detail_msgs.h"
 
 namespace {
 
-constexpr int kQuestMsg = 61, kTargetListId = 188, kQuestLineBytes = 50;
-constexpr int kComboAddMsg = 31, kComboSelectMsg = 40, kComboWidth = 140, kComboRow = 16, kComboMax = 48;
+constexpr int kTargetListId = 188, kQuestLineBytes = 50;
+constexpr int kComboWidth = 140, kComboRow = 16, kComboMax = 48;
 constexpr uint32_t kQuestShadow = 0x969696, kQuestInk = 0;
 constexpr char kQuestBasic[] = "유저인터페이스\\basic_interface\\";
 
@@ -122,8 +123,8 @@ void UIQuestDetailWnd::OpenTargetList() {
     if (g_windowMgr.GetWindow(window_ids::kComboBoxWnd)) g_windowMgr.DeleteWindow(window_ids::kComboBoxWnd);
     auto* combo = dynamic_cast<UIComboBoxWnd*>(g_windowMgr.MakeWindow(window_ids::kComboBoxWnd));
     if (!combo) return;
-    for (const std::string& name : m_names) combo->SendText(this, kComboAddMsg, name.c_str(), 0, 0, 0);
-    combo->SendMsg(this, kComboSelectMsg, 0, 0, 0, 0);
+    for (const std::string& name : m_names) combo->SendText(this, kCtlAddRow, name.c_str(), 0, 0, 0);
+    combo->SendMsg(this, kCtlSelectRow, 0, 0, 0, 0);
     const int n = int(m_names.size());
     combo->Resize(kComboWidth, n <= 2 ? kComboRow * n : kComboMax);
     combo->SetOwner(this);
@@ -169,7 +170,7 @@ int UIQuestDetailWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t
             Invalidate();
             return 0;
         case kCtlComboPick: SelectTarget(int(val1)); return 0;
-        case kQuestMsg: ShowQuest(int(val1)); return 0;
+        case MsgNo(QuestDetailMsg::kShowQuest): ShowQuest(int(val1)); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

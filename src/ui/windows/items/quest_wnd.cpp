@@ -8,6 +8,7 @@
 #include "context/small_queries.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
@@ -19,12 +20,13 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/quest_detail_msgs.h"
 
 namespace {
 
 constexpr int kQuestGrip = 7, kQuestBarInset = 46;
 constexpr int kQuestMinH = 180, kQuestMaxH = 380, kQuestHeightPad = 6, kQuestFrameH = 40;
-constexpr int kOpenQuestMsg = 61, kTrackerLabelText = 2019, kQuestTakeDropMsg = 38, kQuestTitleStrip = 16;
+constexpr int kQuestTitleStrip = 16;
 constexpr int kTrackerX = 20, kTrackerRise = 38, kTrackerLabelX = 37, kTrackerLabelRise = 34;
 constexpr char kTrackerShown[] = "유저인터페이스\\basic_interface\\grp_online.bmp";
 constexpr char kTrackerHidden[] = "유저인터페이스\\basic_interface\\grp_offline.bmp";
@@ -91,7 +93,7 @@ void UIQuestWnd::OnCreate(int w, int h) {
     m_trackerLabel = new UIStaticText;
     m_trackerLabel->Create(90, 15);
     m_trackerLabel->Move(kTrackerLabelX, h - kTrackerLabelRise);
-    m_trackerLabel->SetText(GetMsgStr(kTrackerLabelText), 0);
+    m_trackerLabel->SetText(GetMsgStr(msg_texts::kQuestTrackerText), 0);
     AddChild(m_trackerLabel);
     m_buttonBarStyle = 1;
     m_orgHeight = h;
@@ -156,7 +158,7 @@ void UIQuestWnd::OnCommand(int id) {
         case kViewId:
             if (m_selectedQuest <= 0) break;
             if (UIWindow* detail = g_windowMgr.MakeWindow(window_ids::kQuestDetailWnd))
-                detail->SendMsg(this, kOpenQuestMsg, m_selectedQuest, 0, 0, 0);
+                detail->SendMsg(this, MsgNo(QuestDetailMsg::kShowQuest), m_selectedQuest, 0, 0, 0);
             break;
         case kIdCloseButton: g_windowMgr.DeleteWindow(kWndId); break;
         case kIdMinimiseButton: ToggleMinimised(m_orgHeight); break;
@@ -204,7 +206,7 @@ int UIQuestWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
             UpdateScrollBar();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1)); return 0;
-        case kQuestTakeDropMsg: return 0;
+        case kMsgTakeDrop: return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

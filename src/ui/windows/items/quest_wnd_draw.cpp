@@ -6,6 +6,7 @@
 #include "context/resource_names.h"
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
 #include "ui/ui_bitmaps.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kQuestTitleText = 1317, kQuestMinimised = 17, kBorderStep = 8;
+constexpr int kQuestMinimised = 17, kBorderStep = 8;
 constexpr int kLeftBorderFrom = 120, kLeftBorderY = 99, kTextX = 100, kQuestFontHeight = 12;
 constexpr uint32_t kSelectedFill = 0xFFC8C8C8;
 constexpr uint32_t kActiveShadow = 0x969696, kActiveInk = 0x000000;
@@ -23,7 +24,7 @@ constexpr char kQuestLeftBorder[] = "유저인터페이스\\basic_interface\\ite
 }  // namespace
 
 void UIQuestWnd::OnDraw() {
-    DrawTitleBar(1, GetMsgStr(kQuestTitleText), m_w);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kQuestTitleText), m_w);
     if (m_h == kQuestMinimised) return;
     // Below the tab strip only.
     if (m_h > kLeftBorderFrom)

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kSkillMsg = 61, kSkillLineHeight = 18, kUnknownLineBytes = 33;
+constexpr int kSkillLineHeight = 18, kUnknownLineBytes = 33;
 constexpr uint32_t kSkillOuterFrame = 0xC3C3C3, kSkillInnerFrame = 0xFFFFFF;
 
 }  // namespace
@@ -64,7 +64,7 @@ int UISkillDescribeWnd::ShowSkill(int skillId, int raise, int level, int hover) 
 
 int UISkillDescribeWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                 intptr_t val4) {
-    if (msg == kSkillMsg) return ShowSkill(int(val1), int(val2), int(val3), int(val4));
+    if (msg == kCtlSkillRight) return ShowSkill(int(val1), int(val2), int(val3), int(val4));
     if (msg == kMsgCommand && val1 == kIdCloseButton) {
         g_windowMgr.DeleteWindow(kWndId);
         return 0;

@@ -10,10 +10,10 @@
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_shell_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/login/loading_msgs.h"
 
 namespace {
 
-constexpr int kLoadingMsgPercent = 17;
 constexpr char kLoadingFirstPicture[] = "유저인터페이스\\loading00.jpg";
 
 }  // namespace
@@ -44,6 +44,6 @@ void UILoadingWnd::OnCreate(int, int) {
 }
 
 int UILoadingWnd::SendMsg(UIWindow*, int msg, intptr_t val1, intptr_t, intptr_t, intptr_t) {
-    if (msg == kLoadingMsgPercent && m_bar) m_bar->SetRatio(float(val1));
+    if (msg == MsgNo(LoadingWndMsg::kPercent) && m_bar) m_bar->SetRatio(float(val1));
     return 0;
 }

@@ -12,7 +12,6 @@ public:
     void OnCreate(int w, int h) override;
     // The bar draws itself.
     void OnDraw() override {}
-    // 17: the bar to a percentage (val1).
     int SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                 intptr_t val4) override;
 

@@ -10,6 +10,7 @@
 #include "context/play_wave.h"
 #include "core/file.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -29,7 +30,7 @@ namespace {
 constexpr int kLoginConnectId = 145, kLoginExitId = 180, kLoginRequestId = 226, kLoginIntroId = 244;
 constexpr int kLoginCheckBoxId = 172, kLoginTransLeftId = 318, kLoginTransRightId = 319;
 constexpr int kLoginMsgMoveCancel = 88;
-constexpr int kLoginMsgTooShort = 18, kLoginMsgQuit = 17, kLoginMsgRequestTip = 314, kLoginMsgRegister = 662;
+constexpr int kLoginMsgQuit = 17, kLoginMsgRegister = 662;
 constexpr int kLoginMinLength = 4;
 // The stored id: 50 characters and a terminator.
 constexpr size_t kLoginIdBytes = 51;
@@ -64,7 +65,7 @@ void UILoginWnd::OnCreate(int, int) {
     m_cancelButton = AddBitmapButton(this, std::string(kLoginUIFolder) + "btn_cancel", kIdCancel, 434, 96);
     if (LoginServiceHasRequest(g_serviceSettings.serviceType)) {
         AddBitmapButton(this, folder + "btn_request", kLoginRequestId, 4, 96)
-            ->SetToolTip(GetMsgStr(kLoginMsgRequestTip));
+            ->SetToolTip(GetMsgStr(msg_texts::kLoginMsgRequestTip));
         if (IsFileExist("..\\openning.bik", true))
             AddBitmapButton(this, folder + "btn_intro", kLoginIntroId, 137, 96);
     }
@@ -154,8 +155,8 @@ int UILoginWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
 void UILoginWnd::OnConnect() {
     PlayWave(kLoginButtonSound);
     if (m_passwordEdit->GetTextLength() < kLoginMinLength || m_idEdit->GetTextLength() < kLoginMinLength) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kLoginMsgTooShort), 0, 1, 0, 0, kLoginMessageCaption, kLoginBoxWidth,
-                             kLoginBoxHeight);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kLoginMsgTooShort), 0, 1, 0, 0, kLoginMessageCaption,
+                             kLoginBoxWidth, kLoginBoxHeight);
         return;
     }
     // The texts go before the window does: the edits are its children.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "res/action_res.h"
 #include "res/imf_res.h"
 #include "res/palette_res.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr int kMakeCharTitleMsg = 2368;
 constexpr int kMakeCharBodyLayer = 0, kMakeCharHeadLayer = 1;
 
 // A resource of the path when the data holds it; null otherwise, so missing looks draw nothing.
@@ -35,7 +35,7 @@ const uint32_t* MakeCharPalette(const UIMakeCharLayer& layer, const CSprRes& spr
 
 void UIMakeCharWnd::OnDraw() {
     DrawBitmap(0, 17, LoadUIBitmap((std::string(kLoginInterfaceFolder) + "win_make2.bmp").c_str()), 0);
-    DrawTitleBar(1, GetMsgStr(kMakeCharTitleMsg), 0);
+    DrawTitleBar(1, GetMsgStr(msg_texts::kMakeCharTitleMsg), 0);
     DrawButtonBar(0, 0, 1);
     DrawPreview();
 }

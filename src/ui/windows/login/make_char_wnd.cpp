@@ -11,6 +11,7 @@
 #include "context/player_name.h"
 #include "context/resource_names.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -27,7 +28,7 @@ namespace {
 
 constexpr int kMakeCharTurnLeftId = 186, kMakeCharTurnRightId = 185;
 constexpr int kMakeCharModeBackValue = 10004;
-constexpr int kMakeCharMsgTooLong = 531, kMakeCharMsgLeftTip = 2174, kMakeCharMsgRightTip = 2175;
+constexpr int kMakeCharMsgTooLong = 531;
 // A name of this many bytes or more is refused; the record holds it zero-filled.
 constexpr size_t kMakeCharNameBytes = 24;
 constexpr int kMakeCharLastStyle = 22, kMakeCharLastColor = 7, kMakeCharDirections = 8;
@@ -109,9 +110,9 @@ void UIMakeCharWnd::CreateControls() {
     UIBitmapButton* cancel = AddBitmapButton(this, folder + "btn_cancel", kIdCancel, 104, 0);
     cancel->Move(104, m_h - cancel->m_h - 5);
     AddOnePictureButton(this, folder + "scroll1left.bmp", kMakeCharTurnLeftId, 20, 80)
-        ->SetToolTip(GetMsgStr(kMakeCharMsgLeftTip));
+        ->SetToolTip(GetMsgStr(msg_texts::kMakeCharMsgLeftTip));
     AddOnePictureButton(this, folder + "scroll1right.bmp", kMakeCharTurnRightId, 110, 80)
-        ->SetToolTip(GetMsgStr(kMakeCharMsgRightTip));
+        ->SetToolTip(GetMsgStr(msg_texts::kMakeCharMsgRightTip));
     m_hairStyle = std::max(m_newChar.head - 1, 0);
     m_hairColor = std::max(m_newChar.headPalette - 1, 0);
     m_hairStyleBar = AddHairBar(this, 190, kMakeCharLastStyle, m_hairStyle);

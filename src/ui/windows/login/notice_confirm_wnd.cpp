@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/text_viewer.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kNoticeConfirmMsgReply = 80, kNoticeConfirmQuestion = 0;
+constexpr int kNoticeConfirmMsgReply = 80;
 constexpr int kNoticeConfirmWrap = 38, kNoticeConfirmButtonY = 96;
 
 }  // namespace
@@ -29,7 +30,8 @@ void UINoticeConfirmWnd::OnCreate(int w, int h) {
     GetColorChip(2, 2, &m_textViewer->m_bgRed, &m_textViewer->m_bgGreen, &m_textViewer->m_bgBlue);
     m_textViewer->Setup(10, 22, w - 20, h - 55, 0);
     AddChild(m_textViewer);
-    m_textViewer->SendText(this, kCtlAppendText, GetMsgStr(kNoticeConfirmQuestion), kNoticeConfirmWrap, 0, 0);
+    m_textViewer->SendText(this, kCtlAppendText, GetMsgStr(msg_texts::kNoticeConfirmQuestion),
+                           kNoticeConfirmWrap, 0, 0);
 }
 
 void UINoticeConfirmWnd::OnDraw() {

@@ -5,6 +5,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_support.h"
@@ -20,8 +21,8 @@ constexpr char kKeypadBody[] = "유저인터페이스\\basic_interface\\2ndpassw
 constexpr int kKeypadFirstDigitId = 252, kKeypadResetId = 262, kKeypadChangeId = 251, kKeypadHiddenId = 377,
               kKeypadNextId = 177;
 constexpr int kKeypadBodyWidth = 540;
-constexpr int kKeypadMsgTitle = 1899, kKeypadMsgFirstRow = 1012, kKeypadMsgSecondRow = 1013,
-              kKeypadMsgThirdRow = 1014, kKeypadMsgHeading = 1905, kKeypadMsgHint = 1906;
+constexpr int kKeypadMsgFirstRow = 1012, kKeypadMsgSecondRow = 1013, kKeypadMsgThirdRow = 1014,
+              kKeypadMsgHeading = 1905, kKeypadMsgHint = 1906;
 // clang-format off
 constexpr struct { int x, y; } kKeypadSlots[kSecondPwdKeyCount] = {
     {219, 78},  {279, 78},  {339, 78},
@@ -117,7 +118,7 @@ void UISecondPasswordInputWnd::DisableAllButtons() {
 }
 
 void UISecondPasswordInputWnd::OnDraw() {
-    const int top = DrawTitleBar(1, GetMsgStr(kKeypadMsgTitle), 0);
+    const int top = DrawTitleBar(1, GetMsgStr(msg_texts::kPasswordLabelMsg), 0);
     DrawBody(top, kKeypadBodyWidth, kKeypadBody);
     DrawButtonBar(0, 0, 1);
     const bool settingUp = g_clientContext.LoginValues().m_secondPasswordEdit != 0;

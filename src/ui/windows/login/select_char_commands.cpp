@@ -14,6 +14,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "net/connection.h"
 #include "net/packet_builder.h"
@@ -25,6 +26,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 #include "ui/windows/login/select_char_ids.h"
+#include "ui/windows/login/select_char_msgs.h"
 #include "ui/windows/login/select_char_wnd.h"
 
 using namespace select_char;
@@ -72,9 +74,9 @@ int UISelectCharWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t 
         case kCtlSetState:
             m_position = int32_t(std::clamp<intptr_t>(val1, 0, 2));
             return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
-        case kPreviousMsg:
-        case kNextMsg: OnStep(msg == kNextMsg); return 0;
-        case kDeleteMsg: OnCommand(kDeleteButton); return 0;
+        case kMsgArrowLeft:
+        case kMsgArrowRight: OnStep(msg == kMsgArrowRight); return 0;
+        case MsgNo(SelectCharMsg::kDelete): OnCommand(kDeleteButton); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -150,7 +152,8 @@ bool UISelectCharWnd::RefuseBlocked(uint32_t charId) {
         std::clamp(c.LoginValues().m_blockedCount, 0, int(std::size(c.LoginValues().m_blocked)));
     for (int i = 0; i < count; ++i) {
         if (c.LoginValues().m_blocked[i].charId != charId) continue;
-        TellSelectCharText(FormatCheckedMsg(GetMsgStr(kBlockedMsg), {c.LoginValues().m_blocked[i].until}));
+        TellSelectCharText(
+            FormatCheckedMsg(GetMsgStr(msg_texts::kBlockedMsg), {c.LoginValues().m_blocked[i].until}));
         return true;
     }
     return false;
@@ -177,7 +180,7 @@ void UISelectCharWnd::OnEnter() {
 void UISelectCharWnd::OnDelete() {
     const CHARACTER_INFO* record = Record(SelectedSlot());
     if (!IsShown(kDeleteButton) || !record || RefuseBlocked(record->charId)) return;
-    if (AskSelectCharQuestion(GetMsgStr(kDeleteQuestionMsg), false) != kIdAnswerA) return;
+    if (AskSelectCharQuestion(GetMsgStr(msg_texts::kDeleteQuestionMsg), false) != kIdAnswerA) return;
     m_busy = 1;
     if (g_windowMgr.EmailAddressMsg() == kIdOk) {
         g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, kModeDelete, 0, 0, 0);
@@ -187,7 +190,7 @@ void UISelectCharWnd::OnDelete() {
 }
 
 void UISelectCharWnd::OnMoveHere() {
-    if (AskSelectCharQuestion(GetMsgStr(kMoveQuestionMsg), false) == kIdAnswerA) {
+    if (AskSelectCharQuestion(GetMsgStr(msg_texts::kMoveQuestionMsg), false) == kIdAnswerA) {
         if (const CHARACTER_INFO* source = Record(m_moveSource)) {
             PacketBuilder packet(kSelectCharMovePacket, SelectCharPacketLength(kSelectCharMovePacket, 8));
             packet.U16(2, uint16_t(m_moveSource));
@@ -223,7 +226,7 @@ void UISelectCharWnd::OnCommand(int id) {
                 g_windowMgr.MakeWindow(window_ids::kMakeCharWnd);
             break;
         case kIdCancel:
-            if (AskSelectCharQuestion(GetMsgStr(kQuitQuestionMsg), true) == kIdAnswerA) {
+            if (AskSelectCharQuestion(GetMsgStr(msg_texts::kQuitQuestionMsg), true) == kIdAnswerA) {
                 g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);
             }
@@ -231,7 +234,7 @@ void UISelectCharWnd::OnCommand(int id) {
         case kDeleteButton: OnDelete(); break;
         case kRightArrow:
         case kLeftArrow:
-            if (!m_busy) SendMsg(this, id == kRightArrow ? kNextMsg : kPreviousMsg, 0, 0, 0, 0);
+            if (!m_busy) SendMsg(this, id == kRightArrow ? kMsgArrowRight : kMsgArrowLeft, 0, 0, 0, 0);
             break;
         case kChargeButton:
         case kChargeButtonTwin: {

@@ -11,6 +11,7 @@
 #include "core/date_time.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
@@ -102,7 +103,7 @@ void UISelectCharWnd::DrawDeleteDate(const CHARACTER_INFO* record, int slot) {
     }
     const CDateTime date(int32_t(record->deleteDate));
     const std::string text = FormatCheckedMsg(
-        GetMsgStr(kDeleteDateMsg),
+        GetMsgStr(msg_texts::kDeleteDateMsg),
         {date.GetMonth(), date.GetDay(), date.GetHour(), date.GetMinute(), date.GetSecond()});
     const int x = (126 - GetTextWidth(text.c_str(), 0, 0, 12, 0)) / 2 + slot % 3 * kSelectCharSlotStep + 64;
     TextOut(x, 80, text.c_str(), 0, 0, 11, date.IsPast() ? kSelectCharBlue : kSelectCharRed);

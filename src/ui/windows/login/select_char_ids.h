@@ -17,12 +17,6 @@ constexpr int kSlotBoxCommand = 163, kRightArrow = 175, kLeftArrow = 176, kRenam
               kPickSlotBoxCommand = 392;
 // Menu entries the login mode adds to the context menu.
 constexpr int kMenuMove = 45, kMenuMoveHere = 46, kMenuRename = 47;
-// Window messages beside the commands.
-constexpr int kPreviousMsg = 20, kNextMsg = 21, kDeleteMsg = 33;
-// Message-table texts.
-constexpr int kQuitQuestionMsg = 17, kDeleteQuestionMsg = 19, kBlockedMsg = 823, kPasswordLabelMsg = 1899,
-              kMoveQuestionMsg = 2016, kDeleteDateMsg = 2097,
-              kOtherSexJobMsg = 2420;
 // The number the wrong-sex message shows beside the slot.
 constexpr int kOtherSexJobCode = 40001;
 // The requests of the login mode's command message.

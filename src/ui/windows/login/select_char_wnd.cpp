@@ -17,6 +17,7 @@
 #include "core/date_time.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -145,8 +146,8 @@ void UISelectCharWnd::OnCreate(int, int) {
         if (!record) continue;
         if (CSmallQueries::IsJobOfOtherSex(record->job, g_clientContext.PlayerName().GetSex())) {
             g_windowMgr.ErrorMsg(
-                FormatCheckedMsg(GetMsgStr(kOtherSexJobMsg), {slot, kOtherSexJobCode}).c_str(), 0, 1, 0, 0,
-                kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
+                FormatCheckedMsg(GetMsgStr(msg_texts::kOtherSexJobMsg), {slot, kOtherSexJobCode}).c_str(), 0,
+                1, 0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
             g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
             return;
         }
@@ -157,7 +158,7 @@ void UISelectCharWnd::OnCreate(int, int) {
     m_passwordLabel = new UIStaticText;
     m_passwordLabel->Create(50, 15);
     m_passwordLabel->Move(140, 338);
-    m_passwordLabel->SetText(GetMsgStr(kPasswordLabelMsg), 0);
+    m_passwordLabel->SetText(GetMsgStr(msg_texts::kPasswordLabelMsg), 0);
     AddChild(m_passwordLabel);
     HideButton(kPasswordRequestButton);
     ShowButton(kIdCancel);

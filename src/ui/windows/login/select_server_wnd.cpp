@@ -4,6 +4,7 @@
 
 #include "context/play_wave.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
@@ -21,7 +22,7 @@ namespace {
 
 constexpr int kServerExitId = 180, kServerReplayId = 358;
 constexpr int kServerMsgRequest = 80, kServerMsgShowExit = 89;
-constexpr int kServerMsgQuit = 17, kServerCaption = 2082, kServerZoneCaption = 2083;
+constexpr int kServerCaption = 2082, kServerZoneCaption = 2083;
 // The zone list is the only one answered with this request.
 
 }  // namespace
@@ -81,7 +82,7 @@ int UISelectServerWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             g_uiMode.SendModeMsg(mode_msgs::kLoginCancel, 0, 0, 0, 0);
             break;
         case kServerExitId:
-            if (g_windowMgr.ErrorMsg(GetMsgStr(kServerMsgQuit), 2, 1, 0, 0, kLoginMessageCaption,
+            if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kQuitQuestionMsg), 2, 1, 0, 0, kLoginMessageCaption,
                                      kLoginBoxWidth, kLoginBoxHeight) == kIdAnswerA) {
                 g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
                 g_windowMgr.RemoveWindow(this);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kWaitMsgMoveCancel = 88, kWaitFirstText = 121;
+constexpr int kWaitMsgMoveCancel = 88;
 constexpr int kWaitWrapChars = 38;
 
 }  // namespace
@@ -28,7 +29,7 @@ void UIWaitWnd::OnCreate(int w, int h) {
     GetColorChip(2, 2, &m_textViewer->m_bgRed, &m_textViewer->m_bgGreen, &m_textViewer->m_bgBlue);
     m_textViewer->Setup(10, 22, w - 20, h - 55, 0);
     AddChild(m_textViewer);
-    SetText(GetMsgStr(kWaitFirstText));
+    SetText(GetMsgStr(msg_texts::kWaitFirstText));
 }
 
 void UIWaitWnd::OnDraw() {

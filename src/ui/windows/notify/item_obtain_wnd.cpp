@@ -4,15 +4,15 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/ui_input_port.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_name_parts.h"
+#include "ui/windows/notify/item_obtain_msgs.h"
 
 namespace {
 
-constexpr int kObRecordMsg = 34, kObNoticeMsg = 36, kObIdentifiedMsg = 76;
-constexpr int kObItemMsg = 153, kObMoneyMsg = 327;
 constexpr int kObWidthStep = 28, kObTextMargin = 54, kObLeastWidth = 34;
 constexpr int kObIconX = 13, kObIconY = 5, kObMoneyTextX = 13, kObItemTextX = 41, kObTextY = 10,
               kObTextInset = 50;
@@ -29,14 +29,15 @@ void UINotifyItemObtainWnd::ShowNotice(int money, int amount, const char* itemId
     m_isMoney = money;
     if (money != 0) {
         char grouped[32];
-        m_noticeText = FormatCheckedMsg(GetMsgStr(kObMoneyMsg), {FormatThousands(amount, grouped)});
+        m_noticeText =
+            FormatCheckedMsg(GetMsgStr(msg_texts::kObMoneyMsg), {FormatThousands(amount, grouped)});
         m_itemIdText.clear();
     } else {
         m_itemIdText = itemId ? itemId : "";
         InventoryItem named;
         named.m_itemName = m_itemIdText;
         named.m_isIdentified = m_identified;
-        m_noticeText = FormatCheckedMsg(GetMsgStr(kObItemMsg), {named.GetDisplayName(), amount});
+        m_noticeText = FormatCheckedMsg(GetMsgStr(msg_texts::kObtainedMsg), {named.GetDisplayName(), amount});
     }
     const int width = WidthFor(GetTextWidth(m_noticeText.c_str(), int(m_noticeText.size()), 0, 12, 0));
     if (width != m_w) Resize(width, m_h);
@@ -47,12 +48,14 @@ void UINotifyItemObtainWnd::ShowNotice(int money, int amount, const char* itemId
 int UINotifyItemObtainWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
     switch (msg) {
-        case kObRecordMsg:
+        case MsgNo(ItemObtainMsg::kItem):
             if (val1) m_item = *reinterpret_cast<const InventoryItem*>(val1);
             Invalidate();
             return 0;
-        case kObNoticeMsg: ShowNotice(int(val1), int(val2), reinterpret_cast<const char*>(val3)); return 0;
-        case kObIdentifiedMsg: m_identified = val1 != 0; return 0;
+        case MsgNo(ItemObtainMsg::kNotice):
+            ShowNotice(int(val1), int(val2), reinterpret_cast<const char*>(val3));
+            return 0;
+        case MsgNo(ItemObtainMsg::kIdentified): m_identified = val1 != 0; return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -6,6 +6,7 @@
 #include "context/client_context.h"
 #include "context/equipment_sets.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
@@ -14,11 +15,11 @@
 #include "ui/rect_info.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/notify/param_change_msgs.h"
 
 namespace {
 
 constexpr int kPcWornSlots = 8;
-constexpr int kPcAtkMsg = 269, kPcDefMsg = 270;
 constexpr int kPcTextY = 10, kPcDefShift = 132;
 constexpr uint32_t kPcUp = 255, kPcDown = 0xFF0000, kPcLevel = 0x505050;
 
@@ -64,7 +65,7 @@ void UIItemParamChangeDisplayWnd::Recompute(bool withItem) {
     Invalidate();
 }
 
-void UIItemParamChangeDisplayWnd::OnCreate(int, int) { SendMsg(this, kRecomputeMsg, 0, 0, 0, 0); }
+void UIItemParamChangeDisplayWnd::OnCreate(int, int) { SendMsg(this, kMsgRefresh, 0, 0, 0, 0); }
 
 void UIItemParamChangeDisplayWnd::StoreInfo() {
     if (!m_layout) return;
@@ -81,8 +82,8 @@ int UIItemParamChangeDisplayWnd::SendMsg(UIWindow* sender, int msg, intptr_t val
                 Move(layout->x, layout->y);
             }
             return 0;
-        case kRecomputeMsg: Recompute(false); return 0;
-        case kCompareMsg:
+        case kMsgRefresh: Recompute(false); return 0;
+        case MsgNo(ParamChangeMsg::kCompare):
             m_itemName = val1 ? reinterpret_cast<const char*>(val1) : "";
             Recompute(true);
             return 0;
@@ -109,7 +110,7 @@ void UIItemParamChangeDisplayWnd::OnDraw() {
     for (int side = 0; side < 2; ++side) {
         const int shift = side * kPcDefShift;
         const int now = side ? m_def : m_atk, then = side ? m_newDef : m_newAtk;
-        text(20 + shift, GetMsgStr(side ? kPcDefMsg : kPcAtkMsg));
+        text(20 + shift, GetMsgStr(side ? msg_texts::kPcDefMsg : msg_texts::kPcAtkMsg));
         text(70 + shift, std::to_string(now));
         DrawMark(90 + shift, now, then);
         text(110 + shift, std::to_string(then));

@@ -10,8 +10,6 @@ struct WndInfo;
 
 class UIItemParamChangeDisplayWnd : public UIFrameWnd {
 public:
-    static constexpr int kRecomputeMsg = 60, kCompareMsg = 64;
-
     void StoreInfo() override;
     void OnCreate(int w, int h) override;
     void OnDraw() override;

@@ -7,6 +7,7 @@
 #include "context/small_queries.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "data/item_desc.h"
 #include "data/item_tables.h"
 #include "ui/controls/control_messages.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr uint32_t kTrackerInk = 0x000000, kTrackerWhite = 0xFFFFFF,
                    kTrackerGold = 0x00D6E1;  // colour references
-constexpr int kTrackerShowMsg = 1622, kTrackerToggleMsg = 351, kTrackerDoneMsg = 2030;
 constexpr int kTrackerTitleBand = 10, kTrackerTargetTop = 28, kTrackerTargetStep = 13;
 constexpr char kTrackerUnknownTitle[] = "알 수 없는 퀘스트, ID=%d";
 
@@ -36,7 +36,7 @@ std::string TrackerTargetLine(const QuestListEntry& quest, size_t i) {
     const std::string name = StripColorCodes(quest.huntNames[i]);
     char line[128];
     if (quest.huntCounts[i] == quest.huntRequired[i])
-        std::snprintf(line, sizeof line, "%s ( %s )", name.c_str(), GetMsgStr(kTrackerDoneMsg));
+        std::snprintf(line, sizeof line, "%s ( %s )", name.c_str(), GetMsgStr(msg_texts::kDoneText));
     else
         std::snprintf(line, sizeof line, "%s ( %d / %d )", name.c_str(), quest.huntCounts[i],
                       quest.huntRequired[i]);
@@ -106,8 +106,8 @@ void UIQuestDisplay::OpenMenu() {
     m_menuEntries.clear();
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
     if (m_selected != -1) {
-        m_menuEntries.push_back({GetMsgStr(kTrackerShowMsg), kPickShow});
-        m_menuEntries.push_back({GetMsgStr(kTrackerToggleMsg), kPickToggle});
+        m_menuEntries.push_back({GetMsgStr(msg_texts::kTrackerShowMsg), kPickShow});
+        m_menuEntries.push_back({GetMsgStr(msg_texts::kDeleteText), kPickToggle});
     }
     const UIMouseInput mouse = g_uiInput.ReadMouse();
     OpenMenuWindow(m_menuEntries, window_ids::kQuestDisplayWnd, mouse.x, mouse.y);

@@ -11,6 +11,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/scroll_bar.h"
@@ -19,15 +20,15 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
 constexpr int kCashFromCart = 4, kCashFromCatalogue = 6;
-constexpr int kCashIntoCartMode = 19, kCashOutOfCartMode = 20, kCashAmountMsg = 13, kCashDescribeMsg = 24;
-constexpr int kCashNoFundsMsg = 1254, kCashPointsOverTotalMsg = 1860, kCashConfirmBothMsg = 1312,
-              kCashConfirmCashMsg = 1253, kCashNothingFoundMsg = 1069;
+constexpr int kCashIntoCartMode = 19, kCashOutOfCartMode = 20;
 constexpr int kCashHitLeft = 64, kCashHitRight = 620, kCashHitTop = 50, kCashHitBottom = 472;
 constexpr int kCashLeftColumnEnd = 251, kCashRightColumnEnd = 443;
 
@@ -41,7 +42,7 @@ int32_t CashShown(int64_t value) { return int32_t(std::clamp<int64_t>(value, INT
 void CashOpenAmount(int mode, int count) {
     if (!g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-        amount->SendMsg(nullptr, kCashAmountMsg, mode, count, 0, 0);
+        amount->SendMsg(nullptr, MsgNo(AmountWndMsg::kSetMode), mode, count, 0, 0);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void UInCashWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = HitTest(x, y);
     if (item.m_itemIndex == 0 || m_lastHit < 0) return;
     if (UIWindow* describe = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        describe->SendMsg(this, kCashDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*describe, item, this);
 }
 
 void UInCashWnd::OnLBtnDblClk(int x, int y) {
@@ -101,7 +102,7 @@ void UInCashWnd::OnDrop(int x, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd)) return CashEndDrag();
     if (drag->m_source == kCashFromCart && x <= kCartColumnX) {
         const int count = g_clientContext.ItemLists().GetPurchaseCountByName(drag->m_name);
-        if (count <= 1) return void(SendMsg(this, kTakeDropMsg, 0, 0, 0, 0));
+        if (count <= 1) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
         return CashOpenAmount(kCashOutOfCartMode, count);
     }
     if (drag->m_source == kCashFromCatalogue && x > kCartColumnX) return CashOpenAmount(kCashIntoCartMode, 0);
@@ -178,11 +179,12 @@ void UInCashWnd::Purchase() {
     // A negative amount of points would pass both tests and go out as a huge unsigned number.
     if (v < 0) return;
     if (v > int64_t{m_points} || m_cartTotal > v + m_cash)
-        return shop_texts::ErrorLine(GetMsgStr(kCashNoFundsMsg));
-    if (v > m_cartTotal) return shop_texts::ErrorLine(GetMsgStr(kCashPointsOverTotalMsg));
+        return shop_texts::ErrorLine(GetMsgStr(msg_texts::kNotEnoughCashMsg));
+    if (v > m_cartTotal) return shop_texts::ErrorLine(GetMsgStr(msg_texts::kCashPointsOverTotalMsg));
     const std::string question =
-        v != 0 ? FormatCheckedMsg(GetMsgStr(kCashConfirmBothMsg), {CashShown(m_cartTotal - v), CashShown(v)})
-               : FormatCheckedMsg(GetMsgStr(kCashConfirmCashMsg), {CashShown(m_cartTotal)});
+        v != 0 ? FormatCheckedMsg(GetMsgStr(msg_texts::kConfirmCashAndFreeBuyMsg),
+                                  {CashShown(m_cartTotal - v), CashShown(v)})
+               : FormatCheckedMsg(GetMsgStr(msg_texts::kConfirmCashBuyMsg), {CashShown(m_cartTotal)});
     if (g_windowMgr.ErrorMsg(question.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) return;
     SendPurchase();
 }
@@ -208,7 +210,8 @@ void UInCashWnd::Search() {
                 found.push_back(item);
         }
     }
-    if (found.empty()) g_windowMgr.ErrorMsg(GetMsgStr(kCashNothingFoundMsg), 0, 1, 0, 0, "메시지", 280, 120);
+    if (found.empty())
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kCashNothingFoundMsg), 0, 1, 0, 0, "메시지", 280, 120);
     m_searchEdit->SetText("");
     SendMsg(this, kMsgCommand, kFirstCategoryId + kSearchCategory, 0, 0, 0);
 }

@@ -9,6 +9,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "platform/registry.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -19,12 +20,11 @@
 #include "ui/ui_shell_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/shop/cash_shop_msgs.h"
 
 namespace {
 
-constexpr int kCashTitleMsg = 2071, kCashSearchMsg = 1095, kCashFirstCategoryTipMsg = 1846;
-constexpr int kCashBuyTipMsg = 1842, kCashEmptyTipMsg = 1843, kCashFirstPageTipMsg = 1844,
-              kCashLastPageTipMsg = 1845, kCashCloseTipMsg = 1299;
+constexpr int kCashFirstCategoryTipMsg = 1846;
 constexpr int kCashEditGrey = 215, kCashBarTop = 17, kCashBarLength = 463;
 constexpr char kCashBasicFolder[] = "유저인터페이스\\basic_interface\\";
 constexpr char kCashUiFolder[] = "유저인터페이스\\";
@@ -97,23 +97,26 @@ void UInCashWnd::OnCreate(int w, int h) {
 
 void UInCashWnd::MakeControls(int w, int h) {
     MakeCloseButton("Alt+X", 0);
-    const int titleWidth = GetTextWidth(GetMsgStr(kCashTitleMsg), 0, 0, 12, 0);
+    const int titleWidth = GetTextWidth(GetMsgStr(msg_texts::kCashSearchMsg), 0, 0, 12, 0);
     m_searchEdit = CashEdit(this, 64, 18, 20 + titleWidth, 22, 20);
     for (int n = 0; n < kCategories; ++n) {
         const std::string base = std::string(kCashBasicFolder) + kCashCategoryNames[n];
         const std::string looks[4] = {base + "b.bmp", base + "a.bmp", base + "a.bmp", base + "a.bmp"};
-        const int tip = n == kSearchCategory ? kCashSearchMsg : kCashFirstCategoryTipMsg + n;
+        const int tip = n == kSearchCategory ? msg_texts::kSearchText : kCashFirstCategoryTipMsg + n;
         m_categoryButtons[n] = CashButton(this, looks, kFirstCategoryId + n, 4, 74 + 45 * n, GetMsgStr(tip));
     }
-    CashPageButton(this, "NC_FirstPage", kFirstPageId, 203, h - 55, GetMsgStr(kCashFirstPageTipMsg));
+    CashPageButton(this, "NC_FirstPage", kFirstPageId, 203, h - 55,
+                   GetMsgStr(msg_texts::kCashFirstPageTipMsg));
     CashPageButton(this, "NC_PrevPage", kPrevPageId, 216, h - 55, "<=");
     CashPageButton(this, "NC_NextPage", kNextPageId, 276, h - 55, "=>");
-    CashPageButton(this, "NC_LastPage", kLastPageId, 290, h - 55, GetMsgStr(kCashLastPageTipMsg));
-    CashActionButton(this, "btn_buy", kBuyId, w - 150, h - 40, GetMsgStr(kCashBuyTipMsg), true);
-    CashActionButton(this, "btn_cancel", kEmptyCartId, w - 100, h - 40, GetMsgStr(kCashEmptyTipMsg), false);
-    CashActionButton(this, "btn_close", kIdCloseButton, w - 50, h - 40, GetMsgStr(kCashCloseTipMsg), false);
-    CashActionButton(this, "btn_find", kFindId, m_searchEdit->m_x + 64 + 10, 22, GetMsgStr(kCashSearchMsg),
-                     false);
+    CashPageButton(this, "NC_LastPage", kLastPageId, 290, h - 55, GetMsgStr(msg_texts::kCashLastPageTipMsg));
+    CashActionButton(this, "btn_buy", kBuyId, w - 150, h - 40, GetMsgStr(msg_texts::kCashBuyTipMsg), true);
+    CashActionButton(this, "btn_cancel", kEmptyCartId, w - 100, h - 40,
+                     GetMsgStr(msg_texts::kCashEmptyTipMsg), false);
+    CashActionButton(this, "btn_close", kIdCloseButton, w - 50, h - 40,
+                     GetMsgStr(msg_texts::kCashCloseTipMsg), false);
+    CashActionButton(this, "btn_find", kFindId, m_searchEdit->m_x + 64 + 10, 22,
+                     GetMsgStr(msg_texts::kSearchText), false);
     m_pointsEdit = CashEdit(this, 64, 14, 358, h - 38, 64);
     m_scrollBar = new UIScrollBar;
     AddChild(m_scrollBar);
@@ -128,7 +131,7 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
     const int entries = int(m_cartView.size());
     switch (msg) {
         case kMsgCommand: OnCommand(int(val1)); return 0;
-        case kCartStepMsg:
+        case MsgNo(CashShopMsg::kCartStep):
             if (entries >= 4) ScrollCart(std::clamp(m_cartScroll + (val1 < 0 ? -1 : 1), 0, entries - 3));
             return 0;
         case 9: ScrollCart(std::max(m_cartScroll - 1, 0)); return 0;
@@ -140,9 +143,9 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
             Move(m_layout->x, m_layout->y);
             return 0;
         }
-        case kTakeDropMsg: TakeDrop(); return 0;
+        case kMsgTakeDrop: TakeDrop(); return 0;
         case kMsgRefresh: RebuildGrid(); return 0;
-        case kOpenMsg: {
+        case MsgNo(CashShopMsg::kOpen): {
             const int saved = ReadSavedCategory();
             m_category = saved;
             if (UIBitmapButton* button = m_categoryButtons[saved]) {
@@ -150,17 +153,17 @@ int UInCashWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
                 button->Invalidate();
             }
             m_cash = uint32_t(val1), m_points = uint32_t(val2);
-            SendMsg(this, kRecountMsg, 0, 0, 0, 0);
+            SendMsg(this, MsgNo(CashShopMsg::kRecount), 0, 0, 0, 0);
             return 0;
         }
-        case kRecountMsg: {
+        case MsgNo(CashShopMsg::kRecount): {
             const int length = int(g_clientContext.ItemLists().m_cashCategories[m_category].size());
             m_pageCount = std::max(1, (length + kPageItems - 1) / kPageItems);
             m_page = 1;
             SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
             return 0;
         }
-        case kBalancesMsg:
+        case MsgNo(CashShopMsg::kBalances):
             m_cash = uint32_t(val1), m_points = uint32_t(val2);
             if (m_pointsEdit) m_pointsEdit->SetText("0");
             SendMsg(this, kMsgCommand, kEmptyCartId, 0, 0, 0);
@@ -203,7 +206,7 @@ void UInCashWnd::PickCategory(int category) {
     if (m_categoryButtons[category]) m_categoryButtons[category]->SetDisabled(1);
     m_category = category;
     WriteSavedCategory(category);
-    SendMsg(this, kRecountMsg, 0, 0, 0, 0);
+    SendMsg(this, MsgNo(CashShopMsg::kRecount), 0, 0, 0, 0);
 }
 
 void UInCashWnd::RebuildGrid() {

@@ -19,8 +19,6 @@ public:
     static constexpr int kPrevPageId = 275, kNextPageId = 276, kFirstCategoryId = 348;
     // Messages: the cart scrolled by a step, the drop completed, opening with the balances, the pages
     // recounted, new balances.
-    static constexpr int kCartStepMsg = 7, kTakeDropMsg = 38, kOpenMsg = 120, kRecountMsg = 121,
-                         kBalancesMsg = 122;
 
     bool IsRefreshTarget() override { return true; }
     void OnDrop(int x, int y, DragInfo* drag) override;

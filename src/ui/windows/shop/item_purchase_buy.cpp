@@ -9,6 +9,7 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/text_utils.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/drag_info.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr int kPbOneAtATimeMsg = 119, kPbNoZobeMsg = 55, kPbNoPointsMsg = 1254, kPbCapMsg = 1704;
-constexpr int kPbAskSecondPointsMsg = 1329, kPbConfirmBothMsg = 1312, kPbConfirmPointsMsg = 1253;
 constexpr char kPbTooManyEntries[] = "한 번에 10개 이상 구매 할 수 없습니다.";
 
 // Both balances as the unsigned numbers the server sent.
@@ -48,7 +47,7 @@ void UIItemPurchaseWnd::AddDragged() {
     InventoryItem item = shop_texts::ItemFromDrag(*drag);
     if (IsOneAtATime(drag->m_itemType) && lists.GetPurchaseCountByName(item.m_itemName) > 0) {
         EndDrag();
-        return shop_texts::ErrorLine(GetMsgStr(kPbOneAtATimeMsg));
+        return shop_texts::ErrorLine(GetMsgStr(msg_texts::kOneEquipmentAtATimeMsg));
     }
     const int64_t total = shop_texts::Total(lists.m_purchaseList);
     int64_t funds = g_clientContext.PlayerStatus().m_money;
@@ -66,14 +65,15 @@ void UIItemPurchaseWnd::AddDragged() {
     const int already = row == m_itemList.end() ? 0 : row->m_num;
     if (int64_t{already} + item.m_num > kMaxOfOneItem) {
         item.m_num = kMaxOfOneItem - already;
-        shop_texts::ErrorLine(FormatCheckedMsg(GetMsgStr(kPbCapMsg), {kMaxOfOneItem}));
+        shop_texts::ErrorLine(FormatCheckedMsg(GetMsgStr(msg_texts::kBuyLimitMsg), {kMaxOfOneItem}));
     }
     if (item.m_num > 0) {
         if (affordable) {
             lists.AddPurchaseItem(item);
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         } else {
-            shop_texts::ErrorLine(GetMsgStr(m_pointMode ? kPbNoPointsMsg : kPbNoZobeMsg));
+            shop_texts::ErrorLine(
+                GetMsgStr(m_pointMode ? msg_texts::kNotEnoughCashMsg : msg_texts::kNoMoneyMsg));
         }
     }
     EndDrag();
@@ -93,15 +93,15 @@ void UIItemPurchaseWnd::BuyForPoints() {
     if (lists.GetPurchaseCount() == 0) return;
     const int64_t total = shop_texts::Total(lists.m_purchaseList);
     const int64_t value = ClampedPointValue(total);
-    if (CartPointFunds(lists) < total) return shop_texts::ErrorLine(GetMsgStr(kPbNoPointsMsg));
+    if (CartPointFunds(lists) < total) return shop_texts::ErrorLine(GetMsgStr(msg_texts::kNotEnoughCashMsg));
     if (value == 0 && int64_t{uint32_t(lists.m_firstPoints)} < total) {
-        g_windowMgr.ErrorMsg(GetMsgStr(kPbAskSecondPointsMsg), 0, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kPbAskSecondPointsMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;
     }
     const std::string question =
-        value >= 1 ? FormatCheckedMsg(GetMsgStr(kPbConfirmBothMsg),
+        value >= 1 ? FormatCheckedMsg(GetMsgStr(msg_texts::kConfirmCashAndFreeBuyMsg),
                                       {CartShownNumber(total - value), CartShownNumber(value)})
-                   : FormatCheckedMsg(GetMsgStr(kPbConfirmPointsMsg), {CartShownNumber(total)});
+                   : FormatCheckedMsg(GetMsgStr(msg_texts::kConfirmCashBuyMsg), {CartShownNumber(total)});
     if (g_windowMgr.ErrorMsg(question.c_str(), 2, 1, 0, 0, "메시지", 280, 120) != kIdAnswerA) return;
     if (m_pointEdit) m_pointEdit->SetText("0");
     g_uiMode.SendModeMsg(mode_msgs::kBuyForPoints, intptr_t(value), 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
@@ -18,13 +19,13 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
 constexpr int kPcCartMargin = 58, kPcEditMaxChars = 9;
 constexpr int kPcEditX = 110, kPcEditRise = 50, kPcHiddenAt = -100;
-constexpr int kPcCartTitleMsg = 166, kPcPointUseMsg = 1306, kPcPointWordMsg = 1307;
 constexpr int kPcIntoBuyCart = 1;
 constexpr uint16_t kPcCartStateOpen = 20700, kPcCartStateClose = 20701;
 
@@ -40,7 +41,7 @@ void UIItemPurchaseWnd::OnCreate(int w, int h) {
     AddChild(m_pointEdit);
     g_windowMgr.SetFocusEdit(m_pointEdit);
     m_okId = kCommitId;
-    m_totalText = AddCartControls(w, h, 160, GetMsgStr(kPcCartTitleMsg), "btn_buy");
+    m_totalText = AddCartControls(w, h, 160, GetMsgStr(msg_texts::kPcCartTitleMsg), "btn_buy");
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }
 
@@ -74,12 +75,12 @@ int UIItemPurchaseWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
         case kMsgCommand: OnCommand(int(val1), val2, val3, val4); return 0;
         case kMsgReloadData: Refill(); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kFormMsg:
+        case MsgNo(NpcWindowMsg::kShopMode):
             m_pointMode = int32_t(val1);
             OnResizeAsked();
             ShowTotal(0);
             return 0;
-        case kTakeMsg: AddDragged(); return 0;
+        case kMsgTakeDrop: AddDragged(); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -114,7 +115,7 @@ void UIItemPurchaseWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t
 void UIItemPurchaseWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) || drag->m_source != kFromShopList)
         return EndDrag();
-    if (IsOneAtATime(drag->m_itemType)) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+    if (IsOneAtATime(drag->m_itemType)) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     OpenAmountWindow(kPcIntoBuyCart);
 }
 
@@ -137,8 +138,8 @@ void UIItemPurchaseWnd::OnDraw() {
     if (m_h <= kFrameHeight) return;
     DrawRows();
     if (!m_pointMode) return;
-    const char* use = GetMsgStr(kPcPointUseMsg);
-    const char* word = GetMsgStr(kPcPointWordMsg);
+    const char* use = GetMsgStr(msg_texts::kFreeCashUseText);
+    const char* word = GetMsgStr(msg_texts::kCashText);
     TextOut(12, m_h - 48, use, 0, 0, 12, 0);
     TextOut(179, m_h - 48, word, 0, 0, 12, 0);
     FillRect(109, m_h - 51, 66, 18, 0xFF8E8E8E);
@@ -159,10 +160,10 @@ void UIItemPurchaseWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     while (reader.Next(record)) {
         if (record.tag != kPcCartStateClose) continue;
         if (UIWindow* shop = g_windowMgr.MakeWindow(window_ids::kItemShopWnd)) {
-            shop->SendMsg(this, kFormMsg, 0, 0, 0, 0);
+            shop->SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 0, 0, 0, 0);
             shop->SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         }
-        SendMsg(this, kFormMsg, 0, 0, 0, 0);
+        SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 0, 0, 0, 0);
         SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         return;
     }

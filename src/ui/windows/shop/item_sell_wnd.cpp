@@ -7,6 +7,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/tagged_records.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
@@ -15,11 +16,11 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
-constexpr int kScCartSellTitleMsg = 168, kScCartExchangeTitleMsg = 1569, kScExchangeQuestionMsg = 1584;
 constexpr int kScIntoSellCart = 2, kScIntoExchangeCart = 16;
 constexpr uint16_t kScSellOpen = 20750, kScSellClose = 20751;
 constexpr uint16_t kScExchangeOpen = 20800, kScExchangeClose = 20801, kScExchangeModeTag = 20802;
@@ -31,9 +32,9 @@ int UIItemSellWnd::ShopId() const {
 }
 
 void UIItemSellWnd::OnCreate(int w, int h) {
-    m_totalText =
-        AddCartControls(w, h, 90, GetMsgStr(m_isExchange ? kScCartExchangeTitleMsg : kScCartSellTitleMsg),
-                        m_isExchange ? "btn_exchange" : "btn_sell");
+    m_totalText = AddCartControls(
+        w, h, 90, GetMsgStr(m_isExchange ? msg_texts::kScCartExchangeTitleMsg : msg_texts::kForSaleTitleMsg),
+        m_isExchange ? "btn_exchange" : "btn_sell");
     if (!m_isExchange) m_totalText->SetText(shop_texts::TotalLine(0, "Zobe"), 0);
     SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
 }
@@ -61,7 +62,7 @@ int UIItemSellWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             Refill();
             return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kBottomGrip); return 0;
-        case kTakeMsg: TakeDragged(); return 0;
+        case kMsgTakeDrop: TakeDragged(); return 0;
         case kMsgApplyReplayState:
             if (val1 && val2 > 0) RestoreReplayState(reinterpret_cast<const uint8_t*>(val1), size_t(val2));
             return 0;
@@ -81,7 +82,7 @@ void UIItemSellWnd::OnCommand(int id, intptr_t val2, intptr_t val3, intptr_t val
     }
     if (lists.GetSellCount() == 0) return;
     const int answer =
-        g_windowMgr.ErrorMsg(GetMsgStr(kScExchangeQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120);
+        g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kMixConsumesQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120);
     Close(answer == kIdAnswerA);
 }
 
@@ -102,7 +103,8 @@ void UIItemSellWnd::Close(bool exchanged) {
 void UIItemSellWnd::OnDrop(int, int, DragInfo* drag) {
     if (!drag || g_windowMgr.GetWindow(window_ids::kExchangeWnd) || drag->m_source != kFromShopList)
         return EndDrag();
-    if (drag->m_value == 1 || g_windowMgr.m_itemShopOption) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+    if (drag->m_value == 1 || g_windowMgr.m_itemShopOption)
+        return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
     OpenAmountWindow(m_isExchange ? kScIntoExchangeCart : kScIntoSellCart);
 }
 
@@ -170,7 +172,7 @@ void UIItemSellWnd::RestoreReplayState(const uint8_t* block, size_t size) {
     if (!reader.Next(record) || record.tag != open) return;
     auto reopenShop = [this] {
         if (UIWindow* shop = g_windowMgr.MakeWindow(ShopId())) {
-            shop->SendMsg(this, kFormMsg, 1, 0, 0, 0);
+            shop->SendMsg(this, MsgNo(NpcWindowMsg::kShopMode), 1, 0, 0, 0);
             shop->SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
         }
     };

@@ -7,6 +7,7 @@
 #include "context/player_name.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
@@ -17,15 +18,14 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/npc_window_msgs.h"
 #include "ui/windows/shop/shop_texts.h"
 
 namespace {
 
 constexpr int kSlListMargin = 46, kSlPointLine = 20, kSlCheckRise = 20, kSlCheckX = 12;
-constexpr int kSlShopTitleMsg = 167, kSlShopSellTitleMsg = 185, kSlShopBuyTitleMsg = 186,
-              kSlShopExchangeTitleMsg = 1568;
-constexpr int kSlQuickCaptionMsg = 295, kSlPointsMsg = 1210, kSlPortalPointsMsg = 1290,
-              kSlSecondPointsMsg = 1305;
+constexpr int kSlShopSellTitleMsg = 185, kSlShopBuyTitleMsg = 186, kSlShopExchangeTitleMsg = 1568;
+constexpr int kSlPointsMsg = 1210, kSlPortalPointsMsg = 1290, kSlSecondPointsMsg = 1305;
 constexpr int kSlBackFromBuyCart = 3, kSlBackFromSellCart = 4, kSlBackFromExchangeCart = 15;
 constexpr int kSlNameCut = 100, kSlPointsX = 12, kSlPointsRise = 21, kSlSecondPointsRise = 50;
 
@@ -41,12 +41,12 @@ std::string ShopPointsLine(int msg, const char* name, int32_t balance) {
 }  // namespace
 
 void UIItemShopWnd::OnCreate(int w, int h) {
-    AddTitle(70, GetMsgStr(kSlShopTitleMsg));
+    AddTitle(70, GetMsgStr(msg_texts::kSlShopTitleMsg));
     AddResizer(w, h, kCornerGrip);
     m_quickCheck = new UICheckBox;
     m_quickCheck->Create(200, 12);
     m_quickCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp", "유저인터페이스\\checkbox_0.bmp",
-                                       GetMsgStr(kSlQuickCaptionMsg));
+                                       GetMsgStr(msg_texts::kSlQuickCaptionMsg));
     m_quickCheck->m_id = kQuickId;
     m_quickCheck->Move(kSlCheckX, h - kSlCheckRise);
     m_quickCheck->m_state = g_windowMgr.m_itemShopOption ? 1 : 0;
@@ -98,11 +98,11 @@ int UIItemShopWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             return 0;
         case kMsgReloadData: RefillFrom(g_clientContext.ItemLists().m_itemShopList); return 0;
         case kMsgApplyLayout: ApplyLayout(reinterpret_cast<WndInfo*>(val1), kCornerGrip); return 0;
-        case kFormMsg:
+        case MsgNo(NpcWindowMsg::kShopMode):
             // The exchange list always shows the player's items.
             SetForm(m_isExchange || val1 != 0, !m_isExchange && val2 != 0);
             return 0;
-        case kTakeMsg: TakeBack(int(val1)); return 0;
+        case kMsgTakeDrop: TakeBack(int(val1)); return 0;
         default: return UIShopGridWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }
@@ -160,17 +160,17 @@ void UIItemShopWnd::OnDrop(int, int, DragInfo* drag) {
     // A drag from the cart of the other form stays in the hand.
     if (m_isExchange && (source == kFromBuyCart || source == kFromSellCart)) {
         if (!m_sellMode) return;
-        if (single || quick) return void(SendMsg(this, kTakeMsg, 1, 0, 0, 0));
+        if (single || quick) return void(SendMsg(this, kMsgTakeDrop, 1, 0, 0, 0));
         return OpenAmountWindow(kSlBackFromExchangeCart);
     }
     if (source == kFromBuyCart) {
         if (m_sellMode) return;
-        if (single) return void(SendMsg(this, kTakeMsg, 0, 0, 0, 0));
+        if (single) return void(SendMsg(this, kMsgTakeDrop, 0, 0, 0, 0));
         return OpenAmountWindow(kSlBackFromBuyCart);
     }
     if (source == kFromSellCart) {
         if (!m_sellMode) return;
-        if (single || quick) return void(SendMsg(this, kTakeMsg, 1, 0, 0, 0));
+        if (single || quick) return void(SendMsg(this, kMsgTakeDrop, 1, 0, 0, 0));
         return OpenAmountWindow(kSlBackFromSellCart);
     }
     EndDrag();

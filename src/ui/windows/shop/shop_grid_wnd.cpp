@@ -17,13 +17,14 @@
 #include "ui/ui_mode_port.h"
 #include "ui/ui_replay_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 #include "ui/windows/items/item_name_parts.h"
 
 namespace {
 
 constexpr int kSgShopGripInset = 15, kSgShopTitleBar = 17;
 constexpr int kSgShopMinH = 120, kSgShopMaxH = 336;
-constexpr int kSgShowItemMsg = 24;
 constexpr int kSgFirstInset = 106, kSgCancelInset = 61, kSgButtonRise = 24, kSgTotalRise = 20;
 constexpr int kSgNameX = 72, kSgNameLeft = 76, kSgTextRise = 29, kSgIconX = 44, kSgIconRise = 21;
 constexpr int kSgHighlightRise = 19, kSgHighlightW = 191, kSgHighlightH = 28, kSgPriceInset = 18;
@@ -32,7 +33,7 @@ constexpr char kSgShopResizer[] = "유저인터페이스\\btn_resize.bmp";
 
 void ShopShowInDescription(UIWindow* from, const InventoryItem& item, int always) {
     if (UIWindow* description = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        description->SendMsg(from, kSgShowItemMsg, reinterpret_cast<intptr_t>(&item), always, 0, 0);
+        SendShowItem(*description, item, from, always);
 }
 
 }  // namespace
@@ -137,7 +138,7 @@ void UIShopGridWnd::ApplyLayout(WndInfo* layout, int grip) {
 void UIShopGridWnd::OpenAmountWindow(int purpose) {
     if (!g_windowMgr.ShowWindow(window_ids::kItemDropCntWnd, 1)) return;
     if (UIWindow* amount = g_windowMgr.GetWindow(window_ids::kItemDropCntWnd))
-        amount->SendMsg(this, kAmountMsg, purpose, 0, 0, 0);
+        amount->SendMsg(this, MsgNo(AmountWndMsg::kSetMode), purpose, 0, 0, 0);
 }
 
 void UIShopGridWnd::DrawShopBody(int body, int rows, int fillRows) {

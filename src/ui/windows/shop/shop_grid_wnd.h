@@ -12,7 +12,6 @@ struct WndInfo;
 class UIShopGridWnd : public UIItemBaseWnd {
 public:
     static constexpr int kCornerGrip = 7, kBottomGrip = 3;
-    static constexpr int kTakeMsg = 38, kFormMsg = 36, kAmountMsg = 13;
     // Drag kinds: from a shop list, the buy cart, a sell or exchange cart.
     static constexpr int kFromShopList = 3, kFromBuyCart = 4, kFromSellCart = 5;
 

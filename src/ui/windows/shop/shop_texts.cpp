@@ -5,6 +5,7 @@
 #include "context/login_values.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
@@ -16,7 +17,6 @@ namespace shop_texts {
 
 namespace {
 
-constexpr int kStPointWordMsg = 1307, kStEachMsg = 588;
 constexpr int kStKoinService = 6;
 constexpr uint32_t kStErrorColour = 0x0000FF;
 
@@ -29,7 +29,7 @@ std::string CurrencyWord(bool pointShop) {
     const int service = g_serviceSettings.serviceType;
     if (service == kStKoinService) return "Koin";
     if (service != 0) return "Point";
-    return ShopIsPortalAccount() ? "별코인" : GetMsgStr(kStPointWordMsg);
+    return ShopIsPortalAccount() ? "별코인" : GetMsgStr(msg_texts::kCashText);
 }
 
 // The portal's coin takes "S", apart from the other marks.
@@ -54,7 +54,7 @@ std::string PriceText(const InventoryItem& item, const std::string& word) {
 
 std::string BalloonText(const InventoryItem& item, bool withCount, const std::string& word) {
     std::string text = item.GetDisplayName();
-    if (withCount) text += " " + std::to_string(item.m_num) + " " + GetMsgStr(kStEachMsg);
+    if (withCount) text += " " + std::to_string(item.m_num) + " " + GetMsgStr(msg_texts::kPiecesText);
     return text + PriceText(item, word);
 }
 

@@ -7,6 +7,7 @@
 #include "context/job_rules.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "core/text_utils.h"
 #include "ui/ui_bitmaps.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr uint32_t kBasicBlack = 0x000000, kBasicRed = 255, kBasicWhite = 0xFFFFFF;
-constexpr int kBasicCaptionMsg = 238;
 
 std::string BasicPicture(const char* name) { return std::string("유저인터페이스\\basic_interface\\") + name; }
 
@@ -99,7 +99,7 @@ void UIBasicInfoWnd::DrawFullFace() {
     const bool plainJobFont = service == 0 || service == 14;
     TextOut(9, 36, PlayerJobName(g_clientContext.JobRules().GetEffectiveJob()).c_str(), 0,
             plainJobFont ? 0 : 1, plainJobFont ? 12 : 14, kBasicBlack);
-    const char* caption = service == 1 ? "Basic Info" : GetMsgStr(kBasicCaptionMsg);
+    const char* caption = service == 1 ? "Basic Info" : GetMsgStr(msg_texts::kBasicCaptionMsg);
     TextOut(18, 3, caption, 0, 0, 12, kBasicWhite);
     TextOut(17, 2, caption, 0, 0, 12, kBasicBlack);
 

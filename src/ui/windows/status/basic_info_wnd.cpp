@@ -10,6 +10,7 @@
 #include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kShopAndChatMsg = 587;
 constexpr int kBarW = 135, kBarH = 9, kExpBarW = 112, kExpBarH = 6;
 constexpr int kMinimisedTitle = 17, kViewCorner = 12;
 constexpr int kHiddenBarX = -200, kOffscreen = -100;
@@ -206,7 +206,7 @@ void UIBasicInfoWnd::OnCommand(int command) {
         case 173:
             if (g_windowMgr.GetWindow(window_ids::kMerchantShopMakeWnd) ||
                 g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) {
-                g_windowMgr.ErrorMsg(GetMsgStr(kShopAndChatMsg), 0, 1, 0, 0, "메시지", 280, 120);
+                g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kShopAndChatMsg), 0, 1, 0, 0, "메시지", 280, 120);
                 return;
             }
             if (!g_windowMgr.DeleteWindow(window_ids::kChatRoomMakeWnd) &&

@@ -8,6 +8,7 @@
 #include "context/options.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "render/display_device.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr int kDetailTop = 2, kDetailSwitchId = 172, kDetailButtonsRefreshMsg = 60;
+constexpr int kDetailTop = 2, kDetailSwitchId = 172;
 constexpr int kSkinListMaxHeight = 80, kSkinBoxX = 58, kSkinBoxY = 97, kSkinBoxW = 181;
 constexpr uint32_t kDetailWhite = 0xFFFFFF, kDetailBlack = 0x000000;
 
@@ -71,7 +72,7 @@ void UIDetailLevelWnd::OnDraw() {
     const int top = DrawTitleBar(0, nullptr, 0);
     DrawBody(top > 0 ? top : 17, 0, nullptr);
     DrawButtonBar(2, 0, 1);
-    const char* caption = GetMsgStr(1484);
+    const char* caption = GetMsgStr(msg_texts::kGraphicsSettingsText);
     TextOut(17, 4, caption, 0, 0, 12, kDetailWhite);
     TextOut(16, 3, caption, 0, 0, 12, kDetailBlack);
     for (const DetailLabel& label : kDetailLabels)
@@ -115,7 +116,7 @@ void UIDetailLevelWnd::OnSwitch(UIWindow* sender, int state) {
     } else if (sender == m_battleFieldCheck) {
         options.m_bShowBattleFieldIcon = state != 0;
         if (UIWindow* strip = g_windowMgr.GetWindow(window_ids::kButtonsOfBasicWnd))
-            strip->SendMsg(this, kDetailButtonsRefreshMsg, 0, 0, 0, 0);
+            strip->SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
     } else {
         return;
     }

@@ -8,6 +8,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr int kEquipBar = 20, kPublicSwitchId = 172;
-constexpr int kCloseShopMsg = 525, kCartTipMsg = 237, kPublicCaptionMsg = 1362, kStatusCaptionMsg = 105;
-constexpr int kOrdinaryTabMsg = 1805, kSpecialTabMsg = 2419;
 constexpr uint32_t kStatusButtonColour = 0xEFB700;
 constexpr char kEquipButtonFolder[] = "유저인터페이스\\basic_interface\\";
 
@@ -67,7 +66,8 @@ void UIEquipWnd::OnCreate(int w, int h) {
         m_publicCheck = new UICheckBox;
         m_publicCheck->Create(80, 12);
         m_publicCheck->SetBitmapsAndCaption("유저인터페이스\\checkbox_1.bmp",
-                                            "유저인터페이스\\checkbox_0.bmp", GetMsgStr(kPublicCaptionMsg));
+                                            "유저인터페이스\\checkbox_0.bmp",
+                                            GetMsgStr(msg_texts::kPublicCaptionMsg));
         m_publicCheck->m_id = kPublicSwitchId;
         m_publicCheck->m_state = g_clientContext.Options().m_showEquipOption;
         m_publicCheck->Move(m_w - 80, m_h - 15);
@@ -90,7 +90,8 @@ void UIEquipWnd::OnCreate(int w, int h) {
     m_fullHeight = m_h;
     if (!IsViewed()) {
         m_statusButton = new UITextButton;
-        m_statusButton->SetTextAndStyle(GetMsgStr(kStatusCaptionMsg), kStatusButtonColour, 0, 12, 0, 0);
+        m_statusButton->SetTextAndStyle(GetMsgStr(msg_texts::kStatusCaptionMsg), kStatusButtonColour, 0, 12,
+                                        0, 0);
         m_statusButton->Move(15, m_h - 15);
         m_statusButton->m_id = kStatusButtonCommand;
         AddChild(m_statusButton);
@@ -101,8 +102,8 @@ void UIEquipWnd::OnCreate(int w, int h) {
     m_tabs->Move(0, 17);
     AddChild(m_tabs);
     m_tabs->Setup(1, 17, 20, true, false, false, 0, 0, 0, 0, 0, 0);
-    m_tabs->AddTab(GetMsgStr(kOrdinaryTabMsg));
-    m_tabs->AddTab(GetMsgStr(kSpecialTabMsg));
+    m_tabs->AddTab(GetMsgStr(msg_texts::kOrdinaryTabMsg));
+    m_tabs->AddTab(GetMsgStr(msg_texts::kSpecialTabMsg));
     m_tabs->m_curTab = 0;
 }
 
@@ -110,7 +111,7 @@ void UIEquipWnd::PlaceButtons() {
     if (!m_takeOffButton) return;
     const TakeOff rule = GetTakeOffRule();
     m_takeOffButton->SetToolTip(rule.textMsg ? GetMsgStr(rule.textMsg) : "");
-    m_cartButton->SetToolTip(CartValue() >= 1 ? GetMsgStr(kCartTipMsg) : "");
+    m_cartButton->SetToolTip(CartValue() >= 1 ? GetMsgStr(msg_texts::kCartTipMsg) : "");
     const int takeOffY = m_h - m_barHeight - 40, cartY = m_h - m_barHeight - 60;
     m_takeOffButton->Move(m_w / 2 - 18, rule.modeMsg ? takeOffY : takeOffY + kButtonHiddenDrop);
     m_cartButton->Move(m_w / 2 - 14, CartValue() >= 1 ? cartY : cartY + kButtonHiddenDrop);
@@ -153,7 +154,7 @@ void UIEquipWnd::ToggleMinimised() {
 void UIEquipWnd::OnTakeOff() {
     if (g_windowMgr.GetWindow(window_ids::kMerchantItemMyShopWnd)) {
         g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(kCloseShopMsg), 255, 0, 0);
+        g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, GetMsgStr(msg_texts::kCloseShopMsg), 255, 0, 0);
         return;
     }
     if (const TakeOff rule = GetTakeOffRule(); rule.modeMsg) g_uiMode.SendModeMsg(rule.modeMsg, 0, 0, 0, 0);

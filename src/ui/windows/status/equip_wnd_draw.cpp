@@ -6,6 +6,7 @@
 #include "context/equipment_sets.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/tab_control.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/windows/items/item_name_parts.h"
@@ -42,9 +43,10 @@ void UIEquipWnd::OnDraw() {
     std::string caption;
     if (IsViewed()) {
         const std::string& name = g_clientContext.EquipmentSets().m_inspectedLook.name;
-        caption = FormatMsgText(GetMsgStr(1361), {name.substr(0, kViewedNameBytes)});
+        caption =
+            FormatMsgText(GetMsgStr(msg_texts::kOthersEquipmentTitleMsg), {name.substr(0, kViewedNameBytes)});
     } else {
-        caption = GetMsgStr(104);
+        caption = GetMsgStr(msg_texts::kEquipmentTitleText);
     }
     TextOut(17, 4, caption.c_str(), 0, 0, 12, kEquipWhite);
     TextOut(16, 3, caption.c_str(), 0, 0, 12, kEquipBlack);

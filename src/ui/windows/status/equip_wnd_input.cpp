@@ -12,16 +12,17 @@
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/drag_info.h"
 #include "ui/ui_drag_port.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_collection_msgs.h"
 #include "ui/windows/status/equip_wnd.h"
 
 namespace {
 
 constexpr int kDragFromEquip = 2, kDragFromSpecial = 22, kDragFromInventory = 1;
-constexpr int kCountNameMsg = 183, kDescribeMsg = 24;
 constexpr int kSlotRow = 26, kLeftColumn = 6, kRightColumn = 251, kColumnWidth = 24;
 
 // Types that go to the special set whatever their location.
@@ -123,7 +124,7 @@ void UIEquipWnd::OnRBtnDown(int x, int y) {
     const InventoryItem item = SlotItem(SlotAt(x, y));
     if (!HoldsItem(item)) return;
     if (UIWindow* describe = g_windowMgr.MakeWindow(window_ids::kItemCollectionWnd))
-        describe->SendMsg(this, kDescribeMsg, reinterpret_cast<intptr_t>(&item), 0, 0, 0);
+        SendShowItem(*describe, item, this);
 }
 
 void UIEquipWnd::OnMouseHover(int x, int y) {
@@ -134,7 +135,7 @@ void UIEquipWnd::OnMouseHover(int x, int y) {
         shown.m_isIdentified = 1;
         const std::string name = shown.GetDisplayName();
         const std::string text =
-            item.m_num > 1 ? FormatMsgText(GetMsgStr(kCountNameMsg), {name, item.m_num}) : name;
+            item.m_num > 1 ? FormatMsgText(GetMsgStr(msg_texts::kNameAndCountMsg), {name, item.m_num}) : name;
         int bx = x < m_w / 3 ? kLeftColumn : x > 2 * m_w / 3 ? kRightColumn : m_w / 2 - 20;
         int by = (y - kSlotTop - 17) / 24 * kSlotRow + kSlotTop - 3;
         ClientToScreen(&bx, &by);

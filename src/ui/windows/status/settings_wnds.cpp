@@ -10,6 +10,7 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
+#include "core/msg_text_ids.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
@@ -21,7 +22,6 @@ UISoundVolumes g_uiSoundVolumes;
 
 namespace {
 
-constexpr int kSoundCaptionMsg = 1485, kBgmLabelMsg = 1495, kEffectLabelMsg = 1496;
 constexpr int kSwitchId = 172, kVolumePage = 10;
 constexpr uint32_t kSettingsWhite = 0xFFFFFF, kSettingsBlack = 0x000000;
 
@@ -92,11 +92,11 @@ void UIOptionWnd::StoreInfo() {
 void UIOptionWnd::OnDraw() {
     const int top = DrawTitleBar(0, nullptr, 0);
     DrawBody(top > 0 ? top : 17, 0, nullptr);
-    const char* caption = GetMsgStr(kSoundCaptionMsg);
+    const char* caption = GetMsgStr(msg_texts::kSoundCaptionMsg);
     TextOut(17, 4, caption, 0, 0, 12, kSettingsWhite);
     TextOut(16, 3, caption, 0, 0, 12, kSettingsBlack);
-    TextOut(18, 20, GetMsgStr(kBgmLabelMsg), 0, 0, 12, kSettingsBlack);
-    TextOut(18, 40, GetMsgStr(kEffectLabelMsg), 0, 0, 12, kSettingsBlack);
+    TextOut(18, 20, GetMsgStr(msg_texts::kBgmLabelMsg), 0, 0, 12, kSettingsBlack);
+    TextOut(18, 40, GetMsgStr(msg_texts::kEffectLabelMsg), 0, 0, 12, kSettingsBlack);
 }
 
 void UIOptionWnd::OnLBtnDown(int x, int y) {

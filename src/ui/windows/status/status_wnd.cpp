@@ -13,6 +13,7 @@
 #include "ui/snap_mgr.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/status/status_msgs.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ int UIStatusWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
                 if (!CanRaise(stat)) return 0;
                 // Stat codes 13-18 follow the stats' order.
                 g_uiMode.SendModeMsg(mode_msgs::kRaiseStatus, 13 + stat, 1, 0, 0);
-                SendMsg(this, kPlaceButtonsMsg, 0, 0, 0, 0);
+                SendMsg(this, MsgNo(StatusWndMsg::kPlaceButtons), 0, 0, 0, 0);
             }
             return 0;
         case kMsgApplyLayout: {
@@ -109,11 +110,11 @@ int UIStatusWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2
             if (!m_layout->IsValid()) m_layout->Reset();
             const int32_t* full = m_layout->Field("ORGHEIGHT");
             if (full && m_layout->h != *full) SendMsg(this, kMsgCommand, kIdMinimiseButton, 0, 0, 0);
-            SendMsg(this, kPlaceButtonsMsg, 0, 0, 0, 0);
+            SendMsg(this, MsgNo(StatusWndMsg::kPlaceButtons), 0, 0, 0, 0);
             Move(m_layout->x, m_layout->y);
             return 0;
         }
-        case kPlaceButtonsMsg: PlaceRaiseButtons(); return 0;
+        case MsgNo(StatusWndMsg::kPlaceButtons): PlaceRaiseButtons(); return 0;
         default: UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4); return 0;
     }
 }

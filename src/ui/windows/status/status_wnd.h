@@ -14,7 +14,7 @@ void ToggleFrameRolledUp(UIWindow& window, int32_t& fullHeight);
 
 class UIStatusWnd : public UIFrameWnd {
 public:
-    static constexpr int kStats = 6, kFirstRaiseCommand = 164, kPlaceButtonsMsg = 35;
+    static constexpr int kStats = 6, kFirstRaiseCommand = 164;
     static constexpr int kButtonXOffset = 11, kTextXOffset = 16;
 
     bool IsRefreshTarget() override { return true; }
