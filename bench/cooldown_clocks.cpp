@@ -10,7 +10,7 @@
 
 #include "render/scene_renderer.h"
 #include "support/counted_allocations.h"
-#include "ui/ui_services.h"
+#include "ui/ui_input_port.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 
 namespace {
@@ -25,12 +25,12 @@ uint32_t g_benchNow = 1'000'000;
 struct ClockStage {
     ClockStage() {
         g_sceneRendererState.renderer = &renderer;
-        g_uiServices.now = [] { return g_benchNow; };
+        g_uiInput.now = [] { return g_benchNow; };
         if (!CCooltimerMgr::GetInstance()) CCooltimerMgr::CreateInstance();
     }
     ~ClockStage() {
         g_sceneRendererState.renderer = nullptr;
-        g_uiServices.now = nullptr;
+        g_uiInput.now = nullptr;
     }
     CSceneRenderer renderer{0, nullptr};
 };

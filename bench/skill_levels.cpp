@@ -25,7 +25,7 @@
 #include "platform/registry.h"
 #include "support/common/temp_dir.h"
 #include "ui/skill_use_levels.h"
-#include "ui/ui_services.h"
+#include "ui/ui_shell_port.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void PrepareSkillBench() {
     std::filesystem::create_directories(kSkillBenchDir);
     setenv("XDG_CONFIG_HOME", kSkillBenchDir.c_str(), 1);
     platform::registry::Reload();
-    g_uiServices.programKey = [] { return std::string("Software\\Bench"); };
+    g_uiShell.programKey = [] { return std::string("Software\\Bench"); };
     g_clientContext.LuaDataFiles().m_luaHost = std::make_unique<CLuaHost>();
     g_clientContext.LuaDataFiles().m_luaHost->Open();
     const char script[] =

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/text_markup.h"
-#include "ui/ui_services.h"
+#include "ui/ui_text_port.h"
 #include "ui/window.h"
 
 class TextbookWrap {
@@ -37,7 +37,7 @@ public:
                     break;
                 }
                 if (IsColourCode(text.data() + at, end)) lineWidth -= m_codeWidth;
-                const size_t next = g_uiServices.CharNext(text, at);
+                const size_t next = g_uiText.CharNext(text, at);
                 lineWidth += Advance(text, at, next);
                 if (lineWidth > width && at > start) break;
                 at = next;

@@ -122,7 +122,7 @@ TEST_F(SkillListGoldenTest, TheListViewWithAHoveredRow) {
 TEST_F(SkillListGoldenTest, AnOpenWindowLeftAloneIsRedrawnOnlyForTheFiguresSteps) {
     static uint32_t now = kSkillGoldenNow;
     now = kSkillGoldenNow;
-    g_uiServices.now = [] { return now; };
+    g_uiInput.now = [] { return now; };
     OpenPanel();
     UINewSkillListWnd* wnd = Open();
     ASSERT_NE(wnd, nullptr);

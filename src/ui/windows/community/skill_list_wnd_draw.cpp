@@ -63,7 +63,7 @@ Res* SkillWndFindRes(const std::string& path) {
 }  // namespace
 
 void UINewSkillListWnd::OnProcess() {
-    if (m_figureStepDue != 0 && int32_t(g_uiServices.Now() - m_figureStepDue) >= 0) Invalidate();
+    if (m_figureStepDue != 0 && int32_t(g_uiInput.Now() - m_figureStepDue) >= 0) Invalidate();
 }
 
 void UINewSkillListWnd::OnDraw() {
