@@ -101,7 +101,8 @@ bool CheckPrayerLines(CGameMode& game) {
     const int job = player->GetEffectiveJob();
     if (!IsSuperTyrel(job) && !IsExtendedSuperTyrel(job)) return false;
     if (game.Chat().m_chatHistory[9] != GetMsgStr(msg_texts::kThirdPrayerMsg) ||
-        game.Chat().m_chatHistory[7] != GetMsgStr(msg_texts::kFirstPrayerMsg) || player->m_state == kPlayerBusyState)
+        game.Chat().m_chatHistory[7] != GetMsgStr(msg_texts::kFirstPrayerMsg) ||
+        player->m_state == kPlayerBusyState)
         return false;
     const int level = g_clientContext.PlayerStatus().m_baseLevel;
     if ((IsSuperTyrel(job) && level >= 99) || (IsExtendedSuperTyrel(job) && level >= 160)) {

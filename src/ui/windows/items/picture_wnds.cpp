@@ -18,7 +18,6 @@
 
 namespace {
 
-
 // A sprite name from a link names a file in the npc folder and nowhere else.
 bool IsPlainSpriteName(const std::string& name) {
     return !name.empty() && name.find('\\') == std::string::npos && name.find('/') == std::string::npos &&
