@@ -20,6 +20,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
+#include "ui/window_messages.h"
 
 namespace hm = handler_community;
 
