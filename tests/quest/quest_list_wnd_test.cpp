@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "core/mode_msgs.h"
 #include "quest/quest_episode_section.h"
 #include "quest/quest_item.h"
 #include "quest/quest_list_wnd.h"
 #include "quest_wnd_fixture.h"
-#include "support/sent_packets.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/scroll_bar.h"
@@ -191,14 +191,15 @@ TEST_F(QuestListWndTest, RightClickTwiceSendsTwoEqualRequests) {
     UIWindow* button = list.m_rows[0].window;
     list.SendMsg(button, UIQuestListWnd::kMsgQuestRight, 1, 1, 0, 0);
     list.SendMsg(button, UIQuestListWnd::kMsgQuestRight, 1, 1, 0, 0);
-    const std::vector<uint8_t> request = {0xb6, 0x02, 1, 0, 0, 0, 1};
-    EXPECT_EQ(m_sent.packets, (std::vector<std::vector<uint8_t>>{request, request}));
+    const testing_support::SentModeMsg request = {mode_msgs::kQuestActive, 1, 1, 0, 0};
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<testing_support::SentModeMsg>{request, request}));
 
-    m_sent.Clear();
+    m_sentModeMsgs.clear();
     g_clientContext.SmallQueries().m_questList[0].active = 1;
     list.SendMsg(button, UIQuestListWnd::kMsgQuestRight, 1, 1, 0, 0);
     list.SendMsg(button, UIQuestListWnd::kMsgQuestRight, 404, 1, 0, 0);  // not the player's
-    EXPECT_EQ(m_sent.packets, (std::vector<std::vector<uint8_t>>{{0xb6, 0x02, 1, 0, 0, 0, 0}}));
+    EXPECT_EQ(m_sentModeMsgs,
+              (std::vector<testing_support::SentModeMsg>{{mode_msgs::kQuestActive, 1, 0, 0, 0}}));
 }
 
 TEST_F(QuestListWndTest, RefillingKeepsOneSetOfRows) {

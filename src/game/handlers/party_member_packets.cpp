@@ -18,6 +18,7 @@
 #include "game/handlers/handler_context.h"
 #include "game/handlers/packet_rows.h"
 #include "net/packet_fields.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
 namespace hc = handler_chat;
