@@ -1,4 +1,4 @@
-// The numbers an effect answers, and the senders of the point it aims at and its floats; on the actor floor,
+// The numbers an effect answers, and the senders of its target point and its floats; on the actor floor,
 // as the actors that own effects send them too.
 #pragma once
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "math/vector3d.h"
 
 enum class QelEffectMsg : int32_t {
-    kTarget = 14,      // a1: the point aimed at, a2: a second point kept aside (either may be null)
+    kTarget = 14,      // a1: the target point, a2: a second point kept aside (either may be null)
     kOwnerGone = 24,   // the owner is gone
     kPrimEnded = 25,   // from a primitive that ends; a1 non-zero drops every primitive
     kValue = 44,       // a level, a colour preset or a colour mode

@@ -17,7 +17,7 @@
 //   wait effect ID N [MS] until the actor (the player among them) carries an effect of number N, a
 //                         clip on it or a scripted effect it owns
 //   wait still [MS]       until the player stands and the camera has stopped following it, so a cell
-//                         aimed at stays under the pointer
+//                         pointed at stays under the pointer
 //   wait time N           until N milliseconds have passed
 //   wait frames N         until N more frames have been pumped
 //   key NAME              a press and release of the key of that name ("Return", "Tab", "PrintScreen")

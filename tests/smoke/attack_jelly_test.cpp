@@ -18,7 +18,7 @@ namespace {
 const std::string kAttackKeys = std::string(kDemoAccountToMapKeys) + "wait actor " +
                                 std::to_string(LoginServerScript::kJellyId) +
                                 "\n"
-                                "wait still  # the camera settles before the aim\n"
+                                "wait still  # the camera settles before the click\n"
                                 "click actor " +
                                 std::to_string(LoginServerScript::kJellyId) +
                                 "\n"
