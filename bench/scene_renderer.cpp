@@ -280,13 +280,7 @@ public:
             }
             m_listEnds.push_back(GLint(m_vertices.size()));
         }
-        glUseProgram(m_layered.program);
-        glBindVertexArray(m_layeredVao);
-        glBindBuffer(GL_ARRAY_BUFFER, m_layeredVbo);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m_vertices.size() * sizeof(LayeredVertex)),
-                     m_vertices.data(), GL_STREAM_DRAW);
-        glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D_ARRAY, m_array);
+        BindLayeredFrame(m_layered.program, m_layeredVao, m_layeredVbo, m_array, m_vertices);
         GLint first = 0;
         for (size_t l = 0; l < std::size(kBareLists); ++l) {
             if (m_listEnds[l] == first) continue;

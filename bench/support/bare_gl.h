@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "render/scene_renderer.h"
 
@@ -91,4 +92,17 @@ inline void BareLayeredVertexArray(GLuint& vao, GLuint& vbo) {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(LayeredVertex),
                           reinterpret_cast<void*>(offsetof(LayeredVertex, layer)));
+}
+
+// Uploads a frame's layered vertices and binds what drawing them uses: the program, its vertex array
+// and the array texture on unit 0, whichever unit was active before.
+inline void BindLayeredFrame(GLuint program, GLuint vao, GLuint vbo, GLuint arrayTexture,
+                             const std::vector<LayeredVertex>& vertices) {
+    glUseProgram(program);
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(LayeredVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, arrayTexture);
 }
