@@ -97,10 +97,9 @@ void OnActorEffectByType(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t effectId = S32At(p, 6), value = S32At(p, 10);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     if (!actor) return;
     const bool own = id == ctx.client.PlayerStatus().m_accountId && value != 0;
     if (own && effectId == effect_ids::kHpRecovery) RecoverHp(ctx, value);
@@ -110,16 +109,15 @@ void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     if (EffectsOn(ctx) && actor && id != 0) Launch(*actor, 347);
 }
 
 void OnActorEffect(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t effectId = S32At(p, 6);
-    CGameActor* actor = LookupActor(mode, U32At(p, 2));
+    CGameActor* actor = LookupActor(ctx, U32At(p, 2));
     if (!actor) return;
     // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
     if (effectId == effect_ids::kSmoke)
@@ -133,10 +131,9 @@ void OnActorEffect(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int16_t count = S16At(p, 6), keep = S16At(p, 8);
-    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(ctx, id) : nullptr;
     if (!actor) return;
     RemoveOne(*actor, effect_ids::kSpiritOrb);
     if (id == 0) return;
@@ -146,9 +143,8 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(ctx, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     RemoveOne(*actor, effect);
@@ -160,9 +156,8 @@ void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(ctx, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     if (IsSuppressed(*actor)) return RemoveOne(*actor, effect);
@@ -170,8 +165,7 @@ void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbs(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
 }
 
 PacketRows ActorEffectAndOrbPacketRows() {

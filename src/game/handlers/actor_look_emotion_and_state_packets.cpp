@@ -55,10 +55,9 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
                        uint8_t stance);
 
 void OnActorEmotion(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (ctx.client.PartyFriends().IsChatBlocked(id)) return;
-    if (CGameActor* actor = LookupActor(mode, id))
+    if (CGameActor* actor = LookupActor(ctx, id))
         actor->SendMsg(nullptr, actor_msgs::kEmotion, U8At(p, 6), 0, 0, 0);
 }
 
@@ -76,7 +75,7 @@ void OnActorLookChange(HandlerContext& ctx, Packet p) {
             *copy = value;
         }
     }
-    if (CGameActor* actor = LookupActor(mode, id)) return ChangeLook(*actor, type, value);
+    if (CGameActor* actor = LookupActor(ctx, id)) return ChangeLook(*actor, type, value);
     if (isPlayer || type != 0) return;
     if (CGameActor* skill = mode.FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
 }

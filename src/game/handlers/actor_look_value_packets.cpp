@@ -97,7 +97,7 @@ void OnActorLookChange1D7(HandlerContext& ctx, Packet p) {
     CPlayerStatus& status = ctx.client.PlayerStatus();
     const bool own = id == status.m_accountId;
     if (own) StorePlayerLook(status, kind, value);
-    if (CGameActor* actor = LookupActor(mode, id))
+    if (CGameActor* actor = LookupActor(ctx, id))
         return ApplyLook(*actor, kind, value, own ? &status : nullptr);
     if (own || kind != kLookJob) return;
     if (CGameActor* object = mode.FindSkillObject(id))

@@ -115,9 +115,9 @@ void ApplyOtherFlags(CGameActor& actor, uint32_t options) {
 
 void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id);
 
-void ApplyActorOptions(CGameMode& mode, uint32_t actorId, int32_t effectState, int32_t level,
+void ApplyActorOptions(HandlerContext& ctx, uint32_t actorId, int32_t effectState, int32_t level,
                        int32_t options) {
-    CGameActor* actor = LookupActor(mode, actorId);
+    CGameActor* actor = LookupActor(ctx, actorId);
     if (!actor) return;
     actor->m_level = static_cast<uint16_t>(level);
     if (!CJobRules::IsStateBit6(static_cast<uint32_t>(effectState))) actor->ChooseIdleAction();
@@ -195,7 +195,7 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     }
     mode.Menus().m_uiBusyA = mode.Menus().m_uiBusyB = 1;
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
-    PetReacts(mode, kDeathSituation);
+    PetReacts(ctx, kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
         ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;

@@ -47,7 +47,7 @@ bool IsOwnId(HandlerContext& ctx, uint32_t id) { return id == ctx.client.PlayerS
 void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
+    if (CGameActor* actor = LookupActor(ctx, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
     if (IsOwnId(ctx, id)) mode.Menus().m_talkingNpcId = 0;
 }
 
@@ -59,9 +59,8 @@ void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorStateValue(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     if (U16At(p, 6) != kStateValueKind) return;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
 }
 
 void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
@@ -73,8 +72,7 @@ void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorJobChange(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
 }
 
 void OnScreenTimer(HandlerContext& ctx, Packet p) {
@@ -94,8 +92,7 @@ void OnScreenTimer(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorCastCancel(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2)))
         for (int message : kCastCancelMsgs) actor->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
@@ -116,10 +113,9 @@ void OnItemUsedBy(HandlerContext& ctx, Packet p) {
 }
 
 void OnDevotionLinks(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     if (ctx.client.GameOptionFlags().m_isEffectOn == 0) return;
     const uint32_t sourceId = U32At(p, 2);
-    CGameActor* source = LookupActor(mode, sourceId);
+    CGameActor* source = LookupActor(ctx, sourceId);
     if (!source) return;
     for (int i = 0; i < kLinkTargets; ++i)
         source->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kLink, 0, 0, 0);
@@ -140,7 +136,7 @@ void OnActorTimedState(HandlerContext& ctx, Packet p) {
     const int32_t duration = S32At(p, 6);
     ctx.client.PlayerStatus().SetActorTimedState(id, duration);
     // Wraps with the clock, as every tick does.
-    if (CGameActor* actor = LookupActor(mode, id))
+    if (CGameActor* actor = LookupActor(ctx, id))
         actor->SetTimedStateEnd(mode.m_clock() + uint32_t(duration));
 }
 
@@ -152,7 +148,7 @@ void OnSoundEffect(HandlerContext& ctx, Packet p) {
     const int32_t period = S32At(p, 27);
     const uint32_t actorId = U32At(p, 31);
     if (action == 0) {
-        const CGameActor* actor = LookupActor(mode, actorId);
+        const CGameActor* actor = LookupActor(ctx, actorId);
         const CGameActor* player = mode.GetPlayer();
         Vector3d at{};
         if (actor && player) at = {actor->m_pos.x - player->m_pos.x, 0, actor->m_pos.z - player->m_pos.z};

@@ -75,17 +75,19 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
 }
 
 void OnFriendAddResult(HandlerContext& ctx, Packet p) {
-    hc::BringUp();
+    hc::BringUp(ctx);
     const std::string name = TextAt(p, 12, kFriendNameBytes);
     switch (U16At(p, 2)) {
         case 0:
-            hc::Line(hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
+            hc::Line(ctx, hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
             Friends(ctx).AddFriend(FriendAt(p, 4, 0));
             RefreshFriendWnd(ctx);
             return;
-        case 1: hc::Line(hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour); return;
-        case 2: hc::Line(GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;
-        case 3: hc::Line(hm::MsgText(msg_texts::kFriendsFullMsg, {name}), kFriendRefusedColour); return;
+        case 1:
+            hc::Line(ctx, hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour);
+            return;
+        case 2: hc::Line(ctx, GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;
+        case 3: hc::Line(ctx, hm::MsgText(msg_texts::kFriendsFullMsg, {name}), kFriendRefusedColour); return;
         default: return;
     }
 }

@@ -79,9 +79,9 @@ void OnMapProperty(HandlerContext& ctx, Packet p) {
     if (Properties(ctx).GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
     if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) &&
         Properties(ctx).GetCurrentMapProperty(41) == 0)
-        hc::Line(GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
     if (Properties(ctx).GetCurrentMapProperty(20))
-        hc::Line(GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
     const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
     PacketBuilder answer(kMapPropertyAnswer, size_t(std::max(length, 2)));
     SendRequest(answer);
@@ -98,7 +98,7 @@ void OnMapKind(HandlerContext& ctx, Packet p) {
             RaiseCombatFlag(mode.m_world.get(), 2);
             Flags(ctx).m_isMinEffect = 1;
             break;
-        case 4: hc::Line(GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
+        case 4: hc::Line(ctx, GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
         default: break;
     }
     EffectStyleFromProperty(ctx);
@@ -156,7 +156,8 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
             const bool fell = stored <= kRankShownTop && rank > kRankShownTop;
             if (rose || fell) {
                 const char* name = ctx.client.PlayerName().GetPlayerName();
-                hc::Line(FormatMsgText(GetMsgStr(rose ? msg_texts::kRankRoseMsg : msg_texts::kRankFellMsg),
+                hc::Line(ctx,
+                         FormatMsgText(GetMsgStr(rose ? msg_texts::kRankRoseMsg : msg_texts::kRankFellMsg),
                                        {name, rank}),
                          kRankLineColour);
             }

@@ -126,13 +126,13 @@ void CGameMode::ProcessPackets() {
     CQelConnection* connection = GetConnection();
     CReplayMgr* replay = GetReplayMgr();
     HandlerContext context = MakeHandlerContext(*this);
-    ExpireNoticeBalloon(*this);
-    ExpireProgressBalloon(*this);
+    ExpireNoticeBalloon(context);
+    ExpireProgressBalloon(context);
     if (!replay->IsPlayingBack()) {
         WarnPlayTime(context);
         if (!connection->Poll()) {
             if (connection->m_connectFailed)
-                OnMapServerConnectFailed(*this);
+                OnMapServerConnectFailed(context);
             else
                 SendMsg(mode_msgs::kConnectionLost, 0, 0, 0, 0);
         }

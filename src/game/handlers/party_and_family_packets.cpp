@@ -49,13 +49,13 @@ std::string MaskedPartyName(CGameMode::Packet p, size_t at) {
     return name;
 }
 
-void InviteAnswer(const std::string& name, uint32_t answer) {
-    hc::BringUp();
-    const auto bad = [](const std::string& text) { hc::Line(text, kPartyBadColour); };
+void InviteAnswer(HandlerContext& ctx, const std::string& name, uint32_t answer) {
+    hc::BringUp(ctx);
+    const auto bad = [&ctx](const std::string& text) { hc::Line(ctx, text, kPartyBadColour); };
     switch (answer) {
         case 0: return bad(GetMsgStr(msg_texts::kInviteeInPartyMsg));
         case 1: return bad(name + GetMsgStr(msg_texts::kPartyInviteRefusedText));
-        case 2: return hc::Line(name + GetMsgStr(msg_texts::kPartyInviteAcceptedText), kPartyGoodColour);
+        case 2: return hc::Line(ctx, name + GetMsgStr(msg_texts::kPartyInviteAcceptedText), kPartyGoodColour);
         case 3: return bad(GetMsgStr(msg_texts::kPartyFullMsg));
         case 4: return bad(GetMsgStr(msg_texts::kAlreadyInSamePartyMsg));
         case 5: return bad(GetMsgStr(msg_texts::kInviteeRefusesAllMsg));
@@ -69,22 +69,22 @@ void InviteAnswer(const std::string& name, uint32_t answer) {
 }  // namespace
 
 void OnPartyCreateResult(HandlerContext& ctx, Packet p) {
-    hc::BringUp();
+    hc::BringUp(ctx);
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(msg_texts::kPartyMadeMsg), kPartyGoodColour);
+            hc::Line(ctx, GetMsgStr(msg_texts::kPartyMadeMsg), kPartyGoodColour);
             ctx.windows.MakeWindow(window_ids::kMessengerGroupWnd);
             return;
-        case 1: return hc::Line(GetMsgStr(msg_texts::kPartyNameTakenMsg), kPartyBadColour);
-        case 2: return hc::Line(GetMsgStr(msg_texts::kAlreadyInPartyMsg), kPartyBadColour);
-        case 3: return hc::Line(GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyBadColour);
+        case 1: return hc::Line(ctx, GetMsgStr(msg_texts::kPartyNameTakenMsg), kPartyBadColour);
+        case 2: return hc::Line(ctx, GetMsgStr(msg_texts::kAlreadyInPartyMsg), kPartyBadColour);
+        case 3: return hc::Line(ctx, GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyBadColour);
         default: return;
     }
 }
 
-void OnPartyInviteResult(HandlerContext&, Packet p) {
+void OnPartyInviteResult(HandlerContext& ctx, Packet p) {
     const bool wide = U16At(p, 0) == 0x2c5;
-    InviteAnswer(TextAt(p, 2, kNameBytes), wide ? U32At(p, 26) : U8At(p, 26));
+    InviteAnswer(ctx, TextAt(p, 2, kNameBytes), wide ? U32At(p, 26) : U8At(p, 26));
 }
 
 void OnPartyInvitation(HandlerContext& ctx, Packet p) {
@@ -98,7 +98,7 @@ void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
     handler_community::RedrawPartySettingWnd(ctx);
-    hc::BringUp();
+    hc::BringUp(ctx);
     std::string line;
     if (setting <= 1)
         line = FormatMsgText(
@@ -109,7 +109,7 @@ void OnPartySetting(HandlerContext& ctx, Packet p) {
         line = GetMsgStr(msg_texts::kPartySettingRefusedMsg);
     else
         return;
-    hc::Line(line, kSettingColour, kSettingLineKind);
+    hc::Line(ctx, line, kSettingColour, kSettingLineKind);
 }
 
 void OnPartyMemberInfo104(HandlerContext& ctx, Packet p) {
