@@ -6,6 +6,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kOrbCountMsg = 14, kRecoveryNumberKind = 114;
+constexpr int kRecoveryNumberKind = 114;
 constexpr uint32_t kHpColour = 0xFF00FF00, kSpColour = 0xFF0000FF;
 constexpr int16_t kRecoverHp = 5, kRecoverSp = 7;
 
@@ -60,7 +61,7 @@ int32_t OrbEffectOf(const CGameActor& actor) {
 void LaunchOrbs(CGameActor& actor, int32_t effectId, int16_t count) {
     if (CGameObject* effect = actor.LaunchEffectObject(effectId)) {
         const Vector3d orbs{float(count), 0, 0};
-        effect->SendMsg(nullptr, kOrbCountMsg, reinterpret_cast<intptr_t>(&orbs), 0, 0, 0);
+        SendEffectTarget(*effect, nullptr, &orbs);
     }
 }
 

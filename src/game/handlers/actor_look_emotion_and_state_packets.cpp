@@ -6,6 +6,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/party_friends.h"
@@ -22,8 +23,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-
-constexpr int kSkillKindMsg = 47;
 
 void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
     switch (type) {
@@ -77,7 +76,8 @@ void OnActorLookChange(HandlerContext& ctx, Packet p) {
     }
     if (CGameActor* actor = LookupActor(ctx, id)) return ChangeLook(*actor, type, value);
     if (isPlayer || type != 0) return;
-    if (CGameActor* skill = mode.FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
+    if (CGameActor* skill = mode.FindSkillObject(id))
+        skill->SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), value, 0, 0, 0);
 }
 
 void OnActorStateChange(HandlerContext& ctx, Packet p) {

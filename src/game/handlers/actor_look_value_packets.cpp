@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actor/game_actor.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/player_status.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kLookSkillKindMsg = 47;
 enum LookKind : uint8_t {
     kLookJob = 0,
     kLookHead = 1,
@@ -101,7 +101,7 @@ void OnActorLookChange1D7(HandlerContext& ctx, Packet p) {
         return ApplyLook(*actor, kind, value, own ? &status : nullptr);
     if (own || kind != kLookJob) return;
     if (CGameActor* object = mode.FindSkillObject(id))
-        object->SendMsg(nullptr, kLookSkillKindMsg, value, 0, 0, 0);
+        object->SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), value, 0, 0, 0);
 }
 
 PacketRows ActorLookValuePacketRows() {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kHeadDirectionMsg = 100;
 constexpr int16_t kNoActionDamage = -30000;
 constexpr int32_t kAttackerMotionMs = 432, kTargetMotionMs = 288;
 
@@ -78,7 +77,7 @@ void OnActorDirection(HandlerContext& ctx, Packet p) {
     CGameActor* actor = LookupActor(ctx, U32At(p, 2));
     if (!actor) return;
     actor->m_angle = static_cast<float>((U8At(p, 8) + 4) * 45);
-    actor->SendMsg(nullptr, kHeadDirectionMsg, S16At(p, 6), 0, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kHeadTurn, S16At(p, 6), 0, 0, 0);
 }
 
 void OnActorSetCell(HandlerContext& ctx, Packet p) {

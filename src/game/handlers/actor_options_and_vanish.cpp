@@ -5,6 +5,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/job_rules.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kEffectColourMsg = 44;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
@@ -78,7 +78,7 @@ void ApplyPlayerFlags(CGameActor& actor, int32_t job, uint32_t options) {
         aura = true;
         if (!actor.HasAttachedEffect(166))
             if (CGameObject* effect = actor.LaunchEffectObject(166))
-                effect->SendMsg(nullptr, kEffectColourMsg, 0xFFFF, colour, 0, 0);
+                effect->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 0xFFFF, colour, 0, 0);
         break;
     }
     if (!aura && (options & 0x4000)) LaunchIfAbsent(actor, 617);

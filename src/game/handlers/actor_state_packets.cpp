@@ -6,6 +6,8 @@
 #include "actor/actor_msgs.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/actor_id_param.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -32,10 +34,10 @@
 
 namespace {
 
-constexpr int kStateTriggeredMsg = 119;
-constexpr int kCastCancelMsgs[] = {84, 87, 83};
+constexpr int kCastCancelMsgs[] = {actor_msgs::kStopKeyedEffect, actor_msgs::kStopHeldEffect,
+                                   actor_msgs::kDropCastBar};
 constexpr int kStateValueKind = 4;
-constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
+constexpr int kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
@@ -68,7 +70,7 @@ void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
     CGameActor* object = mode.FindSkillObject(U32At(p, 2));
     if (!object) return;
     const int32_t job = object->GetEffectiveJob();
-    if (job >= 139 && job <= 153) object->SendMsg(nullptr, kStateTriggeredMsg, 0, 0, 0, 0);
+    if (job >= 139 && job <= 153) object->SendMsg(nullptr, MsgNo(SkillUnitMsg::kShown), 0, 0, 0, 0);
 }
 
 void OnActorJobChange(HandlerContext& ctx, Packet p) {
@@ -126,7 +128,7 @@ void OnDevotionLinks(HandlerContext& ctx, Packet p) {
         // The ends ride in the effect's float target vector bit for bit: an id above 2^24 would
         // lose its low bits as a float number, and the link would find no actor.
         const Vector3d ends{ActorIdAsLaunchParam(sourceId), ActorIdAsLaunchParam(targetId), 0};
-        if (link) link->SendMsg(nullptr, kLinkEndsMsg, reinterpret_cast<intptr_t>(&ends), 0, 0, 0);
+        if (link) SendEffectTarget(*link, nullptr, &ends);
     }
 }
 

@@ -19,13 +19,13 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 
 namespace hc = handler_chat;
 namespace hm = handler_community;
 
 namespace {
 
-constexpr int kFriendRequestMsg = 95;
 constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
 constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
 
@@ -70,7 +70,7 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
     }
     const std::string name = TextAt(p, 10, kFriendNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kJoinFriendAcceptWnd))
-        window->SendMsg(nullptr, kFriendRequestMsg, accountId, charId,
+        window->SendMsg(nullptr, MsgNo(AcceptMsg::kFriend), accountId, charId,
                         reinterpret_cast<intptr_t>(name.c_str()), 0);
 }
 

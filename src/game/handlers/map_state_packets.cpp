@@ -9,6 +9,7 @@
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/player.h"
+#include "actor/qel_effect_msgs.h"
 #include "actor/status_restore.h"
 #include "app/client_info.h"
 #include "app/sound_system.h"
@@ -43,7 +44,6 @@ namespace hc = handler_chat;
 constexpr uint16_t kMapPropertyAnswer = 0x447;
 constexpr uint32_t kMapNoticeColour = 0xFFFF64, kFreeFightColour = 0x9B9BFF, kRankLineColour = 0xFFFF;
 constexpr int kRankShownTop = 10;
-constexpr int kRankValuesMsg = 114, kRankNumberMsg = 44;
 constexpr int32_t kBlessedJob = 4047;
 constexpr uint8_t kMaxStateRefreshes = 2;
 
@@ -174,11 +174,11 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
             return;
     }
     if (IsAdminAid(actor->m_gid) && !IsListedSelfForType7(7)) return;
-    actor->SendMsg(nullptr, kRankValuesMsg, points, rank, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kRankValues, points, rank, 0, 0);
     actor->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kRankNumber, 0, 0, 0);
     if (rank > kRankShownTop) return;
     if (CGameObject* effect = actor->LaunchEffectObject(effect_ids::kRankNumber))
-        effect->SendMsg(nullptr, kRankNumberMsg, rank, 0, 0, 0);
+        effect->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), rank, 0, 0, 0);
 }
 
 void OnChangeBgm(HandlerContext& ctx, Packet p) {

@@ -19,6 +19,7 @@
 #include "game/handlers/packet_rows.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "net/packet_fields.h"
+#include "quest/new_quest_wnd.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -33,7 +34,6 @@ constexpr intptr_t kQuestPacketLineKind = 18;
 constexpr int kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 // The texts the two formatted lines were written into; a longer line is cut to fit.
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
-constexpr int kQuestPacketListNumberMsg = 136;
 
 std::vector<QuestListEntry>& ListedQuests(HandlerContext& ctx) {
     return ctx.client.SmallQueries().m_questList;
@@ -164,8 +164,8 @@ void OnQuestActive(HandlerContext& ctx, Packet p) {
         quest->active = U8At(p, 6);
     if (UIWindow* display = ctx.windows.GetWindow(window_ids::kQuestDisplayWnd)) display->Invalidate();
     if (UIWindow* quests = ctx.windows.GetWindow(window_ids::kNewQuestWnd)) {
-        quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 0, 0, 0, 0);
-        quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 1, 0, 0, 0);
+        quests->SendMsg(nullptr, UINewQuestWnd::kMsgRefillList, 0, 0, 0, 0);
+        quests->SendMsg(nullptr, UINewQuestWnd::kMsgRefillList, 1, 0, 0, 0);
     }
 }
 

@@ -28,7 +28,6 @@ namespace {
 constexpr uint32_t kMvpColour = 0xFFFF00, kFailureColour = 255, kSkillNoticeColour = 0x9B9BFF,
                    kSkillMessageColour = 0xFFCDCD;
 constexpr intptr_t kSkillLineKind = 10, kSkillEffectKind = 7;
-constexpr int kEffectValueMsg = 143;
 
 // The causes whose line is one fixed message, by cause; 0 where the cause has a rule of its own or
 // shows nothing.
@@ -149,7 +148,7 @@ void OnSkillFailed(HandlerContext& ctx, Packet p) {
         case 10:
             if (CGameActor* player = mode.GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
                 for (int effect = 735; effect <= 738; ++effect)
-                    player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
+                    player->SendMsg(nullptr, actor_msgs::kPassEffectValue, effect, 0, 0, 0);
             if (IsSkillFailShown(ctx)) FailureLine(ctx, GetMsgStr(msg_texts::kSkillFailedMsg));
             return;
         case 71:

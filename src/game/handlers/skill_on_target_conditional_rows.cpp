@@ -6,6 +6,7 @@
 #include "actor/actor_status_steps.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "core/message_format.h"
@@ -24,8 +25,6 @@
 namespace target_skills {
 namespace {
 
-constexpr int kCompanionPlaceMsg = 29;
-constexpr int kEffectValuesMsg = 44;
 constexpr int kStealLineKind = 15;
 constexpr uint32_t kStealColour = 0xC8C8FF;
 
@@ -68,7 +67,7 @@ bool RunUserRow(const Use& u, CGameActor& user) {
             if (CGameActor* object = u.ctx.mode.FindSkillObject(u.field)) {
                 Launch(object, 111);
                 if (user.m_falconSprite)
-                    user.m_falconSprite->SendMsg(nullptr, kCompanionPlaceMsg,
+                    user.m_falconSprite->SendMsg(nullptr, actor_msgs::kAimAtPoint,
                                                  reinterpret_cast<intptr_t>(&object->m_pos), 0, 0, 0);
             }
             return true;
@@ -110,7 +109,7 @@ bool RunUserRow(const Use& u, CGameActor& user) {
             return true;
         case 5010:
             if (CGameObject* e = Launch(&user, 792))
-                e->SendMsg(nullptr, kEffectValuesMsg, 0xFFFF, 1058, 50, 0);
+                e->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 0xFFFF, 1058, 50, 0);
             return true;
         default: return false;
     }

@@ -35,6 +35,7 @@
 #include "platform/netinfo.h"
 #include "render/screen_effect_state.h"
 #include "replay/replay_mgr.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/wait_wnd.h"
@@ -43,9 +44,7 @@ namespace {
 
 constexpr int kGameMode = 1;
 constexpr int kWaitModalResult = 144;
-constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
 constexpr int kStayOnServerAnswer = 228;
-constexpr int kStoreRecordPlaceMsg = 87;
 constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
 constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
 constexpr uint32_t kSendDelayMs = 1000;
@@ -80,7 +79,7 @@ void CarryReplayAcrossMaps(HandlerContext& ctx) {
     if (replay->m_mode == CReplayMgr::kRecording) {
         replay->SetMode(kRecordingAcrossMaps);
         if (UIWindow* record = ctx.windows.GetWindow(window_ids::kReplayRecControlWnd)) {
-            record->SendMsg(nullptr, kStoreRecordPlaceMsg, 0, 0, 0, 0);
+            record->SendMsg(nullptr, MsgNo(ReplayRecControlMsg::kKeepPlace), 0, 0, 0, 0);
             ctx.windows.DeleteWindow(window_ids::kReplayRecControlWnd);
         }
     } else if (replay->m_mode == CReplayMgr::kPlaybackRunning) {
@@ -139,7 +138,7 @@ void OnMapChange(HandlerContext& ctx, Packet p) {
     if (name != CurrentMapName(ctx)) {
         StoreCurrentMapName(ctx, name);
         SwitchToMap(name);
-        ShowWait(ctx, kMapChangeWaitMsg);
+        ShowWait(ctx, msg_texts::kWaitFirstText);
         ctx.client.StateResets().ResetZoneState();
     } else if (mode.m_world && mode.m_view) {
         ResetWorldForMapChange(mode);
@@ -189,7 +188,7 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
         connection->SendPacket(static_cast<int>(enter.size()), enter.data());
         connection->SetHoldSends(true);
     }
-    ShowWait(ctx, kServerChangeWaitMsg);
+    ShowWait(ctx, msg_texts::kWaitSecondText);
 }
 
 bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConnection()->Connect(&address); }
