@@ -70,8 +70,7 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
     }
     const std::string name = TextAt(p, 10, kFriendNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kJoinFriendAcceptWnd))
-        window->SendMsg(nullptr, MsgNo(AcceptMsg::kFriend), accountId, charId,
-                        reinterpret_cast<intptr_t>(name.c_str()), 0);
+        SendFriendRequest(*window, accountId, charId, name.c_str());
 }
 
 void OnFriendAddResult(HandlerContext& ctx, Packet p) {

@@ -20,13 +20,13 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 
 namespace hc = handler_chat;
 namespace hm = handler_community;
 
 namespace {
 
-constexpr int kJoinGuildMsg = 73, kAllyGuildMsg = 74;
 constexpr size_t kEventNameBytes = 24, kEventReasonBytes = 40;
 constexpr size_t kSubjectBytes = 60, kNoticeBytes = 120;
 constexpr uint32_t kEventColour = 0xFFFF, kOwnLeaveColour = 255, kNoticeColour = 0x80FFFF;
@@ -88,10 +88,10 @@ void MemberGone(HandlerContext& ctx, CGameMode& game, CGameMode::Packet p, bool 
     if (expelled) guild.AddExpelledMember({{name, reason, ""}});
 }
 
-void AskInWindow(HandlerContext& ctx, int windowId, int msg, CGameMode::Packet p) {
+void AskInWindow(HandlerContext& ctx, int windowId, AcceptMsg kind, CGameMode::Packet p) {
     const std::string guildName = TextAt(p, 6, kEventNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(windowId))
-        window->SendMsg(nullptr, msg, S32At(p, 2), reinterpret_cast<intptr_t>(guildName.c_str()), 0, 0);
+        SendNamedRequest(*window, kind, S32At(p, 2), guildName.c_str());
 }
 
 }  // namespace
@@ -153,11 +153,11 @@ void OnGuildDissolved(HandlerContext& ctx, Packet p) {
 }
 
 void OnGuildJoinRequest(HandlerContext& ctx, Packet p) {
-    AskInWindow(ctx, window_ids::kJoinGuildAcceptWnd, kJoinGuildMsg, p);
+    AskInWindow(ctx, window_ids::kJoinGuildAcceptWnd, AcceptMsg::kGuild, p);
 }
 
 void OnGuildAllyRequest(HandlerContext& ctx, Packet p) {
-    AskInWindow(ctx, window_ids::kAllyGuildAcceptWnd, kAllyGuildMsg, p);
+    AskInWindow(ctx, window_ids::kAllyGuildAcceptWnd, AcceptMsg::kAlliance, p);
 }
 
 void OnGuildNotice(HandlerContext& ctx, Packet p) {
