@@ -5,6 +5,8 @@
 
 #include "game/game_mode_records.h"
 
+class CGameMode;
+
 struct PlainField {
     uint8_t arg = 0;  // 1-4; 0 ends the fields
     uint8_t at = 0;
@@ -23,3 +25,9 @@ const PlainRequest* FindPlainRequest(std::span<const PlainRequest> table, int ms
 void SendPlainRequest(const PlainRequest& row, const ModeMsg& m);
 // Sends the message's row when the table has one; false without a row.
 bool SendPlainRow(std::span<const PlainRequest> table, const ModeMsg& m);
+// The operation of a row whose packet is only its plain fields.
+template <const PlainRequest& kRow>
+intptr_t SendPlainRowOp(CGameMode&, const ModeMsg& m) {
+    SendPlainRequest(kRow, m);
+    return 0;
+}
