@@ -1,13 +1,16 @@
 // The floor for start-up timing: a bare program that opens SDL, a GL 3.3 core context and the mixer
 // as the client does, draws one textured quad, presents it, says when, and quits; with --idle it then
 // waits for events in ticks of a 60 Hz display until it is asked to quit, drawing and presenting the
-// quad again every tick as an idle client presents its screen: the floor of an idle client.
+// quad again every tick as an idle client presents its screen: the floor of an idle client. With
+// --idle-screens N each tick instead blends the texture over the whole screen N times, as a client
+// drawing a moving scene of N screens of textured pixels a frame does at the least.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <epoxy/gl.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 
@@ -31,9 +34,11 @@ GLuint Compile(GLenum kind, const char* text) {
     return shader;
 }
 
-void DrawQuad() {
+// The small quad first, then the whole screen; screens > 0 draws only the latter, that many times.
+void DrawQuad(int screens = 0) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    if (screens == 0) glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    for (int i = 0; i < screens; ++i) glDrawArrays(GL_TRIANGLE_STRIP, 4, 4);
 }
 
 void SetUpTexturedQuad() {
@@ -49,7 +54,8 @@ void SetUpTexturedQuad() {
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 64, 64, 0, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
-    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+    const float quad[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f,
+                          -1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
     glGenVertexArrays(1, &vao);
     glBindVertexArray(vao);
     glGenBuffers(1, &vbo);
@@ -58,6 +64,7 @@ void SetUpTexturedQuad() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glClearColor(0, 0, 0, 1);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 long long NowMs() {
@@ -70,6 +77,7 @@ long long NowMs() {
 
 int main(int argc, char** argv) {
     const bool idle = argc > 1 && std::strcmp(argv[1], "--idle") == 0;
+    const int screens = argc > 2 && std::strcmp(argv[1], "--idle-screens") == 0 ? std::atoi(argv[2]) : 0;
     const long long start = NowMs();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -88,10 +96,11 @@ int main(int argc, char** argv) {
     glFinish();
     std::printf("first frame: %lld ms\n", NowMs() - start);
     std::fflush(stdout);
-    for (SDL_Event event{}; idle && event.type != SDL_QUIT;) {
+    if (screens > 0) glEnable(GL_BLEND);
+    for (SDL_Event event{}; (idle || screens > 0) && event.type != SDL_QUIT;) {
         if (SDL_WaitEventTimeout(&event, 16)) continue;
         event.type = 0;
-        DrawQuad();
+        DrawQuad(screens);
         SDL_GL_SwapWindow(window);
     }
     if (mixer) Mix_CloseAudio();

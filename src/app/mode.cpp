@@ -87,6 +87,8 @@ int CMode::RunLoop(AfterFrame after) {
             ++m_stateFrameCount;
             continue;
         }
+        // The loop ends with this frame: the fade-out starts at once rather than after the frame's wait.
+        if (!m_loopCond || g_mainWindowState.quitRequested) continue;
         // A frame that was wanted but not drawn (an inactive full screen) would otherwise spin the
         // loop, so it lasts a display frame at least.
         const uint32_t now = platform::NowMs();

@@ -93,12 +93,16 @@ void CGameMode::OnUpdate() {
     }
     g_weatherMgr.UpdateTint();
     if (!g_mainWindowState.isAppActive && g_displayDevice.IsFullScreen()) return;
-    // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
-    const CFramePacing::FrameKind frame = TakeFrame(messagesBefore, packetsBefore);
-    const bool cursorAlone = frame == CFramePacing::kCursorFrame && !m_screenShotRequest && CanRender() &&
-                             RedrawCursorAlone(false);
-    if (!cursorAlone && (frame != CFramePacing::kNoFrame || m_screenShotRequest)) DrawFrame();
-    ProcessScreenShot();
+    // A closing program draws nothing more: the loop ends with this pass, and the fade-out starts at
+    // once from the last frame shown rather than after a whole scene nobody would see.
+    if (!g_mainWindowState.quitRequested) {
+        // A screen shot reads back the frame, so it is one of this moment even within the display's rate.
+        const CFramePacing::FrameKind frame = TakeFrame(messagesBefore, packetsBefore);
+        const bool cursorAlone = frame == CFramePacing::kCursorFrame && !m_screenShotRequest && CanRender() &&
+                                 RedrawCursorAlone(false);
+        if (!cursorAlone && (frame != CFramePacing::kNoFrame || m_screenShotRequest)) DrawFrame();
+        ProcessScreenShot();
+    }
     SendStatusRaises(*this);
 }
 

@@ -126,6 +126,21 @@ TEST_F(ModeHostTest, QuitFlagAndUnknownModesEndTheHost) {
     EXPECT_EQ(g_modeHost.m_isRunning, 0);
 }
 
+// A quit seen in a frame ends the loop without that frame's wait, so the fade-out starts at once.
+TEST_F(ModeHostTest, AQuitStartsTheFadeOutWithoutWaitingForTheNextFrame) {
+    class ClosedInItsFirstFrame : public CMode {
+    public:
+        int Run() override { return RunLoop(AfterFrame::WaitForNextFrame); }
+        void OnUpdate() override { g_mainWindowState.quitRequested = 1; }
+    } mode;
+    platform::UseManualClock(true, 10000);
+    mode.Run();
+    const uint32_t took = platform::NowMs() - 10000;
+    platform::UseManualClock(false);
+    g_mainWindowState.quitRequested = 0;
+    EXPECT_EQ(took, 255u);
+}
+
 TEST(ModeBase, ScreenshotMessageKeepsTheCaptionWhenNoneIsGiven) {
     CMode mode;
     mode.SendText(mode_msgs::kScreenShot, "first", 0, 0, 0);

@@ -11,6 +11,7 @@
 
 #include "actor/render_object.h"
 #include "app/frame_pacing.h"
+#include "app/main_window.h"
 #include "app/mouse_input.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
@@ -158,6 +159,17 @@ TEST_F(GameIdleFrames, AStillMapDrawsNothingAndInputDrawsAgainForAWhile) {
     EXPECT_GE(settling, kMovingFrames);
     EXPECT_LE(settling, uint64_t(CFramePacing::kSettleMs / CFramePacing::FramePeriodMs() + 1));
     EXPECT_EQ(FramesOver(1000), 0u);
+}
+
+// The frame in which the quit arrives is due, but the fade-out starts from the last one shown.
+TEST_F(GameIdleFrames, AClosingProgramDrawsNoMoreFrames) {
+    CGameMode& game = m_stage->game;
+    game.m_pacing.MarkChanged(platform::NowMs());
+    const uint64_t before = game.m_pacing.FramesDrawn();
+    g_mainWindowState.quitRequested = 1;
+    game.OnUpdate();
+    g_mainWindowState.quitRequested = 0;
+    EXPECT_EQ(game.m_pacing.FramesDrawn(), before);
 }
 
 TEST_F(GameIdleFrames, WhatMovesDrawsWhileItMoves) {

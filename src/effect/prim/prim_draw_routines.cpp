@@ -71,9 +71,7 @@ struct Corner {
     float u, v;
 };
 
-void Fill(TLVertex& out, const Corner& c, const Matrix& view, uint32_t colour, bool onTop) {
-    float xyzw[4];
-    g_sceneRendererState.renderer->ProjectPoint(c.p, view, xyzw);
+void Fill(TLVertex& out, const Corner& c, const float (&xyzw)[4], uint32_t colour, bool onTop) {
     out.x = xyzw[0];
     out.y = xyzw[1];
     out.z = onTop ? kPrimOnTopDepth : xyzw[2];
@@ -95,15 +93,18 @@ void CEffectPrim::ApplyOwnerTint(uint8_t* red, uint8_t* green, uint8_t* blue) co
         if (m_owner->m_colourOverride[i] != -1) *parts[i] = uint8_t(m_owner->m_colourOverride[i]);
 }
 
-// Two triangles P0 P1 P2 and P3 P2 P0 into the records at the counter, submitted as they are filled.
+// Two triangles P0 P1 P2 and P3 P2 P0 into the records at the counter, submitted as they are filled;
+// the corners they share are projected once.
 static void EmitTriangles(CEffectPrim& prim, int32_t* counter, const Corner (&c)[4], const Matrix& view,
                           uint32_t colour, CTexture* texture, uint32_t srcBlend, uint32_t destBlend,
                           bool onTop) {
     static constexpr int kOrder[2][3] = {{0, 1, 2}, {3, 2, 0}};
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    float projected[4][4];
+    for (int k = 0; k < 4; ++k) renderer->ProjectPoint(c[k].p, view, projected[k]);
     for (const auto& order : kOrder) {
         RenderTriangle& t = prim.m_triangles[*counter];
-        for (int k = 0; k < 3; ++k) Fill(t.vertices[k], c[order[k]], view, colour, onTop);
+        for (int k = 0; k < 3; ++k) Fill(t.vertices[k], c[order[k]], projected[order[k]], colour, onTop);
         t.texture = texture;
         t.srcBlend = srcBlend;
         t.destBlend = destBlend;

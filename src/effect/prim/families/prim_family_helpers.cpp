@@ -55,6 +55,27 @@ void SubmitWorldTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const Matr
     renderer->AddTriangle(&t, flags);
 }
 
+void SubmitWorldQuad(RenderTriangle& first, RenderTriangle& second, const PrimCorner (&c)[4],
+                     const Matrix& view, uint32_t colour, CTexture* texture, uint32_t flags,
+                     const int (&secondOrder)[3]) {
+    CSceneRenderer* renderer = g_sceneRendererState.renderer;
+    if (!renderer) return;
+    float xyzw[4][4];
+    for (int k = 0; k < 4; ++k) renderer->ProjectPoint(c[k].p, view, xyzw[k]);
+    const auto submit = [&](RenderTriangle& t, const int(&order)[3]) {
+        for (int k = 0; k < 3; ++k) {
+            const float(&p)[4] = xyzw[order[k]];
+            t.vertices[k] =
+                TLVertex{p[0], p[1], p[2], p[3], colour, kPrimSpecular, c[order[k]].u, c[order[k]].v};
+        }
+        t.texture = texture;
+        renderer->AddTriangle(&t, flags);
+    };
+    static constexpr int kFirst[3] = {0, 1, 2};
+    submit(first, kFirst);
+    submit(second, secondOrder);
+}
+
 void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uint32_t (&colours)[3],
                           CTexture* texture, float depth, float rhw, uint32_t flags) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;

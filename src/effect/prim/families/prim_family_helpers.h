@@ -34,6 +34,12 @@ void PrimShiftColour(CEffectPrim& prim);
 // Projects three world corners into the record (specular opaque black) and submits it.
 void SubmitWorldTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const Matrix& view, uint32_t colour,
                          CTexture* texture, uint32_t flags);
+// The quad's two triangles, corners 0 1 2 into first and the corners second names into second, each
+// corner projected once.
+inline constexpr int kPrimQuadSecond[3] = {3, 2, 1};
+void SubmitWorldQuad(RenderTriangle& first, RenderTriangle& second, const PrimCorner (&c)[4],
+                     const Matrix& view, uint32_t colour, CTexture* texture, uint32_t flags,
+                     const int (&secondOrder)[3] = kPrimQuadSecond);
 // Screen shapes lie in front of the scene unless told otherwise.
 inline constexpr float kPrimScreenFrontDepth = 0.000001f, kPrimScreenFrontRhw = 0.999999f;
 // Three screen corners (x, y of each point) at one depth and rhw, submitted with the flags.

@@ -75,11 +75,9 @@ void DrawRing(CEffectPrim& p, const Matrix& view) {
             const Vector3d outer1 = PrimLocalPoint(outer * g.c1, outer * g.s1, 0, p.m_matrix, el.pos);
             const Vector3d outer2 = PrimLocalPoint(outer * g.c2, outer * g.s2, 0, p.m_matrix, el.pos);
             const float u2 = u + kRingUStep;
-            SubmitWorldTriangle(p.m_triangles[k], {{inner1, u, 1}, {inner2, u2, 1}, {outer1, u, 0}}, view,
-                                el.argb, texture, uint32_t(p.m_renderFlags));
-            SubmitWorldTriangle(p.m_triangles[k + kRingQuadLimit],
-                                {{outer2, u2, 0}, {outer1, u, 0}, {inner2, u2, 1}}, view, el.argb, texture,
-                                uint32_t(p.m_renderFlags));
+            SubmitWorldQuad(p.m_triangles[k], p.m_triangles[k + kRingQuadLimit],
+                            {{inner1, u, 1}, {inner2, u2, 1}, {outer1, u, 0}, {outer2, u2, 0}}, view, el.argb,
+                            texture, uint32_t(p.m_renderFlags));
             NextRingU(u);
             ++k;
         }
@@ -125,10 +123,10 @@ void DrawConeWall(CEffectPrim& p, const Matrix& view) {
         const Vector3d top1 = PrimLocalPoint(b * g.c1, -h, b * g.s1, p.m_matrix, p.m_pos);
         const Vector3d top2 = PrimLocalPoint(b * g.c2, -h, b * g.s2, p.m_matrix, p.m_pos);
         const float u2 = u + kRingUStep;
-        SubmitWorldTriangle(p.m_triangles[2 * j], {{base1, u, 1}, {top1, u, 0}, {base2, u2, 1}}, view,
-                            p.m_argb, texture, 1);
-        SubmitWorldTriangle(p.m_triangles[2 * j + 1], {{base2, u2, 1}, {top1, u, 0}, {top2, u2, 0}}, view,
-                            p.m_argb, texture, 1);
+        static constexpr int kConeSecond[3] = {2, 1, 3};
+        SubmitWorldQuad(p.m_triangles[2 * j], p.m_triangles[2 * j + 1],
+                        {{base1, u, 1}, {top1, u, 0}, {base2, u2, 1}, {top2, u2, 0}}, view, p.m_argb, texture,
+                        1, kConeSecond);
         NextRingU(u);
     }
 }
@@ -162,11 +160,9 @@ void DrawSphere(CEffectPrim& p, const Matrix& view) {
             const Vector3d p1 = corner(lat, lon + p.m_angleY), p2 = corner(lat + s, lon + p.m_angleY);
             const Vector3d p3 = corner(lat, lon + s + kSphereSeam + p.m_angleY);
             const Vector3d p4 = corner(lat + s, lon + s + kSphereSeam + p.m_angleY);
-            SubmitWorldTriangle(p.m_triangles[k], {{p1, u, v}, {p2, u, v + dv}, {p3, u + du, v}}, view,
-                                p.m_argb, texture, 1);
-            SubmitWorldTriangle(p.m_triangles[k + kRingQuadLimit],
-                                {{p4, u + du, v + dv}, {p3, u + du, v}, {p2, u, v + dv}}, view, p.m_argb,
-                                texture, 1);
+            SubmitWorldQuad(p.m_triangles[k], p.m_triangles[k + kRingQuadLimit],
+                            {{p1, u, v}, {p2, u, v + dv}, {p3, u + du, v}, {p4, u + du, v + dv}}, view,
+                            p.m_argb, texture, 1);
             ++k;
         }
     }

@@ -155,12 +155,10 @@ void DrawPlane(CEffectPrim& p, const Matrix& view) {
     const Vector3d q4 = PrimLocalPoint(0, bottom, -w, p.m_matrix2, p.m_pos);
     CTexture* texture = p.TextureAt(p.m_curMotion);
     const auto flags = uint32_t(p.m_renderFlags);
-    SubmitWorldTriangle(p.m_triangles[0],
-                        {{q1, 0, p.m_texVTop}, {q2, 1, p.m_texVTop}, {q3, 0, p.m_texVBottom}}, view, p.m_argb,
-                        texture, flags);
-    SubmitWorldTriangle(p.m_triangles[1],
-                        {{q4, 1, p.m_texVBottom}, {q3, 0, p.m_texVBottom}, {q2, 1, p.m_texVTop}}, view,
-                        p.m_argb, texture, flags);
+    SubmitWorldQuad(
+        p.m_triangles[0], p.m_triangles[1],
+        {{q1, 0, p.m_texVTop}, {q2, 1, p.m_texVTop}, {q3, 0, p.m_texVBottom}, {q4, 1, p.m_texVBottom}}, view,
+        p.m_argb, texture, flags);
 }
 
 void DrawCrossedPlanes(CEffectPrim& prim, const Matrix& view) {
@@ -172,10 +170,9 @@ void DrawCrossedPlanes(CEffectPrim& prim, const Matrix& view) {
         Vector3d p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = PrimLocalPoint(rects[r][i].x, rects[r][i].y, rects[r][i].z, prim.m_matrix, prim.m_pos);
-        SubmitWorldTriangle(prim.m_triangles[2 * r], {{p[0], 0, 1}, {p[1], 1, 1}, {p[2], 0, 0}}, view,
-                            prim.m_argb, texture, 1);
-        SubmitWorldTriangle(prim.m_triangles[2 * r + 1], {{p[3], 1, 0}, {p[2], 0, 0}, {p[1], 1, 1}}, view,
-                            prim.m_argb, texture, 1);
+        SubmitWorldQuad(prim.m_triangles[2 * r], prim.m_triangles[2 * r + 1],
+                        {{p[0], 0, 1}, {p[1], 1, 1}, {p[2], 0, 0}, {p[3], 1, 0}}, view, prim.m_argb, texture,
+                        1);
     }
 }
 
