@@ -1,11 +1,11 @@
-// The ground pick of the game mode (the camera's ray through the scene quadtree's leaves, then the
-// cells under them) next to a textbook height-field pick (the ray clipped to the grid, then walked
-// cell by cell in the order it crosses them, each cell's two triangles tested, stopping at the first
-// hit or where the ray is below the lowest ground), and a ray test over every cell of the grid, on
-// the same 400 x 400 rolling ground and the same rays.
+// The ground pick of the game mode (a walk over the cells the ray crosses, nearest first, within the
+// grid and its height bounds) next to a textbook height-field pick (the ray clipped to the grid, then
+// walked cell by cell in the order it crosses them, each cell's two triangles tested, stopping at the
+// first hit or where the ray is below the lowest ground), and a ray test over every cell of the grid,
+// on the same 400 x 400 rolling ground and the same rays.
 //
 // Rays: from 300 units off the ground, tilted and turned at random, towards a random point of the
-// map; one in eight passes beyond the map's edge, as a click on the sky does. Before timing, both picks
+// map; one in eight passes beyond the map's edge, as a click on the sky does. Before timing, all picks
 // must give the same cell (or all none) for every ray, or the program stops.
 // Counters: rays per second.
 #include <benchmark/benchmark.h>
@@ -22,7 +22,6 @@
 #include "game/ground_pick.h"
 #include "math/picking.h"
 #include "res/altitude_res.h"
-#include "world/quad_tree.h"
 
 namespace {
 
@@ -32,38 +31,8 @@ constexpr float kNoHit = 999999.0f;
 
 struct Ground {
     C3dAttr attr;
-    float lowest = 0;  // the greatest height: y grows downwards
-    CQuadTreeNode root;
     std::vector<Ray> rays;
 };
-
-// Heights under the node, so that a ray tests only the boxes it may meet.
-void FitHeights(CQuadTreeNode& node, const C3dAttr& attr) {
-    if (node.GetChild(0)) {
-        node.m_min.y = 999999.0f;
-        node.m_max.y = -999999.0f;
-        for (int i = 0; i < 4; ++i) {
-            CQuadTreeNode& child = *node.GetChild(i);
-            FitHeights(child, attr);
-            node.m_min.y = std::min(node.m_min.y, child.m_min.y);
-            node.m_max.y = std::max(node.m_max.y, child.m_max.y);
-        }
-        return;
-    }
-    const auto cell = [&](float v, int32_t side) {
-        return std::clamp(static_cast<int32_t>(std::floor(v / 5.0f)) + side / 2, 0, side - 1);
-    };
-    float low = 999999.0f, high = -999999.0f;
-    for (int32_t row = cell(node.m_min.z, attr.m_height); row <= cell(node.m_max.z, attr.m_height); ++row)
-        for (int32_t column = cell(node.m_min.x, attr.m_width); column <= cell(node.m_max.x, attr.m_width);
-             ++column)
-            for (float h : attr.GetCell(column, row)->h) {
-                low = std::min(low, h);
-                high = std::max(high, h);
-            }
-    node.m_min.y = low;
-    node.m_max.y = high;
-}
 
 Ground& TheGround() {
     static const std::unique_ptr<Ground> ground = [] {
@@ -82,12 +51,8 @@ Ground& TheGround() {
                 c.h[2] = height(column, row + 1);
                 c.h[3] = height(column + 1, row + 1);
             }
+        g.attr.FitHeightBounds();
         const float half = 2.5f * kSide;
-        g.root.m_min = {-half, 0, -half};
-        g.root.m_max = {half, 0, half};
-        g.root.Build(0);
-        FitHeights(g.root, g.attr);
-        g.lowest = g.root.m_max.y;
 
         std::mt19937 random(78);
         std::uniform_real_distribution<float> across(-half, half), beyond(half, half * 1.5f),
@@ -121,17 +86,18 @@ bool BrutePick(const C3dAttr& attr, const Ray& ray, int32_t& x, int32_t& y) {
 }
 
 // The textbook walk over the cells a ray crosses (a 2D digital differential analyser): the cells come
-// in the order of the ray's distance, so the first one hit holds the nearest hit.
-bool TextbookPick(const C3dAttr& attr, float lowest, const Ray& ray, int32_t& x, int32_t& y) {
+// in the order of the ray's distance, so the first one hit holds the nearest hit. The walk runs over
+// the ray's stretch inside the grid's box, heights included (the slab test).
+bool TextbookPick(const C3dAttr& attr, const Ray& ray, int32_t& x, int32_t& y) {
     constexpr float kCell = 5.0f;
     const float minX = -kCell * float(attr.m_width / 2), minZ = -kCell * float(attr.m_height / 2);
     const float maxX = minX + kCell * float(attr.m_width), maxZ = minZ + kCell * float(attr.m_height);
     const Vector3d& o = ray.origin;
     const Vector3d& d = ray.direction;
-    // The ray's stretch over the grid, and above the lowest ground.
     float enter = 0, leave = kNoHit;
     for (auto [from, towards, low, high] :
-         {std::array{o.x, d.x, minX, maxX}, std::array{o.z, d.z, minZ, maxZ}}) {
+         {std::array{o.x, d.x, minX, maxX}, std::array{o.z, d.z, minZ, maxZ},
+          std::array{o.y, d.y, attr.m_leastHeight, attr.m_greatestHeight}}) {
         if (towards == 0) {
             if (from < low || from > high) return false;
             continue;
@@ -140,7 +106,6 @@ bool TextbookPick(const C3dAttr& attr, float lowest, const Ray& ray, int32_t& x,
         enter = std::max(enter, std::min(t0, t1));
         leave = std::min(leave, std::max(t0, t1));
     }
-    if (d.y > 0) leave = std::min(leave, (lowest - o.y) / d.y);
     if (enter > leave) return false;
     const auto cellOf = [](float at, float min, int32_t count) {
         return std::clamp(int32_t(std::floor((at - min) / kCell)), 0, count - 1);
@@ -180,8 +145,8 @@ void CheckSameAnswers() {
         int hits = 0;
         for (const Ray& ray : g.rays) {
             int32_t x1 = -1, y1 = -1, x2 = -1, y2 = -1, x3 = -1, y3 = -1;
-            const bool a = PickGroundCellOnRay(g.attr, g.root, ray, x1, y1),
-                       b = BrutePick(g.attr, ray, x2, y2), c = TextbookPick(g.attr, g.lowest, ray, x3, y3);
+            const bool a = PickGroundCellOnRay(g.attr, ray, x1, y1), b = BrutePick(g.attr, ray, x2, y2),
+                       c = TextbookPick(g.attr, ray, x3, y3);
             if (a != b || a != c || (a && (x1 != x2 || y1 != y2 || x1 != x3 || y1 != y3))) {
                 std::fprintf(stderr, "the picks differ: (%d, %d) %d against (%d, %d) %d and (%d, %d) %d\n",
                              x1, y1, a, x2, y2, b, x3, y3, c);
@@ -211,14 +176,14 @@ void PickAll(benchmark::State& state, Pick pick) {
 
 void BM_PickGroundCell(benchmark::State& state) {
     PickAll(state, [](Ground& g, const Ray& ray, int32_t& x, int32_t& y) {
-        return PickGroundCellOnRay(g.attr, g.root, ray, x, y);
+        return PickGroundCellOnRay(g.attr, ray, x, y);
     });
 }
 BENCHMARK(BM_PickGroundCell)->Unit(benchmark::kMicrosecond);
 
 void BM_TextbookGroundPick(benchmark::State& state) {
     PickAll(state, [](Ground& g, const Ray& ray, int32_t& x, int32_t& y) {
-        return TextbookPick(g.attr, g.lowest, ray, x, y);
+        return TextbookPick(g.attr, ray, x, y);
     });
 }
 BENCHMARK(BM_TextbookGroundPick)->Unit(benchmark::kMicrosecond);

@@ -55,8 +55,10 @@ void FindInPages(benchmark::State& state) {
     CTexturePages pages;
     PageCoords uv;
     for (const PagedImage& image : f.images) pages.Add(image, kPalette, uv);
-    for (auto _ : state)
+    for (auto _ : state) {
+        pages.SetFrameTime(ResNowMs());  // as the scene renderer does once a frame
         for (const PagedImage& image : f.images) benchmark::DoNotOptimize(pages.Find(image, kPalette, uv));
+    }
     state.SetItemsProcessed(state.iterations() * kImages);
 }
 BENCHMARK(FindInPages);

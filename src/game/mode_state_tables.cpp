@@ -132,5 +132,5 @@ bool PickGroundCell(CGameMode& mode, int32_t& x, int32_t& y) {
     Ray ray;
     renderer->ScreenPointToRay(g_mouse.m_x, g_mouse.m_y, mode.m_view->m_eye, mode.m_view->m_inverseViewMatrix,
                                ray);
-    return PickGroundCellOnRay(*mode.m_world->m_attr, mode.m_world->m_rootNode, ray, x, y);
+    return PickGroundCellOnRay(*mode.m_world->m_attr, ray, x, y);
 }

@@ -11,6 +11,7 @@
 #include "render/display_device.h"
 #include "render/projection.h"
 #include "render/screen_patch.h"
+#include "res/res_clock.h"
 #include "res/sprite_res.h"
 
 CStaticObject<SceneRendererState> g_sceneRendererStateObject;
@@ -157,6 +158,8 @@ void CSceneRenderer::AddPrim2Tex(RenderPrim2Tex* prim) {
 
 void CSceneRenderer::ClearLists() {
     if (g_listsCleared) g_listsCleared();
+    // Every frame ends here, the cursor's alone too: the next frame's finds are stamped from here.
+    m_texturePages.SetFrameTime(ResNowMs());
     for (auto* list : {&m_opaqueList, &m_groundList, &m_lightMapList, &m_ownBlendList, &m_topList})
         list->clear();
     for (auto* list : {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_screenList,

@@ -45,7 +45,8 @@ void CTexturePages::CreateKeepTextures(int count) {
 }
 
 CTexture* CTexturePages::Add(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
-    const uint32_t now = ResNowMs();
+    // Finds later in the frame stamp no earlier than the cells this one judged idle.
+    const uint32_t now = m_frameTime = ResNowMs();
     const int bucket = BucketOf(image.width, image.height);
     std::vector<Page>& pages = m_buckets[bucket];
     for (size_t p = 0; p < pages.size(); ++p) {

@@ -44,6 +44,9 @@ public:
 
     // Spare 256 x 256 page textures, each holding one reference so it always comes back.
     void CreateKeepTextures(int count);
+    // The use stamp of the finds until the next call: the scene renderer gives each frame one reading
+    // of the clock, where a reading per find would cost as much as the find. Add reads the clock itself.
+    void SetFrameTime(uint32_t now) { m_frameTime = now; }
     // The page holding the image in that palette, or null. Inline: a frame asks for every sprite.
     CTexture* Find(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
         const int bucket = BucketOf(image.width, image.height);
@@ -51,7 +54,7 @@ public:
         if (found == m_cellOf.end()) return nullptr;
         Page& page = m_buckets[bucket][found->second.place.page];
         Cell& cell = *found->second.cell;
-        cell.lastUse = page.lastUse = ResNowMs();
+        cell.lastUse = page.lastUse = m_frameTime;
         out = cell.coords;
         return page.texture;
     }
@@ -133,4 +136,5 @@ private:
     std::vector<CTexture*> m_keep;
     // Every held image's first cell, so a frame's lookups need not walk the cells.
     std::unordered_map<CellKey, CellEntry, CellKeyHash> m_cellOf;
+    uint32_t m_frameTime = ResNowMs();
 };

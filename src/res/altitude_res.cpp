@@ -60,12 +60,19 @@ bool C3dAttr::Parse(const uint8_t* data, uint32_t size) {
     });
     m_width = width;
     m_height = height;
+    FitHeightBounds();
     return true;
 }
 
 void C3dAttr::Reset() {
     m_width = 0;
     m_height = 0;
+    m_leastHeight = -kAltitudeFar;
+    m_greatestHeight = kAltitudeFar;
+}
+
+void C3dAttr::FitHeightBounds() {
+    GetHeightRange({0, 0, m_width - 1, m_height - 1}, m_leastHeight, m_greatestHeight);
 }
 
 void C3dAttr::SetSize(int32_t width, int32_t height) {

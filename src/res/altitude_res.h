@@ -32,7 +32,7 @@ public:
     bool Load(const char* path) override;
     // The same from a plain disk path (tools).
     bool LoadDiskFile(const std::string& path);
-    // Width and height 0; the cell storage stays until the next load resizes it.
+    // Width and height 0 and the height bounds open; the cell storage stays until the next load resizes it.
     void Reset() override;
     void SetSize(int32_t width, int32_t height);
 
@@ -63,11 +63,16 @@ public:
     float IntersectCell(const Ray& ray, int32_t column, int32_t row) const;
     // The cell under a world position; false outside the grid.
     bool WorldToCell(float x, float z, int32_t& column, int32_t& row) const;
+    // Bounds the whole grid's heights, for rays to stop where they pass below every cell; reading a
+    // file does it, a grid filled by hand calls it after its last height.
+    void FitHeightBounds();
 
     int32_t m_width = 0;             // cells along x
     int32_t m_height = 0;            // cells along z
     int32_t m_cellSize = 5;          // world units per cell side, never read from the file
     std::vector<CAttrCell> m_cells;  // row by row
+    // Every corner's height lies between; open (cutting no ray short) until fitted.
+    float m_leastHeight = -999999.0f, m_greatestHeight = 999999.0f;
 
 private:
     bool Parse(const uint8_t* data, uint32_t size);

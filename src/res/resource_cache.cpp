@@ -1,6 +1,7 @@
 // The resource manager: type registry, per-type caches, the alias table and the idle purges.
 #include "res/resource_cache.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "core/file.h"
@@ -9,6 +10,8 @@
 #include "res/res_clock.h"
 
 namespace {
+
+bool IsCapital(char c) { return c >= 'A' && c <= 'Z'; }
 
 // Tokens end at '#'; a carriage return or line feed ends one too, but that one is dropped.
 std::vector<std::string> AliasTokens(std::string_view text) {
@@ -86,9 +89,17 @@ bool CResourceCache::IsOwnName(const CRes& res, std::string_view name) const {
 }
 
 CRes* CResourceCache::Find(int32_t type, const std::string& path) {
-    CHashedName key;
-    if (!key.Set(path)) return nullptr;
-    const auto it = m_caches[type].find(key);
+    // Names are kept as their key made them: no longer than a key holds, and every capital byte
+    // lowered, a double-byte character's trail byte too (a folder may also be registered with capitals).
+    if (path.size() > CHashedName::kMaxText) return nullptr;
+    std::string lowered;
+    const bool capitals = std::ranges::any_of(path, IsCapital);
+    if (capitals) {
+        lowered = path;
+        for (char& c : lowered)
+            if (IsCapital(c)) c = static_cast<char>(c + ('a' - 'A'));
+    }
+    const auto it = m_caches[type].find(capitals ? lowered : path);
     if (it == m_caches[type].end()) return nullptr;
     it->second->Touch();
     return it->second.get();
@@ -132,7 +143,7 @@ CRes* CResourceCache::LoadNew(int32_t type, const std::string& lowerName, const 
     }
     res->SetName(loaded->c_str(), type);
     CRes* raw = res.get();
-    m_caches[type].emplace(CHashedName(*loaded), std::move(res));
+    m_caches[type].emplace(raw->GetName(), std::move(res));
     return raw;
 }
 
@@ -164,7 +175,7 @@ void CResourceCache::Unload(CRes* res) {
     // The texture cache gives its bitmaps back from the model-loading thread too.
     std::lock_guard lock(m_lock);
     Cache& cache = m_caches[res->GetTypeIndex()];
-    const auto it = cache.find(CHashedName(res->GetName()));
+    const auto it = cache.find(res->GetName());
     if (it != cache.end() && it->second.get() == res) cache.erase(it);
 }
 

@@ -79,12 +79,11 @@ private:
     struct Free {
         void operator()(CRes* res) const;
     };
-    // By the name's own hash: a hit is one bucket's compare, where an ordered map compares a name
-    // at every level of its tree.
-    struct HashOf {
-        size_t operator()(const CHashedName& name) const { return name.GetHash(); }
+    using Cache = std::unordered_map<std::string_view, std::unique_ptr<CRes, Free>>;
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
-    using Cache = std::unordered_map<CHashedName, std::unique_ptr<CRes, Free>, HashOf>;
 
     int32_t TypeOfName(std::string_view lowerName) const;
     CRes* Find(int32_t type, const std::string& path);
@@ -93,7 +92,7 @@ private:
     template <typename Predicate>
     void FreeWhere(Cache& cache, Predicate shouldFree);
 
-    std::map<std::string, int32_t, std::less<>> m_types;
+    std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> m_types;
     std::vector<std::string> m_folders;
     std::vector<std::unique_ptr<CRes>> m_prototypes;
     std::vector<Cache> m_caches;

@@ -165,6 +165,7 @@ TEST_F(TexturePagesTest, LookupsFindAndStampTheirCellsAsPagesAreAdded) {
     }
 
     g_pageClockNow += kResourceExpiryMs / 4 + 1;  // every cell idle but the one found now
+    pages.SetFrameTime(g_pageClockNow);
     PageCoords uv;
     ASSERT_EQ(pages.Find(images[0], kPaletteA, uv), added[0]);
     EXPECT_EQ(pages.Add(Image(20, 40), kPaletteB, uv), added[0]);
@@ -185,6 +186,7 @@ TEST_F(TexturePagesTest, LookupsFollowPurgesAndReusedCellsAreClearedAroundTheirI
     ASSERT_NE(second, first);
 
     g_pageClockNow += kResourceExpiryMs;
+    pages.SetFrameTime(g_pageClockNow);
     EXPECT_EQ(pages.Find(late, kPaletteA, uv), second);
     g_pageClockNow += 1;
     pages.Purge();
@@ -215,6 +217,7 @@ TEST_F(TexturePagesTest, PurgedPagesGiveReferencedTexturesBackToTheKeepList) {
     pages.Add(Image(300, 10), kPaletteA, uv);  // a texture of its own, without a reference
 
     g_pageClockNow += 10000;
+    pages.SetFrameTime(g_pageClockNow);
     pages.Find(small, kPaletteA, uv);  // a hit keeps the page in use
     g_pageClockNow += kResourceExpiryMs - 10000;
     pages.Purge();
@@ -264,6 +267,13 @@ TEST_F(TexturePagesTest, TheRendererPagesSpriteImagesOnItsSpareTextures) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->RefCount(), 1);  // one of the renderer's spare page textures
     EXPECT_EQ(PixelOf(page->GetSurface(), 19, 39), 0xFC00u);
+    EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), page);
+    // A frame's end stamps the next frame's finds: the page found then lives a whole age from there.
+    g_pageClockNow += 10000;
+    g_sceneRendererState.renderer->ClearLists();
+    g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv);
+    g_pageClockNow += kResourceExpiryMs - 5000;
+    g_sceneRendererState.renderer->PurgeTexturePages();
     EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), page);
     g_sceneRendererState.renderer->ReleaseTexturePages();
     EXPECT_EQ(g_sceneRendererState.renderer->FindPagedTexture(&image, kPaletteA, uv), nullptr);

@@ -66,6 +66,14 @@ TEST_F(ResourceCacheTest, FirstRequestLoadsLaterOnesHitUnderAnySpelling) {
     EXPECT_EQ(g_counters.loads, 1);
     EXPECT_EQ(g_counters.tried, std::vector<std::string>{"texture\\logo.bmp"});
     EXPECT_EQ(Cached(), 1);
+
+    // A double-byte character whose trail byte is a capital letter: kept as the key lowers it,
+    // found again under the spelling asked.
+    PutData("texture\\\xB9\x41.bmp", "pixels");
+    CCountingRes* wide = Get("\xB9\x41.bmp");
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(Get("\xB9\x41.bmp"), wide);
+    EXPECT_EQ(g_counters.loads, 2);
 }
 
 TEST_F(ResourceCacheTest, NamesOfNoRegisteredKindLoadNothingSilently) {
