@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/mode_msgs.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
 
 struct WndInfo;
@@ -142,7 +143,7 @@ public:
     int32_t m_value = 0;
 
 protected:
-    int FillMsg() const override { return 91; }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kFillConfirmation); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     ReplayTags Tags() const override { return {21700, 21702, 21701, true}; }
@@ -156,7 +157,7 @@ public:
     int32_t m_value = 0;
 
 protected:
-    int FillMsg() const override { return 91; }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kFillConfirmation); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     bool RecordsEvents() const override { return false; }
@@ -170,7 +171,7 @@ public:
     int32_t m_firstValue = 0, m_secondValue = 0;
 
 protected:
-    int FillMsg() const override { return 91; }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kFillConfirmation); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     bool RecordsEvents() const override { return false; }
