@@ -4,7 +4,8 @@
 #include <span>
 
 #include "game/game_mode_records.h"
-#include "game/mode_msg_rows.h"
+
+class CGameMode;
 
 struct PlainField {
     uint8_t arg = 0;  // 1-4; 0 ends the fields
@@ -24,14 +25,9 @@ const PlainRequest* FindPlainRequest(std::span<const PlainRequest> table, int ms
 void SendPlainRequest(const PlainRequest& row, const ModeMsg& m);
 // Sends the message's row when the table has one; false without a row.
 bool SendPlainRow(std::span<const PlainRequest> table, const ModeMsg& m);
-
-// The operation of a message that only sends its request, and its row.
-template <PlainRequest kRow>
+// The operation of a row whose packet is only its plain fields.
+template <const PlainRequest& kRow>
 intptr_t SendPlainRowOp(CGameMode&, const ModeMsg& m) {
     SendPlainRequest(kRow, m);
     return 0;
-}
-template <PlainRequest kRow>
-constexpr ModeMsgRow PlainRow(int guards = kNoGuard) {
-    return MsgRow(kRow.msg, &SendPlainRowOp<kRow>, guards);
 }
