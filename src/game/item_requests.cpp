@@ -136,7 +136,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
     mode.Items().m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
         if (UIWindow* confirm = g_windowMgr.MakeWindow(window_ids::kYourItemWnd))
-            confirm->SendMsg(nullptr, MsgNo(AcceptMsg::kFillConfirmation), m.a1, m.a2, 0, 0);
+            confirm->SendMsg(nullptr, MsgNo(AcceptMsg::kAsk), m.a1, m.a2, 0, 0);
         return;
     }
     SendPlainRequest(kItemRows[0], m);

@@ -1,6 +1,7 @@
 // The quest window's introduction page.
 #include "quest/quest_intro_page.h"
 
+#include "quest/new_quest_wnd.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
@@ -14,7 +15,6 @@ namespace {
 constexpr char kQfmQuestItemFolder[] = "유저인터페이스\\questitem\\";
 constexpr int kQfmBobTop = 10;
 constexpr int kQfmIntroLineBytes = 50;
-constexpr int kQfmChooseTabMsg = 22;
 
 constexpr char kQfmIntro[] =
     "퀘스트 창에 오신 것을 환영합니다. 이곳에서는 모험가가 받은 퀘스트와 아직 받지 않은 퀘스트를 한눈에 볼 "
@@ -75,6 +75,7 @@ void UIQuestIntroPage::OnProcess() {
 int UIQuestIntroPage::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
     if (msg != kMsgCommand) return UIWindow::SendMsg(sender, msg, val1, val2, val3, val4);
-    if (val1 == kShortcutId && m_parent) m_parent->SendMsg(this, kQfmChooseTabMsg, kShortcutTab, 0, 0, 0);
+    if (val1 == kShortcutId && m_parent)
+        m_parent->SendMsg(this, UINewQuestWnd::kMsgChooseTab, kShortcutTab, 0, 0, 0);
     return 0;
 }

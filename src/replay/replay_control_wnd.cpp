@@ -14,6 +14,7 @@
 #include "replay/replay_mgr.h"
 #include "ui/controls/bar_graph.h"
 #include "ui/controls/static_controls.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
@@ -23,7 +24,6 @@ namespace {
 
 constexpr int kPlayId = 359, kPauseId = 360, kPlayStopId = 361, kPlayEndId = 362, kFasterId = 363,
               kSlowerId = 364;
-constexpr int kIgnoredMsg = 210;
 constexpr int kSpeedLabels = 5;
 constexpr int kPlayX = 5, kButtonY = 89;
 constexpr int kHotKeyList = 1, kPlayPauseKey = 39, kFasterKey = 40, kSlowerKey = 41;
@@ -99,13 +99,13 @@ void UIReplayControlWnd::ShowPlayOrPause() {
 int UIReplayControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                 intptr_t val4) {
     switch (msg) {
-        case kReplaySwapPlayPauseMsg:
+        case MsgNo(ReplayControlMsg::kSwapPlayPause):
             // At the end the clock stands at the total, which no playing frame shows any more.
             ShowPlayOrPause();
             UpdateInfo();
             return 0;
         case kMsgRefresh: UpdateInfo(); return 0;
-        case kIgnoredMsg: return 0;
+        case MsgNo(ReplayControlMsg::kSilent): return 0;
         case kMsgCommand: break;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

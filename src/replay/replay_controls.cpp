@@ -4,6 +4,7 @@
 #include "core/mode_msgs.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/static_controls.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -14,7 +15,7 @@ void UIReplayButton::OnLBtnUp(int x, int y) {
         m_state = kHover;
         if (m_parent) {
             m_parent->SendMsg(this, kMsgCommand, m_id, m_valueWord, 0, 0);
-            m_parent->SendMsg(this, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
+            m_parent->SendMsg(this, MsgNo(ReplayControlMsg::kSwapPlayPause), 0, 0, 0, 0);
         } else {
             g_uiMode.SendModeMsg(mode_msgs::kLoginCommand, m_id, m_valueWord, 0, 0);
         }
@@ -27,7 +28,7 @@ void UIReplayButton::OnLBtnUp(int x, int y) {
 
 void UIReplayListBox::OnLBtnDown(int x, int y) {
     UIListBox::OnLBtnDown(x, y);
-    if (m_parent) m_parent->SendMsg(this, kReplayRowPickedMsg, 0, 0, 0, 0);
+    if (m_parent) m_parent->SendMsg(this, MsgNo(SelectReplayDataMsg::kRowPicked), 0, 0, 0, 0);
 }
 
 UIBitmapButton* AddReplayButton(UIWindow* parent, UIBitmapButton* button, const std::string& name, int id,

@@ -5,10 +5,8 @@
 #include "ui/controls/button.h"
 #include "ui/controls/list_box.h"
 
-// Where the replay windows put a control they do not show, and what their controls tell them: play
-// and pause swapped, a row picked.
+// Where the replay windows put a control they do not show.
 inline constexpr int kReplayOutOfSight = -100;
-inline constexpr int kReplaySwapPlayPauseMsg = 35, kReplayRowPickedMsg = 80;
 
 // Its release always reaches the parent, also while a replay plays back, and is never recorded.
 class UIReplayButton : public UIBitmapButton {

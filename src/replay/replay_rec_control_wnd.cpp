@@ -17,6 +17,7 @@
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
 #include "ui/rect_info.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/ui_input_port.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kRecStartId = 378, kRecStopId = 379, kRecNameStartId = 380, kRecOpenOptionsId = 381,
               kRecCloseOptionsId = 382, kRecEndId = 383;
-constexpr int kStoreWindowPlaceMsg = 87, kUpdateClockMsg = 116, kIgnoredMsgs[] = {123, 210};
 constexpr int kRecWidth = 194, kBarHeight = 34, kOptionsHeight = 200;
 constexpr int kMaxNameLength = 80;
 constexpr uint32_t kClockStepMs = 201, kBlinkStepMs = 250;
@@ -198,9 +198,9 @@ void UIReplayRECControlWnd::ApplyLayoutRecord(intptr_t record) {
 
 int UIReplayRECControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
-    for (const int ignored : kIgnoredMsgs)
-        if (msg == ignored) return 0;
     switch (msg) {
+        case kMsgApplyReplayState:
+        case MsgNo(ReplayRecControlMsg::kSilent): return 0;
         case kMsgCommand:
             if (val1 == kIdCheckBox)
                 OnCheckBox(sender, int(val2));
@@ -209,11 +209,11 @@ int UIReplayRECControlWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
             return 0;
         case kMsgApplyLayout: ApplyLayoutRecord(val1); return 0;
         case kMsgRefresh: InvalidateAll(); return 0;
-        case kStoreWindowPlaceMsg:
+        case MsgNo(ReplayRecControlMsg::kKeepPlace):
             GetReplayMgr()->m_recordWindowX = m_x;
             GetReplayMgr()->m_recordWindowY = m_y;
             return 0;
-        case kUpdateClockMsg: UpdateClock(); return 0;
+        case MsgNo(ReplayRecControlMsg::kUpdateClock): UpdateClock(); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

@@ -17,6 +17,7 @@
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -25,7 +26,6 @@
 namespace {
 
 constexpr int kExitId = 180, kSelectServerId = 358;
-constexpr int kShowExitMsg = 89;
 constexpr int kOtherServerMsg = 1970;
 constexpr int kLocalServerType = 2;
 
@@ -83,11 +83,11 @@ int UISelectReplayDataWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, int
         case kCtlDownArrowUp:
         case kCtlDownArrowDown:
         case kCtlSelectRow: m_list->SendMsg(this, msg, val1, 0, 0, 0); [[fallthrough]];
-        case kReplayRowPickedMsg:
+        case MsgNo(SelectReplayDataMsg::kRowPicked):
             UpdateFileInfo();
             InvalidateAll();
             return 0;
-        case kShowExitMsg: m_exitButton->Move(234, m_exitButton->GetY()); return 0;
+        case MsgNo(SelectReplayDataMsg::kShowExit): m_exitButton->Move(234, m_exitButton->GetY()); return 0;
         case kMsgCommand: break;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }

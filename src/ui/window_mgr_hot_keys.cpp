@@ -17,6 +17,7 @@
 #include "core/lua_host.h"
 #include "core/mode_msgs.h"
 #include "data/guild_info.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/ui_map_port.h"
 #include "ui/ui_mode_port.h"
 #include "ui/ui_replay_port.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kHotReplayMsg = 35;
 constexpr uint32_t kMiniMapOpaque = 0xFFFFFFFF, kMiniMapTranslucent = 0xAAFFFFFF;
 constexpr int kHideAllCommand = 181;
 
@@ -234,7 +234,7 @@ bool UIWindowMgr::ProcessReplayHotKey(int b) {
     if (!g_uiReplay.IsReplayPlayback() || !control) return true;
     const int command = b == 139 ? (g_uiReplay.IsReplayHeld() ? 359 : 360) : b == 140 ? 363 : 364;
     control->SendMsg(nullptr, kMsgCommand, command, 0, 0, 0);
-    if (b == 139) control->SendMsg(nullptr, kHotReplayMsg, 0, 0, 0, 0);
+    if (b == 139) control->SendMsg(nullptr, MsgNo(ReplayControlMsg::kSwapPlayPause), 0, 0, 0, 0);
     return true;
 }
 

@@ -7,11 +7,11 @@
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "replay/replay_control_wnd.h"
-#include "replay/replay_controls.h"
 #include "replay/replay_mgr.h"
 #include "replay_windows_fixture.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -76,7 +76,7 @@ TEST_F(ReplayControlWnd, TheButtonShownFollowsTheReplayWhenMadeAgainOrTold) {
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(InSight(made->m_pauseButton), c.pauseShown) << "made in mode " << c.mode;
         EXPECT_EQ(InSight(made->m_playButton), !c.pauseShown) << "made in mode " << c.mode;
-        made->SendMsg(nullptr, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
+        made->SendMsg(nullptr, MsgNo(ReplayControlMsg::kSwapPlayPause), 0, 0, 0, 0);
         EXPECT_EQ(InSight(made->m_pauseButton), c.pauseShown) << "told in mode " << c.mode;
     }
     auto* control = dynamic_cast<UIReplayControlWnd*>(g_windowMgr.GetWindow(window_ids::kReplayControlWnd));
@@ -84,7 +84,7 @@ TEST_F(ReplayControlWnd, TheButtonShownFollowsTheReplayWhenMadeAgainOrTold) {
     // The end of the recording reached: the clock stands at the total, the replay is held.
     GetReplayMgr()->m_totalTime = GetReplayMgr()->m_playClock = 8000;
     GetReplayMgr()->SetMode(CReplayMgr::kPlaybackHeld);
-    control->SendMsg(nullptr, kReplaySwapPlayPauseMsg, 0, 0, 0, 0);
+    control->SendMsg(nullptr, MsgNo(ReplayControlMsg::kSwapPlayPause), 0, 0, 0, 0);
     EXPECT_TRUE(InSight(control->m_playButton));
     EXPECT_EQ(control->m_isPauseShown, 0);
     EXPECT_EQ(control->m_lines[0]->GetText(), "Elapsed time: 0:0:8 / 0:0:8");

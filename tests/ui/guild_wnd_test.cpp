@@ -14,6 +14,7 @@
 #include "ui/controls/button.h"
 #include "ui/ui_mode_port.h"
 #include "ui/windows/community/guild_info_manage_wnd.h"
+#include "ui/windows/community/guild_msgs.h"
 #include "writers/bmp_writer.h"
 
 namespace {
@@ -55,7 +56,7 @@ TEST_F(GuildWndTest, ASwitchedPageOpensAtTheSamePlaceAndTheRecordKeepsItsTab) {
     UIGuildWnd* page = OpenPage();
     ASSERT_NE(page, nullptr);
     page->Move(120, 90);
-    page->SendMsg(nullptr, 69, 1, 0, 0, 0);
+    page->SendMsg(nullptr, MsgNo(GuildMsg::kSwitchTab), 1, 0, 0, 0);
     UIWindow* members = g_windowMgr.GetWindow(window_ids::kGuildMemberManageWnd);
     ASSERT_NE(members, nullptr);
     EXPECT_EQ(members->m_x, 120);
@@ -71,7 +72,8 @@ TEST_F(GuildWndTest, ASwitchedPageOpensAtTheSamePlaceAndTheRecordKeepsItsTab) {
 // The guild hot key toggles the window as a whole: deleting it reports whether a page was open.
 TEST_F(GuildWndTest, DeletingTheWholeWindowReportsWhetherAPageWasOpen) {
     ASSERT_NE(OpenPage(), nullptr);
-    g_windowMgr.GetWindow(window_ids::kGuildInfoManageWnd)->SendMsg(nullptr, 69, 1, 0, 0, 0);
+    g_windowMgr.GetWindow(window_ids::kGuildInfoManageWnd)
+        ->SendMsg(nullptr, MsgNo(GuildMsg::kSwitchTab), 1, 0, 0, 0);
     ASSERT_EQ(OpenTab(), 1);
     EXPECT_TRUE(g_windowMgr.DeleteWindow(window_ids::kGuildWnd));
     EXPECT_EQ(OpenTab(), -1);
@@ -83,10 +85,11 @@ TEST_F(GuildWndTest, EveryPageMadeBeforeTheRightsAreKnownAsksForThem) {
     UIGuildWnd* page = OpenPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(Sent(mode_msgs::kGuildRightsRequest).size(), 1u);
-    page->SendMsg(nullptr, 69, 1, 0, 0, 0);
+    page->SendMsg(nullptr, MsgNo(GuildMsg::kSwitchTab), 1, 0, 0, 0);
     EXPECT_EQ(Sent(mode_msgs::kGuildRightsRequest).size(), 2u);
     Guild().m_pageAccessMask = 0x01;
-    g_windowMgr.GetWindow(window_ids::kGuildMemberManageWnd)->SendMsg(nullptr, 69, 0, 0, 0, 0);
+    g_windowMgr.GetWindow(window_ids::kGuildMemberManageWnd)
+        ->SendMsg(nullptr, MsgNo(GuildMsg::kSwitchTab), 0, 0, 0, 0);
     EXPECT_EQ(Sent(mode_msgs::kGuildRightsRequest).size(), 2u);
 }
 

@@ -6,6 +6,7 @@
 
 #include "bar_test_support.h"
 #include "core/mode_msgs.h"
+#include "ui/windows/community/quick_slot_msgs.h"
 #include "ui/windows/community/quick_slot_wnd.h"
 #include "ui_fixture.h"
 
@@ -110,7 +111,7 @@ TEST_F(QuickSlotBar, ItemsOfTheFirstTypesAreUsedWithoutABox) {
     Stored(1) = {0, kQuickJar, 0};
     m_bar->SendMsg(nullptr, 23, 0, 0, 0, 0);
     m_sentModeMsgs.clear();
-    m_bar->SendMsg(nullptr, 41, 1, 0, 0, 0);
+    m_bar->SendMsg(nullptr, MsgNo(QuickSlotMsg::kUse), 1, 0, 0, 0);
     EXPECT_EQ(m_sentModeMsgs, (std::vector<testing_support::SentModeMsg>{{mode_msgs::kUseItem, 4, 0, 0, 0}}));
 }
 

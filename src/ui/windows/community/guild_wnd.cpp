@@ -19,10 +19,10 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/community/guild_msgs.h"
 
 namespace {
 
-constexpr int kGuildSwitchTabMsg = 69;
 constexpr int kGuildTabRowTop = 17, kGuildTabRowBottom = 41, kGuildBodyTop = 41;
 constexpr int32_t kGuildTabRights[] = {0, 0x01, 0x02, 0, 0x10, 0x80};
 
@@ -136,7 +136,7 @@ int UIGuildWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2,
             Move(m_info->x, m_info->y);
             return 0;
         case kMsgRefresh: InvalidateAll(); return 0;
-        case kGuildSwitchTabMsg: SwitchTab(int(val1)); return 0;
+        case MsgNo(GuildMsg::kSwitchTab): SwitchTab(int(val1)); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

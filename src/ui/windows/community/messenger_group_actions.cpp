@@ -18,6 +18,7 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "ui/windows/community/messenger_group_wnd.h"
+#include "ui/windows/items/mail_list_msgs.h"
 #include "ui/windows/items/mail_wnds.h"
 
 namespace {
@@ -43,7 +44,7 @@ enum MessengerPick : int32_t {
     kMsgrPickDelete = 19,
     kMsgrPickLeader = 43,
 };
-constexpr int kMsgrNoteMsg = 103, kMsgrLockedIndex = 5, kMsgrUnlockedIndex = 6;
+constexpr int kMsgrLockedIndex = 5, kMsgrUnlockedIndex = 6;
 constexpr uint32_t kMsgrRedLine = 0x0000FF;
 constexpr int kMsgrRefusalKind = 3;
 
@@ -80,7 +81,7 @@ void UIMessengerGroupWnd::RunCommand(int id, UIWindow* sender) {
             if (!mail) mail = g_windowMgr.MakeWindow(window_ids::kMailListWnd);
             // Opened for this one note: the list closes with it.
             if (auto* list = dynamic_cast<UIMailListWnd*>(mail)) list->m_writeOnly = 1;
-            if (mail) mail->SendText(this, kMsgrNoteMsg, name.c_str());
+            if (mail) mail->SendText(this, MsgNo(MailListMsg::kWrite), name.c_str());
             return;
         }
         case kMsgrWhisper: {

@@ -18,13 +18,14 @@
 #include "ui/window_messages.h"
 #include "ui/windows/community/bar_clocks.h"
 #include "ui/windows/community/bar_slots.h"
+#include "ui/windows/community/quick_slot_msgs.h"
 
 namespace {
 
 using bar_slots::kItemSlot;
 using bar_slots::kSkillSlot;
 
-constexpr int kQuickSlotUseMsg = 41, kQuickSlotDragSource = 16;
+constexpr int kQuickSlotDragSource = 16;
 constexpr int kQuickSlotIconY = 5, kQuickSlotIconSize = 24;
 constexpr uint32_t kQuickSlotHoverColour = 0xFFB4FFB4;
 constexpr char kQuickSlotBody[] = "유저인터페이스\\basic_interface\\quickslot.bmp";
@@ -79,7 +80,7 @@ void UIQuikSlotWnd::OnLBtnDown(int x, int y) {
 
 void UIQuikSlotWnd::OnLBtnDblClk(int x, int y) {
     const int c = HitTest(x, y);
-    if (c >= 0) SendMsg(this, kQuickSlotUseMsg, c, 0, 0, 0);
+    if (c >= 0) SendMsg(this, MsgNo(QuickSlotMsg::kUse), c, 0, 0, 0);
 }
 
 void UIQuikSlotWnd::OnRBtnDown(int x, int y) {
@@ -192,7 +193,7 @@ int UIQuikSlotWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t va
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             Move(m_info->x, m_info->y);
             return 0;
-        case kQuickSlotUseMsg:
+        case MsgNo(QuickSlotMsg::kUse):
             if (val1 >= 0 && val1 < kSlots) bar_slots::UseSlot(m_slots[val1], false);
             return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);

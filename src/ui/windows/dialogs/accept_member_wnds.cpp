@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int kAmStarValue = 10;
-constexpr int kAmBabySecondFillMsg = 91;
 constexpr int kAmMixShopWnds[] = {160, 161};
 
 const char* AmText(intptr_t value) { return reinterpret_cast<const char*>(value); }
@@ -30,14 +29,13 @@ void UINamedRequestAcceptWnd::Answer(bool accept) {
 }
 
 void UINamedRequestAcceptWnd::Refill(const std::string& name) {
-    SendMsg(this, FillMsg(), 0, reinterpret_cast<intptr_t>(name.c_str()), 0, 0);
+    SendNamedRequest(*this, m_form.fill, 0, name.c_str());
 }
 
 void UIBabyAcceptWnd::Answer(bool accept) {
     if (!accept) return UINamedRequestAcceptWnd::Answer(false);
     if (UIWindow* second = g_windowMgr.MakeWindow(window_ids::kBabyAcceptWnd2))
-        second->SendMsg(this, kAmBabySecondFillMsg, m_requestId, reinterpret_cast<intptr_t>(m_name.c_str()),
-                        0, 0);
+        SendNamedRequest(*second, AcceptMsg::kAsk, m_requestId, m_name.c_str());
 }
 
 void UIBabyAcceptWnd2::Fill(intptr_t val1, intptr_t, intptr_t, intptr_t) {

@@ -9,12 +9,12 @@
 #include "core/mode_msgs.h"
 #include "ui/windows/dialogs/accept_msgs.h"
 #include "ui/windows/dialogs/choose_sell_buy_wnd.h"
+#include "ui/windows/dialogs/exchange_msgs.h"
 
 struct WndInfo;
 
 class UIExchangeAcceptWnd : public UIChooseSellBuyWnd {
 public:
-    static constexpr int kFillMsg = 50;
     // Question lines are cut at this many bytes; the other members' at 38.
     static constexpr int kTradeWrap = 138, kWrap = 38;
 
@@ -35,7 +35,7 @@ protected:
         bool restores;
     };
     // The filling message's number and its effect.
-    virtual int FillMsg() const { return kFillMsg; }
+    virtual int FillMsg() const { return MsgNo(ExchangeMsg::kPartner); }
     virtual void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4);
     virtual void Answer(bool accept);
     virtual bool RecordsEvents() const { return true; }
@@ -63,12 +63,13 @@ public:
 
 protected:
     struct Form {
-        int fillMsg, textMsg, answerMsg;
+        AcceptMsg fill;
+        int textMsg, answerMsg;
         ReplayTags tags;
         bool records;
     };
     explicit UINamedRequestAcceptWnd(const Form& form) : m_form(form) {}
-    int FillMsg() const override { return m_form.fillMsg; }
+    int FillMsg() const override { return MsgNo(m_form.fill); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     bool RecordsEvents() const override { return m_form.records; }
@@ -82,20 +83,21 @@ class UIJoinPartyAcceptWnd : public UINamedRequestAcceptWnd {
 public:
     UIJoinPartyAcceptWnd()
         : UINamedRequestAcceptWnd(
-              {56, 94, mode_msgs::kAnswerPartyInvite, {21750, 21752, 21751, true}, true}) {}
+              {AcceptMsg::kParty, 94, mode_msgs::kAnswerPartyInvite, {21750, 21752, 21751, true}, true}) {}
 };
 
 class UIJoinGuildAcceptWnd : public UINamedRequestAcceptWnd {
 public:
     UIJoinGuildAcceptWnd()
         : UINamedRequestAcceptWnd(
-              {73, 377, mode_msgs::kAnswerGuildInvite, {21800, 21802, 21801, true}, true}) {}
+              {AcceptMsg::kGuild, 377, mode_msgs::kAnswerGuildInvite, {21800, 21802, 21801, true}, true}) {}
 };
 
 class UICoupleAcceptWnd : public UINamedRequestAcceptWnd {
 public:
     UICoupleAcceptWnd()
-        : UINamedRequestAcceptWnd({90, 737, mode_msgs::kAnswerCouple, {21650, 21652, 21651, false}, false}) {}
+        : UINamedRequestAcceptWnd(
+              {AcceptMsg::kCouple, 737, mode_msgs::kAnswerCouple, {21650, 21652, 21651, false}, false}) {}
 };
 
 // The guild's answer to an alliance offered by another guild: the stored id is the offering side's.
@@ -103,14 +105,15 @@ class UIAllyGuildAcceptWnd : public UINamedRequestAcceptWnd {
 public:
     UIAllyGuildAcceptWnd()
         : UINamedRequestAcceptWnd(
-              {74, 393, mode_msgs::kAllianceAnswer, {21650, 21652, 21651, false}, false}) {}
+              {AcceptMsg::kAlliance, 393, mode_msgs::kAllianceAnswer, {21650, 21652, 21651, false}, false}) {}
 };
 
 // Accepting opens the second question (110) instead of answering.
 class UIBabyAcceptWnd : public UINamedRequestAcceptWnd {
 public:
     UIBabyAcceptWnd()
-        : UINamedRequestAcceptWnd({91, 794, mode_msgs::kAnswerAdoption, {21500, 21502, 21501, true}, true}) {}
+        : UINamedRequestAcceptWnd(
+              {AcceptMsg::kAsk, 794, mode_msgs::kAnswerAdoption, {21500, 21502, 21501, true}, true}) {}
 
 protected:
     void Answer(bool accept) override;
@@ -119,7 +122,8 @@ protected:
 class UIBabyAcceptWnd2 : public UINamedRequestAcceptWnd {
 public:
     UIBabyAcceptWnd2()
-        : UINamedRequestAcceptWnd({91, 888, mode_msgs::kAnswerAdoption, {21550, 0, 21551, true}, true}) {}
+        : UINamedRequestAcceptWnd(
+              {AcceptMsg::kAsk, 888, mode_msgs::kAnswerAdoption, {21550, 0, 21551, true}, true}) {}
 
 protected:
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
@@ -130,7 +134,7 @@ public:
     int32_t m_firstValue = 0, m_secondValue = 0;
 
 protected:
-    int FillMsg() const override { return 95; }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kFriend); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     ReplayTags Tags() const override { return {21600, 21602, 21601, true}; }
@@ -143,7 +147,7 @@ public:
     int32_t m_value = 0;
 
 protected:
-    int FillMsg() const override { return MsgNo(AcceptMsg::kFillConfirmation); }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kAsk); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     ReplayTags Tags() const override { return {21700, 21702, 21701, true}; }
@@ -157,7 +161,7 @@ public:
     int32_t m_value = 0;
 
 protected:
-    int FillMsg() const override { return MsgNo(AcceptMsg::kFillConfirmation); }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kAsk); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     bool RecordsEvents() const override { return false; }
@@ -171,7 +175,7 @@ public:
     int32_t m_firstValue = 0, m_secondValue = 0;
 
 protected:
-    int FillMsg() const override { return MsgNo(AcceptMsg::kFillConfirmation); }
+    int FillMsg() const override { return MsgNo(AcceptMsg::kAsk); }
     void Fill(intptr_t val1, intptr_t val2, intptr_t val3, intptr_t val4) override;
     void Answer(bool accept) override;
     bool RecordsEvents() const override { return false; }

@@ -19,11 +19,11 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/item_win_sides.h"
+#include "ui/windows/dialogs/tip_of_the_day_msgs.h"
 
 namespace {
 
 constexpr int kTipIdBack = 205, kTipIdNext = 177, kTipIdCheckBox = 172;
-constexpr int kTipShowMsg = 29;
 constexpr int kTipWrap = 38, kTipTitleHeight = 17;
 constexpr char kTipFolder[] = "유저인터페이스\\";
 
@@ -55,7 +55,7 @@ void UITipOfTheDayWnd::OnCreate(int w, int h) {
     const int count = g_tipList.GetTipCount();
     if (count <= 0) return;
     m_tipIndex = std::rand() % count;
-    SendMsg(this, kTipShowMsg, reinterpret_cast<intptr_t>(&g_tipList.GetTip(m_tipIndex)), 0, 0, 0);
+    SendTipToShow(*this, g_tipList.GetTip(m_tipIndex));
 }
 
 void UITipOfTheDayWnd::OnDraw() {
@@ -73,7 +73,7 @@ void UITipOfTheDayWnd::OnDraw() {
 
 int UITipOfTheDayWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                               intptr_t val4) {
-    if (msg == kTipShowMsg) {
+    if (msg == MsgNo(TipOfTheDayMsg::kShowTip)) {
         const auto* tip = reinterpret_cast<const CTipList::Tip*>(val1);
         if (!m_textView || !tip) return 0;
         m_textView->Clear();
@@ -96,7 +96,7 @@ void UITipOfTheDayWnd::Step(int step) {
     const int count = g_tipList.GetTipCount();
     if (count <= 0) return;
     m_tipIndex = ((m_tipIndex + step) % count + count) % count;
-    SendMsg(this, kTipShowMsg, reinterpret_cast<intptr_t>(&g_tipList.GetTip(m_tipIndex)), 0, 0, 0);
+    SendTipToShow(*this, g_tipList.GetTip(m_tipIndex));
 }
 
 void UITipOfTheDayWnd::SetShowAtStartup(uint32_t value) {

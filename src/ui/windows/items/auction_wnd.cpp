@@ -35,7 +35,6 @@ namespace {
 constexpr int kAuctionNameId = 274, kAuctionPrevId = 275, kAuctionNextId = 276, kAuctionAddId = 277;
 constexpr int kAuctionFinishId = 278, kAuctionBuyId = 279, kAuctionSearchId = 280, kAuctionRadioId = 174;
 constexpr int kAuctionViewTabId = 270;
-constexpr int kAuctionPopUpMsg = 99, kAuctionDescribeMsg = 101;
 constexpr int kAuctionFromInventory = 1;
 // Searches by name and by number.
 constexpr int kAuctionByName = 4, kAuctionByNumber = 5;
@@ -474,10 +473,10 @@ int UIAuctionWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val
             Invalidate();
             return 0;
         case kCtlTreeClick: OnTextButton(int(val1), val2); return 0;
-        case kAuctionPopUpMsg:
+        case kCtlTreeRight:
             if (val1 == kAuctionNameId) OpenPopUp(val2);
             return 0;
-        case kAuctionDescribeMsg: ShowDescription(val1); return 0;
+        case kCtlBitmapButtonRight: ShowDescription(val1); return 0;
         default: return UIFrameWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
 }

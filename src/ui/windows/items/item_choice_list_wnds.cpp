@@ -19,12 +19,12 @@
 #include "ui/ui_replay_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_pick_list_msgs.h"
 #include "ui/windows/items/make_target_msgs.h"
 #include "ui/windows/items/make_target_wnds.h"
 
 namespace {
 
-constexpr int kChoiceAddMsg = 31;
 constexpr int kRepairTitle = 812, kRefineTitle = 910, kMakeListTitle = 425;
 constexpr uint16_t kRepairState = 22150, kRefineState = 22200, kMakeListState = 22050;
 constexpr size_t kRefineRecordSize = 8, kMakeListRecordSize = 4;
@@ -67,7 +67,7 @@ int UIItemChoiceListWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intpt
         case kMsgCommand: OnCommand(int(val1), val4); return 0;
         case kMsgArrowUp:
         case kMsgArrowDown: return m_list->SendMsg(this, msg, 0, 0, 0, 0);
-        case kChoiceAddMsg:
+        case MsgNo(ItemPickListMsg::kAdd):
             AddCandidate(val1, val2);
             Invalidate();
             return 0;

@@ -9,12 +9,12 @@
 #include "ui/window_factory_rows.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_store_msgs.h"
 #include "ui/windows/items/item_store_wnds.h"
 
 namespace {
 
 constexpr int kSubOwnGrip = 7, kSubForeignGrip = 3;
-constexpr int kSubBackMsg = 205, kSubSortMsg = 323, kSubSearchMsg = 324;
 constexpr char kSubFirstTitle[] = "서브창고";
 
 // The record kept and replaced when invalid; the place restored; the size asked with the main
@@ -65,11 +65,11 @@ int UIItemStoreSubWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             return 0;
         case kMsgTakeDrop: MovePendingIn(); return 0;
-        case kSubBackMsg:
+        case MsgNo(ItemStoreSubMsg::kBack):
             m_sorted = 0;
             SendMsg(this, kMsgReloadData, 0, 0, 0, 0);
             return 0;
-        case kSubSortMsg: SortSmall(*this); return 0;
+        case MsgNo(ItemStoreSubMsg::kSort): SortSmall(*this); return 0;
         case kMsgCommand: return 0;
         default: return UIItemStoreListWnd::SendMsg(sender, msg, val1, val2, val3, val4);
     }
@@ -116,8 +116,8 @@ int UIItemStoreFindWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr
             Refill();
             return 0;
         case kMsgTakeDrop: MovePendingIn(); return 0;
-        case kSubSortMsg: SortSmall(*this); return 0;
-        case kSubSearchMsg:
+        case MsgNo(ItemStoreSubMsg::kSort): SortSmall(*this); return 0;
+        case MsgNo(ItemStoreSubMsg::kSearch):
             if (!m_searchText.empty() && FilterByText(m_searchText)) Invalidate();
             return 0;
         default: return UIItemStoreListWnd::SendMsg(sender, msg, val1, val2, val3, val4);

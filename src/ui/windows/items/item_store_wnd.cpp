@@ -20,6 +20,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/items/item_figures_msgs.h"
+#include "ui/windows/items/item_store_msgs.h"
 #include "ui/windows/items/item_store_wnds.h"
 
 namespace {
@@ -141,7 +142,7 @@ void UIItemStoreWnd::Search() {
     if (!find) return;
     find->SetSearchText(text);
     find->SendMsg(this, kMsgReloadData, kMainFindId, 0, 0, 0);
-    find->SendMsg(this, kMainFindId, 0, 0, 0, 0);
+    find->SendMsg(this, MsgNo(ItemStoreSubMsg::kSearch), 0, 0, 0, 0);
     m_searchEdit->SetText("");
 }
 
@@ -170,7 +171,7 @@ void UIItemStoreWnd::OnCommand(int id, int state) {
             m_sorted = 0;
             PlaceSortButtons();
             Refill();
-            TellOthers(kMainBackId, 0, false);
+            TellOthers(MsgNo(ItemStoreSubMsg::kBack), 0, false);
             return;
         case kMainSortId:
             SortList();
@@ -178,7 +179,7 @@ void UIItemStoreWnd::OnCommand(int id, int state) {
             UpdateScrollBar();
             m_sorted = 1;
             PlaceSortButtons();
-            TellOthers(kMainSortId, 0, true);
+            TellOthers(MsgNo(ItemStoreSubMsg::kSort), 0, true);
             return;
         case kMainFindId: Search(); return;
         default: return;
