@@ -76,6 +76,7 @@ enum ActorMsgId : int32_t {
     kColouredDamageB = 97,
     kRevive = 98,
     kFadeOut = 99,
+    kHeadTurn = 100,  // a1: the stand or sit frame the head shows
     kShowFalcon = 101,
     kDropFalcon = 102,
     kStopKeyedEffect = 84,
@@ -87,6 +88,7 @@ enum ActorMsgId : int32_t {
     kRemoveEffect = 109,  // stop an effect by id
     kStatusOnOff = 110,
     kDoubleNumberDamage = 111,
+    kRankValues = 114,  // a1: the points, a2: the rank
     kDropEmotion34 = 118,
     kIsEffectRunning = 120,  // a1: an int32_t effect id, set to -1 when running
     kWalkingEnters2 = 122,

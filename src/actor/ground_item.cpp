@@ -5,6 +5,7 @@
 #include <string>
 
 #include "actor/actor_seams.h"
+#include "actor/ground_item_msgs.h"
 #include "actor/ground_objects.h"
 #include "actor/ground_port.h"
 #include "actor/mode_port.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int32_t kItemPlaceMsg = 4;
 constexpr uint32_t kGlintColor = 0xFFFFFF00;
 constexpr float kTossHeight = 15, kTossSpeed = -0.6f, kTossPull = 0.083f, kShadowScale = 0.4f;
 constexpr int32_t kGlintPeriod = 92;
@@ -50,7 +50,7 @@ CItem::CItem() {
 
 void CItem::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,
                     intptr_t a4) {
-    if (message == kItemPlaceMsg && a1) {
+    if (message == MsgNo(GroundItemMsg::kPlace) && a1) {
         Place(*reinterpret_cast<const GroundItemRecord*>(a1));
         return;
     }

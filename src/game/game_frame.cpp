@@ -38,6 +38,7 @@
 #include "render/primitives_2d.h"
 #include "render/scene_renderer.h"
 #include "replay/replay_mgr.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "world/frame_markers.h"
@@ -83,7 +84,7 @@ void CGameMode::OnUpdate() {
     ProcessPackets();
     if (!GetReplayMgr()->AdvanceClock())
         if (UIWindow* control = g_windowMgr.GetWindow(window_ids::kReplayControlWnd))
-            control->SendMsg(nullptr, game_ids::kReplayEndMsg, 0, 0, 0, 0);
+            control->SendMsg(nullptr, MsgNo(ReplayControlMsg::kSwapPlayPause), 0, 0, 0, 0);
     if (m_loopCond) StepLogic();
     if (g_mainWindowState.needDisplayRestore) {
         g_mainWindowState.needDisplayRestore = 0;

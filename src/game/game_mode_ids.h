@@ -8,7 +8,5 @@ namespace game_ids {
 
 // A map name as packets carry it.
 inline constexpr size_t kPacketMapNameBytes = 16;
-// The replay control window's message that playback has reached its end.
-inline constexpr int kReplayEndMsg = 35;
 
 }  // namespace game_ids

@@ -42,6 +42,7 @@
 #include "game/screen_counters.h"
 #include "quest/navigation/navi_mgr.h"
 #include "replay/replay_mgr.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/snap_mgr.h"
 #include "ui/window.h"
 #include "ui/window_messages.h"
@@ -260,7 +261,7 @@ void CGameMode::ApplyReplayWindows() {
     if (replay.IsPlayingBack()) {
         UIWindow* control = g_windowMgr.MakeWindow(window_ids::kReplayControlWnd);
         if (replay.m_mode == 8) {
-            if (control) control->SendMsg(nullptr, game_ids::kReplayEndMsg, 0, 0, 0, 0);
+            if (control) control->SendMsg(nullptr, MsgNo(ReplayControlMsg::kSwapPlayPause), 0, 0, 0, 0);
             replay.SetMode(CReplayMgr::kPlaybackRunning);
         }
         return;

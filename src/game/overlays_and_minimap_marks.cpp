@@ -18,6 +18,7 @@
 #include "game/actors_by_job.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/top_balloons.h"
 #include "game/mode_name_balloons.h"
 #include "game/mode_targeting.h"
@@ -111,7 +112,8 @@ UITransBalloonText* ShowQuestHunt(CGameMode& mode, UITransBalloonText*& slot, ui
                                   const QuestListEntry& quest, int entry) {
     if (entry < 0 || static_cast<size_t>(entry) >= QuestListEntry::kMaxHunts) return nullptr;
     const auto i = static_cast<size_t>(entry);
-    UITransBalloonText* balloon = FillTopBalloon(mode, slot, fillTime);
+    HandlerContext ctx = MakeHandlerContext(mode);
+    UITransBalloonText* balloon = FillTopBalloon(ctx, slot, fillTime);
     fillTime = mode.m_clock() - kQuestBalloonHeadStartMs;
     // The name came from a fixed field that may lack its terminator: it is cut to the field.
     const std::string name = quest.huntNames[i].substr(0, QuestListEntry::kHuntNameSize - 1);
@@ -132,8 +134,9 @@ UITransBalloonText* ShowQuestHunt(CGameMode& mode, UITransBalloonText*& slot, ui
 void UpdateOverlays(CGameMode& mode) {
     KeepOrDropNameBalloon(mode, mode.Balloons().m_hoverNameBalloon, mode.Balloons().m_hoverBalloonPlaced);
     KeepOrDropNameBalloon(mode, mode.Balloons().m_targetNameBalloon, mode.Balloons().m_targetBalloonPlaced);
-    ExpireProgressBalloon(mode);
-    ExpireNoticeBalloon(mode);
+    HandlerContext ctx = MakeHandlerContext(mode);
+    ExpireProgressBalloon(ctx);
+    ExpireNoticeBalloon(ctx);
     if (mode.Targeting().m_targetMode == 0) {
         RemoveOverlay(mode.Targeting().m_targetModeTitle);
         RemoveOverlay(mode.Targeting().m_targetModeHint);

@@ -12,6 +12,7 @@
 #include "game/cell_coordinates.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
+#include "game/handlers/handler_context.h"
 #include "render/scene_renderer.h"
 #include "world/actor_pick_node.h"
 #include "world/view.h"
@@ -61,8 +62,8 @@ bool ScriptHoldsActor(uint32_t id) {
 
 // Either a clip attached to the actor or a framework effect it owns, as a skill's scripted effect is.
 bool ScriptCarriesEffect(uint32_t id, int32_t effectId) {
-    const CGameMode* game = CurrentGameMode();
-    const CGameActor* actor = game ? LookupActor(*game, id) : nullptr;
+    CGameMode* game = CurrentGameMode();
+    const CGameActor* actor = game ? LookupActor(MakeHandlerContext(*game), id) : nullptr;
     if (!actor) return false;
     const CEffectMgr* effects = CEffectMgr::GetInstance();
     return actor->HasAttachedEffect(effectId) || (effects && effects->HasEffect(id, effectId));

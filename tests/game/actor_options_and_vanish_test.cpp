@@ -13,6 +13,7 @@
 #include "context/window_ids.h"
 #include "core/service_settings.h"
 #include "game/handlers/actor_steps.h"
+#include "game/handlers/handler_context.h"
 #include "game/mode_actor_names.h"
 #include "game/mode_menus_and_talk.h"
 #include "packet_pump.h"
@@ -44,6 +45,11 @@ protected:
         actor->m_checkActFrames = CGameActor::IsPcJob(job) ? 1 : 0;  // drawn as a character
         for (int32_t effect : effects) actor->LaunchEffectObject(effect);
         return actor;
+    }
+
+    void ApplyOptions(int32_t level, int32_t options) {
+        HandlerContext ctx = MakeHandlerContext(Game());
+        ApplyActorOptions(ctx, kActorId, 0, level, options);
     }
 
     static std::vector<int32_t> Effects(const CGameActor& actor) {
@@ -97,7 +103,7 @@ TEST_F(ActorOptions, FlagsAddEffectsToPlayersAndSwapThemOnOthers) {
         SCOPED_TRACE(c.what);
         RecordingActor* actor = ActorWith(c.job, c.before);
         actor->m_effectState = c.ownState;
-        ApplyActorOptions(Game(), kActorId, 0, 33, c.options);
+        ApplyOptions(33, c.options);
         EXPECT_EQ(Effects(*actor), c.after);
         EXPECT_EQ(actor->m_level, 33);
         Game().m_world->RemoveActor(kActorId);
@@ -107,14 +113,14 @@ TEST_F(ActorOptions, FlagsAddEffectsToPlayersAndSwapThemOnOthers) {
 TEST_F(ActorOptions, AHiddenActorIsSentEachRemovalOnce) {
     RecordingActor* actor = ActorWith(kMonsterJob, {}, false);
     actor->m_effectState = 0x2;
-    ApplyActorOptions(Game(), kActorId, 0, 1, 0x10);
+    ApplyOptions(1, 0x10);
     EXPECT_EQ(Removals(*actor), (std::vector<intptr_t>{203, 254, 418}));
 }
 
 TEST_F(ActorOptions, ACopyThatStaysAttachedIsAskedOffOncePerCopy) {
     // An actor that keeps its effects through message 109: the removal ends all the same.
     RecordingActor* actor = ActorWith(kMonsterJob, {420, 420, 655}, false);
-    ApplyActorOptions(Game(), kActorId, 0, 1, 0);
+    ApplyOptions(1, 0);
     EXPECT_EQ(Removals(*actor), (std::vector<intptr_t>{420, 420, 655}));
     EXPECT_EQ(Effects(*actor), (std::vector<int32_t>{420, 420, 540, 540, 655, 656}));
 }
@@ -123,7 +129,7 @@ TEST_F(ActorOptions, TheDarkFlagTintsAndFreezesUnlessTheJobTakesAnAttackPose) {
     for (auto [job, frozen] : {std::pair{kPlayerJob, 1}, std::pair{15, 0}, std::pair{kMonsterJob, 1}}) {
         RecordingActor* actor = ActorWith(job, {});
         actor->m_color = 0x80FFFFFF;
-        ApplyActorOptions(Game(), kActorId, 0, 1, 0x20);
+        ApplyOptions(1, 0x20);
         EXPECT_EQ(actor->m_motionFrozen, frozen) << job;
         EXPECT_EQ(actor->m_colorLocked, 1) << job;
         EXPECT_EQ(actor->m_color, 0x80404040u) << job;

@@ -9,6 +9,7 @@
 #include "context/companions.h"
 #include "context/player_status.h"
 #include "game/handlers/actor_lookup.h"
+#include "game/handlers/handler_context.h"
 #include "game/mode_actor_names.h"
 #include "game/mode_item_requests.h"
 #include "game/mode_state_tables.h"
@@ -44,9 +45,10 @@ protected:
 };
 
 TEST_F(ActorPackets, TheAccountIdNamesThePlayerAndOtherIdsTheWorldsActors) {
-    EXPECT_EQ(LookupActor(Game(), kAccountId), Game().GetPlayer());
-    EXPECT_EQ(LookupActor(Game(), kActorId), m_actor);
-    EXPECT_EQ(LookupActor(Game(), 1), nullptr);
+    const HandlerContext ctx = MakeHandlerContext(Game());
+    EXPECT_EQ(LookupActor(ctx, kAccountId), Game().GetPlayer());
+    EXPECT_EQ(LookupActor(ctx, kActorId), m_actor);
+    EXPECT_EQ(LookupActor(ctx, 1), nullptr);
 }
 
 TEST_F(ActorPackets, AWalkReachesItsActorAndSetsTheClockEvenForAnActorNotInView) {

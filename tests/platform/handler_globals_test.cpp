@@ -7,7 +7,6 @@
 #include <fstream>
 #include <map>
 #include <regex>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,39 +16,19 @@ namespace {
 // Handler files by their path under src/, with their text.
 using HandlerFiles = std::map<std::string, std::string>;
 
-// The handler files that still name the globals, until their helpers take the context too. A file
-// that no longer does must leave the list, so it only shrinks.
-const std::set<std::string> kNotYetThreaded = {
-    "game/handlers/action_and_skill_damage_packets.cpp",
-    "game/handlers/actor_lookup.cpp",
-    "game/handlers/actor_status_change_packets.cpp",
-    "game/handlers/chat_handler_lines.cpp",
-    "game/handlers/player_param_packets.cpp",
-    "game/handlers/shop_buy_records.cpp",
-    "game/handlers/skill_casting_packets.cpp",
-    "game/handlers/skill_on_target.cpp",
-    "game/handlers/status_special_cases.cpp",
-    "game/handlers/top_balloons.cpp",
-    "game/handlers/zone_entry_server_time_and_map_change.cpp",
-};
-
-// Each line of a handler file that names a global outside a comment, and each listed file that is
-// clean now.
-std::vector<std::string> FindGlobals(const HandlerFiles& files, const std::set<std::string>& notYet) {
+// Each line of a handler file that names a global outside a comment.
+std::vector<std::string> FindGlobals(const HandlerFiles& files) {
     static const std::regex global(R"(\b(g_clientContext|g_windowMgr)\b)");
     std::vector<std::string> out;
     for (const auto& [path, text] : files) {
         std::istringstream lines(text);
         std::string line;
-        bool named = false;
         for (int n = 1; std::getline(lines, line); ++n) {
             const std::string code = line.substr(0, line.find("//"));
             std::smatch m;
-            if (!std::regex_search(code, m, global)) continue;
-            named = true;
-            if (!notYet.count(path)) out.push_back(path + ":" + std::to_string(n) + ": names " + m[1].str());
+            if (std::regex_search(code, m, global))
+                out.push_back(path + ":" + std::to_string(n) + ": names " + m[1].str());
         }
-        if (!named && notYet.count(path)) out.push_back(path + ": clean, drop it from the list");
     }
     return out;
 }
@@ -71,30 +50,27 @@ TEST(HandlerGlobals, TheHandlersReachThemThroughTheirContext) {
             files[std::filesystem::relative(entry.path(), src).generic_string()] =
                 ReadHandlerFile(entry.path());
     EXPECT_GT(files.size(), 50u);
-    for (const std::string& found : FindGlobals(files, kNotYetThreaded)) ADD_FAILURE() << found;
+    for (const std::string& found : FindGlobals(files)) ADD_FAILURE() << found;
 }
 
 TEST(HandlerGlobals, CatchesAGlobalInAHandler) {
     struct Case {
         const char* what;
         HandlerFiles files;
-        std::set<std::string> notYet;
         const char* expected;  // a piece of the one finding; null for none
     };
     const std::string handler = "game/handlers/a_packets.cpp";
     // clang-format off
     const Case cases[] = {
-        {"through the context", {{handler, "void On(HandlerContext& ctx) { ctx.windows.MakeWindow(3); }\n"}}, {},        nullptr},
-        {"in a comment",        {{handler, "int a;  // not g_windowMgr, the context's\n"}},                    {},        nullptr},
-        {"a longer name",       {{handler, "int b = g_windowMgrCount;\n"}},                                    {},        nullptr},
-        {"the window manager",  {{handler, "int a;\nvoid On() { g_windowMgr.MakeWindow(3); }\n"}},             {},        "a_packets.cpp:2: names g_windowMgr"},
-        {"the client context",  {{handler, "auto& s = g_clientContext.PlayerStatus();\n"}},                    {},        "names g_clientContext"},
-        {"listed, not yet",     {{handler, "auto& s = g_clientContext.PlayerStatus();\n"}},                    {handler}, nullptr},
-        {"listed but clean",    {{handler, "int a;\n"}},                                                        {handler}, "clean, drop it"},
+        {"through the context", {{handler, "void On(HandlerContext& ctx) { ctx.windows.MakeWindow(3); }\n"}}, nullptr},
+        {"in a comment",        {{handler, "int a;  // not g_windowMgr, the context's\n"}},                    nullptr},
+        {"a longer name",       {{handler, "int b = g_windowMgrCount;\n"}},                                    nullptr},
+        {"the window manager",  {{handler, "int a;\nvoid On() { g_windowMgr.MakeWindow(3); }\n"}},             "a_packets.cpp:2: names g_windowMgr"},
+        {"the client context",  {{handler, "auto& s = g_clientContext.PlayerStatus();\n"}},                    "names g_clientContext"},
     };
     // clang-format on
     for (const Case& c : cases) {
-        const std::vector<std::string> found = FindGlobals(c.files, c.notYet);
+        const std::vector<std::string> found = FindGlobals(c.files);
         if (!c.expected) {
             EXPECT_TRUE(found.empty()) << c.what << ": " << (found.empty() ? "" : found[0]);
             continue;

@@ -146,7 +146,6 @@ namespace {
 void ActorAction(HandlerContext& ctx, uint32_t sourceId, uint32_t targetId, uint32_t serverTick,
                  int32_t attackerMotion, int32_t targetMotion, int32_t damage, int32_t hitCount,
                  int32_t actionType, int32_t secondDamage, uint8_t flag) {
-    CGameMode& mode = ctx.mode;
     if (damage == cbt::kNoActionDamage) return;
     AttackRecord r;
     r.damage = damage;
@@ -159,11 +158,11 @@ void ActorAction(HandlerContext& ctx, uint32_t sourceId, uint32_t targetId, uint
     r.attackSpeed = cbt::MotionOrDefault(attackerMotion);
     r.hitMotionTime = cbt::TargetMotion(targetMotion, actionType);
     r.critical = flag;
-    CGameActor* actor = LookupActor(mode, sourceId);
+    CGameActor* actor = LookupActor(ctx, sourceId);
     if (!actor) return;
     const bool quietType = actionType >= 1 && actionType <= 3;
     if (actor->m_state == 0 && actor->m_targetId != static_cast<int32_t>(targetId) && !quietType)
-        RemarkOnAttack(mode, *actor, sourceId);
+        RemarkOnAttack(ctx, *actor, sourceId);
     actor->SendMsg(nullptr, actor_msgs::kAttack, reinterpret_cast<intptr_t>(&r), 0, 0, 0);
 }
 
@@ -180,16 +179,17 @@ void OnActorAction(HandlerContext& ctx, Packet p) {
                 flagAt ? U8At(p, flagAt) : 0);
 }
 
-void RemarkOnAttack(CGameMode& mode, CGameActor& actor, uint32_t sourceId) {
+void RemarkOnAttack(HandlerContext& ctx, CGameActor& actor, uint32_t sourceId) {
+    CGameMode& mode = ctx.mode;
     if (&actor != mode.GetPlayer()) {
-        ShowEnemyMonsterTalk(actor, actor.GetEffectiveJob(), cbt::kAttackSituation, 0, sourceId);
+        ShowEnemyMonsterTalk(ctx, actor, actor.GetEffectiveJob(), cbt::kAttackSituation, 0, sourceId);
         return;
     }
-    const CCompanions& pet = g_clientContext.Companions();
+    const CCompanions& pet = ctx.client.Companions();
     if (!mode.m_world || !mode.m_world->FindActor(static_cast<uint32_t>(pet.m_petActorId))) return;
     const int hungerLevel = CTalkTables::GetPetHungerLevel(static_cast<unsigned>(pet.m_petHunger));
     const int intimacyLevel = CTalkTables::GetPetIntimacyLevel(pet.m_petIntimacy);
-    CTalkTables& tables = g_clientContext.TalkTables();
+    CTalkTables& tables = ctx.client.TalkTables();
     const int emotion = tables.GetPetEmotion(hungerLevel, intimacyLevel, cbt::kPetAttackSituation);
     if (std::rand() % 100 >= 25) return;
     mode.SendMsg(mode_msgs::kPetTalk,
@@ -197,18 +197,19 @@ void RemarkOnAttack(CGameMode& mode, CGameActor& actor, uint32_t sourceId) {
     mode.SendMsg(mode_msgs::kPetTalk, emotion, 0, 0, 0);
 }
 
-void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill,
-                          uint32_t actorId) {
+void ShowEnemyMonsterTalk(HandlerContext& ctx, CGameActor& actor, int32_t job, int32_t situation,
+                          int32_t skill, uint32_t actorId) {
     std::string text;
-    g_clientContext.TalkLines().GetMonsterTalkText(job, situation, skill, text, actorId);
+    ctx.client.TalkLines().GetMonsterTalkText(job, situation, skill, text, actorId);
     if (text.empty()) return;
     actor.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text.c_str()), 0, 0, 0);
-    if (!handler_chat::IsChatHidden()) handler_chat::Line(text, cbt::kMonsterTalkColour, 0);
+    if (!handler_chat::IsChatHidden(ctx)) handler_chat::Line(ctx, text, cbt::kMonsterTalkColour, 0);
 }
 
-CGameActor* DeliverSkillHit(CGameMode& mode, uint32_t userId, const SkillDamageRecord& r) {
+CGameActor* DeliverSkillHit(HandlerContext& ctx, uint32_t userId, const SkillDamageRecord& r) {
+    CGameMode& mode = ctx.mode;
     const auto record = reinterpret_cast<intptr_t>(&r);
-    if (userId == g_clientContext.PlayerStatus().m_accountId) {
+    if (userId == ctx.client.PlayerStatus().m_accountId) {
         CGameActor* player = mode.GetPlayer();
         if (player) player->SendMsg(nullptr, actor_msgs::kSkillDamage, record, 0, 0, 0);
         return player;
@@ -222,44 +223,41 @@ CGameActor* DeliverSkillHit(CGameMode& mode, uint32_t userId, const SkillDamageR
     return nullptr;
 }
 
-void FinishSkillHit(CGameMode& mode, CGameActor* user, int32_t skill, int32_t level, bool monsterMotion) {
-    if (g_clientContext.IdClasses().IsMonsterActor(user)) {
-        if (monsterMotion && user != mode.GetPlayer()) SetMonsterSkillAction(*user, skill);
+void FinishSkillHit(HandlerContext& ctx, CGameActor* user, int32_t skill, int32_t level, bool monsterMotion) {
+    if (ctx.client.IdClasses().IsMonsterActor(user)) {
+        if (monsterMotion && user != ctx.mode.GetPlayer()) SetMonsterSkillAction(ctx, *user, skill);
         return;
     }
-    mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(user), level, 0);
+    ctx.mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(user), level, 0);
 }
 
 void OnSkillDamage(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const SkillDamageRecord r = cbt::SkillRecord(p, S16At(p, 24), 26);
-    FinishSkillHit(mode, DeliverSkillHit(mode, U32At(p, 4), r), r.skillId, r.level, true);
+    FinishSkillHit(ctx, DeliverSkillHit(ctx, U32At(p, 4), r), r.skillId, r.level, true);
 }
 
 void OnSkillDamage115(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     SkillDamageRecord r = cbt::SkillRecord(p, S16At(p, 28), 30);
     r.valueA = S16At(p, 24);
     r.valueB = S16At(p, 26);
-    FinishSkillHit(mode, DeliverSkillHit(mode, U32At(p, 4), r), r.skillId, r.level, false);
+    FinishSkillHit(ctx, DeliverSkillHit(ctx, U32At(p, 4), r), r.skillId, r.level, false);
 }
 
 void OnSkillDamage1DE(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     constexpr int32_t kPlayerBoundSkill = 2242, kShockwaveSkill = 2238;
     const uint32_t targetId = U32At(p, 8);
     const int32_t skill = U16At(p, 2);
     if (skill == kPlayerBoundSkill && targetId == ctx.client.PlayerStatus().m_accountId) return;
-    CGameActor* target = LookupActor(mode, targetId);
+    CGameActor* target = LookupActor(ctx, targetId);
     const SkillDamageRecord r = cbt::SkillRecord(p, S32At(p, 24), 28);
-    CGameActor* user = DeliverSkillHit(mode, U32At(p, 4), r);
+    CGameActor* user = DeliverSkillHit(ctx, U32At(p, 4), r);
     if (user && target) cbt::ApplyPairedHit(skill, r.level, *user, *target);
     if (user) cbt::ApplyUserHit(skill, *user, target);
     if (skill == kShockwaveSkill) {
         cbt::Sound("effect\\fowler_shockwavetrap.wav");
         cbt::Effect(target, 146);
     }
-    FinishSkillHit(mode, user, skill, r.level, true);
+    FinishSkillHit(ctx, user, skill, r.level, true);
 }
 
 PacketRows ActionAndSkillDamagePacketRows() {

@@ -308,7 +308,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     if (l.rules & appearance::kLevelOnly)
         actor->m_level = static_cast<uint16_t>(v.level);
     else
-        ApplyActorOptions(mode, id, v.effect, v.level, v.options);
+        ApplyActorOptions(ctx, id, v.effect, v.level, v.options);
 }
 
 PacketRows ActorAppearancePacketRows() {

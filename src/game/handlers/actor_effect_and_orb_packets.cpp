@@ -6,6 +6,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-constexpr int kOrbCountMsg = 14, kRecoveryNumberKind = 114;
+constexpr int kRecoveryNumberKind = 114;
 constexpr uint32_t kHpColour = 0xFF00FF00, kSpColour = 0xFF0000FF;
 constexpr int16_t kRecoverHp = 5, kRecoverSp = 7;
 
@@ -60,7 +61,7 @@ int32_t OrbEffectOf(const CGameActor& actor) {
 void LaunchOrbs(CGameActor& actor, int32_t effectId, int16_t count) {
     if (CGameObject* effect = actor.LaunchEffectObject(effectId)) {
         const Vector3d orbs{float(count), 0, 0};
-        effect->SendMsg(nullptr, kOrbCountMsg, reinterpret_cast<intptr_t>(&orbs), 0, 0, 0);
+        SendEffectTarget(*effect, nullptr, &orbs);
     }
 }
 
@@ -97,10 +98,9 @@ void OnActorEffectByType(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t effectId = S32At(p, 6), value = S32At(p, 10);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     if (!actor) return;
     const bool own = id == ctx.client.PlayerStatus().m_accountId && value != 0;
     if (own && effectId == effect_ids::kHpRecovery) RecoverHp(ctx, value);
@@ -110,16 +110,15 @@ void OnActorEffectWithNumber(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     if (EffectsOn(ctx) && actor && id != 0) Launch(*actor, 347);
 }
 
 void OnActorEffect(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t effectId = S32At(p, 6);
-    CGameActor* actor = LookupActor(mode, U32At(p, 2));
+    CGameActor* actor = LookupActor(ctx, U32At(p, 2));
     if (!actor) return;
     // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
     if (effectId == effect_ids::kSmoke)
@@ -133,10 +132,9 @@ void OnActorEffect(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int16_t count = S16At(p, 6), keep = S16At(p, 8);
-    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(ctx, id) : nullptr;
     if (!actor) return;
     RemoveOne(*actor, effect_ids::kSpiritOrb);
     if (id == 0) return;
@@ -146,9 +144,8 @@ void OnEnergyOrbCount440(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(ctx, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     RemoveOne(*actor, effect);
@@ -160,9 +157,8 @@ void OnEnergyOrbCount1D0(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    CGameActor* actor = EffectsOn(ctx) ? LookupActor(mode, id) : nullptr;
+    CGameActor* actor = EffectsOn(ctx) ? LookupActor(ctx, id) : nullptr;
     if (!actor) return;
     const int32_t effect = OrbEffectOf(*actor);
     if (IsSuppressed(*actor)) return RemoveOne(*actor, effect);
@@ -170,8 +166,7 @@ void OnEnergyOrbCount1E1(HandlerContext& ctx, Packet p) {
 }
 
 void OnEnergyOrbs(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetEnergyOrbs(S16At(p, 6), S16At(p, 8));
 }
 
 PacketRows ActorEffectAndOrbPacketRows() {

@@ -6,6 +6,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/party_friends.h"
@@ -22,8 +23,6 @@
 #include "ui/window_mgr.h"
 
 namespace {
-
-constexpr int kSkillKindMsg = 47;
 
 void ChangeLook(CGameActor& actor, uint8_t type, int32_t value) {
     switch (type) {
@@ -55,10 +54,9 @@ void ChangeActorStates(HandlerContext& ctx, uint32_t id, int32_t body, int32_t h
                        uint8_t stance);
 
 void OnActorEmotion(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (ctx.client.PartyFriends().IsChatBlocked(id)) return;
-    if (CGameActor* actor = LookupActor(mode, id))
+    if (CGameActor* actor = LookupActor(ctx, id))
         actor->SendMsg(nullptr, actor_msgs::kEmotion, U8At(p, 6), 0, 0, 0);
 }
 
@@ -76,9 +74,10 @@ void OnActorLookChange(HandlerContext& ctx, Packet p) {
             *copy = value;
         }
     }
-    if (CGameActor* actor = LookupActor(mode, id)) return ChangeLook(*actor, type, value);
+    if (CGameActor* actor = LookupActor(ctx, id)) return ChangeLook(*actor, type, value);
     if (isPlayer || type != 0) return;
-    if (CGameActor* skill = mode.FindSkillObject(id)) skill->SendMsg(nullptr, kSkillKindMsg, value, 0, 0, 0);
+    if (CGameActor* skill = mode.FindSkillObject(id))
+        skill->SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), value, 0, 0, 0);
 }
 
 void OnActorStateChange(HandlerContext& ctx, Packet p) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "actor/game_actor.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "context/player_status.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr int kLookSkillKindMsg = 47;
 enum LookKind : uint8_t {
     kLookJob = 0,
     kLookHead = 1,
@@ -97,11 +97,11 @@ void OnActorLookChange1D7(HandlerContext& ctx, Packet p) {
     CPlayerStatus& status = ctx.client.PlayerStatus();
     const bool own = id == status.m_accountId;
     if (own) StorePlayerLook(status, kind, value);
-    if (CGameActor* actor = LookupActor(mode, id))
+    if (CGameActor* actor = LookupActor(ctx, id))
         return ApplyLook(*actor, kind, value, own ? &status : nullptr);
     if (own || kind != kLookJob) return;
     if (CGameActor* object = mode.FindSkillObject(id))
-        object->SendMsg(nullptr, kLookSkillKindMsg, value, 0, 0, 0);
+        object->SendMsg(nullptr, MsgNo(SkillUnitMsg::kKind), value, 0, 0, 0);
 }
 
 PacketRows ActorLookValuePacketRows() {

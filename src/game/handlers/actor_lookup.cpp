@@ -3,7 +3,8 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
 
-CGameActor* LookupActor(const CGameMode& mode, uint32_t id) {
-    return id == g_clientContext.PlayerStatus().m_accountId ? mode.GetPlayer() : mode.FindActor(id);
+CGameActor* LookupActor(const HandlerContext& ctx, uint32_t id) {
+    return id == ctx.client.PlayerStatus().m_accountId ? ctx.mode.GetPlayer() : ctx.mode.FindActor(id);
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 class CGameActor;
-class CGameMode;
+struct HandlerContext;
 
 // The player for the account's id, else the world's actor of that id; null for none.
-CGameActor* LookupActor(const CGameMode& mode, uint32_t id);
+CGameActor* LookupActor(const HandlerContext& ctx, uint32_t id);

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kHeadDirectionMsg = 100;
 constexpr int16_t kNoActionDamage = -30000;
 constexpr int32_t kAttackerMotionMs = 432, kTargetMotionMs = 288;
 
@@ -54,12 +53,11 @@ void OnPlayerMove(HandlerContext& ctx, Packet p) {
 // 0x88 and 0x8cd place an actor on a cell; the newer one carries the flag.
 template <int32_t flag>
 void OnPlayerPositionFix(HandlerContext& ctx, Packet p) {
-    if (CGameActor* actor = LookupActor(ctx.mode, U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2)))
         actor->SendMsg(nullptr, actor_msgs::kGoToCell, U16At(p, 6), U16At(p, 8), 0, flag);
 }
 
 void OnActorAction8B(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const int16_t damage = S16At(p, 18);
     if (damage == kNoActionDamage) return;
     AttackRecord r;
@@ -72,20 +70,19 @@ void OnActorAction8B(HandlerContext& ctx, Packet p) {
     r.valueB = S16At(p, 16);
     r.attackSpeed = kAttackerMotionMs;
     r.hitMotionTime = kTargetMotionMs;
-    SendRecord(LookupActor(mode, U32At(p, 2)), actor_msgs::kAttack, &r);
+    SendRecord(LookupActor(ctx, U32At(p, 2)), actor_msgs::kAttack, &r);
 }
 
 void OnActorDirection(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    CGameActor* actor = LookupActor(mode, U32At(p, 2));
+    CGameActor* actor = LookupActor(ctx, U32At(p, 2));
     if (!actor) return;
     actor->m_angle = static_cast<float>((U8At(p, 8) + 4) * 45);
-    actor->SendMsg(nullptr, kHeadDirectionMsg, S16At(p, 6), 0, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kHeadTurn, S16At(p, 6), 0, 0, 0);
 }
 
 void OnActorSetCell(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    CGameActor* actor = LookupActor(mode, U32At(p, 2));
+    CGameActor* actor = LookupActor(ctx, U32At(p, 2));
     if (!actor) return;
     mode.CellToWorld(S16At(p, 6), S16At(p, 8), actor->m_pos.x, actor->m_pos.z);
     actor->m_pos.y = mode.GetGroundHeight(actor->m_pos.x, actor->m_pos.z);

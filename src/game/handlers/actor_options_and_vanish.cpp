@@ -5,6 +5,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/job_rules.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-constexpr int kEffectColourMsg = 44;
 constexpr int kDeathWindows[] = {48, 16, 17, 25, 22, 23, 24};
 constexpr int kDeathSituation = 3;
 constexpr int32_t kDarkShade = 64;
@@ -78,7 +78,7 @@ void ApplyPlayerFlags(CGameActor& actor, int32_t job, uint32_t options) {
         aura = true;
         if (!actor.HasAttachedEffect(166))
             if (CGameObject* effect = actor.LaunchEffectObject(166))
-                effect->SendMsg(nullptr, kEffectColourMsg, 0xFFFF, colour, 0, 0);
+                effect->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 0xFFFF, colour, 0, 0);
         break;
     }
     if (!aura && (options & 0x4000)) LaunchIfAbsent(actor, 617);
@@ -115,9 +115,9 @@ void ApplyOtherFlags(CGameActor& actor, uint32_t options) {
 
 void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id);
 
-void ApplyActorOptions(CGameMode& mode, uint32_t actorId, int32_t effectState, int32_t level,
+void ApplyActorOptions(HandlerContext& ctx, uint32_t actorId, int32_t effectState, int32_t level,
                        int32_t options) {
-    CGameActor* actor = LookupActor(mode, actorId);
+    CGameActor* actor = LookupActor(ctx, actorId);
     if (!actor) return;
     actor->m_level = static_cast<uint16_t>(level);
     if (!CJobRules::IsStateBit6(static_cast<uint32_t>(effectState))) actor->ChooseIdleAction();
@@ -195,7 +195,7 @@ void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     }
     mode.Menus().m_uiBusyA = mode.Menus().m_uiBusyB = 1;
     for (int window : kDeathWindows) ctx.windows.DeleteWindow(window);
-    PetReacts(mode, kDeathSituation);
+    PetReacts(ctx, kDeathSituation);
     if (g_serviceSettings.serviceType == 4) {
         ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kDeathMsg), 0, 1, 0, 0, "메시지", 280, 120);
         return;

@@ -25,9 +25,8 @@ void Darken(CGameActor& actor, bool on) {
 }  // namespace
 
 void OnActorPairLock(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    CGameActor* holder = LookupActor(mode, U32At(p, 2));
-    CGameActor* held = LookupActor(mode, U32At(p, 6));
+    CGameActor* holder = LookupActor(ctx, U32At(p, 2));
+    CGameActor* held = LookupActor(ctx, U32At(p, 6));
     const bool on = U32At(p, 10) != 0;
     if (on && (!holder || !held)) return;
     if (holder) {
@@ -41,10 +40,9 @@ void OnActorPairLock(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorBalloonText(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const size_t length = std::min<size_t>(U16At(p, 2), p.size());
     if (length <= kBalloonHeader) return;
-    CGameActor* actor = LookupActor(mode, U32At(p, 4));
+    CGameActor* actor = LookupActor(ctx, U32At(p, 4));
     if (!actor) return;
     // The text's own zero is not trusted: a long or unended text is cut and ended here.
     char text[kBalloonTextSize] = {};
@@ -53,8 +51,7 @@ void OnActorBalloonText(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorQuickMove(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2)))
         actor->SendMsg(nullptr, actor_msgs::kKnockedAway, S16At(p, 6), S16At(p, 8), 0, 0);
 }
 

@@ -6,6 +6,8 @@
 #include "actor/actor_msgs.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
+#include "actor/skill_unit_msgs.h"
 #include "context/actor_id_param.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -32,10 +34,10 @@
 
 namespace {
 
-constexpr int kStateTriggeredMsg = 119;
-constexpr int kCastCancelMsgs[] = {84, 87, 83};
+constexpr int kCastCancelMsgs[] = {actor_msgs::kStopKeyedEffect, actor_msgs::kStopHeldEffect,
+                                   actor_msgs::kDropCastBar};
 constexpr int kStateValueKind = 4;
-constexpr int kLinkEndsMsg = 14, kLinkTargets = 5;
+constexpr int kLinkTargets = 5;
 // A repeating sound never repeats faster than this, whatever period the server gives.
 constexpr int32_t kSoundPeriodFloorMs = 100;
 
@@ -47,7 +49,7 @@ bool IsOwnId(HandlerContext& ctx, uint32_t id) { return id == ctx.client.PlayerS
 void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
-    if (CGameActor* actor = LookupActor(mode, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
+    if (CGameActor* actor = LookupActor(ctx, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
     if (IsOwnId(ctx, id)) mode.Menus().m_talkingNpcId = 0;
 }
 
@@ -59,9 +61,8 @@ void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorStateValue(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     if (U16At(p, 6) != kStateValueKind) return;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetStateValue(S32At(p, 8));
 }
 
 void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
@@ -69,12 +70,11 @@ void OnSkillObjectTriggered(HandlerContext& ctx, Packet p) {
     CGameActor* object = mode.FindSkillObject(U32At(p, 2));
     if (!object) return;
     const int32_t job = object->GetEffectiveJob();
-    if (job >= 139 && job <= 153) object->SendMsg(nullptr, kStateTriggeredMsg, 0, 0, 0, 0);
+    if (job >= 139 && job <= 153) object->SendMsg(nullptr, MsgNo(SkillUnitMsg::kShown), 0, 0, 0, 0);
 }
 
 void OnActorJobChange(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetJobAndSex(S32At(p, 7), 0, 0);
 }
 
 void OnScreenTimer(HandlerContext& ctx, Packet p) {
@@ -94,8 +94,7 @@ void OnScreenTimer(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorCastCancel(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2)))
         for (int message : kCastCancelMsgs) actor->SendMsg(nullptr, message, 0, 0, 0, 0);
 }
 
@@ -116,10 +115,9 @@ void OnItemUsedBy(HandlerContext& ctx, Packet p) {
 }
 
 void OnDevotionLinks(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     if (ctx.client.GameOptionFlags().m_isEffectOn == 0) return;
     const uint32_t sourceId = U32At(p, 2);
-    CGameActor* source = LookupActor(mode, sourceId);
+    CGameActor* source = LookupActor(ctx, sourceId);
     if (!source) return;
     for (int i = 0; i < kLinkTargets; ++i)
         source->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kLink, 0, 0, 0);
@@ -130,7 +128,7 @@ void OnDevotionLinks(HandlerContext& ctx, Packet p) {
         // The ends ride in the effect's float target vector bit for bit: an id above 2^24 would
         // lose its low bits as a float number, and the link would find no actor.
         const Vector3d ends{ActorIdAsLaunchParam(sourceId), ActorIdAsLaunchParam(targetId), 0};
-        if (link) link->SendMsg(nullptr, kLinkEndsMsg, reinterpret_cast<intptr_t>(&ends), 0, 0, 0);
+        if (link) SendEffectTarget(*link, nullptr, &ends);
     }
 }
 
@@ -140,7 +138,7 @@ void OnActorTimedState(HandlerContext& ctx, Packet p) {
     const int32_t duration = S32At(p, 6);
     ctx.client.PlayerStatus().SetActorTimedState(id, duration);
     // Wraps with the clock, as every tick does.
-    if (CGameActor* actor = LookupActor(mode, id))
+    if (CGameActor* actor = LookupActor(ctx, id))
         actor->SetTimedStateEnd(mode.m_clock() + uint32_t(duration));
 }
 
@@ -152,7 +150,7 @@ void OnSoundEffect(HandlerContext& ctx, Packet p) {
     const int32_t period = S32At(p, 27);
     const uint32_t actorId = U32At(p, 31);
     if (action == 0) {
-        const CGameActor* actor = LookupActor(mode, actorId);
+        const CGameActor* actor = LookupActor(ctx, actorId);
         const CGameActor* player = mode.GetPlayer();
         Vector3d at{};
         if (actor && player) at = {actor->m_pos.x - player->m_pos.x, 0, actor->m_pos.z - player->m_pos.z};

@@ -5,6 +5,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
@@ -28,7 +29,6 @@ namespace {
 using status_rows::CaseSet;
 using status_rows::StatusChange;
 
-constexpr int kMarkerValueMsg = 44;
 constexpr int kHiddenMarkerState = 2;
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
@@ -36,11 +36,12 @@ constexpr uint32_t kUntilRemoved = 999999, kNoTimeLimit = 9999;
 constexpr int32_t kStackingA = 40, kStackingB = 42;
 constexpr int32_t kTimerStatusA = 46, kTimerKeyA = 577, kTimerStatusB = 684, kTimerKeyB = 9999;
 
-bool IsPlayerId(uint32_t id) { return id == g_clientContext.PlayerStatus().m_accountId; }
+bool IsPlayerId(const HandlerContext& ctx, uint32_t id) {
+    return id == ctx.client.PlayerStatus().m_accountId;
+}
 
 // Step 4 of the timed packets for the player switched on.
-void KeepTimedStatus(const StatusChange& c, int32_t total, uint32_t now) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+void KeepTimedStatus(CPlayerStatus& status, const StatusChange& c, int32_t total, uint32_t now) {
     if (c.statusId == kTimerStatusA || c.statusId == kTimerStatusB) {
         const int32_t key = c.statusId == kTimerStatusA ? kTimerKeyA : kTimerKeyB;
         status.m_specialTimers.push_back({key, now + c.remaining, uint32_t(total)});
@@ -61,8 +62,7 @@ void KeepTimedStatus(const StatusChange& c, int32_t total, uint32_t now) {
     status.m_activeStatuses.push_back(record);
 }
 
-void KeepPlainStatus(const StatusChange& c) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+void KeepPlainStatus(CPlayerStatus& status, const StatusChange& c) {
     if (!c.on) {
         status.RemoveActiveStatus(c.statusId);
         return;
@@ -73,23 +73,24 @@ void KeepPlainStatus(const StatusChange& c) {
 
 }  // namespace
 
-void RefreshPlayerMarker(CGameMode& mode, uint32_t actorId) {
-    if (!IsPlayerId(actorId) || g_windowMgr.m_displayState == kHiddenMarkerState) return;
-    if (CGameActor* player = mode.GetPlayer())
+void RefreshPlayerMarker(HandlerContext& ctx, uint32_t actorId) {
+    if (!IsPlayerId(ctx, actorId) || ctx.windows.m_displayState == kHiddenMarkerState) return;
+    if (CGameActor* player = ctx.mode.GetPlayer())
         if (CQelEffect* marker = player->FindAttachedEffect(effect_ids::kMarker))
-            marker->SendMsg(nullptr, kMarkerValueMsg, 1, 0, 0, 0);
+            marker->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 1, 0, 0, 0);
 }
 
 // The steps both handlers share; the timed packets carry the first value with message 110.
 namespace {
 
-void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
-    const bool isPlayer = IsPlayerId(c.actorId);
+void RunStatusChange(HandlerContext& ctx, StatusChange& c, int32_t total) {
+    CGameMode& mode = ctx.mode;
+    const bool isPlayer = IsPlayerId(ctx, c.actorId);
     const intptr_t third = c.timed ? c.first : 0;
     if (!isPlayer)
         if (CGameActor* actor = mode.FindActor(c.actorId))
             actor->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
-    const CPartyFriends::PartyMemberInfo member = g_clientContext.PartyFriends().GetPartyMember(c.actorId);
+    const CPartyFriends::PartyMemberInfo member = ctx.client.PartyFriends().GetPartyMember(c.actorId);
     const bool onlineMember = member.accountId == c.actorId && !member.name.empty() && !member.offline;
     if (!isPlayer && !onlineMember) return;
     const std::string prefix =
@@ -97,23 +98,24 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
     if (isPlayer) {
         c.player = mode.GetPlayer();
         if (c.timed && c.on)
-            KeepTimedStatus(c, total, DeadlineClockNow(mode));
+            KeepTimedStatus(ctx.client.PlayerStatus(), c, total, DeadlineClockNow(mode));
         else
-            KeepPlainStatus({c.actorId, c.on, c.statusId, 0, 0, 0, false, nullptr, {}});
+            KeepPlainStatus(ctx.client.PlayerStatus(),
+                            {c.actorId, c.on, c.statusId, 0, 0, 0, false, nullptr, {}});
     }
     const int32_t line = status_rows::LineMessage(c.statusId, c.on);
     if (line) c.text = GetMsgStr(line);
     const CaseSet set = c.timed ? (c.on ? CaseSet::TimedOn : CaseSet::TimedOff)
                                 : (c.on ? CaseSet::PlainOn : CaseSet::PlainOff);
     if (!status_rows::HasCase(set, c.statusId)) {
-        RefreshPlayerMarker(mode, c.actorId);
+        RefreshPlayerMarker(ctx, c.actorId);
         return;
     }
-    if (!status_rows::ApplySpecialCase(mode, c)) return;
-    RefreshPlayerMarker(mode, c.actorId);
+    if (!status_rows::ApplySpecialCase(ctx, c)) return;
+    RefreshPlayerMarker(ctx, c.actorId);
     if (c.text.size() >= 2) {
-        handler_chat::BringUp();
-        handler_chat::Line(prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,
+        handler_chat::BringUp(ctx);
+        handler_chat::Line(ctx, prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,
                            prefix.size() >= 2 ? kPartyLineKind : kOwnLineKind);
     }
     if (c.player) c.player->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
@@ -123,16 +125,14 @@ void RunStatusChange(CGameMode& mode, StatusChange& c, int32_t total) {
 
 // status_special_cases.cpp)
 void OnActorStatus(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     StatusChange change{U32At(p, 4), U8At(p, 8) != 0, S16At(p, 2), 0, 0, 0, false, nullptr, {}};
-    RunStatusChange(mode, change, 0);
+    RunStatusChange(ctx, change, 0);
 }
 
 void ApplyStatusChange(HandlerContext& ctx, uint32_t actorId, uint8_t on, int32_t statusId,
                        uint32_t remaining, int32_t first, int32_t second, int32_t /*third*/, uint32_t total) {
-    CGameMode& mode = ctx.mode;
     StatusChange change{actorId, on != 0, statusId, remaining, first, second, true, nullptr, {}};
-    RunStatusChange(mode, change, int32_t(total));
+    RunStatusChange(ctx, change, int32_t(total));
 }
 
 void OnActorStatus43F(HandlerContext& ctx, Packet p) {
@@ -156,8 +156,7 @@ void OnActorStatus983(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorOptions(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    ApplyActorOptions(mode, U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
+    ApplyActorOptions(ctx, U32At(p, 2), S32At(p, 6), S32At(p, 10), S32At(p, 14));
 }
 
 PacketRows ActorStatusChangePacketRows() {

@@ -3,10 +3,10 @@
 #pragma once
 #include <cstdint>
 
-class CGameMode;
+struct HandlerContext;
 
-void ApplyActorOptions(CGameMode& mode, uint32_t actorId, int32_t effectState, int32_t level,
+void ApplyActorOptions(HandlerContext& ctx, uint32_t actorId, int32_t effectState, int32_t level,
                        int32_t options);
-void RefreshPlayerMarker(CGameMode& mode, uint32_t actorId);
+void RefreshPlayerMarker(HandlerContext& ctx, uint32_t actorId);
 // A connect to the new map server that failed, at once or at the next poll.
-void OnMapServerConnectFailed(CGameMode& mode);
+void OnMapServerConnectFailed(HandlerContext& ctx);

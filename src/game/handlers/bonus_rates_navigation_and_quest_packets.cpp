@@ -74,7 +74,6 @@ QuestListEntry ReadQuest(std::span<const uint8_t> p, size_t at, size_t hunts) {
 }  // namespace
 
 void OnBonusRates(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const size_t count = RecordCount(p, kRatesHeader, kSourceSize);
     if (count == 0) return;
     std::array<Rates, kSourceCount> sources{};
@@ -86,14 +85,14 @@ void OnBonusRates(HandlerContext& ctx, Packet p) {
     const std::string lines[] = {RateLine(ctx, msg_texts::kExpRateText, &Rates::exp, total, sources),
                                  RateLine(ctx, msg_texts::kDropRateText, &Rates::drop, total, sources),
                                  RateLine(ctx, msg_texts::kDeathPenaltyText, &Rates::death, total, sources)};
-    UITransBalloonText* balloon = FillNoticeBalloon(mode);
+    UITransBalloonText* balloon = FillNoticeBalloon(ctx);
     balloon->SetColoredText(lines[0], kBalloonColour);
     balloon->AddColoredText(lines[1], kBalloonColour);
     balloon->AddColoredText(lines[2], kBalloonColour);
     balloon->Move((ctx.windows.GetScreenWidth() - 640) / 2 - balloon->m_w / 2 + 320, kBalloonY);
     const std::string separator(66, '=');
     for (const std::string& line : {separator, lines[0], lines[1], lines[2], separator})
-        hc::Line(line, kChatColour);
+        hc::Line(ctx, line, kChatColour);
 }
 
 void OnNavigationTarget(HandlerContext&, Packet p) {

@@ -76,16 +76,15 @@ BroadcastForm ChooseForm(const std::string& text) {
 }  // namespace
 
 void OnBroadcast(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const BroadcastForm form = ChooseForm(TextAt(p, 4, kBroadcastTextBytes));
     const char* extra = form.extra.empty() ? nullptr : form.extra.c_str();
-    hc::BringUp();
-    hc::Line(form.text, form.colour, form.kind, extra);
-    if (form.secondCopy) hc::SecondLine(form.text, form.colour, form.kind, extra);
+    hc::BringUp(ctx);
+    hc::Line(ctx, form.text, form.colour, form.kind, extra);
+    if (form.secondCopy) hc::SecondLine(ctx, form.text, form.colour, form.kind, extra);
     if (form.notice)
-        ShowNotice(mode, form.text, form.colour);
+        ShowNotice(ctx, form.text, form.colour);
     else
-        ShowAnnouncement(mode, form.text, form.colour);
+        ShowAnnouncement(ctx, form.text, form.colour);
 }
 
 PacketRows BroadcastPacketRows() {

@@ -103,7 +103,7 @@ void OnBuyingStoreSetup(HandlerContext& ctx, Packet p) {
 void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
         case 1:
-            hc::MsgLine(msg_texts::kBuyingStoreFailedMsg, kStoreFailColour);
+            hc::MsgLine(ctx, msg_texts::kBuyingStoreFailedMsg, kStoreFailColour);
             ctx.client.ItemLists().ClearShopMakeList();
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMakeWnd);
             ctx.windows.DeleteWindow(window_ids::kBuyingStoreMirrorItemWnd);
@@ -111,7 +111,7 @@ void OnBuyingStoreOpenFailed(HandlerContext& ctx, Packet p) {
         case 2:
             return StoreBox(ctx, FormatMsgText(GetMsgStr(msg_texts::kStoreOverweightMsg),
                                                {ExcessWeight(ctx, S32At(p, 4))}));
-        case 8: return hc::MsgLine(msg_texts::kNoSaleInfoMsg, kStoreFailColour);
+        case 8: return hc::MsgLine(ctx, msg_texts::kNoSaleInfoMsg, kStoreFailColour);
         default: return;
     }
 }
@@ -165,8 +165,8 @@ void OnBuyingStoreItems(HandlerContext& ctx, Packet p) {
 void OnMyBuyingStoreClosed(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint16_t result = U16At(p, 2);
-    if (result == 3) hc::MsgLine(msg_texts::kStoreLimitSpentMsg, kStoreFailColour);
-    if (result == 4) hc::MsgLine(msg_texts::kStoreAllBoughtMsg, kStoreFailColour);
+    if (result == 3) hc::MsgLine(ctx, msg_texts::kStoreLimitSpentMsg, kStoreFailColour);
+    if (result == 4) hc::MsgLine(ctx, msg_texts::kStoreAllBoughtMsg, kStoreFailColour);
     mode.SendMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kBuyingStoreMyShopWnd);
 }
@@ -183,8 +183,9 @@ void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     const int index = U16At(p, 2), count = U16At(p, 4);
     const std::string name = HeldName(lists.GetInventoryItem(index));
-    hc::BringUp();
-    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kStoreSoldMsg),
+    hc::BringUp(ctx);
+    hc::Line(ctx,
+             FormatMsgText(GetMsgStr(msg_texts::kStoreSoldMsg),
                            {name, count, SaturatedProduct(count, S32At(p, 6))}),
              kStoreSoldColour);
     lists.DecreaseInventoryItem(index, count);
@@ -192,15 +193,15 @@ void OnSoldToBuyingStore(HandlerContext& ctx, Packet p) {
 
 void OnSellToBuyingStoreFailed(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
-        case 5: hc::MsgLine(msg_texts::kNpcTradeFailedMsg, kStoreFailColour); break;
+        case 5: hc::MsgLine(ctx, msg_texts::kNpcTradeFailedMsg, kStoreFailColour); break;
         case 6: {
             const InventoryItem item = ctx.client.ItemLists().FindInventoryItemById(U16At(p, 4), false);
-            hc::BringUp();
-            hc::Line(FormatMsgText(GetMsgStr(msg_texts::kStoreSaleTooManyMsg), {HeldName(item)}),
+            hc::BringUp(ctx);
+            hc::Line(ctx, FormatMsgText(GetMsgStr(msg_texts::kStoreSaleTooManyMsg), {HeldName(item)}),
                      kStoreFailColour);
             break;
         }
-        case 7: hc::MsgLine(msg_texts::kBuyerPoorMsg, kStoreFailColour); break;
+        case 7: hc::MsgLine(ctx, msg_texts::kBuyerPoorMsg, kStoreFailColour); break;
         default: break;
     }
     CloseVisitedStore(ctx);

@@ -8,6 +8,7 @@
 #include "game/chat_log_file.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
+#include "game/handlers/handler_context.h"
 #include "net/packet_fields.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -20,38 +21,43 @@ bool LengthWithin(std::span<const uint8_t> p, size_t least, size_t most) {
     return p.size() >= least && p.size() <= most;
 }
 
-void BringUp() { g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0); }
+void BringUp(HandlerContext& ctx) { ctx.windows.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0); }
 
-void Line(const std::string& text, uint32_t colour, intptr_t kind, const char* extra) {
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), colour, kind,
+void Line(HandlerContext& ctx, const std::string& text, uint32_t colour, intptr_t kind, const char* extra) {
+    ctx.windows.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), colour, kind,
                          reinterpret_cast<intptr_t>(extra));
 }
 
-void SecondLine(const std::string& text, uint32_t colour, intptr_t kind, const char* extra) {
-    g_windowMgr.SendText(window_mgr_msgs::kMgrOtherKindChatLine, text.c_str(), colour, kind,
+void SecondLine(HandlerContext& ctx, const std::string& text, uint32_t colour, intptr_t kind,
+                const char* extra) {
+    ctx.windows.SendText(window_mgr_msgs::kMgrOtherKindChatLine, text.c_str(), colour, kind,
                          reinterpret_cast<intptr_t>(extra));
 }
 
-void RoomLine(const std::string& text, uint32_t colour) {
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatRoomLine, text.c_str(), colour, 0, 0);
+void RoomLine(HandlerContext& ctx, const std::string& text, uint32_t colour) {
+    ctx.windows.SendText(window_mgr_msgs::kMgrChatRoomLine, text.c_str(), colour, 0, 0);
 }
 
-void MsgLine(int n, uint32_t colour, intptr_t kind) {
-    BringUp();
-    Line(GetMsgStr(n), colour, kind);
+void MsgLine(HandlerContext& ctx, int n, uint32_t colour, intptr_t kind) {
+    BringUp(ctx);
+    Line(ctx, GetMsgStr(n), colour, kind);
 }
 
-bool IsChatHidden() {
-    const GameSwitches& switches = g_clientContext.GameOptionFlags().m_switches;
+bool IsChatHidden(const HandlerContext& ctx) {
+    const GameSwitches& switches = ctx.client.GameOptionFlags().m_switches;
     return switches.noTalkMsg == 1 || switches.noTalkMsg2 == 1;
 }
 
-bool IsGuildChatHidden() { return g_clientContext.GameOptionFlags().m_switches.noTalkMsg2 == 1; }
+bool IsGuildChatHidden(const HandlerContext& ctx) {
+    return ctx.client.GameOptionFlags().m_switches.noTalkMsg2 == 1;
+}
 
-bool IsChatRoomOpen() { return g_windowMgr.GetWindow(window_ids::kChatRoomWnd) != nullptr; }
+bool IsChatRoomOpen(const HandlerContext& ctx) {
+    return ctx.windows.GetWindow(window_ids::kChatRoomWnd) != nullptr;
+}
 
-void Log(CGameMode& game, const std::string& text) {
-    if (g_clientContext.GameOptionFlags().m_isAutoSaveChat) WriteChatLog(game, text.c_str());
+void Log(HandlerContext& ctx, const std::string& text) {
+    if (ctx.client.GameOptionFlags().m_isAutoSaveChat) WriteChatLog(ctx.mode, text.c_str());
 }
 
 }  // namespace handler_chat

@@ -99,7 +99,7 @@ void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
     mode.ChatRooms().m_chatJoinPending = 0;
     switch (U8At(p, 2)) {
         case 0: {
-            hc::MsgLine(msg_texts::kRoomStateMadeMsg, kRoomNoticeColour);
+            hc::MsgLine(ctx, msg_texts::kRoomStateMadeMsg, kRoomNoticeColour);
             UIWindow* window = ctx.windows.MakeWindow(window_ids::kChatRoomWnd);
             mode.ChatRooms().m_chatRoomValues[1] = 1;
             if (!window) return;
@@ -112,8 +112,8 @@ void OnChatRoomCreated(HandlerContext& ctx, Packet p) {
             SendRoomMember(*window, ChatRoomMsg::kAddMember, ctx.client.PlayerName().GetPlayerName());
             return;
         }
-        case 1: hc::MsgLine(msg_texts::kRoomFullMsg, kRoomRefusedColour); return;
-        case 2: hc::MsgLine(msg_texts::kRoomWrongPasswordMsg, kRoomRefusedColour); return;
+        case 1: hc::MsgLine(ctx, msg_texts::kRoomFullMsg, kRoomRefusedColour); return;
+        case 2: hc::MsgLine(ctx, msg_texts::kRoomWrongPasswordMsg, kRoomRefusedColour); return;
         default: return;
     }
 }
@@ -125,7 +125,7 @@ void OnChatRoomJoinFailed(HandlerContext& ctx, Packet p) {
     constexpr int kJoinRefusals[] = {67, 7, 68, 0, 55, 432, 433, 434};
     const uint8_t reason = U8At(p, 2);
     if (reason < std::size(kJoinRefusals) && kJoinRefusals[reason] != 0)
-        hc::MsgLine(kJoinRefusals[reason], kRoomRefusedColour);
+        hc::MsgLine(ctx, kJoinRefusals[reason], kRoomRefusedColour);
 }
 
 void OnChatRoomEntered(HandlerContext& ctx, Packet p) {
@@ -161,7 +161,7 @@ void OnChatRoomJoined(HandlerContext& ctx, Packet p) {
     if (!window) return;
     const std::string name = TextAt(p, 4, kRoomNameBytes);
     SendRoomMember(*window, ChatRoomMsg::kAddMember, name.c_str(), 1);
-    hc::RoomLine(FormatMsgText(GetMsgStr(msg_texts::kRoomJoinedMsg), {name}), kRoomJoinColour);
+    hc::RoomLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kRoomJoinedMsg), {name}), kRoomJoinColour);
 }
 
 void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
@@ -175,7 +175,8 @@ void OnChatRoomMemberLeft(HandlerContext& ctx, Packet p) {
     SendRoomMember(*window, ChatRoomMsg::kRemoveMember, name.c_str());
     const uint8_t how = U8At(p, 28);
     if (how <= 1)
-        hc::RoomLine(FormatMsgText(
+        hc::RoomLine(ctx,
+                     FormatMsgText(
                          GetMsgStr(how == 0 ? msg_texts::kRoomLeftMsg : msg_texts::kRoomExpelledMsg), {name}),
                      kRoomLeaveColour);
 }

@@ -44,8 +44,8 @@ void RedrawPartySettingWnd(HandlerContext& ctx) {
     MsgToOpenWindow(ctx, window_ids::kPartySettingWnd2, kMsgRefresh);
 }
 
-void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark) {
-    if (CGameActor* actor = LookupActor(game, accountId)) actor->SetPendingValue(mark);
+void MarkActor(HandlerContext& ctx, uint32_t accountId, int32_t mark) {
+    if (CGameActor* actor = LookupActor(ctx, accountId)) actor->SetPendingValue(mark);
 }
 
 }  // namespace handler_community

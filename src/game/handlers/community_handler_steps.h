@@ -9,8 +9,6 @@
 struct HandlerContext;
 #include "core/message_format.h"
 
-class CGameMode;
-
 namespace handler_community {
 
 bool IsPlayerAccount(HandlerContext& ctx, uint32_t accountId);
@@ -27,6 +25,6 @@ void MsgToOpenWindow(HandlerContext& ctx, int windowId, int msg);
 // create a party).
 void RedrawPartySettingWnd(HandlerContext& ctx);
 // The member mark of the actor of the id, when in view.
-void MarkActor(const CGameMode& game, uint32_t accountId, int32_t mark);
+void MarkActor(HandlerContext& ctx, uint32_t accountId, int32_t mark);
 
 }  // namespace handler_community

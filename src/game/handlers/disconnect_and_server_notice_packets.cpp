@@ -81,12 +81,12 @@ void OnUserCount(HandlerContext& ctx, Packet p) {
         g_serviceSettings.serviceType == 3 && !IsAdminAid(ctx.client.PlayerStatus().m_accountId);
     const std::string line = crowdWord ? std::string(GetMsgStr(CrowdWord(static_cast<uint16_t>(count))))
                                        : FormatMsgText(GetMsgStr(msg_texts::kUserCountMsg), {count});
-    hc::BringUp();
-    hc::Line(line, kUserCountColour);
+    hc::BringUp(ctx);
+    hc::Line(ctx, line, kUserCountColour);
 }
 
-void OnCharDisconnectResult(HandlerContext&, Packet p) {
-    hc::MsgLine(U8At(p, 2) == 0 ? msg_texts::kDisconnectFailedMsg : msg_texts::kDisconnectDoneMsg,
+void OnCharDisconnectResult(HandlerContext& ctx, Packet p) {
+    hc::MsgLine(ctx, U8At(p, 2) == 0 ? msg_texts::kDisconnectFailedMsg : msg_texts::kDisconnectDoneMsg,
                 kDisconnectResultColour);
 }
 

@@ -19,13 +19,13 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 
 namespace hc = handler_chat;
 namespace hm = handler_community;
 
 namespace {
 
-constexpr int kFriendRequestMsg = 95;
 constexpr size_t kFriendNameBytes = 24, kFriendListHeader = 4, kFriendRecord = 32;
 constexpr uint32_t kFriendMadeColour = 0xFFFF00, kFriendRefusedColour = 255;
 
@@ -70,22 +70,23 @@ void OnFriendRequest(HandlerContext& ctx, Packet p) {
     }
     const std::string name = TextAt(p, 10, kFriendNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(window_ids::kJoinFriendAcceptWnd))
-        window->SendMsg(nullptr, kFriendRequestMsg, accountId, charId,
-                        reinterpret_cast<intptr_t>(name.c_str()), 0);
+        SendFriendRequest(*window, accountId, charId, name.c_str());
 }
 
 void OnFriendAddResult(HandlerContext& ctx, Packet p) {
-    hc::BringUp();
+    hc::BringUp(ctx);
     const std::string name = TextAt(p, 12, kFriendNameBytes);
     switch (U16At(p, 2)) {
         case 0:
-            hc::Line(hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
+            hc::Line(ctx, hm::MsgText(msg_texts::kFriendMadeMsg, {name}), kFriendMadeColour);
             Friends(ctx).AddFriend(FriendAt(p, 4, 0));
             RefreshFriendWnd(ctx);
             return;
-        case 1: hc::Line(hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour); return;
-        case 2: hc::Line(GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;
-        case 3: hc::Line(hm::MsgText(msg_texts::kFriendsFullMsg, {name}), kFriendRefusedColour); return;
+        case 1:
+            hc::Line(ctx, hm::MsgText(msg_texts::kFriendRefusedMsg, {name}), kFriendRefusedColour);
+            return;
+        case 2: hc::Line(ctx, GetMsgStr(msg_texts::kFriendListFullMsg), kFriendRefusedColour); return;
+        case 3: hc::Line(ctx, hm::MsgText(msg_texts::kFriendsFullMsg, {name}), kFriendRefusedColour); return;
         default: return;
     }
 }

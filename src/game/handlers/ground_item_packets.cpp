@@ -1,6 +1,7 @@
 // Items lying on the ground: those already there when they come into view and those that fall.
 #include <cstdio>
 
+#include "actor/ground_item_msgs.h"
 #include "actor/ground_objects.h"
 #include "game/game_mode.h"
 #include "game/handlers/handler_context.h"
@@ -9,8 +10,6 @@
 #include "world/world.h"
 
 namespace {
-
-constexpr int32_t kGroundItemPlaceMsg = 4;
 
 // Where a layout keeps each field; typeAt 0 for a layout without the item type.
 struct GroundItemLayout {
@@ -51,7 +50,7 @@ void OnGroundItem(HandlerContext& ctx, Packet p) {
         mode.m_world->m_ownedObjects.push_back(item);
         mode.m_world->m_items.push_back(item);
     }
-    item->SendMsg(nullptr, kGroundItemPlaceMsg, reinterpret_cast<intptr_t>(&record), 0, 0, 0);
+    SendGroundItemRecord(*item, record);
 }
 
 PacketRows GroundItemPacketRows() {

@@ -121,8 +121,7 @@ void OnMemberOnline(HandlerContext& ctx, Packet p) {
 void OnMemberOnline1F2(HandlerContext& ctx, Packet p) { OnMemberOnline(ctx, p); }
 
 void OnActorGuildEmblem(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) actor->SetGuildEmblem(S32At(p, 6), S16At(p, 10));
 }
 
 void OnGuildMemberMap(HandlerContext& ctx, Packet p) {
@@ -132,7 +131,7 @@ void OnGuildMemberMap(HandlerContext& ctx, Packet p) {
     const std::string here(current, strnlen(current, sizeof ctx.client.LoginValues().m_curMapName));
     const bool away = TextAt(p, 10, kGuildMapBytes) != here;
     if (away) mode.SendMsg(mode_msgs::kRemoveGuildMark, accountId, 0, 0, 0);
-    hm::MarkActor(mode, accountId, away ? 0 : 1);
+    hm::MarkActor(ctx, accountId, away ? 0 : 1);
 }
 
 // The guild window reads the rights word from the guild data, its one owner.

@@ -20,13 +20,13 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 
 namespace hc = handler_chat;
 namespace hm = handler_community;
 
 namespace {
 
-constexpr int kJoinGuildMsg = 73, kAllyGuildMsg = 74;
 constexpr size_t kEventNameBytes = 24, kEventReasonBytes = 40;
 constexpr size_t kSubjectBytes = 60, kNoticeBytes = 120;
 constexpr uint32_t kEventColour = 0xFFFF, kOwnLeaveColour = 255, kNoticeColour = 0x80FFFF;
@@ -57,10 +57,10 @@ constexpr GuildResultRow kGuildResultRows[] = {
 
 CGuildInfo& GuildEvents() { return g_guildInfoObject.Object(); }
 
-void GuildResultLine(uint16_t id, int32_t value) {
+void GuildResultLine(HandlerContext& ctx, uint16_t id, int32_t value) {
     const auto row = std::ranges::find_if(
         kGuildResultRows, [&](const GuildResultRow& r) { return r.id == id && r.value == value; });
-    if (row != std::end(kGuildResultRows)) hc::Line(GetMsgStr(row->msg), row->colour, row->kind);
+    if (row != std::end(kGuildResultRows)) hc::Line(ctx, GetMsgStr(row->msg), row->colour, row->kind);
 }
 
 // 0x15a and 0x839 differ only in what the player keeps and in the texts.
@@ -73,24 +73,25 @@ void MemberGone(HandlerContext& ctx, CGameMode& game, CGameMode::Packet p, bool 
         else
             guild.Clear();
         ctx.windows.DeleteWindow(window_ids::kGuildWnd);
-        hc::Line(GetMsgStr(expelled ? msg_texts::kExpelledFromGuildMsg : msg_texts::kLeftGuildMsg),
+        hc::Line(ctx, GetMsgStr(expelled ? msg_texts::kExpelledFromGuildMsg : msg_texts::kLeftGuildMsg),
                  kOwnLeaveColour, kEventKind);
         game.SendMsg(mode_msgs::kClearGuildMarks, 0, 0, 0, 0);
         if (CGameActor* player = game.GetPlayer(); player && !expelled) player->SetGuildEmblem(0, 0);
         return;
     }
     if (guild.m_memberListAsked) guild.RemoveMemberByName(name);
-    hc::Line(hm::MsgText(expelled ? msg_texts::kMemberExpelledMsg : msg_texts::kMemberLeftGuildMsg, {name}),
+    hc::Line(ctx,
+             hm::MsgText(expelled ? msg_texts::kMemberExpelledMsg : msg_texts::kMemberLeftGuildMsg, {name}),
              kEventColour, kEventKind);
-    hc::Line(hm::MsgText(expelled ? msg_texts::kExpelReasonMsg : msg_texts::kLeaveReasonMsg, {reason}),
+    hc::Line(ctx, hm::MsgText(expelled ? msg_texts::kExpelReasonMsg : msg_texts::kLeaveReasonMsg, {reason}),
              kEventColour, kEventKind);
     if (expelled) guild.AddExpelledMember({{name, reason, ""}});
 }
 
-void AskInWindow(HandlerContext& ctx, int windowId, int msg, CGameMode::Packet p) {
+void AskInWindow(HandlerContext& ctx, int windowId, AcceptMsg kind, CGameMode::Packet p) {
     const std::string guildName = TextAt(p, 6, kEventNameBytes);
     if (UIWindow* window = ctx.windows.MakeWindow(windowId))
-        window->SendMsg(nullptr, msg, S32At(p, 2), reinterpret_cast<intptr_t>(guildName.c_str()), 0, 0);
+        SendNamedRequest(*window, kind, S32At(p, 2), guildName.c_str());
 }
 
 }  // namespace
@@ -111,30 +112,30 @@ void OnGuildDissolveResult(HandlerContext& ctx, Packet p) {
         GuildEvents().Clear();
         ctx.windows.DeleteWindow(window_ids::kGuildWnd);
     }
-    GuildResultLine(0x15e, result);
+    GuildResultLine(ctx, 0x15e, result);
 }
 
 void OnGuildCreateResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
-    GuildResultLine(0x167, result);
+    GuildResultLine(ctx, 0x167, result);
     if (result != 0) return;
     ctx.windows.DeleteWindow(window_ids::kCreateGuildWnd);
     ctx.windows.DeleteWindow(window_ids::kGuildHelperWnd);
 }
 
-void OnGuildJoinResult(HandlerContext&, Packet p) {
-    hc::BringUp();
-    GuildResultLine(0x169, U8At(p, 2));
+void OnGuildJoinResult(HandlerContext& ctx, Packet p) {
+    hc::BringUp(ctx);
+    GuildResultLine(ctx, 0x169, U8At(p, 2));
 }
 
-void OnGuildAllyResult(HandlerContext&, Packet p) { GuildResultLine(0x173, U8At(p, 2)); }
+void OnGuildAllyResult(HandlerContext& ctx, Packet p) { GuildResultLine(ctx, 0x173, U8At(p, 2)); }
 
-void OnGuildHostilityResult(HandlerContext&, Packet p) { GuildResultLine(0x181, U8At(p, 2)); }
+void OnGuildHostilityResult(HandlerContext& ctx, Packet p) { GuildResultLine(ctx, 0x181, U8At(p, 2)); }
 
 void OnGuildZobeResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 2);
     if (result != 1) {
-        GuildResultLine(0x1b8, result);
+        GuildResultLine(ctx, 0x1b8, result);
         return;
     }
     CGuildInfo& guild = GuildEvents();
@@ -146,17 +147,17 @@ void OnGuildZobeResult(HandlerContext& ctx, Packet p) {
     if (UIWindow* page = ctx.windows.GetWindow(window_ids::kGuildInfoManageWnd)) page->Invalidate();
 }
 
-void OnGuildDissolved(HandlerContext&, Packet p) {
-    hc::Line(hm::MsgText(msg_texts::kGuildBrokenReasonMsg, {TextAt(p, 2, kEventReasonBytes)}), kEventColour,
-             kEventKind);
+void OnGuildDissolved(HandlerContext& ctx, Packet p) {
+    hc::Line(ctx, hm::MsgText(msg_texts::kGuildBrokenReasonMsg, {TextAt(p, 2, kEventReasonBytes)}),
+             kEventColour, kEventKind);
 }
 
 void OnGuildJoinRequest(HandlerContext& ctx, Packet p) {
-    AskInWindow(ctx, window_ids::kJoinGuildAcceptWnd, kJoinGuildMsg, p);
+    AskInWindow(ctx, window_ids::kJoinGuildAcceptWnd, AcceptMsg::kGuild, p);
 }
 
 void OnGuildAllyRequest(HandlerContext& ctx, Packet p) {
-    AskInWindow(ctx, window_ids::kAllyGuildAcceptWnd, kAllyGuildMsg, p);
+    AskInWindow(ctx, window_ids::kAllyGuildAcceptWnd, AcceptMsg::kAlliance, p);
 }
 
 void OnGuildNotice(HandlerContext& ctx, Packet p) {
@@ -166,7 +167,7 @@ void OnGuildNotice(HandlerContext& ctx, Packet p) {
     guild.m_noticeText = TextAt(p, 62, kNoticeBytes - 1);
     if (ctx.client.GameOptionFlags().m_switches.loginOut != 1) return;
     for (const std::string* text : {&guild.m_noticeSubject, &guild.m_noticeText})
-        if (!text->empty()) hc::Line("[ " + *text + " ]", kNoticeColour);
+        if (!text->empty()) hc::Line(ctx, "[ " + *text + " ]", kNoticeColour);
 }
 
 void OnGuildRelationRemoved(HandlerContext&, Packet p) {

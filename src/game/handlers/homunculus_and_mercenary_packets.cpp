@@ -67,17 +67,16 @@ void OnHomunInfo(HandlerContext& ctx, Packet p) {
     if (UIWindow* skills = ctx.windows.GetWindow(window_ids::kHomunSkillListWnd))
         skills->SendMsg(nullptr, kMsgReloadData, 0, 0, 0, 0);
     if (CompanionIsStarving(h.m_homunHunger) && h.m_homunHunger != h.m_homunWarnedHunger) {
-        handler_chat::Line(GetMsgStr(msg_texts::kCompanionStarvingMsg), kCompanionStarvingColour, 0);
+        handler_chat::Line(ctx, GetMsgStr(msg_texts::kCompanionStarvingMsg), kCompanionStarvingColour, 0);
         h.m_homunWarnedHunger = h.m_homunHunger;
     }
 }
 
 void OnHomunStateChange(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     CCompanions& h = ctx.client.Companions();
     const uint32_t id = U32At(p, 4);
     const int32_t value = S32At(p, 8);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     switch (U8At(p, 2)) {
         case 0:
             h.m_homunId = static_cast<int>(id);
@@ -124,12 +123,11 @@ void OnHomunParamChange(HandlerContext& ctx, Packet p) {
 }
 
 void OnMercenaryInfo(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     CCompanions& m = ctx.client.Companions();
     CSkillLists::ClearSkillList(ctx.client.SkillLists().m_mercSkills);
     m.m_mercId = S32At(p, 2);
     m.m_mercPresent = 1;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2))) m.m_mercKind = actor->GetEffectiveJob();
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2))) m.m_mercKind = actor->GetEffectiveJob();
     m.m_mercName = TextAt(p, 22, 24);
     for (int i = 0; i < kCompanionCombatValues; ++i) m.m_mercCombat[i] = S16At(p, 6 + 2 * size_t(i));
     m.m_mercLevel = S16At(p, 46);
@@ -170,18 +168,16 @@ void OnMercenaryParamChange(HandlerContext& ctx, Packet p) {
 }
 
 void OnCompanionInfo(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     CCompanions& c = ctx.client.Companions();
     c.m_companionId = S32At(p, 2);
     c.m_companionHp = S32At(p, 6);
     c.m_companionMaxHp = S32At(p, 10);
     c.m_companionSp = S32At(p, 14);
     c.m_companionMaxSp = S32At(p, 18);
-    CompanionSendLooks(LookupActor(mode, U32At(p, 2)));
+    CompanionSendLooks(LookupActor(ctx, U32At(p, 2)));
 }
 
 void OnCompanionParamChange(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     CCompanions& c = ctx.client.Companions();
     if (c.m_companionId == -1) return;
     const int32_t value = S32At(p, 4);
@@ -192,7 +188,7 @@ void OnCompanionParamChange(HandlerContext& ctx, Packet p) {
         case 8: c.m_companionMaxSp = value; break;
         default: break;
     }
-    CompanionSendLooks(LookupActor(mode, static_cast<uint32_t>(c.m_companionId)));
+    CompanionSendLooks(LookupActor(ctx, static_cast<uint32_t>(c.m_companionId)));
 }
 
 PacketRows HomunculusAndMercenaryPacketRows() {

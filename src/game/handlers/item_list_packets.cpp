@@ -112,7 +112,7 @@ void OnInspectedEquipList(HandlerContext& ctx, ItemRecordLayout layout, size_t h
 }
 
 // The rows' treatments: the reader, the record layout and the header size come with the id.
-template <void (*read)(HandlerContext&, ItemRecordLayout, size_t, Packet), ItemRecordLayout layout,
+template <void (*read)(HandlerContext& ctx, ItemRecordLayout, size_t, Packet), ItemRecordLayout layout,
           size_t header>
 void ReadList(HandlerContext& ctx, Packet p) {
     read(ctx, layout, header, p);

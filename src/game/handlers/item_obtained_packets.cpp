@@ -50,7 +50,7 @@ bool KeepsLocation(uint32_t type) {
 void ShowObtained(HandlerContext& ctx, const InventoryItem& item, int amount) {
     const std::string line =
         FormatMsgText(GetMsgStr(msg_texts::kObtainedMsg), {item.GetDisplayName(), amount});
-    hc::Line(line, kObtainedColour, kObtainedLineKind);
+    hc::Line(ctx, line, kObtainedColour, kObtainedLineKind);
     UIWindow* notice = ctx.windows.MakeWindow(window_ids::kNotifyItemObtainWnd);
     if (!notice) return;
     notice->SendMsg(nullptr, MsgNo(ItemObtainMsg::kIdentified), item.m_isIdentified, 0, 0, 0);
@@ -111,7 +111,7 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
         }
         lists.UpdateInventoryItem(item);
     } else if (const int message = RefusalMessage(result, layout->knowsResult7)) {
-        hc::MsgLine(message, kNotTakenColour);
+        hc::MsgLine(ctx, message, kNotTakenColour);
     }
 }
 

@@ -32,7 +32,9 @@ constexpr uint32_t kRefusedColour = 255, kAmmoColour = 0xFFFF64, kDropColour = 0
 constexpr int kEquipLineKind = 6, kDropLineKind = 5;
 constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953;
 
-void RefusedLine(int message) { hc::Line(GetMsgStr(message), kRefusedColour, kEquipLineKind); }
+void RefusedLine(HandlerContext& ctx, int message) {
+    hc::Line(ctx, GetMsgStr(message), kRefusedColour, kEquipLineKind);
+}
 
 // The ammunition an effective job reports once equipped; 0 for the job that reports none.
 int AmmoMessage(int job) {
@@ -72,7 +74,7 @@ void OnUnequipAnswer(HandlerContext& ctx, uint32_t location, bool done) {
 
 void UnequipResult(HandlerContext& ctx, uint8_t result, uint32_t location) {
     OnUnequipAnswer(ctx, location, result == 0);
-    if (result == 1) RefusedLine(kWearForbiddenMsg);
+    if (result == 1) RefusedLine(ctx, kWearForbiddenMsg);
 }
 
 }  // namespace
@@ -80,19 +82,19 @@ void UnequipResult(HandlerContext& ctx, uint8_t result, uint32_t location) {
 void OnEquipItemResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 8);
     OnEquipAnswer(ctx, U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
-    if (result == 0 || result == 2) RefusedLine(kCannotWearMsg);
+    if (result == 0 || result == 2) RefusedLine(ctx, kCannotWearMsg);
 }
 
 void OnEquipItemResult8D0(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 8);
     OnEquipAnswer(ctx, U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
-    if (result == 1) RefusedLine(kWearForbiddenMsg);
+    if (result == 1) RefusedLine(ctx, kWearForbiddenMsg);
 }
 
 void OnEquipItemResult999(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 10);
     OnEquipAnswer(ctx, U16At(p, 2), U32At(p, 4), U16At(p, 8), result == 0);
-    if (result == 1) RefusedLine(kWearForbiddenMsg);
+    if (result == 1) RefusedLine(ctx, kWearForbiddenMsg);
 }
 
 void OnUnequipItemResult(HandlerContext& ctx, Packet p) {
@@ -127,7 +129,7 @@ void OnItemRemoved(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     if (lists.HasInventoryIndex(index) && amount > 0) {
         const std::string name = lists.GetInventoryItem(index).GetDisplayName();
-        hc::Line(FormatMsgText(GetMsgStr(msg_texts::kDroppedMsg), {name, amount}), kDropColour,
+        hc::Line(ctx, FormatMsgText(GetMsgStr(msg_texts::kDroppedMsg), {name, amount}), kDropColour,
                  kDropLineKind);
         lists.DecreaseInventoryItem(index, amount);
     }
@@ -142,12 +144,12 @@ void OnArrowEquipped(HandlerContext& ctx, Packet p) {
 
 void OnAmmoNotice(HandlerContext& ctx, Packet p) {
     switch (U16At(p, 2)) {
-        case 0: hc::MsgLine(msg_texts::kEquipArrowsMsg, kRefusedColour); break;
-        case 1: hc::MsgLine(msg_texts::kAmmoEquippedMsg, kAmmoColour); break;
-        case 2: hc::MsgLine(msg_texts::kAmmoRemovedMsg, kAmmoColour); break;
+        case 0: hc::MsgLine(ctx, msg_texts::kEquipArrowsMsg, kRefusedColour); break;
+        case 1: hc::MsgLine(ctx, msg_texts::kAmmoEquippedMsg, kAmmoColour); break;
+        case 2: hc::MsgLine(ctx, msg_texts::kAmmoRemovedMsg, kAmmoColour); break;
         case 3:
             if (const int message = AmmoMessage(ctx.client.JobRules().GetEffectiveJob()))
-                hc::Line(GetMsgStr(message), kAmmoColour);
+                hc::Line(ctx, GetMsgStr(message), kAmmoColour);
             break;
         default: break;
     }
@@ -157,7 +159,8 @@ void OnItemBound(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2);
     CItemLists& lists = ctx.client.ItemLists();
     if (!lists.HasInventoryIndex(index)) return;
-    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
+    hc::Line(ctx,
+             FormatMsgText(GetMsgStr(msg_texts::kBoundMsg), {lists.GetInventoryItem(index).GetDisplayName()}),
              kBoundColour);
 }
 

@@ -125,9 +125,9 @@ void OnCardCompositionList(HandlerContext& ctx, Packet p) {
 
 void OnIdentifyResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 4);
-    if (result == 1) return hc::Line(GetMsgStr(msg_texts::kIdentifyFailedMsg), kSvcFailColour);
+    if (result == 1) return hc::Line(ctx, GetMsgStr(msg_texts::kIdentifyFailedMsg), kSvcFailColour);
     if (result != 0) return;
-    hc::Line(GetMsgStr(msg_texts::kIdentifyDoneMsg), kSvcDoneColour);
+    hc::Line(ctx, GetMsgStr(msg_texts::kIdentifyDoneMsg), kSvcDoneColour);
     InventoryItem item;
     if (!HeldItem(ctx, U16At(p, 2), item)) return;
     item.m_isIdentified = 1;
@@ -137,9 +137,9 @@ void OnIdentifyResult(HandlerContext& ctx, Packet p) {
 
 void OnCardCompositionResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
-    if (result == 1) return hc::Line(GetMsgStr(msg_texts::kCardInsertFailedMsg), kSvcFailColour);
+    if (result == 1) return hc::Line(ctx, GetMsgStr(msg_texts::kCardInsertFailedMsg), kSvcFailColour);
     if (result != 0) return;
-    hc::Line(GetMsgStr(msg_texts::kCardInsertDoneMsg), kSvcDoneColour);
+    hc::Line(ctx, GetMsgStr(msg_texts::kCardInsertDoneMsg), kSvcDoneColour);
     InventoryItem card, equipment;
     if (!HeldItem(ctx, U16At(p, 4), card) || !HeldItem(ctx, U16At(p, 2), equipment)) return;
     for (int32_t& slot : equipment.m_slot) {
@@ -158,7 +158,7 @@ void OnRefineResult(HandlerContext& ctx, Packet p) {
         if (CGameActor* player = mode.GetPlayer())
             player->LaunchEffect(result == 0 ? kRefineDone : kRefineFailed, Vector3d{}, 0);
         static constexpr int kRefineMessages[] = {498, 499, 1537};
-        hc::Line(GetMsgStr(kRefineMessages[result]), kSvcDoneColour);
+        hc::Line(ctx, GetMsgStr(kRefineMessages[result]), kSvcDoneColour);
     }
     InventoryItem item;
     if (!HeldItem(ctx, U16At(p, 4), item)) return;
@@ -166,7 +166,7 @@ void OnRefineResult(HandlerContext& ctx, Packet p) {
     ServiceItems(ctx).UpdateInventoryItem(item);
 }
 
-void OnWeaponRefineResult(HandlerContext&, Packet p) {
+void OnWeaponRefineResult(HandlerContext& ctx, Packet p) {
     struct Shown {
         int message;
         uint32_t colour;
@@ -175,7 +175,7 @@ void OnWeaponRefineResult(HandlerContext&, Packet p) {
     const int32_t result = S32At(p, 2);
     if (result < 0 || result > 3) return;
     const Shown& shown = kShown[result];
-    hc::Line(FormatMsgText(GetMsgStr(shown.message), {MadeItemName(U16At(p, 6))}), shown.colour);
+    hc::Line(ctx, FormatMsgText(GetMsgStr(shown.message), {MadeItemName(U16At(p, 6))}), shown.colour);
 }
 
 void OnMakeTargetList(HandlerContext& ctx, Packet p) {
@@ -217,13 +217,13 @@ void OnMakeResult(HandlerContext& ctx, Packet p) {
             player->SendMsg(nullptr, actor_msgs::kRemoveEffect, outcome.effect, 0, 0, 0);
         player->LaunchEffect(outcome.effect, Vector3d{}, 0);
     }
-    hc::Line(FormatMsgText(GetMsgStr(outcome.message), {MadeItemName(U16At(p, 4))}), kSvcDoneColour);
+    hc::Line(ctx, FormatMsgText(GetMsgStr(outcome.message), {MadeItemName(U16At(p, 4))}), kSvcDoneColour);
 }
 
-void OnRepairResult(HandlerContext&, Packet p) {
+void OnRepairResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 4);
-    if (result == 0) hc::Line(GetMsgStr(msg_texts::kRepairDoneMsg), kSvcDoneColour);
-    if (result == 1) hc::Line(GetMsgStr(msg_texts::kRepairFailedMsg), kSvcFailColour);
+    if (result == 0) hc::Line(ctx, GetMsgStr(msg_texts::kRepairDoneMsg), kSvcDoneColour);
+    if (result == 1) hc::Line(ctx, GetMsgStr(msg_texts::kRepairFailedMsg), kSvcFailColour);
 }
 
 void OnArrowMakeList(HandlerContext& ctx, Packet p) {
@@ -275,8 +275,8 @@ void OnUntradableItems(HandlerContext& ctx, Packet p) {
         names += name ? name : "";
     }
     if (names.size() > room) names.resize(WholeCharsWithin(names, room));
-    hc::BringUp();
-    hc::Line(FormatMsgText(format.c_str(), {names}), kSvcFailColour);
+    hc::BringUp(ctx);
+    hc::Line(ctx, FormatMsgText(format.c_str(), {names}), kSvcFailColour);
 }
 
 void OnItemFlagChange(HandlerContext& ctx, Packet p) {

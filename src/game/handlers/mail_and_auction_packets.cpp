@@ -77,18 +77,18 @@ void OnNewMail(HandlerContext& ctx, Packet p) {
     const int32_t mailId = S32At(p, 2);
     if (mailId == 0) return;
     Mail(ctx).newMail = {mailId, TextAt(p, 6, 40), TextAt(p, 46, 24)};
-    hc::Line(GetMsgStr(msg_texts::kNewMailMsg), kNewMailColour);
+    hc::Line(ctx, GetMsgStr(msg_texts::kNewMailMsg), kNewMailColour);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
 
 void OnMailItemReceived(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(msg_texts::kMailItemTakenMsg), kMailDoneColour);
+            hc::Line(ctx, GetMsgStr(msg_texts::kMailItemTakenMsg), kMailDoneColour);
             return MailSend(ctx, window_ids::kMailViewWnd, kMsgReloadData);
-        case 1: return hc::Line(GetMsgStr(msg_texts::kMailItemNotTakenMsg), kMailFailColour);
+        case 1: return hc::Line(ctx, GetMsgStr(msg_texts::kMailItemNotTakenMsg), kMailFailColour);
         case 2:
-            hc::Line(GetMsgStr(msg_texts::kItemsKeptInMailMsg), kMailFailColour);
+            hc::Line(ctx, GetMsgStr(msg_texts::kItemsKeptInMailMsg), kMailFailColour);
             return MailSend(ctx, window_ids::kMailViewWnd, kMsgCommand, kMailKeepButton);
         default: return;
     }
@@ -99,11 +99,11 @@ void OnMailSendResult(HandlerContext& ctx, Packet p) {
     Mail(ctx).requestPending = 0;
     const uint8_t result = U8At(p, 2);
     if (result == 0) {
-        hc::Line(GetMsgStr(msg_texts::kMailSentMsg), kMailDoneColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kMailSentMsg), kMailDoneColour);
         MailSend(ctx, window_ids::kMailListWnd, kMsgRefresh);
         ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     } else if (result == 1) {
-        hc::Line(GetMsgStr(msg_texts::kMailNoReceiverMsg), kMailFailColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kMailNoReceiverMsg), kMailFailColour);
         // The attachments went back; title and body stay for another try.
         if (auto* list = dynamic_cast<UIMailListWnd*>(ctx.windows.GetWindow(window_ids::kMailListWnd)))
             list->ResetForm(false);
@@ -121,15 +121,15 @@ void OnMailAttachResult(HandlerContext& ctx, Packet p) {
         money -= std::min(money, amount);
         ctx.client.InvalidateWindows();
     } else if (result == 1) {
-        hc::MsgLine(msg_texts::kCannotAttachToMailMsg, kMailFailColour);
+        hc::MsgLine(ctx, msg_texts::kCannotAttachToMailMsg, kMailFailColour);
         MailSend(ctx, window_ids::kMailListWnd, MsgNo(MailListMsg::kDropAttached));
     }
 }
 
 void OnMailReturned(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (U16At(p, 6) != 0) return hc::Line(GetMsgStr(msg_texts::kNoSuchMailMsg), kMailFailColour);
-    hc::Line(GetMsgStr(msg_texts::kMailReturnedMsg), kMailDoneColour);
+    if (U16At(p, 6) != 0) return hc::Line(ctx, GetMsgStr(msg_texts::kNoSuchMailMsg), kMailFailColour);
+    hc::Line(ctx, GetMsgStr(msg_texts::kMailReturnedMsg), kMailDoneColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     mode.SendMsg(mode_msgs::kMailListRequest, 0, 0, 0, 0);
 }
@@ -160,7 +160,7 @@ void OnAuctionResult(HandlerContext& ctx, Packet p) {
                                        {1111, 255}, {1088, 0xFFFFFF}, {1089, 255}, {1090, 255}, {1104, 255}};
     Mail(ctx).requestPending = 0;
     const uint8_t result = U8At(p, 2);
-    if (result < std::size(kShown)) hc::Line(GetMsgStr(kShown[result].message), kShown[result].colour);
+    if (result < std::size(kShown)) hc::Line(ctx, GetMsgStr(kShown[result].message), kShown[result].colour);
     if (result == 6) {
         const AuctionSearch& search = Mail(ctx).lastSearch;
         mode.SendMsg(mode_msgs::kAuctionSearch, search.kind, search.Value(), 1, 0);
@@ -179,11 +179,11 @@ void OnAuctionRegisterResult(HandlerContext& ctx, Packet p) {
         MailSend(ctx, window_ids::kAuctionWnd, kMsgRefresh);
 }
 
-void OnAuctionCloseResult(HandlerContext&, Packet p) {
+void OnAuctionCloseResult(HandlerContext& ctx, Packet p) {
     switch (S16At(p, 2)) {
-        case 0: return hc::Line(GetMsgStr(msg_texts::kAuctionEndedMsg), kMailDoneColour);
-        case 1: return hc::Line(GetMsgStr(msg_texts::kAuctionNotEndedMsg), kMailFailColour);
-        case 2: return hc::Line(GetMsgStr(msg_texts::kAuctionNumberWrongMsg), kMailFailColour);
+        case 0: return hc::Line(ctx, GetMsgStr(msg_texts::kAuctionEndedMsg), kMailDoneColour);
+        case 1: return hc::Line(ctx, GetMsgStr(msg_texts::kAuctionNotEndedMsg), kMailFailColour);
+        case 2: return hc::Line(ctx, GetMsgStr(msg_texts::kAuctionNumberWrongMsg), kMailFailColour);
         default: return;
     }
 }

@@ -64,8 +64,8 @@ void OnMailContent(HandlerContext& ctx, Packet p) {
 
 void OnMailDeleteResult(HandlerContext& ctx, Packet p) {
     if (S16At(p, 6) != 0)
-        return handler_chat::Line(GetMsgStr(msg_texts::kMailNotDeletedMsg), kMailKeptColour);
-    handler_chat::Line(GetMsgStr(msg_texts::kMailDeletedMsg), kMailDeletedColour);
+        return handler_chat::Line(ctx, GetMsgStr(msg_texts::kMailNotDeletedMsg), kMailKeptColour);
+    handler_chat::Line(ctx, GetMsgStr(msg_texts::kMailDeletedMsg), kMailDeletedColour);
     ctx.windows.DeleteWindow(window_ids::kMailViewWnd);
     if (MailView(ctx).EraseMail(S32At(p, 2))) handler_mail::RefreshMailList(ctx);
 }

@@ -9,6 +9,7 @@
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/player.h"
+#include "actor/qel_effect_msgs.h"
 #include "actor/status_restore.h"
 #include "app/client_info.h"
 #include "app/sound_system.h"
@@ -43,7 +44,6 @@ namespace hc = handler_chat;
 constexpr uint16_t kMapPropertyAnswer = 0x447;
 constexpr uint32_t kMapNoticeColour = 0xFFFF64, kFreeFightColour = 0x9B9BFF, kRankLineColour = 0xFFFF;
 constexpr int kRankShownTop = 10;
-constexpr int kRankValuesMsg = 114, kRankNumberMsg = 44;
 constexpr int32_t kBlessedJob = 4047;
 constexpr uint8_t kMaxStateRefreshes = 2;
 
@@ -79,9 +79,9 @@ void OnMapProperty(HandlerContext& ctx, Packet p) {
     if (Properties(ctx).GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
     if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) &&
         Properties(ctx).GetCurrentMapProperty(41) == 0)
-        hc::Line(GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
     if (Properties(ctx).GetCurrentMapProperty(20))
-        hc::Line(GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kNoCostumeMsg), kMapNoticeColour);
     const int length = GetPacketLengthTable().GetLength(kMapPropertyAnswer).second;
     PacketBuilder answer(kMapPropertyAnswer, size_t(std::max(length, 2)));
     SendRequest(answer);
@@ -98,7 +98,7 @@ void OnMapKind(HandlerContext& ctx, Packet p) {
             RaiseCombatFlag(mode.m_world.get(), 2);
             Flags(ctx).m_isMinEffect = 1;
             break;
-        case 4: hc::Line(GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
+        case 4: hc::Line(ctx, GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
         default: break;
     }
     EffectStyleFromProperty(ctx);
@@ -156,7 +156,8 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
             const bool fell = stored <= kRankShownTop && rank > kRankShownTop;
             if (rose || fell) {
                 const char* name = ctx.client.PlayerName().GetPlayerName();
-                hc::Line(FormatMsgText(GetMsgStr(rose ? msg_texts::kRankRoseMsg : msg_texts::kRankFellMsg),
+                hc::Line(ctx,
+                         FormatMsgText(GetMsgStr(rose ? msg_texts::kRankRoseMsg : msg_texts::kRankFellMsg),
                                        {name, rank}),
                          kRankLineColour);
             }
@@ -173,11 +174,11 @@ void OnPlayerRank(HandlerContext& ctx, Packet p) {
             return;
     }
     if (IsAdminAid(actor->m_gid) && !IsListedSelfForType7(7)) return;
-    actor->SendMsg(nullptr, kRankValuesMsg, points, rank, 0, 0);
+    actor->SendMsg(nullptr, actor_msgs::kRankValues, points, rank, 0, 0);
     actor->SendMsg(nullptr, actor_msgs::kRemoveEffect, effect_ids::kRankNumber, 0, 0, 0);
     if (rank > kRankShownTop) return;
     if (CGameObject* effect = actor->LaunchEffectObject(effect_ids::kRankNumber))
-        effect->SendMsg(nullptr, kRankNumberMsg, rank, 0, 0, 0);
+        effect->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), rank, 0, 0, 0);
 }
 
 void OnChangeBgm(HandlerContext& ctx, Packet p) {

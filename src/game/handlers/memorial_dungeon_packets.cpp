@@ -63,7 +63,7 @@ void OnMemorialDungeon2CC(HandlerContext& ctx, Packet p) {
     ctx.windows.MakeWindow(window_ids::kMemorialDunWnd);
     if (position < 0) {
         ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
-        hc::Line(GetMsgStr(msg_texts::kMemorialCancelledMsg), kMemorialColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kMemorialCancelledMsg), kMemorialColour);
         return;
     }
     DungeonStates(ctx).m_memorialState = kQueued;
@@ -86,7 +86,7 @@ void OnMemorialDungeon2CE(HandlerContext& ctx, Packet p) {
         return;
     }
     ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
-    if (code >= 1 && code <= 3) hc::Line(GetMsgStr(1345 + code), kMemorialColour);
+    if (code >= 1 && code <= 3) hc::Line(ctx, GetMsgStr(1345 + code), kMemorialColour);
 }
 
 void OnMemorialDungeon2D5(HandlerContext& ctx, Packet) {

@@ -67,10 +67,10 @@ void OnMissionNotice(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const MissionNotice notice =
         ChooseNotice(ctx, TextAt(p, 2, kMissionNameBytes), S32At(p, 26), U8At(p, 30), U8At(p, 31));
-    UITransBalloonText* balloon = FillProgressBalloon(mode);
+    UITransBalloonText* balloon = FillProgressBalloon(ctx);
     if (!notice.text.empty()) balloon->SetText(notice.text, kMissionWrap);
     balloon->SetFontHeight(kMissionFontHeight);
-    PlaceProgressBalloon(mode);
+    PlaceProgressBalloon(ctx);
     balloon->m_fontColor = kMissionColour;
     CGameActor* player = mode.GetPlayer();
     if (notice.effect && player) player->LaunchEffect(notice.effect, Vector3d{}, 0);

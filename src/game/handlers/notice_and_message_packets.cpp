@@ -65,14 +65,14 @@ std::string CutTag(const std::string& text) {
     return kept;
 }
 
-void BothLines(const std::string& text, uint32_t colour, intptr_t kind = 0) {
-    hc::Line(text, colour, kind);
-    hc::SecondLine(text, colour, kind);
+void BothLines(HandlerContext& ctx, const std::string& text, uint32_t colour, intptr_t kind = 0) {
+    hc::Line(ctx, text, colour, kind);
+    hc::SecondLine(ctx, text, colour, kind);
 }
 
-void PrintedLines(const std::string& text, uint32_t colour) {
-    hc::BringUp();
-    BothLines(text, colour);
+void PrintedLines(HandlerContext& ctx, const std::string& text, uint32_t colour) {
+    hc::BringUp(ctx);
+    BothLines(ctx, text, colour);
 }
 
 // The zero-terminated texts from at, as many as wanted: a text cut by the packet's end ends there,
@@ -89,19 +89,17 @@ std::vector<std::string> TextsFrom(std::span<const uint8_t> p, size_t at, size_t
 }  // namespace
 
 void OnColorAnnouncement(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     std::string text = hc::TextToEnd(p, kAnnouncementHeader);
     if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
     text = CutTag(text);
     const uint32_t colour = U8At(p, 4) * 65536u + U8At(p, 5) * 256u + U8At(p, 6);
-    FillNoticeBalloon(mode)->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
-    ShowAnnouncement(mode, text, colour);
-    hc::BringUp();
-    BothLines(text, colour, kAnnouncementKind);
+    FillNoticeBalloon(ctx)->SetFontHeight(std::clamp<int>(S16At(p, 10), kLeastFontHeight, kMostFontHeight));
+    ShowAnnouncement(ctx, text, colour);
+    hc::BringUp(ctx);
+    BothLines(ctx, text, colour, kAnnouncementKind);
 }
 
 void OnItemObtainNotice(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint8_t kind = U8At(p, 4), nameLength = U8At(p, 7);
     const size_t r = 8 + size_t(nameLength);
     // The name, the source's length byte and the source must all lie inside the packet.
@@ -117,23 +115,23 @@ void OnItemObtainNotice(HandlerContext& ctx, Packet p) {
                                                : "";
         text = FormatCheckedMsg(GetMsgStr(msg_texts::kItemFoundFromMsg), {name, source, item});
     }
-    hc::Line(text, kYellow);
-    ShowAnnouncement(mode, text, kObtainNoticeColour);
+    hc::Line(ctx, text, kYellow);
+    ShowAnnouncement(ctx, text, kObtainNoticeColour);
 }
 
-void OnHuntingList(HandlerContext&, Packet p) {
-    hc::Line("=========== HUNTING LIST =============", 0x9BCD9B);
-    hc::Line(TextAt(p, 4, kHuntingListMost), 0xCDFFCD);
-    hc::Line("========================================", 0x9BCD9B);
+void OnHuntingList(HandlerContext& ctx, Packet p) {
+    hc::Line(ctx, "=========== HUNTING LIST =============", 0x9BCD9B);
+    hc::Line(ctx, TextAt(p, 4, kHuntingListMost), 0xCDFFCD);
+    hc::Line(ctx, "========================================", 0x9BCD9B);
 }
 
-void OnMessageNumber(HandlerContext&, Packet p) {
+void OnMessageNumber(HandlerContext& ctx, Packet p) {
     const uint16_t n = U16At(p, 2);
     const bool warning = n == 1221 || n == 1222 || n == 1879 || n == 1880 || n == 2182;
-    PrintedLines(GetMsgStr(n), warning ? kRed : kWhite);
+    PrintedLines(ctx, GetMsgStr(n), warning ? kRed : kWhite);
 }
 
-void OnMessageWithTexts(HandlerContext&, Packet p) {
+void OnMessageWithTexts(HandlerContext& ctx, Packet p) {
     const char* format = GetMsgStr(U16At(p, 4));
     const size_t markers = size_t(CountTextConversions(format));
     if (markers > kMostMessageTexts) return;
@@ -141,28 +139,27 @@ void OnMessageWithTexts(HandlerContext&, Packet p) {
     const std::vector<MsgArg> args(texts.begin(), texts.end());
     std::string text = FormatCheckedMsg(format, args);
     if (text.size() > kMessageTextCut) text.resize(kMessageTextCut);
-    hc::Line(text, kWhite);
+    hc::Line(ctx, text, kWhite);
 }
 
-void OnMessageWithNumber(HandlerContext&, Packet p) {
+void OnMessageWithNumber(HandlerContext& ctx, Packet p) {
     const std::string text = FormatCheckedMsg(GetMsgStr(U16At(p, 2)), {S32At(p, 4)});
-    if (!text.empty()) hc::Line(text, kYellow);
+    if (!text.empty()) hc::Line(ctx, text, kYellow);
 }
 
 void OnColorChat(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t speaker = U32At(p, 4), colour = U32At(p, 8);
     if (ctx.client.PartyFriends().IsChatBlocked(speaker)) return;
     const std::string text = hc::TextToEnd(p, 12);
-    hc::Line(text, colour);
-    if (CGameActor* actor = LookupActor(mode, speaker))
+    hc::Line(ctx, text, colour);
+    if (CGameActor* actor = LookupActor(ctx, speaker))
         actor->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(text.c_str()), colour, 0, 0);
-    hc::Log(mode, text);
+    hc::Log(ctx, text);
 }
 
-void OnKindChat(HandlerContext&, Packet p) {
+void OnKindChat(HandlerContext& ctx, Packet p) {
     const std::string text = hc::TextToEnd(p, 9);
-    if (!text.empty()) hc::Line(text, U32At(p, 5), U8At(p, 4));
+    if (!text.empty()) hc::Line(ctx, text, U32At(p, 5), U8At(p, 4));
 }
 
 void OnExpGained(HandlerContext& ctx, Packet p) {
@@ -175,29 +172,31 @@ void OnExpGained(HandlerContext& ctx, Packet p) {
                   GetMsgStr(kind == 1 ? msg_texts::kExpAmountText : msg_texts::kJobExpAmountText), {amount})
             : "";
     text += GetMsgStr(amount < 0 ? msg_texts::kLostText : msg_texts::kGainedText);
-    hc::Line(text, S16At(p, 12) == 1 ? 0xBE58BE : kYellow, kExpKind);
+    hc::Line(ctx, text, S16At(p, 12) == 1 ? 0xBE58BE : kYellow, kExpKind);
 }
 
-void OnMannerPointResult(HandlerContext&, Packet p) {
+void OnMannerPointResult(HandlerContext& ctx, Packet p) {
     switch (S32At(p, 2)) {
-        case 0: hc::Line(GetMsgStr(msg_texts::kMannerPointSentMsg), kCyan); break;
-        case 3: hc::Line(GetMsgStr(msg_texts::kMannerRetryLaterMsg), kYellow); break;
-        case 4: hc::Line(GetMsgStr(msg_texts::kMannerPlayerGoneMsg), kYellow); break;
+        case 0: hc::Line(ctx, GetMsgStr(msg_texts::kMannerPointSentMsg), kCyan); break;
+        case 3: hc::Line(ctx, GetMsgStr(msg_texts::kMannerRetryLaterMsg), kYellow); break;
+        case 4: hc::Line(ctx, GetMsgStr(msg_texts::kMannerPlayerGoneMsg), kYellow); break;
         default: break;
     }
 }
 
-void OnMannerPointReceived(HandlerContext&, Packet p) {
+void OnMannerPointReceived(HandlerContext& ctx, Packet p) {
     if (U8At(p, 2) == 0)
         hc::Line(
+            ctx,
             FormatCheckedMsg(GetMsgStr(msg_texts::kMannerPointReceivedMsg), {TextAt(p, 3, kNoticeNameBytes)}),
             kCyan);
 }
 
 void OnDivorce(HandlerContext& ctx, Packet p) {
     const std::string player = ctx.client.PlayerName().GetPlayerName();
-    hc::BringUp();
-    hc::Line(FormatCheckedMsg(GetMsgStr(msg_texts::kDivorcedMsg), {player, TextAt(p, 2, kNoticeNameBytes)}),
+    hc::BringUp(ctx);
+    hc::Line(ctx,
+             FormatCheckedMsg(GetMsgStr(msg_texts::kDivorcedMsg), {player, TextAt(p, 2, kNoticeNameBytes)}),
              kCyan);
 }
 
@@ -207,7 +206,7 @@ void OnPlaceRefusal(HandlerContext& ctx, Packet p) {
     static constexpr int kMessages[] = {500, 501, 1334, 1335};
     if (refusal >= std::size(kMessages)) return;
     if (refusal == 3) mode.Items().m_useItemPending = 0;
-    BothLines(GetMsgStr(kMessages[refusal]), refusal == 0 ? kRed : kCyan);
+    BothLines(ctx, GetMsgStr(kMessages[refusal]), refusal == 0 ? kRed : kCyan);
 }
 
 void OnQuitResult(HandlerContext& ctx, Packet p) {
@@ -217,7 +216,7 @@ void OnQuitResult(HandlerContext& ctx, Packet p) {
         GetConnection()->Disconnect();
         mode.SendMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     } else if (result == 1) {
-        hc::Line(GetMsgStr(msg_texts::kCannotQuitNowMsg), kRed);
+        hc::Line(ctx, GetMsgStr(msg_texts::kCannotQuitNowMsg), kRed);
     }
 }
 
@@ -228,16 +227,17 @@ void OnBossInfo(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 19, p.size());
     const uint16_t hours = U16At(p, 11), minutes = U16At(p, 13);
     switch (kind) {
-        case 0: PrintedLines(GetMsgStr(msg_texts::kNoBossHereMsg), kWhite); break;
+        case 0: PrintedLines(ctx, GetMsgStr(msg_texts::kNoBossHereMsg), kWhite); break;
         case 1:
         case 2:
             mode.Marks().m_bossMarkX = S32At(p, 3);
             mode.Marks().m_bossMarkY = S32At(p, 7);
             if (kind == 2)
-                PrintedLines(FormatCheckedMsg(GetMsgStr(msg_texts::kBossOnMinimapMsg), {name}), kWhite);
+                PrintedLines(ctx, FormatCheckedMsg(GetMsgStr(msg_texts::kBossOnMinimapMsg), {name}), kWhite);
             break;
         case 3:
             PrintedLines(
+                ctx,
                 hours == 0 && minutes == 1
                     ? FormatCheckedMsg(GetMsgStr(msg_texts::kBossComesSoonMsg), {name})
                     : FormatCheckedMsg(GetMsgStr(msg_texts::kBossComesInMsg), {name, hours, minutes}),
@@ -251,8 +251,8 @@ void OnReadBook(HandlerContext& ctx, Packet p) {
     const std::string id = std::to_string(S32At(p, 2));
     CFile file;
     if (!file.Open(BookTextPath(id))) {
-        hc::BringUp();
-        hc::Line("책이 없습니다", kRed);
+        hc::BringUp(ctx);
+        hc::Line(ctx, "책이 없습니다", kRed);
         return;
     }
     if (UIWindow* book = ctx.windows.MakeWindow(window_ids::kBookWnd))

@@ -111,7 +111,7 @@ void OnWarpList(HandlerContext& ctx, Packet p) {
     if (warp) SendChoiceEntry(*warp, "cancel");
 }
 
-void OnWarpPointSaved(HandlerContext&, Packet p) {
+void OnWarpPointSaved(HandlerContext& ctx, Packet p) {
     int message = 0;
     uint32_t colour = 255;
     switch (U8At(p, 2)) {
@@ -120,8 +120,8 @@ void OnWarpPointSaved(HandlerContext&, Packet p) {
         case 2: message = 216; break;
         default: return;
     }
-    hc::Line(GetMsgStr(message), colour);
-    hc::SecondLine(GetMsgStr(message), colour);
+    hc::Line(ctx, GetMsgStr(message), colour);
+    hc::SecondLine(ctx, GetMsgStr(message), colour);
 }
 
 void OnNpcNumberInput(HandlerContext& ctx, Packet p) {

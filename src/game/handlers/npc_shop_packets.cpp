@@ -51,7 +51,7 @@ void OnShopChoice(HandlerContext& ctx, Packet p) {
 void OnShopBuyList(HandlerContext& ctx, Packet p) {
     g_gameFrameStateObject.Object().shopAnswerDue = 0;
     ctx.client.ItemLists().ClearShopLists();
-    shop_records::AddBuyRecords(p, kListHeader);
+    shop_records::AddBuyRecords(ctx, p, kListHeader);
     ShowShop(ctx, kBuying, window_ids::kItemPurchaseWnd);
 }
 
@@ -80,11 +80,11 @@ void OnShopSellList(HandlerContext& ctx, Packet p) {
 
 void OnShopBuyResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: hc::MsgLine(msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
-        case 1: hc::MsgLine(msg_texts::kNoMoneyMsg, kFailedColour); break;
-        case 2: hc::MsgLine(msg_texts::kOverweightText, kFailedColour); break;
-        case 3: hc::MsgLine(msg_texts::kItemKindsOverMsg, kFailedColour); break;
-        case 9: hc::MsgLine(msg_texts::kNpcTradeRefusedMsg, kFailedColour); break;
+        case 0: hc::MsgLine(ctx, msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
+        case 1: hc::MsgLine(ctx, msg_texts::kNoMoneyMsg, kFailedColour); break;
+        case 2: hc::MsgLine(ctx, msg_texts::kOverweightText, kFailedColour); break;
+        case 3: hc::MsgLine(ctx, msg_texts::kItemKindsOverMsg, kFailedColour); break;
+        case 9: hc::MsgLine(ctx, msg_texts::kNpcTradeRefusedMsg, kFailedColour); break;
         default: break;
     }
     ctx.windows.DeleteWindow(window_ids::kItemShopWnd);
@@ -93,8 +93,8 @@ void OnShopBuyResult(HandlerContext& ctx, Packet p) {
 
 void OnShopSellResult(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: hc::MsgLine(msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
-        case 1: hc::MsgLine(msg_texts::kNpcTradeFailedMsg, kFailedColour); break;
+        case 0: hc::MsgLine(ctx, msg_texts::kNpcTradeDoneMsg, kDoneColour); break;
+        case 1: hc::MsgLine(ctx, msg_texts::kNpcTradeFailedMsg, kFailedColour); break;
         default: break;
     }
     ctx.client.ItemLists().ClearShopLists();

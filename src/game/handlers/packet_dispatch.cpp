@@ -16,13 +16,13 @@
 #include "net/packet_length_table.h"
 #include "net/start_wait.h"
 #include "replay/replay_mgr.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
 namespace {
 
 constexpr size_t kReceiveBufferSize = 20480;
-constexpr int kRecordRefreshMsg = 116;
 constexpr int kHeaderRewrite = 12;
 
 // One buffer for every packet of a call, so no packet allocates.
@@ -35,7 +35,7 @@ void TickReplayWindows(UIWindowMgr& windows, int replayMode) {
     } else if (replayMode == CReplayMgr::kRecording) {
         GetReplayMgr()->WriteHeader(kHeaderRewrite);
         if (UIWindow* control = windows.GetWindow(window_ids::kReplayRecControlWnd))
-            control->SendMsg(nullptr, kRecordRefreshMsg, 0, 0, 0, 0);
+            control->SendMsg(nullptr, MsgNo(ReplayRecControlMsg::kUpdateClock), 0, 0, 0, 0);
     }
 }
 
@@ -126,13 +126,13 @@ void CGameMode::ProcessPackets() {
     CQelConnection* connection = GetConnection();
     CReplayMgr* replay = GetReplayMgr();
     HandlerContext context = MakeHandlerContext(*this);
-    ExpireNoticeBalloon(*this);
-    ExpireProgressBalloon(*this);
+    ExpireNoticeBalloon(context);
+    ExpireProgressBalloon(context);
     if (!replay->IsPlayingBack()) {
         WarnPlayTime(context);
         if (!connection->Poll()) {
             if (connection->m_connectFailed)
-                OnMapServerConnectFailed(*this);
+                OnMapServerConnectFailed(context);
             else
                 SendMsg(mode_msgs::kConnectionLost, 0, 0, 0, 0);
         }

@@ -26,17 +26,15 @@
 #include "net/packet_fields.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 
 namespace hc = handler_chat;
 
 namespace {
 
-constexpr int kInvitationMsg = 56, kMemberHpWndMsg = 6, kCoupleMsg = 90, kAdoptMsg = 91, kStarPlaceMsg = 91;
 constexpr size_t kNameBytes = 24;
 constexpr uint32_t kPartyGoodColour = 0xFFFF00, kPartyBadColour = 255, kSettingColour = 0xFFFF;
 constexpr int kSettingLineKind = 11;
-
-intptr_t PartyText(const std::string& text) { return reinterpret_cast<intptr_t>(text.c_str()); }
 
 void SendTo(UIWindow* window, int msg, intptr_t v1, intptr_t v2 = 0, intptr_t v3 = 0, intptr_t v4 = 0) {
     if (window) window->SendMsg(nullptr, msg, v1, v2, v3, v4);
@@ -49,13 +47,13 @@ std::string MaskedPartyName(CGameMode::Packet p, size_t at) {
     return name;
 }
 
-void InviteAnswer(const std::string& name, uint32_t answer) {
-    hc::BringUp();
-    const auto bad = [](const std::string& text) { hc::Line(text, kPartyBadColour); };
+void InviteAnswer(HandlerContext& ctx, const std::string& name, uint32_t answer) {
+    hc::BringUp(ctx);
+    const auto bad = [&ctx](const std::string& text) { hc::Line(ctx, text, kPartyBadColour); };
     switch (answer) {
         case 0: return bad(GetMsgStr(msg_texts::kInviteeInPartyMsg));
         case 1: return bad(name + GetMsgStr(msg_texts::kPartyInviteRefusedText));
-        case 2: return hc::Line(name + GetMsgStr(msg_texts::kPartyInviteAcceptedText), kPartyGoodColour);
+        case 2: return hc::Line(ctx, name + GetMsgStr(msg_texts::kPartyInviteAcceptedText), kPartyGoodColour);
         case 3: return bad(GetMsgStr(msg_texts::kPartyFullMsg));
         case 4: return bad(GetMsgStr(msg_texts::kAlreadyInSamePartyMsg));
         case 5: return bad(GetMsgStr(msg_texts::kInviteeRefusesAllMsg));
@@ -69,36 +67,36 @@ void InviteAnswer(const std::string& name, uint32_t answer) {
 }  // namespace
 
 void OnPartyCreateResult(HandlerContext& ctx, Packet p) {
-    hc::BringUp();
+    hc::BringUp(ctx);
     switch (U8At(p, 2)) {
         case 0:
-            hc::Line(GetMsgStr(msg_texts::kPartyMadeMsg), kPartyGoodColour);
+            hc::Line(ctx, GetMsgStr(msg_texts::kPartyMadeMsg), kPartyGoodColour);
             ctx.windows.MakeWindow(window_ids::kMessengerGroupWnd);
             return;
-        case 1: return hc::Line(GetMsgStr(msg_texts::kPartyNameTakenMsg), kPartyBadColour);
-        case 2: return hc::Line(GetMsgStr(msg_texts::kAlreadyInPartyMsg), kPartyBadColour);
-        case 3: return hc::Line(GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyBadColour);
+        case 1: return hc::Line(ctx, GetMsgStr(msg_texts::kPartyNameTakenMsg), kPartyBadColour);
+        case 2: return hc::Line(ctx, GetMsgStr(msg_texts::kAlreadyInPartyMsg), kPartyBadColour);
+        case 3: return hc::Line(ctx, GetMsgStr(msg_texts::kNoPartyMapMsg), kPartyBadColour);
         default: return;
     }
 }
 
-void OnPartyInviteResult(HandlerContext&, Packet p) {
+void OnPartyInviteResult(HandlerContext& ctx, Packet p) {
     const bool wide = U16At(p, 0) == 0x2c5;
-    InviteAnswer(TextAt(p, 2, kNameBytes), wide ? U32At(p, 26) : U8At(p, 26));
+    InviteAnswer(ctx, TextAt(p, 2, kNameBytes), wide ? U32At(p, 26) : U8At(p, 26));
 }
 
 void OnPartyInvitation(HandlerContext& ctx, Packet p) {
     const std::string name = MaskedPartyName(p, 6);
     ctx.client.PartyFriends().m_partyName = name;
-    SendTo(ctx.windows.MakeWindow(window_ids::kJoinPartyAcceptWnd), kInvitationMsg, U32At(p, 2),
-           PartyText(name));
+    if (UIWindow* accept = ctx.windows.MakeWindow(window_ids::kJoinPartyAcceptWnd))
+        SendNamedRequest(*accept, AcceptMsg::kParty, U32At(p, 2), name.c_str());
 }
 
 void OnPartySetting(HandlerContext& ctx, Packet p) {
     const uint32_t setting = U32At(p, 2);
     ctx.client.PartyFriends().m_partyOption = static_cast<int>(setting);
     handler_community::RedrawPartySettingWnd(ctx);
-    hc::BringUp();
+    hc::BringUp(ctx);
     std::string line;
     if (setting <= 1)
         line = FormatMsgText(
@@ -109,7 +107,7 @@ void OnPartySetting(HandlerContext& ctx, Packet p) {
         line = GetMsgStr(msg_texts::kPartySettingRefusedMsg);
     else
         return;
-    hc::Line(line, kSettingColour, kSettingLineKind);
+    hc::Line(ctx, line, kSettingColour, kSettingLineKind);
 }
 
 void OnPartyMemberInfo104(HandlerContext& ctx, Packet p) {
@@ -144,7 +142,7 @@ void ShowMemberHp(HandlerContext& ctx, uint32_t accountId, int32_t hp, int32_t m
         if (CGameActor* actor = mode.FindActor(accountId))
             actor->SendMsg(nullptr, actor_msgs::kNpcGauge, hp, maxHp, 0, 0);
     if (toWindow)
-        SendTo(ctx.windows.GetWindow(window_ids::kMessengerGroupWnd), kMemberHpWndMsg,
+        SendTo(ctx.windows.GetWindow(window_ids::kMessengerGroupWnd), kMsgCommand,
                window_ids::kMessengerGroupWnd, accountId, hp, maxHp);
 }
 
@@ -186,24 +184,25 @@ void OnMapMarkPosition1EB(HandlerContext& ctx, Packet p) {
 }
 
 // A couple or adoption request: its ids kept, the answer window made and sent the message.
-void OnFamilyRequest(HandlerContext& ctx, Packet p, int windowId, int windowMsg) {
+void OnFamilyRequest(HandlerContext& ctx, Packet p, int windowId, AcceptMsg kind) {
     CGameMode& mode = ctx.mode;
     mode.Menus().m_proposalIds[0] = U32At(p, 2);
     mode.Menus().m_proposalIds[1] = U32At(p, 6);
     const std::string name = TextAt(p, 10, kNameBytes);
-    SendTo(ctx.windows.MakeWindow(windowId), windowMsg, mode.Menus().m_proposalIds[1], PartyText(name));
+    if (UIWindow* accept = ctx.windows.MakeWindow(windowId))
+        SendNamedRequest(*accept, kind, mode.Menus().m_proposalIds[1], name.c_str());
 }
 
 void OnCoupleRequest(HandlerContext& ctx, Packet p) {
-    OnFamilyRequest(ctx, p, window_ids::kCoupleAcceptWnd, kCoupleMsg);
+    OnFamilyRequest(ctx, p, window_ids::kCoupleAcceptWnd, AcceptMsg::kCouple);
 }
 
 void OnAdoptRequest(HandlerContext& ctx, Packet p) {
-    OnFamilyRequest(ctx, p, window_ids::kBabyAcceptWnd, kAdoptMsg);
+    OnFamilyRequest(ctx, p, window_ids::kBabyAcceptWnd, AcceptMsg::kAsk);
 }
 
 void OnStarPlaceRequest(HandlerContext& ctx, Packet p) {
-    SendTo(ctx.windows.MakeWindow(window_ids::kOrbitPlaceAcceptWnd), kStarPlaceMsg, U8At(p, 2));
+    SendTo(ctx.windows.MakeWindow(window_ids::kOrbitPlaceAcceptWnd), MsgNo(AcceptMsg::kAsk), U8At(p, 2));
 }
 
 PacketRows PartyAndFamilyPacketRows() {

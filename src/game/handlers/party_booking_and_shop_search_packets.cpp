@@ -131,15 +131,14 @@ void OnBookingDeleted(HandlerContext& ctx, Packet p) {
 }
 
 void OnBookingRecruitLine(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const char* job = ctx.client.JobNameTables().GetTextTableEntry(S32At(p, 26));
     const std::string text = FormatCheckedMsg(GetMsgStr(msg_texts::kPartyWantedMsg),
                                               {TextAt(p, 2, kRecruitNameBytes), S32At(p, 30), job});
-    if (hc::IsChatRoomOpen())
-        hc::RoomLine(text, kRecruitRoomColour);
-    else if (!hc::IsChatHidden())
-        hc::Line(text, kRecruitColour, kRecruitKind);
-    hc::Log(mode, text);
+    if (hc::IsChatRoomOpen(ctx))
+        hc::RoomLine(ctx, text, kRecruitRoomColour);
+    else if (!hc::IsChatHidden(ctx))
+        hc::Line(ctx, text, kRecruitColour, kRecruitKind);
+    hc::Log(ctx, text);
 }
 
 void OnShopSearchResult(HandlerContext& ctx, Packet p) {

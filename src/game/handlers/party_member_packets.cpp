@@ -44,12 +44,12 @@ bool IsInParty(HandlerContext& ctx, uint32_t accountId) {
 }
 
 // A rules line: "party settings - label : value", with the value's note where there is one.
-void RulesLine(int label, int value, int note = 0) {
+void RulesLine(HandlerContext& ctx, int label, int value, int note = 0) {
     const char* title = GetMsgStr(msg_texts::kPartySettingText);
     const std::string line =
         note ? FormatMsgText("%s - %s : %s(%s)", {title, GetMsgStr(label), GetMsgStr(value), GetMsgStr(note)})
              : FormatMsgText("%s - %s : %s", {title, GetMsgStr(label), GetMsgStr(value)});
-    hc::Line(line, kRulesColour, kRulesKind);
+    hc::Line(ctx, line, kRulesColour, kRulesKind);
 }
 
 // The player's own damaged item: the name of what is worn in the location's first slot.
@@ -108,7 +108,7 @@ void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
     if (!hm::IsPlayerAccount(ctx, member.accountId)) {
         const bool away = member.offline == 1 || hm::MapStem(member.mapName) != hm::MapStem(mode.m_mapName);
         if (away) mode.SendMsg(mode_msgs::kRemovePartyMark, member.accountId, 0, 0, 0);
-        hm::MarkActor(mode, member.accountId, away ? 0 : 1);
+        hm::MarkActor(ctx, member.accountId, away ? 0 : 1);
     } else if (member.role == 0) {
         PartyData(ctx).m_isPartyLeader = 1;
     }
@@ -116,7 +116,7 @@ void OnPartyMemberInfo(HandlerContext& ctx, Packet p) {
     PartyData(ctx).m_itemDivisionRule = U8At(p, 80) != 0;
     PartyData(ctx).AddPartyMember(member);
     RefreshPartyWnd(ctx);
-    hm::MarkActor(mode, member.accountId, 1);
+    hm::MarkActor(ctx, member.accountId, 1);
 }
 
 void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
@@ -125,7 +125,7 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
     const std::string name = TextAt(p, 6, kPartyNameBytes);
     const uint8_t reason = U8At(p, 30);
     if (reason == 2 || reason == 3) {
-        hc::MsgLine(reason == 2 ? msg_texts::kNoPartyLeaveHereMsg : msg_texts::kNoPartyExpelHereMsg,
+        hc::MsgLine(ctx, reason == 2 ? msg_texts::kNoPartyLeaveHereMsg : msg_texts::kNoPartyExpelHereMsg,
                     kPartyRefusedColour);
         return;
     }
@@ -136,14 +136,14 @@ void OnPartyMemberLeft(HandlerContext& ctx, Packet p) {
     if (hm::IsPlayerName(ctx, name)) {
         PartyData(ctx).m_isPartyLeader = 0;
         PartyData(ctx).ClearPartyList();
-        hc::MsgLine(msg_texts::kLeftPartyMsg, kLeftColour);
+        hc::MsgLine(ctx, msg_texts::kLeftPartyMsg, kLeftColour);
         ctx.windows.DeleteWindow(window_ids::kPartySettingWnd);
         mode.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
         if (ctx.windows.GetWindow(window_ids::kMemorialDunWnd))
             ctx.windows.DeleteWindow(window_ids::kMemorialDunWnd);
     }
     RefreshPartyWnd(ctx);
-    hm::MarkActor(mode, accountId, 0);
+    hm::MarkActor(ctx, accountId, 0);
 }
 
 void OnPartyLeaderChanged(HandlerContext& ctx, Packet p) {
@@ -152,7 +152,7 @@ void OnPartyLeaderChanged(HandlerContext& ctx, Packet p) {
     PartyData(ctx).SetPartyMemberRole(oldLeader, 1);
     PartyData(ctx).SetPartyMemberRole(newLeader, 0);
     PartyData(ctx).m_isPartyLeader = hm::IsPlayerAccount(ctx, newLeader);
-    hc::Line(hm::MsgText(msg_texts::kPartyLeaderIsMsg, {PartyData(ctx).GetPartyMember(newLeader).name}),
+    hc::Line(ctx, hm::MsgText(msg_texts::kPartyLeaderIsMsg, {PartyData(ctx).GetPartyMember(newLeader).name}),
              kRulesColour, kRulesKind);
     RefreshPartyWnd(ctx);
 }
@@ -164,17 +164,17 @@ void OnPartyOptions(HandlerContext& ctx, Packet p) {
     PartyData(ctx).m_itemPickupRule = pickup;
     PartyData(ctx).m_itemDivisionRule = division;
     hm::RedrawPartySettingWnd(ctx);
-    hc::BringUp();
-    if (share == 0 || share == 1) RulesLine(msg_texts::kExpShareText, share == 0 ? kEachOwn : kEvenly);
-    if (share == 2) RulesLine(msg_texts::kExpShareText, kEachOwn, kFixed);
-    if (pickup <= 1) RulesLine(msg_texts::kPartyPickupMsg, pickup == 0 ? kEachOwn : kShared);
-    if (division <= 1) RulesLine(msg_texts::kPartyDivisionMsg, division == 0 ? kEachOwn : kEvenly);
+    hc::BringUp(ctx);
+    if (share == 0 || share == 1) RulesLine(ctx, msg_texts::kExpShareText, share == 0 ? kEachOwn : kEvenly);
+    if (share == 2) RulesLine(ctx, msg_texts::kExpShareText, kEachOwn, kFixed);
+    if (pickup <= 1) RulesLine(ctx, msg_texts::kPartyPickupMsg, pickup == 0 ? kEachOwn : kShared);
+    if (division <= 1) RulesLine(ctx, msg_texts::kPartyDivisionMsg, division == 0 ? kEachOwn : kEvenly);
 }
 
 void OnPartyRefuseInvitations(HandlerContext& ctx, Packet p) {
     const uint8_t refuse = U8At(p, 2);
     PartyData(ctx).m_refuseInvitations = refuse;
-    hc::Line(GetMsgStr(refuse ? msg_texts::kRefuseAllInvitesMsg : msg_texts::kAcceptInvitesMsg),
+    hc::Line(ctx, GetMsgStr(refuse ? msg_texts::kRefuseAllInvitesMsg : msg_texts::kAcceptInvitesMsg),
              kInvitationColour);
 }
 
@@ -191,7 +191,7 @@ void OnPartyMemberItemObtained(HandlerContext& ctx, Packet p) {
     for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 11 + 2 * i);
     item.m_num = 0;
     const std::string name = PartyData(ctx).GetPartyMember(accountId).name;
-    hc::Line(hm::MsgText(msg_texts::kMemberFoundItemMsg, {name, item.GetDisplayName()}), kFoundColour,
+    hc::Line(ctx, hm::MsgText(msg_texts::kMemberFoundItemMsg, {name, item.GetDisplayName()}), kFoundColour,
              kFoundKind);
 }
 
@@ -201,8 +201,8 @@ void OnEquipmentDamaged(HandlerContext& ctx, Packet p) {
     const std::string text = hm::IsPlayerAccount(ctx, accountId) ? OwnDamageText(ctx, location)
                                                                  : MemberDamageText(ctx, accountId, location);
     if (text.empty()) return;
-    hc::BringUp();
-    hc::Line(text, kDamagedColour, kDamagedKind);
+    hc::BringUp(ctx);
+    hc::Line(ctx, text, kDamagedColour, kDamagedKind);
 }
 
 PacketRows PartyMemberPacketRows() {

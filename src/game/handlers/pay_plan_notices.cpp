@@ -119,22 +119,22 @@ const char* RemainingTimeFormat(int32_t code) {
 // party booking and shop search (handlers/party_booking_and_shop_search_packets.cpp), memorial
 // dungeons (handlers/memorial_dungeon_packets.cpp), bonus rates, navigation and the newer quest
 // list (handlers/bonus_rates_navigation_and_quest_packets.cpp)
-void OnPremiumStatus(HandlerContext&, Packet p) {
-    hc::Line(PlanText(S32At(p, 2), S32At(p, 6), S32At(p, 10)), kPlanColour);
+void OnPremiumStatus(HandlerContext& ctx, Packet p) {
+    hc::Line(ctx, PlanText(S32At(p, 2), S32At(p, 6), S32At(p, 10)), kPlanColour);
 }
 
-void OnRemainingTime(HandlerContext&, Packet p) {
+void OnRemainingTime(HandlerContext& ctx, Packet p) {
     const int32_t code = S32At(p, 2), seconds = S32At(p, 6);
     const int service = g_serviceSettings.serviceType;
     if (service == 6) {
-        hc::Line(FormatCheckedMsg("Sisa waktu voucher kamu adalah %d menit.", {seconds / 60}), kPlanColour);
+        hc::Line(ctx, FormatCheckedMsg("Sisa waktu voucher kamu adalah %d menit.", {seconds / 60}),
+                 kPlanColour);
     } else if (const char* format = RemainingTimeFormat(code); service == 0 && format) {
-        hc::Line(FormatCheckedMsg(format, {seconds / 60, seconds % 60}), kPlanColour);
+        hc::Line(ctx, FormatCheckedMsg(format, {seconds / 60, seconds % 60}), kPlanColour);
     }
 }
 
 void OnPremiumBonus(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const int32_t exp = S32At(p, 2);
     const int service = g_serviceSettings.serviceType;
     std::string text =
@@ -142,8 +142,8 @@ void OnPremiumBonus(HandlerContext& ctx, Packet p) {
     if (service == 15 && (exp == -50 || exp == -100))
         text = GetMsgStr(exp == -50 ? msg_texts::kMonthlyPlanMsg : msg_texts::kTimedPlanMsg);
     if (service == 12) text = GetMsgStr(msg_texts::kTimedPlanMsg);
-    if (!text.empty()) ShowAnnouncement(mode, text, kBonusColour);
-    if (service == 0) hc::Line(text, kBonusColour);
+    if (!text.empty()) ShowAnnouncement(ctx, text, kBonusColour);
+    if (service == 0) hc::Line(ctx, text, kBonusColour);
 }
 
 PacketRows PayPlanNoticesPacketRows() {

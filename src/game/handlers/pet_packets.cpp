@@ -84,7 +84,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
     const uint8_t kind = U8At(p, 2);
     const uint32_t id = U32At(p, 3);
     const int32_t value = S32At(p, 7);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     switch (kind) {
         case 0:
             pet.m_petActorId = static_cast<int>(id);
@@ -100,7 +100,7 @@ void OnPetStateChange(HandlerContext& ctx, Packet p) {
             CGameActor* player = mode.GetPlayer();
             if (player && PetIsHungerGrudgeJob(player->GetEffectiveJob()) && value < 100 &&
                 pet.m_petHunger < 30)
-                hc::Line(GetMsgStr(msg_texts::kPetHungryMsg), kPetHungryColour, 0);
+                hc::Line(ctx, GetMsgStr(msg_texts::kPetHungryMsg), kPetHungryColour, 0);
             break;
         }
         case 2:
@@ -144,10 +144,10 @@ void OnFeedResult(HandlerContext& ctx, Packet p) {
         InventoryItem food;
         food.SetItemId(U16At(p, 3));
         const std::string line = FormatMsgText(GetMsgStr(msg_texts::kPetNoFoodMsg), {food.GetDisplayName()});
-        hc::Line(line, kPetNoFoodColour);
-        hc::SecondLine(line, kPetNoFoodColour);
+        hc::Line(ctx, line, kPetNoFoodColour);
+        hc::SecondLine(ctx, line, kPetNoFoodColour);
         if (homunculus)
-            if (CGameActor* actor = LookupActor(mode, static_cast<uint32_t>(pets.m_homunId)))
+            if (CGameActor* actor = LookupActor(ctx, static_cast<uint32_t>(pets.m_homunId)))
                 actor->SendMsg(nullptr, actor_msgs::kEmotion, kPetHomunNoFoodEmotion, 0, 0, 0);
         return;
     }
@@ -181,10 +181,9 @@ void OnPetEggList(HandlerContext& ctx, Packet p) {
 }
 
 void OnPetTalk(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t code = S32At(p, 6);
-    CGameActor* actor = LookupActor(mode, id);
+    CGameActor* actor = LookupActor(ctx, id);
     if (!actor || code < 0) return;
     if (code % 10 == 2) {
         actor->SendMsg(nullptr, actor_msgs::kEmotion, code / 10, 0, 0, 0);
@@ -197,7 +196,7 @@ void OnPetTalk(HandlerContext& ctx, Packet p) {
     ctx.client.TalkLines().FormatTalkLine(talk.c_str(), line, id, 1 - code % 10);
     if (line.empty()) return;
     actor->SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(line.c_str()), 0, 0, 0);
-    if (!hc::IsChatHidden()) hc::Line(line, kPetTalkColour, 0);
+    if (!hc::IsChatHidden(ctx)) hc::Line(ctx, line, kPetTalkColour, 0);
 }
 
 void OnMonsterInfo(HandlerContext& ctx, Packet p) {

@@ -18,19 +18,21 @@ constexpr uint32_t kPlayTimeColour = 0x62B0FF;
 
 }  // namespace
 
-UITransBalloonText* FillNoticeBalloon(CGameMode& mode) {
-    return FillTopBalloon(mode, mode.Balloons().m_broadcastBalloon, mode.Balloons().m_broadcastBalloonTime);
+UITransBalloonText* FillNoticeBalloon(HandlerContext& ctx) {
+    ModeNameBalloons& balloons = ctx.mode.Balloons();
+    return FillTopBalloon(ctx, balloons.m_broadcastBalloon, balloons.m_broadcastBalloonTime);
 }
 
-void ExpireNoticeBalloon(CGameMode& mode) {
-    ExpireTopBalloon(mode, mode.Balloons().m_broadcastBalloon, mode.Balloons().m_broadcastBalloonTime);
+void ExpireNoticeBalloon(HandlerContext& ctx) {
+    ModeNameBalloons& balloons = ctx.mode.Balloons();
+    ExpireTopBalloon(ctx, balloons.m_broadcastBalloon, balloons.m_broadcastBalloonTime);
 }
 
 void WarnPlayTime(HandlerContext& ctx) {
     CGameMode& mode = ctx.mode;
     const uint32_t hours = (mode.m_clock() - ctx.client.LoginValues().m_loginTime) / kHourMs;
     if (hours == 0 || hours == mode.s_lastWarnedHours) return;
-    UITransBalloonText* balloon = FillNoticeBalloon(mode);
+    UITransBalloonText* balloon = FillNoticeBalloon(ctx);
     char text[100] = {};
     std::snprintf(text, sizeof text, "%d 시간이 경과했습니다.", static_cast<int>(hours));
     balloon->SetText(text, kWrapBytes);

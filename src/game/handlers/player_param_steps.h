@@ -2,10 +2,10 @@
 #pragma once
 #include <cstdint>
 
-class CGameMode;
+struct HandlerContext;
 
 // The pet in the world says and shows what it feels in the situation.
-void PetReacts(CGameMode& mode, int situation);
-void OnLevelUp(CGameMode& mode, int32_t level);
-void OnWeightChange(uint32_t weight);
-void OnMaxWeightChange(uint32_t maxWeight);
+void PetReacts(HandlerContext& ctx, int situation);
+void OnLevelUp(HandlerContext& ctx, int32_t level);
+void OnWeightChange(HandlerContext& ctx, uint32_t weight);
+void OnMaxWeightChange(HandlerContext& ctx, uint32_t maxWeight);

@@ -51,10 +51,10 @@ void OnPointShopList(HandlerContext& ctx, Packet p) {
     CItemLists& lists = ctx.client.ItemLists();
     lists.ClearShopLists();
     if (ctx.client.LoginValues().m_isPortal == 1) {
-        hc::BringUp();
-        return hc::Line(kPortalRefusal, kPointFailColour);
+        hc::BringUp(ctx);
+        return hc::Line(ctx, kPortalRefusal, kPointFailColour);
     }
-    shop_records::AddBuyRecords(p, kPointListHeader);
+    shop_records::AddBuyRecords(ctx, p, kPointListHeader);
     StoreBalances(ctx, p, 4);
     mode.Menus().m_uiBusyA = 1;
     UIWindow* shop = ctx.windows.MakeWindow(window_ids::kItemShopWnd);
@@ -70,12 +70,12 @@ void OnPointShopBuyResult(HandlerContext& ctx, Packet p) {
     if (result == 0 || result == 8) {
         StoreBalances(ctx, p, 2);
         if (UIWindow* shop = ctx.windows.GetWindow(window_ids::kItemShopWnd)) shop->Invalidate();
-        hc::MsgLine(result == 0 ? msg_texts::kNpcTradeDoneMsg : msg_texts::kSomePurchasesFailedMsg,
+        hc::MsgLine(ctx, result == 0 ? msg_texts::kNpcTradeDoneMsg : msg_texts::kSomePurchasesFailedMsg,
                     result == 0 ? kPointDoneColour : kPointFailColour);
         return;
     }
     static constexpr int kRefusals[] = {0, 1227, 1228, 56, 1229, 1230, 1254, 1813, 0, 1572};
-    if (result < std::size(kRefusals)) hc::MsgLine(kRefusals[result], kPointFailColour);
+    if (result < std::size(kRefusals)) hc::MsgLine(ctx, kRefusals[result], kPointFailColour);
 }
 
 void OnExchangeItemList(HandlerContext& ctx, Packet p) {

@@ -40,13 +40,14 @@ uint32_t OperatorColour() {
 
 // The chat-window line of a speaker: operators in their service's colour, listed ids in theirs, and
 // everyone else in the plain colour unless chat is hidden.
-void SpeakerLine(uint32_t id, const std::string& text, bool operators, uint32_t plainColour) {
+void SpeakerLine(HandlerContext& ctx, uint32_t id, const std::string& text, bool operators,
+                 uint32_t plainColour) {
     if (operators && IsYellowAid(id))
-        hc::Line(text, OperatorColour(), kPublicKind);
+        hc::Line(ctx, text, OperatorColour(), kPublicKind);
     else if (const int listed = IsServiceListedId(id))
-        hc::Line(text, static_cast<uint32_t>(listed), 0);
-    else if (!hc::IsChatHidden())
-        hc::Line(text, plainColour, kPublicKind);
+        hc::Line(ctx, text, static_cast<uint32_t>(listed), 0);
+    else if (!hc::IsChatHidden(ctx))
+        hc::Line(ctx, text, plainColour, kPublicKind);
 }
 
 bool IsBlocked(HandlerContext& ctx, uint32_t id) { return ctx.client.PartyFriends().IsChatBlocked(id); }
@@ -55,29 +56,27 @@ bool IsBlocked(HandlerContext& ctx, uint32_t id) { return ctx.client.PartyFriend
 
 // broadcast_packets.cpp), with the two balloons at the top of the screen (top_balloons.cpp)
 void OnActorChat(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 9, 264)) return;
     const uint32_t id = U32At(p, 4);
     if (IsBlocked(ctx, id)) return;
     const std::string text = hc::TextToEnd(p, 8);
-    if (hc::IsChatRoomOpen()) {
-        hc::RoomLine(text, kRoomOtherColour);
+    if (hc::IsChatRoomOpen(ctx)) {
+        hc::RoomLine(ctx, text, kRoomOtherColour);
     } else {
-        SpeakerLine(id, text, true, kPlainChatColour);
-        ShowSpeech(LookupActor(mode, id), text);
+        SpeakerLine(ctx, id, text, true, kPlainChatColour);
+        ShowSpeech(LookupActor(ctx, id), text);
     }
-    hc::Log(mode, text);
+    hc::Log(ctx, text);
 }
 
 void OnActorChat2DC(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     if (!hc::LengthWithin(p, 33, 288)) return;
     const uint32_t id = U32At(p, 4);
     if (IsBlocked(ctx, id)) return;
     const std::string text = hc::TextToEnd(p, 32);
-    SpeakerLine(id, text, false, kBattleColour);
-    ShowSpeech(LookupActor(mode, id), text);
-    hc::Log(mode, text);
+    SpeakerLine(ctx, id, text, false, kBattleColour);
+    ShowSpeech(LookupActor(ctx, id), text);
+    hc::Log(ctx, text);
 }
 
 void OnPlayerChat(HandlerContext& ctx, Packet p) {
@@ -85,13 +84,13 @@ void OnPlayerChat(HandlerContext& ctx, Packet p) {
     if (!hc::LengthWithin(p, 4, 260)) return;
     std::string text = hc::TextToEnd(p, 4);
     if (g_wordFilter.ContainsForbiddenWord(text)) g_wordFilter.MaskWords(text);
-    if (hc::IsChatRoomOpen()) {
-        hc::RoomLine(text, kRoomOwnColour);
+    if (hc::IsChatRoomOpen(ctx)) {
+        hc::RoomLine(ctx, text, kRoomOwnColour);
     } else {
-        hc::Line(text, kOwnColour, kPublicKind);
+        hc::Line(ctx, text, kOwnColour, kPublicKind);
         ShowSpeech(mode.GetPlayer(), text);
     }
-    hc::Log(mode, text);
+    hc::Log(ctx, text);
 }
 
 void OnMemberChatLine(HandlerContext& ctx, Packet p) {
@@ -100,22 +99,21 @@ void OnMemberChatLine(HandlerContext& ctx, Packet p) {
     const uint32_t id = U32At(p, 4);
     const std::string text = hc::TextToEnd(p, 8);
     if (id == ctx.client.PlayerStatus().m_accountId) {
-        hc::Line(text, kOwnPartyColour, kPartyKind);
+        hc::Line(ctx, text, kOwnPartyColour, kPartyKind);
         ShowSpeech(mode.GetPlayer(), text);
     } else {
-        hc::BringUp();
-        hc::Line(text, kPartyColour, kPartyKind);
-        ShowSpeech(LookupActor(mode, id), text);
+        hc::BringUp(ctx);
+        hc::Line(ctx, text, kPartyColour, kPartyKind);
+        ShowSpeech(LookupActor(ctx, id), text);
     }
-    hc::Log(mode, text);
+    hc::Log(ctx, text);
 }
 
 void OnGroupChatLine(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (!hc::LengthWithin(p, 5, 260) || hc::IsGuildChatHidden()) return;
+    if (!hc::LengthWithin(p, 5, 260) || hc::IsGuildChatHidden(ctx)) return;
     const std::string text = hc::TextToEnd(p, 4);
-    hc::Line(text, kGuildColour, kGuildKind);
-    hc::Log(mode, text);
+    hc::Line(ctx, text, kGuildColour, kGuildKind);
+    hc::Log(ctx, text);
 }
 
 PacketRows PublicChatPacketRows() {

@@ -19,6 +19,7 @@
 #include "game/handlers/packet_rows.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "net/packet_fields.h"
+#include "quest/new_quest_wnd.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 
@@ -33,7 +34,6 @@ constexpr intptr_t kQuestPacketLineKind = 18;
 constexpr int kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 // The texts the two formatted lines were written into; a longer line is cut to fit.
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
-constexpr int kQuestPacketListNumberMsg = 136;
 
 std::vector<QuestListEntry>& ListedQuests(HandlerContext& ctx) {
     return ctx.client.SmallQueries().m_questList;
@@ -61,10 +61,10 @@ void ReadQuestHuntEntries(CGameMode::Packet p, size_t at, QuestListEntry& quest)
 }
 
 // A quest's title comes from game data of any length, so the line is cut to the text it had.
-void QuestChatLine(int msg, std::initializer_list<MsgArg> args, size_t textBytes) {
+void QuestChatLine(HandlerContext& ctx, int msg, std::initializer_list<MsgArg> args, size_t textBytes) {
     std::string text = FormatCheckedMsg(GetMsgStr(msg), args);
     if (text.size() >= textBytes) text.resize(textBytes - 1);
-    handler_chat::Line(text, kQuestPacketLineColour, kQuestPacketLineKind);
+    handler_chat::Line(ctx, text, kQuestPacketLineColour, kQuestPacketLineKind);
 }
 
 const char* QuestDisplayTitle(int32_t questId) { return LookupQuestDisplay(questId).m_title; }
@@ -121,7 +121,7 @@ void OnQuestAdded(HandlerContext& ctx, Packet p) {
     ctx.client.SmallQueries().AddQuest(quest);
     ctx.client.PlayerName().RefreshQuestWnds();
     ctx.windows.MakeWindow(window_ids::kNotifyQuestWnd);
-    handler_chat::Line(GetMsgStr(msg_texts::kQuestPacketAddedMsg), kQuestPacketLineColour,
+    handler_chat::Line(ctx, GetMsgStr(msg_texts::kQuestPacketAddedMsg), kQuestPacketLineColour,
                        kQuestPacketLineKind);
 }
 
@@ -129,7 +129,8 @@ void OnQuestDeleted(HandlerContext& ctx, Packet p) {
     const auto questId = static_cast<int32_t>(U32At(p, 2));
     if (QuestListEntry* quest = FindListedQuest(ctx, questId)) {
         ListedQuests(ctx).erase(ListedQuests(ctx).begin() + (quest - ListedQuests(ctx).data()));
-        QuestChatLine(kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)}, kQuestPacketDeletedTextBytes);
+        QuestChatLine(ctx, kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)},
+                      kQuestPacketDeletedTextBytes);
     }
     ctx.client.PlayerName().RefreshQuestWnds();
 }
@@ -149,7 +150,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
             SetQuestHuntCounts(quest, slot, record);
             ShowQuestHuntProgress(mode, quest, static_cast<int>(slot));
             QuestChatLine(
-                kQuestPacketProgressMsg,
+                ctx, kQuestPacketProgressMsg,
                 {QuestDisplayTitle(quest.questId), quest.huntNames[slot], record.soFar, record.required},
                 kQuestPacketProgressTextBytes);
         }
@@ -163,8 +164,8 @@ void OnQuestActive(HandlerContext& ctx, Packet p) {
         quest->active = U8At(p, 6);
     if (UIWindow* display = ctx.windows.GetWindow(window_ids::kQuestDisplayWnd)) display->Invalidate();
     if (UIWindow* quests = ctx.windows.GetWindow(window_ids::kNewQuestWnd)) {
-        quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 0, 0, 0, 0);
-        quests->SendMsg(nullptr, kQuestPacketListNumberMsg, 1, 0, 0, 0);
+        quests->SendMsg(nullptr, UINewQuestWnd::kMsgRefillList, 0, 0, 0, 0);
+        quests->SendMsg(nullptr, UINewQuestWnd::kMsgRefillList, 1, 0, 0, 0);
     }
 }
 

@@ -33,8 +33,8 @@ constexpr Ranking kHaerang{"============ HAERANG RANK =============", kLongClosi
 constexpr Ranking kKiller{"=========== 학살자 RANK ==============", "======================================",
                           0x9B9B9B, 0xCDCDCD, 953};
 
-void ShowTopTen(CGameMode::Packet p, const Ranking& ranking) {
-    hc::Line(ranking.heading, ranking.frameColour);
+void ShowTopTen(HandlerContext& ctx, CGameMode::Packet p, const Ranking& ranking) {
+    hc::Line(ctx, ranking.heading, ranking.frameColour);
     for (int rank = 1; rank <= kRankSlots; ++rank) {
         const size_t slot = size_t(rank - 1);
         // The name is a bounded copy, never the packet's bytes: a full field has no zero.
@@ -45,25 +45,26 @@ void ShowTopTen(CGameMode::Packet p, const Ranking& ranking) {
         std::snprintf(line, sizeof line,
                       rank < kRankSlots ? " [ %d ] %16s  :  %4d POINT" : "[ %d ] %16s  :  %4d POINT", rank,
                       name.c_str(), points);
-        hc::Line(line, ranking.lineColour);
+        hc::Line(ctx, line, ranking.lineColour);
     }
-    hc::Line(ranking.closing, ranking.frameColour);
+    hc::Line(ctx, ranking.closing, ranking.frameColour);
 }
 
-void ShowPoints(CGameMode::Packet p, const Ranking& ranking) {
-    hc::Line(FormatMsgText(GetMsgStr(ranking.pointsMsg), {S32At(p, 2), S32At(p, 6)}), ranking.lineColour);
+void ShowPoints(HandlerContext& ctx, CGameMode::Packet p, const Ranking& ranking) {
+    hc::Line(ctx, FormatMsgText(GetMsgStr(ranking.pointsMsg), {S32At(p, 2), S32At(p, 6)}),
+             ranking.lineColour);
 }
 
 }  // namespace
 
-void OnBlacksmithRank(HandlerContext&, Packet p) { ShowTopTen(p, kBlacksmith); }
-void OnAlchemistRank(HandlerContext&, Packet p) { ShowTopTen(p, kAlchemist); }
-void OnHaerangRank(HandlerContext&, Packet p) { ShowTopTen(p, kHaerang); }
-void OnKillerRank(HandlerContext&, Packet p) { ShowTopTen(p, kKiller); }
-void OnBlacksmithPoint(HandlerContext&, Packet p) { ShowPoints(p, kBlacksmith); }
-void OnAlchemistPoint(HandlerContext&, Packet p) { ShowPoints(p, kAlchemist); }
-void OnHaerangPoint(HandlerContext&, Packet p) { ShowPoints(p, kHaerang); }
-void OnKillerPoint(HandlerContext&, Packet p) { ShowPoints(p, kKiller); }
+void OnBlacksmithRank(HandlerContext& ctx, Packet p) { ShowTopTen(ctx, p, kBlacksmith); }
+void OnAlchemistRank(HandlerContext& ctx, Packet p) { ShowTopTen(ctx, p, kAlchemist); }
+void OnHaerangRank(HandlerContext& ctx, Packet p) { ShowTopTen(ctx, p, kHaerang); }
+void OnKillerRank(HandlerContext& ctx, Packet p) { ShowTopTen(ctx, p, kKiller); }
+void OnBlacksmithPoint(HandlerContext& ctx, Packet p) { ShowPoints(ctx, p, kBlacksmith); }
+void OnAlchemistPoint(HandlerContext& ctx, Packet p) { ShowPoints(ctx, p, kAlchemist); }
+void OnHaerangPoint(HandlerContext& ctx, Packet p) { ShowPoints(ctx, p, kHaerang); }
+void OnKillerPoint(HandlerContext& ctx, Packet p) { ShowPoints(ctx, p, kKiller); }
 
 PacketRows RankPacketRows() {
     static constexpr PacketRow kRows[] = {

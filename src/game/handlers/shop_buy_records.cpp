@@ -5,10 +5,11 @@
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "game/handlers/handler_context.h"
 #include "net/packet_fields.h"
 
-void shop_records::AddBuyRecords(std::span<const uint8_t> p, size_t header) {
-    CItemLists& lists = g_clientContext.ItemLists();
+void shop_records::AddBuyRecords(HandlerContext& ctx, std::span<const uint8_t> p, size_t header) {
+    CItemLists& lists = ctx.client.ItemLists();
     const size_t count = RecordCount(p, header, kBuyRecordSize);
     for (size_t i = 0; i < count; ++i) {
         const size_t at = header + i * kBuyRecordSize;

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <span>
 
+struct HandlerContext;
+
 namespace shop_records {
 
 inline constexpr size_t kBuyRecordSize = 11;
 
 // Each whole record after the header, as an entry of index -1, identified.
-void AddBuyRecords(std::span<const uint8_t> p, size_t header);
+void AddBuyRecords(HandlerContext& ctx, std::span<const uint8_t> p, size_t header);
 
 }  // namespace shop_records

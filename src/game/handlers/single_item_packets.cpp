@@ -49,14 +49,14 @@ std::string TableName(int itemId) {
     return name ? name : "";
 }
 
-void RentalLine(const std::string& text) {
-    hc::Line(text, kRentalColour);
-    hc::SecondLine(text, kRentalColour);
+void RentalLine(HandlerContext& ctx, const std::string& text) {
+    hc::Line(ctx, text, kRentalColour);
+    hc::SecondLine(ctx, text, kRentalColour);
 }
 
 void ShowEquipOption(HandlerContext& ctx, int32_t flag) {
     ctx.client.Options().m_showEquipOption = flag;
-    hc::Line(GetMsgStr(flag ? msg_texts::kEquipmentShownMsg : msg_texts::kEquipmentHiddenMsg),
+    hc::Line(ctx, GetMsgStr(flag ? msg_texts::kEquipmentShownMsg : msg_texts::kEquipmentHiddenMsg),
              kShowEquipColour);
     if (UIWindow* equip = ctx.windows.GetWindow(window_ids::kEquipWnd))
         equip->SendMsg(nullptr, kMsgRefresh, 0, 0, 0, 0);
@@ -101,21 +101,21 @@ void OnItemRemoved7FA(HandlerContext& ctx, Packet p) {
     mode.Items().m_itemMoveReady = 1;
 }
 
-void OnRentalTimeLeft(HandlerContext&, Packet p) {
+void OnRentalTimeLeft(HandlerContext& ctx, Packet p) {
     const uint32_t seconds = U32At(p, 4), minutes = seconds / 60;
     const std::string name = TableName(U16At(p, 2));
-    hc::BringUp();
+    hc::BringUp(ctx);
     if (minutes == 0)
-        RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalSecondsLeftMsg), {name, int32_t(seconds)}));
+        RentalLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kRentalSecondsLeftMsg), {name, int32_t(seconds)}));
     else
-        RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalMinutesLeftMsg), {name, int32_t(minutes)}));
-    if (minutes == 1) RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalLastMinuteMsg), {name}));
+        RentalLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kRentalMinutesLeftMsg), {name, int32_t(minutes)}));
+    if (minutes == 1) RentalLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kRentalLastMinuteMsg), {name}));
 }
 
 void OnRentalItemExpired(HandlerContext& ctx, Packet p) {
     ctx.client.ItemLists().DecreaseInventoryItem(U16At(p, 2), 1);
-    hc::BringUp();
-    RentalLine(FormatMsgText(GetMsgStr(msg_texts::kRentalRemovedMsg), {TableName(U16At(p, 4))}));
+    hc::BringUp(ctx);
+    RentalLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kRentalRemovedMsg), {TableName(U16At(p, 4))}));
 }
 
 void OnShowEquipOption(HandlerContext& ctx, Packet p) { ShowEquipOption(ctx, S32At(p, 6)); }

@@ -52,9 +52,10 @@ std::string NameOrSomeone(const CGameMode& mode, uint32_t id) {
     return name.empty() ? GetMsgStr(msg_texts::kSomeoneText) : name;
 }
 
-void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
-    const bool own = c.casterId == g_clientContext.PlayerStatus().m_accountId;
-    const bool member = !own && g_clientContext.SmallQueries().IsPartyMember(c.casterId, true);
+void Notice(HandlerContext& ctx, const Cast& c, bool hasTarget) {
+    const CGameMode& mode = ctx.mode;
+    const bool own = c.casterId == ctx.client.PlayerStatus().m_accountId;
+    const bool member = !own && ctx.client.SmallQueries().IsPartyMember(c.casterId, true);
     if (!own && !member) return;
     std::string text;
     if (member)
@@ -63,7 +64,7 @@ void Notice(const CGameMode& mode, const Cast& c, bool hasTarget) {
         text += FormatMsgText(GetMsgStr(msg_texts::kTargetNameMsg), {NameOrSomeone(mode, c.targetId)});
     const char* skillName = GetSkillName(c.skill);
     text += FormatMsgText(GetMsgStr(msg_texts::kSkillNameMsg), {std::string(skillName ? skillName : "")});
-    if (!text.empty()) handler_chat::Line(text, kNoticeColour, member ? kMemberLineKind : kOwnLineKind);
+    if (!text.empty()) handler_chat::Line(ctx, text, kNoticeColour, member ? kMemberLineKind : kOwnLineKind);
 }
 
 void AimAt(CGameObject* effect, const Vector3d& point) {
@@ -89,16 +90,16 @@ void ShowCasting(CGameMode& mode, CGameActor& caster, const Cast& c, int32_t eff
 
 // Monsters and boss-like actors are locked on to only where the map allows or the skill is not one
 // the special set keeps from them.
-bool LocksOn(const CGameActor& target, int32_t skill) {
+bool LocksOn(const HandlerContext& ctx, const CGameActor& target, int32_t skill) {
     const int32_t job = target.GetEffectiveJob();
     constexpr uint8_t kGuardianKind = 9;
     if ((job < 6018 || job > 6052) && target.m_actorKind != kGuardianKind) return true;
-    const CIdClasses& ids = g_clientContext.IdClasses();
+    const CIdClasses& ids = ctx.client.IdClasses();
     return ids.GetWorldFlagA() || ids.GetWorldFlagB() || !IsSkillInSpecialSet(skill);
 }
 
-void MarkTarget(CGameActor& caster, CGameActor& target, const Cast& c) {
-    if (LocksOn(target, c.skill)) caster.SendMsg(nullptr, actor_msgs::kSetTarget, c.targetId, 0, 0, 0);
+void MarkTarget(const HandlerContext& ctx, CGameActor& caster, CGameActor& target, const Cast& c) {
+    if (LocksOn(ctx, target, c.skill)) caster.SendMsg(nullptr, actor_msgs::kSetTarget, c.targetId, 0, 0, 0);
     caster.SetAngleTowards(target.m_pos.x, target.m_pos.z);
     target.SendMsg(nullptr, actor_msgs::kHeldEffect, kTargetedMark, c.castTime / 16, 0, 0);
     if (c.skill == 490) LaunchSkillEffectAt(539, &caster, &target, -1);
@@ -119,14 +120,14 @@ namespace {
 void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
     CGameMode& mode = ctx.mode;
     const skill_casting::Cast c = skill_casting::ReadCast(p, layout);
-    CGameActor* caster = LookupActor(mode, c.casterId);
+    CGameActor* caster = LookupActor(ctx, c.casterId);
     if (!caster) return;
-    CGameActor* target = c.targetId ? LookupActor(mode, c.targetId) : nullptr;
-    if (!c.quiet) skill_casting::Notice(mode, c, target != nullptr);
+    CGameActor* target = c.targetId ? LookupActor(ctx, c.targetId) : nullptr;
+    if (!c.quiet) skill_casting::Notice(ctx, c, target != nullptr);
     if (c.castTime == 0) return;
     int effect = 16, state = 8;
-    g_clientContext.SkillEffects().GetSkillCastEffect(c.skill, effect, state, static_cast<int>(c.property),
-                                                      caster->GetEffectiveJob());
+    ctx.client.SkillEffects().GetSkillCastEffect(c.skill, effect, state, static_cast<int>(c.property),
+                                                 caster->GetEffectiveJob());
     caster->SetState(state, 1);
     if (c.skill == 62 || c.skill == 57) {
         // These hold the caster still instead of showing a cast.
@@ -134,11 +135,11 @@ void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
         caster->m_castEndTime = ActorNow() + c.castTime;
     } else {
         skill_casting::ShowCasting(mode, *caster, c, effect);
-        if (!g_clientContext.IdClasses().IsMonsterActor(caster)) {
+        if (!ctx.client.IdClasses().IsMonsterActor(caster)) {
             const bool fieldShout = c.skill == 334 || c.skill == 335;
             mode.SendMsg(mode_msgs::kShoutSkill, c.skill, reinterpret_cast<intptr_t>(caster),
                          fieldShout ? c.targetId : 0, 0);
-        } else if (SetMonsterSkillAction(*caster, c.skill) && c.skill == 193) {
+        } else if (SetMonsterSkillAction(ctx, *caster, c.skill) && c.skill == 193) {
             caster->SetMotionSpeed(static_cast<float>(c.castTime) / 300);
         }
     }
@@ -146,7 +147,7 @@ void SkillCasting(HandlerContext& ctx, Packet p, int layout) {
         for (intptr_t sphere : {735, 737, 736, 738})
             caster->SendMsg(nullptr, actor_msgs::kPassEffectValue, sphere, 1, 0, 0);
     if (c.targetId) {
-        if (target && target != caster) skill_casting::MarkTarget(*caster, *target, c);
+        if (target && target != caster) skill_casting::MarkTarget(ctx, *caster, *target, c);
     } else {
         float x = 0, z = 0;
         mode.CellToWorld(c.cellX, c.cellY, x, z);

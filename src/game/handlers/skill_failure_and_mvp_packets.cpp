@@ -28,7 +28,6 @@ namespace {
 constexpr uint32_t kMvpColour = 0xFFFF00, kFailureColour = 255, kSkillNoticeColour = 0x9B9BFF,
                    kSkillMessageColour = 0xFFCDCD;
 constexpr intptr_t kSkillLineKind = 10, kSkillEffectKind = 7;
-constexpr int kEffectValueMsg = 143;
 
 // The causes whose line is one fixed message, by cause; 0 where the cause has a rule of its own or
 // shows nothing.
@@ -64,7 +63,9 @@ std::string ItemName(int32_t itemId) {
     return item.GetDisplayName();
 }
 
-void FailureLine(const std::string& text) { hc::Line(text, kFailureColour, kSkillLineKind); }
+void FailureLine(HandlerContext& ctx, const std::string& text) {
+    hc::Line(ctx, text, kFailureColour, kSkillLineKind);
+}
 
 // Cause 0: the basic skill's levels by detail, three skills of their own, others under "/sf".
 void BasicFailure(HandlerContext& ctx, CGameMode& game, uint16_t skillId, int32_t detail) {
@@ -83,8 +84,8 @@ void BasicFailure(HandlerContext& ctx, CGameMode& game, uint16_t skillId, int32_
         messages = {204};
     }
     if (messages.empty()) return;
-    hc::BringUp();
-    for (int message : messages) FailureLine(GetMsgStr(message));
+    hc::BringUp(ctx);
+    for (int message : messages) FailureLine(ctx, GetMsgStr(message));
 }
 
 // Cause 78 by detail.
@@ -102,28 +103,29 @@ int ConditionFailure(int32_t detail) {
 }  // namespace
 
 // mission_notice_packets.cpp)
-void OnMvpItem(HandlerContext&, Packet p) {
-    hc::BringUp();
-    hc::Line(GetMsgStr(msg_texts::kMvpItemHeadText) + ItemName(U16At(p, 2)) +
+void OnMvpItem(HandlerContext& ctx, Packet p) {
+    hc::BringUp(ctx);
+    hc::Line(ctx,
+             GetMsgStr(msg_texts::kMvpItemHeadText) + ItemName(U16At(p, 2)) +
                  GetMsgStr(msg_texts::kMvpItemTailText),
              kMvpColour);
 }
 
-void OnMvpExp(HandlerContext&, Packet p) {
-    hc::BringUp();
-    hc::Line(FormatMsgText("%s%d%s", {GetMsgStr(msg_texts::kMvpExpHeadText), S32At(p, 2),
+void OnMvpExp(HandlerContext& ctx, Packet p) {
+    hc::BringUp(ctx);
+    hc::Line(ctx,
+             FormatMsgText("%s%d%s", {GetMsgStr(msg_texts::kMvpExpHeadText), S32At(p, 2),
                                       GetMsgStr(msg_texts::kMvpExpTailText)}),
              kMvpColour);
 }
 
 void OnMvpActor(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
-    if (CGameActor* actor = LookupActor(mode, U32At(p, 2)))
+    if (CGameActor* actor = LookupActor(ctx, U32At(p, 2)))
         actor->SendMsg(nullptr, actor_msgs::kMvpEffect, 0, 0, 0, 0);
 }
 
-void OnMvpItemTooHeavy(HandlerContext&, Packet) {
-    hc::MsgLine(msg_texts::kMvpItemTooHeavyMsg, kFailureColour);
+void OnMvpItemTooHeavy(HandlerContext& ctx, Packet) {
+    hc::MsgLine(ctx, msg_texts::kMvpItemTooHeavyMsg, kFailureColour);
 }
 
 void OnSkillFailed(HandlerContext& ctx, Packet p) {
@@ -133,62 +135,64 @@ void OnSkillFailed(HandlerContext& ctx, Packet p) {
     const int32_t detail = S32At(p, 4);
     const uint8_t cause = U8At(p, 9);
     if (cause < kFixedCauses.size() && kFixedCauses[cause] != 0) {
-        FailureLine(GetMsgStr(kFixedCauses[cause]));
+        FailureLine(ctx, GetMsgStr(kFixedCauses[cause]));
         return;
     }
     switch (cause) {
         case 0: BasicFailure(ctx, mode, skillId, detail); return;
         case 4:
             if (IsSkillFailShown(ctx))
-                FailureLine(FormatMsgText(GetMsgStr(msg_texts::kSkillNotHereMsg), {GetSkillName(skillId)}));
+                FailureLine(ctx,
+                            FormatMsgText(GetMsgStr(msg_texts::kSkillNotHereMsg), {GetSkillName(skillId)}));
             return;
         case 10:
             if (CGameActor* player = mode.GetPlayer(); player && skillId >= 2217 && skillId <= 2221)
                 for (int effect = 735; effect <= 738; ++effect)
-                    player->SendMsg(nullptr, kEffectValueMsg, effect, 0, 0, 0);
-            if (IsSkillFailShown(ctx)) FailureLine(GetMsgStr(msg_texts::kSkillFailedMsg));
+                    player->SendMsg(nullptr, actor_msgs::kPassEffectValue, effect, 0, 0, 0);
+            if (IsSkillFailShown(ctx)) FailureLine(ctx, GetMsgStr(msg_texts::kSkillFailedMsg));
             return;
         case 71:
-            FailureLine(FormatMsgText(GetMsgStr(msg_texts::kItemsNeededMsg),
-                                      {ItemName(U16At(p, 6)), int32_t(uint16_t(detail))}));
+            FailureLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kItemsNeededMsg),
+                                           {ItemName(U16At(p, 6)), int32_t(uint16_t(detail))}));
             return;
         case 72:
-            FailureLine(FormatMsgText(GetMsgStr(msg_texts::kItemNeededMsg), {ItemName(U16At(p, 6))}));
+            FailureLine(ctx, FormatMsgText(GetMsgStr(msg_texts::kItemNeededMsg), {ItemName(U16At(p, 6))}));
             return;
         case 73:
-            FailureLine(detail == 0
-                            ? GetMsgStr(msg_texts::kAnySkillNeededMsg)
-                            : FormatMsgText(GetMsgStr(msg_texts::kSkillNeededMsg), {GetSkillName(detail)}));
+            FailureLine(ctx, detail == 0 ? GetMsgStr(msg_texts::kAnySkillNeededMsg)
+                                         : FormatMsgText(GetMsgStr(msg_texts::kSkillNeededMsg),
+                                                         {GetSkillName(detail)}));
             return;
         case 74:
-            FailureLine(detail == 0 ? GetMsgStr(msg_texts::kAnyLevelNeededMsg)
-                                    : FormatMsgText(GetMsgStr(msg_texts::kLevelNeededMsg), {detail}));
+            FailureLine(ctx, detail == 0 ? GetMsgStr(msg_texts::kAnyLevelNeededMsg)
+                                         : FormatMsgText(GetMsgStr(msg_texts::kLevelNeededMsg), {detail}));
             return;
         case 78:
-            if (const int message = ConditionFailure(detail)) FailureLine(GetMsgStr(message));
+            if (const int message = ConditionFailure(detail)) FailureLine(ctx, GetMsgStr(message));
             return;
         default: return;
     }
 }
 
-void OnSkillEffectNotice(HandlerContext&, Packet p) {
+void OnSkillEffectNotice(HandlerContext& ctx, Packet p) {
     const uint32_t code = U32At(p, 2);
     const int message = code >= 21 && code <= 25   ? 889 + int(code - 21)
                         : code >= 28 && code <= 32 ? 894 + int(code - 28)
                         : code == 40               ? 915
                                                    : 0;
-    if (message) hc::Line(GetMsgStr(message), kSkillNoticeColour, kSkillEffectKind);
+    if (message) hc::Line(ctx, GetMsgStr(message), kSkillNoticeColour, kSkillEffectKind);
 }
 
-void OnAdoptResult(HandlerContext&, Packet p) {
+void OnAdoptResult(HandlerContext& ctx, Packet p) {
     constexpr int kAdoptRefusals[] = {899, 900, 916};
     const uint32_t result = U32At(p, 2);
-    if (result < std::size(kAdoptRefusals)) hc::Line(GetMsgStr(kAdoptRefusals[result]), kSkillNoticeColour);
+    if (result < std::size(kAdoptRefusals))
+        hc::Line(ctx, GetMsgStr(kAdoptRefusals[result]), kSkillNoticeColour);
 }
 
-void OnSkillMessage(HandlerContext&, Packet p) {
+void OnSkillMessage(HandlerContext& ctx, Packet p) {
     const std::string line = FormatMsgText("[%s] %s", {GetSkillName(U16At(p, 2)), GetMsgStr(S32At(p, 4))});
-    hc::Line(line, kSkillMessageColour, kSkillLineKind);
+    hc::Line(ctx, line, kSkillMessageColour, kSkillLineKind);
 }
 
 PacketRows SkillFailureAndMvpPacketRows() {

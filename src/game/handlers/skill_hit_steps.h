@@ -4,17 +4,18 @@
 #include <cstdint>
 
 class CGameActor;
-class CGameMode;
+struct HandlerContext;
 struct SkillDamageRecord;
 
 // A random remark of the monster for the situation, over it and in the chat.
-void ShowEnemyMonsterTalk(CGameActor& actor, int32_t job, int32_t situation, int32_t skill, uint32_t actorId);
+void ShowEnemyMonsterTalk(HandlerContext& ctx, CGameActor& actor, int32_t job, int32_t situation,
+                          int32_t skill, uint32_t actorId);
 // The pet's talk when the player starts on a new target, else the attacking monster's remark.
-void RemarkOnAttack(CGameMode& mode, CGameActor& actor, uint32_t sourceId);
+void RemarkOnAttack(HandlerContext& ctx, CGameActor& actor, uint32_t sourceId);
 // Message 37 to the player, the world's actor or else the skill object of the id; the user when
 // it is an actor.
-CGameActor* DeliverSkillHit(CGameMode& mode, uint32_t userId, const SkillDamageRecord& r);
+CGameActor* DeliverSkillHit(HandlerContext& ctx, uint32_t userId, const SkillDamageRecord& r);
 // A monster user's special motion (when asked for), anyone else's shout of the skill's name.
-void FinishSkillHit(CGameMode& mode, CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
+void FinishSkillHit(HandlerContext& ctx, CGameActor* user, int32_t skill, int32_t level, bool monsterMotion);
 // The monster action table's action for the skill set on the user; false when it has none.
-bool SetMonsterSkillAction(CGameActor& user, int32_t skill);
+bool SetMonsterSkillAction(const HandlerContext& ctx, CGameActor& user, int32_t skill);

@@ -66,7 +66,7 @@ void Number(CGameActor* on, int32_t amount, uint32_t colour) {
 void Sound(const char* name) { PlayWave(name, Vector3d{}, 250, 40, 1.0f); }
 
 void SoundAt(const Use& u, const char* name, const CGameActor& at) {
-    const CGameActor* player = u.mode.GetPlayer();
+    const CGameActor* player = u.ctx.mode.GetPlayer();
     const Vector3d from = player ? player->m_pos : Vector3d{};
     PlayWave(name, Vector3d{at.m_pos.x - from.x, 0, at.m_pos.z - from.z}, 250, 40, 1.0f);
 }
@@ -86,7 +86,7 @@ void RunStep(const Use& u, const Step& s) {
                 AimAt(Launch(on, s.id), Vector3d{0, static_cast<float>(to->m_gid), 0});
             break;
         case Op::Sound: Sound(s.text); break;
-        case Op::Shake: u.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0); break;
+        case Op::Shake: u.ctx.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0); break;
         case Op::Motion: {
             const auto& v = s.values;
             if (on)
@@ -164,25 +164,25 @@ bool KeepsState(int32_t skill) {
 }  // namespace
 
 // The user's motion: a monster's table action, else the shout and the skill's own state.
-void Motion(CGameMode& mode, CGameActor& user, int32_t skill, int32_t value, uint32_t targetField) {
+void Motion(HandlerContext& ctx, CGameActor& user, int32_t skill, int32_t value, uint32_t targetField) {
     if (skill == 249 || skill == 8220) user.SetState(2, 1);
-    if (g_clientContext.IdClasses().IsMonsterActor(&user) || skill == 9) {
-        if (SetMonsterSkillAction(user, skill)) return;
+    if (ctx.client.IdClasses().IsMonsterActor(&user) || skill == 9) {
+        if (SetMonsterSkillAction(ctx, user, skill)) return;
     } else {
         const bool fieldShout = skill == 334 || skill == 335;
-        mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(&user),
-                     fieldShout ? int32_t(targetField) : value, 0);
+        ctx.mode.SendMsg(mode_msgs::kShoutSkill, skill, reinterpret_cast<intptr_t>(&user),
+                         fieldShout ? int32_t(targetField) : value, 0);
     }
     if (KeepsState(skill)) return;
     int effect = -1, state = 0;
-    g_clientContext.SkillEffects().GetSkillUseEffect(skill, effect, state);
+    ctx.client.SkillEffects().GetSkillUseEffect(skill, effect, state);
     user.SetState(user.m_state != 1 && state == 1 ? 7 : state, 1);
 }
 
-void Show(CGameMode& mode, int32_t skill, int32_t value, uint32_t field, uint32_t userId, CGameActor* user,
-          CGameActor* target) {
+void Show(HandlerContext& ctx, int32_t skill, int32_t value, uint32_t field, uint32_t userId,
+          CGameActor* user, CGameActor* target) {
     const int32_t level = skill == 9 ? std::max(value, 1) : std::clamp(value, 1, 10);
-    const Use u{mode, skill, value, level, field, userId, user, target};
+    const Use u{ctx, skill, value, level, field, userId, user, target};
     if (RunComputed(u) || RunConditional(u)) return;
     const Row* row = skill_rows::FindRow(skill);
     if (!row || !NeedsHeld(u, row->needs)) return;
@@ -201,19 +201,19 @@ namespace {
 constexpr int32_t kHomunRestSkill = 244;
 
 // The player's homunculus is put to rest: its windows and what the player knew of it go.
-void DropHomunculus() {
+void DropHomunculus(HandlerContext& ctx) {
     for (int window : {window_ids::kHomunInfoWnd, window_ids::kHomunSkillListWnd})
-        if (g_windowMgr.GetWindow(window)) g_windowMgr.DeleteWindow(window);
-    g_clientContext.PlayerStatus().ClearHomunInfo();
-    g_clientContext.Companions().m_homunId = 0;
+        if (ctx.windows.GetWindow(window)) ctx.windows.DeleteWindow(window);
+    ctx.client.PlayerStatus().ClearHomunInfo();
+    ctx.client.Companions().m_homunId = 0;
 }
 
 }  // namespace
 
-bool SetMonsterSkillAction(CGameActor& user, int32_t skill) {
+bool SetMonsterSkillAction(const HandlerContext& ctx, CGameActor& user, int32_t skill) {
     int action = -1, loopType = 0;
-    const char* name = g_clientContext.JobNameTables().GetTextTableEntry(user.GetEffectiveJob());
-    g_clientContext.TalkTables().GetMonsterActionInfo(name, skill, action, loopType);
+    const char* name = ctx.client.JobNameTables().GetTextTableEntry(user.GetEffectiveJob());
+    ctx.client.TalkTables().GetMonsterActionInfo(name, skill, action, loopType);
     // Action numbers count from 1; 0 would give an action of -8, which no actor has.
     if (action < 1) return false;
     user.SetAction((action - 1) * 8, 1, loopType == 0 ? 1 : 0);
@@ -225,8 +225,8 @@ void OnSkillOnTarget(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int32_t skill = U16At(p, 2), value = S16At(p, 4);
     const uint32_t field = U32At(p, 6), userId = U32At(p, 10);
-    CGameActor* user = LookupActor(mode, userId);
-    if (user) target_skills::Motion(mode, *user, skill, value, field);
+    CGameActor* user = LookupActor(ctx, userId);
+    if (user) target_skills::Motion(ctx, *user, skill, value, field);
     CGameActor* target = nullptr;
     if (target_skills::AimsAtCell(skill)) {
         float x = 0, z = 0;
@@ -236,12 +236,12 @@ void OnSkillOnTarget(HandlerContext& ctx, Packet p) {
         CGameActor* object = mode.FindSkillObject(field);
         if (object && user) user->SetAngleTowards(object->m_pos.x, object->m_pos.z);
     } else {
-        if (skill == kHomunRestSkill && field == ctx.client.PlayerStatus().m_accountId) DropHomunculus();
-        target = LookupActor(mode, field);
+        if (skill == kHomunRestSkill && field == ctx.client.PlayerStatus().m_accountId) DropHomunculus(ctx);
+        target = LookupActor(ctx, field);
         if (user && target && user != target) user->SetAngleTowards(target->m_pos.x, target->m_pos.z);
     }
     if (U8At(p, 14) == 0) return;
-    target_skills::Show(mode, skill, value, field, userId, user, target);
+    target_skills::Show(ctx, skill, value, field, userId, user, target);
 }
 
 PacketRows SkillOnTargetPacketRows() {

@@ -6,6 +6,7 @@
 #include "actor/actor_status_steps.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/id_classes.h"
 #include "core/message_format.h"
@@ -17,18 +18,17 @@
 #include "game/game_mode.h"
 #include "game/ground_cell_points.h"
 #include "game/handlers/chat_handler_lines.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/skill_on_target_use.h"
 #include "math/vector3d.h"
 
 namespace target_skills {
 namespace {
 
-constexpr int kCompanionPlaceMsg = 29;
-constexpr int kEffectValuesMsg = 44;
 constexpr int kStealLineKind = 15;
 constexpr uint32_t kStealColour = 0xC8C8FF;
 
-bool IsPlayer(const Use& u, const CGameActor* actor) { return actor && actor == u.mode.GetPlayer(); }
+bool IsPlayer(const Use& u, const CGameActor* actor) { return actor && actor == u.ctx.mode.GetPlayer(); }
 
 void Motion(CGameActor& on, uint8_t first, uint8_t last, uint8_t endMotion, uint32_t ms, int32_t loop) {
     on.SetAttackInfo(96, first, last, 96, endMotion, 1, ms, loop);
@@ -41,18 +41,18 @@ void AimAtPlace(CGameObject* effect, const CGameActor* at) {
 // The value's cell rings of the chant: nine effects of the manager around the user, a ring (value + 2)
 // cells out in each direction.
 void ChantRing(const Use& u) {
-    if (!u.mode.IsEffectRegistered(effect_ids::kChant)) return;
-    const float d = static_cast<float>(u.value + 2) * GetGroundCellSize(u.mode);
+    if (!u.ctx.mode.IsEffectRegistered(effect_ids::kChant)) return;
+    const float d = static_cast<float>(u.value + 2) * GetGroundCellSize(u.ctx.mode);
     for (int dz : {1, 0, -1})
         for (int dx : {-1, 0, 1}) {
             const Vector3d at{u.user->m_pos.x + dx * d, u.user->m_pos.y, u.user->m_pos.z + dz * d};
-            u.mode.CreateManagedEffect(u.user->m_gid, effect_ids::kChant, at, -1);
+            u.ctx.mode.CreateManagedEffect(u.user->m_gid, effect_ids::kChant, at, -1);
         }
 }
 
 void StealLine(const Use& u) {
-    const std::string name = u.mode.GetActorName(u.target->m_gid);
-    handler_chat::Line(FormatMsgText(GetMsgStr(msg_texts::kStealMsg), {name, u.value}), kStealColour,
+    const std::string name = u.ctx.mode.GetActorName(u.target->m_gid);
+    handler_chat::Line(u.ctx, FormatMsgText(GetMsgStr(msg_texts::kStealMsg), {name, u.value}), kStealColour,
                        kStealLineKind);
 }
 
@@ -64,16 +64,16 @@ bool RunUserRow(const Use& u, CGameActor& user) {
             if (!IsPlayer(u, &user)) user.SendMsg(nullptr, actor_msgs::kDropCastBar, 0, 0, 0, 0);
             return true;
         case 131:
-            if (CGameActor* object = u.mode.FindSkillObject(u.field)) {
+            if (CGameActor* object = u.ctx.mode.FindSkillObject(u.field)) {
                 Launch(object, 111);
                 if (user.m_falconSprite)
-                    user.m_falconSprite->SendMsg(nullptr, kCompanionPlaceMsg,
+                    user.m_falconSprite->SendMsg(nullptr, actor_msgs::kAimAtPoint,
                                                  reinterpret_cast<intptr_t>(&object->m_pos), 0, 0, 0);
             }
             return true;
-        case 175: AimAt(Launch(u.mode.GetPlayer(), 185), user.m_pos); return true;
+        case 175: AimAt(Launch(u.ctx.mode.GetPlayer(), 185), user.m_pos); return true;
         case 270:
-            u.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
+            u.ctx.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0);
             Sound("effect\\mon_폭기.wav");
             Renew(&user, 203);
             Launch(&user, 261);
@@ -109,7 +109,7 @@ bool RunUserRow(const Use& u, CGameActor& user) {
             return true;
         case 5010:
             if (CGameObject* e = Launch(&user, 792))
-                e->SendMsg(nullptr, kEffectValuesMsg, 0xFFFF, 1058, 50, 0);
+                e->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 0xFFFF, 1058, 50, 0);
             return true;
         default: return false;
     }
@@ -144,7 +144,7 @@ bool RunTargetRow(const Use& u, CGameActor& target) {
 // Rows whose steps each check their own actor.
 bool RunAnyRow(const Use& u) {
     switch (u.skill) {
-        case 124: Launch(u.mode.FindSkillObject(u.field), 100); return true;
+        case 124: Launch(u.ctx.mode.FindSkillObject(u.field), 100); return true;
         case 395:
             if (u.user && !u.user->HasAttachedEffect(394)) Launch(u.user, 394);
             Sound("effect\\달빛.wav");

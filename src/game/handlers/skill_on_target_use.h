@@ -4,14 +4,14 @@
 #include <cstdint>
 
 class CGameActor;
-class CGameMode;
 class CGameObject;
+struct HandlerContext;
 struct Vector3d;
 
 namespace target_skills {
 
 struct Use {
-    CGameMode& mode;
+    HandlerContext& ctx;
     int32_t skill, value, level;
     uint32_t field, userId;
     CGameActor* user;

@@ -5,7 +5,7 @@
 #include <string>
 
 class CGameActor;
-class CGameMode;
+struct HandlerContext;
 
 namespace status_rows {
 
@@ -28,6 +28,6 @@ struct StatusChange {
 };
 
 // The special case of the status, if any; false when the handler ends there.
-bool ApplySpecialCase(CGameMode& mode, StatusChange& change);
+bool ApplySpecialCase(HandlerContext& ctx, StatusChange& change);
 
 }  // namespace status_rows

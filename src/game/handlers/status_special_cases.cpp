@@ -11,6 +11,7 @@
 #include "core/msg_text_ids.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_steps.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/status_change_rows.h"
 #include "game/mode_map_marks.h"
 #include "math/vector3d.h"
@@ -19,7 +20,6 @@ namespace status_rows {
 
 namespace {
 
-constexpr int kStatusFreezeOffMsg = 70, kStatusEndMsg = 128;
 constexpr int32_t kMsPerMinute = 60000;
 
 void Tell(CGameActor* actor, int message, intptr_t value = 0) {
@@ -43,15 +43,15 @@ std::string MinutesLine(int message, const StatusChange& c) {
 }
 
 // The statuses that end the routine when switched on by a timed packet: the player alone is told.
-bool TellPlayerAlone(CGameMode& mode, const StatusChange& c) {
+bool TellPlayerAlone(HandlerContext& ctx, const StatusChange& c) {
     if (c.player) {
         c.player->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, c.first, 0);
-        RefreshPlayerMarker(mode, c.actorId);
+        RefreshPlayerMarker(ctx, c.actorId);
     }
     return false;
 }
 
-bool SwitchedOn(CGameMode& mode, StatusChange& c) {
+bool SwitchedOn(HandlerContext& ctx, StatusChange& c) {
     CGameActor* p = c.player;
     switch (c.statusId) {
         case 29:
@@ -67,10 +67,10 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
             if (c.timed) c.text = MinutesLine(msg_texts::kStatusMinutesMsg, c);
             break;
         case 253:
-            if (p) mode.Marks().m_bossMarkShown = 1;
+            if (p) ctx.mode.Marks().m_bossMarkShown = 1;
             break;
         case 260:
-            if (p) g_clientContext.PlayerStatus().m_monsterDisguise = 1;
+            if (p) ctx.client.PlayerStatus().m_monsterDisguise = 1;
             break;
         case 312:
             c.text = c.timed ? MinutesLine(msg_texts::kStatus312MinutesMsg, c)
@@ -109,20 +109,20 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
         case 621:
         case 651:
         case 665:
-        case 675: return c.timed ? TellPlayerAlone(mode, c) : true;
+        case 675: return c.timed ? TellPlayerAlone(ctx, c) : true;
         case 636:
             if (c.timed)
                 c.text = FormatCheckedMsg(GetMsgStr(msg_texts::kBonusExpMinutesMsg),
                                           {MsgArg(c.second), MsgArg::Real(c.first / 100.0 + 1.0)});
             break;
         case 673:
-            if (c.timed && p) g_clientContext.PlayerStatus().SetCartKind(c.first);
+            if (c.timed && p) ctx.client.PlayerStatus().SetCartKind(c.first);
             break;
         case 676:
         case 710:
             if (c.timed && p) {
                 p->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, c.first, 0);
-                RefreshPlayerMarker(mode, c.actorId);
+                RefreshPlayerMarker(ctx, c.actorId);
             }
             break;
         default: break;
@@ -130,7 +130,7 @@ bool SwitchedOn(CGameMode& mode, StatusChange& c) {
     return true;
 }
 
-void SwitchedOff(CGameMode& mode, StatusChange& c) {
+void SwitchedOff(HandlerContext& ctx, StatusChange& c) {
     CGameActor* p = c.player;
     if (!p) return;
     switch (c.statusId) {
@@ -138,8 +138,8 @@ void SwitchedOff(CGameMode& mode, StatusChange& c) {
             p->SetState(0, 1);
             p->m_motionFrozen = 0;
             break;
-        case 253: mode.Marks().m_bossMarkShown = 0; break;
-        case 260: g_clientContext.PlayerStatus().m_monsterDisguise = 0; break;
+        case 253: ctx.mode.Marks().m_bossMarkShown = 0; break;
+        case 260: ctx.client.PlayerStatus().m_monsterDisguise = 0; break;
         case 339: RemoveRingEffects(p); break;
         case 358: RemoveAttachedEffects(*p, 752); break;
         case 363:
@@ -151,10 +151,10 @@ void SwitchedOff(CGameMode& mode, StatusChange& c) {
             break;
         case 433: Tell(p, actor_msgs::kRemoveEffect, 453); break;
         case 434: Tell(p, actor_msgs::kRemoveEffect, 879); break;
-        case 435: Tell(p, kStatusFreezeOffMsg); break;
-        case 673: g_clientContext.PlayerStatus().SetCartKind(0); break;
+        case 435: Tell(p, actor_msgs::kDropSleepSprite); break;
+        case 673: ctx.client.PlayerStatus().SetCartKind(0); break;
         case 710:
-            if (!c.timed) Tell(p, kStatusEndMsg);
+            if (!c.timed) Tell(p, actor_msgs::kEndTint);
             break;
         case 730:
             if (!c.timed) RemoveAttachedEffects(*p, 1040);
@@ -165,9 +165,9 @@ void SwitchedOff(CGameMode& mode, StatusChange& c) {
 
 }  // namespace
 
-bool ApplySpecialCase(CGameMode& mode, StatusChange& change) {
-    if (change.on) return SwitchedOn(mode, change);
-    SwitchedOff(mode, change);
+bool ApplySpecialCase(HandlerContext& ctx, StatusChange& change) {
+    if (change.on) return SwitchedOn(ctx, change);
+    SwitchedOff(ctx, change);
     return true;
 }
 

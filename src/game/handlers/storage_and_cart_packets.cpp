@@ -87,10 +87,10 @@ void OnMerchantItemClosed(HandlerContext& ctx, Packet) {
     ctx.windows.DeleteWindow(window_ids::kMerchantItemWnd);
 }
 
-void OnMerchantItemRefused(HandlerContext&, Packet p) {
+void OnMerchantItemRefused(HandlerContext& ctx, Packet p) {
     switch (U8At(p, 2)) {
-        case 0: return hc::MsgLine(msg_texts::kOverweightText, kCartRefusedColour);
-        case 1: return hc::MsgLine(msg_texts::kItemKindsOverMsg, kCartRefusedColour);
+        case 0: return hc::MsgLine(ctx, msg_texts::kOverweightText, kCartRefusedColour);
+        case 1: return hc::MsgLine(ctx, msg_texts::kItemKindsOverMsg, kCartRefusedColour);
         default: return;
     }
 }

@@ -72,8 +72,8 @@ void OnCollectionResult(HandlerContext& ctx, Packet p) {
     StopWheel(ctx.windows.GetWindow(window_ids::kCollectionSystemWnd), U8At(p, 2));
 }
 
-void OnItemHandOverRefused(HandlerContext&, Packet) {
-    handler_chat::Line(GetMsgStr(msg_texts::kHandOverRefusedMsg), kRefusalColour);
+void OnItemHandOverRefused(HandlerContext& ctx, Packet) {
+    handler_chat::Line(ctx, GetMsgStr(msg_texts::kHandOverRefusedMsg), kRefusalColour);
 }
 
 void OnNpcDialogClear(HandlerContext& ctx, Packet) {
@@ -97,11 +97,12 @@ void OnMergeItemList(HandlerContext& ctx, Packet p) {
 void OnMergeItemResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 6);
     if (result == 0) {
-        handler_chat::Line(GetMsgStr(msg_texts::kMergedMsgText), kMergedColour);
+        handler_chat::Line(ctx, GetMsgStr(msg_texts::kMergedMsgText), kMergedColour);
         if (UIWindow* merge = ctx.windows.GetWindow(window_ids::kMergeItemWnd))
             merge->SendMsg(nullptr, MsgNo(MergeItemMsg::kMerged), U16At(p, 2), U16At(p, 4), 0, 0);
     } else if (result == 1 || result == 2) {
-        handler_chat::Line(GetMsgStr(result == 1 ? msg_texts::kMergeOneKindMsg : msg_texts::kMergeTooManyMsg),
+        handler_chat::Line(ctx,
+                           GetMsgStr(result == 1 ? msg_texts::kMergeOneKindMsg : msg_texts::kMergeTooManyMsg),
                            kRefusalColour);
     }
     ctx.windows.DeleteWindow(window_ids::kMergeItemWnd);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/game_mode.h"
+#include "game/handlers/handler_context.h"
 #include "game/handlers/top_balloons.h"
 #include "game/mode_name_balloons.h"
 #include "ui/controls/trans_balloon_text.h"
@@ -16,8 +17,8 @@ constexpr uint32_t kTopBalloonLifeMs = 20000;
 constexpr int kTopBalloonWrap = 72, kTopBalloonY = 51, kTopBalloonGap = 17;
 
 // Centred on a 640-wide screen's middle, shifted with wider screens as the other top texts are.
-int TopBalloonX(const UITransBalloonText& balloon) {
-    return (g_windowMgr.GetScreenWidth() - 640) / 2 - balloon.m_w / 2 + 320;
+int TopBalloonX(const HandlerContext& ctx, const UITransBalloonText& balloon) {
+    return (ctx.windows.GetScreenWidth() - 640) / 2 - balloon.m_w / 2 + 320;
 }
 
 void SetWrappedColoredText(UITransBalloonText& balloon, const std::string& text, uint32_t colour) {
@@ -30,45 +31,48 @@ void SetWrappedColoredText(UITransBalloonText& balloon, const std::string& text,
 
 }  // namespace
 
-void ShowAnnouncement(CGameMode& mode, const std::string& text, uint32_t colour) {
-    UITransBalloonText* balloon = FillNoticeBalloon(mode);
+void ShowAnnouncement(HandlerContext& ctx, const std::string& text, uint32_t colour) {
+    UITransBalloonText* balloon = FillNoticeBalloon(ctx);
     SetWrappedColoredText(*balloon, text, colour);
-    balloon->Move(TopBalloonX(*balloon), kTopBalloonY);
-    if (mode.Balloons().m_questProgressBalloon) PlaceProgressBalloon(mode);
+    balloon->Move(TopBalloonX(ctx, *balloon), kTopBalloonY);
+    if (ctx.mode.Balloons().m_questProgressBalloon) PlaceProgressBalloon(ctx);
 }
 
-void ShowNotice(CGameMode& mode, const std::string& text, uint32_t colour) {
-    SetWrappedColoredText(*FillProgressBalloon(mode), text, colour);
-    PlaceProgressBalloon(mode);
+void ShowNotice(HandlerContext& ctx, const std::string& text, uint32_t colour) {
+    SetWrappedColoredText(*FillProgressBalloon(ctx), text, colour);
+    PlaceProgressBalloon(ctx);
 }
 
-UITransBalloonText* FillTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t& fillTime) {
-    fillTime = mode.m_clock();
+UITransBalloonText* FillTopBalloon(HandlerContext& ctx, UITransBalloonText*& balloon, uint32_t& fillTime) {
+    fillTime = ctx.mode.m_clock();
     if (!balloon) {
         balloon = new UITransBalloonText();
         balloon->Create(8, 8);
-        g_windowMgr.AddWindowFront(balloon);
+        ctx.windows.AddWindowFront(balloon);
     }
     return balloon;
 }
 
-void ExpireTopBalloon(CGameMode& mode, UITransBalloonText*& balloon, uint32_t fillTime) {
-    if (!balloon || mode.m_clock() - fillTime <= kTopBalloonLifeMs) return;
-    g_windowMgr.RemoveWindow(balloon);
+void ExpireTopBalloon(HandlerContext& ctx, UITransBalloonText*& balloon, uint32_t fillTime) {
+    if (!balloon || ctx.mode.m_clock() - fillTime <= kTopBalloonLifeMs) return;
+    ctx.windows.RemoveWindow(balloon);
     balloon = nullptr;
 }
 
-UITransBalloonText* FillProgressBalloon(CGameMode& mode) {
-    return FillTopBalloon(mode, mode.Balloons().m_questProgressBalloon, mode.Balloons().m_questBalloonTime);
+UITransBalloonText* FillProgressBalloon(HandlerContext& ctx) {
+    ModeNameBalloons& balloons = ctx.mode.Balloons();
+    return FillTopBalloon(ctx, balloons.m_questProgressBalloon, balloons.m_questBalloonTime);
 }
 
-void PlaceProgressBalloon(CGameMode& mode) {
-    if (!mode.Balloons().m_questProgressBalloon) return;
-    const UITransBalloonText* above = mode.Balloons().m_broadcastBalloon;
+void PlaceProgressBalloon(HandlerContext& ctx) {
+    const ModeNameBalloons& balloons = ctx.mode.Balloons();
+    if (!balloons.m_questProgressBalloon) return;
+    const UITransBalloonText* above = balloons.m_broadcastBalloon;
     const int y = above ? above->m_y + above->m_h + kTopBalloonGap : kTopBalloonY;
-    mode.Balloons().m_questProgressBalloon->Move(TopBalloonX(*mode.Balloons().m_questProgressBalloon), y);
+    balloons.m_questProgressBalloon->Move(TopBalloonX(ctx, *balloons.m_questProgressBalloon), y);
 }
 
-void ExpireProgressBalloon(CGameMode& mode) {
-    ExpireTopBalloon(mode, mode.Balloons().m_questProgressBalloon, mode.Balloons().m_questBalloonTime);
+void ExpireProgressBalloon(HandlerContext& ctx) {
+    ModeNameBalloons& balloons = ctx.mode.Balloons();
+    ExpireTopBalloon(ctx, balloons.m_questProgressBalloon, balloons.m_questBalloonTime);
 }

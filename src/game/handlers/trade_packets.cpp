@@ -68,14 +68,15 @@ void OnTradeResponse(HandlerContext& ctx, Packet p) {
                             newer ? U32At(p, 3) : 0, newer ? U16At(p, 7) : 0);
             return;
         }
-        case 0: return hc::MsgLine(msg_texts::kTradeTooFarMsg, kTradeRed);
-        case 1: return hc::MsgLine(msg_texts::kCannotInviteNowMsg, kTradeRed);
-        case 2: return hc::MsgLine(msg_texts::kTradeAnswerPendingMsg, kTradeRed);
-        case 4: return hc::MsgLine(msg_texts::kTradePartnerBusyMsg, kTradeRed);
+        case 0: return hc::MsgLine(ctx, msg_texts::kTradeTooFarMsg, kTradeRed);
+        case 1: return hc::MsgLine(ctx, msg_texts::kCannotInviteNowMsg, kTradeRed);
+        case 2: return hc::MsgLine(ctx, msg_texts::kTradeAnswerPendingMsg, kTradeRed);
+        case 4: return hc::MsgLine(ctx, msg_texts::kTradePartnerBusyMsg, kTradeRed);
         case kNotNowAnswer:
             if (!newer) return;
-            hc::BringUp();
+            hc::BringUp(ctx);
             return hc::Line(
+                ctx,
                 FormatMsgText(GetMsgStr(msg_texts::kTradeRefusedStateMsg), {mode.Trade().m_tradePartnerName}),
                 kTradeRed);
         default: return;
@@ -89,9 +90,9 @@ void OnTradeOfferResult(HandlerContext& ctx, Packet p) {
     const int index = U16At(p, 2);
     switch (U8At(p, 4)) {
         case 0: break;
-        case 1: return hc::MsgLine(msg_texts::kTradeOverweightMsg, kTradeRed);
-        case 3: return hc::MsgLine(msg_texts::kTradeLimitMsg, kTradeRed);
-        case 4: return hc::MsgLine(msg_texts::kTradeItemLockedMsg, kTradeRed);
+        case 1: return hc::MsgLine(ctx, msg_texts::kTradeOverweightMsg, kTradeRed);
+        case 3: return hc::MsgLine(ctx, msg_texts::kTradeLimitMsg, kTradeRed);
+        case 4: return hc::MsgLine(ctx, msg_texts::kTradeItemLockedMsg, kTradeRed);
         default: return;
     }
     CEquipmentSets& sets = ctx.client.EquipmentSets();
@@ -128,20 +129,20 @@ void OnTradeCancelled(HandlerContext& ctx, Packet) {
     ctx.windows.DeleteWindow(window_ids::kExchangeAcceptWnd);
     mode.Trade().m_tradeOpen = 0;
     ctx.client.EquipmentSets().ApplyExchangeItems();
-    hc::MsgLine(msg_texts::kTradeCancelledMsg, kTradeRed);
+    hc::MsgLine(ctx, msg_texts::kTradeCancelledMsg, kTradeRed);
 }
 
 void OnTradeCompleted(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
     ctx.windows.DeleteWindow(window_ids::kExchangeWnd);
-    hc::BringUp();
+    hc::BringUp(ctx);
     switch (U8At(p, 2)) {
-        case 0: return hc::Line(GetMsgStr(msg_texts::kTradeDoneMsg), kTradeDoneColour);
+        case 0: return hc::Line(ctx, GetMsgStr(msg_texts::kTradeDoneMsg), kTradeDoneColour);
         case 1:
             mode.Trade().m_tradeOpen = 0;
             ctx.client.EquipmentSets().ApplyExchangeItems();
-            return hc::Line(GetMsgStr(msg_texts::kTradeFailedMsg), kTradeRed);
+            return hc::Line(ctx, GetMsgStr(msg_texts::kTradeFailedMsg), kTradeRed);
         default: return;
     }
 }

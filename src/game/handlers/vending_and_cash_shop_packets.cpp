@@ -127,10 +127,10 @@ void OnMyVendingOpened(HandlerContext& ctx, Packet p) {
 }
 
 void OnVendingBuyResult(HandlerContext& ctx, Packet p) {
-    hc::BringUp();
+    hc::BringUp(ctx);
     const uint8_t result = U8At(p, 6);
-    if (result == 6) return hc::Line(GetMsgStr(msg_texts::kCashShopBusyMsg), kFailColour);
-    if (result == 7) return hc::Line(GetMsgStr(msg_texts::kNoSaleInfoMsg), kCashRefusedColour);
+    if (result == 6) return hc::Line(ctx, GetMsgStr(msg_texts::kCashShopBusyMsg), kFailColour);
+    if (result == 7) return hc::Line(ctx, GetMsgStr(msg_texts::kNoSaleInfoMsg), kCashRefusedColour);
     InventoryItem item;
     if (!SentPurchase(ctx, U16At(p, 2), item)) return;
     const std::string name = item.GetDisplayName();
@@ -138,21 +138,24 @@ void OnVendingBuyResult(HandlerContext& ctx, Packet p) {
     switch (result) {
         case 1:
             return hc::Line(
+                ctx,
                 FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg), {name, GetMsgStr(msg_texts::kNoMoneyMsg)}),
                 kFailColour);
         case 2:
-            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
+            return hc::Line(ctx,
+                            FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
                                           {name, GetMsgStr(msg_texts::kOverweightText)}),
                             kFailColour);
         case 8:
-            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
+            return hc::Line(ctx,
+                            FormatMsgText(GetMsgStr(msg_texts::kBuyFailedMsg),
                                           {name, GetMsgStr(msg_texts::kPriceChangedText)}),
                             kFailColour);
         case 4:
-            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedStockMsg), {name, amount}),
+            return hc::Line(ctx, FormatMsgText(GetMsgStr(msg_texts::kBuyFailedStockMsg), {name, amount}),
                             kFailColour);
         case 5:
-            return hc::Line(FormatMsgText(GetMsgStr(msg_texts::kBuyFailedCountMsg), {name, amount}),
+            return hc::Line(ctx, FormatMsgText(GetMsgStr(msg_texts::kBuyFailedCountMsg), {name, amount}),
                             kFailColour);
         default: return;
     }
@@ -164,13 +167,13 @@ void OnVendingSold(HandlerContext& ctx, Packet p) {
     sold.m_itemIndex = U16At(p, 2);
     sold.m_num = S16At(p, 4);
     lists.RemoveMyShopItem(sold);
-    hc::BringUp();
-    hc::Line(FormatMsgText(GetMsgStr(msg_texts::kItemsSoldMsg), {sold.GetDisplayName(), sold.m_num}),
+    hc::BringUp(ctx);
+    hc::Line(ctx, FormatMsgText(GetMsgStr(msg_texts::kItemsSoldMsg), {sold.GetDisplayName(), sold.m_num}),
              kSoldColour);
     nw::Send(ctx.windows.GetWindow(window_ids::kMerchantItemWnd), kMsgReloadData);
     UIWindow* myShop = ctx.windows.GetWindow(window_ids::kMerchantItemMyShopWnd);
     if (lists.GetMyShopCount() == 0) {
-        hc::Line(GetMsgStr(msg_texts::kAllSoldMsg), kSoldOutColour);
+        hc::Line(ctx, GetMsgStr(msg_texts::kAllSoldMsg), kSoldOutColour);
         nw::Send(myShop, kMsgReloadData);
         nw::Send(myShop, kMsgCommand, kCloseButton);
     } else {
@@ -206,7 +209,7 @@ void OnCashShopBuyResult(HandlerContext& ctx, Packet p) {
         case 12: message = 1947; break;
         default: break;
     }
-    hc::MsgLine(message, kCashRefusedColour);
+    hc::MsgLine(ctx, message, kCashRefusedColour);
 }
 
 PacketRows VendingAndCashShopPacketRows() {

@@ -46,9 +46,9 @@ bool RouteToWhisperWnd(HandlerContext& ctx, const std::string& name, const std::
            ctx.windows.m_whisperWnds.count(name) != 0;
 }
 
-void WarnTwice(int message) {
-    hc::Line(GetMsgStr(message), kWhisperLineColour);
-    hc::SecondLine(GetMsgStr(message), kWhisperLineColour);
+void WarnTwice(HandlerContext& ctx, int message) {
+    hc::Line(ctx, GetMsgStr(message), kWhisperLineColour);
+    hc::SecondLine(ctx, GetMsgStr(message), kWhisperLineColour);
 }
 
 // The chat-window form of a whisper that no whisper window took, with the warnings it brings.
@@ -58,9 +58,9 @@ std::string ReceivedLine(HandlerContext& ctx, const std::string& name, const std
     if (byOperator) return "[ " + name + " ] : " + text;
     if (IsMemberName(ctx, name) || name == OwnName(ctx)) return "[ Member " + name + " ] : " + text;
     if (ctx.client.PartyFriends().IsLookalikeFriendName(name))
-        WarnTwice(kLookalikeFriendWarning);
+        WarnTwice(ctx, kLookalikeFriendWarning);
     else if (ctx.client.StateResets().IsLookalikeMemberName(name))
-        WarnTwice(kLookalikeMemberWarning);
+        WarnTwice(ctx, kLookalikeMemberWarning);
     return "( From " + name + " ) : " + text;
 }
 
@@ -95,16 +95,16 @@ void OnWhisper(HandlerContext& ctx, Packet p) {
     if (!byOperator && ctx.client.PartyFriends().IsListedChatName(name)) return;
     const std::string text = hc::TextToEnd(p, 32);
     if (RouteToWhisperWnd(ctx, name, name + " : " + text, kWhisperWndColour)) {
-        if (byOperator) ShowAnnouncement(mode, "[ " + name + " ] : " + text, kWhisperLineColour);
+        if (byOperator) ShowAnnouncement(ctx, "[ " + name + " ] : " + text, kWhisperLineColour);
     } else {
         const std::string line = ReceivedLine(ctx, name, text, byOperator);
         if (name != OwnName(ctx)) {
-            hc::BringUp();
-            hc::Line(line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
+            hc::BringUp(ctx);
+            hc::Line(ctx, line, kWhisperLineColour, byOperator ? kOperatorWhisperKind : kWhisperKind,
                      name.c_str());
             ctx.windows.AddWhisperName(name);
-            if (byOperator) ShowAnnouncement(mode, line, kWhisperLineColour);
-            hc::Log(mode, line);
+            if (byOperator) ShowAnnouncement(ctx, line, kWhisperLineColour);
+            hc::Log(ctx, line);
         }
     }
     AutoReply(ctx, mode, name, text);
@@ -123,45 +123,46 @@ void OnWhisperResult(HandlerContext& ctx, Packet p) {
         const std::string line =
             (known ? "[ To " + target + " ] : " : "( To " + target + " ) : ") + mode.Chat().m_lastWhisperText;
         if (!TakeSilentAnswer(ctx)) {
-            hc::BringUp();
-            hc::Line(line, kWhisperLineColour, kWhisperKind, target.c_str());
+            hc::BringUp(ctx);
+            hc::Line(ctx, line, kWhisperLineColour, kWhisperKind, target.c_str());
         }
-        hc::Log(mode, line);
+        hc::Log(ctx, line);
         return;
     }
     if (result == 1 && TakeSilentAnswer(ctx)) return;
     const int message = result == 2 ? 149 : result == 3 ? 150 : 148;
     const std::string line = "(" + target + ")" + GetMsgStr(message);
     if (!RouteToWhisperWnd(ctx, target, line, kSentWhisperWndColour))
-        hc::Line(line, kWhisperLineColour, kWhisperKind);
-    if (result > 3) hc::Log(mode, line);
+        hc::Line(ctx, line, kWhisperLineColour, kWhisperKind);
+    if (result > 3) hc::Log(ctx, line);
 }
 
 void OnWhisperRefuseResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.Chat().m_ignoreRequested = 0;
-    hc::BringUp();
+    hc::BringUp(ctx);
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 2) return;
-    hc::Line(mode.Chat().m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
+    hc::Line(ctx, mode.Chat().m_ignoreName + GetMsgStr(193 + 3 * type + result), kWhisperLineColour);
 }
 
 void OnWhisperRefuseAllResult(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     mode.Chat().m_ignoreRequested = 0;
-    hc::BringUp();
+    hc::BringUp(ctx);
     const uint8_t type = U8At(p, 2), result = U8At(p, 3);
     if (type > 1 || result > 1) return;
-    hc::Line(GetMsgStr(58 + 2 * type + result), kWhisperLineColour);
+    hc::Line(ctx, GetMsgStr(58 + 2 * type + result), kWhisperLineColour);
 }
 
-void OnWhisperRefuseList(HandlerContext&, Packet p) {
-    hc::BringUp();
+void OnWhisperRefuseList(HandlerContext& ctx, Packet p) {
+    hc::BringUp(ctx);
     const size_t count = RecordCount(p, 4, kWhisperNameBytes);
-    hc::Line(GetMsgStr(count == 0 ? msg_texts::kNoRefusedWhispersMsg : msg_texts::kRefusedWhisperListText),
+    hc::Line(ctx,
+             GetMsgStr(count == 0 ? msg_texts::kNoRefusedWhispersMsg : msg_texts::kRefusedWhisperListText),
              kRefusedListColour);
     for (size_t i = 0; i < count; ++i)
-        hc::Line(TextAt(p, 4 + i * kWhisperNameBytes, kWhisperNameBytes), kRefusedListColour);
+        hc::Line(ctx, TextAt(p, 4 + i * kWhisperNameBytes, kWhisperNameBytes), kRefusedListColour);
 }
 
 PacketRows WhisperPacketRows() {

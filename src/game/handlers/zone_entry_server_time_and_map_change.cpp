@@ -35,6 +35,7 @@
 #include "platform/netinfo.h"
 #include "render/screen_effect_state.h"
 #include "replay/replay_mgr.h"
+#include "ui/replay_window_msgs.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/wait_wnd.h"
@@ -43,9 +44,7 @@ namespace {
 
 constexpr int kGameMode = 1;
 constexpr int kWaitModalResult = 144;
-constexpr int kMapChangeWaitMsg = 121, kServerChangeWaitMsg = 122;
 constexpr int kStayOnServerAnswer = 228;
-constexpr int kStoreRecordPlaceMsg = 87;
 constexpr int kRecordingAcrossMaps = 3, kPlaybackAcrossMaps = 8;
 constexpr int kHeldScreenEffect = 2, kScreenEffectAfterLeg = 10001;
 constexpr uint32_t kSendDelayMs = 1000;
@@ -58,64 +57,64 @@ std::string MapNameOf(CGameMode::Packet p) {
     return name;
 }
 
-std::string CurrentMapName() {
-    const char* name = g_clientContext.LoginValues().m_curMapName;
+std::string CurrentMapName(const HandlerContext& ctx) {
+    const char* name = ctx.client.LoginValues().m_curMapName;
     return std::string(name, strnlen(name, kMapNameWidth));
 }
 
-void StoreCurrentMapName(const std::string& name) {
-    char* stored = g_clientContext.LoginValues().m_curMapName;
+void StoreCurrentMapName(HandlerContext& ctx, const std::string& name) {
+    char* stored = ctx.client.LoginValues().m_curMapName;
     std::memset(stored, 0, kMapNameWidth);
     std::memcpy(stored, name.data(), std::min(name.size(), kMapNameWidth));
 }
 
-void StoreStartCell(CGameMode::Packet p) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+void StoreStartCell(HandlerContext& ctx, CGameMode::Packet p) {
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     status.SetStartPosition(S16At(p, 18), S16At(p, 20), status.GetStartDir());
 }
 
 // Recording and playback go on across the change of map.
-void CarryReplayAcrossMaps() {
+void CarryReplayAcrossMaps(HandlerContext& ctx) {
     CReplayMgr* replay = GetReplayMgr();
     if (replay->m_mode == CReplayMgr::kRecording) {
         replay->SetMode(kRecordingAcrossMaps);
-        if (UIWindow* record = g_windowMgr.GetWindow(window_ids::kReplayRecControlWnd)) {
-            record->SendMsg(nullptr, kStoreRecordPlaceMsg, 0, 0, 0, 0);
-            g_windowMgr.DeleteWindow(window_ids::kReplayRecControlWnd);
+        if (UIWindow* record = ctx.windows.GetWindow(window_ids::kReplayRecControlWnd)) {
+            record->SendMsg(nullptr, MsgNo(ReplayRecControlMsg::kKeepPlace), 0, 0, 0, 0);
+            ctx.windows.DeleteWindow(window_ids::kReplayRecControlWnd);
         }
     } else if (replay->m_mode == CReplayMgr::kPlaybackRunning) {
         replay->SetMode(kPlaybackAcrossMaps);
     }
 }
 
-void ShowWait(int message) {
-    if (auto* wait = dynamic_cast<UIWaitWnd*>(g_windowMgr.MakeWindow(window_ids::kWaitWnd)))
+void ShowWait(HandlerContext& ctx, int message) {
+    if (auto* wait = dynamic_cast<UIWaitWnd*>(ctx.windows.MakeWindow(window_ids::kWaitWnd)))
         wait->SetText(GetMsgStr(message));
-    g_windowMgr.m_modalResult = kWaitModalResult;
+    ctx.windows.m_modalResult = kWaitModalResult;
 }
 
 void SwitchToMap(const std::string& name) { g_modeHost.Switch(kGameMode, (name + ".rsw").c_str()); }
 
 // The new map is entered and the requests held since the new leg began go out, in their order.
-void AcceptZone(CGameMode::Packet p, bool withTextStyle) {
-    CPlayerStatus& status = g_clientContext.PlayerStatus();
+void AcceptZone(HandlerContext& ctx, CGameMode::Packet p, bool withTextStyle) {
+    CPlayerStatus& status = ctx.client.PlayerStatus();
     status.SetServerTime(U32At(p, 2));
     const uint8_t packed[3] = {U8At(p, 6), U8At(p, 7), U8At(p, 8)};
     int32_t x = 0, y = 0, direction = 0;
     DecodeCellDir(packed, x, y, direction);
     status.SetStartPosition(x, y, direction);
-    if (withTextStyle) g_clientContext.LoginValues().m_zoneValue = U8At(p, 11);
-    SwitchToMap(CurrentMapName());
+    if (withTextStyle) ctx.client.LoginValues().m_zoneValue = U8At(p, 11);
+    SwitchToMap(CurrentMapName(ctx));
     GetConnection()->SetHoldSends(false);
 }
 
 }  // namespace
 
-void OnZoneEnterAccepted(HandlerContext&, Packet p) { AcceptZone(p, false); }
+void OnZoneEnterAccepted(HandlerContext& ctx, Packet p) { AcceptZone(ctx, p, false); }
 
-void OnZoneEnterAccepted2EB(HandlerContext&, Packet p) {
-    CarryReplayAcrossMaps();
-    AcceptZone(p, true);
+void OnZoneEnterAccepted2EB(HandlerContext& ctx, Packet p) {
+    CarryReplayAcrossMaps(ctx);
+    AcceptZone(ctx, p, true);
 }
 
 void OnServerTick(HandlerContext& ctx, Packet p) {
@@ -133,13 +132,13 @@ void OnServerTick(HandlerContext& ctx, Packet p) {
 
 void OnMapChange(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    StoreStartCell(p);
+    StoreStartCell(ctx, p);
     const std::string name = MapNameOf(p);
-    CarryReplayAcrossMaps();
-    if (name != CurrentMapName()) {
-        StoreCurrentMapName(name);
+    CarryReplayAcrossMaps(ctx);
+    if (name != CurrentMapName(ctx)) {
+        StoreCurrentMapName(ctx, name);
         SwitchToMap(name);
-        ShowWait(kMapChangeWaitMsg);
+        ShowWait(ctx, msg_texts::kWaitFirstText);
         ctx.client.StateResets().ResetZoneState();
     } else if (mode.m_world && mode.m_view) {
         ResetWorldForMapChange(mode);
@@ -154,8 +153,8 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
     ctx.client.StateResets().ResetZoneState();
     mode.Names().m_memberNames.clear();
     ctx.client.ItemLists().ClearItemLists();
-    StoreCurrentMapName(MapNameOf(p));
-    StoreStartCell(p);
+    StoreCurrentMapName(ctx, MapNameOf(p));
+    StoreStartCell(ctx, p);
     CLoginValues::AddressRecord& server = ctx.client.LoginValues().m_mapServer;
     server = {};
     const auto dotted = platform::netinfo::DottedText(U32At(p, 22));
@@ -175,7 +174,7 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
         address.port = server.port;
         mode.Link().m_mapServerConnected = mode.m_connectMapServer(address) ? 1 : 0;
         if (!mode.Link().m_mapServerConnected) {
-            OnMapServerConnectFailed(mode);
+            OnMapServerConnectFailed(ctx);
             return;
         }
         const PacketIdSeed seed = GetMapServerSeed();
@@ -189,17 +188,17 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
         connection->SendPacket(static_cast<int>(enter.size()), enter.data());
         connection->SetHoldSends(true);
     }
-    ShowWait(kServerChangeWaitMsg);
+    ShowWait(ctx, msg_texts::kWaitSecondText);
 }
 
 bool CGameMode::ConnectMapServer(const ServerAddress& address) { return GetConnection()->Connect(&address); }
 
-void OnMapServerConnectFailed(CGameMode& mode) {
-    mode.Link().m_mapServerConnected = 0;
+void OnMapServerConnectFailed(HandlerContext& ctx) {
+    ctx.mode.Link().m_mapServerConnected = 0;
     GetConnection()->Disconnect();
-    if (g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
+    if (ctx.windows.ErrorMsg(GetMsgStr(msg_texts::kConnectFailedMsg), 0, 1, 0, 0, "메시지", 280, 120) !=
         kStayOnServerAnswer)
-        mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
+        ctx.mode.SendMsg(mode_msgs::kBackToLogin, 0, 0, 0, 0);
 }
 
 PacketRows ZoneEntryServerTimeAndMapChangePacketRows() {

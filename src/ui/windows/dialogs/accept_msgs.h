@@ -23,3 +23,8 @@ enum class AcceptMsg : int {
 inline void SendNamedRequest(UIWindow& accept, AcceptMsg kind, intptr_t requestId, const char* name) {
     accept.SendMsg(nullptr, MsgNo(kind), requestId, reinterpret_cast<intptr_t>(name), 0, 0);
 }
+
+inline void SendFriendRequest(UIWindow& accept, uint32_t accountId, uint32_t charId, const char* name) {
+    accept.SendMsg(nullptr, MsgNo(AcceptMsg::kFriend), accountId, charId, reinterpret_cast<intptr_t>(name),
+                   0);
+}
