@@ -1,6 +1,9 @@
-// The mode messages by number: the base mode's, the game mode's and the login mode's. Windows,
-// actors, effects and packet handlers all send them, so they sit where every floor reaches.
+// The mode messages by number: the base mode's, the game mode's and the login mode's, and the records
+// some of them carry. Windows, actors, effects and packet handlers all send them, so they sit where
+// every floor reaches.
 #pragma once
+#include <cstdint>
+#include <span>
 
 namespace mode_msgs {
 
@@ -251,6 +254,14 @@ enum ModeMsgId : int {
     kAskNameOnServer = 290,   // a1 the name
     kChooseMergeItems = 291,  // a1 the ticked indexes (uint16_t), a2 their count
     kCancelMerge = 292,
+    kStoreSearch = 293,  // a1 the StoreSearchRequest
+    kStoreSearchNextPage = 294,
+    kStoreSearchEnd = 295,
+    kOpenFoundStore = 296,   // a1 the owner's id, a2 the store's id, a3 the item id
+    kBookingRegister = 297,  // a1 level, a2 place (region * 256 + map), a3 the jobs (int16_t), a4 their count
+    kBookingSearch = 298,    // a1 level, a2 place, a3 job, a4 the booking id the page follows
+    kBookingCancelRecruit = 299,  // only asks: the server's answer closes the window
+    kBookingRecruitJobs = 300,    // a1 the jobs still sought (uint16_t, -1 for none), a2 their count
 
     // The login mode's.
     kLoginCommand = 0,
@@ -282,6 +293,33 @@ enum ModeMsgId : int {
     kLoginReplayFiles = 10026,
     kLoginReplayStart = 10027,
     kLoginChooseZone = 10028,
+    // The login windows' own requests, sent from their controls.
+    kLoginHangUp = 10029,               // drops the connection (the quit question's yes)
+    kLoginChooseUnifiedChars = 10030,   // a1 the character ids (uint32_t), a2 their count
+    kLoginRename = 10031,               // a1 the character id, a2 the new name
+    kLoginSecondPasswordCheck = 10032,  // a1 the code, for each of the four code requests
+    kLoginSecondPasswordEditCheck = 10033,
+    kLoginSecondPasswordNewCode = 10034,
+    kLoginSecondPasswordHidden = 10035,
+    kLoginSecondPasswordChange = 10036,  // a1 the old code, a2 the new one
+    kLoginReserveDelete = 10037,         // a1 the character id
+    kLoginCancelReservedDelete = 10038,  // a1 the character id
+    kLoginAskSecondPassword = 10039,
+    kLoginMoveCharacter = 10040,  // a1 from slot, a2 to slot, a3 the source's move value
 };
 
 }  // namespace mode_msgs
+
+// A mode message: its number and four arguments, each an integer or the address of what the sender
+// owns for the duration of the call.
+struct ModeMsg {
+    int msg = 0;
+    intptr_t a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+};
+
+// What the store search's Find asks for.
+struct StoreSearchRequest {
+    int storeType = 0;  // 0 selling stores, 1 buying stores
+    int32_t highest = 0, lowest = 0;
+    std::span<const uint16_t> items, cards;
+};

@@ -5,6 +5,7 @@
 
 #include "context/skill_use_record.h"
 #include "context/slash_commands.h"
+#include "core/mode_msgs.h"
 
 // An actor's cell as mode message 12 stores it.
 struct ActorCell {
@@ -47,13 +48,6 @@ struct MiniMapMark {
     int32_t kind = 0;
     uint32_t colour = 0;  // ARGB
     uint8_t clamp = 0;    // kept on the border when outside
-};
-
-// A mode message: its number and four arguments, each an integer or the address of what the sender
-// owns for the duration of the call.
-struct ModeMsg {
-    int msg = 0;
-    intptr_t a1 = 0, a2 = 0, a3 = 0, a4 = 0;
 };
 
 // The NPC a contact request (mode message 10) is about.

@@ -2,7 +2,6 @@
 // request files' rows, each naming its operation and the guards it passes first; numbers without a
 // row go to the base mode.
 #include <cstring>
-#include <stdexcept>
 
 #include "actor/game_actor.h"
 #include "context/window_ids.h"
@@ -104,23 +103,6 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
     return !((guards & kMannerGuard) && g_serviceSettings.serverType == kNoMannerServer);
 }
 
-ModeMsgTable::ModeMsgTable(std::initializer_list<ModeMsgRows> files) {
-    for (const ModeMsgRows rows : files)
-        for (const ModeMsgRow& row : rows)
-            for (int n = row.first; n <= row.last; ++n) {
-                if (n < 1 || n > kSize || !row.op)
-                    throw std::logic_error("mode message row out of the table");
-                Entry& entry = m_entries[static_cast<size_t>(n - 1)];
-                if (entry.op) throw std::logic_error("mode message in two rows");
-                entry = {row.op, row.guards};
-            }
-}
-
-const ModeMsgTable::Entry* ModeMsgTable::Find(int message) const {
-    const auto index = static_cast<unsigned>(message) - 1u;
-    return index < static_cast<unsigned>(kSize) && m_entries[index].op ? &m_entries[index] : nullptr;
-}
-
 const ModeMsgTable& GameModeMsgTable() {
     static const ModeMsgTable table{ModeStateMessagesModeMsgRows(),
                                     ChatRequestsModeMsgRows(),
@@ -141,6 +123,8 @@ const ModeMsgTable& GameModeMsgTable() {
                                     GuildRequestsModeMsgRows(),
                                     MailRequestsModeMsgRows(),
                                     ReplayControlModeMsgRows(),
-                                    WindowRequestsModeMsgRows()};
+                                    WindowRequestsModeMsgRows(),
+                                    StoreSearchRequestsModeMsgRows(),
+                                    BookingRequestsModeMsgRows()};
     return table;
 }

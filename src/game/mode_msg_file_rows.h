@@ -22,3 +22,5 @@ ModeMsgRows GuildRequestsModeMsgRows();
 ModeMsgRows MailRequestsModeMsgRows();
 ModeMsgRows ReplayControlModeMsgRows();
 ModeMsgRows WindowRequestsModeMsgRows();
+ModeMsgRows StoreSearchRequestsModeMsgRows();
+ModeMsgRows BookingRequestsModeMsgRows();

@@ -1,10 +1,9 @@
 // The mode message rows: each request file exports the rows of the messages it treats, with the
 // guards each passes first, and the mode message operation joins the files' rows into one table.
 #pragma once
-#include <array>
 #include <cstdint>
-#include <initializer_list>
-#include <span>
+
+#include "core/msg_row_table.h"
 
 class CGameMode;
 struct ModeMsg;
@@ -21,15 +20,8 @@ enum ModeMsgGuard : int {
     kMannerGuard = 16,   // the server takes no manner reports
 };
 
-// Messages first to last, neighbours that share an operation in one row.
-struct ModeMsgRow {
-    int first, last;
-    ModeMsgOp op;
-    int guards = kNoGuard;
-};
+using ModeMsgRow = MsgTableRow<ModeMsgOp>;
 using ModeMsgRows = std::span<const ModeMsgRow>;
-// The row of one message.
-constexpr ModeMsgRow MsgRow(int msg, ModeMsgOp op, int guards = kNoGuard) { return {msg, msg, op, guards}; }
 // The operation of a step that answers nothing: the message answers 0.
 template <void (*kStep)(CGameMode&, const ModeMsg&)>
 intptr_t AnswerNothing(CGameMode& mode, const ModeMsg& m) {
@@ -37,23 +29,8 @@ intptr_t AnswerNothing(CGameMode& mode, const ModeMsg& m) {
     return 0;
 }
 
-// Files' rows joined, message n at index n - 1: a lookup is one step. A message beyond the table or
-// in two rows is a fault of the tables, thrown as std::logic_error when the table is built.
-class ModeMsgTable {
-public:
-    static constexpr int kSize = 292;
-    struct Entry {
-        ModeMsgOp op = nullptr;
-        int guards = kNoGuard;
-    };
-
-    explicit ModeMsgTable(std::initializer_list<ModeMsgRows> files);
-    // Null for a message without a row.
-    const Entry* Find(int message) const;
-
-private:
-    std::array<Entry, kSize> m_entries{};
-};
+// Files' rows joined, message n at index n - 1.
+using ModeMsgTable = MsgRowTable<ModeMsgOp, 1, 300>;
 
 // The game mode's table of every request file's rows, built at first use.
 const ModeMsgTable& GameModeMsgTable();

@@ -23,12 +23,6 @@ constexpr PlainRequest kCloseCashShopRow{mode_msgs::kCloseCashShop, 0x084A, 2};
 constexpr PlainRequest kAnswerYourItemRow{mode_msgs::kAnswerYourItem, 0x0998, 8, {{1, 2, 2}, {2, 4, 4}}};
 constexpr PlainRequest kCancelMergeRow{mode_msgs::kCancelMerge, 0x0974, 2};
 
-template <const PlainRequest& row>
-intptr_t SendRow(CGameMode&, const ModeMsg& m) {
-    SendPlainRequest(row, m);
-    return 0;
-}
-
 // The cart's entries: item id (typed as the entry's name), count and category; a cart too long for
 // one packet is not sent.
 intptr_t BuyCashItems(CGameMode&, const ModeMsg& m) {
@@ -74,15 +68,15 @@ intptr_t ChooseMergeItems(CGameMode&, const ModeMsg& m) {
 
 ModeMsgRows WindowRequestsModeMsgRows() {
     static constexpr ModeMsgRow kRows[] = {
-        {mode_msgs::kQuestActive, mode_msgs::kQuestActive, &SendRow<kQuestActiveRow>},
-        {mode_msgs::kPinItem, mode_msgs::kPinItem, &SendRow<kPinItemRow>},
-        {mode_msgs::kOpenCashShop, mode_msgs::kOpenCashShop, &SendRow<kOpenCashShopRow>},
-        {mode_msgs::kCloseCashShop, mode_msgs::kCloseCashShop, &SendRow<kCloseCashShopRow>},
+        {mode_msgs::kQuestActive, mode_msgs::kQuestActive, &SendPlainRowOp<kQuestActiveRow>},
+        {mode_msgs::kPinItem, mode_msgs::kPinItem, &SendPlainRowOp<kPinItemRow>},
+        {mode_msgs::kOpenCashShop, mode_msgs::kOpenCashShop, &SendPlainRowOp<kOpenCashShopRow>},
+        {mode_msgs::kCloseCashShop, mode_msgs::kCloseCashShop, &SendPlainRowOp<kCloseCashShopRow>},
         {mode_msgs::kBuyCashItems, mode_msgs::kBuyCashItems, &BuyCashItems},
-        {mode_msgs::kAnswerYourItem, mode_msgs::kAnswerYourItem, &SendRow<kAnswerYourItemRow>},
+        {mode_msgs::kAnswerYourItem, mode_msgs::kAnswerYourItem, &SendPlainRowOp<kAnswerYourItemRow>},
         {mode_msgs::kAskNameOnServer, mode_msgs::kAskNameOnServer, &AskNameOnServer},
         {mode_msgs::kChooseMergeItems, mode_msgs::kChooseMergeItems, &ChooseMergeItems},
-        {mode_msgs::kCancelMerge, mode_msgs::kCancelMerge, &SendRow<kCancelMergeRow>},
+        {mode_msgs::kCancelMerge, mode_msgs::kCancelMerge, &SendPlainRowOp<kCancelMergeRow>},
     };
     return kRows;
 }

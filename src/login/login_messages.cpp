@@ -18,6 +18,7 @@
 #include "core/text_utils.h"
 #include "login/login_codes.h"
 #include "login/login_mode.h"
+#include "login/login_msg_rows.h"
 #include "net/connection.h"
 #include "platform/netinfo.h"
 #include "replay/replay_file_mgr.h"
@@ -50,7 +51,14 @@ std::string HoursMinutesSeconds(int message, uint32_t seconds) {
 
 }  // namespace
 
+const LoginMsgTable& LoginModeMsgTable() {
+    static const LoginMsgTable table{LoginWindowRequestsMsgRows()};
+    return table;
+}
+
 intptr_t CLoginMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    if (const LoginMsgTable::Entry* row = LoginModeMsgTable().Find(message))
+        return row->op(*this, {message, arg1, arg2, arg3, arg4});
     switch (message) {
         case mode_msgs::kLoginCommand: OnControlCommand(static_cast<int>(arg1)); return 0;
         case mode_msgs::kLoginConnectionLost:

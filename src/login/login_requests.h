@@ -9,6 +9,9 @@
 
 struct CHARACTER_INFO;
 
+// Hands a built request to the connection.
+void SendLoginRequest(Bytes bytes);
+
 // The client-type byte of the login requests by server type and service type.
 uint8_t GetClientTypeCode(int serverType, int serviceType);
 

@@ -16,8 +16,6 @@
 
 namespace {
 
-void SendRequest(Bytes bytes) { GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data()); }
-
 uint8_t ClientType() {
     return GetClientTypeCode(g_serviceSettings.serverType, g_serviceSettings.serviceType);
 }
@@ -28,39 +26,43 @@ uint8_t Sex() { return static_cast<uint8_t>(g_clientContext.PlayerName().GetSex(
 
 }  // namespace
 
+void SendLoginRequest(Bytes bytes) {
+    GetConnection()->SendPacket(static_cast<int>(bytes.size()), bytes.data());
+}
+
 void CLoginMode::SendAccountLogin() {
     uint8_t password[24];
     std::memcpy(password, m_password, sizeof password);
     if (g_serviceSettings.serviceType == 7)
         EncryptLoginPassword(reinterpret_cast<const uint8_t*>(m_password), password, 24);
-    SendRequest(BuildAccountLogin(static_cast<uint32_t>(g_clientInfoValues.version),
-                                  FieldText(m_accountName, 24), std::span<const uint8_t, 24>(password),
-                                  ClientType()));
+    SendLoginRequest(BuildAccountLogin(static_cast<uint32_t>(g_clientInfoValues.version),
+                                       FieldText(m_accountName, 24), std::span<const uint8_t, 24>(password),
+                                       ClientType()));
 }
 
 void CLoginMode::SendTokenLogin() {
-    SendRequest(BuildTokenLogin(static_cast<uint32_t>(g_clientInfoValues.version), ClientType(),
-                                g_startupState.tokenAccount, GetMacAddressText(), GetLocalAddressText(),
-                                g_startupState.loginToken));
+    SendLoginRequest(BuildTokenLogin(static_cast<uint32_t>(g_clientInfoValues.version), ClientType(),
+                                     g_startupState.tokenAccount, GetMacAddressText(), GetLocalAddressText(),
+                                     g_startupState.loginToken));
 }
 
-void CLoginMode::SendPasswordEncryptRequest() { SendRequest(BuildPasswordEncryptRequest()); }
+void CLoginMode::SendPasswordEncryptRequest() { SendLoginRequest(BuildPasswordEncryptRequest()); }
 
 void CLoginMode::SendChallengeAnswer(std::span<const uint8_t> challenge) {
     uint8_t digest[16];
     DigestChallenge(challenge, FieldText(m_password, sizeof m_password), g_clientInfoValues.passwordEncrypt2,
                     digest);
     const int connectionByte = m_chosenConnection + (g_startupState.isPcFlag ? 10 : 0);
-    SendRequest(BuildChallengeAnswer(g_serviceSettings.serviceType,
-                                     static_cast<uint32_t>(g_clientInfoValues.version),
-                                     FieldText(m_accountName, 24), std::span<const uint8_t, 16>(digest),
-                                     ClientType(), static_cast<uint8_t>(connectionByte)));
+    SendLoginRequest(BuildChallengeAnswer(g_serviceSettings.serviceType,
+                                          static_cast<uint32_t>(g_clientInfoValues.version),
+                                          FieldText(m_accountName, 24), std::span<const uint8_t, 16>(digest),
+                                          ClientType(), static_cast<uint8_t>(connectionByte)));
 }
 
 void CLoginMode::SendEnterCharServer() {
-    SendRequest(BuildEnterCharServer(g_clientContext.PlayerStatus().m_accountId,
-                                     g_clientContext.LoginValues().m_loginId1,
-                                     g_clientContext.LoginValues().m_loginId2, Sex()));
+    SendLoginRequest(BuildEnterCharServer(g_clientContext.PlayerStatus().m_accountId,
+                                          g_clientContext.LoginValues().m_loginId1,
+                                          g_clientContext.LoginValues().m_loginId2, Sex()));
 }
 
 void CLoginMode::SendKeepAlive() {
@@ -70,15 +72,15 @@ void CLoginMode::SendKeepAlive() {
     const uint32_t now = m_clock();
     if (static_cast<int32_t>(now - m_nextKeepAlive) <= 0) return;
     m_nextKeepAlive = now + kKeepAliveMs;
-    SendRequest(BuildKeepAlive(g_clientContext.PlayerStatus().m_accountId));
+    SendLoginRequest(BuildKeepAlive(g_clientContext.PlayerStatus().m_accountId));
 }
 
 void CLoginMode::SendChooseCharacter() {
-    SendRequest(BuildChooseCharacter(g_clientContext.LoginValues().m_selectedSlot));
+    SendLoginRequest(BuildChooseCharacter(g_clientContext.LoginValues().m_selectedSlot));
 }
 
 void CLoginMode::SendMakeCharacter() {
-    SendRequest(BuildMakeCharacter(g_clientContext.LoginValues().m_newCharacter));
+    SendLoginRequest(BuildMakeCharacter(g_clientContext.LoginValues().m_newCharacter));
 }
 
 void CLoginMode::SendDeleteCharacter() {
@@ -87,25 +89,25 @@ void CLoginMode::SendDeleteCharacter() {
     const std::string_view answer = FieldText(m_deleteAnswer, sizeof m_deleteAnswer);
     const bool longForm = g_serviceSettings.serviceType == 1 || g_serviceSettings.serviceType == 10 ||
                           g_serviceSettings.serviceType == 12;
-    SendRequest(longForm ? BuildDeleteCharacterLong(charId, answer)
-                         : BuildDeleteCharacter(g_serviceSettings.serviceType, charId, answer));
+    SendLoginRequest(longForm ? BuildDeleteCharacterLong(charId, answer)
+                              : BuildDeleteCharacter(g_serviceSettings.serviceType, charId, answer));
 }
 
-void CLoginMode::SendConfirmAnswer() { SendRequest(BuildConfirmAnswer()); }
+void CLoginMode::SendConfirmAnswer() { SendLoginRequest(BuildConfirmAnswer()); }
 
 void CLoginMode::SendRenameConfirm() {
-    SendRequest(BuildRenameConfirm(g_clientContext.LoginValues().m_renameCharId));
+    SendLoginRequest(BuildRenameConfirm(g_clientContext.LoginValues().m_renameCharId));
 }
 
 void CLoginMode::SendZoneChoice() {
-    SendRequest(BuildZoneChoice(g_clientContext.LoginValues().m_selectedSlot,
-                                m_zones.empty() ? 0 : m_zones.front().index));
+    SendLoginRequest(BuildZoneChoice(g_clientContext.LoginValues().m_selectedSlot,
+                                     m_zones.empty() ? 0 : m_zones.front().index));
 }
 
-void CLoginMode::SendListPageRequest() { SendRequest(BuildListPageRequest()); }
+void CLoginMode::SendListPageRequest() { SendLoginRequest(BuildListPageRequest()); }
 
 void CLoginMode::SendEnterMap() {
-    SendRequest(BuildEnterMap(g_clientContext.PlayerStatus().m_accountId,
-                              g_clientContext.LoginValues().m_charId,
-                              g_clientContext.LoginValues().m_loginId1, platform::NowMs(), Sex()));
+    SendLoginRequest(BuildEnterMap(g_clientContext.PlayerStatus().m_accountId,
+                                   g_clientContext.LoginValues().m_charId,
+                                   g_clientContext.LoginValues().m_loginId1, platform::NowMs(), Sex()));
 }

@@ -1,6 +1,8 @@
 // POSIX files and folders with the client's case-insensitive, backslash-separated names.
 #include "platform/fs.h"
 
+#include "platform/folder_names.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,31 +17,9 @@ namespace {
 
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
-    return true;
-}
-
 bool PathExists(const std::string& path) {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0;
-}
-
-// Finds a component in a folder without regard to ASCII case; empty when absent.
-std::string MatchInFolder(const std::string& folder, std::string_view component) {
-    DIR* dir = ::opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return {};
-    std::string found;
-    while (dirent* entry = ::readdir(dir)) {
-        if (EqualNoCase(entry->d_name, component)) {
-            found = entry->d_name;
-            break;
-        }
-    }
-    ::closedir(dir);
-    return found;
 }
 
 // Takes back the component before each "..", by the text alone: the client's names pass through
@@ -80,9 +60,14 @@ std::string AsWritten(std::string_view name) {
     return FoldParentSteps(path);
 }
 
-std::string Resolve(std::string_view name) {
+namespace {
+
+// Resolve's work; found tells whether what it answers is there, so a caller asking only that need
+// not look again.
+std::string ResolvePath(std::string_view name, bool& found) {
     const std::string path = AsWritten(name);
-    if (path.empty() || PathExists(path)) return path;
+    found = !path.empty() && PathExists(path);
+    if (path.empty() || found) return path;
 
     // Rebuild component by component, fixing the case of each one that is missing as written.
     std::string out;
@@ -95,25 +80,34 @@ std::string Resolve(std::string_view name) {
     while (pos <= path.size()) {
         size_t next = path.find('/', pos);
         if (next == std::string::npos) next = path.size();
-        std::string component = path.substr(pos, next - pos);
-        if (!component.empty() && component != "." && component != "..") {
-            std::string candidate = out + component;
-            if (!lost && !PathExists(candidate)) {
-                std::string match = MatchInFolder(out.empty() ? "." : out, component);
-                if (match.empty())
-                    lost = true;
-                else
-                    component = match;
-            }
-        }
+        const std::string_view component = std::string_view(path).substr(pos, next - pos);
+        const size_t folderEnd = out.size();
         out += component;
+        if (!lost && !component.empty() && component != "." && component != ".." && !PathExists(out)) {
+            const std::string match = MatchInFolder(folderEnd ? out.substr(0, folderEnd) : ".", component);
+            out.resize(folderEnd);
+            out += match.empty() ? component : std::string_view(match);
+            lost = match.empty();
+        }
         if (next < path.size()) out += '/';
         pos = next + 1;
     }
+    found = !lost && PathExists(out);  // a dangling link is listed but not there
     return out;
 }
 
-bool Exists(std::string_view name) { return PathExists(Resolve(name)); }
+}  // namespace
+
+std::string Resolve(std::string_view name) {
+    bool found = false;
+    return ResolvePath(name, found);
+}
+
+bool Exists(std::string_view name) {
+    bool found = false;
+    ResolvePath(name, found);
+    return found;
+}
 
 bool IsDirectory(std::string_view name) {
     struct stat st {};

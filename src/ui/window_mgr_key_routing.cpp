@@ -4,7 +4,6 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/connection.h"
 #include "ui/hot_key_wnd.h"
 #include "ui/ui_input_port.h"
 #include "ui/ui_mode_port.h"
@@ -137,7 +136,7 @@ void UIWindowMgr::ProcessEsc() {
         ToggleWindow(window_ids::kEscOptionWnd);
     } else if (ErrorMsg(GetMsgStr(msg_texts::kQuitQuestionMsg), 2, 1, 0, 0, "메시지", 280, 120) ==
                kIdAnswerA) {
-        if (CQelConnection* connection = GetConnection()) connection->Disconnect();
+        g_uiMode.SendModeMsg(mode_msgs::kLoginHangUp, 0, 0, 0, 0);
         g_uiMode.SendModeMsg(mode_msgs::kQuit, 0, 0, 0, 0);
     }
 }

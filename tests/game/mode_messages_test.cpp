@@ -49,12 +49,12 @@ TEST_F(ModeMessages, NumbersWithoutAnOperationOfTheirOwnReachTheBaseMode) {
     const std::set<int> base = BaseNumbers();
     ASSERT_EQ(base.size(), 54u);
     int own = 0;
-    for (int n = 0; n <= 293; ++n) {
-        const bool expected = n >= 1 && n <= 292 && !base.contains(n);
+    for (int n = 0; n <= 301; ++n) {
+        const bool expected = n >= 1 && n <= 300 && !base.contains(n);
         EXPECT_EQ(CGameMode::HasOwnModeMsg(n), expected) << n;
         own += expected;
     }
-    EXPECT_EQ(own, 238);
+    EXPECT_EQ(own, 246);
     EXPECT_FALSE(CGameMode::HasOwnModeMsg(-1));
 
     // The base takes its two messages with their arguments unchanged.
@@ -62,7 +62,7 @@ TEST_F(ModeMessages, NumbersWithoutAnOperationOfTheirOwnReachTheBaseMode) {
     EXPECT_EQ(Send(mode_msgs::kScreenShot, reinterpret_cast<intptr_t>(caption)), 0);
     EXPECT_EQ(Game().m_screenShotRequest, 1);
     EXPECT_EQ(Game().m_screenShotCaption, caption);
-    for (int n : {0, 293, 3, 245}) EXPECT_EQ(Send(n, 1, 2, 3, 4), 0) << n;
+    for (int n : {0, 301, 3, 245}) EXPECT_EQ(Send(n, 1, 2, 3, 4), 0) << n;
     EXPECT_EQ(g_modeHost.m_isRunning, 1);
     EXPECT_EQ(Send(mode_msgs::kQuit), 0);
     EXPECT_EQ(g_modeHost.m_isRunning, 0) << "2 quits";

@@ -13,7 +13,6 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
-#include "ui/windows/login/second_password_packets.h"
 #include "ui/windows/login/second_password_wnd.h"
 #include "ui/windows/login/second_pwd_random.h"
 
@@ -27,10 +26,16 @@ namespace {
 
 constexpr int kDigitId = 252;
 
-std::string Bytes(const std::vector<uint8_t>& bytes) { return std::string(bytes.begin(), bytes.end()); }
-
 class SecondPasswordTest : public login_test::LoginTest {
 protected:
+    // The windows' requests go to the login mode, as the program binds them.
+    void SetUp() override {
+        LoginTest::SetUp();
+        m_kept.Keep(g_uiMode.sendModeMsg) = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                                   intptr_t v4) {
+            return m_mode.SendMsg(msg, v1, v2, v3, v4);
+        };
+    }
     UISecondPasswordInputWnd* Open(int id, int status, int settingUp = 0, uint32_t seed = 0x5EED) {
         g_clientContext.LoginValues().m_secondPasswordState = status;
         g_clientContext.LoginValues().m_secondPasswordEdit = settingUp;
@@ -71,23 +76,6 @@ TEST(SecondPwdRandom, StepsAndDealsAreFixedForASeed) {
         EXPECT_EQ(std::vector<uint8_t>(order, order + 10), std::vector<uint8_t>(c.order, c.order + 10))
             << c.seed;
     }
-}
-
-TEST(SecondPasswordPackets, CodesAreFourCharactersWithoutTerminator) {
-    const std::string check = Bytes(BuildSecondPasswordCode(0x8b8, 0x01020304, "9876"));
-    EXPECT_EQ(check, std::string("\xb8\x08\x04\x03\x02\x01"
-                                 "9876",
-                                 10));
-    const std::string shortCode = Bytes(BuildSecondPasswordCode(0x8c3, 7, "12"));
-    EXPECT_EQ(shortCode, std::string("\xc3\x08\x07\0\0\0"
-                                     "12\0\0",
-                                     10));
-    const std::string change = Bytes(BuildSecondPasswordChange(0xFFFFFFFF, "0123", "4567"));
-    EXPECT_EQ(change, std::string("\xbe\x08\xff\xff\xff\xff"
-                                  "01234567",
-                                  14));
-    for (const std::string& p : {check, shortCode, change})
-        EXPECT_EQ(static_cast<int>(p.size()), CConnection::GetPacketSize(U16(p, 0)));
 }
 
 TEST_F(SecondPasswordTest, TheKeypadShowsTheSeedsDealAndTheStatusButtons) {

@@ -2,10 +2,12 @@
 // opened under the client's names.
 #include "platform/fs.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
 
 #include "platform/file_io.h"
@@ -28,6 +30,44 @@ TEST(FsResolve, TakesBackParentStepsThroughMissingFolders) {
         {"a\\..", "."},           {"/..\\etc", "/etc"},
     };
     for (const Case& c : cases) EXPECT_EQ(platform::fs::Resolve(c.name), c.path) << c.name;
+}
+
+// Sets a folder's modification time as a change at that moment would have stamped it.
+void StampFolder(const std::string& folder, timespec when) {
+    const timespec times[2] = {when, when};
+    ASSERT_EQ(::utimensat(AT_FDCWD, folder.c_str(), times, 0), 0);
+}
+
+timespec ModifiedAt(const std::string& folder) {
+    struct stat st {};
+    EXPECT_EQ(::stat(folder.c_str(), &st), 0);
+    return st.st_mtim;
+}
+
+// A folder's listing is remembered for the lookups that miss, and must follow every change to it.
+TEST(FsResolve, MatchesTheCaseOfNamesAddedAfterALookupAndNotOfRemovedOnes) {
+    TempDir dir;
+    testing_support::WriteFile(dir / "keys/Alpha.lua", "a");
+    const std::string folder = dir / "keys";
+    const timespec longAgo{::time(nullptr) - 60, 0};
+    StampFolder(folder, longAgo);
+    EXPECT_EQ(platform::fs::Resolve(folder + "/ALPHA.lua"), folder + "/Alpha.lua");
+    EXPECT_EQ(platform::fs::Resolve(folder + "/BETA.lua"), folder + "/BETA.lua");
+    testing_support::WriteFile(dir / "keys/Beta.lua", "b");
+    EXPECT_EQ(platform::fs::Resolve(folder + "/BETA.lua"), folder + "/Beta.lua");
+
+    StampFolder(folder, longAgo);
+    EXPECT_EQ(platform::fs::Resolve(folder + "/alpha.LUA"), folder + "/Alpha.lua");
+    std::filesystem::remove(dir / "keys/Alpha.lua");
+    EXPECT_EQ(platform::fs::Resolve(folder + "/alpha.LUA"), folder + "/alpha.LUA");
+
+    // A change within the file system's time stamp tick leaves the stamp as it was: a listing read
+    // that soon after the last change is not trusted again.
+    const timespec justNow = ModifiedAt(folder);
+    EXPECT_EQ(platform::fs::Resolve(folder + "/GAMMA.lua"), folder + "/GAMMA.lua");
+    testing_support::WriteFile(dir / "keys/Gamma.lua", "g");
+    StampFolder(folder, justNow);
+    EXPECT_EQ(platform::fs::Resolve(folder + "/GAMMA.lua"), folder + "/Gamma.lua");
 }
 
 TEST(FsList, TellsLinksApart) {

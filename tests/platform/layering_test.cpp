@@ -13,6 +13,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "source_tree.h"
@@ -21,11 +22,13 @@ namespace {
 
 // Table entries (folders) with their floor, bottom floor 0.
 using FloorTable = std::map<std::string, int>;
+// The "a not b" lines: folder a includes none of folder b's files, whatever their floors.
+using Exceptions = std::set<std::pair<std::string, std::string>>;
 using source_tree::ReadAll;
 using source_tree::SourceTree;
 using Violations = std::vector<std::string>;
 
-FloorTable ParseFloors(const std::string& text) {
+FloorTable ParseFloors(const std::string& text, Exceptions* exceptions = nullptr) {
     FloorTable table;
     std::istringstream lines(text);
     std::string line;
@@ -33,7 +36,13 @@ FloorTable ParseFloors(const std::string& text) {
     while (std::getline(lines, line)) {
         if (line.empty() || line[0] == '#') continue;
         std::istringstream entries(line);
-        for (std::string entry; entries >> entry;) table[entry] = floor;
+        std::vector<std::string> words;
+        for (std::string entry; entries >> entry;) words.push_back(entry);
+        if (words.size() == 3 && words[1] == "not") {
+            if (exceptions) exceptions->emplace(words[0], words[2]);
+            continue;
+        }
+        for (const std::string& entry : words) table[entry] = floor;
         ++floor;
     }
     return table;
@@ -67,8 +76,8 @@ std::string IncludedFolder(const std::string& line, const SourceTree& tree) {
 }
 
 // Each include that does not go strictly down or stay in its folder; the folder graph it draws.
-void CheckIncludes(const FloorTable& table, const SourceTree& tree, Violations& out,
-                   std::map<std::string, std::set<std::string>>& graph) {
+void CheckIncludes(const FloorTable& table, const Exceptions& exceptions, const SourceTree& tree,
+                   Violations& out, std::map<std::string, std::set<std::string>>& graph) {
     for (const auto& [path, text] : tree) {
         const std::string from = FolderOf(path);
         if (!table.count(from)) {
@@ -81,6 +90,11 @@ void CheckIncludes(const FloorTable& table, const SourceTree& tree, Violations& 
             const std::string to = IncludedFolder(line, tree);
             if (to.empty() || to == from) continue;
             graph[from].insert(to);
+            if (exceptions.count({from, to})) {
+                out.push_back(path + ":" + std::to_string(n) + ": includes " + to + "/, which " + from +
+                              "/ does not");
+                continue;
+            }
             if (table.count(to) && table.at(to) < table.at(from)) continue;
             out.push_back(path + ":" + std::to_string(n) + ": includes " + to + "/ " +
                           (table.count(to) ? "on floor " + std::to_string(table.at(to)) : "on no floor") +
@@ -182,11 +196,12 @@ void CheckCycles(const std::map<std::string, std::set<std::string>>& graph, Viol
 }
 
 Violations FindViolations(const std::string& floors, const SourceTree& tree) {
-    const FloorTable table = ParseFloors(floors);
+    Exceptions exceptions;
+    const FloorTable table = ParseFloors(floors, &exceptions);
     Violations out;
     std::map<std::string, std::set<std::string>> graph;
     CheckEntries(table, tree, out);
-    CheckIncludes(table, tree, out, graph);
+    CheckIncludes(table, exceptions, tree, out, graph);
     CheckMemberDefinitions(tree, out);
     CheckCycles(graph, out);
     return out;
@@ -205,6 +220,16 @@ TEST(Layering, TheSourceStandsOnItsFloors) {
     const SourceTree tree = source_tree::Read(src);
     EXPECT_GT(tree.size(), 100u);
     for (const std::string& violation : FindViolations(floors, tree)) ADD_FAILURE() << violation;
+}
+
+// A window that included the connection would send outside the request rows and their guards.
+TEST(Layering, NoWindowReachesTheConnection) {
+    const std::filesystem::path src = SourceDir();
+    ASSERT_FALSE(src.empty());
+    const SourceTree planted = {{"ui/w.cpp", "#include \"net/connection.h\"\n"}, {"net/connection.h", ""}};
+    Violations found = FindViolations(ReadAll(src / "floors.txt"), planted);
+    std::erase_if(found, [](const std::string& v) { return v.find("names no folder") != std::string::npos; });
+    EXPECT_EQ(found, Violations{"ui/w.cpp:1: includes net/, which ui/ does not"});
 }
 
 TEST(Layering, CatchesWhatBreaksTheFloors) {
@@ -236,6 +261,7 @@ TEST(Layering, CatchesWhatBreaksTheFloors) {
         {"entry of no folder",   floors + "table\n", {},                                                                      "names no folder", 1},
         {"member defined above", floors, {{"app/draw.cpp", "void CRenderer::DrawOverlays() {\n}\n"}},                       "defines a member of CRenderer", 1},
         {"templated member",     floors, {{"app/draw.cpp", "template <>\nint CRenderer<int>::Get(int a) const {\n"}},         "defines a member of CRenderer", 1},
+        {"a lower floor refused", floors + "app not core\n", {{"app/a.cpp", "#include \"res/r.h\"\n#include \"core/b.h\"\n"}},    "includes core/, which app/ does not", 1},
         {"circle of folders",    "core\nres render\napp\n",
                                  {{"res/a.h", "#include \"render/t.h\"\n"}, {"render/u.h", "#include \"res/r.h\"\n"}},       "cycle: render -> res -> render", 1},
     };

@@ -1,15 +1,17 @@
 // The character rename window: the checks a typed name goes through in their order, the question,
-// the request 0x8fc with the rename state, and OK before the character's record doing nothing.
+// the rename request with the rename state, and OK before the character's record doing nothing.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/character_info.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_viewer.h"
@@ -21,9 +23,6 @@
 #include "ui_fixture.h"
 
 namespace {
-
-using testing_support::U16Of;
-using testing_support::U32Of;
 
 class ChangeNameTest : public UITest {
 protected:
@@ -43,6 +42,11 @@ protected:
             }
             g_windowMgr.ProcessWindows();
             return true;
+        };
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) -> intptr_t {
+            if (msg == mode_msgs::kLoginRename)
+                m_renames.emplace_back(uint32_t(v1), reinterpret_cast<const char*>(v2));
+            return 0;
         };
         m_record.charId = 150077;
         std::strcpy(m_record.name, "Oldname");
@@ -74,6 +78,7 @@ protected:
 
     CHARACTER_INFO m_record{};
     std::vector<std::string> m_boxes;
+    std::vector<std::pair<uint32_t, std::string>> m_renames;  // the requests: character id and name
     int m_answer = kIdAnswerA;
 };
 
@@ -118,7 +123,7 @@ TEST_F(ChangeNameTest, RefusedNamesShowTheirMessagesInOrderAndKeepTheWindow) {
         EXPECT_STREQ(window->m_nameEdit->GetText(), c.leftInField) << c.name;
         EXPECT_TRUE(IsOpen()) << c.name;
     }
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_renames.empty());
     EXPECT_EQ(g_clientContext.LoginValues().m_renameCharId, 0u);
 }
 
@@ -145,7 +150,7 @@ TEST_F(ChangeNameTest, TheOperatorMarkAndTheStudioNameAreRefusedSilently) {
         EXPECT_TRUE(IsOpen()) << c.name;
         EXPECT_STREQ(window->m_nameEdit->GetText(), c.name) << "a \"no\" keeps the text";
     }
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_renames.empty());
 }
 
 TEST_F(ChangeNameTest, AYesSendsTheZeroPaddedNameAndFillsTheRenameState) {
@@ -156,13 +161,7 @@ TEST_F(ChangeNameTest, AYesSendsTheZeroPaddedNameAndFillsTheRenameState) {
     window->SendMsg(window->m_nameEdit, kMsgEnter, 0, 0, 0, 0);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_TRUE(IsQuestion(m_boxes[0])) << m_boxes[0];
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    const std::vector<uint8_t>& packet = m_sent.packets[0];
-    ASSERT_EQ(packet.size(), 30u);
-    EXPECT_EQ(U16Of(packet, 0), 0x8fc);
-    EXPECT_EQ(U32Of(packet, 2), 150077u);
-    EXPECT_EQ(std::string(packet.begin() + 6, packet.begin() + 29), name);
-    EXPECT_EQ(packet[29], 0);
+    EXPECT_EQ(m_renames, (std::vector<std::pair<uint32_t, std::string>>{{150077, name}}));
     const CLoginValues& login = g_clientContext.LoginValues();
     EXPECT_EQ(login.m_renameCharId, 150077u);
     EXPECT_EQ(std::string(login.m_renameNewName), name);
@@ -177,7 +176,7 @@ TEST_F(ChangeNameTest, OkBeforeTheCharactersRecordDoesNothing) {
     window->SendMsg(window->m_nameEdit, kMsgEnter, 0, 0, 0, 0);
     window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
     EXPECT_TRUE(m_boxes.empty());
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_renames.empty());
     EXPECT_TRUE(IsOpen());
     window->SendMsg(nullptr, kMsgCommand, kIdCancel, 0, 0, 0);
     EXPECT_FALSE(IsOpen());

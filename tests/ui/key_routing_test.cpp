@@ -214,7 +214,7 @@ TEST_F(KeyRoutingTest, EscEndsAShopWaitAndAltF4AsksBeforeQuitting) {
 }
 
 // The question comes as a box of the login mode's frames, or, with no frame to run, as the
-// system's box; the first button quits, the second leaves the login as it was.
+// system's box; the first button hangs up and quits, the second leaves the login as it was.
 TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
     m_gameMode = false;
     m_loginMode = true;
@@ -261,7 +261,7 @@ TEST_F(KeyRoutingTest, EscInTheLoginModeAsksBeforeQuitting) {
         g_uiMode.runModeFrame = nullptr;
         EXPECT_EQ(g_windowMgr.m_modalWnd, nullptr);
         using Sent = std::vector<std::pair<int, int>>;
-        EXPECT_EQ(m_sent, (c.quits ? Sent{{2, 0}} : Sent{}));
+        EXPECT_EQ(m_sent, (c.quits ? Sent{{mode_msgs::kLoginHangUp, 0}, {2, 0}} : Sent{}));
         if (c.framesRun) {
             EXPECT_EQ(frames, 2);
             EXPECT_TRUE(systemBoxes.empty());

@@ -1,4 +1,4 @@
-// The party-booking windows: the map list reader, the search with its packet and title, the entry
+// The party-booking windows: the map list reader, the search with its request and title, the entry
 // action, registration, the own booking's cancel and job list, and the window toggles.
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/data_hooks.h"
 #include "support/test_env.h"
@@ -19,6 +20,7 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/static_controls.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/ui_mode_port.h"
 #include "ui/windows/community/seek_party_list_wnd.h"
 #include "ui/windows/community/seek_party_mb_wnd.h"
 #include "ui/windows/community/seek_party_wnd.h"
@@ -26,13 +28,31 @@
 
 namespace {
 
-using BookingBytes = std::vector<uint8_t>;
+using namespace mode_msgs;
+// A booking request the windows sent: its message, then its values, a list's entries in place of the
+// list's address and count.
+using Request = std::vector<intptr_t>;
 
 class PartyBookingTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
         LoadBuiltinTexts();
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                      intptr_t v4) -> intptr_t {
+            Request request{msg, v1, v2, v3, v4};
+            if (msg == kBookingRegister) {
+                const auto* jobs = reinterpret_cast<const int16_t*>(v3);
+                request = {msg, v1, v2};
+                request.insert(request.end(), jobs, jobs + v4);
+            } else if (msg == kBookingRecruitJobs) {
+                const auto* jobs = reinterpret_cast<const uint16_t*>(v1);
+                request = {msg};
+                for (intptr_t i = 0; i < v2; ++i) request.push_back(int16_t(jobs[i]));
+            }
+            m_requests.push_back(request);
+            return 0;
+        };
     }
     void TearDown() override {
         g_windowMgr.RemoveAllWindows();
@@ -64,6 +84,7 @@ protected:
 
     BookingScripts m_scripts;
     testing_support::BoxRecorder m_boxes;
+    std::vector<Request> m_requests;
 };
 
 TEST_F(PartyBookingTest, TheMapListsStartAtTheirFirstRegionAndEndAtTheFirstFailedCall) {
@@ -100,30 +121,29 @@ TEST_F(PartyBookingTest, TheSearchChecksItsLevelText) {
         SCOPED_TRACE(c.text);
         UISeekPartyListWnd* list = List();
         ASSERT_NE(list, nullptr);
-        m_sent.Clear();
+        m_requests.clear();
         m_boxes.boxes.clear();
         list->m_levelEdit->SetText(c.text);
         Command(list, 324);
         if (c.box) {
             EXPECT_EQ(BoxTexts(), std::vector<std::string>{GetMsgStr(c.box)});
-            EXPECT_TRUE(m_sent.packets.empty());
+            EXPECT_TRUE(m_requests.empty());
         } else {
-            ASSERT_EQ(m_sent.packets.size(), 1u);
-            EXPECT_EQ(testing_support::U16Of(m_sent.packets[0], 2), c.level);
+            ASSERT_EQ(m_requests.size(), 1u);
+            EXPECT_EQ(m_requests[0][1], c.level);
         }
         g_windowMgr.DeleteWindow(169);
     }
 }
 
-TEST_F(PartyBookingTest, TheSearchPacketCarriesLevelMapAndJobOnceForTheSameCriteria) {
+TEST_F(PartyBookingTest, TheSearchCarriesLevelMapAndJobOnceForTheSameCriteria) {
     UISeekPartyListWnd* list = List();
     ASSERT_NE(list, nullptr);
     AddRow(3, "Old");
     Command(list, 324);
     Command(list, 324);
-    ASSERT_EQ(m_sent.packets.size(), 1u) << "unchanged criteria send nothing";
-    EXPECT_EQ(m_sent.packets[0], (BookingBytes{0x04, 0x08, 0, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0, 0, 10, 0}))
-        << "all jobs -1, region 0 any map";
+    ASSERT_EQ(m_requests.size(), 1u) << "unchanged criteria send nothing";
+    EXPECT_EQ(m_requests[0], (Request{kBookingSearch, 0, 0, -1, 0})) << "all jobs -1, region 0 any map";
     EXPECT_TRUE(Data().m_shownEntries.empty()) << "a new search clears the results";
 
     list->m_levelEdit->SetText("42");
@@ -131,8 +151,8 @@ TEST_F(PartyBookingTest, TheSearchPacketCarriesLevelMapAndJobOnceForTheSameCrite
     Pick(list->m_groupCombo, 3);
     Pick(list->m_jobCombo, 2);
     Command(list, 324);
-    ASSERT_EQ(m_sent.packets.size(), 2u);
-    EXPECT_EQ(m_sent.packets[1], (BookingBytes{0x04, 0x08, 42, 0, 0, 2, 13, 0, 0, 0, 0, 0, 10, 0}))
+    ASSERT_EQ(m_requests.size(), 2u);
+    EXPECT_EQ(m_requests[1], (Request{kBookingSearch, 42, 0x200, 13, 0}))
         << "region index 2, its first map; group index 3's third job is 13";
     EXPECT_EQ(std::vector<int>({Data().m_filterLevel, Data().m_filterLocation, Data().m_filterJob}),
               std::vector<int>({42, 0x200, 13}));
@@ -158,8 +178,8 @@ TEST_F(PartyBookingTest, TheMoreRowAsksForTheNextPageAndGoes) {
     Data().m_lastId = 7;
     Data().m_hasMore = 1;
     list->OnLBtnDblClk(100, 120 + 40 + 5);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(testing_support::U32Of(m_sent.packets[0], 8), 7u) << "continues after the last booking";
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0][4], 7) << "continues after the last booking";
     EXPECT_EQ(Data().m_shownEntries.count(8), 0u);
 
     // Nothing more on the server: the held rows show instead.
@@ -168,7 +188,7 @@ TEST_F(PartyBookingTest, TheMoreRowAsksForTheNextPageAndGoes) {
     held.m_name = "Held";
     Data().m_pendingEntries[20] = held;
     Command(list, 339);
-    EXPECT_EQ(m_sent.packets.size(), 1u);
+    EXPECT_EQ(m_requests.size(), 1u);
     EXPECT_EQ(Data().m_shownEntries.count(20), 1u);
 }
 
@@ -316,7 +336,7 @@ TEST_F(RegisterTest, RegistrationRefusesByJobCountAndLevel) {
         Command(form, 143);
         EXPECT_EQ(BoxTexts(), std::vector<std::string>{c.box});
         EXPECT_EQ(Data().m_registeredLevel, c.storedLevel) << "the level is kept even out of range";
-        EXPECT_TRUE(m_sent.packets.empty());
+        EXPECT_TRUE(m_requests.empty());
         EXPECT_EQ(g_windowMgr.GetWindow(168), form) << "a refusal keeps the window";
         g_windowMgr.DeleteWindow(168);
     }
@@ -329,23 +349,22 @@ TEST_F(RegisterTest, SixJobsGoInGroupThenIdOrderWithTheRegionsHighByteFromOne) {
     Pick(form->m_mapCombo, 1);
     form->m_levelEdit->SetText("30");
     Command(form, 143);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(m_sent.packets[0],
-              (BookingBytes{0xa1, 0x08, 30, 0, 1, 1, 1, 0, 2, 0, 5, 0, 11, 0, 12, 0, 56, 0}));
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0], (Request{kBookingRegister, 30, 0x101, 1, 2, 5, 11, 12, 56}));
     EXPECT_EQ(Data().m_registeredLevel, 30);
 
     Pick(form->m_regionCombo, 1);
     EXPECT_EQ(form->m_mapIndex, 0);
     Tick(form, {});
-    m_sent.Clear();
+    m_requests.clear();
     // An open recruiting window is closed instead, and nothing goes.
     ASSERT_NE(g_windowMgr.MakeWindow(164), nullptr);
     Command(form, 143);
     EXPECT_EQ(g_windowMgr.GetWindow(164), nullptr);
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_requests.empty());
     Command(form, 143);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(testing_support::U16Of(m_sent.packets[0], 4), 0x200) << "second region, first map";
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0][2], 0x200) << "second region, first map";
 }
 
 TEST_F(RegisterTest, MinimisingHalvesToTheTitleAndBack) {
@@ -392,7 +411,7 @@ TEST_F(RecruitTest, TheRecruitingWindowShowsLevelsElapsedTimeAndCancels) {
 
     ASSERT_NE(g_windowMgr.MakeWindow(170), nullptr);
     Command(recruit, 160);
-    EXPECT_EQ(m_sent.packets, (std::vector<BookingBytes>{{0x06, 0x08}}));
+    EXPECT_EQ(m_requests, (std::vector<Request>{{kBookingCancelRecruit, 0, 0, 0, 0}}));
     EXPECT_EQ(g_windowMgr.GetWindow(170), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(164), recruit) << "the server's answer closes it";
 }
@@ -423,14 +442,12 @@ TEST_F(RecruitTest, TheJobListSendsTheTickedJobsAndWritesTheFlagsOnlyWhenItSends
     list->m_checks[0]->m_state = list->m_checks[1]->m_state = 0;
     Command(list, 143);
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{GetMsgStr(1767)});
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_requests.empty());
     EXPECT_EQ(Data().m_recruitedJobs, (std::map<int16_t, uint8_t>{{3, 1}, {14, 1}, {40, 0}}));
 
     list->m_checks[2]->m_state = 1;
     Command(list, 143);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    EXPECT_EQ(m_sent.packets[0],
-              (BookingBytes{0x08, 0x08, 0xFF, 0xFF, 0xFF, 0xFF, 40, 0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}));
+    EXPECT_EQ(m_requests, (std::vector<Request>{{kBookingRecruitJobs, -1, -1, 40, -1, -1, -1}}));
     EXPECT_EQ(Data().m_recruitedJobs, (std::map<int16_t, uint8_t>{{3, 0}, {14, 0}, {40, 1}}));
     EXPECT_EQ(JobList(), nullptr);
 }

@@ -1,4 +1,4 @@
-// The store search window: the form's checks before a search goes out, the request byte for byte,
+// The store search window: the form's checks before a search goes out, the request it hands the mode,
 // the result pages from the cache and the server, the statuses, and opening a found store.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "context/state_resets.h"
 #include "context/window_states.h"
 #include "core/lua_host.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_info_mgr.h"
 #include "data/item_tables.h"
@@ -28,8 +29,10 @@
 
 namespace {
 
-using testing_support::U16Of;
-using testing_support::U32Of;
+using namespace mode_msgs;
+// A request the window sent: its message, then its values; a search's in place of its record: type,
+// highest and lowest price, the count of item ids, then the item and card ids.
+using Request = std::vector<intptr_t>;
 
 class SearchStoreTest : public UITest {
 protected:
@@ -40,6 +43,19 @@ protected:
             g_windowMgr.m_lastModalBox->SendMsg(nullptr, m_answerYes ? kMsgEnter : kMsgCancel, 0, 0, 0, 0);
             g_windowMgr.ProcessWindows();
             return true;
+        };
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                      intptr_t v4) -> intptr_t {
+            Request request{msg, v1, v2, v3, v4};
+            if (msg == kStoreSearch) {
+                const auto& search = *reinterpret_cast<const StoreSearchRequest*>(v1);
+                request = {msg, search.storeType, search.highest, search.lowest,
+                           intptr_t(search.items.size())};
+                request.insert(request.end(), search.items.begin(), search.items.end());
+                request.insert(request.end(), search.cards.begin(), search.cards.end());
+            }
+            m_requests.push_back(request);
+            return 0;
         };
         g_uiMode.showBalloonText = [this](const std::string& text, int, int, uint32_t) { m_balloon = text; };
         LoadMsgStringTable();
@@ -82,6 +98,7 @@ protected:
     int m_boxes = 0;
     bool m_answerYes = false;
     std::string m_balloon;
+    std::vector<Request> m_requests;
 };
 
 TEST_F(SearchStoreTest, FindAndTheLaterFieldsWaitForAnItemName) {
@@ -121,7 +138,7 @@ TEST_F(SearchStoreTest, ARefusedFormSendsNothingAndSaysWhy) {
         SCOPED_TRACE(std::string(c.item) + "|" + c.card + "|" + c.lowest + "|" + c.highest);
         m_wnd->SendMsg(nullptr, kMsgCommand, kIdCheckBox, c.contains, 0, 0);
         Find(c.item, c.card, c.lowest, c.highest);
-        EXPECT_TRUE(m_sent.packets.empty());
+        EXPECT_TRUE(m_requests.empty());
         EXPECT_EQ(m_wnd->m_status, GetMsgStr(c.status));
         EXPECT_EQ(m_wnd->m_searching, 0);
         EXPECT_FALSE(m_wnd->m_findButton->m_isDisabled);
@@ -131,35 +148,25 @@ TEST_F(SearchStoreTest, ARefusedFormSendsNothingAndSaysWhy) {
 TEST_F(SearchStoreTest, TheLowestPriceAloneIsAcceptedWithTheHighestSentAsZero) {
     const struct {
         const char *lowest, *highest;
-        uint32_t sentHighest, sentLowest;
+        int32_t sentHighest, sentLowest;
     } cases[] = {{"100", "", 0, 100}, {"", "", 0, 0}, {"0", "2147483647", 2147483647u, 0}, {"7", "7", 7, 7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.lowest) + "|" + c.highest);
-        m_sent.Clear();
+        m_requests.clear();
         Find("Ember Lantern", "", c.lowest, c.highest);
-        ASSERT_EQ(m_sent.Ids(), std::vector<uint16_t>{0x819});
-        EXPECT_EQ(U32Of(m_sent.packets[0], 5), c.sentHighest);
-        EXPECT_EQ(U32Of(m_sent.packets[0], 9), c.sentLowest);
+        EXPECT_EQ(m_requests,
+                  (std::vector<Request>{{kStoreSearch, 0, c.sentHighest, c.sentLowest, 1, 6201}}));
         EXPECT_EQ(m_wnd->m_searching, 1) << "the server's answer ends the search";
         m_wnd->SendMsg(nullptr, kMsgRefresh, 1, 143, 0, 0);
         EXPECT_EQ(m_wnd->m_searching, 0);
     }
 }
 
-TEST_F(SearchStoreTest, TheSearchRequestByteForByte) {
+TEST_F(SearchStoreTest, TheSearchCarriesTypePricesAndItemsBeforeCards) {
     m_wnd->SendMsg(m_wnd->m_typeButtons[1], kMsgCommand, kIdRadioButton, 0, 0, 0);
     m_wnd->SendMsg(nullptr, kMsgCommand, kIdCheckBox, 1, 0, 0);
     Find("Ember Lantern", "Glowing", "1500", "70000");
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    const std::vector<uint8_t> expected = {
-        0x19, 0x08, 23,   0,                             // id, length 15 + 2 x 2 + 2 x 2
-        1,                                               // buying stores
-        0x70, 0x11, 0x01, 0x00, 0xDC, 0x05, 0x00, 0x00,  // highest 70000, lowest 1500
-        2,    2,                                         // two items, two cards
-        0x39, 0x18, 0x3A, 0x18,                          // 6201, 6202
-        0xCD, 0x10, 0xCE, 0x10,                          // 4301, 4302
-    };
-    EXPECT_EQ(m_sent.packets[0], expected);
+    EXPECT_EQ(m_requests, (std::vector<Request>{{kStoreSearch, 1, 70000, 1500, 2, 6201, 6202, 4301, 4302}}));
     EXPECT_EQ(m_wnd->m_typeButtons[0]->m_state, 0);
     EXPECT_EQ(m_wnd->m_typeButtons[1]->m_state, 1);
     EXPECT_TRUE(m_wnd->m_findButton->m_isDisabled) << "disabled while the search is pending";
@@ -177,9 +184,9 @@ TEST_F(SearchStoreTest, PagesComeFromTheCacheThenFromTheServer) {
     EXPECT_EQ(m_wnd->m_page, 3);
     EXPECT_EQ(FirstShownStore(), 520);
     EXPECT_FALSE(m_wnd->m_nextButton->m_isDisabled) << "the server holds more";
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_requests.empty());
     Next();
-    EXPECT_EQ(m_sent.Ids(), std::vector<uint16_t>{0x835});
+    EXPECT_EQ(m_requests, (std::vector<Request>{{kStoreSearchNextPage, 0, 0, 0, 0}}));
     EXPECT_EQ(m_wnd->m_page, 4);
     EXPECT_EQ(FirstShownStore(), -1) << "nothing to show until the page arrives";
     search_store_fixture::Arrive(30, 5, false);
@@ -188,7 +195,7 @@ TEST_F(SearchStoreTest, PagesComeFromTheCacheThenFromTheServer) {
     EXPECT_TRUE(m_wnd->m_nextButton->m_isDisabled);
     Next();
     EXPECT_EQ(m_wnd->m_page, 4);
-    EXPECT_EQ(m_sent.packets.size(), 1u);
+    EXPECT_EQ(m_requests.size(), 1u);
     m_wnd->SendMsg(nullptr, kCtlTreeClick, 275, 0, 0, 0);
     EXPECT_EQ(FirstShownStore(), 520);
 }
@@ -218,24 +225,23 @@ TEST_F(SearchStoreTest, ADoubleClickOnAStoreNameOpensItAskingOnlyOutsideModeZero
     search_store_fixture::Arrive(0, 3, false);
     const int nameX = 100, rowY = UISerachStoreInfoWnd::kListTop + UISerachStoreInfoWnd::kRowHeight + 5;
     m_wnd->OnLBtnDblClk(200, rowY);  // the item column opens nothing
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_requests.empty());
     m_wnd->OnLBtnDblClk(nameX, rowY);
     EXPECT_EQ(m_boxes, 0);
-    ASSERT_EQ(m_sent.Ids(), std::vector<uint16_t>{0x838});
-    EXPECT_EQ(m_sent.packets[0],
-              (std::vector<uint8_t>{0x38, 0x08, 0x29, 0x23, 0, 0, 0xF5, 0x01, 0, 0, 0x39, 0x18}));
+    EXPECT_EQ(m_requests, (std::vector<Request>{{kOpenFoundStore, 9001, 501, 6201, 0}}));
     EXPECT_EQ(States().m_storeSearchChosenOwner, 9001);
 
     States().m_shopSearchKind = 1;
-    m_sent.Clear();
+    m_requests.clear();
     m_answerYes = false;
     m_wnd->OnLBtnDblClk(nameX, rowY + UISerachStoreInfoWnd::kRowHeight);
     EXPECT_EQ(m_boxes, 1);
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_requests.empty());
     m_answerYes = true;
     m_wnd->OnLBtnDblClk(nameX, rowY + UISerachStoreInfoWnd::kRowHeight);
     EXPECT_EQ(m_boxes, 2);
-    EXPECT_EQ(m_sent.Ids(), std::vector<uint16_t>{0x838});
+    ASSERT_EQ(m_requests.size(), 1u);
+    EXPECT_EQ(m_requests[0][0], kOpenFoundStore);
     EXPECT_EQ(States().m_storeSearchChosenOwner, 9002);
 }
 
@@ -263,7 +269,7 @@ TEST_F(SearchStoreTest, ClosingEndsTheSearchAndForgetsIt) {
     States().m_storeSearchMarkX = 12;
     States().m_shopSearchRemaining = 4;
     m_wnd->SendMsg(nullptr, kMsgCommand, kIdCloseButton, 0, 0, 0);
-    EXPECT_EQ(m_sent.Ids(), std::vector<uint16_t>{0x83b});
+    EXPECT_EQ(m_requests, (std::vector<Request>{{kStoreSearchEnd, 0, 0, 0, 0}}));
     EXPECT_EQ(g_windowMgr.GetWindow(181), nullptr);
     EXPECT_TRUE(States().m_shopSearchResults.empty());
     EXPECT_EQ(States().m_storeSearchMarkX, -1);

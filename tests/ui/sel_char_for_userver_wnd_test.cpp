@@ -12,8 +12,8 @@
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "context/login_values.h"
-#include "context/player_status.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/text_viewer.h"
@@ -26,19 +26,20 @@
 
 namespace {
 
-using testing_support::U16Of;
-using testing_support::U32Of;
-
 class UServerTest : public UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
         LoadBuiltinTexts();
         CClientContext& c = g_clientContext;
-        m_kept.Keep(c.LoginValues().m_unifiedCharCount, c.PlayerStatus().m_accountId);
-        c.PlayerStatus().m_accountId = 2000321;
+        m_kept.Keep(c.LoginValues().m_unifiedCharCount);
         c.JobNameTables().m_jobNameTable[0] = "Wanderer";
-        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t, intptr_t) -> intptr_t {
+            if (msg == mode_msgs::kLoginChooseUnifiedChars) {
+                const auto* ids = reinterpret_cast<const uint32_t*>(v1);
+                m_choices.emplace_back(ids, ids + v2);
+                return 0;
+            }
             const auto found = m_records.find(int(v1));
             return msg == 8 && found != m_records.end() ? reinterpret_cast<intptr_t>(&found->second) : 0;
         };
@@ -79,6 +80,7 @@ protected:
 
     std::map<int, CHARACTER_INFO> m_records;
     std::vector<std::string> m_boxes;
+    std::vector<std::vector<uint32_t>> m_choices;  // the ids of each choice sent
     int m_answer = kIdAnswerA;
 };
 
@@ -129,7 +131,7 @@ TEST_F(UServerTest, ATenthTickIsRefusedAndUndone) {
     EXPECT_EQ(window->m_chosen, 8);
 }
 
-TEST_F(UServerTest, TheChoiceGoesInSlotOrderWithTheAccountAfterTheWarning) {
+TEST_F(UServerTest, TheChoiceGoesInSlotOrderAfterTheWarning) {
     UISelCharForUServerWnd* window = Open(13);
     ASSERT_NE(window, nullptr);
     for (int slot : {12, 3, 7}) window->m_checkBoxes[size_t(slot)]->OnLBtnDown(0, 0);
@@ -137,18 +139,11 @@ TEST_F(UServerTest, TheChoiceGoesInSlotOrderWithTheAccountAfterTheWarning) {
     window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_TRUE(Starts(m_boxes[0], 1211)) << m_boxes[0];
-    EXPECT_TRUE(m_sent.packets.empty()) << "a \"no\" sends nothing";
+    EXPECT_TRUE(m_choices.empty()) << "a \"no\" sends nothing";
     EXPECT_EQ(window->m_chosen, 3);
     m_answer = kIdAnswerA;
     window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
-    ASSERT_EQ(m_sent.packets.size(), 1u);
-    const std::vector<uint8_t>& packet = m_sent.packets[0];
-    ASSERT_EQ(packet.size(), 46u);
-    EXPECT_EQ(U16Of(packet, 0), 0x28c);
-    EXPECT_EQ(U32Of(packet, 2), 2000321u);
-    EXPECT_EQ(U32Of(packet, 6), 3u);
-    const uint32_t want[9] = {170003, 170007, 170012, 0, 0, 0, 0, 0, 0};
-    for (size_t i = 0; i < 9; ++i) EXPECT_EQ(U32Of(packet, 10 + 4 * i), want[i]) << i;
+    EXPECT_EQ(m_choices, (std::vector<std::vector<uint32_t>>{{170003, 170007, 170012}}));
     g_windowMgr.ProcessInput();  // the frame that destroys the windows removed meanwhile
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kSelCharForUServerWnd), nullptr);
 }
@@ -159,7 +154,7 @@ TEST_F(UServerTest, ConfirmingWithoutATickSendsNothing) {
     window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
     ASSERT_EQ(m_boxes.size(), 2u);
     EXPECT_TRUE(Starts(m_boxes[1], 1217)) << m_boxes[1];
-    EXPECT_TRUE(m_sent.packets.empty());
+    EXPECT_TRUE(m_choices.empty());
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kSelCharForUServerWnd), window);
 }
 

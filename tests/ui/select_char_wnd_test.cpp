@@ -1,5 +1,5 @@
 // The character selection window: the remembered slot, paging, the buttons each slot shows, the
-// deletion marks, the context menu and the requests it sends to the login mode and the server.
+// deletion marks, the context menu and the requests it sends to the login mode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,15 +14,13 @@
 #include "context/job_name_tables.h"
 #include "context/login_values.h"
 #include "context/player_name.h"
-#include "context/player_status.h"
 #include "context/resource_names.h"
 #include "context/ui_resource_mgr.h"
 #include "core/file.h"
-#include "core/packet_id_generator.h"
+#include "core/mode_msgs.h"
 #include "platform/registry.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
-#include "support/scripted_peer.h"
 #include "support/test_env.h"
 #include "ui/controls/button.h"
 #include "ui/controls/static_controls.h"
@@ -48,12 +46,14 @@ protected:
         CLoginValues& login = g_clientContext.LoginValues();
         m_kept.Keep(login.m_blockedCount, login.m_selectedSlot, login.m_secondPasswordState);
         testing_support::UseSettingsIn(m_home.path(), kSelectCharTestKey);
-        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) -> intptr_t {
+        g_uiMode.sendModeMsg = [this](int msg, intptr_t v1, intptr_t v2, intptr_t v3,
+                                      intptr_t v4) -> intptr_t {
             if (msg == 8) {
                 const auto found = m_records.find(int(v1));
                 return found == m_records.end() ? 0 : reinterpret_cast<intptr_t>(&found->second);
             }
             m_calls.push_back({msg, v1});
+            m_sentModeMsgs.push_back({msg, v1, v2, v3, v4});
             return 0;
         };
         g_uiMode.addCharacterMenuItem = [this](int command, bool append) {
@@ -423,19 +423,12 @@ TEST_F(SelectCharTest, EachPreviewLoadsItsJobsImageFrameFileFirst) {
     if (madePaths) DestroyUIResourceMgr();
 }
 
-TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
+TEST_F(SelectCharTest, RequestsGoToTheLoginMode) {
     AddRecord(0, 0x01020304, "Lioba").moveValue = 0x00ABCDEF;
     AddRecord(1, 0x0A0B0C0D, "Maren").deleteDate = 2000000000u;
-    g_clientContext.PlayerStatus().m_accountId = 0x11223344;
-    // reserve (0x827, 6), cancel reservation (0x82b, 6), second password (0x8c5, 6), move (0x8d4, 8)
-    testing_support::ScriptedPeer peer({testing_support::ScriptedPeer::Expect(26)});
-    CQelConnection* connection = GetConnection();
-    connection->Disconnect();
-    const ServerAddress address = peer.Address();
-    ASSERT_TRUE(connection->Connect(&address));
-    GetPacketIdGenerator()->Init(0, 0, 0);
     UISelectCharWnd* window = Open();
     ASSERT_NE(window, nullptr);
+    m_sentModeMsgs.clear();
     Press(window, 365);
     ClickBox(window, 1);
     Press(window, 366);
@@ -451,16 +444,11 @@ TEST_F(SelectCharTest, RequestsGoOutAsPackets) {
     ClickBox(window, 2);
     Press(window, 391);
     EXPECT_EQ(window->m_moveSource, -1);
-    ASSERT_TRUE(testing_support::PollUntil(*connection, [&] { return peer.ReceivedSize() >= 26; }));
-    const std::string expected(
-        "\x27\x08\x04\x03\x02\x01"
-        "\x2b\x08\x0d\x0c\x0b\x0a"
-        "\xc5\x08\x44\x33\x22\x11"
-        "\xd4\x08\x00\x00\x02\x00\xef\xcd",
-        26);
-    EXPECT_EQ(peer.Received(), expected);
-    connection->Disconnect();
-    g_clientContext.PlayerStatus().m_accountId = 0;
+    EXPECT_EQ(m_sentModeMsgs, (std::vector<testing_support::SentModeMsg>{
+                                  {mode_msgs::kLoginReserveDelete, 0x01020304, 0, 0, 0},
+                                  {mode_msgs::kLoginCancelReservedDelete, 0x0A0B0C0D, 0, 0, 0},
+                                  {mode_msgs::kLoginAskSecondPassword, 0, 0, 0, 0},
+                                  {mode_msgs::kLoginMoveCharacter, 0, 2, 0x00ABCDEF, 0}}));
 }
 
 }  // namespace

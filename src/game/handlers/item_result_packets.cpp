@@ -30,7 +30,6 @@ constexpr uint32_t kEquipRequestGapMs = 2000;
 constexpr uint32_t kRefusedColour = 255, kAmmoColour = 0xFFFF64, kDropColour = 0xFFFF00,
                    kBoundColour = 0x6EFFFF;
 constexpr int kEquipLineKind = 6, kDropLineKind = 5;
-constexpr int kCannotWearMsg = 372, kWearForbiddenMsg = 1953;
 
 void RefusedLine(HandlerContext& ctx, int message) {
     hc::Line(ctx, GetMsgStr(message), kRefusedColour, kEquipLineKind);
@@ -74,7 +73,7 @@ void OnUnequipAnswer(HandlerContext& ctx, uint32_t location, bool done) {
 
 void UnequipResult(HandlerContext& ctx, uint8_t result, uint32_t location) {
     OnUnequipAnswer(ctx, location, result == 0);
-    if (result == 1) RefusedLine(ctx, kWearForbiddenMsg);
+    if (result == 1) RefusedLine(ctx, msg_texts::kWearForbiddenMsg);
 }
 
 }  // namespace
@@ -82,19 +81,19 @@ void UnequipResult(HandlerContext& ctx, uint8_t result, uint32_t location) {
 void OnEquipItemResult(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 8);
     OnEquipAnswer(ctx, U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 1);
-    if (result == 0 || result == 2) RefusedLine(ctx, kCannotWearMsg);
+    if (result == 0 || result == 2) RefusedLine(ctx, msg_texts::kCannotWearMsg);
 }
 
 void OnEquipItemResult8D0(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 8);
     OnEquipAnswer(ctx, U16At(p, 2), U16At(p, 4), U16At(p, 6), result == 0);
-    if (result == 1) RefusedLine(ctx, kWearForbiddenMsg);
+    if (result == 1) RefusedLine(ctx, msg_texts::kWearForbiddenMsg);
 }
 
 void OnEquipItemResult999(HandlerContext& ctx, Packet p) {
     const uint8_t result = U8At(p, 10);
     OnEquipAnswer(ctx, U16At(p, 2), U32At(p, 4), U16At(p, 8), result == 0);
-    if (result == 1) RefusedLine(ctx, kWearForbiddenMsg);
+    if (result == 1) RefusedLine(ctx, msg_texts::kWearForbiddenMsg);
 }
 
 void OnUnequipItemResult(HandlerContext& ctx, Packet p) {

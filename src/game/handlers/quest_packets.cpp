@@ -31,7 +31,6 @@ constexpr size_t kQuestPacketProgressHeader = 6, kQuestPacketCountsHeader = 4, k
 constexpr size_t kQuestPacketHuntSize = 30, kQuestPacketHuntNameBytes = 24;
 constexpr uint32_t kQuestPacketLineColour = 0xFFFF;
 constexpr intptr_t kQuestPacketLineKind = 18;
-constexpr int kQuestPacketProgressMsg = 1610, kQuestPacketDeletedMsg = 1611;
 // The texts the two formatted lines were written into; a longer line is cut to fit.
 constexpr size_t kQuestPacketProgressTextBytes = 500, kQuestPacketDeletedTextBytes = 256;
 
@@ -129,7 +128,7 @@ void OnQuestDeleted(HandlerContext& ctx, Packet p) {
     const auto questId = static_cast<int32_t>(U32At(p, 2));
     if (QuestListEntry* quest = FindListedQuest(ctx, questId)) {
         ListedQuests(ctx).erase(ListedQuests(ctx).begin() + (quest - ListedQuests(ctx).data()));
-        QuestChatLine(ctx, kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)},
+        QuestChatLine(ctx, msg_texts::kQuestPacketDeletedMsg, {QuestDisplayTitle(questId)},
                       kQuestPacketDeletedTextBytes);
     }
     ctx.client.PlayerName().RefreshQuestWnds();
@@ -150,7 +149,7 @@ void OnQuestHuntProgress(HandlerContext& ctx, Packet p) {
             SetQuestHuntCounts(quest, slot, record);
             ShowQuestHuntProgress(mode, quest, static_cast<int>(slot));
             QuestChatLine(
-                ctx, kQuestPacketProgressMsg,
+                ctx, msg_texts::kQuestPacketProgressMsg,
                 {QuestDisplayTitle(quest.questId), quest.huntNames[slot], record.soFar, record.required},
                 kQuestPacketProgressTextBytes);
         }

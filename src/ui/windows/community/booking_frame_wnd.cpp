@@ -4,7 +4,6 @@
 #include "context/client_context.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
-#include "net/connection.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
@@ -38,11 +37,6 @@ bool ReadBookingLevel(const char* text, int* level) {
     }
     *level = value;
     return true;
-}
-
-void SendBookingPacket(std::vector<uint8_t> packet) {
-    if (CQelConnection* connection = GetConnection())
-        connection->SendPacket(int(packet.size()), packet.data());
 }
 
 void UIBookingFrameWnd::StoreInfo() {

@@ -1,5 +1,5 @@
 // What the party-booking windows share: the booking job ids and their groups, the saved rectangle,
-// minimising, the styled controls, the level text's check, the refusal box and their packets.
+// minimising, the styled controls, the level text's check and the refusal box.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -34,8 +34,6 @@ void BookingBox(const std::string& text);
 void BookingBox(int msg);
 // The level text's value (empty: 0); false, after message 1770, when a character is not a digit.
 bool ReadBookingLevel(const char* text, int* level);
-// Hands a built packet to the connection.
-void SendBookingPacket(std::vector<uint8_t> packet);
 
 class UIBookingFrameWnd : public UIFrameWnd {
 public:

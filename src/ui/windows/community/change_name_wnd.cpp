@@ -8,13 +8,13 @@
 #include "context/login_values.h"
 #include "context/party_friends.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
+#include "ui/ui_mode_port.h"
 #include "ui/ui_text_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
@@ -26,8 +26,6 @@ namespace {
 constexpr int kChangeNameMinBytes = 4;
 constexpr int kChangeNameTooShortMsg = 21, kChangeNameFilteredMsg = 20, kChangeNameEdgeSpaceMsg = 199,
               kChangeNameTooLongMsg = 531;
-constexpr uint16_t kChangeNamePacket = 0x8fc;
-constexpr size_t kChangeNamePacketSize = 30;
 
 bool ChangeNameIsLead(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 
@@ -131,10 +129,6 @@ void UIChangeNameWnd::SendRename(const char (&name)[kNameBytes]) {
     CLoginValues& login = g_clientContext.LoginValues();
     login.m_renameCharId = m_character->charId;
     std::memcpy(login.m_renameNewName, name, sizeof login.m_renameNewName);
-    PacketBuilder packet(kChangeNamePacket, kChangeNamePacketSize);
-    packet.U32(2, m_character->charId);
-    packet.Bytes(6, name, sizeof name);
-    std::vector<uint8_t> bytes = packet.Take();
-    if (CQelConnection* connection = GetConnection()) connection->SendPacket(int(bytes.size()), bytes.data());
+    g_uiMode.SendModeText(mode_msgs::kLoginRename, intptr_t(m_character->charId), name);
     g_windowMgr.RemoveWindow(this);
 }

@@ -7,9 +7,9 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/packet_builder.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/control_support.h"
@@ -31,7 +31,6 @@ constexpr uint32_t kStoreLabelColour = 0x7F3CFF, kStoreLabelOutline = 0xFFFFFF, 
 constexpr int kStoreIconLeft = 6, kStoreIconRight = 49, kStoreNameLeft = 51, kStoreNameRight = 159,
               kStoreItemLeft = 161, kStoreItemRight = 329;
 constexpr int kStoreShopCursor = 2;
-constexpr uint16_t kStoreOpenPacket = 0x838;
 
 bool StoreIn(int x, int from, int to) { return x >= from && x <= to; }
 
@@ -161,10 +160,7 @@ void UISerachStoreInfoWnd::OnLBtnDblClk(int x, int y) {
 void UISerachStoreInfoWnd::OpenStore(const ShopSearchResult& result) {
     CWindowStates& states = StoreSearchStates();
     states.m_storeSearchMarkX = states.m_storeSearchMarkY = -1;
-    PacketBuilder packet(kStoreOpenPacket, 12);
-    packet.U32(2, uint32_t(result.ownerId));
-    packet.U32(6, uint32_t(result.storeId));
-    packet.U16(10, uint16_t(result.item.GetItemId()));
-    SendStoreSearchPacket(kStoreOpenPacket, packet.Take());
+    g_uiMode.SendModeMsg(mode_msgs::kOpenFoundStore, result.ownerId, result.storeId, result.item.GetItemId(),
+                         0);
     states.m_storeSearchChosenOwner = result.ownerId;
 }

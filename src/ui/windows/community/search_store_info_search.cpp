@@ -4,18 +4,18 @@
 #include <string>
 #include <vector>
 
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "data/item_tables.h"
-#include "net/packet_builder.h"
 #include "ui/controls/button.h"
 #include "ui/controls/edit_ctrl.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/windows/community/search_store_info_wnd.h"
 
 namespace {
 
-constexpr uint16_t kStoreSearchPacket = 0x819;
-constexpr size_t kStoreSearchHeader = 15, kStoreSearchLongest = 2048, kStoreMostIds = 20;
+constexpr size_t kStoreMostIds = 20;
 constexpr int kStoreNoItemTextMsg = 1809, kStoreNoSuchItemMsg = 1799, kStoreNoSuchCardMsg = 1812,
               kStoreBadPriceMsg = 1804;
 // Too many ids goes through the too-many status rather than a text of its own.
@@ -37,12 +37,14 @@ bool ReadStorePrice(const std::string& text, int32_t* value) {
     return true;
 }
 
-int UISerachStoreInfoWnd::BuildSearch(std::vector<uint8_t>* packet) {
+int UISerachStoreInfoWnd::BuildSearch(std::vector<uint16_t>* itemIds, std::vector<uint16_t>* cardIds,
+                                      StoreSearchRequest* request) {
     const std::string itemText = m_itemEdit->GetText(), cardText = m_cardEdit->GetText();
     if (itemText.empty()) return kStoreNoItemTextMsg;
-    const std::vector<uint16_t> items = FindItemIdsByName(itemText, false, m_contains != 0);
+    std::vector<uint16_t>& items = *itemIds;
+    items = FindItemIdsByName(itemText, false, m_contains != 0);
     if (items.empty()) return kStoreNoSuchItemMsg;
-    std::vector<uint16_t> cards;
+    std::vector<uint16_t>& cards = *cardIds;
     if (!cardText.empty()) {
         cards = FindItemIdsByName(cardText, true, m_contains != 0);
         if (cards.empty()) return kStoreNoSuchCardMsg;
@@ -53,35 +55,25 @@ int UISerachStoreInfoWnd::BuildSearch(std::vector<uint8_t>* packet) {
     if (!ReadStorePrice(m_lowestEdit->GetText(), &lowest) || !ReadStorePrice(highestText, &highest) ||
         (!highestText.empty() && highest < lowest))
         return kStoreBadPriceMsg;
-    const size_t length = kStoreSearchHeader + 2 * (items.size() + cards.size());
-    PacketBuilder out(kStoreSearchPacket, length);
-    out.U16(2, uint16_t(length));
-    out.U8(4, uint8_t(m_storeType));
-    out.U32(5, uint32_t(highest));
-    out.U32(9, uint32_t(lowest));
-    out.U8(13, uint8_t(items.size()));
-    out.U8(14, uint8_t(cards.size()));
-    std::vector<uint16_t> ids = items;
-    ids.insert(ids.end(), cards.begin(), cards.end());
-    for (size_t i = 0; i < ids.size(); ++i) out.U16(kStoreSearchHeader + 2 * i, ids[i]);
-    *packet = out.Take();
+    *request = {m_storeType, highest, lowest, items, cards};
     return 0;
 }
 
 void UISerachStoreInfoWnd::Search() {
     m_searching = 1;
     m_findButton->SetDisabled(1);
-    std::vector<uint8_t> packet;
-    const int refusal = BuildSearch(&packet);
-    if (refusal == 0 && packet.size() <= kStoreSearchLongest) {
+    std::vector<uint16_t> items, cards;
+    StoreSearchRequest request;
+    const int refusal = BuildSearch(&items, &cards, &request);
+    if (refusal == 0) {
         // The server's answer ends the search.
-        SendStoreSearchPacket(kStoreSearchPacket, std::move(packet));
+        g_uiMode.SendModeMsg(mode_msgs::kStoreSearch, reinterpret_cast<intptr_t>(&request), 0, 0, 0);
         Invalidate();
         return;
     }
     if (refusal == kStoreTooManyIds)
         SendMsg(this, kMsgRefresh, 1, kStoreTooManyStatus, 0, 0);
-    else if (refusal != 0)
+    else
         m_status = GetMsgStr(refusal);
     m_searching = 0;
     m_findButton->SetDisabled(0);

@@ -1,21 +1,19 @@
 // The store search window's controls, messages, statuses and result pages.
 #include "ui/windows/community/search_store_info_wnd.h"
 
-#include <algorithm>
-
 #include "context/client_context.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/text_button.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -26,7 +24,6 @@ constexpr int kStoreFindId = 324, kStorePreviousId = 275, kStoreNextId = 276;
 constexpr int kStoreSellMsg = 1778, kStoreBuyMsg = 1779, kStorePreviousMsg = 1053, kStoreNextMsg = 1054;
 constexpr int kStoreNotYetMsg = 1800, kStoreNoInfoMsg = 1797;
 constexpr intptr_t kStoreNewList = 346;
-constexpr uint16_t kStoreNextPacket = 0x835, kStoreEndPacket = 0x83b;
 constexpr uint32_t kStorePageColour = 0x8E8E8E, kStorePageHover = 0xEFB700;
 constexpr char kStoreUi[] = "유저인터페이스\\";
 
@@ -58,13 +55,6 @@ void SearchStoreBox(int msg) { g_windowMgr.ErrorMsg(GetMsgStr(msg), 0, 1, 0, 0, 
 }  // namespace
 
 CWindowStates& StoreSearchStates() { return g_clientContext.WindowStates(); }
-
-void SendStoreSearchPacket(uint16_t id, std::vector<uint8_t> fields) {
-    const size_t length = std::max(size_t(std::max(CConnection::GetPacketSize(id), 0)), fields.size());
-    fields.resize(length);
-    if (CQelConnection* connection = GetConnection())
-        connection->SendPacket(int(fields.size()), fields.data());
-}
 
 void UISerachStoreInfoWnd::OnCreate(int w, int h) {
     const int captions[2] = {kStoreSellMsg, kStoreBuyMsg};
@@ -111,7 +101,7 @@ int UISerachStoreInfoWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intp
         case kMsgCommand:
             switch (val1) {
                 case kIdCloseButton:
-                    SendStoreSearchPacket(kStoreEndPacket, PacketBuilder(kStoreEndPacket, 2).Take());
+                    g_uiMode.SendModeMsg(mode_msgs::kStoreSearchEnd, 0, 0, 0, 0);
                     StoreSearchStates().m_storeSearchMarkX = StoreSearchStates().m_storeSearchMarkY = -1;
                     StoreSearchStates().m_storeSearchChosenOwner = -1;
                     StoreSearchStates().m_shopSearchResults.clear();
@@ -163,7 +153,7 @@ void UISerachStoreInfoWnd::NextPage() {
         Refresh();
     } else if (StoreSearchStates().m_shopSearchMorePages) {
         ++m_page;
-        SendStoreSearchPacket(kStoreNextPacket, PacketBuilder(kStoreNextPacket, 2).Take());
+        g_uiMode.SendModeMsg(mode_msgs::kStoreSearchNextPage, 0, 0, 0, 0);
     }
 }
 

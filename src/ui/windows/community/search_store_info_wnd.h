@@ -14,12 +14,11 @@ class UIRadioBtn;
 class UITextButton;
 struct InventoryItem;
 struct ShopSearchResult;
+struct StoreSearchRequest;
 class CWindowStates;
 
-// The window states that hold the results, and a packet of the window's own, padded to the length
-// table's size, handed to the connection.
+// The window states that hold the results.
 CWindowStates& StoreSearchStates();
-void SendStoreSearchPacket(uint16_t id, std::vector<uint8_t> fields);
 
 // A typed price: empty is 0; otherwise the text must be exactly the decimal form of a 32-bit value
 // (no sign, leading zero or space), else false.
@@ -55,8 +54,9 @@ public:
 
 private:
     void Search();
-    // Why a search cannot go out, as a status message id; 0 when it can, with the request built.
-    int BuildSearch(std::vector<uint8_t>* packet);
+    // Why a search cannot go out, as a status message id; 0 when it can, with the request filled
+    // (its ids held in items and cards).
+    int BuildSearch(std::vector<uint16_t>* items, std::vector<uint16_t>* cards, StoreSearchRequest* request);
     void OnStatus(intptr_t status);
     void Refresh();
     void NextPage();

@@ -2,13 +2,14 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/window_states.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/packet_builder.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/combo_box.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/controls/static_controls.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
@@ -16,9 +17,6 @@
 
 namespace {
 
-constexpr uint16_t kListSearchPacket = 0x804;
-constexpr size_t kListSearchPacketSize = 14;
-constexpr uint16_t kListResultsPerPage = 10;
 constexpr int kListMoreResultsId = 339;
 
 // The shown entry at a position of the data object's list, or null.
@@ -54,13 +52,7 @@ void UISeekPartyListWnd::Search(bool more) {
     } else {
         after = uint32_t(booking.m_lastId);
     }
-    PacketBuilder packet(kListSearchPacket, kListSearchPacketSize);
-    packet.U16(2, uint16_t(level));
-    packet.U16(4, uint16_t(mapValue));
-    packet.U16(6, uint16_t(job));
-    packet.U32(8, after);
-    packet.U16(12, kListResultsPerPage);
-    SendBookingPacket(packet.Take());
+    g_uiMode.SendModeMsg(mode_msgs::kBookingSearch, level, mapValue, job, intptr_t(after));
     m_lastLevel = level;
     m_lastMap = mapValue;
     m_lastJob = job;

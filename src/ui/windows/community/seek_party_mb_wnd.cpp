@@ -6,9 +6,9 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/combo_box.h"
@@ -16,6 +16,7 @@
 #include "ui/controls/control_support.h"
 #include "ui/controls/edit_ctrl.h"
 #include "ui/ui_bitmaps.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kFormNoJobMsg = 1768;
 constexpr int kFormLowestLevel = 1, kFormMinimisedHeight = 17;
-constexpr uint16_t kFormPacket = 0x8a1;
-constexpr size_t kFormPacketSize = 18;
 
 }  // namespace
 
@@ -127,11 +126,8 @@ void UISeekPartyMBWnd::Register() {
     }
     // A registration while the own booking's window is open only closes that window.
     if (g_windowMgr.DeleteWindow(window_ids::kSeekPartyWnd)) return;
-    PacketBuilder packet(kFormPacket, kFormPacketSize);
-    packet.U16(2, uint16_t(level));
-    packet.U16(4, uint16_t((m_regionIndex + 1) * 256 + m_mapIndex));
-    for (size_t i = 0; i < m_jobSlots.size(); ++i) packet.U16(6 + 2 * i, uint16_t(m_jobSlots[i]));
-    SendBookingPacket(packet.Take());
+    g_uiMode.SendModeMsg(mode_msgs::kBookingRegister, level, (m_regionIndex + 1) * 256 + m_mapIndex,
+                         reinterpret_cast<intptr_t>(m_jobSlots.data()), intptr_t(m_jobSlots.size()));
 }
 
 void UISeekPartyMBWnd::OnDraw() {

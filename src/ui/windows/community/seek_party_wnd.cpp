@@ -8,14 +8,15 @@
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/ui_bitmaps.h"
 #include "ui/ui_input_port.h"
+#include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 
@@ -25,8 +26,6 @@ constexpr int kRecruitRewriteId = 243;
 constexpr int kJobListNoneLeftMsg = 1767;
 constexpr int kRecruitMinimisedHeight = 44, kRecruitLevelSpan = 15, kRecruitLevelCap = 175,
               kRecruitAnimations = 5;
-constexpr uint16_t kRecruitCancelPacket = 0x806, kJobListPacket = 0x808;
-constexpr size_t kRecruitCancelPacketSize = 2, kJobListPacketSize = 14;
 constexpr int kRecruitLastFrames[kRecruitAnimations] = {5, 5, 17, 11, 11};
 constexpr const char* kRecruitCreatures[kRecruitAnimations] = {"zizibon", "zizibon", "솔미루", "솔미루",
                                                                "nupo"};
@@ -95,8 +94,7 @@ int UISeekPartyWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t v
     switch (val1) {
         case kIdCloseButton: {
             // Only asks: the window goes when the server's answer comes.
-            PacketBuilder packet(kRecruitCancelPacket, kRecruitCancelPacketSize);
-            SendBookingPacket(packet.Take());
+            g_uiMode.SendModeMsg(mode_msgs::kBookingCancelRecruit, 0, 0, 0, 0);
             g_windowMgr.DeleteWindow(window_ids::kJobListWnd);
             return 0;
         }
@@ -143,7 +141,8 @@ void UIJobListWnd::RebuildJobChecks() {
 
 // The flags change only with the request, so a refused list leaves the booking's jobs as they were.
 void UIJobListWnd::Confirm() {
-    PacketBuilder packet(kJobListPacket, kJobListPacketSize);
+    std::array<uint16_t, kBookingJobSlots> sought;
+    sought.fill(uint16_t(kBookingNoJob));
     std::map<int16_t, uint8_t>& recruited = BookingData().m_recruitedJobs;
     std::array<uint8_t, kBookingJobSlots> flags{};
     bool anyTicked = false;
@@ -152,10 +151,9 @@ void UIJobListWnd::Confirm() {
         if (i == m_checks.size()) break;
         flags[i] = m_checks[i] && m_checks[i]->m_state ? 1 : 0;
         anyTicked = anyTicked || flags[i];
-        packet.U16(2 + 2 * i, flags[i] ? uint16_t(job) : uint16_t(kBookingNoJob));
+        if (flags[i]) sought[i] = uint16_t(job);
         ++i;
     }
-    for (; i < m_checks.size(); ++i) packet.U16(2 + 2 * i, uint16_t(kBookingNoJob));
     if (!anyTicked) {
         BookingBox(kJobListNoneLeftMsg);
         return;
@@ -163,7 +161,8 @@ void UIJobListWnd::Confirm() {
     i = 0;
     for (auto& [job, recruiting] : recruited)
         if (i < flags.size()) recruiting = flags[i++];
-    SendBookingPacket(packet.Take());
+    g_uiMode.SendModeMsg(mode_msgs::kBookingRecruitJobs, reinterpret_cast<intptr_t>(sought.data()),
+                         intptr_t(sought.size()), 0, 0);
     g_windowMgr.DeleteWindow(window_ids::kJobListWnd);
 }
 

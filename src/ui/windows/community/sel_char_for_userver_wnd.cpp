@@ -7,12 +7,9 @@
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "context/login_values.h"
-#include "context/player_status.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/choice_controls.h"
 #include "ui/controls/control_messages.h"
@@ -28,8 +25,6 @@ namespace {
 
 constexpr int kUServerNarrowChars = 12, kUServerWideColumns = 9, kUServerNarrowColumns = 6;
 constexpr int kUServerColumnStep = 81, kUServerRowStep = 149;
-constexpr uint16_t kUServerPacket = 0x28c;
-constexpr size_t kUServerPacketSize = 46;
 constexpr int kUServerBalloonW = 140, kUServerBalloonH = 200, kUServerBalloonPad = 60;
 constexpr uint32_t kUServerBalloonStyle = 0x88000000;
 
@@ -196,11 +191,7 @@ void UISelCharForUServerWnd::ConfirmAndSend() {
         UServerBox(msg_texts::kUServerNoneMsg, 0);
         return;
     }
-    PacketBuilder packet(kUServerPacket, kUServerPacketSize);
-    packet.U32(2, g_clientContext.PlayerStatus().m_accountId);
-    packet.U32(6, uint32_t(ids.size()));
-    for (size_t i = 0; i < ids.size(); ++i) packet.U32(10 + 4 * i, ids[i]);
-    std::vector<uint8_t> bytes = packet.Take();
-    if (CQelConnection* connection = GetConnection()) connection->SendPacket(int(bytes.size()), bytes.data());
+    g_uiMode.SendModeMsg(mode_msgs::kLoginChooseUnifiedChars, reinterpret_cast<intptr_t>(ids.data()),
+                         intptr_t(ids.size()), 0, 0);
     g_windowMgr.RemoveWindow(this);
 }

@@ -11,15 +11,12 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
-#include "ui/windows/login/second_password_packets.h"
 #include "ui/windows/login/second_password_wnd.h"
 
 namespace {
 
 constexpr int kStepsFirstDigitId = 252, kStepsLastDigitId = 261, kStepsResetId = 262, kStepsChangeId = 251,
               kStepsHiddenId = 377, kStepsNextId = 177, kStepsEnterId = 263;
-constexpr uint16_t kStepsCheckId = 0x8b8, kStepsEditCheckId = 0x8bc, kStepsNewCodeId = 0x8ba,
-                   kStepsHiddenPacketId = 0x8c3;
 constexpr int kStepsMsgLength = 1887, kStepsMsgMismatch = 1016, kStepsMsgQuit = 17;
 
 int ShowStepsBox(int message, int kind) {
@@ -87,18 +84,18 @@ void UISecondPasswordInputWnd::ShowOkInsteadOfNext(bool ok) {
     if (m_nextButton) m_nextButton->SetEnable(ok ? 0 : 1);
 }
 
-void UISecondPasswordInputWnd::SendAndLock(std::vector<uint8_t> packet) {
-    SendSecondPasswordPacket(std::move(packet));
+void UISecondPasswordInputWnd::SendAndLock(int msg, const char* code, const char* newCode) {
+    g_uiMode.SendModeMsg(msg, reinterpret_cast<intptr_t>(code), reinterpret_cast<intptr_t>(newCode), 0, 0);
     DisableKeys();
 }
 
 void UISecondPasswordInputWnd::OnConfirm(bool forEdit) {
-    const uint32_t account = g_clientContext.LoginValues().m_secondPasswordValue;
     switch (m_entryState) {
         case kEnterCode:
             if (HasWholeCode(m_firstCode)) {
-                SendAndLock(BuildSecondPasswordCode(forEdit ? kStepsEditCheckId : kStepsCheckId, account,
-                                                    m_firstCode));
+                SendAndLock(
+                    forEdit ? mode_msgs::kLoginSecondPasswordEditCheck : mode_msgs::kLoginSecondPasswordCheck,
+                    m_firstCode);
                 return;
             }
             ShowStepsBox(kStepsMsgLength, 0);
@@ -128,8 +125,10 @@ void UISecondPasswordInputWnd::OnConfirm(bool forEdit) {
                 ShowStepsBox(kStepsMsgLength, 0);
                 RestartStep(kRepeatNew);
             } else if (std::strcmp(m_secondCode, m_thirdCode) == 0) {
-                SendAndLock(forEdit ? BuildSecondPasswordCode(kStepsNewCodeId, account, m_thirdCode)
-                                    : BuildSecondPasswordChange(account, m_firstCode, m_thirdCode));
+                if (forEdit)
+                    SendAndLock(mode_msgs::kLoginSecondPasswordNewCode, m_thirdCode);
+                else
+                    SendAndLock(mode_msgs::kLoginSecondPasswordChange, m_firstCode, m_thirdCode);
                 return;
             } else {
                 ShowStepsBox(kStepsMsgMismatch, 0);
@@ -169,8 +168,7 @@ void UISecondPasswordInputWnd::OnReset() {
 
 void UISecondPasswordInputWnd::OnHiddenButton() {
     if (HasWholeCode(m_firstCode)) {
-        SendAndLock(BuildSecondPasswordCode(
-            kStepsHiddenPacketId, g_clientContext.LoginValues().m_secondPasswordValue, m_firstCode));
+        SendAndLock(mode_msgs::kLoginSecondPasswordHidden, m_firstCode);
         return;
     }
     ShowStepsBox(kStepsMsgLength, 0);

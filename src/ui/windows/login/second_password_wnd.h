@@ -2,7 +2,6 @@
 // the one that sets or checks it for an edit (window 200).
 #pragma once
 #include <cstdint>
-#include <vector>
 
 #include "ui/windows/login/second_pwd_random.h"
 #include "ui/windows/login/store_password_input_wnd.h"
@@ -53,7 +52,8 @@ private:
     // The step starts anew: its row, nothing typed, the buffers from the state's own on cleared.
     void RestartStep(int state);
     void ShowOkInsteadOfNext(bool ok);
-    void SendAndLock(std::vector<uint8_t> packet);
+    // The request of the mode message with the code (and for a change the new code); the keys lock.
+    void SendAndLock(int msg, const char* code, const char* newCode = nullptr);
     // A code of the state that has exactly the required number of digits.
     bool HasWholeCode(const char* code) const;
 };

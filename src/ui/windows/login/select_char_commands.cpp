@@ -9,20 +9,18 @@
 #include "context/login_values.h"
 #include "context/play_wave.h"
 #include "context/player_name.h"
-#include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
 #include "core/text_utils.h"
-#include "net/connection.h"
-#include "net/packet_builder.h"
 #include "ui/controls/button.h"
 #include "ui/controls/control_messages.h"
 #include "ui/controls/static_controls.h"
 #include "ui/ui_input_port.h"
 #include "ui/ui_mode_port.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/login/login_ui_names.h"
 #include "ui/windows/login/select_char_ids.h"
@@ -33,9 +31,7 @@ using namespace select_char;
 
 namespace {
 
-constexpr uint16_t kSelectCharReservePacket = 0x827, kSelectCharCancelReservePacket = 0x82b,
-                   kSelectCharPasswordPacket = 0x8c5, kSelectCharMovePacket = 0x8d4;
-constexpr int kSelectCharRenameRecordMsg = 34, kSelectCharPasswordEditCommand = 251;
+constexpr int kSelectCharPasswordEditCommand = 251;
 
 int AskSelectCharQuestion(const std::string& text, bool enterIsYes) {
     return g_windowMgr.ErrorMsg(text.c_str(), 2, enterIsYes, 0, 0, kLoginMessageCaption, kLoginBoxWidth,
@@ -44,16 +40,6 @@ int AskSelectCharQuestion(const std::string& text, bool enterIsYes) {
 
 void TellSelectCharText(const std::string& text) {
     g_windowMgr.ErrorMsg(text.c_str(), 0, 1, 0, 0, kLoginMessageCaption, kLoginBoxWidth, kLoginBoxHeight);
-}
-
-// The builder sized as the length table says, never shorter than the fields written into it.
-void SendSelectCharPacket(PacketBuilder&& builder) {
-    std::vector<uint8_t> bytes = builder.Take();
-    GetConnection()->SendPacket(int(bytes.size()), bytes.data());
-}
-
-size_t SelectCharPacketLength(uint16_t id, size_t fields) {
-    return std::max(size_t(CConnection::GetPacketSize(id)), fields);
 }
 
 }  // namespace
@@ -192,11 +178,8 @@ void UISelectCharWnd::OnDelete() {
 void UISelectCharWnd::OnMoveHere() {
     if (AskSelectCharQuestion(GetMsgStr(msg_texts::kMoveQuestionMsg), false) == kIdAnswerA) {
         if (const CHARACTER_INFO* source = Record(m_moveSource)) {
-            PacketBuilder packet(kSelectCharMovePacket, SelectCharPacketLength(kSelectCharMovePacket, 8));
-            packet.U16(2, uint16_t(m_moveSource));
-            packet.U16(4, uint16_t(SelectedSlot()));
-            packet.U16(6, uint16_t(source->moveValue));
-            SendSelectCharPacket(std::move(packet));
+            g_uiMode.SendModeMsg(mode_msgs::kLoginMoveCharacter, m_moveSource, SelectedSlot(),
+                                 intptr_t(source->moveValue), 0);
         }
     }
     m_moveSource = -1;
@@ -208,13 +191,6 @@ void UISelectCharWnd::OnRenameDone() {
     if (!record || record->charId != c.LoginValues().m_renameCharId) return;
     std::memcpy(record->name, c.LoginValues().m_renameNewName, sizeof record->name);
     m_infoTexts[0]->SetTextEllipsis(std::string(record->name, strnlen(record->name, sizeof record->name)));
-}
-
-void UISelectCharWnd::SendCharIdPacket(int packetId, uint32_t value) {
-    const auto id = uint16_t(packetId);
-    PacketBuilder packet(id, SelectCharPacketLength(id, 6));
-    packet.U32(2, value);
-    SendSelectCharPacket(std::move(packet));
 }
 
 void UISelectCharWnd::OnCommand(int id) {
@@ -247,17 +223,17 @@ void UISelectCharWnd::OnCommand(int id) {
         case kRenameCommand:
             g_windowMgr.DeleteWindow(window_ids::kChangeNameWnd);
             if (UIWindow* rename = g_windowMgr.MakeWindow(window_ids::kChangeNameWnd))
-                rename->SendMsg(this, kSelectCharRenameRecordMsg, reinterpret_cast<intptr_t>(record), 0, 0,
-                                0);
+                rename->SendMsg(this, kMsgApplyLayout, reinterpret_cast<intptr_t>(record), 0, 0, 0);
             break;
         case kRenameDoneCommand: OnRenameDone(); break;
         case kReserveDeleteButton:
-            if (record) SendCharIdPacket(kSelectCharReservePacket, record->charId);
+            if (record)
+                g_uiMode.SendModeMsg(mode_msgs::kLoginReserveDelete, intptr_t(record->charId), 0, 0, 0);
             break;
         case kCancelReserveButton: {
             const auto found = m_slotCharIds.find(SelectedSlot());
-            SendCharIdPacket(kSelectCharCancelReservePacket,
-                             found == m_slotCharIds.end() ? 0 : found->second);
+            g_uiMode.SendModeMsg(mode_msgs::kLoginCancelReservedDelete,
+                                 found == m_slotCharIds.end() ? 0 : intptr_t(found->second), 0, 0, 0);
             break;
         }
         case kPasswordMakeButton:
@@ -268,7 +244,7 @@ void UISelectCharWnd::OnCommand(int id) {
             break;
         case kPasswordChangeButton: g_windowMgr.MakeWindow(window_ids::kSecondPasswordEditWnd); break;
         case kPasswordRequestButton:
-            SendCharIdPacket(kSelectCharPasswordPacket, g_clientContext.PlayerStatus().m_accountId);
+            g_uiMode.SendModeMsg(mode_msgs::kLoginAskSecondPassword, 0, 0, 0, 0);
             break;
         case kPickMoveCommand: m_moveSource = SelectedSlot(); break;
         case kMoveHereCommand: OnMoveHere(); break;

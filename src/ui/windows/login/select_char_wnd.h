@@ -74,7 +74,6 @@ private:
     void OnMoveHere();
     void OnRenameDone();
     bool RefuseBlocked(uint32_t charId);
-    void SendCharIdPacket(int packetId, uint32_t value);
     void BuildContextMenu();
     void DrawPreview(int slot);
     bool BelowPlayable(int slot) const;
