@@ -12,6 +12,7 @@ enum ActorMsgId : int32_t {
     kRefreshWalking = 5,
     kWalkingEnters = 6,
     kSay = 7,
+    kCompanionName = 9,  // a1: a 24-byte name, sent empty to the homunculus; no actor answers it
     kAttack = 11,
     kDie = 12,
     kPlaceAtPoint = 14,
@@ -59,6 +60,7 @@ enum ActorMsgId : int32_t {
     kDropSilenceSprite = 74,
     kShowMsgSprite = 75,
     kDropMsgSprite = 76,
+    kNudge = 77,  // from a hidden balloon every 34 ticks; a character ignores it
     kShowMsgSprite2 = 78,
     kDropMsgSprite2 = 79,
     kSetTarget = 81,

@@ -11,7 +11,6 @@
 
 namespace msg_effect {
 
-constexpr int32_t kChildGoneMsg = 48;
 constexpr int32_t kLoopingEmotionAction = 1000;
 constexpr int32_t kLoopMotion = 0, kPlayOnceMotion = 1;
 constexpr float kBehindOwner = 5.0f;
@@ -38,7 +37,7 @@ CMsgEffect::CMsgEffect() {
 CMsgEffect::~CMsgEffect() {
     if (CGameActor* owner = m_owner) {
         m_owner = nullptr;
-        owner->SendMsg(this, msg_effect::kChildGoneMsg, 0, 0, 0, 0);
+        owner->SendMsg(this, actor_msgs::kChildGone, 0, 0, 0, 0);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actor/actor_directory_port.h"
+#include "actor/actor_msgs.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
@@ -13,7 +14,7 @@
 namespace msg_effect_kinds {
 
 constexpr int32_t kHeldEmotionMotion = 15;
-constexpr int32_t kNudgeOwnerMsg = 77, kNudgeTicks = 34;
+constexpr int32_t kNudgeTicks = 34;
 
 // Whole steps of a non-negative clock value; a value past any frame count holds 0.
 int32_t Whole(float value) { return value >= 0 && value < 2e9f ? int32_t(value) : 0; }
@@ -92,7 +93,8 @@ bool CMsgEffect::Animate() {
         }
         case 11:
         case 12:
-            if (m_owner && Whole(t) % kNudgeTicks == 0) m_owner->SendMsg(nullptr, kNudgeOwnerMsg, 0, 0, 0, 0);
+            if (m_owner && Whole(t) % kNudgeTicks == 0)
+                m_owner->SendMsg(nullptr, actor_msgs::kNudge, 0, 0, 0, 0);
             return true;
         case 13:
             m_curAction = m_baseAction;

@@ -15,10 +15,12 @@
 #include "context/job_rules.h"
 #include "context/navigation.h"
 #include "context/player_status.h"
+#include "context/skill_use_record.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/talkbox_trap_input_msgs.h"
 
 namespace player_messages {
 
@@ -27,7 +29,6 @@ constexpr uint32_t kWalkRequestMs = 1000;
 constexpr intptr_t kAttackOnce = 0, kSitDown = 2, kStandUp = 3, kAttackOn = 7;
 // The ground skills whose text a window asks for first, and those windows.
 constexpr int32_t kTrapTextSkill = 125, kGraffitiSkill = 220;
-constexpr int kGroundSkillWndMsg = 68;
 
 intptr_t Mode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
     CModePort* host = GetModePort();
@@ -36,11 +37,6 @@ intptr_t Mode(int message, intptr_t a1 = 0, intptr_t a2 = 0, intptr_t a3 = 0) {
 
 // The direction 0..7 the server knows a facing angle by.
 intptr_t DirectionOfAngle(float angle) { return (int64_t(angle) + 180) / 45 % 8; }
-
-// The ground skill's record as its windows and the mode read it.
-struct GroundSkillOrder {
-    int32_t skillId, cellX, cellY, level;
-};
 
 }  // namespace player_messages
 
@@ -115,17 +111,16 @@ void CPlayer::CastGroundSkill() {
     using namespace player_messages;
     using namespace player_orders;
     // The window that takes the record keeps its own copy.
-    GroundSkillOrder order{m_skillId, m_skillCellX, m_skillCellY, m_skillLevel};
-    const auto record = reinterpret_cast<intptr_t>(&order);
+    const SkillUseRecord order{uint32_t(m_skillId), uint32_t(m_skillCellX), uint32_t(m_skillCellY),
+                               uint32_t(m_skillLevel)};
     const int window = m_skillId == kTrapTextSkill   ? window_ids::kTalkboxTrapInputWnd
                        : m_skillId == kGraffitiSkill ? window_ids::kGraffiStrboxWnd
                                                      : 0;
     if (window == 0) {
-        Mode(mode_msgs::kUseGroundSkill, record);
+        Mode(mode_msgs::kUseGroundSkill, reinterpret_cast<intptr_t>(&order));
         return;
     }
-    if (UIWindow* wnd = g_windowMgr.MakeWindow(window))
-        wnd->SendMsg(nullptr, kGroundSkillWndMsg, record, 0, 0, 0);
+    if (UIWindow* wnd = g_windowMgr.MakeWindow(window)) SendTrapSkill(*wnd, order);
 }
 
 void CPlayer::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2, intptr_t a3,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "actor/actor_seams.h"
+#include "actor/projectile_msgs.h"
 #include "res/action_res.h"
 
 namespace {
@@ -81,11 +82,11 @@ void CArrowEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, in
                            intptr_t a4) {
     const auto* start = reinterpret_cast<const Vector3d*>(a1);
     const auto* delay = reinterpret_cast<const float*>(a3);
-    if (message == kAimAtActorMsg && start) {
+    if (message == MsgNo(ProjectileMsg::kAimAtActor) && start) {
         Launch(SpriteOf(kArrowSprites, int32_t(a4), kPlainArrow), *start, delay);
         m_targetId = int32_t(a2);
         GetTargetPos(uint32_t(m_targetId), m_targetPos);
-    } else if (message == kAimAtPointMsg && start && a2) {
+    } else if (message == MsgNo(ProjectileMsg::kAimAtPoint) && start && a2) {
         Launch(kPlainArrow, *start, delay);
         const auto& point = *reinterpret_cast<const Vector3d*>(a2);
         m_targetPos = {point.x, point.y - kDropBelowHand, point.z};
@@ -132,7 +133,8 @@ CRootmaulAttackEffect::CRootmaulAttackEffect() { LoadPair(*this, kPlainAttack); 
 
 void CRootmaulAttackEffect::SendMsg(CGameObject* sender, int32_t message, intptr_t a1, intptr_t a2,
                                     intptr_t a3, intptr_t a4) {
-    if (message != kAimAtActorMsg) return CRenderObject::SendMsg(sender, message, a1, a2, a3, a4);
+    if (message != MsgNo(ProjectileMsg::kAimAtActor))
+        return CRenderObject::SendMsg(sender, message, a1, a2, a3, a4);
     const auto job = int32_t(a3);
     LoadPair(*this, SpriteOf(kAttackSprites, job, kPlainAttack));
     Vector3d at;

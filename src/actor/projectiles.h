@@ -5,9 +5,6 @@
 
 #include "actor/render_object.h"
 
-// Flights toward an actor (message 14) or toward a point (message 64).
-inline constexpr int32_t kAimAtActorMsg = 14, kAimAtPointMsg = 64;
-
 class CArrowEffect : public CRenderObject {
 public:
     // Hidden until it flies; false once the flight is over.

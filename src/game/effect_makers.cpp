@@ -7,6 +7,7 @@
 #include "actor/dummy_effect_launcher.h"
 #include "actor/granny/granny_corpse3d.h"
 #include "actor/msg_effect.h"
+#include "actor/projectile_msgs.h"
 #include "actor/projectiles.h"
 #include "actor/short_lived_sprites.h"
 #include "context/client_context.h"
@@ -94,7 +95,7 @@ void MakeSkillArrowEffect(CGameMode& mode, const Vector3d* start, const Vector3d
     using namespace effect_makers;
     auto* arrow = NewOwned<CArrowEffect>(mode);
     if (!arrow) return;
-    arrow->SendMsg(nullptr, kAimAtPointMsg, Value(start), Value(target), Value(&delay), 0);
+    SendArrowAtPoint(*arrow, start, target, &delay);
 }
 
 void CGameMode::MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, float delay,
@@ -103,14 +104,14 @@ void CGameMode::MakeAttackArrowEffect(const Vector3d& start, uint32_t targetId, 
     if (targetId == 0) return;
     auto* arrow = NewOwned<CArrowEffect>(*this);
     if (!arrow) return;
-    arrow->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, Value(&start), targetId, Value(&delay), shooterJob);
+    SendArrowAtActor(*arrow, start, targetId, &delay, shooterJob);
 }
 
 void CGameMode::MakeRootmaulAttackEffect(uint32_t targetId, int32_t attackerJob, float delay) {
     using namespace effect_makers;
     auto* attack = NewOwned<CRootmaulAttackEffect>(*this);
     if (!attack) return;
-    attack->SendMsg(nullptr, actor_msgs::kPlaceAtPoint, targetId, Value(&delay), attackerJob, 0);
+    SendAttackAtActor(*attack, targetId, &delay, attackerJob);
 }
 
 void PlaceCorpse(CGameMode& mode, float x, float y, float z, const char* actName, const char* sprName,

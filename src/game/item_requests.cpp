@@ -21,6 +21,7 @@
 #include "game/screen_counters.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+#include "ui/windows/dialogs/accept_msgs.h"
 
 // The steps of the requests, defined below.
 void DropItem(CGameMode& mode, const ModeMsg& m);
@@ -30,7 +31,6 @@ void UseItem(CGameMode& mode, const ModeMsg& m);
 
 namespace {
 
-constexpr int kEquipConfirmMsg = 91;
 constexpr int32_t kSeatedItems[] = {601, 602, 611, 605, 606, 22547};
 constexpr int32_t kDownedUsableItem = 12725;
 
@@ -136,7 +136,7 @@ void EquipItem(CGameMode& mode, const ModeMsg& m) {
     mode.Items().m_lastItemActionTime = mode.m_clock();
     if (g_clientContext.ItemLists().GetInventoryItem(static_cast<int>(m.a1)).m_category == 1) {
         if (UIWindow* confirm = g_windowMgr.MakeWindow(window_ids::kYourItemWnd))
-            confirm->SendMsg(nullptr, kEquipConfirmMsg, m.a1, m.a2, 0, 0);
+            confirm->SendMsg(nullptr, MsgNo(AcceptMsg::kAsk), m.a1, m.a2, 0, 0);
         return;
     }
     SendPlainRequest(kItemRows[0], m);

@@ -45,6 +45,7 @@
 #include "ui/replay_window_msgs.h"
 #include "ui/snap_mgr.h"
 #include "ui/window.h"
+#include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "world/view.h"
@@ -56,7 +57,6 @@ namespace {
 constexpr int kGreetingTalkType = 14;
 using window_mgr_msgs::kMgrChatLine, window_mgr_msgs::kMgrShowChat;
 constexpr uint32_t kWelcomeColour = 0xFFE6E6;
-constexpr int kReplayRecordMsg = 123;
 constexpr uint16_t kMapReadyRequest = 0x007D;
 constexpr uint32_t kItemActionDelayMs = 2000;
 constexpr int32_t kPickTreeDepth = 1;
@@ -270,7 +270,8 @@ void CGameMode::ApplyReplayWindows() {
         replay.SetMode(CReplayMgr::kRecording);
         if (UIWindow* record = g_windowMgr.MakeWindow(window_ids::kReplayRecControlWnd)) {
             record->Move(replay.m_recordWindowX, replay.m_recordWindowY);
-            record->SendMsg(nullptr, kReplayRecordMsg, 0, 0, 0, 0);
+            // An empty replay state, which the recording window ignores.
+            record->SendMsg(nullptr, kMsgApplyReplayState, 0, 0, 0, 0);
         }
     } else if (replay.m_mode == 8) {
         replay.SetMode(CReplayMgr::kPlaybackRunning);

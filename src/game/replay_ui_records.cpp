@@ -26,6 +26,7 @@
 #include "ui/shop_check_flag.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/items/item_drop_cnt_msgs.h"
 
 namespace {
 
@@ -50,7 +51,6 @@ constexpr size_t kReplayedShopTitleKept = 79;
 
 // The only mode message the recorder writes: skill use of the companion skill 10000.
 constexpr int kReplayedCompanionSkill = 10000;
-constexpr int kReplayedAmountItemMsg = 29;
 constexpr int32_t kReplayedCardItemType = 6;
 
 // Up to the first zero byte of a buffer of the field's size, the bytes past the record zero.
@@ -83,7 +83,8 @@ void ReplayItemDrop(CGameMode& mode, std::span<const uint8_t> record) {
             const void* entry = mode.Items().m_drag.m_itemType == kReplayedCardItemType
                                     ? static_cast<const void*>(&GetCardTableEntry(itemId))
                                     : static_cast<const void*>(&LookupItemTableEntry(itemId));
-            amount->SendMsg(nullptr, kReplayedAmountItemMsg, reinterpret_cast<intptr_t>(entry), 0, 0, 0);
+            amount->SendMsg(nullptr, MsgNo(AmountWndMsg::kSetName), reinterpret_cast<intptr_t>(entry), 0, 0,
+                            0);
         }
     mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
 }

@@ -33,6 +33,7 @@
 #include "net/packet_length_table.h"
 #include "replay/replay_mgr.h"
 #include "ui/window.h"
+#include "ui/windows/dialogs/slot_machine_msgs.h"
 
 // The steps of the requests, defined below.
 void UseSkillOnActor(CGameMode& mode, const ModeMsg& m);
@@ -47,7 +48,6 @@ void ShoutSkill(CGameMode& mode, const ModeMsg& m);
 namespace {
 
 using G = CGameMode;
-constexpr int kCompanionIdMsg = 80;
 constexpr uint32_t kShoutColour = 0x6E96FF;
 
 constexpr PlainRequest kSkillRows[] = {
@@ -91,8 +91,9 @@ bool HasPlayerSkill(uint32_t skill) {
 
 void OpenCompanionWindow(int window, intptr_t actorId) {
     if (actorId == g_clientContext.SmallQueries().m_companionId4) return;
+    // A first value of 0 names the target; any other would stop the wheel at once.
     if (UIWindow* wnd = g_windowMgr.MakeWindow(window))
-        wnd->SendMsg(nullptr, kCompanionIdMsg, actorId, 0, 0, 0);
+        wnd->SendMsg(nullptr, MsgNo(SlotMachineMsg::kResult), 0, actorId, 0, 0);
 }
 
 // Skill 154 asks its own window when the player can pay for it; false when refused.

@@ -12,6 +12,7 @@
 #include "context/player_status.h"
 #include "pc_walk_fixture.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
 
 namespace {
 
@@ -199,7 +200,12 @@ TEST_F(PlayerTest, AGroundSkillWhoseTextIsAskedGoesToItsWindowInsteadOfTheMode) 
     EXPECT_EQ(Player().m_pendingAction, 4);
     Send(actor_msgs::kCastGroundSkillNow);
     EXPECT_TRUE(MessagesOf(kGroundSkillMsg).empty());
-    EXPECT_NE(g_windowMgr.GetWindow(84), nullptr);
+    const auto* trap = dynamic_cast<const UITalkboxTrapInputWnd*>(g_windowMgr.GetWindow(84));
+    ASSERT_NE(trap, nullptr);
+    EXPECT_EQ(trap->m_skill.skillId, 125u);
+    EXPECT_EQ(trap->m_skill.x, 12u);
+    EXPECT_EQ(trap->m_skill.y, 10u);
+    EXPECT_EQ(trap->m_skill.level, 3u);
 
     Send(actor_msgs::kGroundSkillOrder, 26, 12, 10);
     Send(actor_msgs::kCastGroundSkillNow);

@@ -11,6 +11,7 @@
 #include "actor/ground_scope_msgs.h"
 #include "actor/map_maker_msgs.h"
 #include "actor/map_makers.h"
+#include "actor/projectile_msgs.h"
 #include "actor/projectiles.h"
 #include "actor_fixture.h"
 #include "effect/qel_effect.h"
@@ -38,8 +39,7 @@ protected:
     // An arrow from (0, 10, 0) to the point, y lowered as the launch does.
     static void AimAtPoint(CArrowEffect& arrow, const Vector3d& to, const float* delay = nullptr) {
         const Vector3d from{0, 10, 0};
-        arrow.SendMsg(nullptr, kAimAtPointMsg, reinterpret_cast<intptr_t>(&from),
-                      reinterpret_cast<intptr_t>(&to), reinterpret_cast<intptr_t>(delay), 0);
+        SendArrowAtPoint(arrow, &from, &to, delay);
     }
 
     TestActor m_player;
@@ -86,7 +86,7 @@ TEST_F(Projectiles, AnArrowWhoseTargetLeftFliesToThePointSeenAtLaunch) {
     m_host.actors = {&target};
     CArrowEffect arrow;
     const Vector3d from{0, 10, 0};
-    arrow.SendMsg(nullptr, kAimAtActorMsg, reinterpret_cast<intptr_t>(&from), 9, 0, 1410);
+    SendArrowAtActor(arrow, from, 9, nullptr, 1410);
     EXPECT_TRUE(arrow.m_targetPos.z == 80);
     m_host.actors.clear();
     EXPECT_TRUE(At(arrow, 8 * 24));
@@ -100,7 +100,7 @@ TEST_F(Projectiles, AnAttackSpritePlaysOnceOnItsTargetAfterItsDelay) {
     m_host.actors = {&target};
     CRootmaulAttackEffect attack;
     const float delay = 2;
-    attack.SendMsg(nullptr, kAimAtActorMsg, 9, reinterpret_cast<intptr_t>(&delay), 1068, 0);
+    SendAttackAtActor(attack, 9, &delay, 1068);
     m_host.actors.clear();
     EXPECT_EQ(attack.m_pos.z, 7);
     EXPECT_EQ(attack.m_motionSpeed, 2.0f);

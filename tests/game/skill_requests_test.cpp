@@ -13,6 +13,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
+#include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/lua_host.h"
 #include "core/mode_msgs.h"
@@ -26,6 +27,8 @@
 #include "game/mode_walk_and_camera.h"
 #include "game/request_fixture.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/collection_system_wnd.h"
+#include "ui/windows/dialogs/pet_taming_deceive_wnd.h"
 #include "world/world.h"
 
 namespace {
@@ -165,6 +168,31 @@ TEST_F(SkillRequests, SkillOnAnActor) {
     // A homunculus skill while seated.
     ExpectSent(PacketOf(0x083C, 10, {{2, 2, 1}, {4, 2, 8001}, {6, 4, 0x77}}));
     Player().m_state = 0;
+}
+
+// The capture skills open their slot machine and name the target to it, which keeps it until the
+// click; the companion already held opens nothing.
+TEST_F(SkillRequests, TheCaptureSkillsNameTheirTargetToTheSlotMachine) {
+    Send(mode_msgs::kUseSkillOnActor, 10000, 0x31);
+    auto* taming =
+        dynamic_cast<UIPetTamingDeceiveWnd*>(g_windowMgr.GetWindow(window_ids::kPetTamingDeceiveWnd));
+    ASSERT_NE(taming, nullptr);
+    EXPECT_EQ(taming->m_targetId, 0x31);
+    EXPECT_EQ(taming->m_stopFrame, -1) << "the wheel runs until the server answers";
+    CloseWindow(window_ids::kPetTamingDeceiveWnd);
+
+    Send(mode_msgs::kUseSkillOnActor, 40000, 0x32);
+    auto* draw =
+        dynamic_cast<CUICollectionSystemWnd*>(g_windowMgr.GetWindow(window_ids::kCollectionSystemWnd));
+    ASSERT_NE(draw, nullptr);
+    EXPECT_EQ(draw->m_value, 0x32);
+    EXPECT_EQ(draw->m_stopFrame, -1);
+    CloseWindow(window_ids::kCollectionSystemWnd);
+
+    g_clientContext.SmallQueries().m_companionId4 = 0x33;
+    Send(mode_msgs::kUseSkillOnActor, 10000, 0x33);
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kPetTamingDeceiveWnd), nullptr);
+    EXPECT_TRUE(Packets().packets.empty());
 }
 
 TEST_F(SkillRequests, Skill154ChecksTheStateTheSpAndTheCount) {

@@ -14,6 +14,7 @@
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/dialogs/count_wnd.h"
+#include "ui/windows/dialogs/talkbox_trap_input_msgs.h"
 #include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
 #include "ui_fixture.h"
 
@@ -92,9 +93,7 @@ TEST_F(CountTrapWnds, TheTrapSendsItsSkillWithTheTextEvenWhenEmpty) {
         auto* window =
             static_cast<UITalkboxTrapInputWnd*>(g_windowMgr.MakeWindow(window_ids::kTalkboxTrapInputWnd));
         ASSERT_NE(window, nullptr);
-        const int32_t skill[4] = {125, 40, 51, 3};
-        window->SendMsg(nullptr, UITalkboxTrapInputWnd::kSetSkill, reinterpret_cast<intptr_t>(skill), 0, 0,
-                        0);
+        SendTrapSkill(*window, {125, 40, 51, 3});
         window->m_edit->SetText(typed.c_str());
         window->SendMsg(nullptr, kMsgCommand, kIdOk, 0, 0, 0);
         EXPECT_EQ(records, (std::vector<std::vector<intptr_t>>{{131, 125, 40, 51, 3}}));

@@ -19,6 +19,7 @@
 #include "ui/windows/dialogs/pet_taming_deceive_wnd.h"
 #include "ui/windows/dialogs/select_cart_wnd.h"
 #include "ui/windows/dialogs/slot_machine_msgs.h"
+#include "ui/windows/dialogs/talkbox_trap_input_msgs.h"
 #include "ui_fixture.h"
 
 namespace skill_tool_wnds_test {
@@ -80,8 +81,7 @@ TEST_F(SkillToolWnds, TheGraffitiSendsItsSkillWithTheText) {
     };
     auto* window = static_cast<UIGraffiStrboxWnd*>(g_windowMgr.MakeWindow(window_ids::kGraffiStrboxWnd));
     ASSERT_NE(window, nullptr);
-    const int32_t skill[4] = {220, 7, 8, 1};
-    window->SendMsg(nullptr, 68, reinterpret_cast<intptr_t>(skill), 0, 0, 0);
+    SendTrapSkill(*window, {220, 7, 8, 1});
     window->m_edit->SetText("Kilroy");
     window->SendMsg(nullptr, kMsgEnter, 0, 0, 0, 0);
     EXPECT_EQ(texts, std::vector<std::string>{"131 220 Kilroy"});

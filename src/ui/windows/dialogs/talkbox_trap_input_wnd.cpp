@@ -1,7 +1,6 @@
 // The talk-box trap's message: the edit line, the prompt and the skill request with the text.
 #include "ui/windows/dialogs/talkbox_trap_input_wnd.h"
 
-#include <cstring>
 #include <string>
 
 #include "context/skill_use_record.h"
@@ -13,6 +12,7 @@
 #include "ui/ui_mode_port.h"
 #include "ui/window_messages.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/talkbox_trap_input_msgs.h"
 
 namespace {
 
@@ -55,14 +55,14 @@ void UITalkboxTrapInputWnd::OnDraw() {
 int UITalkboxTrapInputWnd::SendMsg(UIWindow* sender, int msg, intptr_t val1, intptr_t val2, intptr_t val3,
                                    intptr_t val4) {
     switch (msg) {
-        case kSetSkill:
-            if (val1) std::memcpy(m_skill, reinterpret_cast<const void*>(val1), sizeof(m_skill));
+        case MsgNo(TalkboxTrapInputMsg::kSetSkill):
+            if (const auto* skill = reinterpret_cast<const SkillUseRecord*>(val1)) m_skill = *skill;
             return 0;
         case kMsgCommand: {
             if (val1 != kIdOk && val1 != kIdCancel) return 0;
             if (val1 == kIdOk) {
-                const SkillUseRecord record{uint32_t(m_skill[0]), uint32_t(m_skill[1]), uint32_t(m_skill[2]),
-                                            uint32_t(m_skill[3]), m_edit->GetText()};
+                SkillUseRecord record = m_skill;
+                record.text = m_edit->GetText();
                 g_uiMode.SendModeMsg(mode_msgs::kUseGroundSkillWithText, reinterpret_cast<intptr_t>(&record),
                                      0, 0, 0);
             }
