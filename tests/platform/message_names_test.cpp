@@ -10,7 +10,6 @@
 #include <map>
 #include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,7 +18,6 @@
 
 namespace {
 
-using source_tree::ReadAll;
 using source_tree::SourceTree;
 
 // Receivers declare their numbers in headers named for them: "…_msgs.h" or "…_messages.h".
@@ -155,21 +153,8 @@ TEST(MessageNames, NoFileNamesAnotherReceiversNumber) {
     const std::filesystem::path src = std::filesystem::path(source) / "src";
     const SourceTree tree = source_tree::Read(src);
     ASSERT_GT(tree.size(), 100u);
-    // The files whose receivers do not own their numbers yet; a file leaves the list once they do.
-    std::set<std::string> notYetOwned;
-    std::istringstream listed(
-        ReadAll(std::filesystem::path(source) / "tests/platform/message_names_not_yet_owned.txt"));
-    for (std::string line; std::getline(listed, line);)
-        if (!line.empty() && line[0] != '#') notYetOwned.insert(line);
-    std::set<std::string> stillLocal;
-    for (const std::string& found : FindLocalMessages(tree)) {
-        const std::string path = found.substr(0, found.find(':'));
-        stillLocal.insert(path);
-        if (!notYetOwned.count(path)) ADD_FAILURE() << found << " belongs in its receiver's messages header";
-    }
-    for (const std::string& path : notYetOwned)
-        EXPECT_TRUE(stillLocal.count(path))
-            << path << " names no message of its own now: take it off the list";
+    for (const std::string& found : FindLocalMessages(tree))
+        ADD_FAILURE() << found << " belongs in its receiver's messages header";
 }
 
 TEST(MessageNames, CatchesALocalMessageConstant) {
