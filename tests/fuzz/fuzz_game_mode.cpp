@@ -28,29 +28,38 @@ constexpr Standing kStanding[] = {{7001, 0}, {7002, 1002}, {110000, 45}};
 
 bool NoMapServer(const ServerAddress&) { return false; }
 
+CGameMode* g_mode = nullptr;  // kept for the process, as the client's one game mode
+
+bool OnMap() { return g_mode && g_mode->m_world && g_mode->m_world->IsLoaded() && g_mode->m_loopCond; }
+
+// Enters the map afresh, left empty as an input leaves it. The mode it replaces goes in the same
+// input, so the allocations of a rebuild are matched by frees and libFuzzer's leak scan stays for
+// inputs that truly keep what they made.
+void EnterMap() {
+    if (g_mode) g_mode->OnExit();
+    delete g_mode;
+    // The windows live as long as the mode that points at them, as in the client.
+    g_windowMgr.RemoveAllWindows();
+    g_mode = new CGameMode;
+    g_mode->m_connectMapServer = &NoMapServer;
+    g_modeHost.m_curMode = g_mode;
+    g_mode->OnInit(kMapName);
+    if (g_mode->m_world) g_mode->m_world->ClearObjects();
+}
+
 }  // namespace
 
 CGameMode* GameModeOnMap() {
     PrepareGameFolder();
     static const bool written = WriteFlatMap(".", "packets", 40, 30);
-    static CGameMode* mode = nullptr;  // kept for the process, as the client's one game mode
     if (!written) return nullptr;
     g_clientContext.PlayerStatus().m_accountId = kPlayerAccountId;
-    if (mode && mode->m_world && mode->m_world->IsLoaded() && mode->m_loopCond) {
-        mode->m_world->CreatePlayer();
-    } else {
-        if (mode) mode->OnExit();
-        delete mode;
-        // The windows live as long as the mode that points at them, as in the client.
-        g_windowMgr.RemoveAllWindows();
-        mode = new CGameMode;
-        mode->m_connectMapServer = &NoMapServer;
-        g_modeHost.m_curMode = mode;
-        mode->OnInit(kMapName);
-        if (!mode->m_world || !mode->m_world->m_player) return nullptr;
-    }
-    g_modeHost.m_curMode = mode;
-    CWorld& world = *mode->m_world;
+    // Only the first input, or one after a rebuild that failed, enters the map here.
+    if (!OnMap()) EnterMap();
+    if (!OnMap()) return nullptr;
+    g_modeHost.m_curMode = g_mode;
+    CWorld& world = *g_mode->m_world;
+    world.CreatePlayer();
     world.m_player->m_gid = kPlayerAccountId;
     for (const auto& [id, job] : kStanding) {
         CGameActor* actor = job == 0 ? new CPc : NewActorForJob(job);
@@ -60,12 +69,14 @@ CGameMode* GameModeOnMap() {
         world.m_ownedObjects.push_back(actor);
         world.m_actors.push_back(actor);
     }
-    return mode;
+    return g_mode;
 }
 
 void PumpFrame(CGameMode& mode) {
     mode.ProcessPackets();
     if (mode.m_world) mode.m_world->ProcessObjects();
+    // The frame's input step, which also lets the windows the packets closed go.
+    g_windowMgr.ProcessInput();
 }
 
 void ClearAfterInput(CGameMode* mode) {
@@ -73,10 +84,11 @@ void ClearAfterInput(CGameMode* mode) {
     *replay = CReplayMgr{};
     replay->SetMode(CReplayMgr::kIdle);  // the playing flag too
     if (mode && mode->m_world) mode->m_world->ClearObjects();
-    g_modeHost.m_curMode = nullptr;
     CConnection& connection = *GetConnection();
     connection.Disconnect();
     connection.ResetQueues();
+    if (mode && !OnMap()) EnterMap();
+    g_modeHost.m_curMode = nullptr;
 }
 
 }  // namespace fuzz

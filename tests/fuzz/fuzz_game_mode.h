@@ -10,14 +10,14 @@ namespace fuzz {
 inline constexpr uint32_t kPlayerAccountId = 2000001;
 
 // The mode on the map, entered as the client enters it once (a map's load costs far more than an
-// input's packets) and again whenever an input took it off the map; each call finds the player new
+// input's packets); each call finds the player new
 // and the actors placed beside it, the mode current and the player's account id set. Null when the
 // map could not be had.
 CGameMode* GameModeOnMap();
 // The packets of one frame, then a step of every object in the world.
 void PumpFrame(CGameMode& mode);
 // What an input left behind goes: the replay manager's state, the world's objects, the current mode
-// and the connection's queues.
+// and the connection's queues; a mode the input took off the map is entered on it again.
 void ClearAfterInput(CGameMode* mode);
 
 }  // namespace fuzz
