@@ -11,15 +11,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/ascii_case.h"
+
 namespace platform::fs {
 namespace {
-
-std::string LowerAscii(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
 
 struct Listing {
     timespec modified{};

@@ -1,6 +1,7 @@
 // POSIX files and folders with the client's case-insensitive, backslash-separated names.
 #include "platform/fs.h"
 
+#include "platform/ascii_case.h"
 #include "platform/folder_names.h"
 
 #include <dirent.h>
@@ -14,8 +15,6 @@
 
 namespace platform::fs {
 namespace {
-
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 bool PathExists(const std::string& path) {
     struct stat st {};

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <string>
 
+#include "platform/ascii_case.h"
 #include "platform/file_io.h"
 #include "platform/gdi_internal.h"
 
@@ -91,10 +92,8 @@ FT_Library Library() {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + 32) : c; };
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [](char x, char y) { return LowerAscii(x) == LowerAscii(y); });
 }
 
 std::string_view AsText(const char8_t* s) { return reinterpret_cast<const char*>(s); }

@@ -22,6 +22,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/ascii_case.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
 #include "platform/unsaved_files.h"
@@ -67,13 +68,6 @@ Memory g_memory = Memory::Unknown;
 std::string g_diskText;
 // Some line of g_diskText could not be read: it is kept aside before a save drops it.
 bool g_diskUnreadable = false;
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    return out;
-}
 
 std::string FullPath(Root root, std::string_view path) {
     std::string p(path);
@@ -212,7 +206,7 @@ void ParseStoreLocked(std::string source) {
         if (line.empty() || line[0] == '#') continue;
         if (line.front() == '[' && line.back() == ']') {
             const std::string path = Unescape(line.substr(1, line.size() - 2));
-            current = &g_keys[Lower(path)];
+            current = &g_keys[LowerAscii(path)];
             current->path = path;
             continue;
         }
@@ -223,7 +217,7 @@ void ParseStoreLocked(std::string source) {
             continue;
         }
         std::string name = Unescape(line.substr(0, eq));
-        std::string lowered = Lower(name);
+        std::string lowered = LowerAscii(name);
         // Saves write a key's values in order, so each goes in at the end without a search.
         current->values.insert_or_assign(current->values.end(), std::move(lowered),
                                          StoredValue{std::move(name), std::move(*value)});
@@ -372,7 +366,7 @@ void KeepRecentKeyLocked(Root root, std::string_view path, Key* key, bool withPa
 Key* FindLocked(Root root, std::string_view path) {
     LoadLocked();
     if (Key* recent = RecentKeyLocked(root, path, false)) return recent;
-    auto it = g_keys.find(Lower(FullPath(root, path)));
+    auto it = g_keys.find(LowerAscii(FullPath(root, path)));
     if (it == g_keys.end()) return nullptr;
     KeepRecentKeyLocked(root, path, &it->second, false);
     return &it->second;
@@ -402,12 +396,12 @@ bool ApplyLocked(Root root, std::string_view path, std::string_view name, const 
     const bool existed = made || FindLocked(root, path);
     if (!made) {
         const std::string full = FullPath(root, path);
-        made = &CreateLocked(full, Lower(full));
+        made = &CreateLocked(full, LowerAscii(full));
         KeepRecentKeyLocked(root, path, made, true);
     }
     Key& key = *made;
     if (!value) return !existed;
-    StoredValue& stored = key.values[Lower(name)];
+    StoredValue& stored = key.values[LowerAscii(name)];
     const bool added = stored.name.empty();
     if (added) stored.name = std::string(name);
     if (!added && stored.value.type == value->type && stored.value.data == value->data) return !existed;
@@ -438,7 +432,7 @@ bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view na
 const Value* FindValueLocked(Root root, std::string_view path, std::string_view name) {
     const Key* key = FindLocked(root, path);
     if (!key) return nullptr;
-    auto it = key->values.find(Lower(name));
+    auto it = key->values.find(LowerAscii(name));
     return it == key->values.end() ? nullptr : &it->second.value;
 }
 
@@ -461,7 +455,7 @@ bool CreateKey(Root root, std::string_view path) {
 
 bool DeleteKey(Root root, std::string_view path) {
     std::lock_guard lock(g_mutex);
-    const std::string prefix = Lower(FullPath(root, path));
+    const std::string prefix = LowerAscii(FullPath(root, path));
     bool changed = false;
     const bool ok = CommitToFileLocked(
         Memory::AsOnDisk,
@@ -501,7 +495,7 @@ bool DeleteValue(Root root, std::string_view path, std::string_view name) {
         Memory::AsOnDisk,
         [&](bool) {
             Key* key = FindLocked(root, path);
-            return key && key->values.erase(Lower(name)) > 0;
+            return key && key->values.erase(LowerAscii(name)) > 0;
         },
         changed);
     return ok && changed;
