@@ -96,6 +96,8 @@ public:
             }
             if (picks && out.size() > first) picks->push_back(Covered(actor.id, rhw, out, first));
         }
+        // The depth mask gates the clear: the last frame's added draw left it off.
+        glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glUseProgram(m_program);
         glBindVertexArray(m_vao);
@@ -109,7 +111,6 @@ public:
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_BLEND);
-        glDepthMask(GL_TRUE);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDrawArrays(GL_TRIANGLES, 0, GLsizei(blended));
         glDepthMask(GL_FALSE);
