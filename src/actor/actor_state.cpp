@@ -49,10 +49,9 @@ bool CGameActor::ProcessState() {
     }
     if (m_fadeOutEnd != 0 && !UpdateFadeOut()) return false;
     const uint32_t serverNow = ActorServerNow();
-    bool moved = false;
     switch (m_state) {
         case kStateStand: StepStanding(); break;
-        case kStateWalk: moved = StepWalking(serverNow); break;
+        case kStateWalk: StepWalking(serverNow); break;
         case 5:
         case 7:
         case 45: m_stateLatch = 0; [[fallthrough]];
@@ -65,7 +64,7 @@ bool CGameActor::ProcessState() {
         case kStateDead:
             if (!StepDead()) return false;
             break;
-        case kStateHitSlide: moved = StepHitSlide(now); break;
+        case kStateHitSlide: StepHitSlide(now); break;
         case kStateFacingPose: StepFacingTarget(); break;
         case kStateCasting: StepCasting(now); break;
         default:
@@ -77,9 +76,11 @@ bool CGameActor::ProcessState() {
     }
     m_lastProcessTime = now;
     m_lastServerTime = serverNow;
-    if (const CGroundPort* host = moved ? GetGroundPort() : nullptr)
-        m_pos.y = host->GetGroundHeight(m_pos.x, m_pos.z);
     return true;
+}
+
+void CGameActor::SetOnGround(const CGroundPort* ground) {
+    if (ground) m_pos.y = ground->GetGroundHeight(m_pos.x, m_pos.z);
 }
 
 void CGameActor::StepStanding() {
@@ -99,7 +100,8 @@ void CGameActor::StepStanding() {
     ProcessMotion();
 }
 
-bool CGameActor::StepWalking(uint32_t serverNow) {
+// The host found for the path's cells also gives the ground's height: one lookup a frame.
+void CGameActor::StepWalking(uint32_t serverNow) {
     CGroundPort* host = GetGroundPort();
     const float x0 = m_pos.x, z0 = m_pos.z;
     // A path that cannot be walked ends the walk where the actor stands.
@@ -123,7 +125,10 @@ bool CGameActor::StepWalking(uint32_t serverNow) {
     }
     AddWalkDistance(x0, z0);
     if (!m_keepAngle) CalcMotionFrame();
-    if (m_pathSegment != -1 || Since(serverNow, endTime) < 0) return moved;
+    if (m_pathSegment != -1 || Since(serverNow, endTime) < 0) {
+        if (moved) SetOnGround(host);
+        return;
+    }
     m_pos.x = tx;
     m_pos.z = tz;
     SetState(kStateStand, 1);
@@ -134,7 +139,7 @@ bool CGameActor::StepWalking(uint32_t serverNow) {
         SetAttackInfo(96, 2, 2, 96, 2, 1, 3000, 0);  // getting up
     }
     if (CModePort* mode = GetModePort()) mode->SetFollowTimes(0, 0);
-    return true;
+    SetOnGround(host);
 }
 
 bool CGameActor::StepDead() {
@@ -153,7 +158,7 @@ bool CGameActor::StepDead() {
 
 // The slide's share is taken of the time left at the last step, not from now: a frame that comes
 // later than the time left would otherwise carry the actor past its target.
-bool CGameActor::StepHitSlide(uint32_t now) {
+void CGameActor::StepHitSlide(uint32_t now) {
     m_stateLatch = 0;
     ProcessMotion();
     bool moved = false;
@@ -165,11 +170,14 @@ bool CGameActor::StepHitSlide(uint32_t now) {
         m_pos.z += (m_slideToZ - m_pos.z) * f;
         moved = true;
     }
-    if (!m_motionFinished) return moved;
+    if (!m_motionFinished) {
+        if (moved) SetOnGround(GetGroundPort());
+        return;
+    }
     m_pos.x = m_slideToX;
     m_pos.z = m_slideToZ;
     SetState(kStateStand, 1);
-    return true;
+    SetOnGround(GetGroundPort());
 }
 
 void CGameActor::StepFacingTarget() {

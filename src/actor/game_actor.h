@@ -9,6 +9,7 @@
 #include "actor/actor_records.h"
 #include "actor/path_info.h"
 
+class CGroundPort;
 class CMercenaryAI;
 class UIChatRoomTitle;
 class UIMerchantShopTitle;
@@ -237,6 +238,10 @@ public:
     float m_walkDistance = 0;
     uint32_t m_lastProcessTime = 0;
     uint32_t m_lastServerTime = 0;
+    // Read by every frame's step, so they share its few cache lines with the walk's fields above.
+    uint32_t m_busyUntil = 0;
+    uint32_t m_fadeOutEnd = 0;
+    int32_t m_effectState = 0;
     uint32_t m_balloonTime = 0;
     int32_t m_targetId = 0;
     float m_attackFrame = -1.0f;
@@ -247,7 +252,6 @@ public:
     UIMerchantShopTitle* m_shopTitle = nullptr;
     UIRechargeGage* m_castGage = nullptr;
     UIMerchantShopTitle* m_buyingTitle = nullptr;
-    uint32_t m_busyUntil = 0;
     uint32_t m_petTalkTime = 0;
     uint32_t m_castEndTime = 0;
     uint32_t m_castStartTime = 0;
@@ -259,7 +263,6 @@ public:
     int32_t m_auraWanted = 0;
     uint8_t m_auraState = 0;
     int32_t m_bodyState = 0;
-    int32_t m_effectState = 0;
     int32_t m_healthState = 0;
     int32_t m_stateValue = 0;
     int32_t m_altOutfit = 0;
@@ -269,7 +272,6 @@ public:
     int32_t m_ambientCounter = 3600;
     // The player's poison and blindness effects are shown and wait to be removed.
     uint8_t m_poisonShown = 0, m_blindShown = 0;
-    uint32_t m_fadeOutEnd = 0;
     int32_t m_granny = 0;
     int32_t m_isMarked = 0;
     int32_t m_guildId = 0;
@@ -304,10 +306,12 @@ public:
     int32_t m_jobOverrideMax = 0;
 
 private:
-    // The steps of ProcessState (actor_state.cpp); the walk and the slide say whether the actor moved.
+    // The steps of ProcessState (actor_state.cpp); the walk and the slide set the actor on the ground
+    // where they move it.
     void StepStanding();
-    bool StepWalking(uint32_t serverNow);
-    bool StepHitSlide(uint32_t now);
+    void StepWalking(uint32_t serverNow);
+    void StepHitSlide(uint32_t now);
+    void SetOnGround(const CGroundPort* ground);
     void StepFacingTarget();
     void StepCasting(uint32_t now);
     // Dead: false once the corpse goes.
