@@ -146,14 +146,16 @@ void ReadCells(const uint8_t* at, int32_t& srcX, int32_t& srcY, int32_t& dstX, i
     subY = int32_t(bits & 0xF);
 }
 
-// The plain dispatch's world: the actors by id, and the names seen.
+// The plain dispatch's world: the actors by id, the names seen and the name records asked for. As
+// the game's, the names stay when their actors go (until the map changes) and a vanish drops the
+// actor's name records.
 struct PlainWorld {
     std::unordered_map<uint32_t, std::unique_ptr<QuietActor>> actors;
     std::unordered_map<uint32_t, std::string> names;
+    std::unordered_map<uint32_t, std::string> nameRecords;
 
     void Populate() {
         actors.clear();
-        names.clear();
         for (uint32_t i = 0; i < kActors; ++i) {
             auto actor = std::make_unique<QuietActor>();
             actor->m_gid = kFirstActorId + i;
@@ -202,7 +204,7 @@ struct PlainWorld {
 
     void Vanish(const uint8_t* p) {
         const uint32_t id = U32(p + 2);
-        names.erase(id);
+        nameRecords.erase(id);
         actors.erase(id);
     }
 };

@@ -40,8 +40,9 @@ CAbleToMakeEffect::~CAbleToMakeEffect() {
 }
 
 CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& offset, float angle) {
-    if (!IsAlwaysShownKind(effectId) &&
-        (!g_clientContext.GameOptionFlags().m_isEffectOn || effectId < 0 || effectId > kHighestEffectId))
+    // The walk of the always-shown kinds only for an effect the switch or the range would stop.
+    if ((!g_clientContext.GameOptionFlags().m_isEffectOn || effectId < 0 || effectId > kHighestEffectId) &&
+        !IsAlwaysShownKind(effectId))
         return nullptr;
     if (effectId == effect_ids::kColourAura && !m_checkActFrames) return nullptr;
     const int degrees = WholeDegrees(angle);

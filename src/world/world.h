@@ -115,6 +115,13 @@ private:
     // Where FindActor last found each id in m_actors, so packets naming actors skip the walk. The
     // list is also changed directly, so a slot is only where the search for its id starts.
     mutable std::unordered_map<uint32_t, size_t> m_actorSlots;
+    // The last id found and its slot, asked before the slots: a packet's handlers, and the removal
+    // that follows a vanish, ask for one actor several times. It goes whenever its id's slot does.
+    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    mutable uint32_t m_lastFoundId = 0;
+    mutable size_t m_lastFoundAt = kNoSlot;
+    // Erases the slot, and the last find with it when it is that id's.
+    void ForgetSlot(std::unordered_map<uint32_t, size_t>::iterator slot) const;
 
     // The steps of LoadWorld; false after a failure's error box.
     bool LoadGridAndGround(const C3dWorldRes& map);

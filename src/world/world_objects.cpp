@@ -27,6 +27,9 @@ void EraseFirst(List& list, const T* object) {
 // Removals before an actor move it toward the front, so the search starts where it was last found
 // and walks back before it walks on; an id not seen before is searched from the front.
 CGameActor* CWorld::FindActor(uint32_t id) const {
+    // The last find's slot is its id's slot, where the walk below would find the actor first.
+    if (m_lastFoundId == id && m_lastFoundAt < m_actors.size() && m_actors[m_lastFoundAt]->m_gid == id)
+        return m_actors[m_lastFoundAt];
     const auto slot = m_actorSlots.find(id);
     const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second + 1, m_actors.size());
     const auto found = [&](size_t at) {
@@ -34,15 +37,23 @@ CGameActor* CWorld::FindActor(uint32_t id) const {
             slot->second = at;
         else
             m_actorSlots.emplace(id, at);
+        m_lastFoundId = id;
+        m_lastFoundAt = at;
         return m_actors[at];
     };
     for (size_t at = from; at-- > 0;)
         if (m_actors[at]->m_gid == id) return found(at);
     for (size_t at = from; at < m_actors.size(); ++at)
         if (m_actors[at]->m_gid == id) return found(at);
-    if (slot != m_actorSlots.end()) m_actorSlots.erase(slot);
+    if (slot != m_actorSlots.end()) ForgetSlot(slot);
     return nullptr;
 }
+
+void CWorld::ForgetSlot(std::unordered_map<uint32_t, size_t>::iterator slot) const {
+    if (slot->first == m_lastFoundId) m_lastFoundAt = kNoSlot;
+    m_actorSlots.erase(slot);
+}
+
 CItem* CWorld::FindItem(uint32_t id) const { return FindById(m_items, id); }
 CSkill* CWorld::FindSkillObject(uint32_t id) const { return FindById(m_skills, id); }
 
@@ -57,10 +68,9 @@ void CWorld::DeleteOwnedObject(CGameObject* object) {
 bool CWorld::RemoveActor(uint32_t id) {
     CGameActor* actor = FindActor(id);
     if (!actor) return false;
-    // FindActor left the slot it found the actor in: no second walk of the list.
-    const auto slot = m_actorSlots.find(id);
-    m_actors.erase(m_actors.begin() + static_cast<std::ptrdiff_t>(slot->second));
-    m_actorSlots.erase(slot);
+    // FindActor left where it found the actor: no second walk of the list.
+    m_actors.erase(m_actors.begin() + static_cast<std::ptrdiff_t>(m_lastFoundAt));
+    ForgetSlot(m_actorSlots.find(id));
     DeleteOwnedObject(actor);
     return true;
 }
@@ -87,6 +97,7 @@ void CWorld::ClearObjects() {
     m_ownedObjects.clear();
     m_actors.clear();
     m_actorSlots.clear();
+    m_lastFoundAt = kNoSlot;
     m_items.clear();
     m_skills.clear();
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();
@@ -103,7 +114,8 @@ void CWorld::ProcessObjects() {
         }
         // Items and skill units are not meant to end here; should one, no list keeps it.
         if (const auto actor = std::find(m_actors.begin(), m_actors.end(), object); actor != m_actors.end()) {
-            m_actorSlots.erase((*actor)->m_gid);
+            if (const auto slot = m_actorSlots.find((*actor)->m_gid); slot != m_actorSlots.end())
+                ForgetSlot(slot);
             m_actors.erase(actor);
         }
         EraseFirst(m_items, object);

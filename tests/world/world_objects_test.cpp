@@ -88,6 +88,25 @@ TEST_F(WorldObjects, AnActorIsFoundAfterTheListShiftsAndByItsNewIdAfterItChanges
     EXPECT_EQ(m_world.FindActor(9), nullptr);
 }
 
+// Once an actor has left, its id is sought from the front again, whichever way it left.
+TEST_F(WorldObjects, AnIdWhoseActorLeftIsSoughtFromTheFront) {
+    for (const bool byStep : {false, true}) {
+        auto* before = Add<CGameActor>(1, m_world.m_actors);
+        auto* leaving = Add<CGameActor>(7, m_world.m_actors);
+        ASSERT_EQ(m_world.FindActor(7), leaving);
+        if (byStep) {
+            leaving->m_ends = true;
+            m_world.ProcessObjects();
+        } else {
+            EXPECT_TRUE(m_world.RemoveActor(7));
+        }
+        before->m_gid = 7;
+        Add<CGameActor>(7, m_world.m_actors);
+        EXPECT_EQ(m_world.FindActor(7), before) << (byStep ? "ended by its step" : "removed");
+        m_world.ClearObjects();
+    }
+}
+
 TEST_F(WorldObjects, ItemsAndSkillUnitsByTheirIds) {
     Add<CItem>(3, m_world.m_items);
     Add<CSkill>(3, m_world.m_skills);

@@ -57,7 +57,8 @@ int32_t Read(CGameMode::Packet p, appearance::Field f) {
     return 0;
 }
 
-Values ReadValues(CGameMode::Packet p, const appearance::Layout& l) {
+// Flattened: a call per field would cost each appearance more than its reading does.
+[[gnu::flatten]] Values ReadValues(CGameMode::Packet p, const appearance::Layout& l) {
     Values v;
     v.type = Read(p, l.type);
     v.id = Read(p, l.actorId);
