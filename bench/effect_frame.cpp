@@ -341,12 +341,11 @@ public:
                 0, CEmitterEffect::kKind, float(i % 6 - 3) * 10, 0, float(i / 6 - 2) * 10, 0)));
         for (int frame = 0; frame < kEmitterWarmUp; ++frame) m_mgr.Process();
     }
-    // The particles in flight, for the plain loop.
+    // Every particle, for the plain loop: the emitters draw those waiting to fly again too.
     std::vector<CParticle*> Particles() const {
         std::vector<CParticle*> out;
         for (const CEmitterEffect* emitter : m_emitters)
-            for (CParticle* p : emitter->Particles())
-                if (emitter->UseSet().IsInUse(p)) out.push_back(p);
+            out.insert(out.end(), emitter->Particles().begin(), emitter->Particles().end());
         return out;
     }
 

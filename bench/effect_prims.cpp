@@ -148,7 +148,8 @@ void BM_PrimFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PrimFrame)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same triangles, each corner projected as the quads project it, queued and cleared.
+// The floor: the same triangles, queued and cleared; like the primitives' quads, each pair of
+// triangles projects its quad's four corners once.
 void BM_RawTriangles(benchmark::State& state) {
     PrimScene scene;
     std::vector<Vector3d> places;
@@ -160,18 +161,22 @@ void BM_RawTriangles(benchmark::State& state) {
         size_t t = 0;
         for (size_t i = 0; i < places.size(); ++i) {
             const Vector3d& at = places[i];
-            for (int n = 0; n < TrianglesOf(i); ++n) {
-                const int q = n / 2 % kQuads;
-                const auto& order = kOrder[n % 2];
-                RenderTriangle& triangle = triangles[t++];
-                for (int k = 0; k < 3; ++k) {
-                    const Vector3d c = Corner(q, order[k]);
-                    float out[4];
-                    scene.m_renderer.ProjectPoint({c.x + at.x, c.y + at.y, c.z + at.z}, scene.m_view, out);
-                    triangle.vertices[k] =
-                        TLVertex{out[0], out[1], out[2], out[3], 0xFEFFC864u, 0xFF000000u, 0, 0};
+            for (int n = 0; n < TrianglesOf(i) / 2; ++n) {
+                float projected[4][4];
+                for (int k = 0; k < 4; ++k) {
+                    const Vector3d c = Corner(n % kQuads, k);
+                    scene.m_renderer.ProjectPoint({c.x + at.x, c.y + at.y, c.z + at.z}, scene.m_view,
+                                                  projected[k]);
                 }
-                scene.m_renderer.AddTriangle(&triangle, kOwnBlend);
+                for (const auto& order : kOrder) {
+                    RenderTriangle& triangle = triangles[t++];
+                    for (int k = 0; k < 3; ++k) {
+                        const float* out = projected[order[k]];
+                        triangle.vertices[k] =
+                            TLVertex{out[0], out[1], out[2], out[3], 0xFEFFC864u, 0xFF000000u, 0, 0};
+                    }
+                    scene.m_renderer.AddTriangle(&triangle, kOwnBlend);
+                }
             }
         }
         scene.m_renderer.ClearLists();

@@ -80,13 +80,14 @@ void Matrix::AppendTranslation(const Vector3d& v) {
     m[11] += v.z;
 }
 
-void Matrix::AppendXRotation(float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
+void Matrix::AppendXRotation(float radians) { AppendXRotation(std::cos(radians), std::sin(radians)); }
+
+void Matrix::AppendXRotation(float cosine, float sine) {
     for (int row = 0; row < 4; ++row) {
         float* r = &m[row * 3];
         const float y = r[1], z = r[2];
-        r[1] = y * c - z * s;
-        r[2] = y * s + z * c;
+        r[1] = y * cosine - z * sine;
+        r[2] = y * sine + z * cosine;
     }
 }
 

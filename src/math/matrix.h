@@ -22,6 +22,8 @@ struct Matrix {
     // M = M * T: what is appended last is applied last.
     void AppendTranslation(const Vector3d& v);
     void AppendXRotation(float radians);
+    // The same turn with its cosine and sine worked out once for many matrices.
+    void AppendXRotation(float cosine, float sine);
     void AppendYRotation(float radians);
     void AppendZRotation(float radians);
     void AppendScale(float sx, float sy, float sz);

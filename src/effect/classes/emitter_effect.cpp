@@ -100,30 +100,32 @@ void CEmitterEffect::Emit() {
 
 void CEmitterEffect::UpdateParticles() {
     if (!m_far) Emit();
-    for (CParticle* particle : m_particles) {
+    // Every particle of a frame tilts by the same camera latitude and takes the same colour.
+    const CEffectHost* host = GetEffectHost();
+    const float latitude = host ? host->GetCameraLatitude() * kEffectDegToRad : 0.0f;
+    const MoveShared shared{std::cos(latitude), std::sin(latitude), ColourComponent(m_red),
+                            ColourComponent(m_green), ColourComponent(m_blue)};
+    // The set holds the same particles as m_particles; each one's step stands alone, so its order serves.
+    m_useSet.VisitAll([&](CParticle* particle, bool inUse) {
         particle->m_pos = m_pos;
-        if (m_useSet.IsInUse(particle)) {
-            if (particle->m_life == 0 || particle->m_life * kFramesPerSecond > float(particle->m_age))
-                MoveParticle(particle);
-            else
-                m_useSet.Release(particle);
-        }
+        const bool flies =
+            inUse && (particle->m_life == 0 || particle->m_life * kFramesPerSecond > float(particle->m_age));
+        if (flies) MoveParticle(particle, shared);
         ++particle->m_age;
-    }
+        return flies;
+    });
 }
 
-void CEmitterEffect::MoveParticle(CParticle* particle) {
+void CEmitterEffect::MoveParticle(CParticle* particle, const MoveShared& shared) {
     const float dt = m_timeStep;
-    particle->SetColor(ColourComponent(m_red), ColourComponent(m_green), ColourComponent(m_blue));
+    particle->SetColor(shared.red, shared.green, shared.blue);
     const float fade = dt * 255;
     if (particle->m_life * kFramesPerSecond - float(particle->m_age) < kFramesPerSecond)
         particle->m_alpha = std::max(0, TruncClamped(float(particle->m_alpha) - fade, 0, 255));
     else
         particle->m_alpha = std::min(255, TruncClamped(float(particle->m_alpha) + fade, 0, 255));
-    const CEffectHost* host = GetEffectHost();
-    const float latitude = host ? host->GetCameraLatitude() * kEffectDegToRad : 0.0f;
     particle->m_matrix.MakeScale(particle->m_scale, particle->m_scale, 1.0f);
-    particle->m_matrix.AppendXRotation(latitude);
+    particle->m_matrix.AppendXRotation(shared.tiltCos, shared.tiltSin);
     const float step = dt * particle->m_speed;
     particle->m_move = {particle->m_move.x + step * particle->m_dir.x,
                         particle->m_move.y + step * particle->m_dir.y,

@@ -57,9 +57,15 @@ public:
     int32_t m_endFrame = -1;
 
 private:
+    // What a frame's moves share.
+    struct MoveShared {
+        float tiltCos, tiltSin;
+        int32_t red, green, blue;
+    };
+
     void SetupParticle(CParticle* particle);
     void Emit();
-    void MoveParticle(CParticle* particle);
+    void MoveParticle(CParticle* particle, const MoveShared& shared);
 
     std::vector<CParticle*> m_particles;
     CParticleUseSet m_useSet;

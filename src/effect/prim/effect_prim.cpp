@@ -24,7 +24,7 @@ void LimitBroken(const char* what) {
 
 }  // namespace
 
-CEffectPrim::CEffectPrim() : m_layers{}, m_elements{} {}
+CEffectPrim::CEffectPrim() : m_layers{} {}
 
 CEffectPrim::~CEffectPrim() {
     if (m_owner) m_owner->SendMsg(this, MsgNo(QelEffectMsg::kPrimEnded), 0, 0, 0, 0);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "actor/render_object.h"
+#include "effect/prim/prim_records.h"
 #include "math/matrix.h"
 #include "math/vector3d.h"
 #include "render/render_records.h"
@@ -177,8 +178,9 @@ public:
     Vector3d m_velocity, m_anchor, m_offset, m_ownerOffset, m_orbit, m_accel;
     Vector3d m_corners[4];
     PrimLayer m_layers[kPrimLayerCount];
-    PrimElement m_elements[kPrimElementCount];
-    RenderTriangle m_triangles[kPrimTriangleCount];
+    // Blocks of 16 triangles suit the few quads of most families; the elements come all at once.
+    PrimRecords<PrimElement, kPrimElementCount, kPrimElementCount> m_elements;
+    PrimRecords<RenderTriangle, kPrimTriangleCount, 16> m_triangles;
     // The target actor of primitives that chase one, kept whole rather than as a float.
     uint32_t m_targetId = 0;
 

@@ -37,7 +37,9 @@ protected:
         m_renderer.ClearLists();
         prim->Render(m_view);
         const size_t n = m_renderer.Queued(uint32_t(prim->m_renderFlags)).size();
-        return {prim->m_triangles, prim->m_triangles + n};
+        std::vector<RenderTriangle> drawn;
+        for (size_t i = 0; i < n; ++i) drawn.push_back(prim->m_triangles[int(i)]);
+        return drawn;
     }
     // Where the view puts a world point.
     TLVertex Screen(Vector3d p) const {

@@ -368,7 +368,7 @@ TEST_F(WorldShapes, RibbonPanelsMeetAndClimb) {
     ribbon->m_scale = 4;
     ribbon->m_elementCount = 3;
     m_stage.Run(2);
-    const PrimElement* e = ribbon->m_elements;
+    const PrimElement* e = &ribbon->m_elements[0];
     for (const int axis : {0, 1, 2}) {
         const auto at = [axis](const Vector3d& v) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
         EXPECT_NEAR(at(e[0].corners[0]), at(e[1].corners[1]), 1e-5f) << "lower edges meet " << axis;
