@@ -1,7 +1,8 @@
 // Texture pages in a frame of sprite drawing: 400 images found in their pages, and images added
 // into idle cells; each next to a textbook loop doing the same work (a hash map lookup by image and
-// palette that stamps the cell's and its page's last use and answers the page's texture, as the pages
-// must for their idle cells, their purges and the drawing, the resource clock read once a frame: a
+// palette that stamps the cell's last use and answers its page's texture, as the pages must for their
+// idle cells, their purges (a page is idle when its cells are) and the drawing, the resource clock
+// read once a frame: a
 // millisecond stamp needs no finer reading, and the clock's read is what a find costs else; palette
 // texels written into a 16-bit page in memory, cells taken shelf by shelf, each page cleared to
 // transparent when started, as a new page must be). The pages take new pages from the spare textures
@@ -81,7 +82,6 @@ void TextbookFind(benchmark::State& state) {
     Frame& f = TheFrame();
     struct Page {
         const void* texture = nullptr;
-        uint32_t lastUse = 0;
     };
     struct Cell {
         PageCoords coords;
@@ -105,8 +105,8 @@ void TextbookFind(benchmark::State& state) {
         const uint32_t now = ResNowMs();
         for (const PagedImage& image : f.images) {
             const auto found = cells.find({image.key, kPalette});
-            Page& page = pages[found->second.page];
-            found->second.lastUse = page.lastUse = now;
+            const Page& page = pages[found->second.page];
+            found->second.lastUse = now;
             uv = found->second.coords;
             benchmark::DoNotOptimize(uv);
             benchmark::DoNotOptimize(page.texture);

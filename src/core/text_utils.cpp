@@ -131,15 +131,18 @@ const char* FindLastChar(const char* text, char c) {
     return found;
 }
 
-void MakeLowerAscii(std::string& text) {
+bool MakeLowerAscii(std::string& text) {
+    bool doubleByte = false;
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c == 0 || (c & 0x80)) {
             ++i;  // lead byte: its trail byte is skipped with it
+            doubleByte = true;
         } else if (c >= 'A' && c <= 'Z') {
             text[i] = static_cast<char>(c + 32);
         }
     }
+    return doubleByte;
 }
 
 void UnderscoreToSpaceInPlace(char* text, size_t length) {

@@ -35,8 +35,8 @@ int32_t ParseHexText(const char* text);
 // atoi's reading (leading blanks, sign, digits), with values past the int range held at its ends.
 int ParseIntText(std::string_view text);
 const char* FindLastChar(const char* text, char c);
-// Lowercases ASCII capitals; double-byte characters are left alone.
-void MakeLowerAscii(std::string& text);
+// Lowercases ASCII capitals; double-byte characters are left alone. True when the text holds one.
+bool MakeLowerAscii(std::string& text);
 // In place over length bytes: every '_' becomes a blank (a double-byte character's trail byte is
 // never an underscore).
 void UnderscoreToSpaceInPlace(char* text, size_t length);

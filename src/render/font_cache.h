@@ -1,9 +1,10 @@
 // The font cache: one GDI font per face, height, charset and weight in use.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "core/static_object.h"
 #include "platform/gdi.h"
@@ -16,6 +17,13 @@ struct FontCacheEntry {
     platform::gdi::HFONT font = nullptr;
     // Short texts already measured in this font, by ExtentKey of their bytes.
     std::unordered_map<uint64_t, platform::gdi::Size> extents;
+    // Each single byte's advance once measured, for walks that measure a text character by character.
+    static constexpr int32_t kUnmeasured = INT32_MIN;
+    std::array<int32_t, 256> byteWidths = [] {
+        std::array<int32_t, 256> widths;
+        widths.fill(kUnmeasured);
+        return widths;
+    }();
 };
 
 class CFontCache {
@@ -27,7 +35,7 @@ public:
 
     // Created on first use and kept; null when it could not be created (and stays null).
     platform::gdi::HFONT GetFont(int faceKind, int height, int charset, bool bold);
-    // The same font's entry; valid until the next font is made.
+    // The same font's entry; it stays where it is while the cache lives.
     FontCacheEntry& GetEntry(int faceKind, int height, int charset, bool bold);
     // The first of the face's names that an installed family answers to (UTF-8), or empty.
     static std::string FindInstalledFace(int faceKind, int charset);
@@ -35,7 +43,7 @@ public:
     size_t Size() const { return m_entries.size(); }
 
 private:
-    std::vector<FontCacheEntry> m_entries;
+    std::deque<FontCacheEntry> m_entries;
 };
 
 // Built and destroyed by the static-object list.

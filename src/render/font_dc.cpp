@@ -153,8 +153,10 @@ FontCacheEntry& CFontCache::GetEntry(int faceKind, int height, int charset, bool
         lf.faceName = FindInstalledFace(faceKind, charset);
     }
     gdi::HFONT font = gdi::CreateFontIndirect(lf);
-    m_entries.push_back({faceKind, height, charset, uint8_t(bold), font, {}});
-    return m_entries.back();
+    FontCacheEntry& entry = m_entries.emplace_back();
+    entry.faceKind = faceKind, entry.height = height, entry.charset = charset, entry.bold = uint8_t(bold);
+    entry.font = font;
+    return entry;
 }
 
 int FindCharsetTag(const char* text, int n) {
@@ -168,6 +170,7 @@ int FindCharsetTag(const char* text, int n) {
 void CFontDC::Attach(CDC* context) {
     m_context = context;
     m_dc = nullptr;
+    m_entry = nullptr;
     if (!context || !context->GetDC(&m_dc)) {
         m_dc = nullptr;
         return;
@@ -181,7 +184,7 @@ void CFontDC::Detach() {
         gdi::SelectFont(m_dc, m_previousFont);
         m_context->ReleaseDC(m_dc);
     }
-    m_context = nullptr, m_dc = nullptr, m_previousFont = nullptr;
+    m_context = nullptr, m_dc = nullptr, m_previousFont = nullptr, m_entry = nullptr;
 }
 
 int CFontDC::SelectFont(int faceKind, int height, int bold) {
@@ -197,6 +200,7 @@ int CFontDC::SelectFont(int faceKind, int height, int bold) {
         m_charset = IsEmbedded(faceKind) && g_serviceSettings.languageType == 0 ? kFaces[0].charset
                                                                                 : gdi::DEFAULT_CHARSET;
     m_faceKind = faceKind, m_height = height, m_bold = bold != 0;
+    m_entry = nullptr;
     return m_charset;
 }
 
@@ -235,6 +239,31 @@ void CFontDC::GetTextExtent(gdi::Size* out, const char* text, int length, int ch
     if (!remembered) return;
     if (font->extents.size() >= kRememberedExtents) font->extents.clear();
     font->extents.emplace(key, *out);
+}
+
+FontCacheEntry* CFontDC::Entry() {
+    if (!m_entry) SelectInto(m_charset, &m_entry);
+    return m_entry;
+}
+
+// One or two bytes hold no charset tag, so they are measured in the selected charset as they are.
+int CFontDC::CharWidth(const char* text, int length) {
+    gdi::Size size;
+    FontCacheEntry* font = Entry();
+    if (font && length == 1) {
+        int32_t& known = font->byteWidths[uint8_t(*text)];
+        if (known == FontCacheEntry::kUnmeasured) {
+            GetTextExtent(&size, text, 1, m_charset);
+            known = size.cx;
+        }
+        return known;
+    }
+    if (font && length == 2) {
+        if (const auto known = font->extents.find(ExtentKey(text, 2)); known != font->extents.end())
+            return known->second.cx;
+    }
+    GetTextExtentOneTag(text, length, &size);
+    return size.cx;
 }
 
 void CFontDC::TextOutOneTag(int x, int y, const char* text, int length) {

@@ -32,6 +32,9 @@ public:
     void GetTextExtent(platform::gdi::Size* out, const char* text, int length, int charset);
     void TextOutOneTag(int x, int y, const char* text, int length);
     int GetTextExtentOneTag(const char* text, int length, platform::gdi::Size* out);
+    // The advance of one character of length bytes, as GetTextExtentOneTag measures it. Wraps ask
+    // for the same few characters line after line: the font remembers them, and this context its font.
+    int CharWidth(const char* text, int length);
     void TextOutTagged(int x, int y, const char* text, int length);
 
     platform::gdi::HDC GetHDC() const { return m_dc; }
@@ -42,10 +45,13 @@ public:
 private:
     // False without a DC; selected is the cached font put in, null when none could be made.
     bool SelectInto(int charset, FontCacheEntry** selected = nullptr);
+    // The cached font of the selected face in its own charset, null without a DC or a font.
+    FontCacheEntry* Entry();
 
     platform::gdi::HDC m_dc = nullptr;
     platform::gdi::HFONT m_previousFont = nullptr;
     CDC* m_context = nullptr;
+    FontCacheEntry* m_entry = nullptr;  // Entry's answer until the face or the DC changes
     int32_t m_faceKind = 0, m_height = 0, m_charset = 0;
     uint8_t m_bold = 0;
 };

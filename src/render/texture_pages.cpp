@@ -2,6 +2,8 @@
 // dropped after the whole age, spare page textures recycled through the keep list.
 #include "render/texture_pages.h"
 
+#include <algorithm>
+
 #include "core/service_settings.h"
 #include "render/texture.h"
 #include "res/res_clock.h"
@@ -25,6 +27,14 @@ int CellSide(int side) {
 bool IdleFor(uint32_t lastUse, uint32_t now, uint32_t age) { return now - lastUse > age; }
 
 }  // namespace
+
+// Every cell filled since the page was made (a forgotten one too) idle for the whole age, as its
+// latest use is.
+bool CTexturePages::IsIdle(const Page& page, uint32_t now) {
+    return std::ranges::all_of(page.cells, [now](const Cell& cell) {
+        return cell.clear || IdleFor(cell.lastUse, now, kResourceExpiryMs);
+    });
+}
 
 int CTexturePages::PageSide(int side) { return side <= kKeepSide ? kKeepSide : (side / 256 + 1) * 256; }
 
@@ -117,7 +127,7 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
     if (const auto held = m_cellOf.find(previous);
         previous.image && held != m_cellOf.end() && held->second.place == place)
         Reindex(previous);
-    const CellEntry here{place, &cell};
+    const CellEntry here = EntryOf(bucket, place);
     const auto [entry, added] = m_cellOf.try_emplace({image.key, palette, bucket}, here);
     if (!added && place < entry->second.place) entry->second = here;
     // The texture's own size: a page bigger than 256 may have been raised to a legal texture size.
@@ -133,7 +143,7 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
               height = cell.clear ? image.height : page.cellHeight;
     cell.clear = false;
     page.texture->UploadSprite(cell.x, cell.y, width, height, image.width, image.height, image.data, palette);
-    cell.lastUse = page.lastUse = now;
+    cell.lastUse = now;
     out = cell.coords;
     return page.texture;
 }
@@ -163,7 +173,7 @@ void CTexturePages::Purge() {
     size_t dropped = 0;
     for (std::vector<Page>& bucket : m_buckets) {
         dropped += std::erase_if(bucket, [&](Page& page) {
-            if (!IdleFor(page.lastUse, now, kResourceExpiryMs)) return false;
+            if (!IsIdle(page, now)) return false;
             Drop(page);
             return true;
         });

@@ -52,11 +52,10 @@ public:
         const int bucket = BucketOf(image.width, image.height);
         const auto found = m_cellOf.find({image.key, palette, bucket});
         if (found == m_cellOf.end()) return nullptr;
-        Page& page = m_buckets[bucket][found->second.place.page];
         Cell& cell = *found->second.cell;
-        cell.lastUse = page.lastUse = m_frameTime;
+        cell.lastUse = m_frameTime;
         out = cell.coords;
-        return page.texture;
+        return found->second.texture;
     }
     // Uploads the image into an idle cell, or into a new page when there is none.
     CTexture* Add(const PagedImage& image, const uint32_t* palette, PageCoords& out);
@@ -88,12 +87,12 @@ private:
         int x = 0, y = 0;
         bool clear = true;  // nothing written since its page was cleared
     };
+    // A page is in use while a cell it filled is: finds stamp the cell alone.
     struct Page {
         CTexture* texture = nullptr;
         int columns = 0, rows = 0;
         int cellWidth = 0, cellHeight = 0;
         std::vector<Cell> cells;
-        uint32_t lastUse = 0;
     };
     // The index points at cells: a bucket's pages must move, not copy, their cells when it grows.
     static_assert(std::is_nothrow_move_constructible_v<Page>);
@@ -113,20 +112,23 @@ private:
         size_t page = 0, cell = 0;
         auto operator<=>(const CellPlace&) const = default;
     };
-    // The cell itself too, so that a lookup goes to it straight: a page's cells stay where they are
-    // while the page lives, however the bucket's pages move.
+    // The cell itself and its page's texture too, so that a lookup goes to the cell straight: a
+    // page's cells and texture stay where they are while the page lives, however the bucket's pages move.
     struct CellEntry {
         CellPlace place;
         Cell* cell = nullptr;
+        CTexture* texture = nullptr;
     };
 
+    static bool IsIdle(const Page& page, uint32_t now);
     Page NewPage(const PagedImage& image);
     CTexture* Fill(int bucket, CellPlace place, const PagedImage& image, const uint32_t* palette,
                    uint32_t now, PageCoords& out);
     // Back to the keep list while referenced, else destroyed.
     void Drop(Page& page);
     CellEntry EntryOf(int bucket, CellPlace place) {
-        return {place, &m_buckets[bucket][place.page].cells[place.cell]};
+        Page& page = m_buckets[bucket][place.page];
+        return {place, &page.cells[place.cell], page.texture};
     }
     // Points the key at its first cell in the bucket again, or drops it when no cell holds it.
     void Reindex(const CellKey& key);

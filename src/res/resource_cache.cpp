@@ -2,6 +2,7 @@
 #include "res/resource_cache.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string_view>
 
 #include "core/file.h"
@@ -50,6 +51,8 @@ bool CResourceCache::RegisterType(std::string_view extension, std::string_view f
     if (!prototype || m_types.contains(extension)) return false;
     m_types.emplace(std::string(extension), static_cast<int32_t>(m_prototypes.size()));
     m_folders.emplace_back(folder);
+    m_folderCapitals.push_back(std::ranges::any_of(folder, IsCapital));
+    m_longestFolder = std::max(m_longestFolder, folder.size());
     m_prototypes.push_back(std::move(prototype));
     m_caches.emplace_back();
     m_failed.emplace_back();
@@ -73,11 +76,27 @@ std::string CResourceCache::MakePath(std::string_view name, std::string_view fol
     return path;
 }
 
+// The path is made in one string, the folder going in front of the lowered name.
+CResourceCache::Request CResourceCache::MakeRequest(const char* name) const {
+    Request request;
+    const size_t length = std::strlen(name);
+    request.path.reserve(m_longestFolder + length);
+    request.path.assign(name, length);
+    const bool doubleBytes = MakeLowerAscii(request.path);
+    request.type = TypeOfName(request.path);
+    if (request.type < 0) return request;
+    const std::string& folder = m_folders[request.type];
+    if (!request.path.starts_with(folder)) {
+        request.path.insert(0, folder);
+        request.nameAt = folder.size();
+    }
+    request.capitals = doubleBytes || (request.nameAt > 0 && m_folderCapitals[request.type]);
+    return request;
+}
+
 std::string CResourceCache::PathOf(const char* name) const {
-    std::string lowerName = name;
-    MakeLowerAscii(lowerName);
-    const int32_t type = TypeOfName(lowerName);
-    return type < 0 ? std::string() : MakePath(lowerName, m_folders[type]);
+    Request request = MakeRequest(name);
+    return request.type < 0 ? std::string() : std::move(request.path);
 }
 
 // A name found under an alias of another kind's extension, or under a folder spelled with
@@ -89,11 +108,14 @@ bool CResourceCache::IsOwnName(const CRes& res, std::string_view name) const {
 }
 
 CRes* CResourceCache::Find(int32_t type, const std::string& path) {
+    return Find(type, path, std::ranges::any_of(path, IsCapital));
+}
+
+CRes* CResourceCache::Find(int32_t type, const std::string& path, bool capitals) {
     // Names are kept as their key made them: no longer than a key holds, and every capital byte
     // lowered, a double-byte character's trail byte too (a folder may also be registered with capitals).
     if (path.size() > CHashedName::kMaxText) return nullptr;
     std::string lowered;
-    const bool capitals = std::ranges::any_of(path, IsCapital);
     if (capitals) {
         lowered = path;
         for (char& c : lowered)
@@ -108,12 +130,12 @@ CRes* CResourceCache::Find(int32_t type, const std::string& path) {
 CRes* CResourceCache::Get(const char* name) {
     if (!name) return nullptr;
     std::lock_guard lock(m_lock);
-    std::string lowerName = name;
-    MakeLowerAscii(lowerName);
-    const int32_t type = TypeOfName(lowerName);
+    const Request request = MakeRequest(name);
+    const int32_t type = request.type;
     if (type < 0) return nullptr;
-    const std::string path = MakePath(lowerName, m_folders[type]);
-    if (CRes* cached = Find(type, path)) return cached;
+    const std::string& path = request.path;
+    if (CRes* cached = Find(type, path, request.capitals)) return cached;
+    const std::string lowerName = request.LowerName();
     const std::string aliasPath = MakePath(GetAliasName(lowerName), m_folders[type]);
     if (CRes* cached = Find(type, aliasPath)) return cached;
     // Asked for every frame, a missing file would otherwise be looked for, and reported, each time.
@@ -149,12 +171,9 @@ CRes* CResourceCache::LoadNew(int32_t type, const std::string& lowerName, const 
 
 bool CResourceCache::IsExist(const char* name) {
     if (!name) return false;
-    std::string lowerName = name;
-    MakeLowerAscii(lowerName);
-    const int32_t type = TypeOfName(lowerName);
-    if (type < 0) return false;
-    const std::string path = MakePath(lowerName, m_folders[type]);
-    return Find(type, path) || IsFileExist(path, false);
+    const Request request = MakeRequest(name);
+    return request.type >= 0 &&
+           (Find(request.type, request.path, request.capitals) || IsFileExist(request.path, false));
 }
 
 CRes* CResourceCache::GetHeld(const char* name) {

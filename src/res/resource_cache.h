@@ -85,8 +85,19 @@ private:
         size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
     };
 
+    // A name as Get looks it up: lowered, its type's folder in front unless there (from nameAt).
+    struct Request {
+        std::string path;
+        size_t nameAt = 0;
+        int32_t type = -1;
+        bool capitals = false;  // a double-byte character's trail byte or the folder may hold one
+        std::string LowerName() const { return path.substr(nameAt); }
+    };
+    Request MakeRequest(const char* name) const;
+
     int32_t TypeOfName(std::string_view lowerName) const;
     CRes* Find(int32_t type, const std::string& path);
+    CRes* Find(int32_t type, const std::string& path, bool capitals);
     CRes* LoadNew(int32_t type, const std::string& lowerName, const std::string& path,
                   const std::string& aliasPath);
     template <typename Predicate>
@@ -94,6 +105,8 @@ private:
 
     std::unordered_map<std::string, int32_t, TextHash, std::equal_to<>> m_types;
     std::vector<std::string> m_folders;
+    std::vector<bool> m_folderCapitals;
+    size_t m_longestFolder = 0;
     std::vector<std::unique_ptr<CRes>> m_prototypes;
     std::vector<Cache> m_caches;
     std::vector<std::set<std::string, std::less<>>> m_failed;  // per type: paths that did not load

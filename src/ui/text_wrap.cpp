@@ -3,11 +3,8 @@
 // least, and characters step as whole double-byte characters.
 #include "ui/text_wrap.h"
 
-#include <array>
 #include <cstring>
-#include <limits>
 #include <string_view>
-#include <unordered_map>
 
 #include "data/inventory_item.h"
 #include "render/dc.h"
@@ -135,30 +132,10 @@ void UIWindow::WrapLines(const char* text, std::vector<std::string>& lines, std:
     const char* end = text + t.size();
     const bool withCodes = breaks == nullptr;
     const int codeWidth = withCodes ? GetCodeWidth() : 0;
-    // A character measured alone has the same width wherever it stands: each is measured once a wrap,
-    // in the font bound once for the whole walk. Single bytes are looked up by their value.
+    // A character measured alone has the same width wherever it stands: the font remembers each
+    // character's width for every wrap after, and is bound once for the whole walk.
     CFontDC font;
     BindWindowFont(font, m_dc, 0, 12, 0);
-    const auto measure = [&](size_t at, size_t next) {
-        return int(FontExtent(font, text + at, int(next - at)).cx);
-    };
-    constexpr int kUnmeasured = std::numeric_limits<int>::min();
-    std::array<int, 256> byteWidths;
-    byteWidths.fill(kUnmeasured);
-    std::unordered_map<uint32_t, int> charWidths;
-    const auto charWidth = [&](size_t at, size_t next) {
-        if (next - at == 1) {
-            int& known = byteWidths[uint8_t(t[at])];
-            if (known == kUnmeasured) known = measure(at, next);
-            return known;
-        }
-        if (next - at > sizeof(uint32_t)) return measure(at, next);
-        uint32_t key = 0;  // the text holds no NUL, so the bytes alone tell the characters apart
-        for (size_t i = at; i < next; ++i) key = key << 8 | uint8_t(t[i]);
-        const auto [known, added] = charWidths.try_emplace(key, 0);
-        if (added) known->second = measure(at, next);
-        return known->second;
-    };
     for (size_t start = 0; start < t.size();) {
         size_t at = start;
         int lineWidth = 0;
@@ -176,7 +153,7 @@ void UIWindow::WrapLines(const char* text, std::vector<std::string>& lines, std:
                  StartsBlackCode(text + at, end)))
                 lineWidth -= codeWidth;
             const size_t next = g_uiText.CharNext(t, at);
-            lineWidth += charWidth(at, next);
+            lineWidth += font.CharWidth(text + at, int(next - at));
             // The first character stays even when it alone is too wide, so every line moves on.
             if (lineWidth > width && at > start) break;
             at = next;

@@ -138,6 +138,24 @@ TEST_F(FontTest, RememberedExtentsStayApart) {
     }
 }
 
+// Wraps measure character by character through widths the font remembers: a context that changes
+// its font must not answer from the one before.
+TEST_F(FontTest, CharacterWidthsFollowTheSelectedFont) {
+    CDCBitmap dc(8, 8);
+    CFontDC font;
+    font.Attach(&dc);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const int height : {12, 20}) {
+            font.SelectFont(0, height, 0);
+            for (const std::string text : {"i", "W", "한"}) {
+                gdi::Size size;
+                font.GetTextExtentOneTag(text.data(), int(text.size()), &size);
+                EXPECT_EQ(font.CharWidth(text.data(), int(text.size())), size.cx) << text << " at " << height;
+            }
+        }
+    }
+}
+
 TEST_F(FontTest, TextIsDrawnCrispInTheTextColour) {
     const std::vector<uint32_t> pixels = Draw("Hello 한글");
     int lit = 0;
