@@ -14,27 +14,17 @@
 
 namespace {
 
-// Data scripts live in the archives or the data folder under "LuaFiles514\"; plain ones are
-// files on disk relative to the game folder.
 void LoadData(CLuaHost& host, std::initializer_list<const char*> names) {
-    for (const char* name : names) host.LoadScript(name, true, false);
+    for (const char* name : names) LoadDataScript(host, name);
 }
 
+// Plain scripts are files on disk relative to the game folder.
 bool LoadPlain(CLuaHost& host, const char* name) { return host.LoadScript(name, false, true); }
-
-// A file the client writes over at exit: one there that does not run is kept aside first, so the
-// player's settings are not lost to the defaults saved in its place.
-bool LoadSaved(CLuaHost& host, const char* name) {
-    if (LoadPlain(host, name)) return true;
-    const std::string file = std::string(name) + ".lua";
-    if (platform::fs::Exists(file)) platform::KeepDamagedFileAside(file);
-    return false;
-}
 
 // The player's chat-window layout, completed or replaced by the default one.
 void LoadChatWindowInfo(CLuaHost& host) {
     constexpr char kDefault[] = "Lua Files\\ChatWndInfo\\ChatWndInfo";
-    if (!LoadSaved(host, "SaveData\\ChatWndInfo_U") || !host.IsGlobalTable("ChatSubWnd_1"))
+    if (!LoadSavedScript(host, "SaveData\\ChatWndInfo_U") || !host.IsGlobalTable("ChatSubWnd_1"))
         LoadData(host, {kDefault});
     LoadData(host, {"Lua Files\\ChatWndInfo\\ChatWndInfo_F"});
 }
@@ -49,6 +39,28 @@ const char* NaviSuffix(int serverType) {
 
 }  // namespace
 
+bool LoadDataScript(CLuaHost& host, const char* name) { return host.LoadScript(name, true, false); }
+
+// A file the client writes over at exit: one there that does not run is kept aside first, so the
+// player's settings are not lost to the defaults saved in its place.
+bool LoadSavedScript(CLuaHost& host, const char* name) {
+    if (LoadPlain(host, name)) return true;
+    const std::string file = std::string(name) + ".lua";
+    if (platform::fs::Exists(file)) platform::KeepDamagedFileAside(file);
+    return false;
+}
+
+void CLuaDataFiles::LoadUserKeys() {
+    LoadPlain(*m_luaHost, "SaveData\\UserKeys");
+    g_clientContext.PlayerName().ResetTheHotKey();
+}
+
+void CLuaDataFiles::LoadPartyBooking() {
+    LoadData(*m_luaHost,
+             {"lua files\\seekparty\\party_booking_config", "lua files\\seekparty\\party_booking_function"});
+    g_clientContext.WindowStates().m_partyBookingData.LoadMapList(m_luaHost.get());
+}
+
 void CLuaDataFiles::LoadLuaDataFiles() {
     if (!m_luaHost) {
         m_luaHost = std::make_unique<CLuaHost>();
@@ -57,8 +69,7 @@ void CLuaDataFiles::LoadLuaDataFiles() {
     CLuaHost& host = *m_luaHost;
     LoadData(host, {"Lua Files\\DataInfo\\ChangeDirectoryList", "Lua Files\\MsgString_KR",
                     "Lua Files\\Common", "Lua Files\\wndInfo", "Lua Files\\HotKey"});
-    LoadPlain(host, "SaveData\\UserKeys");
-    g_clientContext.PlayerName().ResetTheHotKey();
+    LoadUserKeys();
     LoadData(host, {"Lua Files\\Emotion\\EmotionList_F", "Lua Files\\Emotion\\EmotionList",
                     "Lua Files\\DataInfo\\NPCIdentity", "Lua Files\\DataInfo\\jobName_F",
                     "Lua Files\\DataInfo\\jobName", "Lua Files\\DataInfo\\PetInfo",
@@ -71,12 +82,10 @@ void CLuaDataFiles::LoadLuaDataFiles() {
                     "Lua Files\\SkillInfoz\\skilltreeview", "Lua Files\\SkillInfoz\\SkillInfo_F"});
     LoadData(host, {"Lua Files\\StateIcon\\EFSTIDs", "Lua Files\\StateIcon\\StateIconInfo",
                     "Lua Files\\StateIcon\\StateIconInfo_F", "Lua Files\\StateIcon\\StateIconImgInfo"});
-    LoadData(host,
-             {"lua files\\seekparty\\party_booking_config", "lua files\\seekparty\\party_booking_function"});
-    g_clientContext.WindowStates().m_partyBookingData.LoadMapList(&host);
+    LoadPartyBooking();
     LoadPlain(host, "System\\LuaFiles514\\OptionInfo");
     LoadData(host, {"Lua Files\\OptionInfo\\CmdInfo", "Lua Files\\OptionInfo\\OptionInfo_F"});
-    LoadSaved(host, "SaveData\\OptionInfo");
+    LoadSavedScript(host, "SaveData\\OptionInfo");
     LoadData(host, {"Lua Files\\DataInfo\\SpriteRobeId", "Lua Files\\DataInfo\\SpriteRobeName_F",
                     "Lua Files\\DataInfo\\SpriteRobeName"});
     LoadData(host,

@@ -11,6 +11,9 @@
 class CLuaDataFiles {
 public:
     void LoadLuaDataFiles();
+    // The steps of LoadLuaDataFiles that read what their scripts set, as it takes them.
+    void LoadUserKeys();
+    void LoadPartyBooking();
     void LoadNaviScripts();
     void InitShadowFactors();
     std::string GetWeaponNameByClass(int itemId);
@@ -25,3 +28,8 @@ public:
     // The shadow size of each job.
     std::map<int, float> m_shadowFactors;
 };
+
+// How start-up runs one script of each kind: a data script, from "LuaFiles514\\" in the archives or
+// the data folder; a disk file the client writes over at exit (name without ".lua").
+bool LoadDataScript(CLuaHost& host, const char* name);
+bool LoadSavedScript(CLuaHost& host, const char* name);

@@ -54,6 +54,36 @@ void* BudgetedAlloc(void*, void* block, size_t oldSize, size_t newSize) {
 
 void OutOfInstructions(lua_State* L, lua_Debug*) { luaL_error(L, "fuzz: instruction budget spent"); }
 
+constexpr uint64_t kTopLevel = 0xCBF29CE484222325ull;  // FNV-1a's start
+
+// Every global by name and type, and the same one level into the global tables (the libraries),
+// summed in any order: what a script leaves behind in the state changes it. Hashed rather than
+// listed, as it is taken per input.
+uint64_t GlobalsOf(lua_State* L) {
+    auto hash = [](uint64_t h, const char* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i) h = (h ^ uint8_t(bytes[i])) * 0x100000001B3ull;
+        return h;
+    };
+    uint64_t sum = 0;
+    auto list = [&](int table, uint64_t prefix, auto& self) -> void {
+        lua_pushnil(L);
+        while (lua_next(L, table) != 0) {
+            if (lua_type(L, -2) == LUA_TSTRING) {
+                size_t size = 0;
+                const char* name = lua_tolstring(L, -2, &size);
+                const uint64_t named = hash(prefix, name, size);
+                const char type = char(lua_type(L, -1));
+                sum += hash(named, &type, 1);
+                if (prefix == kTopLevel && lua_istable(L, -1) && !lua_rawequal(L, -1, LUA_GLOBALSINDEX))
+                    self(lua_gettop(L), hash(named, ".", 1), self);
+            }
+            lua_pop(L, 1);
+        }
+    };
+    list(LUA_GLOBALSINDEX, kTopLevel, list);
+    return sum;
+}
+
 }  // namespace
 
 void PrepareGameFolder() {
@@ -88,12 +118,20 @@ void PutGameFile(std::string_view path, const uint8_t* data, size_t size) {
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-void LoadLuaDataFilesWith(std::string_view path, const uint8_t* data, size_t size) {
+CLuaHost& FreshLuaDataFiles() {
     PrepareGameFolder();
-    PutGameFile(path, data, size);
     CLuaDataFiles& files = g_clientContext.LuaDataFiles();
-    files.m_luaHost.reset();
-    files.LoadLuaDataFiles();
+    static const uint64_t startUpState = [&] {
+        files.m_luaHost.reset();
+        files.LoadLuaDataFiles();
+        return GlobalsOf(files.m_luaHost->GetState());
+    }();
+    files.m_luaHost->Open();
+    if (GlobalsOf(files.m_luaHost->GetState()) != startUpState) {
+        std::fputs("fuzz: a fresh Lua state differs from the one start-up left\n", stderr);
+        std::abort();
+    }
+    return *files.m_luaHost;
 }
 
 }  // namespace fuzz

@@ -7,6 +7,8 @@
 
 #include "core/file.h"
 
+class CLuaHost;
+
 namespace fuzz {
 
 // Once per process: the program-wide objects are built, a fresh game folder becomes the working
@@ -42,8 +44,9 @@ void RunDataScript(const char* path, const uint8_t* data, size_t size, Check che
     Mgr::DestroyInstance();
 }
 
-// Writes the input as the player's file at path and loads the data files into a fresh Lua state, as
-// start-up does (the game folder holds no other script).
-void LoadLuaDataFilesWith(std::string_view path, const uint8_t* data, size_t size);
+// The data files loaded as start-up does, once per process (the game folder holds none of its
+// scripts), then for every input a fresh Lua state for it to run in: the state start-up left, which
+// is checked, so no input sees what another did to the state.
+CLuaHost& FreshLuaDataFiles();
 
 }  // namespace fuzz

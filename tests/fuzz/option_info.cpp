@@ -3,12 +3,14 @@
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "context/options.h"
+#include "core/lua_host.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::LoadLuaDataFilesWith("SaveData/OptionInfo.lua", data, size);
+    CLuaHost& host = fuzz::FreshLuaDataFiles();
+    fuzz::PutGameFile("SaveData/OptionInfo.lua", data, size);
+    LoadSavedScript(host, "SaveData\\OptionInfo");
     g_clientContext.Options().LoadOptions();
     g_clientContext.Options().SaveOptions();
-    g_clientContext.LuaDataFiles().m_luaHost.reset();
     return 0;
 }

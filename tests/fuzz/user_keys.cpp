@@ -6,12 +6,13 @@
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::LoadLuaDataFilesWith("SaveData/UserKeys.lua", data, size);
+    fuzz::FreshLuaDataFiles();
+    fuzz::PutGameFile("SaveData/UserKeys.lua", data, size);
+    g_clientContext.LuaDataFiles().LoadUserKeys();
     for (int list = 0; list < 4; ++list)
         for (int position = -1; position < 40; ++position) {
             g_clientContext.ChatMacros().GetHotKey(list, position);
             g_clientContext.PlayerName().GetOriginalHotKeyRow(list, position);
         }
-    g_clientContext.LuaDataFiles().m_luaHost.reset();
     return 0;
 }

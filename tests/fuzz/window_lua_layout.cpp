@@ -2,11 +2,14 @@
 // window it places is made through the factory, its place kept, removed and made again from there.
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
+#include "core/lua_host.h"
 #include "fuzz_support.h"
 #include "ui/window_mgr.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzz::LoadLuaDataFilesWith("data/LuaFiles514/Lua Files/wndInfo.lua", data, size);
+    CLuaHost& host = fuzz::FreshLuaDataFiles();
+    fuzz::PutGameFile("data/LuaFiles514/Lua Files/wndInfo.lua", data, size);
+    LoadDataScript(host, "Lua Files\\wndInfo");
     // The four placed windows, and ids the layout may answer for although no class has them.
     for (int id : {156, 159, 181, 182, 158, -1}) {
         g_windowMgr.MakeWindow(id);
@@ -17,6 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     g_windowMgr.RemoveAllWindows();
     g_windowMgr.ClearSavedRects();
-    g_clientContext.LuaDataFiles().m_luaHost.reset();
     return 0;
 }
