@@ -16,8 +16,9 @@ inline constexpr uint32_t kPlayerAccountId = 2000001;
 CGameMode* GameModeOnMap();
 // The packets of one frame, then a step of every object in the world.
 void PumpFrame(CGameMode& mode);
-// What an input left behind goes: the replay manager's state, the world's objects, the current mode
-// and the connection's queues; a mode the input took off the map is entered on it again.
+// What an input left behind goes: the replay manager's state, the world's objects, the windows it
+// opened, the current mode and the connection's queues; a mode switch it asked for is declined, and a
+// mode whose map it took away is entered on the map again.
 void ClearAfterInput(CGameMode* mode);
 
 }  // namespace fuzz
