@@ -40,9 +40,5 @@ std::string FormatChatWndInfo(const CChatLayout& layout, bool canDragWnd) {
 bool SaveChatWndInfo() {
     const std::string text =
         FormatChatWndInfo(g_clientContext.ChatLayout(), g_clientContext.LuaDataFiles().m_canDragWnd == 1);
-    CFile file;
-    if (!file.Open(kChatLayoutFile, CFile::kCreate)) return false;
-    const bool written = file.Write(text.data(), uint32_t(text.size()));
-    file.Close();
-    return written;
+    return WriteFileUnlessSame(kChatLayoutFile, text);
 }

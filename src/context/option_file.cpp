@@ -109,11 +109,5 @@ void COptions::SaveOptions() {
     WriteOptionInt(file, "SPRITEMODE", d.spriteMode);
     WriteOptionInt(file, "TEXTUREMODE", d.textureMode);
     WriteOptionInt(file, "bLockItemDropFromItemWnd", m_isLockItemDrop != 0);
-    // The same options as stored need no write, and no sync of the disk at every exit.
-    std::string stored;
-    if (ReadStoredFile(stored) && stored == file) return;
-    CFile out;
-    if (!out.Open(kOptionFile, CFile::kCreate)) return;
-    out.Write(file.data(), static_cast<uint32_t>(file.size()));
-    out.Close();
+    WriteFileUnlessSame(kOptionFile, file);
 }

@@ -81,6 +81,18 @@ void ReportUnwritten(const std::string& name, const std::string& reason) {
 CFile::CFile() = default;
 CFile::~CFile() { Close(); }
 
+bool WriteFileUnlessSame(std::string_view name, std::string_view text) {
+    CFile stored;
+    if (stored.Open(name, CFile::kRead, false, true) &&
+        std::string_view(reinterpret_cast<const char*>(stored.GetBuffer()), stored.GetLength()) == text)
+        return true;
+    CFile file;
+    if (!file.Open(name, CFile::kCreate)) return false;
+    const bool written = file.Write(text.data(), static_cast<uint32_t>(text.size()));
+    file.Close();
+    return written;
+}
+
 bool CFile::Open(std::string_view name, uint32_t mode, bool useDataPath, bool diskOnly) {
     Close();
     if (mode == kRead) {

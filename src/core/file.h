@@ -62,6 +62,10 @@ private:
     std::string m_name;
 };
 
+// Writes text as the whole disk file name, as kCreate does, unless the file holds exactly that
+// already: an unchanged file costs no write and no wait for the disk. False when the write failed.
+bool WriteFileUnlessSame(std::string_view name, std::string_view text);
+
 // Why an archive could not be opened, and its words for a message: "data.dpf is missing".
 enum class ArchiveFault { Missing, Unreadable, NotAnArchive, Damaged };
 const char* DescribeArchiveFault(ArchiveFault fault);

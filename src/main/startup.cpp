@@ -39,6 +39,7 @@
 #include "net/connection.h"
 #include "platform/clock.h"
 #include "platform/dialog.h"
+#include "platform/display.h"
 #include "platform/fs.h"
 #include "platform/gdi.h"
 #include "platform/log.h"
@@ -126,6 +127,7 @@ void Shutdown() {
     g_windowMgr.SaveRectInfo();
     g_modeHost.EndQuitSaves();
     g_clientContext.Options().SaveOptions();
+    platform::LeaveDisplayToExit();
     CResourceCache::GetInstance().UnloadAll();
     g_textureCache.DestroyAll();
     delete g_sceneRendererState.renderer;

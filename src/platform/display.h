@@ -90,6 +90,11 @@ PixelFormat DisplayPixelFormat(uint32_t bitsPerPixel);
 void QuitAfterFirstFrame();
 // Whether that quit is asked for, so the way out can skip what only a watching player needs.
 bool IsQuittingAfterFirstFrame();
+// The program is ending: its GL context and every object made in it are left for the process's end
+// to take. Deleting them would first wait for the driver to finish the frames still in flight (a
+// fade-out's, under load for a hundred milliseconds and more), frames nobody will see. Nothing is
+// drawn after this call; releasing surfaces and devices then touches no GL object.
+void LeaveDisplayToExit();
 
 // Whether a double-buffered window can be drawn on as its own back buffer (no copy when presenting):
 // the window's rows can be drawn top first, as a target's are, and a swap keeps the presented frame,

@@ -204,20 +204,25 @@ bool AcquireContext() {
     return true;
 }
 
-void ReleaseContext() {
-    if (g_ctx.users == 0 || --g_ctx.users > 0) return;
+// Drops every name of the context, which is gone or left, keeping its generation counted.
+void ForgetContext() {
     {
         std::lock_guard lock(g_garbageLock);
         g_garbageTextures.clear();
         g_garbageBuffers.clear();
         g_garbageRenderbuffers.clear();
     }
-    // Deleting the context frees every GL object made in it.
-    SDL_GL_MakeCurrent(MainSdlWindow(), nullptr);
-    SDL_GL_DeleteContext(g_ctx.context);
     const uint32_t generation = g_ctx.generation;
     g_ctx = Context{};
     g_ctx.generation = generation;
+}
+
+void ReleaseContext() {
+    if (g_ctx.users == 0 || --g_ctx.users > 0) return;
+    // Deleting the context frees every GL object made in it.
+    SDL_GL_MakeCurrent(MainSdlWindow(), nullptr);
+    SDL_GL_DeleteContext(g_ctx.context);
+    ForgetContext();
 }
 
 bool ContextAlive(uint32_t generation) { return g_ctx.users > 0 && generation == g_ctx.generation; }
@@ -450,6 +455,13 @@ void QuitAfterFirstFrame() {
 }
 
 bool IsQuittingAfterFirstFrame() { return gl::g_quitAfterFirstFrame; }
+
+void LeaveDisplayToExit() {
+#ifndef __SANITIZE_ADDRESS__
+    // A leak-checked build still lets the driver free its objects, so its check at the end sees them all.
+    if (gl::g_ctx.users > 0) gl::ForgetContext();
+#endif
+}
 
 bool CanDrawOnWindow() { return gl::g_ctx.users > 0 && gl::g_ctx.windowUpright && gl::g_ctx.swapKeepsFrame; }
 

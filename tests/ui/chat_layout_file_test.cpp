@@ -1,5 +1,7 @@
 // The chat layout file: its bytes, its way back through the Lua host and the demo's reader, names
 // that would break the Lua text, a save cut short and a file of too many tables; and the chat logs.
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -105,6 +107,24 @@ TEST_F(ChatLayoutFileTest, TwoTabsAndASubWindowAreWrittenByteForByte) {
         "\tTabState = \"Off\",\r\n\tTabName = \"Gamma\",\r\n" +
         Options({3}) + "}\r\n\r\n";
     EXPECT_EQ(FileText("SaveData/ChatWndInfo_U.lua"), expected);
+}
+
+// A quit saves the layout whether or not it changed; the same layout is not written (and synced) again.
+TEST_F(ChatLayoutFileTest, AnUnchangedLayoutIsNotWrittenAgain) {
+    Layout().AddEntry(true, "Alpha", 0, 0, 0, 0);
+    ASSERT_TRUE(SaveChatWndInfo());
+    const std::string file = m_game / "SaveData/ChatWndInfo_U.lua";
+    struct stat before {
+    }, after{};
+    ASSERT_EQ(::stat(file.c_str(), &before), 0);
+    ASSERT_TRUE(SaveChatWndInfo());
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    Layout().SetOption(true, 0, 2, 1);
+    ASSERT_TRUE(SaveChatWndInfo());
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino) << "a changed layout was not saved";
+    EXPECT_NE(FileText("SaveData/ChatWndInfo_U.lua").find("option2 = 1"), std::string::npos);
 }
 
 TEST_F(ChatLayoutFileTest, EveryNameComesBackThroughTheLuaHost) {
