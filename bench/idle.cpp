@@ -126,10 +126,10 @@ private:
 // The client on the map against the bare program's 60 Hz loop, one after the other in the same
 // iteration so that both meet the same load: the ratio of their processor time is the counter
 // over_bare. The map's scene moves throughout (the water's waves, the map's effects, the characters'
-// motions), so the client draws the whole 3D scene with its windows at the display rate, 2.6-2.7
-// screens of pixels a frame as counted (a clear and 25-26 draws); the bare loop blends a texture over the
-// whole screen three times a tick, the same rasterizer's work for as many pixels, where a loop presenting one
-// quad would leave the ratio to say only how many pixels the map has.
+// motions), so the client draws the whole 3D scene with its windows at the display rate: a clear and
+// draws over 2.0-2.1 screens of pixels a frame as counted. The bare loop clears and blends a texture
+// over the whole screen twice a tick, the same rasterizer's work for as many pixels, where a loop
+// presenting one quad would leave the ratio to say only how many pixels the map has.
 void BM_ClientIdleDemoMap(benchmark::State& state) {
     const DemoMap map;
     if (!map.Ready()) return state.SkipWithError("the servers did not start");
@@ -140,7 +140,7 @@ void BM_ClientIdleDemoMap(benchmark::State& state) {
         if (!client->Started()) return state.SkipWithError("the client did not start");
         const double used = IdleSeconds(*client, kMapSettleSeconds);
         client->Finish(SIGTERM);
-        Child bare(BareProgram(), {"--idle-screens", "3"}, bareFolder, home);
+        Child bare(BareProgram(), {"--idle-screens", "2"}, bareFolder, home);
         if (!bare.Started()) return state.SkipWithError("the bare program did not start");
         const double bareUsed = IdleSeconds(bare, kSettleSeconds);
         bare.Finish(SIGTERM);

@@ -3,11 +3,13 @@
 // waits for events in ticks of a 60 Hz display until it is asked to quit, drawing and presenting the
 // quad again every tick as an idle client presents its screen: the floor of an idle client. With
 // --idle-screens N each tick instead blends the texture over the whole screen N times, as a client
-// drawing a moving scene of N screens of textured pixels a frame does at the least.
+// drawing a moving scene of N screens of textured pixels a frame does at the least. Every tick's frame
+// is drawn: as the client does, the loop fences each present and keeps at most two in flight.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +69,19 @@ void SetUpTexturedQuad() {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }
 
+constexpr int kMostPresentsInFlight = 2;
+
+// Waits for the oldest present in flight to be drawn, a wait that also sends the tick's draws to the
+// renderer, and fences the present just made.
+void KeepPresentsInFlight(GLsync (&presents)[kMostPresentsInFlight]) {
+    if (presents[0]) {
+        glClientWaitSync(presents[0], GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(presents[0]);
+    }
+    std::copy(presents + 1, presents + kMostPresentsInFlight, presents);
+    presents[kMostPresentsInFlight - 1] = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+}
+
 long long NowMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -97,11 +112,15 @@ int main(int argc, char** argv) {
     std::printf("first frame: %lld ms\n", NowMs() - start);
     std::fflush(stdout);
     if (screens > 0) glEnable(GL_BLEND);
+    // The offscreen driver's swap does not flush: a software renderer left unflushed drops the tick's
+    // draws at the next tick's clear of the whole screen, and the loop would draw nothing at all.
+    GLsync presents[kMostPresentsInFlight] = {};
     for (SDL_Event event{}; (idle || screens > 0) && event.type != SDL_QUIT;) {
         if (SDL_WaitEventTimeout(&event, 16)) continue;
         event.type = 0;
         DrawQuad(screens);
         SDL_GL_SwapWindow(window);
+        KeepPresentsInFlight(presents);
     }
     if (mixer) Mix_CloseAudio();
     SDL_GL_DeleteContext(context);

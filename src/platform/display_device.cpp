@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <map>
 
@@ -284,6 +285,20 @@ bool LayerAlike(const Surface* a, const Surface* b) {
     const SurfaceDesc &da = SurfaceAccess::Desc(a), &db = SurfaceAccess::Desc(b);
     return da.width == db.width && da.height == db.height &&
            (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT);
+}
+
+// Copies the vertices of one primitive in drawing order; the stride is fixed at compile time so that
+// each copy is a few moves rather than a library call per vertex.
+template <uint32_t kStride>
+void AppendVertices(GlVertex* out, const uint8_t* vertices, const uint32_t* order, uint32_t count,
+                    float layer) {
+    static_assert(kStride <= offsetof(GlVertex, layer));
+    for (uint32_t i = 0; i < count; ++i) {
+        GlVertex& v = out[i];
+        v.u1 = v.v1 = 0.0f;
+        std::memcpy(&v, vertices + size_t(order[i]) * kStride, kStride);
+        v.layer = layer;
+    }
 }
 
 // Drawing reads no render state above these.
@@ -646,12 +661,10 @@ void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uint32_t* 
     std::vector<GlVertex>& out = m_batch->vertices;
     const size_t at = out.size();
     out.resize(at + count);
-    for (uint32_t i = 0; i < count; ++i) {
-        GlVertex& v = out[at + i];
-        v.u1 = v.v1 = 0.0f;
-        std::memcpy(&v, vertices + size_t(order[i]) * stride, stride);
-        v.layer = m_batch->layer;
-    }
+    if (stride == 32)
+        AppendVertices<32>(out.data() + at, vertices, order, count, m_batch->layer);
+    else
+        AppendVertices<40>(out.data() + at, vertices, order, count, m_batch->layer);
 }
 
 void Device3D::CloseRun() {
