@@ -19,6 +19,9 @@ namespace platform {
 namespace {
 
 struct GlVertex {
+    // Fields left unset: Append writes every one, and zeroing a frame's vertices before that would be
+    // one more pass over them.
+    GlVertex() {}
     float x, y, z, rhw;
     uint32_t diffuse, specular;
     float u0, v0, u1, v1;
@@ -296,7 +299,7 @@ void AppendVertices(GlVertex* out, const uint8_t* vertices, const uint32_t* orde
     for (uint32_t i = 0; i < count; ++i) {
         GlVertex& v = out[i];
         v.u1 = v.v1 = 0.0f;
-        std::memcpy(&v, vertices + size_t(order[i]) * kStride, kStride);
+        std::memcpy(static_cast<void*>(&v), vertices + size_t(order[i]) * kStride, kStride);
         v.layer = layer;
     }
 }
@@ -642,15 +645,19 @@ HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* 
     if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
     if ((fvf != D3DFVF_TLVERTEX && fvf != D3DFVF_TLVERTEX2) || !vertices) return DDERR_INVALIDPARAMS;
     if (type < D3DPT_TRIANGLELIST || type > D3DPT_TRIANGLEFAN) return DDERR_INVALIDPARAMS;
+    const uint32_t triangles = indexCount < 3               ? 0
+                               : type == D3DPT_TRIANGLELIST ? indexCount / 3
+                                                            : indexCount - 2;
     std::vector<uint32_t>& order = m_batch->order;
-    order.clear();
+    order.resize(size_t(triangles) * 3);
     auto index = [&](uint32_t i) -> uint32_t { return indices ? indices[i] : i; };
-    for (uint32_t i = 0; i + 2 < indexCount; type == D3DPT_TRIANGLELIST ? i += 3 : ++i) {
+    uint32_t* out = order.data();
+    for (uint32_t t = 0, i = 0; t < triangles; ++t, type == D3DPT_TRIANGLELIST ? i += 3 : ++i) {
         uint32_t a = index(i), b = index(i + 1), c = index(i + 2);
         if (type == D3DPT_TRIANGLEFAN) a = index(0), b = index(i + 1), c = index(i + 2);
         if (type == D3DPT_TRIANGLESTRIP && (i & 1)) std::swap(a, b);  // strips alternate their winding
         if (a >= vertexCount || b >= vertexCount || c >= vertexCount) return DDERR_INVALIDPARAMS;
-        order.insert(order.end(), {a, b, c});
+        *out++ = a, *out++ = b, *out++ = c;
     }
     Append(static_cast<const uint8_t*>(vertices), fvf == D3DFVF_TLVERTEX ? 32 : 40, order.data(),
            uint32_t(order.size()));
