@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -19,6 +20,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -68,6 +70,12 @@ Memory g_memory = Memory::Unknown;
 std::string g_diskText;
 // Some line of g_diskText could not be read: it is kept aside before a save drops it.
 bool g_diskUnreadable = false;
+
+// A value as a change carries it, without a copy of its bytes.
+struct ValueRef {
+    uint32_t type;
+    std::span<const uint8_t> data;
+};
 
 std::string FullPath(Root root, std::string_view path) {
     std::string p(path);
@@ -121,6 +129,11 @@ std::string Unescape(std::string_view s) {
 
 uint32_t DwordOf(const std::vector<uint8_t>& data) {
     return data[0] | data[1] << 8 | data[2] << 16 | static_cast<uint32_t>(data[3]) << 24;
+}
+
+std::array<uint8_t, 4> DwordBytes(uint32_t n) {
+    return {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
+            static_cast<uint8_t>(n >> 24)};
 }
 
 void AppendValue(std::string& out, const Value& v) {
@@ -390,7 +403,7 @@ Key& CreateLocked(const std::string& full, const std::string& lowered) {
 // One change to the store in memory; true when it changed anything. A value set to what the store
 // holds already changes nothing, so passes that write every setting again (at exit) save nothing.
 // A null value makes the key alone.
-bool ApplyLocked(Root root, std::string_view path, std::string_view name, const Value* value) {
+bool ApplyLocked(Root root, std::string_view path, std::string_view name, const ValueRef* value) {
     LoadLocked();
     Key* made = RecentKeyLocked(root, path, true);
     const bool existed = made || FindLocked(root, path);
@@ -404,13 +417,15 @@ bool ApplyLocked(Root root, std::string_view path, std::string_view name, const 
     StoredValue& stored = key.values[LowerAscii(name)];
     const bool added = stored.name.empty();
     if (added) stored.name = std::string(name);
-    if (!added && stored.value.type == value->type && stored.value.data == value->data) return !existed;
-    stored.value = *value;
+    if (!added && stored.value.type == value->type && std::ranges::equal(stored.value.data, value->data))
+        return !existed;
+    stored.value.type = value->type;
+    stored.value.data.assign(value->data.begin(), value->data.end());  // in the bytes it had: no allocation
     return true;
 }
 
 // Inside a batch a change is applied here and kept for the batch's one save.
-bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view name, const Value* value) {
+bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view name, const ValueRef* value) {
     if (g_batchDepth == 0) return false;
     LoadLocked();
     // The batch's changes all lie on the file only when the first was made on it and no read since
@@ -422,7 +437,7 @@ bool GatheredInBatchLocked(Root root, std::string_view path, std::string_view na
         g_memory = Memory::Unknown;
     }
     if (value)
-        g_batchChanges.Set(root, path, name, *value);
+        g_batchChanges.Set(root, path, name, value->type, value->data);
     else
         g_batchChanges.CreateKey(root, path);
     g_batchChanged = ApplyLocked(root, path, name, value) || g_batchChanged;
@@ -434,6 +449,17 @@ const Value* FindValueLocked(Root root, std::string_view path, std::string_view 
     if (!key) return nullptr;
     auto it = key->values.find(LowerAscii(name));
     return it == key->values.end() ? nullptr : &it->second.value;
+}
+
+// Sets a value from its bytes wherever they are held: a dword needs no Value of its own.
+bool SetRef(Root root, std::string_view path, std::string_view name, const ValueRef& value) {
+    {
+        std::lock_guard lock(g_mutex);
+        if (GatheredInBatchLocked(root, path, name, &value)) return true;
+    }
+    Changes changes;
+    changes.Set(root, path, name, value.type, value.data);
+    return changes.Commit();
 }
 
 }  // namespace
@@ -479,13 +505,7 @@ std::optional<Value> Query(Root root, std::string_view path, std::string_view na
 }
 
 bool Set(Root root, std::string_view path, std::string_view name, const Value& value) {
-    {
-        std::lock_guard lock(g_mutex);
-        if (GatheredInBatchLocked(root, path, name, &value)) return true;
-    }
-    Changes changes;
-    changes.Set(root, path, name, value);
-    return changes.Commit();
+    return SetRef(root, path, name, ValueRef{value.type, value.data});
 }
 
 bool DeleteValue(Root root, std::string_view path, std::string_view name) {
@@ -517,9 +537,8 @@ std::optional<std::string> QueryString(Root root, std::string_view path, std::st
 }
 
 Value DwordValue(uint32_t n) {
-    return Value{kDword,
-                 {static_cast<uint8_t>(n), static_cast<uint8_t>(n >> 8), static_cast<uint8_t>(n >> 16),
-                  static_cast<uint8_t>(n >> 24)}};
+    const std::array<uint8_t, 4> bytes = DwordBytes(n);
+    return Value{kDword, {bytes.begin(), bytes.end()}};
 }
 
 Value StringValue(std::string_view text) {
@@ -527,7 +546,8 @@ Value StringValue(std::string_view text) {
 }
 
 bool SetDword(Root root, std::string_view path, std::string_view name, uint32_t n) {
-    return Set(root, path, name, DwordValue(n));
+    const std::array<uint8_t, 4> bytes = DwordBytes(n);
+    return SetRef(root, path, name, ValueRef{kDword, bytes});
 }
 
 bool SetString(Root root, std::string_view path, std::string_view name, std::string_view value) {
@@ -539,11 +559,17 @@ bool SetBinary(Root root, std::string_view path, std::string_view name, const st
 }
 
 void Changes::CreateKey(Root root, std::string_view path) {
-    m_changes.push_back(Change{root, PathIndex(path), {}, std::nullopt});
+    m_changes.push_back(Change{root, PathIndex(path), {}, true, 0, {}});
 }
 
 void Changes::Set(Root root, std::string_view path, std::string_view name, const Value& value) {
-    m_changes.push_back(Change{root, PathIndex(path), std::string(name), value});
+    Set(root, path, name, value.type, value.data);
+}
+
+void Changes::Set(Root root, std::string_view path, std::string_view name, uint32_t type,
+                  std::span<const uint8_t> data) {
+    m_changes.push_back(
+        Change{root, PathIndex(path), std::string(name), false, type, std::string(data.begin(), data.end())});
 }
 
 size_t Changes::PathIndex(std::string_view path) {
@@ -564,8 +590,11 @@ bool Changes::CommitLocked(bool gathered) {
             // The tree holds the gathered changes on the file already: what they changed is known.
             if (current && gathered) return g_batchChanged;
             bool any = false;
-            for (const Change& c : m_changes)
-                any = ApplyLocked(c.root, m_paths[c.path], c.name, c.value ? &*c.value : nullptr) || any;
+            for (const Change& c : m_changes) {
+                const ValueRef value{
+                    c.type, std::span(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size())};
+                any = ApplyLocked(c.root, m_paths[c.path], c.name, c.keyOnly ? nullptr : &value) || any;
+            }
             return any;
         },
         changed);

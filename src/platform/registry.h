@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ class Changes {
 public:
     void CreateKey(Root root, std::string_view path);
     void Set(Root root, std::string_view path, std::string_view name, const Value& value);
+    // The same from bytes held elsewhere: a dword needs no Value built for it.
+    void Set(Root root, std::string_view path, std::string_view name, uint32_t type,
+             std::span<const uint8_t> data);
     // Makes every change to the store as it is on disk now; false when it could not be written.
     bool Commit();
     bool Empty() const { return m_changes.empty(); }
@@ -57,7 +61,9 @@ private:
         Root root;
         size_t path;  // in m_paths
         std::string name;
-        std::optional<Value> value;  // none: only the key
+        bool keyOnly;  // no value: only the key
+        uint32_t type;
+        std::string bytes;  // a string, so a dword's four bytes stay inline in a batch of thousands
     };
     // The key path of a change: passes write hundreds of values under one key, which is kept once.
     size_t PathIndex(std::string_view path);
