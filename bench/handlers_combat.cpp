@@ -2,19 +2,24 @@
 // switches on and off (0x983) and gauges (0x977) through the game mode's packet pump over 300 actors: ns
 // per packet. The pair: both take the same burst off the same receive queue and cut it into packets;
 // the baseline is a plain dispatch (a switch over the opcode, fields read by offset, actors in a hash
-// map) doing the handlers' state changes on the actors: the attack record to the attacker with its
-// motion times, and the look-up of what a monster says when it turns to a new target; the skill user's
-// state and its turn to the target; the caster's state from its skill's cast effect, its cast bar and
-// held effect, its target set and its turn, the target's mark; the status switch to the actor, with
-// the look-up of a party member of that id; the gauge to the actor. What the game's side does beyond
-// that is the skill rows' steps shown on a flagged skill use (tabled effects the bare side has no
-// table for) and the mode's message for a non-monster's shout: the ratio is what the handlers cost
-// over the plain one. Then the skill row lookup beside a linear walk over the same rows.
+// map, the game's built-in skill use and cast rows in hash maps by id) doing the handlers' state
+// changes on the actors: the attack record to the attacker with its motion times, and the look-up of
+// what a monster says when it turns to a new target; the skill user's state from its skill's use row
+// and its turn to the target; the caster's state from its skill's cast row, its cast bar and held
+// effect, its target set and its turn, the target's mark; a player's skill's name shouted over its
+// user or caster (the mode's shout), from the names by id; the status switch to the actor, with the
+// look-up of a party member of that id; the gauge to the actor. What the game's side does beyond that
+// is the skill rows' steps shown on a flagged skill use (tabled effects the bare side has no table
+// for): the ratio is what the handlers cost over the plain one. Then the skill row lookup beside a
+// linear walk over the same rows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include "actor/actor_records.h"
 #include "actor/game_actor.h"
 #include "app/mode_host.h"
+#include "context/skill_motion_tables.h"
 #include "game/game_mode.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "net/connection.h"
@@ -113,10 +119,13 @@ uint16_t ReadU16(const uint8_t* at) { return uint16_t(at[0] | at[1] << 8); }
 uint32_t ReadU32(const uint8_t* at) { return uint32_t(ReadU16(at)) | uint32_t(ReadU16(at + 2)) << 16; }
 
 // The plain dispatch's world and tables: the actors by id, what monsters say by job and situation,
-// each skill's cast effect and state, the party's members by id (none here, as on the game's side).
+// each skill's use and cast effect and state (the game's built-in rows, by id), the party's members
+// and the skills' names by id (none here, as on the game's side, which shouts the unknown skill's).
 class PlainCombat {
 public:
-    explicit PlainCombat(const CWorld& world) {
+    explicit PlainCombat(const CWorld& world)
+        : m_useStates(ById(SkillUseTable(), SkillUseEffectOnlyIds(), kDefaultUseState)),
+          m_castEffects(ById(SkillCastTable(), SkillCastEffectOnlyIds(), kDefaultCastState)) {
         for (CGameActor* actor : world.m_actors) m_actors[actor->m_gid] = actor;
     }
 
@@ -134,12 +143,45 @@ public:
 private:
     static constexpr int kActMsg = 11, kTargetedMarkMsg = 86, kHeldEffectMsg = 85, kAttackSituation = 1;
     static constexpr int32_t kNoDamage = -30000, kDefaultMotionMs = 1440, kTargetedMark = 60;
+    static constexpr int32_t kDefaultUseState = 7, kDefaultCastEffect = 16, kDefaultCastState = 8;
+    static constexpr int32_t kFirstMonsterJob = 1001, kLastMonsterJob = 3999, kNoShoutSkill = 9;
+    static constexpr int32_t kHeldStillSkills[] = {62, 57},
+                             kSilentSkills[] = {389, 2290, 2342, 318, 326, 492};
+    using EffectAndState = std::pair<int32_t, int32_t>;
+
+    // Each id of the table with the effect and state of the first line that lists it; the ids whose
+    // rows set only the effect keep the default state.
+    static std::unordered_map<int32_t, EffectAndState> ById(SkillIdTable table, SkillIdTable effectOnly,
+                                                            int32_t defaultState) {
+        std::unordered_set<int32_t> keepsState;
+        ForEachSkillRange(effectOnly, [&](int32_t first, int32_t last, int32_t, int32_t) {
+            for (int32_t id = first; id <= last; ++id) keepsState.insert(id);
+        });
+        std::unordered_map<int32_t, EffectAndState> rows;
+        ForEachSkillRange(table, [&](int32_t first, int32_t last, int32_t effect, int32_t state) {
+            for (int32_t id = first; id <= last; ++id)
+                rows.emplace(id, EffectAndState{effect, keepsState.contains(id) ? defaultState : state});
+        });
+        return rows;
+    }
 
     CGameActor* Find(uint32_t id) const {
         const auto found = m_actors.find(id);
         return found == m_actors.end() ? nullptr : found->second;
     }
     static int32_t MotionOrDefault(int32_t ms) { return ms == 0 ? kDefaultMotionMs : ms; }
+    static bool IsMonster(const CGameActor& actor) {
+        const int32_t job = actor.GetEffectiveJob();
+        return job >= kFirstMonsterJob && job <= kLastMonsterJob;
+    }
+
+    // A player's skill shows its name over the user.
+    void Shout(CGameActor& user, int32_t skill) {
+        if (std::ranges::find(kSilentSkills, skill) != std::end(kSilentSkills)) return;
+        const auto name = m_skillNames.find(skill);
+        m_shout.assign(name == m_skillNames.end() ? "Unknown-Skill" : name->second).append(" !!");
+        user.SendMsg(nullptr, actor_msgs::kSay, reinterpret_cast<intptr_t>(m_shout.c_str()), 0, 0, 0);
+    }
 
     void Action(const uint8_t* p) {
         const auto damage = int32_t(ReadU32(p + 22));
@@ -173,8 +215,9 @@ private:
         CGameActor* user = Find(ReadU32(p + 10));
         CGameActor* target = Find(ReadU32(p + 6));
         if (!user) return;
+        if (!IsMonster(*user) && skill != kNoShoutSkill) Shout(*user, skill);
         const auto use = m_useStates.find(skill);
-        const int32_t state = use == m_useStates.end() ? 0 : use->second;
+        const int32_t state = use == m_useStates.end() ? kDefaultUseState : use->second.second;
         user->SetState(user->m_state != 1 && state == 1 ? 7 : state, 1);
         if (target && target != user) user->SetAngleTowards(target->m_pos.x, target->m_pos.z);
     }
@@ -187,10 +230,14 @@ private:
         CGameActor* target = targetId ? Find(targetId) : nullptr;
         if (castTime == 0) return;
         const auto cast = m_castEffects.find(skill);
-        const auto [effect, state] = cast == m_castEffects.end() ? std::pair{16, 8} : cast->second;
+        const auto [effect, state] = cast == m_castEffects.end()
+                                         ? EffectAndState{kDefaultCastEffect, kDefaultCastState}
+                                         : cast->second;
         caster->SetState(state, 1);
         caster->SendMsg(nullptr, kHeldEffectMsg, effect, castTime / 16, 0, 0);
         caster->SendMsg(nullptr, actor_msgs::kCastBar, castTime, 0, 0, 0);
+        if (!IsMonster(*caster) && std::ranges::find(kHeldStillSkills, skill) == std::end(kHeldStillSkills))
+            Shout(*caster, skill);
         if (!target || target == caster) return;
         caster->SendMsg(nullptr, actor_msgs::kSetTarget, targetId, 0, 0, 0);
         caster->SetAngleTowards(target->m_pos.x, target->m_pos.z);
@@ -212,9 +259,10 @@ private:
 
     std::unordered_map<uint32_t, CGameActor*> m_actors;
     std::unordered_map<uint64_t, std::string> m_talk;
-    std::unordered_map<int32_t, int32_t> m_useStates;
-    std::unordered_map<int32_t, std::pair<int32_t, int32_t>> m_castEffects;
+    std::unordered_map<int32_t, EffectAndState> m_useStates, m_castEffects;
     std::unordered_map<uint32_t, std::string> m_party;
+    std::unordered_map<int32_t, std::string> m_skillNames;
+    std::string m_shout;  // kept: a shout allocates nothing
 };
 
 void BM_BareCombatBurst(benchmark::State& state) {

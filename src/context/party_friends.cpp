@@ -73,7 +73,14 @@ Member CPartyFriends::GetPartyMemberByName(const std::string& name) const {
 }
 
 Member CPartyFriends::GetPartyMember(uint32_t accountId) const {
-    return CopyOfFirstMember(m_partyList, [&](const Member& m) { return m.accountId == accountId; });
+    const Member* member = FindPartyMember(accountId);
+    return member ? *member : Member();
+}
+
+const Member* CPartyFriends::FindPartyMember(uint32_t accountId) const {
+    const auto it = std::find_if(m_partyList.begin(), m_partyList.end(),
+                                 [&](const Member& m) { return m.accountId == accountId; });
+    return it == m_partyList.end() ? nullptr : &*it;
 }
 
 uint32_t CPartyFriends::GetPartyMemberIdByName(const std::string& name) const {

@@ -30,6 +30,8 @@ public:
     PartyMemberInfo GetPartyMemberAt(int position) const;
     PartyMemberInfo GetPartyMemberByName(const std::string& name) const;
     PartyMemberInfo GetPartyMember(uint32_t accountId) const;
+    // The party's record of the account, or null: for the checks that need no copy of it.
+    const PartyMemberInfo* FindPartyMember(uint32_t accountId) const;
     uint32_t GetPartyMemberIdByName(const std::string& name) const;
     void SetPartyMemberRole(uint32_t accountId, int role);
     void AddPartyMember(const PartyMemberInfo& record);

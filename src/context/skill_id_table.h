@@ -55,4 +55,9 @@ private:
     const Range* RangeOf(int32_t skill) const;
 
     std::vector<Range> m_ranges;  // disjoint, by first
+    // For the ids from m_firstId on, the number of the range holding each (from 1; 0 for none), so a
+    // packet's skill is found by its id alone; empty when the ids span too far, which the ranges'
+    // binary search serves.
+    int32_t m_firstId = 0;
+    std::vector<uint16_t> m_rangeById;
 };

@@ -120,6 +120,9 @@ private:
     static constexpr size_t kNoSlot = static_cast<size_t>(-1);
     mutable uint32_t m_lastFoundId = 0;
     mutable size_t m_lastFoundAt = kNoSlot;
+    // FindActor's search when the id's slot no longer holds it (or it has none): back from the slot,
+    // then on past it.
+    CGameActor* WalkForActor(uint32_t id, std::unordered_map<uint32_t, size_t>::iterator slot) const;
     // Erases the slot, and the last find with it when it is that id's.
     void ForgetSlot(std::unordered_map<uint32_t, size_t>::iterator slot) const;
 

@@ -31,6 +31,16 @@ CGameActor* CWorld::FindActor(uint32_t id) const {
     if (m_lastFoundId == id && m_lastFoundAt < m_actors.size() && m_actors[m_lastFoundAt]->m_gid == id)
         return m_actors[m_lastFoundAt];
     const auto slot = m_actorSlots.find(id);
+    // An actor still in its slot is where the walk would find it first: one hash look-up, no walk.
+    if (slot != m_actorSlots.end() && slot->second < m_actors.size() && m_actors[slot->second]->m_gid == id) {
+        m_lastFoundId = id;
+        m_lastFoundAt = slot->second;
+        return m_actors[slot->second];
+    }
+    return WalkForActor(id, slot);
+}
+
+CGameActor* CWorld::WalkForActor(uint32_t id, std::unordered_map<uint32_t, size_t>::iterator slot) const {
     const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second + 1, m_actors.size());
     const auto found = [&](size_t at) {
         if (slot != m_actorSlots.end())

@@ -38,27 +38,38 @@ TEST(SkillMotionTables, NoSkillHasTwoRowsAndEveryEffectOnlySkillHasOne) {
     ExpectConsistent(SkillCastTable(), SkillCastEffectOnlyIds());
 }
 
-// Lines may list an id twice: the first keeps it, and a later range keeps the ids around it.
+// Lines may list an id twice: the first keeps it, and a later range keeps the ids around it. Ids
+// spanning too far for an index by id are found by searching the ranges, alike.
 TEST(SkillIdIndex, TheFirstLineListingASkillGivesItsValues) {
     constexpr SkillIdEntry kTable[] = {
         {3, 4}, SkillValues(1, 2), {10, 20}, 30, SkillValues(5, 6), {5, 25}, 15, 30, {40, 41},
     };
-    const SkillIdIndex index(kTable);
-    const struct {
-        int32_t skill;
-        bool found;
-        int32_t a, b;
-    } cases[] = {
-        {3, true, 0, 0},  {4, true, 0, 0},  {5, true, 5, 6},  {9, true, 5, 6},   {10, true, 1, 2},
-        {15, true, 1, 2}, {20, true, 1, 2}, {21, true, 5, 6}, {25, true, 5, 6},  {26, false, 0, 0},
-        {30, true, 1, 2}, {41, true, 5, 6}, {2, false, 0, 0}, {42, false, 0, 0}, {-1, false, 0, 0},
+    constexpr SkillIdEntry kWideTable[] = {
+        {3, 4}, SkillValues(1, 2), {10, 20},          30,     SkillValues(5, 6), {5, 25}, 15,
+        30,     {40, 41},          SkillValues(7, 8), 200000,
     };
-    for (const auto& c : cases) {
-        int32_t a = -9, b = -9;
-        EXPECT_EQ(index.Find(c.skill, a, b), c.found) << "skill " << c.skill;
-        EXPECT_EQ(index.Holds(c.skill), c.found) << "skill " << c.skill;
-        if (c.found) {
-            EXPECT_EQ(std::pair(a, b), std::pair(c.a, c.b)) << "skill " << c.skill;
+    const SkillIdIndex wide(kWideTable);
+    int32_t farA = 0, farB = 0;
+    EXPECT_TRUE(wide.Find(200000, farA, farB));
+    EXPECT_EQ(std::pair(farA, farB), std::pair(7, 8));
+    EXPECT_FALSE(wide.Holds(199999));
+    for (const SkillIdIndex& index : {SkillIdIndex(kTable), wide}) {
+        const struct {
+            int32_t skill;
+            bool found;
+            int32_t a, b;
+        } cases[] = {
+            {3, true, 0, 0},  {4, true, 0, 0},  {5, true, 5, 6},  {9, true, 5, 6},   {10, true, 1, 2},
+            {15, true, 1, 2}, {20, true, 1, 2}, {21, true, 5, 6}, {25, true, 5, 6},  {26, false, 0, 0},
+            {30, true, 1, 2}, {41, true, 5, 6}, {2, false, 0, 0}, {42, false, 0, 0}, {-1, false, 0, 0},
+        };
+        for (const auto& c : cases) {
+            int32_t a = -9, b = -9;
+            EXPECT_EQ(index.Find(c.skill, a, b), c.found) << "skill " << c.skill;
+            EXPECT_EQ(index.Holds(c.skill), c.found) << "skill " << c.skill;
+            if (c.found) {
+                EXPECT_EQ(std::pair(a, b), std::pair(c.a, c.b)) << "skill " << c.skill;
+            }
         }
     }
 }

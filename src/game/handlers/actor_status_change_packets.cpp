@@ -90,11 +90,12 @@ void RunStatusChange(HandlerContext& ctx, StatusChange& c, int32_t total) {
     if (!isPlayer)
         if (CGameActor* actor = mode.FindActor(c.actorId))
             actor->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, third, 0);
-    const CPartyFriends::PartyMemberInfo member = ctx.client.PartyFriends().GetPartyMember(c.actorId);
-    const bool onlineMember = member.accountId == c.actorId && !member.name.empty() && !member.offline;
+    // A status packet for each actor in view: the party's record is looked at, not copied.
+    const CPartyFriends::PartyMemberInfo* member = ctx.client.PartyFriends().FindPartyMember(c.actorId);
+    const bool onlineMember = member && !member->name.empty() && !member->offline;
     if (!isPlayer && !onlineMember) return;
     const std::string prefix =
-        isPlayer ? "" : FormatCheckedMsg(GetMsgStr(msg_texts::kMemberPrefixMsg), {member.name});
+        isPlayer ? "" : FormatCheckedMsg(GetMsgStr(msg_texts::kMemberPrefixMsg), {member->name});
     if (isPlayer) {
         c.player = mode.GetPlayer();
         if (c.timed && c.on)
