@@ -59,6 +59,12 @@ bool WaveChunksFit(std::span<const uint8_t> file) {
     return true;
 }
 
+// The library decodes a MIDI song into a sample by synthesising it whole, loading its instruments
+// each time: seconds for a few bytes. Samples are recorded sound; a song is no sample.
+bool IsMidiSong(std::span<const uint8_t> file) {
+    return file.size() >= 4 && std::memcmp(file.data(), "MThd", 4) == 0;
+}
+
 }  // namespace
 
 void Startup() { State().started = true; }
@@ -120,7 +126,8 @@ void WaveDeleter::operator()(WaveTag* wave) const {
 
 Wave DecodeWave(std::span<const uint8_t> file) {
     SoundState& s = State();
-    if (!s.driver || file.empty() || file.size() > INT_MAX || !WaveChunksFit(file)) return nullptr;
+    if (!s.driver || file.empty() || file.size() > INT_MAX || !WaveChunksFit(file) || IsMidiSong(file))
+        return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     if (!rw) return nullptr;
     // Closed here: the library, asked to close it itself, leaves it open after a wave file.

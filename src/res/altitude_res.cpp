@@ -118,6 +118,8 @@ void C3dAttr::GetHeightRange(const CellRect& rect, float& lowest, float& highest
     const int32_t firstRow = std::max(rect.firstRow, 0), lastRow = std::min(rect.lastRow, m_height - 1);
     const int32_t firstColumn = std::max(rect.firstColumn, 0),
                   lastColumn = std::min(rect.lastColumn, m_width - 1);
+    // A grid may have no columns and two billion rows: walking its empty rows would take seconds.
+    if (firstColumn > lastColumn) return;
     for (int32_t row = firstRow; row <= lastRow; ++row) {
         for (int32_t column = firstColumn; column <= lastColumn; ++column) {
             for (float h : GetCell(column, row)->h) {

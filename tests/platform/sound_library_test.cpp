@@ -92,6 +92,8 @@ TEST_F(DriverTest, MalformedWavesFailCleanly) {
         {"zero rate", patched(24, 0)},
         {"odd bit depth", patched16(34, 13)},
         {"not a sound", std::string(200, 'x')},
+        // One track that only ends: the library would synthesise it, taking seconds.
+        {"a MIDI song", std::string("MThd\0\0\0\6\0\0\0\1\0\x60MTrk\0\0\0\4\0\xFF\x2F\0", 26)},
     };
     for (const auto& c : rejected) EXPECT_EQ(snd::DecodeWave(Bytes(c.bytes)), nullptr) << c.what;
 

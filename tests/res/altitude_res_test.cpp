@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "math/picking.h"
+#include "platform/clock.h"
 #include "support/game_folder.h"
 #include "writers/altitude_writer.h"
 
@@ -148,6 +149,14 @@ TEST_F(Altitude, HeightRangeSkipsCellsOutside) {
     attr.GetHeightRange({-2147483647, -2147483647, 2147483647, 2147483647}, low, high);
     EXPECT_EQ(low, 0);
     EXPECT_EQ(high, 100);
+}
+
+TEST_F(Altitude, AGridWithoutColumnsLoadsAtOnce) {
+    PutData("thin.gat", WriteAltitude({.width = 0, .height = 2147483647, .cells = {}}));
+    const uint32_t start = platform::NowMs();
+    ASSERT_TRUE(m_attr.Load("thin.gat"));
+    EXPECT_LT(platform::NowMs() - start, 1000u);
+    EXPECT_EQ(m_attr.GetCell(0, 0), nullptr);
 }
 
 TEST_F(Altitude, RayMeetsTheCellSurface) {
