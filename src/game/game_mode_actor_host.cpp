@@ -110,7 +110,7 @@ int32_t CGameMode::GetFrameTickCount() const { return g_frameMarkers.tickCount; 
 
 void CGameMode::DeleteOwnedObject(CGameObject* object) {
     if (!m_world) return;
-    std::vector<CGameObject*>& owned = m_world->m_ownedObjects;
+    auto& owned = m_world->m_ownedObjects;
     const auto it = std::find(owned.begin(), owned.end(), object);
     if (it == owned.end()) return;
     owned.erase(it);

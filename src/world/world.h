@@ -2,6 +2,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <thread>
 #include <unordered_map>
@@ -85,9 +86,11 @@ public:
     void PushOutOfModels(Vector3d& point);
     float GetHeightAt(const Vector3d& point);
 
-    CWorldOwner* m_gameMode = nullptr;         // set by the game mode right after construction
-    std::vector<CGameObject*> m_ownedObjects;  // deleted by the world
-    std::vector<CGameActor*> m_actors;         // lookup lists: their objects are owned above
+    CWorldOwner* m_gameMode = nullptr;  // set by the game mode right after construction
+    // The step, draw and lookup order. Actors come and go all the time; a deque keeps the order
+    // and moves only the entries on the nearer side of one that leaves.
+    std::deque<CGameObject*> m_ownedObjects;  // deleted by the world
+    std::deque<CGameActor*> m_actors;         // lookup lists: their objects are owned above
     std::vector<CItem*> m_items;
     std::vector<CSkill*> m_skills;
     CPlayer* m_player = nullptr;

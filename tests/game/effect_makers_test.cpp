@@ -2,6 +2,7 @@
 // and what those objects were told.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,7 +58,7 @@ protected:
         PacketPump::SetUp();
         m_before = Owned().size();
     }
-    std::vector<CGameObject*>& Owned() { return Game().m_world->m_ownedObjects; }
+    std::deque<CGameObject*>& Owned() { return Game().m_world->m_ownedObjects; }
     // What the makers appended, of the type.
     template <class T>
     std::vector<T*> Made() {

@@ -138,6 +138,35 @@ TEST_F(WorldObjects, AnObjectWhoseStepEndsItLeavesBothListsInTheSameTick) {
     EXPECT_EQ(m_world.m_actors.size(), 2u);
 }
 
+// The lists are the step, draw and pick order: an actor leaving from the front, the back or between
+// (by removal or by its own step) leaves the others' order as it was, in both lists.
+TEST_F(WorldObjects, LeavingActorsKeepTheOthersInOrder) {
+    constexpr uint32_t kCount = 200;  // past several of the lists' blocks
+    std::vector<uint32_t> expected;
+    for (uint32_t id = 1; id <= kCount; ++id) {
+        Add<CGameActor>(id, m_world.m_actors);
+        expected.push_back(id);
+    }
+    const auto leave = [&](uint32_t id) { std::erase(expected, id); };
+    for (const uint32_t id : {1u, kCount, 100u, 3u, 190u, 64u, 65u}) {
+        EXPECT_TRUE(m_world.RemoveActor(id));
+        leave(id);
+    }
+    for (const uint32_t id : {2u, 129u, kCount - 1}) {
+        static_cast<Counted<CGameActor>*>(m_world.FindActor(id))->m_ends = true;
+        leave(id);
+    }
+    m_world.ProcessObjects();
+    std::vector<uint32_t> actors, owned;
+    for (const CGameActor* actor : m_world.m_actors) actors.push_back(actor->m_gid);
+    for (const CGameObject* object : m_world.m_ownedObjects)
+        owned.push_back(static_cast<const CGameActor*>(object)->m_gid);
+    EXPECT_EQ(actors, expected);
+    EXPECT_EQ(owned, expected);
+    for (const uint32_t id : expected) EXPECT_EQ(m_world.FindActor(id)->m_gid, id);
+    EXPECT_EQ(m_deleted, 10);
+}
+
 // One step's objects see the times it began; whatever runs after it, and the next step, read the clocks.
 TEST_F(WorldObjects, TheObjectsOfOneStepShareItsTimesAndNoneOutlivesIt) {
     platform::UseManualClock(true, 1000);

@@ -25,7 +25,8 @@ namespace {
 constexpr size_t kReceiveBufferSize = 20480;
 constexpr int kHeaderRewrite = 12;
 
-// One buffer for every packet of a call, so no packet allocates.
+// One buffer for every packet, so no packet allocates. Nothing clears it: each packet is read in
+// whole over the front and its handler is given its own length of it.
 std::array<uint8_t, kReceiveBufferSize> g_receiveBuffer;
 
 void TickReplayWindows(UIWindowMgr& windows, int replayMode) {
@@ -122,7 +123,6 @@ const PacketTable& GamePacketTable() {
 bool HasPacketRow(uint16_t id) { return GamePacketTable().Find(id) != nullptr; }
 
 void CGameMode::ProcessPackets() {
-    g_receiveBuffer.fill(0);
     CQelConnection* connection = GetConnection();
     CReplayMgr* replay = GetReplayMgr();
     HandlerContext context = MakeHandlerContext(*this);
