@@ -141,14 +141,20 @@ std::vector<const RenderPrim*> CSceneRenderer::Queued(uint32_t flags) const {
 }
 
 void CSceneRenderer::AddTriangle(RenderTriangle* triangle, uint32_t flags) {
-    RenderPrim* block = AllocPrimBlock();
+    RenderPrim* block = AllocTriangleBlock(triangle->texture, triangle->srcBlend, triangle->destBlend);
     block->vertices = triangle->vertices;
-    block->vertexCount = 3;
-    block->texture = triangle->texture;
-    block->stageMode = 0;
-    block->srcBlend = triangle->srcBlend;
-    block->destBlend = triangle->destBlend;
     AddPrim(block, flags);
+}
+
+RenderPrim* CSceneRenderer::AllocTriangleBlock(CTexture* texture, uint32_t srcBlend, uint32_t destBlend) {
+    RenderPrim* block = AllocPrimBlock();
+    block->vertices = block->quad;
+    block->vertexCount = 3;
+    block->texture = texture;
+    block->stageMode = 0;
+    block->srcBlend = srcBlend;
+    block->destBlend = destBlend;
+    return block;
 }
 
 void CSceneRenderer::AddPrim2Tex(RenderPrim2Tex* prim) {

@@ -46,6 +46,9 @@ public:
     // A blended screen quad drawn after every list, over the finished frame (the mouse cursor).
     void AddTopmostPrim(RenderPrim* prim);
     void AddTriangle(RenderTriangle* triangle, uint32_t flags);
+    // A list block of one triangle whose three vertices are the block's own first three, for the caller
+    // to fill before AddPrim: the vertices are written once, where they are drawn from.
+    RenderPrim* AllocTriangleBlock(CTexture* texture, uint32_t srcBlend, uint32_t destBlend);
     void AddPrim2Tex(RenderPrim2Tex* prim);
     // What this frame has queued so far, for inspection: the list that AddPrim's flags choose, in
     // the order of submission, the topmost entries and the two-texture list.

@@ -8,7 +8,6 @@
 #include "effect/prim/prim_records.h"
 #include "math/matrix.h"
 #include "math/vector3d.h"
-#include "render/render_records.h"
 
 class CQelEffect;
 class CTexture;
@@ -86,7 +85,7 @@ public:
     void ShiftTrail();
     void CopyParamsToElements();
 
-    // Shared draw routines; counter runs over m_triangles.
+    // Shared draw routines; counter counts the triangles drawn, at most 510.
     void EmitQuad(int32_t* counter, uint16_t alpha, Vector3d p0, Vector3d p1, Vector3d p2, Vector3d p3,
                   const Matrix& view, uint16_t blendMode, uint8_t slot, uint8_t absolute, uint8_t red,
                   uint8_t green, uint8_t blue, float vBottom, float vTop, float uLeft, float uRight,
@@ -178,9 +177,8 @@ public:
     Vector3d m_velocity, m_anchor, m_offset, m_ownerOffset, m_orbit, m_accel;
     Vector3d m_corners[4];
     PrimLayer m_layers[kPrimLayerCount];
-    // Blocks of 16 triangles suit the few quads of most families; the elements come all at once.
+    // The elements come all at once; triangles go straight into the renderer's list blocks.
     PrimRecords<PrimElement, kPrimElementCount, kPrimElementCount> m_elements;
-    PrimRecords<RenderTriangle, kPrimTriangleCount, 16> m_triangles;
     // The target actor of primitives that chase one, kept whole rather than as a float.
     uint32_t m_targetId = 0;
 

@@ -1,5 +1,5 @@
-// The draw routines the families share: quads into triangle records, the strip-cell quad with its
-// colour presets, the owner's tint, the whole-degree rotation and angle, the sprite row depth.
+// The draw routines the families share: quads into the renderer's triangle blocks, the strip-cell quad with
+// its colour presets, the owner's tint, the whole-degree rotation and angle, the sprite row depth.
 #include <algorithm>
 #include <cmath>
 
@@ -93,8 +93,8 @@ void CEffectPrim::ApplyOwnerTint(uint8_t* red, uint8_t* green, uint8_t* blue) co
         if (m_owner->m_colourOverride[i] != -1) *parts[i] = uint8_t(m_owner->m_colourOverride[i]);
 }
 
-// Two triangles P0 P1 P2 and P3 P2 P0 into the records at the counter, submitted as they are filled;
-// the corners they share are projected once.
+// Two triangles P0 P1 P2 and P3 P2 P0, counted and submitted as they are filled; the corners they
+// share are projected once.
 static void EmitTriangles(CEffectPrim& prim, int32_t* counter, const Corner (&c)[4], const Matrix& view,
                           uint32_t colour, CTexture* texture, uint32_t srcBlend, uint32_t destBlend,
                           bool onTop) {
@@ -103,12 +103,9 @@ static void EmitTriangles(CEffectPrim& prim, int32_t* counter, const Corner (&c)
     float projected[4][4];
     for (int k = 0; k < 4; ++k) renderer->ProjectPoint(c[k].p, view, projected[k]);
     for (const auto& order : kOrder) {
-        RenderTriangle& t = prim.m_triangles[*counter];
-        for (int k = 0; k < 3; ++k) Fill(t.vertices[k], c[order[k]], projected[order[k]], colour, onTop);
-        t.texture = texture;
-        t.srcBlend = srcBlend;
-        t.destBlend = destBlend;
-        renderer->AddTriangle(&t, uint32_t(prim.m_renderFlags));
+        RenderPrim* block = renderer->AllocTriangleBlock(texture, srcBlend, destBlend);
+        for (int k = 0; k < 3; ++k) Fill(block->quad[k], c[order[k]], projected[order[k]], colour, onTop);
+        renderer->AddPrim(block, uint32_t(prim.m_renderFlags));
         ++*counter;
     }
 }

@@ -4,8 +4,7 @@
 #include <cassert>
 #include <memory>
 
-// Most primitives use a few records of their arrays or none: blocks keep those small. Drawn
-// records are pointed at by the renderer until the frame's lists are cleared, so a block, once
+// Most primitives use a few records of their arrays or none: blocks keep those small. A block, once
 // made, never moves. A record that was never written reads as a fresh one.
 template <class Record, int kCount, int kBlockSize>
 class PrimRecords {

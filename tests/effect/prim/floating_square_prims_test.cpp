@@ -80,8 +80,8 @@ TEST_F(SquarePrims, GroundSquareSchemesPickColourBlendRepeatsAndDepth) {
         ASSERT_EQ(drawn.size(), c.triangles) << c.scale << ": layers 1 and 2 are not drawn";
         EXPECT_EQ(RgbOf(drawn[0]->vertices[0]), c.rgb) << c.scale;
         EXPECT_EQ(AlphaOf(drawn[0]->vertices[0]), 0xC8u) << c.scale;
-        EXPECT_EQ(prim->m_triangles[0].destBlend, c.destBlend) << c.scale;
-        EXPECT_EQ(prim->m_triangles[0].vertices[0].rhw == 1.0f, c.onTop) << c.scale;
+        EXPECT_EQ(drawn[0]->destBlend, c.destBlend) << c.scale;
+        EXPECT_EQ(drawn[0]->vertices[0].rhw == 1.0f, c.onTop) << c.scale;
     }
 }
 
@@ -349,8 +349,9 @@ TEST_F(SquarePrims, OrbSpiralsOnceItsOwnerSwitchesItsSpawnState) {
     m_stage.Run(2);
     EXPECT_EQ(layer.radius, 6);
     EXPECT_NEAR(Flat(layer.corners[0]), 5.5f, 0.7f * 1.5f) << "the small orbit";
-    EXPECT_EQ(Drawn(prim).size(), 4u);
-    EXPECT_EQ(prim->m_triangles[0].destBlend, kZero) << "the element body is opaque";
+    const auto body = Drawn(prim);
+    ASSERT_EQ(body.size(), 4u);
+    EXPECT_EQ(body[0]->destBlend, kZero) << "the element body is opaque";
 
     m_stage.effect.m_lastPrim = prim;
     m_stage.effect.SendMsg(nullptr, kFloatingOrbPhaseMsg, kFloatingOrbPhaseEffect, 1, 0, 0);
@@ -363,8 +364,7 @@ TEST_F(SquarePrims, OrbSpiralsOnceItsOwnerSwitchesItsSpawnState) {
     m_stage.Run(10);
     EXPECT_EQ(layer.alpha, 200);
     EXPECT_EQ(layer.radius, 10);
-    Drawn(prim);
-    EXPECT_EQ(prim->m_triangles[0].destBlend, kOne) << "additive while spiralling";
+    EXPECT_EQ(Drawn(prim)[0]->destBlend, kOne) << "additive while spiralling";
 }
 
 TEST_F(SquarePrims, OrbDrawsHalosBodyAndCoreByKind) {
@@ -394,7 +394,7 @@ TEST_F(SquarePrims, OrbDrawsHalosBodyAndCoreByKind) {
         const auto drawn = Drawn(prim);
         ASSERT_EQ(drawn.size(), 2 * c.quads.size()) << int(c.kind);
         for (size_t q = 0; q < c.quads.size(); ++q) {
-            const TLVertex& first = prim->m_triangles[2 * q].vertices[0];
+            const TLVertex& first = drawn[2 * q]->vertices[0];
             EXPECT_EQ(AlphaOf(first), c.quads[q].alpha) << int(c.kind) << " quad " << q;
             EXPECT_EQ(RgbOf(first), c.quads[q].rgb) << int(c.kind) << " quad " << q;
             const auto at = Screen({2 + 4 * c.quads[q].size, -3, 1});
@@ -445,19 +445,19 @@ TEST_F(SquarePrims, LightBoxWallsStandOnAFloorSeenFromBothSides) {
     layer.values[2] = 5;
     auto drawn = Drawn(prim);
     ASSERT_EQ(drawn.size(), 12u);
-    EXPECT_EQ(AlphaOf(prim->m_triangles[0].vertices[0]), 1u);
-    EXPECT_EQ(prim->m_triangles[0].destBlend, kInvSrcAlpha);
-    EXPECT_EQ(AlphaOf(prim->m_triangles[8].vertices[0]), 0u) << "half of 1";
-    EXPECT_EQ(prim->m_triangles[8].destBlend, kOne);
+    EXPECT_EQ(AlphaOf(drawn[0]->vertices[0]), 1u);
+    EXPECT_EQ(drawn[0]->destBlend, kInvSrcAlpha);
+    EXPECT_EQ(AlphaOf(drawn[8]->vertices[0]), 0u) << "half of 1";
+    EXPECT_EQ(drawn[8]->destBlend, kOne);
     const auto expectAt = [&](const TLVertex& v, Vector3d p, const char* what) {
         const auto at = Screen(p);
         EXPECT_NEAR(v.x, at.first, 1e-3f) << what;
         EXPECT_NEAR(v.y, at.second, 1e-3f) << what;
     };
-    expectAt(prim->m_triangles[0].vertices[0], {4, -1, 2}, "V1");
-    expectAt(prim->m_triangles[0].vertices[2], {4, -6, -2}, "V2 raised");
-    expectAt(prim->m_triangles[8].vertices[2], {-4, -1, -2}, "floor V3");
-    expectAt(prim->m_triangles[10].vertices[0], {-4, -1, 2}, "the back side starts at V4");
+    expectAt(drawn[0]->vertices[0], {4, -1, 2}, "V1");
+    expectAt(drawn[0]->vertices[2], {4, -6, -2}, "V2 raised");
+    expectAt(drawn[8]->vertices[2], {-4, -1, -2}, "floor V3");
+    expectAt(drawn[10]->vertices[0], {-4, -1, 2}, "the back side starts at V4");
     layer.alpha = 0;
     EXPECT_TRUE(Drawn(prim).empty());
 }

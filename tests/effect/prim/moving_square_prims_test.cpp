@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
@@ -112,21 +113,22 @@ TEST_F(MovingSquares, SlidingSquareAnimationCyclesFourTexturesSixStepsEach) {
     layer.radius = 3;
     layer.bytes[1] = 1;
     const int slots[] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 0};
+    std::vector<const RenderPrim*> drawn;
     for (int step = 0; step < 24; ++step) {
         m_stage.Run(1);
-        ASSERT_EQ(Drawn(prim).size(), 2u);
-        EXPECT_EQ(prim->m_triangles[0].texture, Token(slots[step])) << "step " << step + 1;
+        drawn = Drawn(prim);
+        ASSERT_EQ(drawn.size(), 2u);
+        EXPECT_EQ(drawn[0]->texture, Token(slots[step])) << "step " << step + 1;
     }
-    EXPECT_EQ(RgbOf(prim->m_triangles[0].vertices[0]), 0xCDCDFFu);
+    EXPECT_EQ(RgbOf(drawn[0]->vertices[0]), 0xCDCDFFu);
     layer.bytes[1] = 0;
     layer.corners[0] = {1, 2, 3};
     layer.turn = 0;
-    Drawn(prim);
-    EXPECT_EQ(prim->m_triangles[0].texture, Token(0));
-    EXPECT_EQ(RgbOf(prim->m_triangles[0].vertices[0]), 0xC8C8FFu);
-    EXPECT_EQ(AlphaOf(prim->m_triangles[0].vertices[0]), 255u);
-    ExpectAt(prim->m_triangles[0].vertices[0], {1 + 3 * CosDeg(45), 2, 3 + 3 * SinDeg(45)},
-             "absolute corner");
+    drawn = Drawn(prim);
+    EXPECT_EQ(drawn[0]->texture, Token(0));
+    EXPECT_EQ(RgbOf(drawn[0]->vertices[0]), 0xC8C8FFu);
+    EXPECT_EQ(AlphaOf(drawn[0]->vertices[0]), 255u);
+    ExpectAt(drawn[0]->vertices[0], {1 + 3 * CosDeg(45), 2, 3 + 3 * SinDeg(45)}, "absolute corner");
 }
 
 TEST_F(MovingSquares, SquaresToAPointWaitAimFadeInAndLeaveATrail) {
@@ -265,13 +267,13 @@ TEST_F(MovingSquares, HomingSquaresDrawByColourAndTheDimOneStandsUpright) {
         const auto drawn = Drawn(prim);
         ASSERT_EQ(drawn.size(), c.triangles) << c.id << " colour " << int(c.colour);
         if (drawn.empty()) continue;
-        EXPECT_EQ(RgbOf(prim->m_triangles[0].vertices[0]), c.rgb) << c.id;
-        EXPECT_EQ(prim->m_triangles[0].destBlend, c.destBlend) << c.id;
+        EXPECT_EQ(RgbOf(drawn[0]->vertices[0]), c.rgb) << c.id;
+        EXPECT_EQ(drawn[0]->destBlend, c.destBlend) << c.id;
         // Corner 1 at 300 + 90 - 360 = 30 degrees, not moved by m_pos.
         const Vector3d corner = c.id == kMovingToPointDim
                                     ? Vector3d{1, 2 + 4 * SinDeg(30), 3 + 4 * CosDeg(30)}
                                     : Vector3d{1 + 4 * CosDeg(30), 2, 3 + 4 * SinDeg(30)};
-        ExpectAt(prim->m_triangles[0].vertices[0], corner, "corner 1");
+        ExpectAt(drawn[0]->vertices[0], corner, "corner 1");
         layer.alpha = 0;
         EXPECT_TRUE(Drawn(prim).empty()) << c.id;
     }
@@ -342,8 +344,7 @@ TEST_F(MovingSquares, SpinningSquarePlaysItsTexturesAndSpinsByItsMode) {
         const int frames[] = {0, 0, 0, 1, 1, 1, 1, 2};
         for (const int frame : frames) {
             m_stage.Run(1);
-            Drawn(prim);
-            EXPECT_EQ(prim->m_triangles[0].texture, Token(frame));
+            EXPECT_EQ(Drawn(prim)[0]->texture, Token(frame));
         }
         m_stage.Run(27);
         EXPECT_EQ(layer.values[1], 8);
@@ -351,8 +352,7 @@ TEST_F(MovingSquares, SpinningSquarePlaysItsTexturesAndSpinsByItsMode) {
         EXPECT_EQ(layer.values[1], 0) << "back to the first at step 36";
         EXPECT_EQ(layer.turn, c.turn) << c.mode;
         EXPECT_EQ(layer.angle3, c.phase) << c.mode;
-        Drawn(prim);
-        EXPECT_EQ(prim->m_triangles[0].destBlend, c.destBlend) << c.mode;
+        EXPECT_EQ(Drawn(prim)[0]->destBlend, c.destBlend) << c.mode;
     }
 }
 
@@ -367,10 +367,10 @@ TEST_F(MovingSquares, CrossfadeSquareSwapsItsTexturesOverTwoHundredFiftySixSteps
         layer.counter = count;
         const auto drawn = Drawn(prim);
         ASSERT_EQ(drawn.size(), 4u);
-        EXPECT_EQ(AlphaOf(prim->m_triangles[0].vertices[0]), first) << count;
-        EXPECT_EQ(AlphaOf(prim->m_triangles[2].vertices[0]), 255 - first) << count;
-        EXPECT_EQ(prim->m_triangles[0].texture, Token(0));
-        EXPECT_EQ(prim->m_triangles[2].texture, Token(1));
+        EXPECT_EQ(AlphaOf(drawn[0]->vertices[0]), first) << count;
+        EXPECT_EQ(AlphaOf(drawn[2]->vertices[0]), 255 - first) << count;
+        EXPECT_EQ(drawn[0]->texture, Token(0));
+        EXPECT_EQ(drawn[2]->texture, Token(1));
     }
     layer.counter = 0;
     m_stage.Run(3);
@@ -392,15 +392,16 @@ TEST_F(MovingSquares, WaterColumnPlaysFourTextureSequences) {
     layer.counter = 28;
     m_stage.Run(1);
     EXPECT_EQ(layer.alpha, 230);
+    std::vector<const RenderPrim*> drawn;
     for (const auto& [count, slots] :
          {std::pair{29, std::array{116, 29, 59, 62}}, {30, std::array{87, 0, 30, 63}}}) {
         layer.counter = count;
-        ASSERT_EQ(Drawn(prim).size(), 8u);
-        for (int q = 0; q < 4; ++q)
-            EXPECT_EQ(prim->m_triangles[2 * q].texture, Token(slots[size_t(q)])) << count;
+        drawn = Drawn(prim);
+        ASSERT_EQ(drawn.size(), 8u);
+        for (int q = 0; q < 4; ++q) EXPECT_EQ(drawn[2 * q]->texture, Token(slots[size_t(q)])) << count;
     }
     // The lower face's first corner (s/2, 0, 0) turned by 90 degrees, then moved by m_pos.
-    ExpectAt(prim->m_triangles[2].vertices[0], {5 + 5 * CosDeg(90), 0, 5 * SinDeg(90)}, "lower face");
+    ExpectAt(drawn[2]->vertices[0], {5 + 5 * CosDeg(90), 0, 5 * SinDeg(90)}, "lower face");
     layer.counter = -4;
     EXPECT_TRUE(Drawn(prim).empty());
     layer.counter = 0;

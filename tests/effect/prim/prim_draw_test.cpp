@@ -59,7 +59,7 @@ TEST_F(PrimDrawing, AQuadIsTwoTrianglesOverItsTextureRectangle) {
                                {{0.1f, 0.75f}, {0.9f, 0.75f}, {0.1f, 0.25f}}};
     for (int t = 0; t < 2; ++t) {
         const RenderPrim& queued = *Queued()[t];
-        EXPECT_EQ(queued.vertices, m_prim->m_triangles[t].vertices) << "the primitive's own records";
+        EXPECT_EQ(queued.vertices, queued.quad) << "written once, into the block itself";
         EXPECT_EQ(queued.texture, texture);
         EXPECT_EQ(queued.srcBlend, kSrcAlpha);
         EXPECT_EQ(queued.destBlend, kInvSrcAlpha);
@@ -87,7 +87,6 @@ TEST_F(PrimDrawing, TheTwoHundredFiftySixthQuadOfAFrameIsDropped) {
     for (int quad = 0; quad < 256; ++quad) Quad(&counter, 1);
     EXPECT_EQ(counter, 510);
     EXPECT_EQ(Queued().size(), 510u);
-    EXPECT_EQ(Queued().back()->vertices, m_prim->m_triangles[509].vertices);
 }
 
 TEST_F(PrimDrawing, BlendModesAndTheOwnersOverrides) {

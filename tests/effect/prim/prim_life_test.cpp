@@ -41,7 +41,6 @@ TEST(PrimRecord, StartsFromItsDefaultsWithEveryRecordZeroed) {
     }
     EXPECT_EQ(prim->m_elements[49].matrix.m[0], 0);
     EXPECT_EQ(prim->m_elements[49].argb, 0u);
-    EXPECT_EQ(prim->m_triangles[511].vertices[2].specular, 0xFF000000u);
 }
 
 TEST(PrimRecord, LayerNamesAreTheirArrayEntries) {

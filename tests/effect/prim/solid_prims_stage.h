@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "effect/prim/effect_prim.h"
@@ -32,13 +33,18 @@ protected:
         layer.alpha = alpha;
         return layer;
     }
-    // The triangle records one draw filled, in order.
+    // The triangles one draw queued, in order.
     std::vector<RenderTriangle> Drawn(CEffectPrim* prim) {
         m_renderer.ClearLists();
         prim->Render(m_view);
-        const size_t n = m_renderer.Queued(uint32_t(prim->m_renderFlags)).size();
         std::vector<RenderTriangle> drawn;
-        for (size_t i = 0; i < n; ++i) drawn.push_back(prim->m_triangles[int(i)]);
+        for (const RenderPrim* block : m_renderer.Queued(uint32_t(prim->m_renderFlags))) {
+            RenderTriangle& t = drawn.emplace_back();
+            std::copy_n(block->vertices, 3, t.vertices);
+            t.texture = block->texture;
+            t.srcBlend = block->srcBlend;
+            t.destBlend = block->destBlend;
+        }
         return drawn;
     }
     // Where the view puts a world point.

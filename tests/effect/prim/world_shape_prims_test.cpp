@@ -65,13 +65,10 @@ TEST_F(WorldShapes, RingSegmentsReadTheTablesAtTruncatedAngles) {
     EXPECT_EQ(ring->m_scale, 4) << "the band is narrower than the radius";
     const auto drawn = Drawn(ring);
     ASSERT_EQ(drawn.size(), 32u) << "16 segments, 0 .. 337.5";
-    EXPECT_EQ(drawn[0]->vertices, ring->m_triangles[0].vertices);
-    EXPECT_EQ(drawn[1]->vertices, ring->m_triangles[81].vertices) << "the second triangle of quad 0";
     // Segment 1 spans 22.5 .. 45: its outer corner is at the table's 22 degrees, not 22.5.
-    ExpectAt(ring->m_triangles[1].vertices[2], Screen({10 * CosDeg(22), 10 * SinDeg(22), 0}), "outer1");
-    ExpectAt(ring->m_triangles[1].vertices[1], Screen({6 * CosDeg(45), 6 * SinDeg(45), 0}), "inner2");
-    ExpectAt(ring->m_triangles[15 + 81].vertices[0], Screen({10 * CosDeg(360), 10 * SinDeg(360), 0}),
-             "closed");
+    ExpectAt(drawn[2]->vertices[2], Screen({10 * CosDeg(22), 10 * SinDeg(22), 0}), "outer1");
+    ExpectAt(drawn[2]->vertices[1], Screen({6 * CosDeg(45), 6 * SinDeg(45), 0}), "inner2");
+    ExpectAt(drawn[31]->vertices[0], Screen({10 * CosDeg(360), 10 * SinDeg(360), 0}), "closed");
 }
 
 TEST_F(WorldShapes, RingTexturesAndRecordsRunOnAcrossTheTrailUpToEightyOneQuads) {
@@ -84,14 +81,13 @@ TEST_F(WorldShapes, RingTexturesAndRecordsRunOnAcrossTheTrailUpToEightyOneQuads)
     auto drawn = Drawn(ring);
     ASSERT_EQ(drawn.size(), 40u);
     // Ten segments use u 0 .. 0.25 .. 0.75 twice and then 0, 0.25: the second ring starts at 0.5.
-    EXPECT_EQ(ring->m_triangles[9].vertices[0].u, 0.25f);
-    EXPECT_EQ(ring->m_triangles[10].vertices[0].u, 0.5f);
-    EXPECT_EQ(ring->m_triangles[10 + 81].vertices[0].u, 0.75f);
+    EXPECT_EQ(drawn[18]->vertices[0].u, 0.25f);
+    EXPECT_EQ(drawn[20]->vertices[0].u, 0.5f);
+    EXPECT_EQ(drawn[21]->vertices[0].u, 0.75f);
 
     ring->m_elementCount = 9;  // 90 quads asked for
     drawn = Drawn(ring);
-    EXPECT_EQ(drawn.size(), 162u) << "the quads past 81 would overwrite queued records";
-    EXPECT_EQ(drawn.back()->vertices, ring->m_triangles[161].vertices);
+    EXPECT_EQ(drawn.size(), 162u) << "the quads past 81 are not drawn";
 }
 
 TEST_F(WorldShapes, RingTakesItsNewRadiusSpeedAtTheChangeStep) {
@@ -145,9 +141,9 @@ TEST_F(WorldShapes, SphereBandsCoverTheTextureOnceWithinEightyOneQuads) {
     EXPECT_EQ(sphere->m_radius, 10);
     auto drawn = Drawn(sphere);
     ASSERT_EQ(drawn.size(), 100u) << "5 bands of 10 segments";
-    EXPECT_EQ(sphere->m_triangles[0].vertices[0].v, 0.0f);
-    EXPECT_NEAR(sphere->m_triangles[49 + 81].vertices[0].u, 1.0f, 1e-5f);
-    EXPECT_NEAR(sphere->m_triangles[49 + 81].vertices[0].v, 1.0f, 1e-5f);
+    EXPECT_EQ(drawn[0]->vertices[0].v, 0.0f);
+    EXPECT_NEAR(drawn[99]->vertices[0].u, 1.0f, 1e-5f);
+    EXPECT_NEAR(drawn[99]->vertices[0].v, 1.0f, 1e-5f);
     sphere->m_arcHalfAngle = 18;  // 10 bands of 20 segments
     EXPECT_EQ(Drawn(sphere).size(), 162u);
     sphere->m_arcHalfAngle = 200;
@@ -296,7 +292,7 @@ TEST_F(WorldShapes, ScreenQuadKeepsOneDepthAndGrowsRightAndUp) {
     float x = 0, y = 0, rhw = 0;
     m_renderer.ProjectVertex(quad->m_pos, m_view, x, y, rhw);
     const float s = m_renderer.ScaleToScreen(rhw);
-    const TLVertex* t = quad->m_triangles[1].vertices;
+    const TLVertex* t = drawn[1]->vertices;
     EXPECT_FLOAT_EQ(t[2].x, x + 7 * s);
     EXPECT_FLOAT_EQ(t[2].y, y - 14 * s);
     for (const auto* prim : drawn)
@@ -343,7 +339,7 @@ TEST_F(WorldShapes, FlickeringPyramidAddsLightAndChangesColourEveryDraw) {
     pyramid->m_pos = {0, 0, 10};
     auto drawn = Drawn(pyramid);
     ASSERT_EQ(drawn.size(), 4u);
-    EXPECT_FLOAT_EQ(pyramid->m_triangles[3].vertices[2].u, 0.8f);
+    EXPECT_FLOAT_EQ(drawn[3]->vertices[2].u, 0.8f);
     pyramid->m_layers[0].flag() = 3;
     m_renderer.ClearLists();
     pyramid->Render(m_view);

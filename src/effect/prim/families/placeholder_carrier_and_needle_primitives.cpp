@@ -45,16 +45,13 @@ void DrawNeedle(CEffectPrim& p, const Matrix& view) {
     float a[4], b[4];
     renderer->ProjectPoint(p.m_pos, view, a);
     renderer->ProjectPoint(Vector3d{p.m_pos.x, p.m_pos.y - 10, p.m_pos.z}, view, b);
-    RenderTriangle& t = p.m_triangles[0];
+    RenderPrim* block = renderer->AllocTriangleBlock(nullptr, kBlendSrcAlpha, kBlendInvSrcAlpha);
     const float xs[3] = {a[0], a[0] + 1, b[0]}, ys[3] = {a[1], a[1], b[1]}, zs[3] = {a[2], a[2], b[2]};
     for (int k = 0; k < 3; ++k) {
-        t.vertices[k] =
+        block->quad[k] =
             TLVertex{xs[k], ys[k], zs[k], 0.999999f, k == 0 ? 0x9CFFFFFFu : 0x9BFFFFFFu, 0xFF000000u, 0, 0};
     }
-    t.texture = nullptr;
-    t.srcBlend = kBlendSrcAlpha;
-    t.destBlend = kBlendInvSrcAlpha;
-    renderer->AddTriangle(&t, kNeedleFlags);
+    renderer->AddPrim(block, kNeedleFlags);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// What several primitive families share: anchor, texture frame cycle, triangle records, facing.
+// What several primitive families share: anchor, texture frame cycle, triangle blocks, facing.
 #include "effect/prim/families/prim_family_helpers.h"
 
 #include <algorithm>
@@ -42,48 +42,47 @@ void PrimShiftColour(CEffectPrim& prim) {
     prim.m_blue = std::clamp(prim.m_blue, 0, 255);
 }
 
-void SubmitWorldTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const Matrix& view, uint32_t colour,
-                         CTexture* texture, uint32_t flags) {
+void SubmitWorldTriangle(const PrimCorner (&c)[3], const Matrix& view, uint32_t colour, CTexture* texture,
+                         uint32_t flags, PrimBlends blends) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;
+    RenderPrim* block = renderer->AllocTriangleBlock(texture, blends.src, blends.dest);
     for (int k = 0; k < 3; ++k) {
         float xyzw[4];
         renderer->ProjectPoint(c[k].p, view, xyzw);
-        t.vertices[k] = TLVertex{xyzw[0], xyzw[1], xyzw[2], xyzw[3], colour, kPrimSpecular, c[k].u, c[k].v};
+        block->quad[k] = TLVertex{xyzw[0], xyzw[1], xyzw[2], xyzw[3], colour, kPrimSpecular, c[k].u, c[k].v};
     }
-    t.texture = texture;
-    renderer->AddTriangle(&t, flags);
+    renderer->AddPrim(block, flags);
 }
 
-void SubmitWorldQuad(RenderTriangle& first, RenderTriangle& second, const PrimCorner (&c)[4],
-                     const Matrix& view, uint32_t colour, CTexture* texture, uint32_t flags,
-                     const int (&secondOrder)[3]) {
+void SubmitWorldQuad(const PrimCorner (&c)[4], const Matrix& view, uint32_t colour, CTexture* texture,
+                     uint32_t flags, const int (&secondOrder)[3]) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;
     float xyzw[4][4];
     for (int k = 0; k < 4; ++k) renderer->ProjectPoint(c[k].p, view, xyzw[k]);
-    const auto submit = [&](RenderTriangle& t, const int(&order)[3]) {
+    const auto submit = [&](const int(&order)[3]) {
+        RenderPrim* block = renderer->AllocTriangleBlock(texture, 0, 0);
         for (int k = 0; k < 3; ++k) {
             const float(&p)[4] = xyzw[order[k]];
-            t.vertices[k] =
+            block->quad[k] =
                 TLVertex{p[0], p[1], p[2], p[3], colour, kPrimSpecular, c[order[k]].u, c[order[k]].v};
         }
-        t.texture = texture;
-        renderer->AddTriangle(&t, flags);
+        renderer->AddPrim(block, flags);
     };
     static constexpr int kFirst[3] = {0, 1, 2};
-    submit(first, kFirst);
-    submit(second, secondOrder);
+    submit(kFirst);
+    submit(secondOrder);
 }
 
-void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uint32_t (&colours)[3],
-                          CTexture* texture, float depth, float rhw, uint32_t flags) {
+void SubmitScreenTriangle(const PrimCorner (&c)[3], const uint32_t (&colours)[3], CTexture* texture,
+                          float depth, float rhw, uint32_t flags) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     if (!renderer) return;
+    RenderPrim* block = renderer->AllocTriangleBlock(texture, 0, 0);
     for (int k = 0; k < 3; ++k)
-        t.vertices[k] = TLVertex{c[k].p.x, c[k].p.y, depth, rhw, colours[k], kPrimSpecular, c[k].u, c[k].v};
-    t.texture = texture;
-    renderer->AddTriangle(&t, flags);
+        block->quad[k] = TLVertex{c[k].p.x, c[k].p.y, depth, rhw, colours[k], kPrimSpecular, c[k].u, c[k].v};
+    renderer->AddPrim(block, flags);
 }
 
 int PrimSegmentCount(float step, int limit) {

@@ -1,5 +1,5 @@
 // What several primitive families share: the owner's anchor, the texture frame cycle, the camera-facing
-// angles, and triangle records filled from world or screen corners and handed to the renderer.
+// angles, and triangle blocks filled from world or screen corners and handed to the renderer.
 #pragma once
 #include <cstdint>
 
@@ -31,21 +31,25 @@ inline void PrimApplyPendingSpeeds(CEffectPrim& prim) {
 }
 // Each colour channel moves by its speed; red wraps past 0 and 255, green and blue stop there.
 void PrimShiftColour(CEffectPrim& prim);
-// Projects three world corners into the record (specular opaque black) and submits it.
-void SubmitWorldTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const Matrix& view, uint32_t colour,
-                         CTexture* texture, uint32_t flags);
-// The quad's two triangles, corners 0 1 2 into first and the corners second names into second, each
-// corner projected once.
+// The blend factors of a triangle; those drawn without their own carry none (0), which the own-blend
+// list reads as they are.
+struct PrimBlends {
+    uint32_t src = 0, dest = 0;
+};
+// Projects three world corners into a triangle block (specular opaque black) and submits it.
+void SubmitWorldTriangle(const PrimCorner (&c)[3], const Matrix& view, uint32_t colour, CTexture* texture,
+                         uint32_t flags, PrimBlends blends = {});
+// The quad's two triangles, corners 0 1 2 first and then the corners second names, each corner
+// projected once.
 inline constexpr int kPrimQuadSecond[3] = {3, 2, 1};
-void SubmitWorldQuad(RenderTriangle& first, RenderTriangle& second, const PrimCorner (&c)[4],
-                     const Matrix& view, uint32_t colour, CTexture* texture, uint32_t flags,
-                     const int (&secondOrder)[3] = kPrimQuadSecond);
+void SubmitWorldQuad(const PrimCorner (&c)[4], const Matrix& view, uint32_t colour, CTexture* texture,
+                     uint32_t flags, const int (&secondOrder)[3] = kPrimQuadSecond);
 // Screen shapes lie in front of the scene unless told otherwise.
 inline constexpr float kPrimScreenFrontDepth = 0.000001f, kPrimScreenFrontRhw = 0.999999f;
 // Three screen corners (x, y of each point) at one depth and rhw, submitted with the flags.
-void SubmitScreenTriangle(RenderTriangle& t, const PrimCorner (&c)[3], const uint32_t (&colours)[3],
-                          CTexture* texture, float depth = kPrimScreenFrontDepth,
-                          float rhw = kPrimScreenFrontRhw, uint32_t flags = 1);
+void SubmitScreenTriangle(const PrimCorner (&c)[3], const uint32_t (&colours)[3], CTexture* texture,
+                          float depth = kPrimScreenFrontDepth, float rhw = kPrimScreenFrontRhw,
+                          uint32_t flags = 1);
 // The segment count of an arc step over a full turn: e = 0, s, 2s ... while e <= 360 - s, at most limit;
 // none for a step that is not positive.
 int PrimSegmentCount(float step, int limit);

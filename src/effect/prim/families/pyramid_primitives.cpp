@@ -78,17 +78,12 @@ void DrawPyramid(CEffectPrim& p, const Matrix& view) {
     for (int k = 0; k < 4; ++k) {
         const Vector3d& a = corners[k][0];
         const Vector3d& b = corners[k][1];
-        RenderTriangle& t = p.m_triangles[k];
-        if (flicker) {
-            t.srcBlend = kBlendSrcAlpha;
-            t.destBlend = kBlendOne;
-        }
         const float u = 0.2f * float(k), u2 = 0.2f * float(k + 1);
-        SubmitWorldTriangle(t,
-                            {{PrimLocalPoint(a.x, a.y, a.z, p.m_matrix2, p.m_pos), u, 1},
+        SubmitWorldTriangle({{PrimLocalPoint(a.x, a.y, a.z, p.m_matrix2, p.m_pos), u, 1},
                              {apex, u, 0},
                              {PrimLocalPoint(b.x, b.y, b.z, p.m_matrix2, p.m_pos), u2, 1}},
-                            view, p.m_argb, texture, flicker ? kPyramidFlickerFlags : kPyramidPlainFlags);
+                            view, p.m_argb, texture, flicker ? kPyramidFlickerFlags : kPyramidPlainFlags,
+                            flicker ? PrimBlends{kBlendSrcAlpha, kBlendOne} : PrimBlends{});
     }
 }
 

@@ -75,8 +75,7 @@ void DrawRing(CEffectPrim& p, const Matrix& view) {
             const Vector3d outer1 = PrimLocalPoint(outer * g.c1, outer * g.s1, 0, p.m_matrix, el.pos);
             const Vector3d outer2 = PrimLocalPoint(outer * g.c2, outer * g.s2, 0, p.m_matrix, el.pos);
             const float u2 = u + kRingUStep;
-            SubmitWorldQuad(p.m_triangles[k], p.m_triangles[k + kRingQuadLimit],
-                            {{inner1, u, 1}, {inner2, u2, 1}, {outer1, u, 0}, {outer2, u2, 0}}, view, el.argb,
+            SubmitWorldQuad({{inner1, u, 1}, {inner2, u2, 1}, {outer1, u, 0}, {outer2, u2, 0}}, view, el.argb,
                             texture, uint32_t(p.m_renderFlags));
             NextRingU(u);
             ++k;
@@ -124,8 +123,7 @@ void DrawConeWall(CEffectPrim& p, const Matrix& view) {
         const Vector3d top2 = PrimLocalPoint(b * g.c2, -h, b * g.s2, p.m_matrix, p.m_pos);
         const float u2 = u + kRingUStep;
         static constexpr int kConeSecond[3] = {2, 1, 3};
-        SubmitWorldQuad(p.m_triangles[2 * j], p.m_triangles[2 * j + 1],
-                        {{base1, u, 1}, {top1, u, 0}, {base2, u2, 1}, {top2, u2, 0}}, view, p.m_argb, texture,
+        SubmitWorldQuad({{base1, u, 1}, {top1, u, 0}, {base2, u2, 1}, {top2, u2, 0}}, view, p.m_argb, texture,
                         1, kConeSecond);
         NextRingU(u);
     }
@@ -160,8 +158,7 @@ void DrawSphere(CEffectPrim& p, const Matrix& view) {
             const Vector3d p1 = corner(lat, lon + p.m_angleY), p2 = corner(lat + s, lon + p.m_angleY);
             const Vector3d p3 = corner(lat, lon + s + kSphereSeam + p.m_angleY);
             const Vector3d p4 = corner(lat + s, lon + s + kSphereSeam + p.m_angleY);
-            SubmitWorldQuad(p.m_triangles[k], p.m_triangles[k + kRingQuadLimit],
-                            {{p1, u, v}, {p2, u, v + dv}, {p3, u + du, v}, {p4, u + du, v + dv}}, view,
+            SubmitWorldQuad({{p1, u, v}, {p2, u, v + dv}, {p3, u + du, v}, {p4, u + du, v + dv}}, view,
                             p.m_argb, texture, 1);
             ++k;
         }

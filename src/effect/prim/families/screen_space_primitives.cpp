@@ -170,10 +170,8 @@ void DrawScreenSprite(CEffectPrim& p, const Matrix&) {
                    rightBottom = ScreenTurned(p, w, bottom, 0.5f);
     const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
     CTexture* texture = p.TextureAt(p.m_curMotion);
-    SubmitScreenTriangle(p.m_triangles[0], {{leftBottom, 0, 1}, {leftTop, 0, 0}, {rightBottom, 1, 1}},
-                         colours, texture);
-    SubmitScreenTriangle(p.m_triangles[1], {{rightBottom, 1, 1}, {leftTop, 0, 0}, {rightTop, 1, 0}}, colours,
-                         texture);
+    SubmitScreenTriangle({{leftBottom, 0, 1}, {leftTop, 0, 0}, {rightBottom, 1, 1}}, colours, texture);
+    SubmitScreenTriangle({{rightBottom, 1, 1}, {leftTop, 0, 0}, {rightTop, 1, 0}}, colours, texture);
     if (stateIcon) DrawStateClocks(p);
 }
 
@@ -184,10 +182,8 @@ void DrawScreenBlade(CEffectPrim& p, const Matrix&) {
     const Vector3d bottom = ScreenTurned(p, 0, h, 0), top = ScreenTurned(p, 0, -h, 0);
     const uint32_t colours[3] = {p.m_argb, kBladeTipColour, p.m_argb};
     CTexture* texture = p.TextureAt(p.m_curMotion);
-    SubmitScreenTriangle(p.m_triangles[0], {{left, 0, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours,
-                         texture);
-    SubmitScreenTriangle(p.m_triangles[1], {{right, 1, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours,
-                         texture);
+    SubmitScreenTriangle({{left, 0, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours, texture);
+    SubmitScreenTriangle({{right, 1, 0.5f}, {bottom, 0.5f, 1}, {top, 0.5f, 0}}, colours, texture);
 }
 
 // Screen angles here run counter-clockwise from pointing right.
@@ -197,8 +193,7 @@ void DrawScreenWedge(CEffectPrim& p, const Matrix&) {
                         p.m_pos.y - p.m_height * SinDeg(int(angle)), 0};
     };
     const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
-    SubmitScreenTriangle(p.m_triangles[0],
-                         {{p.m_pos, 0.5f, 0},
+    SubmitScreenTriangle({{p.m_pos, 0.5f, 0},
                           {rim(p.m_angleY - p.m_arcHalfAngle), 1, 1},
                           {rim(p.m_angleY + p.m_arcHalfAngle), 0, 1}},
                          colours, p.TextureAt(0));
@@ -215,11 +210,9 @@ void DrawScreenRing(CEffectPrim& p, const Matrix&) {
     float a = 0, u = 0;
     for (int j = 0; j < segments; ++j, a += d) {
         const float b = a + d, u2 = u + 0.25f;
-        SubmitScreenTriangle(p.m_triangles[2 * j],
-                             {{at(a, inner), u, 1}, {at(b, outer), u2, 0}, {at(a, outer), u, 0}}, colours,
+        SubmitScreenTriangle({{at(a, inner), u, 1}, {at(b, outer), u2, 0}, {at(a, outer), u, 0}}, colours,
                              texture);
-        SubmitScreenTriangle(p.m_triangles[2 * j + 1],
-                             {{at(a, inner), u, 1}, {at(b, inner), u2, 1}, {at(b, outer), u2, 0}}, colours,
+        SubmitScreenTriangle({{at(a, inner), u, 1}, {at(b, inner), u2, 1}, {at(b, outer), u2, 0}}, colours,
                              texture);
         u = u2 >= 1 ? 0 : u2;
     }

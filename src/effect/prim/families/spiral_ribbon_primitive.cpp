@@ -29,8 +29,7 @@ void DrawRibbon(CEffectPrim& p, const Matrix& view) {
     for (int i = 0; i < p.ElementCount(); ++i) {
         const PrimElement& e = p.m_elements[i];
         const Vector3d* c = e.corners;
-        SubmitWorldQuad(p.m_triangles[2 * i], p.m_triangles[2 * i + 1],
-                        {{c[0], 0, 1}, {c[1], 1, 1}, {c[2], 0, 0}, {c[3], 1, 0}}, view, e.argb, texture, 1);
+        SubmitWorldQuad({{c[0], 0, 1}, {c[1], 1, 1}, {c[2], 0, 0}, {c[3], 1, 0}}, view, e.argb, texture, 1);
     }
 }
 

@@ -156,7 +156,6 @@ void DrawPlane(CEffectPrim& p, const Matrix& view) {
     CTexture* texture = p.TextureAt(p.m_curMotion);
     const auto flags = uint32_t(p.m_renderFlags);
     SubmitWorldQuad(
-        p.m_triangles[0], p.m_triangles[1],
         {{q1, 0, p.m_texVTop}, {q2, 1, p.m_texVTop}, {q3, 0, p.m_texVBottom}, {q4, 1, p.m_texVBottom}}, view,
         p.m_argb, texture, flags);
 }
@@ -170,8 +169,7 @@ void DrawCrossedPlanes(CEffectPrim& prim, const Matrix& view) {
         Vector3d p[4];
         for (int i = 0; i < 4; ++i)
             p[i] = PrimLocalPoint(rects[r][i].x, rects[r][i].y, rects[r][i].z, prim.m_matrix, prim.m_pos);
-        SubmitWorldQuad(prim.m_triangles[2 * r], prim.m_triangles[2 * r + 1],
-                        {{p[0], 0, 1}, {p[1], 1, 1}, {p[2], 0, 0}, {p[3], 1, 0}}, view, prim.m_argb, texture,
+        SubmitWorldQuad({{p[0], 0, 1}, {p[1], 1, 1}, {p[2], 0, 0}, {p[3], 1, 0}}, view, prim.m_argb, texture,
                         1);
     }
 }
@@ -187,10 +185,8 @@ void DrawScreenQuad(CEffectPrim& p, const Matrix& view) {
     const uint32_t colours[3] = {p.m_argb, p.m_argb, p.m_argb};
     CTexture* texture = p.TextureAt(p.m_curMotion);
     const auto flags = uint32_t(p.m_renderFlags);
-    SubmitScreenTriangle(p.m_triangles[0], {{a, 0, 0}, {b, 1, 0}, {c, 0, 1}}, colours, texture,
-                         kScreenQuadDepth, 1, flags);
-    SubmitScreenTriangle(p.m_triangles[1], {{b, 1, 0}, {c, 0, 1}, {d, 1, 1}}, colours, texture,
-                         kScreenQuadDepth, 1, flags);
+    SubmitScreenTriangle({{a, 0, 0}, {b, 1, 0}, {c, 0, 1}}, colours, texture, kScreenQuadDepth, 1, flags);
+    SubmitScreenTriangle({{b, 1, 0}, {c, 0, 1}, {d, 1, 1}}, colours, texture, kScreenQuadDepth, 1, flags);
 }
 
 }  // namespace
