@@ -95,6 +95,22 @@ const char* PassesText(int func) {
     }
 }
 
+// Whether an operation of arguments within 0..1 gives a result within 0..1 as well, so that clamping it
+// changes nothing the target keeps (it stores colours clamped, and the alpha test rounds).
+bool StaysInRange(int op) {
+    switch (op) {
+        case 2:
+        case 3:
+        case 4:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 16: return true;
+        default: return false;
+    }
+}
+
 void AppendSample(std::string& out, const FragmentKey& key, int s) {
     const std::string uv = key.color[s][3] == 0 ? "v_uv.xy" : "v_uv.zw";
     out += s == 1        ? "        tex = texture(u_texture[1], " + uv + ");\n"
@@ -127,7 +143,11 @@ std::string DeviceFragmentShader(const FragmentKey& key) {
             AppendArgs(out, key.alpha[s]);
             out += "        float a = (" + OpText(key.alpha[s][0]) + ").a;\n";
         }
-        out += "        current = clamp(vec4(c.rgb, a), 0.0, 1.0);\n    }\n";
+        // A keyed texel divided back to its colour may pass 1 where its mirror was not premultiplied.
+        const bool inRange = key.kind[s] != 2 && StaysInRange(key.color[s][0]) &&
+                             (key.alpha[s][0] == D3DTOP_DISABLE || StaysInRange(key.alpha[s][0]));
+        out += inRange ? "        current = vec4(c.rgb, a);\n    }\n"
+                       : "        current = clamp(vec4(c.rgb, a), 0.0, 1.0);\n    }\n";
     }
     if (key.alphaTest) {
         out += "    int alpha = int(current.a * 255.0 + 0.5);\n    if (!(";
