@@ -72,25 +72,24 @@ bool LoadSetupOptions() {
 }
 
 void WriteDefaultSetupOptions() {
-    using platform::registry::DwordValue;
+    using namespace platform::registry;
     const SetupOptions d = FirstStartOptions();
-    // One save: a start killed half-way leaves all of these or none.
-    platform::registry::Changes changes;
-    changes.CreateKey(Root::LocalMachine, g_clientInfoValues.setupRegPath);
+    // One save: a start killed half-way leaves all of these or none; a batch the caller holds open
+    // takes them into its own save.
+    const Batch batch;
+    CreateKey(Root::LocalMachine, g_clientInfoValues.setupRegPath);
     const auto dword = [&](const char* name, uint32_t value) {
-        changes.Set(Root::LocalMachine, g_clientInfoValues.regPath, name, DwordValue(value));
+        SetDword(Root::LocalMachine, g_clientInfoValues.regPath, name, value);
     };
     dword("ISLEGACY", d.isLegacy);
     dword("SHOWTIPSATSTARTUP", d.showTipsAtStartup);
     dword("TRILINEARFILTER", d.trilinearFilter);
-    changes.Set(Root::LocalMachine, g_clientInfoValues.regPath, "DEVICENAME",
-                platform::registry::StringValue(d.deviceName));
+    SetString(Root::LocalMachine, g_clientInfoValues.regPath, "DEVICENAME", d.deviceName);
     dword("SOUNDMODE", d.soundMode);
     dword("SPEAKERTYPE", d.speakerType);
     dword("DIGITALRATETYPE", d.digitalRateType);
     dword("DIGITALBITSTYPE", d.digitalBitsType);
     dword("NUMSAMPLETYPE", d.numSampleType);
-    changes.Commit();
     // Also in memory, so a store that cannot be written still starts with these.
     g_setupOptions = d;
     g_soundOn = d.soundMode;

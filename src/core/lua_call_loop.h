@@ -1,9 +1,14 @@
 // A loop of calls to script functions, one per id, as the start-up tables make them.
 #pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/lua_host.h"
 
 // While it lives, a failing call shows its box only the first time; a call to a function that
-// does not exist ends the loop, so every id not yet asked keeps its default.
+// does not exist ends the loop, so every id not yet asked keeps its default. The host stays open
+// as long as the loop: the loop keeps the names it calls in the host's state.
 //     CLuaCallLoop loop(host);
 //     for (int id = 0; id < count && !loop.Ended(); ++id) loop.Call("ReqJobName", "d>s", id, &text);
 class CLuaCallLoop {
@@ -18,6 +23,10 @@ public:
     bool Ended() const { return m_ended; }
 
 private:
+    // The key of name, kept for the loop's life at its first call.
+    int NameKey(const char* name);
+
     CLuaHost* m_host;
     bool m_ended;
+    std::vector<std::pair<std::string, int>> m_nameKeys;  // a loop asks one to three functions
 };

@@ -88,9 +88,16 @@ void StoreResults(lua_State* L, const char* name, const char* letters, int resul
     }
 }
 
-bool CallWithArgs(CLuaHost& host, const char* name, const char* signature, va_list& args) {
+// nameKey: LUA_NOREF, or the registry reference of name as a Lua string, which a loop of thousands of
+// calls makes once rather than hashing the text at every call; the lookup is the same either way.
+bool CallWithArgs(CLuaHost& host, const char* name, int nameKey, const char* signature, va_list& args) {
     lua_State* L = host.GetState();
-    lua_getfield(L, LUA_GLOBALSINDEX, name);
+    if (nameKey == LUA_NOREF) {
+        lua_getfield(L, LUA_GLOBALSINDEX, name);
+    } else {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, nameKey);
+        lua_gettable(L, LUA_GLOBALSINDEX);
+    }
     const bool missing = lua_isnil(L, -1);
     const char* letter = signature;
     int argumentCount = 0;
@@ -227,14 +234,29 @@ void CLuaHost::BeginCallLoop() {
 
 void CLuaHost::EndCallLoop() { --m_callLoopDepth; }
 
-bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, va_list args) {
+int CLuaHost::KeepName(const char* name) {
+    if (!m_state) return LUA_NOREF;
+    lua_pushstring(m_state, name);
+    return luaL_ref(m_state, LUA_REGISTRYINDEX);
+}
+
+void CLuaHost::DropName(int nameKey) {
+    if (m_state) luaL_unref(m_state, LUA_REGISTRYINDEX, nameKey);
+}
+
+bool CallLuaFunctionKeyedV(CLuaHost* host, const char* name, int nameKey, const char* signature,
+                           va_list args) {
     if (!host || !host->GetState()) return false;
     host->SetLastCallMissing(false);
     va_list copy;
     va_copy(copy, args);
-    const bool ok = CallWithArgs(*host, name, signature, copy);
+    const bool ok = CallWithArgs(*host, name, nameKey, signature, copy);
     va_end(copy);
     return ok;
+}
+
+bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, va_list args) {
+    return CallLuaFunctionKeyedV(host, name, LUA_NOREF, signature, args);
 }
 
 bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...) {

@@ -46,6 +46,9 @@ public:
     void SetLastCallMissing(bool missing) { m_lastCallMissing = missing; }
     void BeginCallLoop();
     void EndCallLoop();
+    // A function name kept as a Lua string for calls by key (CallLuaFunctionKeyedV), and its release.
+    int KeepName(const char* name);
+    void DropName(int nameKey);
 
 private:
     lua_State* m_state = nullptr;
@@ -62,6 +65,9 @@ private:
 // follow, then one pointer per result. False after a message box when the call fails.
 bool CallLuaFunction(CLuaHost* host, const char* name, const char* signature, ...);
 bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, va_list args);
+// The same with name also given by its key from CLuaHost::KeepName.
+bool CallLuaFunctionKeyedV(CLuaHost* host, const char* name, int nameKey, const char* signature,
+                           va_list args);
 
 // luaL_loadbuffer for source or a precompiled chunk of either width: 0 with the chunk's function
 // on the stack, else a Lua error code with the message there. Lua trusts precompiled code, so only

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "app/archive_check.h"
 #include "app/client_info.h"
@@ -43,6 +44,7 @@
 #include "platform/fs.h"
 #include "platform/gdi.h"
 #include "platform/log.h"
+#include "platform/registry.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/quest_mgr.h"
 #include "render/display_device.h"
@@ -140,6 +142,16 @@ void Shutdown() {
 }
 
 }  // namespace
+
+// A first start saves the install folder and the default settings as one: each save of the store
+// waits for the disk twice, and the first frame waited for both. A setup tool reads the store from
+// disk, so where there is one the folder is saved before it starts, as ever.
+void ResetContextAndSetupOptions() {
+    std::optional<platform::registry::Batch> oneSave;
+    if (!platform::fs::Exists("Setup.exe")) oneSave.emplace();
+    g_clientContext.Reset();
+    EnsureSetupOptions();
+}
 
 void ReadCommandLine(const std::string& commandLine) {
     g_startupState.isReplayStart = Contains(commandLine, "Replay");
@@ -277,8 +289,7 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     if (!clientInfoFound) TellMissingClientInfo();
     if (ApplyUpdatedExecutable(g_clientInfoValues.companionProgram, g_clientInfoValues.companionNewCopy))
         return 0;
-    g_clientContext.Reset();
-    EnsureSetupOptions();
+    ResetContextAndSetupOptions();
     // Single-precision x87 control has no counterpart on this target: floats are SSE already.
     BeginTimerPeriod();
     ResetFrameTimer();

@@ -15,6 +15,8 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile = {
 
 // Sets the replay, token, pc and client-information globals from the command line.
 void ReadCommandLine(const std::string& commandLine);
+// Resets the client context, then reads the setup settings, writing the defaults where none are.
+void ResetContextAndSetupOptions();
 int ChooseFirstLoginState(int serviceType, int serverType);
 bool InitDevices();
 // Checks that the singletons were made and loads what they read at start; the failing step, if any.

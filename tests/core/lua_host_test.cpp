@@ -1,6 +1,7 @@
 // The Lua host: calls by signature, errors in scripts, natives called from scripts, queries
 // and loading scripts through the file layer.
 #include "core/lua_host.h"
+#include "core/lua_call_loop.h"
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,29 @@ TEST_F(LuaHostTest, ChangeDirectoryOfDatasMovesOnlyIntoAFreePlace) {
     EXPECT_EQ(testing_support::ReadFile(m_dir / "old/b.txt"), "b");
     EXPECT_EQ(testing_support::ReadFile(m_dir / "new/place/b.txt"), "existing");
     EXPECT_FALSE(std::filesystem::exists(m_dir / "other"));
+}
+
+// A loop keeps its function names as Lua strings, but looks each function up at every call as a call
+// by name does: through the globals' metatable, and after a script replaced it.
+TEST_F(LuaHostTest, ALoopFindsEachFunctionAtEveryCallAsACallByNameDoes) {
+    const char* script =
+        "function Ask(id) if id == 2 then Ask = function(i) return 'new' .. i end end return 'old' .. id "
+        "end\n"
+        "setmetatable(_G, {__index = function(t, k)\n"
+        "  if k == 'Lent' then return function(i) return 'lent' .. i end end end})";
+    ASSERT_TRUE(Run(script));
+    std::vector<std::string> answers;
+    CLuaCallLoop loop(&m_host);
+    const auto ask = [&](int id) {
+        for (const char* name : {"Ask", "Lent"}) {
+            const char* text = nullptr;
+            ASSERT_TRUE(loop.Call(name, "d>s", id, &text)) << name << id;
+            answers.push_back(text ? text : "<null>");
+        }
+    };
+    for (int id = 1; id <= 3; ++id) ask(id);
+    EXPECT_EQ(answers, (std::vector<std::string>{"old1", "lent1", "old2", "lent2", "new3", "lent3"}));
+    EXPECT_TRUE(m_boxes.boxes.empty());
 }
 
 TEST_F(LuaHostTest, GlobalAndTableQueries) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/archive_check.h"
@@ -141,6 +142,35 @@ TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
     ASSERT_TRUE(LoadSetupOptions());
     EXPECT_EQ(g_setupOptions.soundMode, 1u);
     EXPECT_EQ(g_setupOptions.numSampleType, 0u);
+}
+
+// A first start's folder and default settings reach the store together; a setup tool finds the
+// folder saved before it starts, and the defaults follow when it left no settings.
+TEST_F(SetupOptionsTest, AFirstStartSavesTheFolderAndTheDefaultsAndTheFolderBeforeASetupTool) {
+    for (const bool setupTool : {false, true}) {
+        SCOPED_TRACE(setupTool ? "with a setup tool" : "without one");
+        testing_support::GameFolder folder;
+        platform::registry::DeleteKey(Root::LocalMachine, "Software");
+        platform::registry::DeleteKey(Root::CurrentUser, "Software");
+        const std::string store = platform::registry::StoreFile();
+        const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+        if (setupTool) {
+            testing_support::WriteFile("Setup.exe", "#!/bin/sh\ncp '" + store + "' seen.txt\n");
+            std::filesystem::permissions("Setup.exe", std::filesystem::perms::owner_all);
+            // The tool is started by its bare name, which the search path finds.
+            setenv("PATH", (std::filesystem::current_path().string() + ":" + path).c_str(), 1);
+        }
+        ResetContextAndSetupOptions();
+        setenv("PATH", path.c_str(), 1);
+        const std::string saved = testing_support::ReadFile(store);
+        EXPECT_NE(saved.find("QelPath="), std::string::npos);
+        EXPECT_NE(saved.find("DEVICENAME=sz:OpenGL"), std::string::npos);
+        EXPECT_EQ(g_setupOptions.deviceName, "OpenGL");
+        if (setupTool) {
+            EXPECT_NE(testing_support::ReadFile("seen.txt").find("QelPath="), std::string::npos);
+        }
+    }
+    platform::registry::DeleteKey(Root::CurrentUser, "Software");
 }
 
 // Runs a test body inside a fresh working folder.
