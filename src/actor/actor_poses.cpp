@@ -99,6 +99,8 @@ float GroundHeight(float x, float z) {
 }  // namespace
 
 void CGameActor::SetState(int32_t state, uint8_t force) {
+    // A new walk, or one resumed from elsewhere, starts its line afresh.
+    m_headingKnown = false;
     if (CModePort* host = GetModePort()) host->ClearRepeatRequests();
     if (m_state == kStateDead || m_stateLocked || state == -1) return;
     if (m_state == kStateHitSlide && force == 1) {

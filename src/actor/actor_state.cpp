@@ -120,7 +120,7 @@ void CGameActor::StepWalking(uint32_t serverNow) {
         moved = true;
     }
     if (!m_keepAngle) {
-        if (m_pos.x != x0 || m_pos.z != z0) m_angle = AngleBetween(x0, z0, m_pos.x, m_pos.z);
+        if (m_pos.x != x0 || m_pos.z != z0) m_angle = SegmentHeading(x0, z0, {endTime, column, row});
         UpdateActionIndex();
     }
     AddWalkDistance(x0, z0);
@@ -140,6 +140,17 @@ void CGameActor::StepWalking(uint32_t serverNow) {
     }
     if (CModePort* mode = GetModePort()) mode->SetFollowTimes(0, 0);
     SetOnGround(host);
+}
+
+// Each frame of a segment moves the actor a share of the way left toward the same cell, so it stays
+// on the line its first move took: that move's arc tangent holds for the rest of the segment.
+float CGameActor::SegmentHeading(float x0, float z0, const WalkHeading& next) {
+    if (!m_headingKnown || !(m_headingStep == next)) {
+        m_heading = AngleBetween(x0, z0, m_pos.x, m_pos.z);
+        m_headingStep = next;
+        m_headingKnown = true;
+    }
+    return m_heading;
 }
 
 bool CGameActor::StepDead() {

@@ -235,6 +235,15 @@ public:
     uint32_t m_moveStartTime = 0;
     uint8_t m_keepAngle = 0;
     int32_t m_pathSegment = -1;
+    // The way the walk faces on its segment, by the segment's next step; entering a state forgets it.
+    struct WalkHeading {
+        uint32_t time = 0;
+        int32_t column = 0, row = 0;
+        bool operator==(const WalkHeading&) const = default;
+    };
+    WalkHeading m_headingStep;
+    bool m_headingKnown = false;
+    float m_heading = 0;
     float m_walkDistance = 0;
     uint32_t m_lastProcessTime = 0;
     uint32_t m_lastServerTime = 0;
@@ -310,6 +319,8 @@ private:
     // where they move it.
     void StepStanding();
     void StepWalking(uint32_t serverNow);
+    // The angle from (x0, z0) to the actor, taken once per segment toward the given next step.
+    float SegmentHeading(float x0, float z0, const WalkHeading& next);
     void StepHitSlide(uint32_t now);
     void SetOnGround(const CGroundPort* ground);
     void StepFacingTarget();

@@ -76,21 +76,21 @@ void CTexturePages::Reindex(const CellKey& key) {
         for (size_t c = 0; c < pages[p].cells.size(); ++c) {
             const Cell& cell = pages[p].cells[c];
             if (cell.image != key.image || cell.palette != key.palette) continue;
-            m_cellOf[key] = EntryOf(key.bucket, {p, c});
+            m_cellOf.Set(key, EntryOf(key.bucket, {p, c}));
             return;
         }
     }
-    m_cellOf.erase(key);
+    m_cellOf.Erase(key);
 }
 
 void CTexturePages::ReindexAll() {
-    m_cellOf.clear();
+    m_cellOf.Clear();
     for (int bucket = 0; bucket < kBucketCount; ++bucket) {
         const std::vector<Page>& pages = m_buckets[bucket];
         for (size_t p = 0; p < pages.size(); ++p)
             for (size_t c = 0; c < pages[p].cells.size(); ++c)
                 if (const Cell& cell = pages[p].cells[c]; cell.image)
-                    m_cellOf.try_emplace({cell.image, cell.palette, bucket}, EntryOf(bucket, {p, c}));
+                    m_cellOf.TryEmplace({cell.image, cell.palette, bucket}, EntryOf(bucket, {p, c}));
     }
 }
 
@@ -124,12 +124,11 @@ CTexture* CTexturePages::Fill(int bucket, CellPlace place, const PagedImage& ima
     const CellKey previous{cell.image, cell.palette, bucket};
     cell.image = image.key, cell.palette = palette;
     // The image this idle cell held may live on in a later cell of the same key.
-    if (const auto held = m_cellOf.find(previous);
-        previous.image && held != m_cellOf.end() && held->second.place == place)
+    if (const CellEntry* held = m_cellOf.Find(previous); previous.image && held && held->place == place)
         Reindex(previous);
     const CellEntry here = EntryOf(bucket, place);
-    const auto [entry, added] = m_cellOf.try_emplace({image.key, palette, bucket}, here);
-    if (!added && place < entry->second.place) entry->second = here;
+    const auto [entry, added] = m_cellOf.TryEmplace({image.key, palette, bucket}, here);
+    if (!added && place < entry->place) *entry = here;
     // The texture's own size: a page bigger than 256 may have been raised to a legal texture size.
     const float w = float(page.texture->Width()), h = float(page.texture->Height());
     cell.coords = {float(cell.x) / w, float(cell.y) / h, float(cell.x + image.width) / w,
@@ -161,7 +160,7 @@ void CTexturePages::Forget(const void* image) {
         for (Page& page : m_buckets[bucket]) {
             for (Cell& cell : page.cells) {
                 if (cell.image != image) continue;
-                m_cellOf.erase({image, cell.palette, bucket});
+                m_cellOf.Erase({image, cell.palette, bucket});
                 cell.image = nullptr;
             }
         }
@@ -187,5 +186,5 @@ void CTexturePages::ReleaseAll() {
         for (Page& page : bucket) Drop(page);
         bucket.clear();
     }
-    m_cellOf.clear();
+    m_cellOf.Clear();
 }

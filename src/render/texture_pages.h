@@ -6,15 +6,15 @@
 //     CTexture* page = pages.Find(image, palette, uv);
 //     if (!page) page = pages.Add(image, palette, uv);
 #pragma once
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
+#include "render/page_cell_index.h"
 #include "res/res_clock.h"
 
 class CTexture;
@@ -49,13 +49,12 @@ public:
     void SetFrameTime(uint32_t now) { m_frameTime = now; }
     // The page holding the image in that palette, or null. Inline: a frame asks for every sprite.
     CTexture* Find(const PagedImage& image, const uint32_t* palette, PageCoords& out) {
-        const int bucket = BucketOf(image.width, image.height);
-        const auto found = m_cellOf.find({image.key, palette, bucket});
-        if (found == m_cellOf.end()) return nullptr;
-        Cell& cell = *found->second.cell;
+        const CellEntry* found = m_cellOf.Find({image.key, palette, BucketOf(image.width, image.height)});
+        if (!found) return nullptr;
+        Cell& cell = *found->cell;
         cell.lastUse = m_frameTime;
         out = cell.coords;
-        return found->second.texture;
+        return found->texture;
     }
     // Uploads the image into an idle cell, or into a new page when there is none.
     CTexture* Add(const PagedImage& image, const uint32_t* palette, PageCoords& out);
@@ -69,8 +68,11 @@ public:
     // 5 * width class + height class; a side's class is 0 up to 32 pixels, then 1, 2, 3 up to 64,
     // 128, 256, and 4 beyond.
     static int BucketOf(int width, int height) { return 5 * ClassOf(width) + ClassOf(height); }
+    // From a table by the side's 32-pixel step: a frame's finds take sides of every class in turn,
+    // which a chain of compares would mispredict.
     static int ClassOf(int side) {
-        return side <= 32 ? 0 : side <= 64 ? 1 : side <= 128 ? 2 : side <= 256 ? 3 : 4;
+        static constexpr uint8_t kClassOfStep[9] = {0, 1, 2, 2, 3, 3, 3, 3, 4};
+        return kClassOfStep[std::min(unsigned(std::max(side, 1) - 1) >> 5, 8u)];
     }
     // 256 up to 256 pixels, else the next multiple of 256 above the side.
     static int PageSide(int side);
@@ -97,17 +99,8 @@ private:
     // The index points at cells: a bucket's pages must move, not copy, their cells when it grows.
     static_assert(std::is_nothrow_move_constructible_v<Page>);
 
-    // An image in a palette within one bucket, and where its first cell lies in the bucket's order.
-    struct CellKey {
-        const void* image = nullptr;
-        const uint32_t* palette = nullptr;
-        int bucket = 0;
-        bool operator==(const CellKey&) const = default;
-    };
-    // The image alone: a frame's images are distinct objects, and one in several palettes is rare.
-    struct CellKeyHash {
-        size_t operator()(const CellKey& key) const noexcept { return std::hash<const void*>{}(key.image); }
-    };
+    // An image in a palette within one bucket.
+    using CellKey = PageCellKey;
     struct CellPlace {
         size_t page = 0, cell = 0;
         auto operator<=>(const CellPlace&) const = default;
@@ -137,6 +130,6 @@ private:
     std::vector<Page> m_buckets[kBucketCount];
     std::vector<CTexture*> m_keep;
     // Every held image's first cell, so a frame's lookups need not walk the cells.
-    std::unordered_map<CellKey, CellEntry, CellKeyHash> m_cellOf;
+    PageCellIndex<CellEntry> m_cellOf;
     uint32_t m_frameTime = ResNowMs();
 };
