@@ -63,34 +63,23 @@ bool OutfitTestedSkill(const ModeMsg& m, uint32_t& skill, int& chatKind) {
     }
 }
 
-}  // namespace
-
-bool CGameMode::HasOwnModeMsg(int message) { return RowOf(message) != nullptr; }
-
-intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
-    const ModeMsgTable::Entry* row = RowOf(message);
-    if (!row) return CMode::SendMsg(message, arg1, arg2, arg3, 0);
-    const ModeMsg m{message, arg1, arg2, arg3, arg4};
-    return AdmitsModeMsg(m) ? row->op(*this, m) : 0;
-}
-
-bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
-    const ModeMsgTable::Entry* row = RowOf(m.msg);
-    const int guards = row ? row->guards : kNoGuard;
+// Whether the message passes its row's guards; a refusal says why where the player should know.
+bool PassesGuards(CGameMode& mode, const ModeMsg& m, int guards) {
+    if (guards == kNoGuard) return true;
     if ((guards & kTradeGuard) && g_windowMgr.GetWindow(window_ids::kExchangeWnd)) {
         ChatLineInRed(msg_texts::kTradeOpenMsg, 0);
         return false;
     }
     if (guards & kItemTimeGuard) {
         // Taking off keeps a clock of its own.
-        const uint32_t last =
-            m.msg == mode_msgs::kTakeOffItem ? Items().m_lastTakeOffTime : Items().m_lastItemActionTime;
-        if (m_clock() - last < kItemRequestGapMs || Menus().m_uiBusyB) return false;
+        const uint32_t last = m.msg == mode_msgs::kTakeOffItem ? mode.Items().m_lastTakeOffTime
+                                                               : mode.Items().m_lastItemActionTime;
+        if (mode.m_clock() - last < kItemRequestGapMs || mode.Menus().m_uiBusyB) return false;
     }
     uint32_t skill = 0;
     int chatKind = 0;
     if ((guards & kOutfitGuard) && OutfitTestedSkill(m, skill, chatKind) && !IsCompanionSkill(skill)) {
-        const CGameActor* player = GetPlayer();
+        const CGameActor* player = mode.GetPlayer();
         if (player && player->m_altOutfit) {
             ChatLineInRed(msg_texts::kOutfitMsg, chatKind);
             return false;
@@ -101,6 +90,22 @@ bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
         return false;
     }
     return !((guards & kMannerGuard) && g_serviceSettings.serverType == kNoMannerServer);
+}
+
+}  // namespace
+
+bool CGameMode::HasOwnModeMsg(int message) { return RowOf(message) != nullptr; }
+
+intptr_t CGameMode::SendMsg(int message, intptr_t arg1, intptr_t arg2, intptr_t arg3, intptr_t arg4) {
+    const ModeMsgTable::Entry* row = RowOf(message);
+    if (!row) return CMode::SendMsg(message, arg1, arg2, arg3, 0);
+    const ModeMsg m{message, arg1, arg2, arg3, arg4};
+    return PassesGuards(*this, m, row->guards) ? row->op(*this, m) : 0;
+}
+
+bool CGameMode::AdmitsModeMsg(const ModeMsg& m) {
+    const ModeMsgTable::Entry* row = RowOf(m.msg);
+    return PassesGuards(*this, m, row ? row->guards : kNoGuard);
 }
 
 const ModeMsgTable& GameModeMsgTable() {

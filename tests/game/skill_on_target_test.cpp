@@ -78,6 +78,12 @@ TEST(SkillRows, NoSkillHasTwoRowsAndEveryStepsActorIsOneItsRowNeedsOrChecksItsel
                           2204, 2218, 2219, 2220, 2221, 2287, 2481, 5002, 5007, 5010, 8001})
         EXPECT_EQ(skill_rows::FindRow(skill), nullptr) << skill;
     EXPECT_EQ(skill_rows::FindRow(1), nullptr);
+    for (const auto& row : rows) {
+        EXPECT_EQ(skill_rows::FindRow(row.first), &row) << row.first;
+        EXPECT_EQ(skill_rows::FindRow(row.last), &row) << row.last;
+    }
+    for (int32_t skill : {-1, rows.back().last + 1, 65535})
+        EXPECT_EQ(skill_rows::FindRow(skill), nullptr) << skill;
 }
 
 TEST_F(SkillOnTarget, ResultZeroGivesTheShoutAndTheTurnAndNothingElse) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "core/singleton.h"
@@ -89,7 +90,7 @@ private:
     void ForgetScriptIndexEntry(const CEffect* effect);
 
     bool m_ok = false;
-    std::map<int32_t, std::unique_ptr<CAllocator>> m_allocators;
+    std::unordered_map<int32_t, std::unique_ptr<CAllocator>> m_allocators;
     std::map<int32_t, std::vector<CEffect*>> m_live;
     std::vector<CEffect*> m_released;
     std::map<int32_t, std::vector<CEffect*>> m_scriptIndex;
