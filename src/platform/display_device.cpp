@@ -366,6 +366,20 @@ bool DrawsNothing(const RunState& state) {
                                 : std::all_of(state.layers.begin(), state.layers.end(), clear);
 }
 
+// Writes the triangle-list order of a list, strip or fan; false when an index is past the vertices.
+bool TriangleOrder(uint32_t type, const uint16_t* indices, uint32_t vertexCount, uint32_t triangles,
+                   uint32_t* out) {
+    auto index = [&](uint32_t i) -> uint32_t { return indices ? indices[i] : i; };
+    for (uint32_t t = 0, i = 0; t < triangles; ++t, type == D3DPT_TRIANGLELIST ? i += 3 : ++i) {
+        uint32_t a = index(i), b = index(i + 1), c = index(i + 2);
+        if (type == D3DPT_TRIANGLEFAN) a = index(0), b = index(i + 1), c = index(i + 2);
+        if (type == D3DPT_TRIANGLESTRIP && (i & 1)) std::swap(a, b);  // strips alternate their winding
+        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) return false;
+        *out++ = a, *out++ = b, *out++ = c;
+    }
+    return true;
+}
+
 void ReleaseRun(RunState& s) {
     s.target->Release();
     for (Surface* t : s.textures)
@@ -377,16 +391,43 @@ void ReleaseRun(RunState& s) {
 }  // namespace
 
 struct Device3D::Batch {
-    std::vector<GlVertex> vertices;  // of every run since the last flush
-    std::vector<uint32_t> order;     // scratch: triangle-list order of one primitive
-    std::vector<Run> runs;           // closed, in drawing order
-    size_t runStart = 0;             // the first vertex of the run being gathered
+    std::vector<GlVertex> vertices;     // of every run since the last flush
+    std::vector<uint32_t> order;        // scratch: triangle-list order of one indexed primitive
+    std::vector<uint32_t> patterns[3];  // of unindexed lists, strips and fans, as long as yet drawn
+    std::vector<Run> runs;              // closed, in drawing order
+    size_t runStart = 0;                // the first vertex of the run being gathered
     // Counted: the layers of the run being gathered; empty while it keeps to m_textures[0].
     std::vector<Surface*> layers;
     float layer = 0;  // of the vertices appended now
+    // Where each of the layers sits, found by the texture's address in a table at most half full, so
+    // that a run of many textures finds each in a probe or two.
+    static constexpr size_t kLayerSlots = 2 * kMostLayers;
+    Surface* slotLayer[kLayerSlots] = {};
+    uint8_t slotAt[kLayerSlots];
+    uint8_t layerSlot[kMostLayers];  // each layer's slot, to empty the table when the run ends
+    static_assert(kLayerSlots <= 256);
 
     bool Gathering() const { return vertices.size() > runStart; }
+    // The slot holding texture, or the empty one where it would go.
+    size_t Slot(const Surface* texture) const {
+        size_t i =
+            size_t((uintptr_t(texture) * 0x9E3779B97F4A7C15ull) >> (64 - std::countr_zero(kLayerSlots)));
+        while (slotLayer[i] && slotLayer[i] != texture) i = (i + 1) % kLayerSlots;
+        return i;
+    }
+    void AddLayer(Surface* texture) {
+        const size_t slot = Slot(texture);
+        slotLayer[slot] = texture;
+        slotAt[slot] = uint8_t(layers.size());
+        layerSlot[layers.size()] = uint8_t(slot);
+        texture->AddRef();
+        layers.push_back(texture);
+    }
+    void UnslotLayers() {
+        for (size_t i = 0; i < layers.size(); ++i) slotLayer[layerSlot[i]] = nullptr;
+    }
     void ForgetLayers() {
+        UnslotLayers();
         for (Surface* s : layers) s->Release();
         layers.clear();
         layer = 0;
@@ -544,16 +585,15 @@ bool Device3D::JoinLayers(Surface* texture) {
     const size_t layerBytes = size_t(desc.width) * desc.height * 4;
     if (b.layers.empty()) {
         if (2 * layerBytes > kMostLayerBytes) return false;
-        current->AddRef();
-        b.layers.push_back(current);
+        b.AddLayer(current);
     }
-    const size_t at = size_t(std::find(b.layers.begin(), b.layers.end(), texture) - b.layers.begin());
-    if (at == b.layers.size()) {
-        if (at == kMostLayers || (at + 1) * layerBytes > kMostLayerBytes) return false;
-        texture->AddRef();
-        b.layers.push_back(texture);
+    const size_t slot = b.Slot(texture);
+    if (!b.slotLayer[slot]) {
+        const size_t count = b.layers.size();
+        if (count == kMostLayers || (count + 1) * layerBytes > kMostLayerBytes) return false;
+        b.AddLayer(texture);
     }
-    b.layer = float(at);
+    b.layer = float(b.slotAt[slot]);
     return true;
 }
 
@@ -648,19 +688,25 @@ HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* 
     const uint32_t triangles = indexCount < 3               ? 0
                                : type == D3DPT_TRIANGLELIST ? indexCount / 3
                                                             : indexCount - 2;
-    std::vector<uint32_t>& order = m_batch->order;
-    order.resize(size_t(triangles) * 3);
-    auto index = [&](uint32_t i) -> uint32_t { return indices ? indices[i] : i; };
-    uint32_t* out = order.data();
-    for (uint32_t t = 0, i = 0; t < triangles; ++t, type == D3DPT_TRIANGLELIST ? i += 3 : ++i) {
-        uint32_t a = index(i), b = index(i + 1), c = index(i + 2);
-        if (type == D3DPT_TRIANGLEFAN) a = index(0), b = index(i + 1), c = index(i + 2);
-        if (type == D3DPT_TRIANGLESTRIP && (i & 1)) std::swap(a, b);  // strips alternate their winding
-        if (a >= vertexCount || b >= vertexCount || c >= vertexCount) return DDERR_INVALIDPARAMS;
-        *out++ = a, *out++ = b, *out++ = c;
+    Batch& b = *m_batch;
+    const uint32_t* order;
+    if (indices) {
+        b.order.resize(size_t(triangles) * 3);
+        if (!TriangleOrder(type, indices, vertexCount, triangles, b.order.data())) return DDERR_INVALIDPARAMS;
+        order = b.order.data();
+    } else {
+        // Without indices the order depends on the type and count alone, and a shorter one is the
+        // start of a longer: one pattern per type serves every primitive.
+        const uint32_t most = type == D3DPT_TRIANGLELIST ? 3 * triangles - 1 : triangles + 1;
+        if (triangles && most >= vertexCount) return DDERR_INVALIDPARAMS;
+        std::vector<uint32_t>& pattern = b.patterns[type - D3DPT_TRIANGLELIST];
+        if (pattern.size() < size_t(triangles) * 3) {
+            pattern.resize(size_t(triangles) * 3);
+            TriangleOrder(type, nullptr, vertexCount, triangles, pattern.data());
+        }
+        order = pattern.data();
     }
-    Append(static_cast<const uint8_t*>(vertices), fvf == D3DFVF_TLVERTEX ? 32 : 40, order.data(),
-           uint32_t(order.size()));
+    Append(static_cast<const uint8_t*>(vertices), fvf == D3DFVF_TLVERTEX ? 32 : 40, order, triangles * 3);
     return DD_OK;
 }
 
@@ -688,6 +734,7 @@ void Device3D::CloseRun() {
         s.textures[stage] = m_textures[stage];
         if (s.textures[stage]) s.textures[stage]->AddRef();
     }
+    b.UnslotLayers();
     s.layers.swap(b.layers);
     b.layer = 0;
     run.first = GLint(b.runStart);

@@ -318,6 +318,39 @@ TEST_F(DisplayTest, LayeredDrawsRepeatedInLaterScenesShowTheirTexturesAsTheyAreT
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
 
+// More textures than one layered draw holds, each drawn twice in turn: every quad shows its own.
+TEST_F(DisplayTest, ManyLayeredTexturesDrawnInTurnShowEachItsOwnColour) {
+    Open();
+    ASSERT_EQ(g_displayDevice.ShowFrame(false), 0);
+    Device3D* d = g_displayDevice.Device();
+    constexpr uint32_t kCount = 80, kColumns = 10;
+    std::vector<std::unique_ptr<CTexture>> textures;
+    const auto colour = [](uint32_t i) {
+        return 0xFF000000u | (i * 3) << 16 | (255 - i * 3) << 8 | (i * 7 & 0xFF);
+    };
+    for (uint32_t i = 0; i < kCount; ++i) {
+        const uint32_t texel = colour(i);
+        textures.push_back(std::make_unique<CTexture>(1, 1, 4));
+        textures.back()->Update(0, 0, 1, 1, &texel, false, 0);
+    }
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    g_displayDevice.Clear(0xFF000000);
+    ASSERT_EQ(d->BeginScene(), 0);
+    for (uint32_t pass = 0; pass < 2; ++pass)
+        for (uint32_t k = 0; k < kCount; ++k) {
+            const uint32_t i = pass ? kCount - 1 - k : k;
+            const float x = float(i % kColumns * 4), y = float(i / kColumns * 4);
+            DrawQuadInScene(textures[i]->GetSurface(), x, y, x + 4, y + 4, 0xFFFFFFFF, 0);
+        }
+    ASSERT_EQ(d->EndScene(), 0);
+    const std::vector<uint32_t> screen = ReadScreen();
+    for (uint32_t i = 0; i < kCount; ++i)
+        EXPECT_EQ(At(screen, int(i % kColumns * 4 + 2), int(i / kColumns * 4 + 2)), colour(i) & 0xFFFFFF)
+            << i;
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
 // Pictures of different texel formats can share one layered draw; each still shows its own colour and,
 // blended, its own alpha.
 TEST_F(DisplayTest, LayeredDrawsOfPicturesInDifferentFormatsShowEachItsOwnColourAndAlpha) {
@@ -434,6 +467,10 @@ TEST_F(DisplayTest, ScenesAndPrimitivesAnswerTheirResultCodes) {
     const uint16_t outside[3] = {0, 1, 9};
     EXPECT_EQ(d->DrawIndexedPrimitive(D3DPT_TRIANGLELIST, D3DFVF_TLVERTEX, quad, 4, outside, 3, 0),
               DDERR_INVALIDPARAMS);
+    // Without indices, more of them than vertices.
+    for (uint32_t type : {D3DPT_TRIANGLELIST, D3DPT_TRIANGLESTRIP, D3DPT_TRIANGLEFAN})
+        EXPECT_EQ(d->DrawIndexedPrimitive(type, D3DFVF_TLVERTEX, quad, 4, nullptr, 6, 0), DDERR_INVALIDPARAMS)
+            << type;
     EXPECT_EQ(d->EndScene(), 0);
 }
 
