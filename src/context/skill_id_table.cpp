@@ -19,23 +19,13 @@ SkillIdIndex::SkillIdIndex(SkillIdTable table) {
         std::sort(m_ranges.begin(), m_ranges.end(),
                   [](const Range& l, const Range& r) { return l.first < r.first; });
     });
-    constexpr int64_t kMostIdsByIndex = 1 << 16;
-    if (m_ranges.empty() || m_ranges.size() >= kMostIdsByIndex) return;
-    const int64_t span = int64_t(m_ranges.back().last) - m_ranges.front().first + 1;
-    if (span > kMostIdsByIndex) return;
-    m_firstId = m_ranges.front().first;
-    m_rangeById.assign(size_t(span), 0);
-    for (size_t i = 0; i < m_ranges.size(); ++i)
-        for (int64_t id = m_ranges[i].first; id <= m_ranges[i].last; ++id)
-            m_rangeById[size_t(id - m_firstId)] = uint16_t(i + 1);
+    m_byId = IdRangeIndex(std::span<const Range>(m_ranges));
 }
 
 const SkillIdIndex::Range* SkillIdIndex::RangeOf(int32_t skill) const {
-    if (!m_rangeById.empty()) {
-        const int64_t at = int64_t(skill) - m_firstId;
-        if (at < 0 || at >= int64_t(m_rangeById.size())) return nullptr;
-        const uint16_t number = m_rangeById[size_t(at)];
-        return number ? &m_ranges[number - 1] : nullptr;
+    if (m_byId.Built()) {
+        const int at = m_byId.Find(skill);
+        return at < 0 ? nullptr : &m_ranges[size_t(at)];
     }
     const auto after = std::upper_bound(m_ranges.begin(), m_ranges.end(), skill,
                                         [](int32_t s, const Range& r) { return s < r.first; });

@@ -5,6 +5,8 @@
 #include <span>
 #include <vector>
 
+#include "core/id_range_index.h"
+
 // One entry of a table: a skill id, a range of ids ({first, last}), or, made by SkillValues, the
 // values of the ids that follow it.
 struct SkillIdEntry {
@@ -55,9 +57,5 @@ private:
     const Range* RangeOf(int32_t skill) const;
 
     std::vector<Range> m_ranges;  // disjoint, by first
-    // For the ids from m_firstId on, the number of the range holding each (from 1; 0 for none), so a
-    // packet's skill is found by its id alone; empty when the ids span too far, which the ranges'
-    // binary search serves.
-    int32_t m_firstId = 0;
-    std::vector<uint16_t> m_rangeById;
+    IdRangeIndex m_byId;          // not built where the ids span too far; the binary search serves then
 };

@@ -1,9 +1,7 @@
 // The rows of what a skill used on a target shows once it succeeds.
 #include "game/handlers/skill_on_target_rows.h"
 
-#include <algorithm>
-#include <iterator>
-#include <vector>
+#include "core/id_range_index.h"
 
 namespace skill_rows {
 namespace {
@@ -806,17 +804,10 @@ std::span<const Row> Rows() { return kRows; }
 std::span<const Step> Steps() { return kSteps; }
 
 const Row* FindRow(int32_t skill) {
-    // Each id up to the highest row's to its row's number + 1 (0: none), built at first use: skill
-    // packets look their rows up by the thousand.
-    static const std::vector<uint16_t> kRowNumbers = [] {
-        const auto highest = std::ranges::max(kRows, {}, &Row::last).last;
-        std::vector<uint16_t> numbers(size_t(highest) + 1, 0);
-        for (size_t i = std::size(kRows); i-- > 0;)
-            for (size_t id = kRows[i].first; id <= kRows[i].last; ++id) numbers[id] = uint16_t(i + 1);
-        return numbers;
-    }();
-    if (skill < 0 || size_t(skill) >= kRowNumbers.size() || kRowNumbers[size_t(skill)] == 0) return nullptr;
-    return &kRows[kRowNumbers[size_t(skill)] - 1];
+    // Row ids are 16-bit, so the index always spans them.
+    static const IdRangeIndex kIndex(Rows());
+    const int at = kIndex.Find(skill);
+    return at < 0 ? nullptr : &kRows[at];
 }
 
 }  // namespace skill_rows
