@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/sound_system.h"
+#include "app/startup_settings.h"
 #include "context/client_context.h"
 #include "context/options.h"
 #include "context/resource_names.h"
@@ -83,6 +84,7 @@ int CMode::RunLoop(AfterFrame after) {
         OnUpdate();
         // What start-up left for later loads once a frame is on screen and the loop goes on.
         if (shownBefore && !g_mainWindowState.quitRequested) CEmbedFont::InstallPending();
+        SaveStartupSettingsOnceShown();
         if (after == AfterFrame::CountStateFrame) {
             ++m_stateFrameCount;
             continue;

@@ -28,10 +28,12 @@ void Fill(NameTable& table, size_t size, const char* defaultText, std::span<cons
     Apply(table, ranges);
 }
 
-// The script's text for one entry; a failed call or an answer that is no text keeps the entry.
-void AskScript(CLuaCallLoop& loop, const char* function, NameTable& table, int id) {
-    const char* text = nullptr;
-    if (loop.Call(function, "d>s", id, &text) && text) table.Set(static_cast<size_t>(id), text);
+// The script's text for each entry from first to last; a failed call or an answer that is no text
+// keeps the entry.
+void AskScript(CLuaCallLoop& loop, const char* function, NameTable& table, int first, int last) {
+    loop.CallEachForText(function, first, last, [&table](int id, const char* text) {
+        if (text) table.Set(static_cast<size_t>(id), text);
+    });
 }
 
 }  // namespace
@@ -47,15 +49,13 @@ void CJobNameTables::InitKoreanJobNames() {
     m_accessoryNames.Set(0, "");
     {
         CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
-        for (int id = 1; id < 2000 && !loop.Ended(); ++id)
-            AskScript(loop, "ReqAccName", m_accessoryNames, id);
+        AskScript(loop, "ReqAccName", m_accessoryNames, 1, 1999);
     }
     Fill(m_jobFolderNames, kSpriteIndexCount, "초보자\\초보자", kJobFolderNameList);
     Fill(m_weaponNames, 31, "");
     {
         CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
-        for (int kind = 0; kind <= 30 && !loop.Ended(); ++kind)
-            AskScript(loop, "ReqWeaponName", m_weaponNames, kind);
+        AskScript(loop, "ReqWeaponName", m_weaponNames, 0, 30);
     }
     Fill(m_jobPaletteNames, kSpriteIndexCount, kBeginner, kJobPaletteNameList);
     if (g_serviceSettings.serviceType != 0) Apply(m_jobPaletteNames, kJobPaletteNameAbroadList);
@@ -69,6 +69,6 @@ void CJobNameTables::InitJobNames() {
     // its ranges.
     CLuaCallLoop loop(g_clientContext.LuaDataFiles().m_luaHost.get());
     for (const auto& [first, last] : {std::pair{45, 125}, {400, 999}, {1001, 3998}, {10000, 19998}})
-        for (int id = first; id <= last && !loop.Ended(); ++id) AskScript(loop, "ReqJobName", m_jobNames, id);
+        AskScript(loop, "ReqJobName", m_jobNames, first, last);
     g_clientContext.PlayerStatus().InitSkillValueTables();
 }

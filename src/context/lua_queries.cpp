@@ -12,11 +12,9 @@ constexpr int kShadowJobCount = 25018;
 void CLuaDataFiles::InitShadowFactors() {
     m_shadowFactors.clear();
     CLuaCallLoop loop(m_luaHost.get());
-    for (int job = 0; job < kShadowJobCount && !loop.Ended(); ++job) {
-        double factor = -1.0;
-        if (loop.Call("ReqshadowFactor", "d>l", job, &factor) && factor >= 0.0)
-            m_shadowFactors[job] = static_cast<float>(factor);
-    }
+    loop.CallEachForNumber("ReqshadowFactor", 0, kShadowJobCount - 1, [this](int job, double factor) {
+        if (factor >= 0.0) m_shadowFactors[job] = static_cast<float>(factor);
+    });
 }
 
 std::string CLuaDataFiles::GetWeaponNameByClass(int itemId) {

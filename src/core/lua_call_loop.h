@@ -1,5 +1,6 @@
 // A loop of calls to script functions, one per id, as the start-up tables make them.
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,10 +22,21 @@ public:
     // As CallLuaFunction; false also once the loop has ended, without calling.
     bool Call(const char* name, const char* signature, ...);
     bool Ended() const { return m_ended; }
+    // As Call(name, "d>l", id, &number) for each id from first to last while the loop lasts, with
+    // take(id, number) after each call that succeeds. One protected call runs the ids up to a failing
+    // one, where a Call per id pays for one each: tables of thousands of ids are built this way.
+    void CallEachForNumber(const char* name, int first, int last,
+                           const std::function<void(int, double)>& take);
+    // The same as Call(name, "d>s", id, &text); text is valid during take only.
+    void CallEachForText(const char* name, int first, int last,
+                         const std::function<void(int, const char*)>& take);
 
 private:
     // The key of name, kept for the loop's life at its first call.
     int NameKey(const char* name);
+    // The two above, with one of number and text given.
+    void CallEach(const char* name, int first, int last, const std::function<void(int, double)>* number,
+                  const std::function<void(int, const char*)>* text);
 
     CLuaHost* m_host;
     bool m_ended;

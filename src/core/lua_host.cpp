@@ -21,12 +21,7 @@ void ShowInvalidOption(const char* caption, char letter) {
     ShowLuaBox(caption, (std::string("invalid option (") + letter + ")").c_str());
 }
 
-std::string ErrorText(lua_State* L) {
-    const char* text = lua_tostring(L, -1);
-    return std::string(text ? text : "") + "\n";
-}
-
-void ShowErrorText(lua_State* L, const char* caption) { ShowLuaBox(caption, ErrorText(L).c_str()); }
+void ShowErrorText(lua_State* L, const char* caption) { ShowLuaBox(caption, LuaErrorText(L).c_str()); }
 
 // Scripts name files the client's way ("SaveData\\OptionInfo.lua"): the file functions of the
 // standard libraries see each text argument among the first pathCount as the disk path it names.
@@ -108,7 +103,7 @@ bool CallWithArgs(CLuaHost& host, const char* name, int nameKey, const char* sig
     const char* results = *letter == '>' ? letter + 1 : letter;
     const int resultCount = static_cast<int>(std::char_traits<char>::length(results));
     if (lua_pcall(L, argumentCount, resultCount, 0) != 0) {
-        host.ReportCallFailure(name, ErrorText(L), missing);
+        host.ReportCallFailure(name, LuaErrorText(L), missing);
         lua_settop(L, 0);
         return false;
     }
@@ -118,6 +113,11 @@ bool CallWithArgs(CLuaHost& host, const char* name, int nameKey, const char* sig
 }
 
 }  // namespace
+
+std::string LuaErrorText(lua_State* L) {
+    const char* text = lua_tostring(L, -1);
+    return std::string(text ? text : "") + "\n";
+}
 
 void CLuaHost::Open() {
     Close();

@@ -69,6 +69,9 @@ bool CallLuaFunctionV(CLuaHost* host, const char* name, const char* signature, v
 bool CallLuaFunctionKeyedV(CLuaHost* host, const char* name, int nameKey, const char* signature,
                            va_list args);
 
+// The message of a failed call on top of L's stack, as its box shows it.
+std::string LuaErrorText(lua_State* L);
+
 // luaL_loadbuffer for source or a precompiled chunk of either width: 0 with the chunk's function
 // on the stack, else a Lua error code with the message there. Lua trusts precompiled code, so only
 // a chunk that parses exactly reaches it.

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "app/archive_check.h"
 #include "app/client_info.h"
@@ -16,6 +15,7 @@
 #include "app/opening_movie.h"
 #include "app/setup_options.h"
 #include "app/sound_system.h"
+#include "app/startup_settings.h"
 #include "app/time_scheduler.h"
 #include "app/ui_services_binding.h"
 #include "context/client_context.h"
@@ -44,7 +44,6 @@
 #include "platform/fs.h"
 #include "platform/gdi.h"
 #include "platform/log.h"
-#include "platform/registry.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
 #include "quest/quest_mgr.h"
 #include "render/display_device.h"
@@ -143,12 +142,12 @@ void Shutdown() {
 
 }  // namespace
 
-// A first start saves the install folder and the default settings as one: each save of the store
-// waits for the disk twice, and the first frame waited for both. A setup tool reads the store from
-// disk, so where there is one the folder is saved before it starts, as ever.
+// Start-up's settings changes (on a first start the install folder, the default settings and the
+// texel offset the display measures) are saved as one once the first frame is on screen: each save
+// of the store waits for the disk twice, and the first frame waited for two. A setup tool reads the
+// store from disk, so where there is one the folder is saved before it starts, as ever.
 void ResetContextAndSetupOptions() {
-    std::optional<platform::registry::Batch> oneSave;
-    if (!platform::fs::Exists("Setup.exe")) oneSave.emplace();
+    if (!platform::fs::Exists("Setup.exe")) HoldStartupSettings();
     g_clientContext.Reset();
     EnsureSetupOptions();
 }
@@ -268,6 +267,10 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     // The program-wide objects, resource kinds among them, exist before anything can use them
     // and go in reverse order once everything has returned.
     const CStaticObjectsScope staticObjects(StaticObjectsFor::Client);
+    // However the start ends, its held settings changes are saved while everything is there.
+    const struct SaveHeldSettings {
+        ~SaveHeldSettings() { SaveStartupSettings(); }
+    } saveHeldSettings;
     if (!keyScriptFile.empty()) g_keyScript.Load(keyScriptFile.c_str());
     // A crashed run starts the program again only to show its error dialog.
     const std::string dialogSwitch = std::string(kCrashDialogSwitch) + ' ';

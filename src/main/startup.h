@@ -15,7 +15,8 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile = {
 
 // Sets the replay, token, pc and client-information globals from the command line.
 void ReadCommandLine(const std::string& commandLine);
-// Resets the client context, then reads the setup settings, writing the defaults where none are.
+// Resets the client context, then reads the setup settings, writing the defaults where none are;
+// without a setup tool, the writes are held for one save at the first frame (app/startup_settings.h).
 void ResetContextAndSetupOptions();
 int ChooseFirstLoginState(int serviceType, int serverType);
 bool InitDevices();

@@ -172,10 +172,10 @@ void CDisplayDevice::UseKnownOrCalibratedTexelOffset() {
     if (!CalibrateTexelOffset()) return;
     const uint32_t measured = uint32_t(g_displaySettings.texelOffsetU * 256.0f) |
                               uint32_t(g_displaySettings.texelOffsetV * 256.0f) << 8;
-    Changes changes;
-    changes.Set(Root::LocalMachine, key, kDriverValue, StringValue(driver));
-    changes.Set(Root::LocalMachine, key, kOffsetValue, DwordValue(measured));
-    changes.Commit();
+    // Both in one save, which is an open batch's when there is one.
+    const Batch oneSave;
+    SetString(Root::LocalMachine, key, kDriverValue, driver);
+    SetDword(Root::LocalMachine, key, kOffsetValue, measured);
 }
 
 bool CDisplayDevice::CalibrateTexelOffset(bool exhaustive) {

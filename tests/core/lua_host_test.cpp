@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/client_info.h"
@@ -199,6 +200,91 @@ TEST_F(LuaHostTest, ALoopFindsEachFunctionAtEveryCallAsACallByNameDoes) {
     for (int id = 1; id <= 3; ++id) ask(id);
     EXPECT_EQ(answers, (std::vector<std::string>{"old1", "lent1", "old2", "lent2", "new3", "lent3"}));
     EXPECT_TRUE(m_boxes.boxes.empty());
+}
+
+// What a loop over ids made of a script: each answer, each box, whether it ended and how often the
+// script was called.
+struct IdLoopOutcome {
+    std::vector<std::string> answers;
+    std::vector<std::string> boxes;
+    bool ended = false;
+    int calls = 0;
+    bool operator==(const IdLoopOutcome&) const = default;
+};
+
+// Ids 0 to 40, then 50 to 60 in the same loop, a Call per id or one CallEach per range.
+IdLoopOutcome RunIdLoop(const std::string& script, bool text, bool each) {
+    CLuaHost host;
+    host.Open();
+    EXPECT_TRUE(host.RunChunk("case", reinterpret_cast<const uint8_t*>(script.data()), script.size()));
+    IdLoopOutcome outcome;
+    {
+        CLuaCallLoop loop(&host);
+        const auto number = [&](int id, double value) {
+            outcome.answers.push_back(std::to_string(id) + "=" + std::to_string(value));
+        };
+        const auto textOf = [&](int id, const char* value) {
+            outcome.answers.push_back(std::to_string(id) + "=" + (value ? value : "<null>"));
+        };
+        for (const auto& [first, last] : {std::pair{0, 40}, {50, 60}}) {
+            if (each && text) loop.CallEachForText("Ask", first, last, textOf);
+            if (each && !text) loop.CallEachForNumber("Ask", first, last, number);
+            for (int id = first; !each && id <= last && !loop.Ended(); ++id) {
+                double value = 0;
+                const char* answer = nullptr;
+                if (text && loop.Call("Ask", "d>s", id, &answer)) textOf(id, answer);
+                if (!text && loop.Call("Ask", "d>l", id, &value)) number(id, value);
+            }
+        }
+        outcome.ended = loop.Ended();
+    }
+    outcome.calls = host.GetGlobalNumber("calls");
+    return outcome;
+}
+
+TEST_F(LuaHostTest, CallingEachIdInOneGoAnswersAsACallPerIdDoes) {
+    const std::string count = "calls = 0\n";
+    const std::string cases[] = {
+        // Numbers, texts, nothing and other kinds as answers.
+        count +
+            "function Ask(id) calls = calls + 1\n"
+            "  if id % 5 == 0 then return -id end\n"
+            "  if id % 5 == 1 then return tostring(id / 4) end\n"
+            "  if id % 5 == 2 then return 'twelve' end\n"
+            "  if id % 5 == 3 then return {} end\n"
+            "  if id == 59 then return 0 / 0 end\n"
+            "end",
+        // Failures along the way: the first one's box only, and every later id still asked.
+        count +
+            "function Ask(id) calls = calls + 1\n"
+            "  if id >= 20 and id < 30 or id == 55 then error('bad row ' .. id) end\n"
+            "  if id == 31 then error({}) end\n"
+            "  return id * 2 end",
+        // The function gone halfway: the loop ends there, the second range asks nothing.
+        count + "function Ask(id) calls = calls + 1 if id == 17 then Ask = nil end return id end",
+        // Replaced halfway, and lent by the globals' metatable.
+        count +
+            "function Ask(id) calls = calls + 1 if id == 3 then Ask = function(i) return 'new' .. i end end\n"
+            "  return 'old' .. id end",
+        count +
+            "setmetatable(_G, {__index = function(t, k) if k == 'Ask' then\n"
+            "  return function(i) calls = calls + 1 return i end end end})",
+        // Not a function, and not there at all.
+        count + "Ask = {}",
+        count,
+    };
+    const auto run = [&](const std::string& script, bool text, bool each) {
+        m_boxes.boxes.clear();
+        IdLoopOutcome outcome = RunIdLoop(script, text, each);
+        for (const auto& box : m_boxes.boxes) outcome.boxes.push_back(box.caption + ": " + box.text);
+        return outcome;
+    };
+    for (const std::string& script : cases)
+        for (const bool text : {false, true}) {
+            const IdLoopOutcome perId = run(script, text, false);
+            EXPECT_EQ(run(script, text, true), perId) << script << (text ? " (text)" : " (number)");
+            EXPECT_FALSE(perId.answers.empty() && perId.boxes.empty()) << script;
+        }
 }
 
 TEST_F(LuaHostTest, GlobalAndTableQueries) {

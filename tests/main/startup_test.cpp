@@ -10,6 +10,7 @@
 #include "app/archive_check.h"
 #include "app/client_info.h"
 #include "app/setup_options.h"
+#include "app/startup_settings.h"
 #include "core/file.h"
 #include "effect/framework/effect_mgr.h"
 #include "platform/fs.h"
@@ -144,8 +145,9 @@ TEST_F(SetupOptionsTest, DefaultsMakeTheSettingsReadable) {
     EXPECT_EQ(g_setupOptions.numSampleType, 0u);
 }
 
-// A first start's folder and default settings reach the store together; a setup tool finds the
-// folder saved before it starts, and the defaults follow when it left no settings.
+// A first start's folder and default settings reach the store together, once start-up's held
+// settings are saved (at the first frame); a setup tool finds the folder saved before it starts, and the
+// defaults follow when it left no settings.
 TEST_F(SetupOptionsTest, AFirstStartSavesTheFolderAndTheDefaultsAndTheFolderBeforeASetupTool) {
     for (const bool setupTool : {false, true}) {
         SCOPED_TRACE(setupTool ? "with a setup tool" : "without one");
@@ -162,7 +164,15 @@ TEST_F(SetupOptionsTest, AFirstStartSavesTheFolderAndTheDefaultsAndTheFolderBefo
         }
         ResetContextAndSetupOptions();
         setenv("PATH", path.c_str(), 1);
-        const std::string saved = testing_support::ReadFile(store);
+        const auto stored = [&] {
+            return std::filesystem::exists(store) ? testing_support::ReadFile(store) : "";
+        };
+        EXPECT_EQ(StartupSettingsHeld(), !setupTool);
+        if (!setupTool) {
+            EXPECT_EQ(stored().find("QelPath="), std::string::npos) << "saved before the first frame";
+            SaveStartupSettings();
+        }
+        const std::string saved = stored();
         EXPECT_NE(saved.find("QelPath="), std::string::npos);
         EXPECT_NE(saved.find("DEVICENAME=sz:OpenGL"), std::string::npos);
         EXPECT_EQ(g_setupOptions.deviceName, "OpenGL");

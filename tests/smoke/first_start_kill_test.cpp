@@ -1,4 +1,5 @@
-// A first start killed at any moment leaves none of the default settings or all of them, never a part.
+// A first start killed at any moment leaves none of the default settings or all of them, never a part;
+// one that quits cleanly has them all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -56,4 +57,20 @@ TEST(FirstStart, KilledAtAnyMomentLeavesNoneOrAllOfTheDefaults) {
         withDefaults += found == std::size(kDefaults);
     }
     EXPECT_GE(withDefaults, 1);
+}
+
+// The defaults and the measured texel offset are saved once the first frame is on screen: a start
+// that quits right after it has them all in its store.
+TEST(FirstStart, QuitAfterTheFirstFrameHasSavedTheDefaultsAndTheTexelOffset) {
+    testing_support::TempDir game, home;
+    smoke::CopyDemoFolder(game.path());
+    const pid_t pid = smoke::StartClient(game.path(), home.path(), "", {"--quit-after-first-frame"});
+    ASSERT_NE(pid, 0);
+    int status = 0;
+    ASSERT_TRUE(smoke::WaitForExit(pid, smoke::kEventLimitMs, status));
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string text = testing_support::ReadFile(home / "quarnell/registry.txt");
+    for (const char* value : kDefaults) EXPECT_NE(text.find(value), std::string::npos) << value;
+    EXPECT_NE(text.find("TexelOffset=dword:"), std::string::npos) << text;
+    EXPECT_NE(text.find("TexelOffsetDriver=sz:"), std::string::npos) << text;
 }
