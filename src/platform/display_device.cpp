@@ -317,6 +317,8 @@ struct RunState {
     Surface* textures[kDrawnStages];
     // The stage-0 textures of the run when they differ, which its vertices name by index.
     std::vector<Surface*> layers;
+    // Every vertex has full diffuse alpha; asked only of runs that test or blend by alpha.
+    bool diffuseOpaque;
 };
 
 struct Run {
@@ -364,6 +366,59 @@ bool DrawsNothing(const RunState& state) {
     };
     return state.layers.empty() ? clear(state.textures[0])
                                 : std::all_of(state.layers.begin(), state.layers.end(), clear);
+}
+
+// Every texel stage s reads has full alpha once sampled: the white texel standing in for a missing
+// texture, a keyed texture's (the shader makes each opaque or discards it), or mirrors all opaque read
+// without a border colour.
+bool TexelsOpaque(const RunState& state, uint32_t s) {
+    Surface* const texture = state.textures[s];
+    if (!texture || !gl::Mirror(texture) || (SurfaceAccess::Desc(texture).flags & DDSD_CKSRCBLT)) return true;
+    const uint32_t* st = state.stageStates[s];
+    if (st[D3DTSS_ADDRESSU] == D3DTADDRESS_BORDER || st[D3DTSS_ADDRESSV] == D3DTADDRESS_BORDER) return false;
+    const auto opaque = [](Surface* t) { return gl::Mirror(t) && SurfaceAccess::Gl(t).mirrorOpaque; };
+    return s == 0 && !state.layers.empty() ? std::all_of(state.layers.begin(), state.layers.end(), opaque)
+                                           : opaque(texture);
+}
+
+// Every fragment of the run leaves the stages with an alpha of exactly one: each stage's alpha keeps,
+// selects or multiplies values known to be one.
+bool FragmentsOpaque(const RunState& state) {
+    bool current = state.diffuseOpaque;
+    for (uint32_t s = 0; s < kDrawnStages && state.stageStates[s][D3DTSS_COLOROP] != D3DTOP_DISABLE; ++s) {
+        const uint32_t* st = state.stageStates[s];
+        const auto one = [&](uint32_t argument) {
+            switch (argument & ~D3DTA_ALPHAREPLICATE) {
+                case D3DTA_DIFFUSE: return state.diffuseOpaque;
+                case D3DTA_CURRENT: return current;
+                case D3DTA_TEXTURE: return TexelsOpaque(state, s);
+                case D3DTA_TFACTOR: return state.renderStates[D3DRENDERSTATE_TEXTUREFACTOR] >> 24 == 0xFF;
+                default: return false;
+            }
+        };
+        switch (st[D3DTSS_ALPHAOP]) {
+            case D3DTOP_DISABLE: break;
+            case D3DTOP_SELECTARG1: current = one(st[D3DTSS_ALPHAARG1]); break;
+            case D3DTOP_SELECTARG2: current = one(st[D3DTSS_ALPHAARG2]); break;
+            case D3DTOP_MODULATE: current = one(st[D3DTSS_ALPHAARG1]) && one(st[D3DTSS_ALPHAARG2]); break;
+            default: current = false;
+        }
+    }
+    return current;
+}
+
+// Whether full alpha passes the alpha test, compared as the shader compares.
+bool FullAlphaPasses(const uint32_t* rs) {
+    const uint32_t ref = rs[D3DRENDERSTATE_ALPHAREF] & 0xFF;
+    switch (rs[D3DRENDERSTATE_ALPHAFUNC]) {
+        case D3DCMP_NEVER:
+        case D3DCMP_LESS: return false;
+        case D3DCMP_EQUAL:
+        case D3DCMP_LESSEQUAL: return ref == 0xFF;
+        case D3DCMP_GREATER:
+        case D3DCMP_NOTEQUAL: return ref != 0xFF;
+        default: return true;
+    }
 }
 
 // Writes the triangle-list order of a list, strip or fan; false when an index is past the vertices.
@@ -737,6 +792,10 @@ void Device3D::CloseRun() {
     b.UnslotLayers();
     s.layers.swap(b.layers);
     b.layer = 0;
+    s.diffuseOpaque =
+        (m_renderStates[D3DRENDERSTATE_ALPHATESTENABLE] || m_renderStates[D3DRENDERSTATE_ALPHABLENDENABLE]) &&
+        std::all_of(b.vertices.begin() + ptrdiff_t(b.runStart), b.vertices.end(),
+                    [](const GlVertex& v) { return v.diffuse >> 24 == 0xFF; });
     run.first = GLint(b.runStart);
     run.count = GLsizei(b.vertices.size() - b.runStart);
     b.runStart = b.vertices.size();
@@ -810,7 +869,10 @@ bool ApplyState(const RunState& state) {
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, want.border);
         p.samplerStates[s] = want, p.samplersSet[s] = true;
     }
-    if (rs[D3DRENDERSTATE_ALPHATESTENABLE])
+    // Fragments all of full alpha need no test that full alpha passes, and blend by it as a copy.
+    const bool opaque =
+        (rs[D3DRENDERSTATE_ALPHATESTENABLE] || rs[D3DRENDERSTATE_ALPHABLENDENABLE]) && FragmentsOpaque(state);
+    if (rs[D3DRENDERSTATE_ALPHATESTENABLE] && !(opaque && FullAlphaPasses(rs)))
         key.alphaTest = 1, key.alphaFunc = GLint(rs[D3DRENDERSTATE_ALPHAFUNC]);
     key.specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;
     key.fog = rs[D3DRENDERSTATE_FOGENABLE] != 0;
@@ -834,12 +896,12 @@ bool ApplyState(const RunState& state) {
 
     // Blending; the target's alpha stays opaque, as the display formats have none.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    if (rs[D3DRENDERSTATE_ALPHABLENDENABLE]) {
+    GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]), dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
+    if (rs[D3DRENDERSTATE_SRCBLEND] == 12) src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
+    if (rs[D3DRENDERSTATE_SRCBLEND] == 13) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
+    if (rs[D3DRENDERSTATE_ALPHABLENDENABLE] &&
+        !(opaque && src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA)) {
         glEnable(GL_BLEND);
-        GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]),
-               dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
-        if (rs[D3DRENDERSTATE_SRCBLEND] == 12) src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
-        if (rs[D3DRENDERSTATE_SRCBLEND] == 13) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
         glBlendFunc(src, dst);
     } else {
         glDisable(GL_BLEND);
