@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
+#include <span>
 
 #include "platform/display_internal.h"
 #include "platform/display_shader.h"
@@ -368,6 +369,14 @@ bool DrawsNothing(const RunState& state) {
                                 : std::all_of(state.layers.begin(), state.layers.end(), clear);
 }
 
+// The window's frame buffer has a depth buffer of its own.
+bool HasDepth(Surface* target) { return SurfaceAccess::Z(target) || SurfaceAccess::Gl(target).fbo == 0; }
+
+// The run's draws test depth (and so may write it): its target has a depth buffer and the test is on.
+bool DepthTested(const RunState& state) {
+    return HasDepth(state.target) && state.renderStates[D3DRENDERSTATE_ZENABLE];
+}
+
 // Every texel stage s reads has full alpha once sampled: the white texel standing in for a missing
 // texture, a keyed texture's (the shader makes each opaque or discards it), or mirrors all opaque read
 // without a border colour.
@@ -462,7 +471,56 @@ struct Device3D::Batch {
     uint8_t layerSlot[kMostLayers];  // each layer's slot, to empty the table when the run ends
     static_assert(kLayerSlots <= 256);
 
+    // A depth and stencil clear not made yet: it waits for the first draw that tests depth on its
+    // target, so a frame that draws none there (the windows composed over a kept screen) never makes
+    // it. Its target is counted.
+    struct DepthClear {
+        Surface* target = nullptr;
+        std::vector<Rect> rects;
+        GLbitfield mask = 0;
+        float z = 1.0f;
+        uint32_t stencil = 0;
+    } depthClear;
+
     bool Gathering() const { return vertices.size() > runStart; }
+    void ForgetDepthClear() {
+        if (depthClear.target) depthClear.target->Release();
+        depthClear.target = nullptr;
+        depthClear.rects.clear();
+    }
+    void MakeDepthClear() {
+        if (!depthClear.target) return;
+        const SurfaceGl& target = SurfaceAccess::Gl(depthClear.target);
+        gl::BindTarget(target);
+        glClearDepth(depthClear.z);
+        glClearStencil(GLint(depthClear.stencil));
+        glDepthMask(GL_TRUE);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& r : depthClear.rects) {
+            glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
+            glClear(depthClear.mask);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        ForgetDepthClear();
+    }
+    // A later clear of all the waiting one covers, on the same target, replaces it; any other makes
+    // the waiting one first.
+    void DeferDepthClear(Surface* target, std::span<const Rect> rects, GLbitfield mask, float z,
+                         uint32_t stencil) {
+        const auto covered = [&](const Rect& r) {
+            return std::any_of(rects.begin(), rects.end(), [&](const Rect& c) {
+                return c.left <= r.left && c.top <= r.top && c.right >= r.right && c.bottom >= r.bottom;
+            });
+        };
+        if (depthClear.target == target && (depthClear.mask & ~mask) == 0 &&
+            std::all_of(depthClear.rects.begin(), depthClear.rects.end(), covered))
+            ForgetDepthClear();
+        MakeDepthClear();
+        target->AddRef();
+        depthClear.target = target;
+        depthClear.rects.assign(rects.begin(), rects.end());
+        depthClear.mask = mask, depthClear.z = z, depthClear.stencil = stencil;
+    }
     // The slot holding texture, or the empty one where it would go.
     size_t Slot(const Surface* texture) const {
         size_t i =
@@ -542,6 +600,7 @@ Device3D::~Device3D() {
     for (Surface*& t : m_textures)
         if (t) t->Release(), t = nullptr;
     m_batch->Forget();
+    m_batch->ForgetDepthClear();
     m_target->Release();
     delete m_batch;
     m_owner->Release();
@@ -701,27 +760,25 @@ HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint3
                         uint32_t stencil) {
     Flush();
     const SurfaceGl& target = SurfaceAccess::Gl(m_target);
+    const bool hasDepth = HasDepth(m_target);
+    GLbitfield depthMask = 0;
+    if ((flags & D3DCLEAR_ZBUFFER) && hasDepth) depthMask |= GL_DEPTH_BUFFER_BIT;
+    if ((flags & D3DCLEAR_STENCIL) && hasDepth) depthMask |= GL_STENCIL_BUFFER_BIT;
+    const Rect whole{int32_t(m_viewport.x), int32_t(m_viewport.y), int32_t(m_viewport.x + m_viewport.width),
+                     int32_t(m_viewport.y + m_viewport.height)};
+    const std::span<const Rect> cleared = count ? std::span(rects, count) : std::span(&whole, 1);
+    if (depthMask) m_batch->DeferDepthClear(m_target, cleared, depthMask, z, stencil);
+    if (!(flags & D3DCLEAR_TARGET)) return DD_OK;
     gl::BindTarget(target);
-    const bool hasDepth = SurfaceAccess::Z(m_target) || target.fbo == 0;
-    GLbitfield mask = 0;
-    if (flags & D3DCLEAR_TARGET) mask |= GL_COLOR_BUFFER_BIT;
-    if ((flags & D3DCLEAR_ZBUFFER) && hasDepth) mask |= GL_DEPTH_BUFFER_BIT;
-    if ((flags & D3DCLEAR_STENCIL) && hasDepth) mask |= GL_STENCIL_BUFFER_BIT;
     float c[4];
     ArgbToFloats(color, c);
     glClearColor(c[0], c[1], c[2], 1.0f);  // the display formats have no alpha: it reads as opaque
-    glClearDepth(z);
-    glClearStencil(GLint(stencil));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
-    const Rect whole{int32_t(m_viewport.x), int32_t(m_viewport.y), int32_t(m_viewport.x + m_viewport.width),
-                     int32_t(m_viewport.y + m_viewport.height)};
-    for (uint32_t i = 0; i < std::max(count, 1u); ++i) {
-        const Rect& r = count ? rects[i] : whole;
+    for (const Rect& r : cleared) {
         // The window's drawable may be larger than its surface: rows count from its real bottom.
         glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
-        glClear(mask);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
     return DD_OK;
@@ -807,10 +864,12 @@ void Device3D::Flush() {
     if (b.runs.empty() || !gl::OnMainThread()) return;
     glBindVertexArray(g_pipeline.vao);
     const GLint base = StreamVertices(b.vertices);
-    for (const Run& run : b.runs)
-        if (!DrawsNothing(run.state) && (run.state.layers.empty() || FillLayerArray(run.state.layers)) &&
-            ApplyState(run.state))
-            glDrawArrays(GL_TRIANGLES, base + run.first, run.count);
+    for (const Run& run : b.runs) {
+        if (DrawsNothing(run.state) || (!run.state.layers.empty() && !FillLayerArray(run.state.layers)))
+            continue;
+        if (run.state.target == b.depthClear.target && DepthTested(run.state)) b.MakeDepthClear();
+        if (ApplyState(run.state)) glDrawArrays(GL_TRIANGLES, base + run.first, run.count);
+    }
     b.Forget();
 }
 
@@ -906,15 +965,14 @@ bool ApplyState(const RunState& state) {
     } else {
         glDisable(GL_BLEND);
     }
-    const bool hasDepth = SurfaceAccess::Z(state.target) || target.fbo == 0;
-    if (hasDepth && rs[D3DRENDERSTATE_ZENABLE]) {
+    const bool depthTested = DepthTested(state);
+    if (depthTested) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(CompareFunc(rs[D3DRENDERSTATE_ZFUNC]));
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(hasDepth && rs[D3DRENDERSTATE_ZENABLE] && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE
-                                                                                          : GL_FALSE);
+    glDepthMask(depthTested && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
     // Screen y runs down in the vertices: a clockwise triangle on screen is counter-clockwise in GL's
     // numbers on our top-first targets, and clockwise again on a window frame buffer drawn upside down.
     const uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];

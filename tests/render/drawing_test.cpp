@@ -257,6 +257,40 @@ TEST_F(DisplayTest, BlendedQuadsOfFullAlphaAreCopiesAndAnyLessAlphaStillBlends) 
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
 
+// A depth clear is made by the first draw that tests depth on its target, however late: after a frame
+// drawn without depth and shown, after clears of parts of the target, each part as asked.
+TEST_F(DisplayTest, DrawsTestingDepthFindItClearedAsLastAskedWhateverCameBetween) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    const auto draw = [&](float z, uint32_t colour, bool depth) {
+        d->SetRenderState(D3DRENDERSTATE_ZENABLE, depth);
+        const TLVertex strip[4] = {
+            {0, 0, z, 1, colour}, {32, 0, z, 1, colour}, {0, 16, z, 1, colour}, {32, 16, z, 1, colour}};
+        ASSERT_EQ(d->BeginScene(), 0);
+        d->SetTexture(0, nullptr);
+        EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, strip, 4, 0), 0);
+        ASSERT_EQ(d->EndScene(), 0);
+    };
+    g_displayDevice.Clear(0xFF0000FF);
+    draw(0.2f, 0xFFFF0000, true);
+    g_displayDevice.Clear(0xFF0000FF);
+    draw(0.9f, 0xFF00FF00, false);
+    g_displayDevice.ShowFrame(false);
+    draw(0.5f, 0xFFFFFFFF, true);
+    EXPECT_EQ(At(ReadScreen(), 16, 8), 0xFFFFFFu) << "the depth of the frame before was cleared";
+
+    const Rect left{0, 0, 8, 16}, right{24, 0, 32, 16};
+    d->Clear(1, &left, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    d->Clear(1, &right, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    draw(0.7f, 0xFFFF0000, true);
+    const std::vector<uint32_t> screen = ReadScreen();
+    EXPECT_EQ(At(screen, 4, 8), 0xFF0000u);
+    EXPECT_EQ(At(screen, 16, 8), 0xFFFFFFu);
+    EXPECT_EQ(At(screen, 28, 8), 0xFF0000u);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
 // Each stage operation and argument modifier, on the texture factor (0x80 alpha, 0x4080C0) and the
 // diffuse colour (opaque, 0x204060).
 TEST_F(DisplayTest, StageOperationsCombineTheirArguments) {
