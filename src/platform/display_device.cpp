@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
+#include <span>
 
 #include "platform/display_internal.h"
 #include "platform/display_shader.h"
@@ -317,6 +318,8 @@ struct RunState {
     Surface* textures[kDrawnStages];
     // The stage-0 textures of the run when they differ, which its vertices name by index.
     std::vector<Surface*> layers;
+    // Every vertex has full diffuse alpha; asked only of runs that test or blend by alpha.
+    bool diffuseOpaque;
 };
 
 struct Run {
@@ -366,6 +369,67 @@ bool DrawsNothing(const RunState& state) {
                                 : std::all_of(state.layers.begin(), state.layers.end(), clear);
 }
 
+// The window's frame buffer has a depth buffer of its own.
+bool HasDepth(Surface* target) { return SurfaceAccess::Z(target) || SurfaceAccess::Gl(target).fbo == 0; }
+
+// The run's draws test depth (and so may write it): its target has a depth buffer and the test is on.
+bool DepthTested(const RunState& state) {
+    return HasDepth(state.target) && state.renderStates[D3DRENDERSTATE_ZENABLE];
+}
+
+// Every texel stage s reads has full alpha once sampled: the white texel standing in for a missing
+// texture, a keyed texture's (the shader makes each opaque or discards it), or mirrors all opaque read
+// without a border colour.
+bool TexelsOpaque(const RunState& state, uint32_t s) {
+    Surface* const texture = state.textures[s];
+    if (!texture || !gl::Mirror(texture) || (SurfaceAccess::Desc(texture).flags & DDSD_CKSRCBLT)) return true;
+    const uint32_t* st = state.stageStates[s];
+    if (st[D3DTSS_ADDRESSU] == D3DTADDRESS_BORDER || st[D3DTSS_ADDRESSV] == D3DTADDRESS_BORDER) return false;
+    const auto opaque = [](Surface* t) { return gl::Mirror(t) && SurfaceAccess::Gl(t).mirrorOpaque; };
+    return s == 0 && !state.layers.empty() ? std::all_of(state.layers.begin(), state.layers.end(), opaque)
+                                           : opaque(texture);
+}
+
+// Every fragment of the run leaves the stages with an alpha of exactly one: each stage's alpha keeps,
+// selects or multiplies values known to be one.
+bool FragmentsOpaque(const RunState& state) {
+    bool current = state.diffuseOpaque;
+    for (uint32_t s = 0; s < kDrawnStages && state.stageStates[s][D3DTSS_COLOROP] != D3DTOP_DISABLE; ++s) {
+        const uint32_t* st = state.stageStates[s];
+        const auto one = [&](uint32_t argument) {
+            switch (argument & ~D3DTA_ALPHAREPLICATE) {
+                case D3DTA_DIFFUSE: return state.diffuseOpaque;
+                case D3DTA_CURRENT: return current;
+                case D3DTA_TEXTURE: return TexelsOpaque(state, s);
+                case D3DTA_TFACTOR: return state.renderStates[D3DRENDERSTATE_TEXTUREFACTOR] >> 24 == 0xFF;
+                default: return false;
+            }
+        };
+        switch (st[D3DTSS_ALPHAOP]) {
+            case D3DTOP_DISABLE: break;
+            case D3DTOP_SELECTARG1: current = one(st[D3DTSS_ALPHAARG1]); break;
+            case D3DTOP_SELECTARG2: current = one(st[D3DTSS_ALPHAARG2]); break;
+            case D3DTOP_MODULATE: current = one(st[D3DTSS_ALPHAARG1]) && one(st[D3DTSS_ALPHAARG2]); break;
+            default: current = false;
+        }
+    }
+    return current;
+}
+
+// Whether full alpha passes the alpha test, compared as the shader compares.
+bool FullAlphaPasses(const uint32_t* rs) {
+    const uint32_t ref = rs[D3DRENDERSTATE_ALPHAREF] & 0xFF;
+    switch (rs[D3DRENDERSTATE_ALPHAFUNC]) {
+        case D3DCMP_NEVER:
+        case D3DCMP_LESS: return false;
+        case D3DCMP_EQUAL:
+        case D3DCMP_LESSEQUAL: return ref == 0xFF;
+        case D3DCMP_GREATER:
+        case D3DCMP_NOTEQUAL: return ref != 0xFF;
+        default: return true;
+    }
+}
+
 // Writes the triangle-list order of a list, strip or fan; false when an index is past the vertices.
 bool TriangleOrder(uint32_t type, const uint16_t* indices, uint32_t vertexCount, uint32_t triangles,
                    uint32_t* out) {
@@ -407,7 +471,56 @@ struct Device3D::Batch {
     uint8_t layerSlot[kMostLayers];  // each layer's slot, to empty the table when the run ends
     static_assert(kLayerSlots <= 256);
 
+    // A depth and stencil clear not made yet: it waits for the first draw that tests depth on its
+    // target, so a frame that draws none there (the windows composed over a kept screen) never makes
+    // it. Its target is counted.
+    struct DepthClear {
+        Surface* target = nullptr;
+        std::vector<Rect> rects;
+        GLbitfield mask = 0;
+        float z = 1.0f;
+        uint32_t stencil = 0;
+    } depthClear;
+
     bool Gathering() const { return vertices.size() > runStart; }
+    void ForgetDepthClear() {
+        if (depthClear.target) depthClear.target->Release();
+        depthClear.target = nullptr;
+        depthClear.rects.clear();
+    }
+    void MakeDepthClear() {
+        if (!depthClear.target) return;
+        const SurfaceGl& target = SurfaceAccess::Gl(depthClear.target);
+        gl::BindTarget(target);
+        glClearDepth(depthClear.z);
+        glClearStencil(GLint(depthClear.stencil));
+        glDepthMask(GL_TRUE);
+        glEnable(GL_SCISSOR_TEST);
+        for (const Rect& r : depthClear.rects) {
+            glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
+            glClear(depthClear.mask);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        ForgetDepthClear();
+    }
+    // A later clear of all the waiting one covers, on the same target, replaces it; any other makes
+    // the waiting one first.
+    void DeferDepthClear(Surface* target, std::span<const Rect> rects, GLbitfield mask, float z,
+                         uint32_t stencil) {
+        const auto covered = [&](const Rect& r) {
+            return std::any_of(rects.begin(), rects.end(), [&](const Rect& c) {
+                return c.left <= r.left && c.top <= r.top && c.right >= r.right && c.bottom >= r.bottom;
+            });
+        };
+        if (depthClear.target == target && (depthClear.mask & ~mask) == 0 &&
+            std::all_of(depthClear.rects.begin(), depthClear.rects.end(), covered))
+            ForgetDepthClear();
+        MakeDepthClear();
+        target->AddRef();
+        depthClear.target = target;
+        depthClear.rects.assign(rects.begin(), rects.end());
+        depthClear.mask = mask, depthClear.z = z, depthClear.stencil = stencil;
+    }
     // The slot holding texture, or the empty one where it would go.
     size_t Slot(const Surface* texture) const {
         size_t i =
@@ -487,6 +600,7 @@ Device3D::~Device3D() {
     for (Surface*& t : m_textures)
         if (t) t->Release(), t = nullptr;
     m_batch->Forget();
+    m_batch->ForgetDepthClear();
     m_target->Release();
     delete m_batch;
     m_owner->Release();
@@ -646,27 +760,25 @@ HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint3
                         uint32_t stencil) {
     Flush();
     const SurfaceGl& target = SurfaceAccess::Gl(m_target);
+    const bool hasDepth = HasDepth(m_target);
+    GLbitfield depthMask = 0;
+    if ((flags & D3DCLEAR_ZBUFFER) && hasDepth) depthMask |= GL_DEPTH_BUFFER_BIT;
+    if ((flags & D3DCLEAR_STENCIL) && hasDepth) depthMask |= GL_STENCIL_BUFFER_BIT;
+    const Rect whole{int32_t(m_viewport.x), int32_t(m_viewport.y), int32_t(m_viewport.x + m_viewport.width),
+                     int32_t(m_viewport.y + m_viewport.height)};
+    const std::span<const Rect> cleared = count ? std::span(rects, count) : std::span(&whole, 1);
+    if (depthMask) m_batch->DeferDepthClear(m_target, cleared, depthMask, z, stencil);
+    if (!(flags & D3DCLEAR_TARGET)) return DD_OK;
     gl::BindTarget(target);
-    const bool hasDepth = SurfaceAccess::Z(m_target) || target.fbo == 0;
-    GLbitfield mask = 0;
-    if (flags & D3DCLEAR_TARGET) mask |= GL_COLOR_BUFFER_BIT;
-    if ((flags & D3DCLEAR_ZBUFFER) && hasDepth) mask |= GL_DEPTH_BUFFER_BIT;
-    if ((flags & D3DCLEAR_STENCIL) && hasDepth) mask |= GL_STENCIL_BUFFER_BIT;
     float c[4];
     ArgbToFloats(color, c);
     glClearColor(c[0], c[1], c[2], 1.0f);  // the display formats have no alpha: it reads as opaque
-    glClearDepth(z);
-    glClearStencil(GLint(stencil));
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
     glEnable(GL_SCISSOR_TEST);
-    const Rect whole{int32_t(m_viewport.x), int32_t(m_viewport.y), int32_t(m_viewport.x + m_viewport.width),
-                     int32_t(m_viewport.y + m_viewport.height)};
-    for (uint32_t i = 0; i < std::max(count, 1u); ++i) {
-        const Rect& r = count ? rects[i] : whole;
+    for (const Rect& r : cleared) {
         // The window's drawable may be larger than its surface: rows count from its real bottom.
         glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
-        glClear(mask);
+        glClear(GL_COLOR_BUFFER_BIT);
     }
     glDisable(GL_SCISSOR_TEST);
     return DD_OK;
@@ -737,6 +849,10 @@ void Device3D::CloseRun() {
     b.UnslotLayers();
     s.layers.swap(b.layers);
     b.layer = 0;
+    s.diffuseOpaque =
+        (m_renderStates[D3DRENDERSTATE_ALPHATESTENABLE] || m_renderStates[D3DRENDERSTATE_ALPHABLENDENABLE]) &&
+        std::all_of(b.vertices.begin() + ptrdiff_t(b.runStart), b.vertices.end(),
+                    [](const GlVertex& v) { return v.diffuse >> 24 == 0xFF; });
     run.first = GLint(b.runStart);
     run.count = GLsizei(b.vertices.size() - b.runStart);
     b.runStart = b.vertices.size();
@@ -748,10 +864,12 @@ void Device3D::Flush() {
     if (b.runs.empty() || !gl::OnMainThread()) return;
     glBindVertexArray(g_pipeline.vao);
     const GLint base = StreamVertices(b.vertices);
-    for (const Run& run : b.runs)
-        if (!DrawsNothing(run.state) && (run.state.layers.empty() || FillLayerArray(run.state.layers)) &&
-            ApplyState(run.state))
-            glDrawArrays(GL_TRIANGLES, base + run.first, run.count);
+    for (const Run& run : b.runs) {
+        if (DrawsNothing(run.state) || (!run.state.layers.empty() && !FillLayerArray(run.state.layers)))
+            continue;
+        if (run.state.target == b.depthClear.target && DepthTested(run.state)) b.MakeDepthClear();
+        if (ApplyState(run.state)) glDrawArrays(GL_TRIANGLES, base + run.first, run.count);
+    }
     b.Forget();
 }
 
@@ -810,7 +928,10 @@ bool ApplyState(const RunState& state) {
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, want.border);
         p.samplerStates[s] = want, p.samplersSet[s] = true;
     }
-    if (rs[D3DRENDERSTATE_ALPHATESTENABLE])
+    // Fragments all of full alpha need no test that full alpha passes, and blend by it as a copy.
+    const bool opaque =
+        (rs[D3DRENDERSTATE_ALPHATESTENABLE] || rs[D3DRENDERSTATE_ALPHABLENDENABLE]) && FragmentsOpaque(state);
+    if (rs[D3DRENDERSTATE_ALPHATESTENABLE] && !(opaque && FullAlphaPasses(rs)))
         key.alphaTest = 1, key.alphaFunc = GLint(rs[D3DRENDERSTATE_ALPHAFUNC]);
     key.specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;
     key.fog = rs[D3DRENDERSTATE_FOGENABLE] != 0;
@@ -834,25 +955,24 @@ bool ApplyState(const RunState& state) {
 
     // Blending; the target's alpha stays opaque, as the display formats have none.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    if (rs[D3DRENDERSTATE_ALPHABLENDENABLE]) {
+    GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]), dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
+    if (rs[D3DRENDERSTATE_SRCBLEND] == 12) src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
+    if (rs[D3DRENDERSTATE_SRCBLEND] == 13) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
+    if (rs[D3DRENDERSTATE_ALPHABLENDENABLE] &&
+        !(opaque && src == GL_SRC_ALPHA && dst == GL_ONE_MINUS_SRC_ALPHA)) {
         glEnable(GL_BLEND);
-        GLenum src = BlendFactor(rs[D3DRENDERSTATE_SRCBLEND]),
-               dst = BlendFactor(rs[D3DRENDERSTATE_DESTBLEND]);
-        if (rs[D3DRENDERSTATE_SRCBLEND] == 12) src = GL_SRC_ALPHA, dst = GL_ONE_MINUS_SRC_ALPHA;
-        if (rs[D3DRENDERSTATE_SRCBLEND] == 13) src = GL_ONE_MINUS_SRC_ALPHA, dst = GL_SRC_ALPHA;
         glBlendFunc(src, dst);
     } else {
         glDisable(GL_BLEND);
     }
-    const bool hasDepth = SurfaceAccess::Z(state.target) || target.fbo == 0;
-    if (hasDepth && rs[D3DRENDERSTATE_ZENABLE]) {
+    const bool depthTested = DepthTested(state);
+    if (depthTested) {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(CompareFunc(rs[D3DRENDERSTATE_ZFUNC]));
     } else {
         glDisable(GL_DEPTH_TEST);
     }
-    glDepthMask(hasDepth && rs[D3DRENDERSTATE_ZENABLE] && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE
-                                                                                          : GL_FALSE);
+    glDepthMask(depthTested && rs[D3DRENDERSTATE_ZWRITEENABLE] ? GL_TRUE : GL_FALSE);
     // Screen y runs down in the vertices: a clockwise triangle on screen is counter-clockwise in GL's
     // numbers on our top-first targets, and clockwise again on a window frame buffer drawn upside down.
     const uint32_t cull = rs[D3DRENDERSTATE_CULLMODE];

@@ -305,7 +305,7 @@ TargetSize BindTarget(const SurfaceGl& gl) {
 void ForgetStaleMirror(SurfaceGl& gl) {
     if (gl.generation == g_ctx.generation) return;
     gl.mirrorTex = gl.mirrorVersion = 0;
-    gl.mirrorClear = false;
+    gl.mirrorClear = gl.mirrorOpaque = false;
     gl.generation = g_ctx.generation;
 }
 
@@ -323,7 +323,8 @@ uint32_t Mirror(Surface* surface) {
     UploadPixels(SurfaceAccess::Desc(surface), pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = version;
-    gl.mirrorClear = TexelsAllClear(SurfaceAccess::Desc(surface), pixels);
+    const TexelAlphas alphas = TexelAlphasOf(SurfaceAccess::Desc(surface), pixels);
+    gl.mirrorClear = alphas.allClear, gl.mirrorOpaque = alphas.allOpaque;
     return gl.mirrorTex;
 }
 

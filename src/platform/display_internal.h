@@ -58,6 +58,9 @@ struct SurfaceGl {
     uint32_t mirrorVersion = 0;
     // Every texel of the mirror has zero alpha: no draw that takes its alpha from it passes an alpha test.
     bool mirrorClear = false;
+    // Every texel of the mirror has full alpha: a draw that takes its alpha from it alone passes every
+    // alpha test that full alpha passes, and blends by its alpha as a plain copy.
+    bool mirrorOpaque = false;
     std::atomic<uint32_t> version{1};
     uint32_t generation = 0;  // of the GL context that made the objects
     // A whole target copied into the mirror leaves it the only copy: the pixels are read from it at
@@ -112,8 +115,13 @@ uint32_t Mirror(Surface* surface);
 // GL in a 16-bit layout of its where the surface has one (and no colour key, which needs an alpha of
 // its own), otherwise converted here.
 void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
-// No texel of a surface with alpha has any: it samples as fully transparent, however filtered.
-bool TexelsAllClear(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
+// Whether a surface's texels all sample as fully transparent (its format has alpha and no texel has
+// any), or all as fully opaque (no alpha in its format, or all of it in every texel; never with a key,
+// whose texels go clear), however filtered.
+struct TexelAlphas {
+    bool allClear = false, allOpaque = false;
+};
+TexelAlphas TexelAlphasOf(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels);
 void ReadTarget(const SurfaceGl& gl, const Rect& rect, std::vector<uint32_t>& rgba);
 // A mirror made by an earlier GL context is gone: forgotten, to be made again.
 void ForgetStaleMirror(SurfaceGl& gl);

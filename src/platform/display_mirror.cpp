@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "platform/display_internal.h"
 
@@ -70,6 +71,23 @@ bool MirrorKeepsTargetBytes(const SurfaceDesc& desc) {
            !(f.flags & DDPF_ALPHAPIXELS) && !(desc.flags & DDSD_CKSRCBLT);
 }
 
+// The and and the or of the alpha bits of every pixel; the width in bytes fixed at compile time, so
+// that the loop over a large surface is a few instructions a pixel.
+template <uint32_t kBytes>
+std::pair<uint32_t, uint32_t> AlphaBits(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
+    const uint32_t mask = desc.pixelFormat.alphaMask;
+    uint32_t all = mask, any = 0;
+    for (uint32_t y = 0; y < desc.height; ++y) {
+        const uint8_t* row = pixels.data() + size_t(y) * uint32_t(desc.pitch);
+        for (uint32_t x = 0; x < desc.width; ++x) {
+            uint32_t p = 0;
+            for (uint32_t i = 0; i < kBytes; ++i) p |= uint32_t(row[x * kBytes + i]) << (8 * i);
+            all &= p, any |= p;
+        }
+    }
+    return {all & mask, any & mask};
+}
+
 }  // namespace
 
 void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
@@ -82,19 +100,23 @@ void UploadPixels(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-bool TexelsAllClear(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
+TexelAlphas TexelAlphasOf(const SurfaceDesc& desc, const std::vector<uint8_t>& pixels) {
     const PixelFormat& f = desc.pixelFormat;
     const uint32_t bytes = BytesPerPixel(f);
-    if (!(f.flags & DDPF_ALPHAPIXELS) || f.alphaMask == 0 || bytes == 0 || desc.width == 0 ||
-        desc.height == 0 || desc.pitch < 0 ||
+    const bool keyed = (desc.flags & DDSD_CKSRCBLT) != 0;
+    if (!(f.flags & DDPF_ALPHAPIXELS) || f.alphaMask == 0) return {false, !keyed};
+    if (desc.width == 0 || desc.height == 0 || desc.pitch < 0 ||
         pixels.size() < size_t(desc.pitch) * (desc.height - 1) + size_t(desc.width) * bytes)
-        return false;
-    for (uint32_t y = 0; y < desc.height; ++y) {
-        const uint8_t* row = pixels.data() + size_t(y) * uint32_t(desc.pitch);
-        for (uint32_t x = 0; x < desc.width; ++x)
-            if (ReadPixel(row + x * bytes, bytes) & f.alphaMask) return false;
+        return {};
+    std::pair<uint32_t, uint32_t> bits;
+    switch (bytes) {
+        case 1: bits = AlphaBits<1>(desc, pixels); break;
+        case 2: bits = AlphaBits<2>(desc, pixels); break;
+        case 3: bits = AlphaBits<3>(desc, pixels); break;
+        case 4: bits = AlphaBits<4>(desc, pixels); break;
+        default: return {};
     }
-    return true;
+    return {bits.second == 0, !keyed && bits.first == f.alphaMask};
 }
 
 bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, const Rect& d) {
@@ -126,7 +148,7 @@ bool CopyTargetToMirror(const SurfaceGl& src, const Rect& s, Surface* picture, c
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     gl.mirrorVersion = ++gl.version;
-    gl.mirrorClear = false;
+    gl.mirrorClear = gl.mirrorOpaque = false;
     gl.pixelsOnGl = true;
     return true;
 }

@@ -3,6 +3,7 @@
 #include "render/dc.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/display.h"
 #include "render/texture.h"
@@ -14,8 +15,15 @@ namespace {
 
 constexpr uint32_t kTileSize = 256;
 
+// A tile's texture has sides of whole powers of two, so it is mostly larger than its part of the
+// bitmap: the texels past that part are made opaque too, the bitmap's own always being so, and the
+// device sees a wholly opaque picture, which it draws as a copy instead of blending it.
 CTexture* CreateTileTexture(uint32_t width, uint32_t height) {
-    return g_textureCache.CreateTexture(int(width), int(height), 0, nullptr);
+    CTexture* tile = g_textureCache.CreateTexture(int(width), int(height), 0, nullptr);
+    if (!tile) return nullptr;
+    const std::vector<uint32_t> opaque(size_t(tile->Width()) * tile->Height(), 0xFF000000);
+    tile->Update(0, 0, int(tile->Width()), int(tile->Height()), opaque.data(), false, 0);
+    return tile;
 }
 
 // One line of UpdateEx: n source pixels (every step-th) resampled by factor f into at most m targets.

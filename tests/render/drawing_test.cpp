@@ -169,6 +169,128 @@ TEST_F(DisplayTest, FullyTransparentTexturesShowOnlyWhereTheirAlphaDoesNotDecide
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
 
+// Drawn with full alpha everywhere, a blended quad is a copy of its texels, however it gets that alpha;
+// anything that leaves one fragment less than full alpha blends (or is tested) as before: a translucent
+// diffuse colour, a single clear texel, a complemented alpha, a test that full alpha fails, a texture
+// made translucent after it was drawn opaque, or a translucent layer gathered with an opaque one.
+TEST_F(DisplayTest, BlendedQuadsOfFullAlphaAreCopiesAndAnyLessAlphaStillBlends) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    constexpr uint32_t kBlue = 0x0000FF;
+    const std::vector<uint32_t> greenTexels(16, 0xFF00FF00);
+    std::vector<uint32_t> cornerClear = greenTexels, varied(16);
+    cornerClear[15] = 0x0000FF00;
+    for (uint32_t i = 0; i < 16; ++i) varied[i] = 0xFF000000 | (i * 0x0F3A61u + 0x102030u);
+    CTexture green(4, 4, 4), corner(4, 4, 4), picture(4, 4, 4);
+    green.Update(0, 0, 4, 4, greenTexels.data(), false, 0);
+    corner.Update(0, 0, 4, 4, cornerClear.data(), false, 0);
+    picture.Update(0, 0, 4, 4, varied.data(), false, 0);
+    using States = std::vector<std::pair<uint32_t, uint32_t>>;
+    const States test = {{D3DRENDERSTATE_ALPHATESTENABLE, 1}, {D3DRENDERSTATE_ALPHAREF, 1}};
+    const auto setUp = [&](const States& states) {
+        d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+        d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+        d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+        for (auto [state, value] : states) d->SetRenderState(state, value);
+        g_displayDevice.Clear(0xFF0000FF);
+    };
+    struct Case {
+        const char* name;
+        CTexture* texture;
+        uint32_t diffuse;
+        States renderStates;
+        uint32_t alphaArg1;
+        int x;  // where to look: the texel at 11 is the corner one
+        uint32_t want;
+    } cases[] = {
+        {"full alpha, tested", &green, 0xFFFFFFFF, test, D3DTA_TEXTURE, 8, 0x00FF00},
+        {"translucent diffuse", &green, 0x80FFFFFF, {}, D3DTA_TEXTURE, 8, 0x00807F},
+        {"one clear texel", &corner, 0xFFFFFFFF, {}, D3DTA_TEXTURE, 11, kBlue},
+        {"complemented alpha", &green, 0xFFFFFFFF, {}, D3DTA_TEXTURE | D3DTA_COMPLEMENT, 8, kBlue},
+        {"test that full alpha fails",
+         &green,
+         0xFFFFFFFF,
+         {{D3DRENDERSTATE_ALPHATESTENABLE, 1},
+          {D3DRENDERSTATE_ALPHAFUNC, D3DCMP_LESS},
+          {D3DRENDERSTATE_ALPHAREF, 0x80}},
+         D3DTA_TEXTURE,
+         8,
+         kBlue},
+    };
+    for (const Case& c : cases) {
+        setUp(c.renderStates);
+        d->SetTextureStageState(0, D3DTSS_ALPHAARG1, c.alphaArg1);
+        DrawQuad(c.texture->GetSurface(), 4, 4, 12, 12, c.diffuse);
+        EXPECT_TRUE(Near(At(ReadScreen(), c.x, c.x), c.want, 2))
+            << c.name << " " << std::hex << At(ReadScreen(), c.x, c.x);
+        for (auto [state, value] : c.renderStates) d->SetRenderState(state, 0);
+        d->SetRenderState(D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+        d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    }
+
+    // Made translucent after it was drawn opaque, the texture blends.
+    setUp({});
+    DrawQuad(green.GetSurface(), 20, 4, 28, 12, 0xFFFFFFFF);
+    green.Update(0, 0, 4, 4, cornerClear.data(), false, 0);
+    DrawQuad(green.GetSurface(), 4, 4, 12, 12, 0xFFFFFFFF);
+    EXPECT_EQ(At(ReadScreen(), 11, 11), kBlue);
+
+    // A translucent layer gathered with an opaque one blends.
+    setUp({});
+    ASSERT_EQ(d->BeginScene(), 0);
+    DrawQuadInScene(picture.GetSurface(), 20, 4, 28, 12, 0xFFFFFFFF);
+    DrawQuadInScene(corner.GetSurface(), 4, 4, 12, 12, 0xFFFFFFFF);
+    ASSERT_EQ(d->EndScene(), 0);
+    EXPECT_EQ(At(ReadScreen(), 11, 11), kBlue);
+
+    // The copy is what blending by a full alpha taken from elsewhere (the specular colour's) gives.
+    DrawQuad(picture.GetSurface(), 20, 4, 28, 12, 0xFFFFFFFF);
+    d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_SELECTARG1);
+    d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_SPECULAR);
+    DrawQuad(picture.GetSurface(), 36, 4, 44, 12, 0xFFFFFFFF, 0xFF000000);
+    const std::vector<uint32_t> screen = ReadScreen();
+    for (int y = 4; y < 12; ++y)
+        for (int x = 0; x < 8; ++x) EXPECT_EQ(At(screen, 20 + x, y), At(screen, 36 + x, y)) << x << "," << y;
+    d->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    d->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
+// A depth clear is made by the first draw that tests depth on its target, however late: after a frame
+// drawn without depth and shown, after clears of parts of the target, each part as asked.
+TEST_F(DisplayTest, DrawsTestingDepthFindItClearedAsLastAskedWhateverCameBetween) {
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    const auto draw = [&](float z, uint32_t colour, bool depth) {
+        d->SetRenderState(D3DRENDERSTATE_ZENABLE, depth);
+        const TLVertex strip[4] = {
+            {0, 0, z, 1, colour}, {32, 0, z, 1, colour}, {0, 16, z, 1, colour}, {32, 16, z, 1, colour}};
+        ASSERT_EQ(d->BeginScene(), 0);
+        d->SetTexture(0, nullptr);
+        EXPECT_EQ(d->DrawPrimitive(D3DPT_TRIANGLESTRIP, D3DFVF_TLVERTEX, strip, 4, 0), 0);
+        ASSERT_EQ(d->EndScene(), 0);
+    };
+    g_displayDevice.Clear(0xFF0000FF);
+    draw(0.2f, 0xFFFF0000, true);
+    g_displayDevice.Clear(0xFF0000FF);
+    draw(0.9f, 0xFF00FF00, false);
+    g_displayDevice.ShowFrame(false);
+    draw(0.5f, 0xFFFFFFFF, true);
+    EXPECT_EQ(At(ReadScreen(), 16, 8), 0xFFFFFFu) << "the depth of the frame before was cleared";
+
+    const Rect left{0, 0, 8, 16}, right{24, 0, 32, 16};
+    d->Clear(1, &left, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    d->Clear(1, &right, D3DCLEAR_ZBUFFER, 0, 1.0f, 0);
+    draw(0.7f, 0xFFFF0000, true);
+    const std::vector<uint32_t> screen = ReadScreen();
+    EXPECT_EQ(At(screen, 4, 8), 0xFF0000u);
+    EXPECT_EQ(At(screen, 16, 8), 0xFFFFFFu);
+    EXPECT_EQ(At(screen, 28, 8), 0xFF0000u);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
 // Each stage operation and argument modifier, on the texture factor (0x80 alpha, 0x4080C0) and the
 // diffuse colour (opaque, 0x204060).
 TEST_F(DisplayTest, StageOperationsCombineTheirArguments) {
