@@ -108,6 +108,9 @@ public:
     void ApplyHopAndSquash(float& top, float& bottom) const;
     void ApplySpin(SpriteQuad& quad) const;
 
+    // First, on the cache line of the vtable pointer that every message to the object reads: look-ups
+    // by id read it for every object they pass or confirm.
+    uint32_t m_gid = 0;
     Vector3d m_pos;
     std::string m_paletteName;
     int32_t m_baseAction = 0;
@@ -174,7 +177,6 @@ public:
     CSprRes* m_sprRes = nullptr;
     CActRes* m_actRes = nullptr;
     int32_t m_npcJob = 0;
-    uint32_t m_gid = 0;
 
 private:
     // The motion clock's steps.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "math/vector3d.h"
+#include "world/actor_list.h"
 #include "world/quad_tree.h"
 #include "world/shading.h"
 
@@ -90,7 +91,7 @@ public:
     // The step, draw and lookup order. Actors come and go all the time; a deque keeps the order
     // and moves only the entries on the nearer side of one that leaves.
     std::deque<CGameObject*> m_ownedObjects;  // deleted by the world
-    std::deque<CGameActor*> m_actors;         // lookup lists: their objects are owned above
+    ActorList m_actors;                       // lookup lists: their objects are owned above
     std::vector<CItem*> m_items;
     std::vector<CSkill*> m_skills;
     CPlayer* m_player = nullptr;
@@ -115,19 +116,31 @@ public:
     bool m_loaded = false;  // the last LoadWorld ran to its end
 
 private:
-    // Where FindActor last found each id in m_actors, so packets naming actors skip the walk. The
-    // list is also changed directly, so a slot is only where the search for its id starts.
-    mutable std::unordered_map<uint32_t, size_t> m_actorSlots;
-    // The last id found and its slot, asked before the slots: a packet's handlers, and the removal
-    // that follows a vanish, ask for one actor several times. It goes whenever its id's slot does.
-    static constexpr size_t kNoSlot = static_cast<size_t>(-1);
+    // Where FindActor last found an id in m_actors, and the actor it read there at which count of
+    // the list's changes. The list is also changed directly, so a slot is only where the search for
+    // its id starts; while the list is unchanged the slot still holds the actor it read.
+    struct ActorSlot {
+        size_t at;
+        CGameActor* actor;
+        uint64_t readAt;
+    };
+    mutable std::unordered_map<uint32_t, ActorSlot> m_actorSlots;
+    // The last id found and its slot (the map's entries stay where they are), asked before the map: a
+    // packet's handlers, and the removal that follows a vanish, ask for one actor several times. It
+    // goes whenever its id's slot does.
     mutable uint32_t m_lastFoundId = 0;
-    mutable size_t m_lastFoundAt = kNoSlot;
+    mutable ActorSlot* m_lastFound = nullptr;
+    // The actor in the slot, read again only when the list has changed since; null past its end.
+    CGameActor* SlotActor(ActorSlot& slot) const {
+        if (slot.readAt != m_actors.Changes()) ReadSlot(slot);
+        return slot.actor;
+    }
+    void ReadSlot(ActorSlot& slot) const;
     // FindActor's search when the id's slot no longer holds it (or it has none): back from the slot,
     // then on past it.
-    CGameActor* WalkForActor(uint32_t id, std::unordered_map<uint32_t, size_t>::iterator slot) const;
+    CGameActor* WalkForActor(uint32_t id, std::unordered_map<uint32_t, ActorSlot>::iterator slot) const;
     // Erases the slot, and the last find with it when it is that id's.
-    void ForgetSlot(std::unordered_map<uint32_t, size_t>::iterator slot) const;
+    void ForgetSlot(std::unordered_map<uint32_t, ActorSlot>::iterator slot) const;
 
     // The steps of LoadWorld; false after a failure's error box.
     bool LoadGridAndGround(const C3dWorldRes& map);

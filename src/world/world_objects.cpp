@@ -28,28 +28,37 @@ void EraseFirst(List& list, const T* object) {
 // and walks back before it walks on; an id not seen before is searched from the front.
 CGameActor* CWorld::FindActor(uint32_t id) const {
     // The last find's slot is its id's slot, where the walk below would find the actor first.
-    if (m_lastFoundId == id && m_lastFoundAt < m_actors.size() && m_actors[m_lastFoundAt]->m_gid == id)
-        return m_actors[m_lastFoundAt];
+    if (m_lastFound && m_lastFoundId == id) {
+        if (CGameActor* actor = SlotActor(*m_lastFound); actor && actor->m_gid == id) return actor;
+    }
     const auto slot = m_actorSlots.find(id);
     // An actor still in its slot is where the walk would find it first: one hash look-up, no walk.
-    if (slot != m_actorSlots.end() && slot->second < m_actors.size() && m_actors[slot->second]->m_gid == id) {
-        m_lastFoundId = id;
-        m_lastFoundAt = slot->second;
-        return m_actors[slot->second];
+    if (slot != m_actorSlots.end()) {
+        if (CGameActor* actor = SlotActor(slot->second); actor && actor->m_gid == id) {
+            m_lastFoundId = id;
+            m_lastFound = &slot->second;
+            return actor;
+        }
     }
     return WalkForActor(id, slot);
 }
 
-CGameActor* CWorld::WalkForActor(uint32_t id, std::unordered_map<uint32_t, size_t>::iterator slot) const {
-    const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second + 1, m_actors.size());
+void CWorld::ReadSlot(ActorSlot& slot) const {
+    slot.actor = slot.at < m_actors.size() ? m_actors[slot.at] : nullptr;
+    slot.readAt = m_actors.Changes();
+}
+
+CGameActor* CWorld::WalkForActor(uint32_t id, std::unordered_map<uint32_t, ActorSlot>::iterator slot) const {
+    const size_t from = slot == m_actorSlots.end() ? 0 : std::min(slot->second.at + 1, m_actors.size());
     const auto found = [&](size_t at) {
+        const ActorSlot read{at, m_actors[at], m_actors.Changes()};
         if (slot != m_actorSlots.end())
-            slot->second = at;
+            slot->second = read;
         else
-            m_actorSlots.emplace(id, at);
+            slot = m_actorSlots.emplace(id, read).first;
         m_lastFoundId = id;
-        m_lastFoundAt = at;
-        return m_actors[at];
+        m_lastFound = &slot->second;
+        return read.actor;
     };
     for (size_t at = from; at-- > 0;)
         if (m_actors[at]->m_gid == id) return found(at);
@@ -59,8 +68,8 @@ CGameActor* CWorld::WalkForActor(uint32_t id, std::unordered_map<uint32_t, size_
     return nullptr;
 }
 
-void CWorld::ForgetSlot(std::unordered_map<uint32_t, size_t>::iterator slot) const {
-    if (slot->first == m_lastFoundId) m_lastFoundAt = kNoSlot;
+void CWorld::ForgetSlot(std::unordered_map<uint32_t, ActorSlot>::iterator slot) const {
+    if (&slot->second == m_lastFound) m_lastFound = nullptr;
     m_actorSlots.erase(slot);
 }
 
@@ -79,7 +88,7 @@ bool CWorld::RemoveActor(uint32_t id) {
     CGameActor* actor = FindActor(id);
     if (!actor) return false;
     // FindActor left where it found the actor: no second walk of the list.
-    m_actors.erase(m_actors.begin() + static_cast<std::ptrdiff_t>(m_lastFoundAt));
+    m_actors.erase(m_actors.begin() + static_cast<std::ptrdiff_t>(m_lastFound->at));
     ForgetSlot(m_actorSlots.find(id));
     DeleteOwnedObject(actor);
     return true;
@@ -107,7 +116,7 @@ void CWorld::ClearObjects() {
     m_ownedObjects.clear();
     m_actors.clear();
     m_actorSlots.clear();
-    m_lastFoundAt = kNoSlot;
+    m_lastFound = nullptr;
     m_items.clear();
     m_skills.clear();
     if (CEffectMgr* effects = CEffectMgr::GetInstance()) effects->Clear();

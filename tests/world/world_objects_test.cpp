@@ -84,6 +84,12 @@ TEST_F(WorldObjects, AnActorIsFoundAfterTheListShiftsAndByItsNewIdAfterItChanges
     EXPECT_EQ(m_world.FindActor(3), nullptr);
     EXPECT_EQ(m_world.FindActor(9), third);
     EXPECT_EQ(m_world.FindActor(4), fourth);
+    // Ids change while the list stands still too: a kept find is checked against the id.
+    third->m_gid = 4;
+    EXPECT_EQ(m_world.FindActor(4), fourth) << "still where it was last found";
+    EXPECT_EQ(m_world.FindActor(9), nullptr);
+    fourth->m_gid = 5;
+    EXPECT_EQ(m_world.FindActor(4), third);
     m_world.m_actors.clear();
     EXPECT_EQ(m_world.FindActor(9), nullptr);
 }
