@@ -1,10 +1,10 @@
 // A frame of 5000 mixed quads and triangles through the scene renderer's lists, against the same
 // vertices sent straight to the device, the same draws in bare GL (one call per primitive, and the
 // textbook batch: the 16 same-size textures as one array texture, a layer per vertex, one upload and
-// one call per list), and the lists alone. The pairs draw the
-// same primitives with the same textures' pixels, in the renderer's list order with each list's blend,
-// depth and alpha-test states, into a frame presented once before timing, and finish the GPU's work
-// every iteration.
+// one call per list, the lists gathered and sorted each frame as the renderer's are), and the lists
+// alone. The pairs draw the same primitives with the same textures' pixels, in the renderer's list
+// order with each list's blend, depth and alpha-test states, into a frame presented once before
+// timing, and finish the GPU's work every iteration.
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -164,13 +164,19 @@ constexpr BareList kBareLists[] = {
     {0x203, GL_ONE, GL_ONE, false, false, 1 / 255.0f, Order::kMidKey},
 };
 
-// The items of each list, in the order the renderer draws them.
-std::vector<std::vector<const Item*>> BareDrawOrder(const Scene& s) {
-    std::vector<std::vector<const Item*>> lists;
-    for (const BareList& list : kBareLists) {
-        std::vector<const Item*>& items = lists.emplace_back();
-        for (const Item& item : s.items)
-            if (item.flags == list.flags) items.push_back(&item);
+// The items of each list, in the order the renderer draws them: gathered and sorted every frame, as the
+// renderer's lists are (a frame's items are not known before it), into lists that keep their storage.
+void GatherLists(const Scene& s, std::vector<std::vector<const Item*>>& lists) {
+    lists.resize(std::size(kBareLists));
+    for (std::vector<const Item*>& items : lists) items.clear();
+    for (const Item& item : s.items) {
+        const auto list = std::find_if(std::begin(kBareLists), std::end(kBareLists),
+                                       [&item](const BareList& l) { return l.flags == item.flags; });
+        lists[size_t(list - std::begin(kBareLists))].push_back(&item);
+    }
+    for (size_t l = 0; l < std::size(kBareLists); ++l) {
+        const BareList& list = kBareLists[l];
+        std::vector<const Item*>& items = lists[l];
         const auto key = [&list](const Item* item) {
             const float r0 = item->v[0].rhw, r1 = item->v[1].rhw;
             return list.order == Order::kMidKey ? r1 + (r0 - r1) * 0.5f : r0;
@@ -182,7 +188,6 @@ std::vector<std::vector<const Item*>> BareDrawOrder(const Scene& s) {
             std::stable_sort(items.begin(), items.end(),
                              [&key](const Item* a, const Item* b) { return key(a) < key(b); });
     }
-    return lists;
 }
 
 // A program with its uniforms set for the frame, and the place of its alpha reference.
@@ -205,7 +210,7 @@ BareProgram MakeBareProgram(bool layered) {
 class BareGl {
 public:
     explicit BareGl(const Scene& s)
-        : m_single(MakeBareProgram(false)), m_layered(MakeBareProgram(true)), m_lists(BareDrawOrder(s)) {
+        : m_scene(s), m_single(MakeBareProgram(false)), m_layered(MakeBareProgram(true)) {
         glActiveTexture(GL_TEXTURE0);
         glGenTextures(kTextures, m_textures);
         for (int t = 0; t < kTextures; ++t) {
@@ -247,6 +252,7 @@ public:
     // One bind, one upload and one draw per primitive.
     void Frame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        GatherLists(m_scene, m_lists);
         glUseProgram(m_single.program);
         glBindVertexArray(m_vao);
         glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
@@ -270,6 +276,7 @@ public:
     // upload, then one draw per list with the array texture bound once.
     void BatchedFrame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        GatherLists(m_scene, m_lists);
         m_vertices.clear();
         m_listEnds.clear();
         for (const std::vector<const Item*>& list : m_lists) {
@@ -306,6 +313,7 @@ private:
         glUniform1f(alphaRef, list.alphaRef);
     }
 
+    const Scene& m_scene;
     BareProgram m_single, m_layered;
     std::vector<std::vector<const Item*>> m_lists;
     GLuint m_textures[kTextures] = {};

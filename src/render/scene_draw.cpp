@@ -118,8 +118,10 @@ void CSceneRenderer::DrawList(const KeyedList& list) {
 }
 
 void CSceneRenderer::DrawOwnBlendList() {
+    uint32_t mode = ~0u;  // none yet
     for (const RenderPrim* prim : m_ownBlendList) {
-        SetTextureStageMode(prim->stageMode);
+        // Nothing in between changes the stage states, so a mode set for the entry before still holds.
+        if (prim->stageMode != mode) SetTextureStageMode(mode = prim->stageMode);
         SetBlend(prim->srcBlend, prim->destBlend);
         DrawPrim(*prim);
     }

@@ -2,6 +2,7 @@
 // the two ways of drawing ground with light maps, stage modes and the directional light.
 #include <bit>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "math/vector3d.h"
@@ -110,6 +111,29 @@ TEST_F(SceneTest, ListsDrawInTheirOrderWithTheirStates) {
         g_displayDevice.Clear(c.background);
         for (const Sub& s : c.subs) Submit(s);
         const uint32_t got = DrawAndProbe(black);
+        EXPECT_TRUE(Near(got, c.want, 3)) << c.name << ": " << std::hex << got;
+    }
+}
+
+// Each own-blend entry draws in its own stage mode, also where the entry before had the same one, and
+// in the next frame, whose set-up of the lists changes the stage states again.
+TEST_F(SceneTest, OwnBlendEntriesDrawInTheirOwnStageModes) {
+    constexpr uint32_t kModulate = 1, kAdd = 3, kGrey = 0xFF202020;
+    constexpr uint32_t kModulated = 0x080808, kAdded = 0x606060;
+    const std::unique_ptr<CTexture> texture(Solid(0xFF404040));
+    const struct {
+        const char* name;
+        std::vector<uint32_t> modes;  // in drawing order; the last one is on top
+        uint32_t want;
+    } cases[] = {
+        {"modulate after modulate", {kAdd, kModulate, kModulate}, kModulated},
+        {"add after add", {kModulate, kAdd, kAdd}, kAdded},
+        {"add again in a new frame", {kAdd}, kAdded},
+    };
+    g_sceneRendererState.renderer->ClearFrame(true);
+    for (const auto& c : cases) {
+        for (uint32_t mode : c.modes) Submit({0x5, kGrey}, texture.get())->stageMode = mode;
+        const uint32_t got = DrawAndProbe(0xFF000000);
         EXPECT_TRUE(Near(got, c.want, 3)) << c.name << ": " << std::hex << got;
     }
 }
