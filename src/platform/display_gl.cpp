@@ -149,6 +149,7 @@ bool ProbeSwapKeepsFrame() {
 int GlY(const SurfaceGl& gl, const Rect& r) { return gl.fbo ? r.top : TargetHeight(gl) - r.bottom; }
 
 uint32_t CompileProgram(const char* vertex, const char* fragment) {
+    if (const GLuint kept = LoadKeptProgram(vertex, fragment)) return kept;
     auto compile = [](GLenum kind, const char* text) -> GLuint {
         GLuint s = glCreateShader(kind);
         glShaderSource(s, 1, &text, nullptr);
@@ -171,7 +172,10 @@ uint32_t CompileProgram(const char* vertex, const char* fragment) {
     glDeleteShader(fs);
     GLint ok = 0;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok) return program;
+    if (ok) {
+        KeepProgram(program, vertex, fragment);
+        return program;
+    }
     glDeleteProgram(program);
     return 0;
 }

@@ -109,6 +109,11 @@ void FlushActiveDevice();
 bool MakeTarget(SurfaceGl& gl, uint32_t width, uint32_t height);
 bool AttachDepth(SurfaceGl& gl);
 uint32_t CompileProgram(const char* vertex, const char* fragment);
+// A program linked from the binary kept for these sources on this driver; 0 when there is none or the
+// driver refuses it.
+uint32_t LoadKeptProgram(const char* vertex, const char* fragment);
+// Keeps a linked program's binary on disk for LoadKeptProgram in later starts.
+void KeepProgram(uint32_t program, const char* vertex, const char* fragment);
 // The texture of a picture surface, uploaded when stale; 0 when it cannot be made.
 uint32_t Mirror(Surface* surface);
 // Defines the bound texture as a surface's pixels in RGBA bytes, the format of every mirror: handed to
