@@ -842,8 +842,10 @@ inline void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uin
         AppendVertices<kTLVertex2Bytes>(out, vertices, order, count, m_batch->layer);
 }
 
-inline HRESULT Device3D::Gather(uint32_t type, uint32_t stride, const void* vertices, uint32_t vertexCount,
-                                const uint16_t* indices, uint32_t indexCount) {
+// Inlined where the list loop calls it with a fixed stride, saving a call a primitive.
+[[gnu::always_inline]] inline HRESULT Device3D::Gather(uint32_t type, uint32_t stride, const void* vertices,
+                                                       uint32_t vertexCount, const uint16_t* indices,
+                                                       uint32_t indexCount) {
     if (!vertices || type < D3DPT_TRIANGLELIST || type > D3DPT_TRIANGLEFAN) return DDERR_INVALIDPARAMS;
     const uint32_t triangles = indexCount < 3               ? 0
                                : type == D3DPT_TRIANGLELIST ? indexCount / 3
