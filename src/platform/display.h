@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,16 @@ struct Viewport {
     float minZ = 0.0f, maxZ = 1.0f;
 };
 
+// A primitive of D3DFVF_TLVERTEX vertices and the stage-0 texture it is drawn with.
+struct TexturedPrimitive {
+    Surface* texture;
+    uint32_t type;
+    const void* vertices;
+    uint32_t vertexCount;
+    const uint16_t* indices;  // null: drawn in vertex order
+    uint32_t indexCount;
+};
+
 class Device3D : public RefCounted {
 public:
     HRESULT GetCaps(DeviceDesc* out) const;
@@ -338,6 +349,9 @@ public:
     HRESULT DrawPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t count, uint32_t flags);
     HRESULT DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices, uint32_t vertexCount,
                                  const uint16_t* indices, uint32_t indexCount, uint32_t flags);
+    // For each primitive in turn: SetTexture(0, its texture), then, when it has vertices,
+    // DrawIndexedPrimitive. A list handed over in one call costs far less than each primitive's calls.
+    void DrawTexturedPrimitives(std::span<const TexturedPrimitive> primitives);
     // Draws what is batched; the layer calls it before anything reads or writes the target or a texture.
     void Flush();
 
@@ -347,8 +361,16 @@ private:
     Device3D(DirectDraw* owner, Surface* target);
     ~Device3D() override;
     void Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order, uint32_t count);
+    // DrawIndexedPrimitive past its checks of the scene and the vertex format.
+    HRESULT Gather(uint32_t type, uint32_t stride, const void* vertices, uint32_t vertexCount,
+                   const uint16_t* indices, uint32_t indexCount);
     // Ends the run gathered under the current states; it is drawn at the next flush.
     void CloseRun();
+    // Puts texture on the stage, counted; layering lets a stage-0 texture join the gathered draw as
+    // another layer instead of ending it.
+    void ReplaceTexture(uint32_t stage, Surface* texture, bool layering);
+    // Whether stage-0 textures may be joined as layers now.
+    static bool Layering();
     // Lets the gathered draw go on with texture as another stage-0 layer; false when it cannot.
     bool JoinLayers(Surface* texture);
 

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <span>
 
 #include "platform/display_internal.h"
@@ -29,6 +30,32 @@ struct GlVertex {
     float layer;
 };
 static_assert(sizeof(GlVertex) == 44);
+
+// The vertices gathered until a flush. Each primitive adds a few: growing here is a compare and an
+// add, where a vector's resize is a call that walks the new elements.
+class VertexStore {
+public:
+    GlVertex* Grow(size_t count) {
+        if (m_size + count > m_capacity) Reserve(m_size + count);
+        GlVertex* at = m_data.get() + m_size;
+        m_size += count;
+        return at;
+    }
+    void Clear() { m_size = 0; }
+    size_t Size() const { return m_size; }
+    const GlVertex* begin() const { return m_data.get(); }
+    const GlVertex* end() const { return m_data.get() + m_size; }
+
+private:
+    void Reserve(size_t wanted) {
+        m_capacity = std::max(wanted, 2 * m_capacity);
+        std::unique_ptr<GlVertex[]> data(new GlVertex[m_capacity]);
+        std::copy(begin(), end(), data.get());
+        m_data = std::move(data);
+    }
+    std::unique_ptr<GlVertex[]> m_data;
+    size_t m_size = 0, m_capacity = 0;
+};
 
 // Layers of one gathered draw, and the bytes of its array; past them the draw is made and a new one
 // begun.
@@ -204,9 +231,9 @@ GLuint WhiteTexel() {
 // otherwise, or when it must grow, handed back for new storage (the driver keeps the old one alive
 // for draws in flight): allocating and clearing new storage at every wrap costs more than the drawing.
 // The vertex array must be bound; the ring's buffer is left bound. Returns the first vertex written.
-GLint StreamVertices(const std::vector<GlVertex>& vertices) {
+GLint StreamVertices(const VertexStore& vertices) {
     Pipeline& p = g_pipeline;
-    const auto count = GLsizeiptr(vertices.size());
+    const auto count = GLsizeiptr(vertices.Size());
     const auto bytes = GLsizeiptr(sizeof(GlVertex)) * count;
     glBindBuffer(GL_ARRAY_BUFFER, p.vbos[p.ring]);
     if (p.ringHead + count > p.capacities[p.ring]) {
@@ -227,10 +254,10 @@ GLint StreamVertices(const std::vector<GlVertex>& vertices) {
     void* at = glMapBufferRange(GL_ARRAY_BUFFER, offset, bytes,
                                 GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_RANGE_BIT | GL_MAP_UNSYNCHRONIZED_BIT);
     if (at) {
-        std::memcpy(at, vertices.data(), size_t(bytes));
+        std::memcpy(at, vertices.begin(), size_t(bytes));
         glUnmapBuffer(GL_ARRAY_BUFFER);
     } else {
-        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices.begin());
     }
     const auto first = GLint(p.ringHead);
     p.ringHead += count;
@@ -290,6 +317,9 @@ bool LayerAlike(const Surface* a, const Surface* b) {
     return da.width == db.width && da.height == db.height &&
            (da.flags & DDSD_CKSRCBLT) == (db.flags & DDSD_CKSRCBLT);
 }
+
+// The bytes of a D3DFVF_TLVERTEX and of a D3DFVF_TLVERTEX2 vertex.
+constexpr uint32_t kTLVertexBytes = 32, kTLVertex2Bytes = 40;
 
 // Copies the vertices of one primitive in drawing order; the stride is fixed at compile time so that
 // each copy is a few moves rather than a library call per vertex.
@@ -455,7 +485,7 @@ void ReleaseRun(RunState& s) {
 }  // namespace
 
 struct Device3D::Batch {
-    std::vector<GlVertex> vertices;     // of every run since the last flush
+    VertexStore vertices;               // of every run since the last flush
     std::vector<uint32_t> order;        // scratch: triangle-list order of one indexed primitive
     std::vector<uint32_t> patterns[3];  // of unindexed lists, strips and fans, as long as yet drawn
     std::vector<Run> runs;              // closed, in drawing order
@@ -482,7 +512,7 @@ struct Device3D::Batch {
         uint32_t stencil = 0;
     } depthClear;
 
-    bool Gathering() const { return vertices.size() > runStart; }
+    bool Gathering() const { return vertices.Size() > runStart; }
     void ForgetDepthClear() {
         if (depthClear.target) depthClear.target->Release();
         depthClear.target = nullptr;
@@ -548,7 +578,7 @@ struct Device3D::Batch {
     void Forget() {
         for (Run& run : runs) ReleaseRun(run.state);
         runs.clear();
-        vertices.clear();
+        vertices.Clear();
         runStart = 0;
         ForgetLayers();
     }
@@ -680,21 +710,33 @@ HRESULT Device3D::GetTextureStageState(uint32_t stage, uint32_t state, uint32_t*
 
 HRESULT Device3D::SetTexture(uint32_t stage, Surface* texture) {
     if (stage >= kStageCount || (texture && texture->IsTarget())) return DDERR_INVALIDPARAMS;
-    if (m_textures[stage] == texture) return DD_OK;
-    if (stage != 0 || !JoinLayers(texture)) CloseRun();
+    if (m_textures[stage] != texture) ReplaceTexture(stage, texture, stage == 0 && Layering());
+    return DD_OK;
+}
+
+void Device3D::ReplaceTexture(uint32_t stage, Surface* texture, bool layering) {
+    if (!layering || !JoinLayers(texture)) CloseRun();
     if (texture) texture->AddRef();
     if (m_textures[stage]) m_textures[stage]->Release();
     m_textures[stage] = texture;
-    return DD_OK;
 }
+
+// The first frame draws plain: the layered shader would be one more compiled before it shows.
+bool Device3D::Layering() { return g_pipeline.canLayer && FramesPresented() != 0; }
 
 bool Device3D::JoinLayers(Surface* texture) {
     Batch& b = *m_batch;
     Surface* current = m_textures[0];
-    // The first frame draws plain: the layered shader would be one more compiled before it shows.
-    if (!b.Gathering() || !g_pipeline.canLayer || FramesPresented() == 0 || !texture || !current ||
-        !LayerAlike(texture, current))
-        return false;
+    if (!b.Gathering() || !texture || !current) return false;
+    // A texture already among the layers was alike when it joined.
+    if (!b.layers.empty()) {
+        const size_t slot = b.Slot(texture);
+        if (b.slotLayer[slot]) {
+            b.layer = float(b.slotAt[slot]);
+            return true;
+        }
+    }
+    if (!LayerAlike(texture, current)) return false;
     const SurfaceDesc& desc = SurfaceAccess::Desc(texture);
     const size_t layerBytes = size_t(desc.width) * desc.height * 4;
     if (b.layers.empty()) {
@@ -791,12 +833,20 @@ HRESULT Device3D::DrawPrimitive(uint32_t type, uint32_t fvf, const void* vertice
     return DrawIndexedPrimitive(type, fvf, vertices, count, nullptr, count, flags);
 }
 
-HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices,
-                                       uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
-                                       uint32_t) {
-    if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
-    if ((fvf != D3DFVF_TLVERTEX && fvf != D3DFVF_TLVERTEX2) || !vertices) return DDERR_INVALIDPARAMS;
-    if (type < D3DPT_TRIANGLELIST || type > D3DPT_TRIANGLEFAN) return DDERR_INVALIDPARAMS;
+inline void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order,
+                             uint32_t count) {
+    GlVertex* out = m_batch->vertices.Grow(count);
+    if (stride == kTLVertexBytes)
+        AppendVertices<kTLVertexBytes>(out, vertices, order, count, m_batch->layer);
+    else
+        AppendVertices<kTLVertex2Bytes>(out, vertices, order, count, m_batch->layer);
+}
+
+// Inlined where the list loop calls it with a fixed stride, saving a call a primitive.
+[[gnu::always_inline]] inline HRESULT Device3D::Gather(uint32_t type, uint32_t stride, const void* vertices,
+                                                       uint32_t vertexCount, const uint16_t* indices,
+                                                       uint32_t indexCount) {
+    if (!vertices || type < D3DPT_TRIANGLELIST || type > D3DPT_TRIANGLEFAN) return DDERR_INVALIDPARAMS;
     const uint32_t triangles = indexCount < 3               ? 0
                                : type == D3DPT_TRIANGLELIST ? indexCount / 3
                                                             : indexCount - 2;
@@ -818,18 +868,29 @@ HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* 
         }
         order = pattern.data();
     }
-    Append(static_cast<const uint8_t*>(vertices), fvf == D3DFVF_TLVERTEX ? 32 : 40, order, triangles * 3);
+    Append(static_cast<const uint8_t*>(vertices), stride, order, triangles * 3);
     return DD_OK;
 }
 
-void Device3D::Append(const uint8_t* vertices, uint32_t stride, const uint32_t* order, uint32_t count) {
-    std::vector<GlVertex>& out = m_batch->vertices;
-    const size_t at = out.size();
-    out.resize(at + count);
-    if (stride == 32)
-        AppendVertices<32>(out.data() + at, vertices, order, count, m_batch->layer);
-    else
-        AppendVertices<40>(out.data() + at, vertices, order, count, m_batch->layer);
+HRESULT Device3D::DrawIndexedPrimitive(uint32_t type, uint32_t fvf, const void* vertices,
+                                       uint32_t vertexCount, const uint16_t* indices, uint32_t indexCount,
+                                       uint32_t) {
+    if (!m_inScene) return D3DERR_SCENE_NOT_IN_SCENE;
+    if (fvf != D3DFVF_TLVERTEX && fvf != D3DFVF_TLVERTEX2) return DDERR_INVALIDPARAMS;
+    return Gather(type, fvf == D3DFVF_TLVERTEX ? kTLVertexBytes : kTLVertex2Bytes, vertices, vertexCount,
+                  indices, indexCount);
+}
+
+void Device3D::DrawTexturedPrimitives(std::span<const TexturedPrimitive> primitives) {
+    // Asked once: nothing here presents a frame or changes the context.
+    const bool layering = Layering();
+    for (const TexturedPrimitive& p : primitives) {
+        // As SetTexture, which refuses a render target.
+        if (p.texture != m_textures[0] && !(p.texture && SurfaceAccess::Gl(p.texture).target))
+            ReplaceTexture(0, p.texture, layering);
+        if (p.vertexCount && m_inScene)
+            Gather(p.type, kTLVertexBytes, p.vertices, p.vertexCount, p.indices, p.indexCount);
+    }
 }
 
 void Device3D::CloseRun() {
@@ -854,8 +915,8 @@ void Device3D::CloseRun() {
         std::all_of(b.vertices.begin() + ptrdiff_t(b.runStart), b.vertices.end(),
                     [](const GlVertex& v) { return v.diffuse >> 24 == 0xFF; });
     run.first = GLint(b.runStart);
-    run.count = GLsizei(b.vertices.size() - b.runStart);
-    b.runStart = b.vertices.size();
+    run.count = GLsizei(b.vertices.Size() - b.runStart);
+    b.runStart = b.vertices.Size();
 }
 
 void Device3D::Flush() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstddef>
 #include <deque>
+#include <vector>
 
 template <class T>
 class RecordPool {
@@ -11,18 +12,21 @@ public:
     // Records are built from args when first needed; they never move, so they may point into themselves.
     template <class... Args>
     T* Alloc(const Args&... args) {
-        if (m_cursor == m_records.size()) m_records.emplace_back(args...);
-        return &m_records[m_cursor++];
+        if (m_cursor == m_order.size()) m_order.push_back(&m_records.emplace_back(args...));
+        return m_order[m_cursor++];
     }
     void Rewind() { m_cursor = 0; }
     size_t Size() const { return m_records.size(); }
     // The records handed out since the last rewind.
     template <class Fn>
     void ForEachInUse(Fn fn) {
-        for (size_t i = 0; i < m_cursor; ++i) fn(m_records[i]);
+        for (size_t i = 0; i < m_cursor; ++i) fn(*m_order[i]);
     }
 
 private:
     std::deque<T> m_records;  // a deque keeps every record where it is as the pool grows
+    // The records in the order they are handed out: reaching one through the deque's blocks costs
+    // several times more, once per record each frame.
+    std::vector<T*> m_order;
     size_t m_cursor = 0;
 };

@@ -57,6 +57,15 @@ constexpr StageMode kStageModes[16] = {
     {Stage0(D3DTOP_MODULATE, T, false), Stage1(D3DTOP_ADDSIGNED, T)},
 };
 
+platform::TexturedPrimitive Described(const RenderPrim& prim) {
+    return {prim.texture ? prim.texture->GetSurface() : nullptr,
+            prim.primType,
+            prim.vertices,
+            prim.vertexCount,
+            prim.indexCount ? prim.indices : nullptr,
+            prim.indexCount ? prim.indexCount : prim.vertexCount};
+}
+
 bool ByTexture(const RenderPrim* a, const RenderPrim* b) {
     return std::less<const CTexture*>()(a->texture, b->texture);
 }
@@ -100,21 +109,27 @@ void CSceneRenderer::SetTextureStageMode(uint32_t mode) {
 }
 
 void CSceneRenderer::DrawPrim(const RenderPrim& prim) {
-    SetStageTexture(0, prim.texture);
-    if (prim.vertexCount == 0) return;
-    if (prim.indexCount)
-        m_device->DrawIndexedPrimitive(prim.primType, D3DFVF_TLVERTEX, prim.vertices, prim.vertexCount,
-                                       prim.indices, prim.indexCount, 0);
-    else
-        m_device->DrawPrimitive(prim.primType, D3DFVF_TLVERTEX, prim.vertices, prim.vertexCount, 0);
+    m_drawn.assign(1, Described(prim));
+    DrawDescribed();
 }
 
 void CSceneRenderer::DrawList(const PrimList& list) {
-    for (const RenderPrim* prim : list) DrawPrim(*prim);
+    m_drawn.clear();
+    for (const RenderPrim* prim : list) m_drawn.push_back(Described(*prim));
+    DrawDescribed();
 }
 
 void CSceneRenderer::DrawList(const KeyedList& list) {
-    for (const Keyed& entry : list) DrawPrim(*entry.prim);
+    m_drawn.clear();
+    for (const Keyed& entry : list) m_drawn.push_back(Described(*entry.prim));
+    DrawDescribed();
+}
+
+void CSceneRenderer::DrawDescribed() {
+    if (m_drawn.empty()) return;
+    m_device->DrawTexturedPrimitives(m_drawn);
+    // The device now holds the last one's texture.
+    m_stageSurface[0] = m_drawn.back().texture;
 }
 
 void CSceneRenderer::DrawOwnBlendList() {

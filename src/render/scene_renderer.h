@@ -22,6 +22,7 @@ namespace platform {
 class Device3D;
 class Surface;
 struct Rect;
+struct TexturedPrimitive;
 }  // namespace platform
 
 // Flags of CSceneRenderer::AddPrim.
@@ -161,6 +162,8 @@ private:
     void DrawPrim(const RenderPrim& prim);
     void DrawList(const PrimList& list);
     void DrawList(const KeyedList& list);
+    // The primitives described in m_drawn, in one call to the device.
+    void DrawDescribed();
     void DrawOwnBlendList();
     void Draw2TexList();
     void DrawGround();
@@ -230,6 +233,8 @@ private:
     RecordPool<RenderPrim> m_quadPool;
     RecordPool<RenderPrim2Tex> m_quad2TexPool;
     std::vector<TLVertex> m_frameVertices;
+    // What one list hands the device, kept for its storage.
+    std::vector<platform::TexturedPrimitive> m_drawn;
 };
 
 // The process's renderer, created by the display device, and the light-map option (ground cells get

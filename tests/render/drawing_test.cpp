@@ -1,5 +1,6 @@
 // Drawing read back from the frame: textured screen quads with the calibrated texel offset and the key
 // colour, render states (alpha test, blending, fog), and off-screen surfaces blitted with clipping.
+#include <array>
 #include <cstdlib>
 #include <memory>
 #include <tuple>
@@ -470,6 +471,73 @@ TEST_F(DisplayTest, ManyLayeredTexturesDrawnInTurnShowEachItsOwnColour) {
     for (uint32_t i = 0; i < kCount; ++i)
         EXPECT_EQ(At(screen, int(i % kColumns * 4 + 2), int(i / kColumns * 4 + 2)), colour(i) & 0xFFFFFF)
             << i;
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
+
+// A list handed to the device in one call draws what each primitive's own calls draw: strips and
+// indexed lists, a primitive of no vertices that only sets its texture, a render target refused as a
+// texture, and a texture of another size that ends the layered draw.
+TEST_F(DisplayTest, PrimitivesHandedOverAsOneListDrawAsTheirOwnCalls) {
+    Open();
+    ASSERT_EQ(g_displayDevice.ShowFrame(false), 0);
+    Device3D* d = g_displayDevice.Device();
+    std::vector<std::unique_ptr<CTexture>> textures;
+    for (uint32_t colour : {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFF00u}) {
+        const int side = colour == 0xFFFFFF00u ? 2 : 1;
+        const std::vector<uint32_t> texels(size_t(side * side), colour);
+        textures.push_back(std::make_unique<CTexture>(side, side, 4));
+        textures.back()->Update(0, 0, side, side, texels.data(), false, 0);
+    }
+    constexpr int kSlots = 7;
+    std::vector<std::array<TLVertex, 4>> quads;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const float x0 = float(slot * 8), x1 = x0 + 4;
+        quads.push_back(
+            {TLVertex{x0, 0, 0.5f, 1, 0xFFFFFFFF, 0, 0, 0}, TLVertex{x1, 0, 0.5f, 1, 0xFFFFFFFF, 0, 1, 0},
+             TLVertex{x0, 4, 0.5f, 1, 0xFFFFFFFF, 0, 0, 1}, TLVertex{x1, 4, 0.5f, 1, 0xFFFFFFFF, 0, 1, 1}});
+    }
+    static const uint16_t kQuadList[] = {0, 1, 2, 2, 1, 3};
+    const auto strip = [&](Surface* texture, int slot, uint32_t count = 4) {
+        return TexturedPrimitive{texture, D3DPT_TRIANGLESTRIP, quads[size_t(slot)].data(), count, nullptr,
+                                 count};
+    };
+    Surface *red = textures[0]->GetSurface(), *green = textures[1]->GetSurface(),
+            *blue = textures[2]->GetSurface(), *larger = textures[3]->GetSurface();
+    const std::vector<TexturedPrimitive> list = {
+        strip(red, 0),     {green, D3DPT_TRIANGLELIST, quads[1].data(), 4, kQuadList, 6},
+        strip(blue, 2, 0), strip(g_displayDevice.RenderTarget(), 3),
+        strip(larger, 4),  strip(red, 5),
+        strip(green, 6),
+    };
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    const auto scene = [&](bool asOneList) {
+        g_displayDevice.Clear(0xFF000000);
+        EXPECT_EQ(d->BeginScene(), 0);
+        if (asOneList) {
+            d->DrawTexturedPrimitives(list);
+        } else {
+            for (const TexturedPrimitive& p : list) {
+                d->SetTexture(0, p.texture);
+                if (p.vertexCount == 0) continue;
+                if (p.indices)
+                    d->DrawIndexedPrimitive(p.type, D3DFVF_TLVERTEX, p.vertices, p.vertexCount, p.indices,
+                                            p.indexCount, 0);
+                else
+                    d->DrawPrimitive(p.type, D3DFVF_TLVERTEX, p.vertices, p.vertexCount, 0);
+            }
+        }
+        EXPECT_EQ(d->EndScene(), 0);
+        const std::vector<uint32_t> screen = ReadScreen();
+        std::vector<uint32_t> shown;
+        for (int slot = 0; slot < kSlots; ++slot) shown.push_back(At(screen, slot * 8 + 2, 2));
+        return shown;
+    };
+    const std::vector<uint32_t> fromList = scene(true);
+    EXPECT_EQ(fromList,
+              (std::vector<uint32_t>{0xFF0000, 0x00FF00, 0, 0x0000FF, 0xFFFF00, 0xFF0000, 0x00FF00}));
+    EXPECT_EQ(fromList, scene(false));
+    d->SetTexture(0, nullptr);
     d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
 }
 
