@@ -2,16 +2,42 @@
 // used is compiled again and replaced, drawing the same either way.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "support/common/temp_dir.h"
 #include "support/display_fixture.h"
 
 using namespace platform;
+using testing_support::TempDir;
 
 namespace {
+
+// Points the cache folder at a test's own while it lives; the suite's other tests keep theirs.
+class CacheHome {
+public:
+    explicit CacheHome(const std::string& folder) {
+        if (const char* was = std::getenv("XDG_CACHE_HOME")) m_was = was;
+        setenv("XDG_CACHE_HOME", folder.c_str(), 1);
+    }
+    ~CacheHome() {
+        if (m_was)
+            setenv("XDG_CACHE_HOME", m_was->c_str(), 1);
+        else
+            unsetenv("XDG_CACHE_HOME");
+    }
+    CacheHome(const CacheHome&) = delete;
+    CacheHome& operator=(const CacheHome&) = delete;
+
+private:
+    std::optional<std::string> m_was;
+};
 
 // The kept binaries with their inode numbers, which a rewrite (a rename over the name) changes.
 std::vector<std::pair<std::string, ino_t>> Kept(const std::string& folder) {
@@ -30,7 +56,7 @@ std::vector<std::pair<std::string, ino_t>> Kept(const std::string& folder) {
 
 TEST_F(DisplayTest, LinkedProgramsAreKeptAndLinkedFromDiskInTheNextContext) {
     const TempDir cache;
-    setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    const CacheHome cacheHome(cache.path());
     const std::string folder = cache.path() + "/quarnell/programs";
     // Each round a device of its own, so its variants are made afresh.
     const auto drawnSquare = [&] {
