@@ -399,6 +399,18 @@ bool DrawsNothing(const RunState& state) {
                                 : std::all_of(state.layers.begin(), state.layers.end(), clear);
 }
 
+// Clears mask's buffers of target within each rectangle, the clear values set already.
+void ClearRects(const SurfaceGl& target, std::span<const Rect> rects, GLbitfield mask) {
+    gl::BindTarget(target);
+    glEnable(GL_SCISSOR_TEST);
+    for (const Rect& r : rects) {
+        // The window's drawable may be larger than its surface: rows count from its real bottom.
+        glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
+        glClear(mask);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 // The window's frame buffer has a depth buffer of its own.
 bool HasDepth(Surface* target) { return SurfaceAccess::Z(target) || SurfaceAccess::Gl(target).fbo == 0; }
 
@@ -520,17 +532,10 @@ struct Device3D::Batch {
     }
     void MakeDepthClear() {
         if (!depthClear.target) return;
-        const SurfaceGl& target = SurfaceAccess::Gl(depthClear.target);
-        gl::BindTarget(target);
         glClearDepth(depthClear.z);
         glClearStencil(GLint(depthClear.stencil));
         glDepthMask(GL_TRUE);
-        glEnable(GL_SCISSOR_TEST);
-        for (const Rect& r : depthClear.rects) {
-            glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
-            glClear(depthClear.mask);
-        }
-        glDisable(GL_SCISSOR_TEST);
+        ClearRects(SurfaceAccess::Gl(depthClear.target), depthClear.rects, depthClear.mask);
         ForgetDepthClear();
     }
     // A later clear of all the waiting one covers, on the same target, replaces it; any other makes
@@ -801,7 +806,6 @@ HRESULT Device3D::EndScene() {
 HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint32_t color, float z,
                         uint32_t stencil) {
     Flush();
-    const SurfaceGl& target = SurfaceAccess::Gl(m_target);
     const bool hasDepth = HasDepth(m_target);
     GLbitfield depthMask = 0;
     if ((flags & D3DCLEAR_ZBUFFER) && hasDepth) depthMask |= GL_DEPTH_BUFFER_BIT;
@@ -811,18 +815,11 @@ HRESULT Device3D::Clear(uint32_t count, const Rect* rects, uint32_t flags, uint3
     const std::span<const Rect> cleared = count ? std::span(rects, count) : std::span(&whole, 1);
     if (depthMask) m_batch->DeferDepthClear(m_target, cleared, depthMask, z, stencil);
     if (!(flags & D3DCLEAR_TARGET)) return DD_OK;
-    gl::BindTarget(target);
     float c[4];
     ArgbToFloats(color, c);
     glClearColor(c[0], c[1], c[2], 1.0f);  // the display formats have no alpha: it reads as opaque
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glEnable(GL_SCISSOR_TEST);
-    for (const Rect& r : cleared) {
-        // The window's drawable may be larger than its surface: rows count from its real bottom.
-        glScissor(r.left, gl::GlY(target, r), r.right - r.left, r.bottom - r.top);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    glDisable(GL_SCISSOR_TEST);
+    ClearRects(SurfaceAccess::Gl(m_target), cleared, GL_COLOR_BUFFER_BIT);
     return DD_OK;
 }
 
