@@ -384,6 +384,8 @@ private:
     Light7 m_lights[kLightCount];
     bool m_lightOn[kLightCount] = {};
     Batch* m_batch;
+    // The frames presented before this device was made: one more means it has put a frame up.
+    uint64_t m_presentedBefore;
 };
 
 }  // namespace platform

@@ -350,6 +350,8 @@ struct RunState {
     std::vector<Surface*> layers;
     // Every vertex has full diffuse alpha; asked only of runs that test or blend by alpha.
     bool diffuseOpaque;
+    // The device has presented a frame, after which draws of full alpha may be copies.
+    bool copiesAllowed;
 };
 
 struct Run {
@@ -601,7 +603,7 @@ HRESULT Direct3D::CreateDevice(const Guid&, Surface* target, Device3D** out) {
 }
 
 Device3D::Device3D(DirectDraw* owner, Surface* target)
-    : m_owner(owner), m_target(target), m_batch(new Batch) {
+    : m_owner(owner), m_target(target), m_batch(new Batch), m_presentedBefore(FramesPresented()) {
     m_owner->AddRef();
     m_target->AddRef();
     m_viewport.width = target->m_desc.width;
@@ -907,6 +909,7 @@ void Device3D::CloseRun() {
     b.UnslotLayers();
     s.layers.swap(b.layers);
     b.layer = 0;
+    s.copiesAllowed = FramesPresented() > m_presentedBefore;
     s.diffuseOpaque =
         (m_renderStates[D3DRENDERSTATE_ALPHATESTENABLE] || m_renderStates[D3DRENDERSTATE_ALPHABLENDENABLE]) &&
         std::all_of(b.vertices.begin() + ptrdiff_t(b.runStart), b.vertices.end(),
@@ -986,9 +989,14 @@ bool ApplyState(const RunState& state) {
         glSamplerParameterfv(sampler, GL_TEXTURE_BORDER_COLOR, want.border);
         p.samplerStates[s] = want, p.samplersSet[s] = true;
     }
-    // Fragments all of full alpha need no test that full alpha passes, and blend by it as a copy.
-    const bool opaque =
-        (rs[D3DRENDERSTATE_ALPHATESTENABLE] || rs[D3DRENDERSTATE_ALPHABLENDENABLE]) && FragmentsOpaque(state);
+    // Fragments all of full alpha need no test that full alpha passes, and blend by it as a copy. Only
+    // once a frame is up: a driver builds its code for a state the first time a draw needs it, and on
+    // a first start that build is a good part of the wait for the first frame. Blended, the first
+    // frame's opaque windows share the build the texel calibration made for the translucent ones, and
+    // the screen comes up a build sooner; copies only make the frames after it cheaper.
+    const bool opaque = state.copiesAllowed &&
+                        (rs[D3DRENDERSTATE_ALPHATESTENABLE] || rs[D3DRENDERSTATE_ALPHABLENDENABLE]) &&
+                        FragmentsOpaque(state);
     if (rs[D3DRENDERSTATE_ALPHATESTENABLE] && !(opaque && FullAlphaPasses(rs)))
         key.alphaTest = 1, key.alphaFunc = GLint(rs[D3DRENDERSTATE_ALPHAFUNC]);
     key.specular = rs[D3DRENDERSTATE_SPECULARENABLE] != 0;

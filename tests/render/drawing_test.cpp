@@ -176,6 +176,8 @@ TEST_F(DisplayTest, FullyTransparentTexturesShowOnlyWhereTheirAlphaDoesNotDecide
 // made translucent after it was drawn opaque, or a translucent layer gathered with an opaque one.
 TEST_F(DisplayTest, BlendedQuadsOfFullAlphaAreCopiesAndAnyLessAlphaStillBlends) {
     Open();
+    // Copies begin once the device has put a frame up.
+    g_displayDevice.ShowFrame(false);
     Device3D* d = g_displayDevice.Device();
     constexpr uint32_t kBlue = 0x0000FF;
     const std::vector<uint32_t> greenTexels(16, 0xFF00FF00);

@@ -90,3 +90,33 @@ TEST_F(DisplayTest, LinkedProgramsAreKeptAndLinkedFromDiskInTheNextContext) {
     EXPECT_EQ(drawnSquare(), compiled);
     EXPECT_EQ(Kept(folder), rewritten);
 }
+
+// Until the device has put a frame up, a blend of full alpha is drawn blended, with the program its
+// translucent neighbours use, so a first start builds one less before its first frame; from then on
+// it is a copy, with a program of its own, and the same pixels.
+TEST_F(DisplayTest, FullAlphaBlendsShareTheTranslucentOnesProgramUntilAFrameIsUp) {
+    const TempDir cache;
+    const CacheHome cacheHome(cache.path());
+    const std::string folder = cache.path() + "/quarnell/programs";
+    Open();
+    Device3D* d = g_displayDevice.Device();
+    d->SetTextureStageState(1, D3DTSS_COLOROP, D3DTOP_DISABLE);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 1);
+    d->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, 1);
+    d->SetRenderState(D3DRENDERSTATE_ALPHAREF, 1);
+    g_displayDevice.Clear(0xFF0000FF);
+    DrawQuad(nullptr, 4, 4, 12, 12, 0x80FFFFFF);
+    DrawQuad(nullptr, 20, 4, 28, 12, 0xFF204060);
+    EXPECT_EQ(At(ReadScreen(), 24, 8), 0x204060u);
+    EXPECT_EQ(Kept(folder).size(), 1u);
+
+    g_displayDevice.ShowFrame(false);
+    g_displayDevice.Clear(0xFF0000FF);
+    DrawQuad(nullptr, 20, 4, 28, 12, 0xFF204060);
+    EXPECT_EQ(At(ReadScreen(), 24, 8), 0x204060u);
+    EXPECT_EQ(Kept(folder).size(), 2u);
+    d->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, 0);
+    d->SetRenderState(D3DRENDERSTATE_ZENABLE, 1);
+}
