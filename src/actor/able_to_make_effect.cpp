@@ -45,11 +45,12 @@ CQelEffect* CAbleToMakeEffect::LaunchEffect(int32_t effectId, const Vector3d& of
         !IsAlwaysShownKind(effectId))
         return nullptr;
     if (effectId == effect_ids::kColourAura && !m_checkActFrames) return nullptr;
+    CEffectMakerPort* host = GetEffectMakers();
+    if (!host) return nullptr;
     const int degrees = WholeDegrees(angle);
     const float cos = CosDeg(degrees), sin = SinDeg(degrees);
     const Vector3d turned{offset.x * cos - offset.z * sin, offset.y, offset.x * sin + offset.z * cos};
-    CEffectMakerPort* host = GetEffectMakers();
-    const AttachedEffect made = host ? host->MakeQelEffect(this, effectId, turned) : AttachedEffect{};
+    const AttachedEffect made = host->MakeQelEffect(this, effectId, turned);
     if (!made.effect || !made.object) return nullptr;
     m_effectList.push_back(made);
     return made.effect;

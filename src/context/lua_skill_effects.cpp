@@ -10,7 +10,8 @@ namespace {
 // Whether the Lua data knows the skill; false when the call fails.
 bool HasLuaSkillEffectInfo(CLuaHost* host, int skill) {
     uint8_t known = 0;
-    return CallLuaFunction(host, "HaveSkillEffectInfo", "d>b", skill, &known) && known;
+    // No host, no call to set up: every skill packet asks.
+    return host && CallLuaFunction(host, "HaveSkillEffectInfo", "d>b", skill, &known) && known;
 }
 
 // Plays the wave that the query names; nothing when the call fails or gives no text.

@@ -2,7 +2,9 @@
 // does not know.
 #include "context/skill_motion_tables.h"
 
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "context/skill_effect_hooks.h"
 #include "context/skill_effects.h"
@@ -178,10 +180,31 @@ constexpr int32_t kElementCircles[] = {54, 56, 55, 57, 59, 58};  // elements 1 t
 
 constexpr int32_t kFirstCasterJobOfSecondCircle = 4016;
 
+// Where a row of the effect-only ids stands over a table's row: the motion is kept as it was.
+constexpr int32_t kKeepsMotion = INT32_MIN;
+
+// A table's rows with the effect-only rows laid over them, so that a skill costs one look-up:
+// each piece of a line's range takes the line's effect, and its motion or kKeepsMotion.
+SkillIdIndex MergedRows(SkillIdTable table, SkillIdTable effectOnly) {
+    const SkillIdIndex kept(effectOnly);
+    std::vector<SkillIdEntry> merged;
+    ForEachSkillRange(table, [&](int32_t first, int32_t last, int32_t effect, int32_t motion) {
+        for (int64_t id = first; id <= last;) {
+            const bool keeps = kept.Holds(int32_t(id));
+            int64_t end = id;
+            while (end < last && kept.Holds(int32_t(end + 1)) == keeps) ++end;
+            merged.push_back(SkillValues(effect, keeps ? kKeepsMotion : motion));
+            merged.push_back(SkillIdEntry(int32_t(id), int32_t(end)));
+            id = end + 1;
+        }
+    });
+    return SkillIdIndex(merged);
+}
+
 // Effect 16 and the default motion, then the Lua begin effect, else the skill's row of the table
 // (the effect always, the motion unless the row keeps it); false when the Lua data decided.
-bool LookUpSkillRow(CSkillEffects& effects, const SkillIdIndex& table, const SkillIdIndex& effectOnly,
-                    int skill, int defaultMotion, int& effect, int& motion) {
+bool LookUpSkillRow(CSkillEffects& effects, const SkillIdIndex& rows, int skill, int defaultMotion,
+                    int& effect, int& motion) {
     effect = 16;
     motion = defaultMotion;
     const int begin = effects.GetSkillBeginEffect(skill, &motion);
@@ -190,17 +213,17 @@ bool LookUpSkillRow(CSkillEffects& effects, const SkillIdIndex& table, const Ski
         return false;
     }
     int32_t rowEffect = 0, rowMotion = 0;
-    if (!table.Find(skill, rowEffect, rowMotion)) return true;
+    if (!rows.Find(skill, rowEffect, rowMotion)) return true;
     effect = rowEffect;
-    if (!effectOnly.Holds(skill)) motion = rowMotion;
+    if (rowMotion != kKeepsMotion) motion = rowMotion;
     return true;
 }
 
 // Built on first use: packets of skills look them up by the thousand.
-template <const auto& table>
-const SkillIdIndex& IndexOf() {
-    static const SkillIdIndex index(table);
-    return index;
+template <const auto& table, const auto& effectOnly>
+const SkillIdIndex& RowsOf() {
+    static const SkillIdIndex rows = MergedRows(table, effectOnly);
+    return rows;
 }
 
 }  // namespace
@@ -211,12 +234,11 @@ SkillIdTable SkillCastTable() { return kCastTable; }
 SkillIdTable SkillCastEffectOnlyIds() { return kCastEffectOnly; }
 
 void CSkillEffects::GetSkillUseEffect(int skill, int& effect, int& motion) {
-    LookUpSkillRow(*this, IndexOf<kUseTable>(), IndexOf<kUseEffectOnly>(), skill, 7, effect, motion);
+    LookUpSkillRow(*this, RowsOf<kUseTable, kUseEffectOnly>(), skill, 7, effect, motion);
 }
 
 void CSkillEffects::GetSkillCastEffect(int skill, int& effect, int& motion, int element, int casterJob) {
-    if (!LookUpSkillRow(*this, IndexOf<kCastTable>(), IndexOf<kCastEffectOnly>(), skill, 8, effect, motion))
-        return;
+    if (!LookUpSkillRow(*this, RowsOf<kCastTable, kCastEffectOnly>(), skill, 8, effect, motion)) return;
     if (effect == kEffectByCasterJob) effect = casterJob < kFirstCasterJobOfSecondCircle ? 328 : 510;
     for (const CastSound& sound : kCastSounds)
         if (sound.skill == skill) m_skillEffectHooks.PlaySound(sound.wave);

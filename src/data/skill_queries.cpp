@@ -39,10 +39,12 @@ bool InRanges(const SkillRange (&ranges)[N], int32_t id) {
                        [id](const SkillRange& r) { return id >= r.first && id <= r.last; });
 }
 
-// A query answering one text; fallback when the call fails or its answer is no text.
+// A query answering one text; fallback when the call fails or its answer is no text. Without a
+// script host there is no call to set up: a shout asks for every skill used in view.
 const char* AskText(const char* function, int32_t skillId, const char* fallback) {
+    CLuaHost* host = SharedScriptHost();
     const char* text = nullptr;
-    if (!CallLuaFunction(SharedScriptHost(), function, "d>s", skillId, &text) || !text) return fallback;
+    if (!host || !CallLuaFunction(host, function, "d>s", skillId, &text) || !text) return fallback;
     return text;
 }
 

@@ -1,5 +1,6 @@
 // CWorld: the loaded map: its ground, attribute grid, placed scene models and scene quadtree.
 #pragma once
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -125,17 +126,30 @@ private:
         uint64_t readAt;
     };
     mutable std::unordered_map<uint32_t, ActorSlot> m_actorSlots;
-    // The last id found and its slot (the map's entries stay where they are), asked before the map: a
-    // packet's handlers, and the removal that follows a vanish, ask for one actor several times. It
-    // goes whenever its id's slot does.
-    mutable uint32_t m_lastFoundId = 0;
+    // The slots of ids found lately, one place per hash of the id, asked before the map (whose
+    // entries stay where they are): the packets name the same actors over and over, and a place
+    // read costs less than the map's search. A place is cleared when its slot goes.
+    struct RecentFind {
+        uint32_t id;
+        ActorSlot* slot;
+    };
+    static constexpr int kRecentFindBits = 9;
+    mutable std::array<RecentFind, size_t{1} << kRecentFindBits> m_recentFinds{};
+    static size_t RecentFindAt(uint32_t id) { return (id * 0x9E3779B1u) >> (32 - kRecentFindBits); }
+    // The slot of the last find, where RemoveActor erases; it goes whenever its slot does.
     mutable ActorSlot* m_lastFound = nullptr;
+    void RememberFind(uint32_t id, ActorSlot& slot) const {
+        m_recentFinds[RecentFindAt(id)] = {id, &slot};
+        m_lastFound = &slot;
+    }
     // The actor in the slot, read again only when the list has changed since; null past its end.
     CGameActor* SlotActor(ActorSlot& slot) const {
         if (slot.readAt != m_actors.Changes()) ReadSlot(slot);
         return slot.actor;
     }
     void ReadSlot(ActorSlot& slot) const;
+    // FindActor past the recent finds: the id's slot in the map, else the walk.
+    CGameActor* SearchSlots(uint32_t id) const;
     // FindActor's search when the id's slot no longer holds it (or it has none): back from the slot,
     // then on past it.
     CGameActor* WalkForActor(uint32_t id, std::unordered_map<uint32_t, ActorSlot>::iterator slot) const;

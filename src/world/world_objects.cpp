@@ -27,16 +27,24 @@ void EraseFirst(List& list, const T* object) {
 // Removals before an actor move it toward the front, so the search starts where it was last found
 // and walks back before it walks on; an id not seen before is searched from the front.
 CGameActor* CWorld::FindActor(uint32_t id) const {
-    // The last find's slot is its id's slot, where the walk below would find the actor first.
-    if (m_lastFound && m_lastFoundId == id) {
-        if (CGameActor* actor = SlotActor(*m_lastFound); actor && actor->m_gid == id) return actor;
+    // A recent find's slot is its id's slot in the map, where the search would find the actor first;
+    // read at the list's present count it needs no reading again.
+    const RecentFind& recent = m_recentFinds[RecentFindAt(id)];
+    if (recent.slot && recent.id == id && recent.slot->readAt == m_actors.Changes()) {
+        if (CGameActor* actor = recent.slot->actor; actor && actor->m_gid == id) {
+            m_lastFound = recent.slot;
+            return actor;
+        }
     }
+    return SearchSlots(id);
+}
+
+CGameActor* CWorld::SearchSlots(uint32_t id) const {
     const auto slot = m_actorSlots.find(id);
     // An actor still in its slot is where the walk would find it first: one hash look-up, no walk.
     if (slot != m_actorSlots.end()) {
         if (CGameActor* actor = SlotActor(slot->second); actor && actor->m_gid == id) {
-            m_lastFoundId = id;
-            m_lastFound = &slot->second;
+            RememberFind(id, slot->second);
             return actor;
         }
     }
@@ -56,8 +64,7 @@ CGameActor* CWorld::WalkForActor(uint32_t id, std::unordered_map<uint32_t, Actor
             slot->second = read;
         else
             slot = m_actorSlots.emplace(id, read).first;
-        m_lastFoundId = id;
-        m_lastFound = &slot->second;
+        RememberFind(id, slot->second);
         return read.actor;
     };
     for (size_t at = from; at-- > 0;)
@@ -69,6 +76,8 @@ CGameActor* CWorld::WalkForActor(uint32_t id, std::unordered_map<uint32_t, Actor
 }
 
 void CWorld::ForgetSlot(std::unordered_map<uint32_t, ActorSlot>::iterator slot) const {
+    if (RecentFind& recent = m_recentFinds[RecentFindAt(slot->first)]; recent.slot == &slot->second)
+        recent = {};
     if (&slot->second == m_lastFound) m_lastFound = nullptr;
     m_actorSlots.erase(slot);
 }
@@ -116,6 +125,7 @@ void CWorld::ClearObjects() {
     m_ownedObjects.clear();
     m_actors.clear();
     m_actorSlots.clear();
+    m_recentFinds = {};
     m_lastFound = nullptr;
     m_items.clear();
     m_skills.clear();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -111,6 +112,37 @@ TEST_F(SkillMotions, CastTableRowsWithElementsAndTheCastersJob) {
         EXPECT_EQ(effect, c.effect) << "skill " << c.skill << " element " << c.element;
         EXPECT_EQ(motion, c.motion) << "skill " << c.skill << " element " << c.element;
     }
+}
+
+// Every skill against a plain reading of its table: the first line listing it gives the effect
+// and, unless an effect-only row lists it too, the motion; an unlisted skill keeps effect 16 and
+// the default motion.
+TEST_F(SkillMotions, EverySkillTakesItsFirstLineAndEffectOnlyRowsKeepTheMotion) {
+    g_clientContext.SkillEffects().m_skillEffectHooks.playWave = [](const char*, const Vector3d&, int32_t,
+                                                                    int32_t, float) {};
+    const auto check = [](SkillIdTable table, SkillIdTable effectOnly, int32_t defaultMotion, bool cast) {
+        std::map<int32_t, std::pair<int32_t, int32_t>> rows;
+        ForEachSkillRange(table, [&](int32_t first, int32_t last, int32_t effect, int32_t motion) {
+            for (int32_t skill = first; skill <= last; ++skill)
+                rows.emplace(skill, std::pair(effect, motion));
+        });
+        const std::map<int32_t, int> kept = CountRows(effectOnly);
+        for (int32_t skill = -1; skill <= rows.rbegin()->first + 1; ++skill) {
+            std::pair<int32_t, int32_t> want(16, defaultMotion);
+            if (const auto row = rows.find(skill); row != rows.end())
+                want = {row->second.first, kept.contains(skill) ? defaultMotion : row->second.second};
+            // The casting circle by the caster's job: a caster of job 0 takes the first circle's.
+            if (cast && want.first == INT32_MIN) want.first = 328;
+            int effect = 0, motion = 0;
+            if (cast)
+                g_clientContext.SkillEffects().GetSkillCastEffect(skill, effect, motion, 0, 0);
+            else
+                g_clientContext.SkillEffects().GetSkillUseEffect(skill, effect, motion);
+            EXPECT_EQ(std::pair(effect, motion), want) << (cast ? "cast" : "use") << " of skill " << skill;
+        }
+    };
+    check(SkillUseTable(), SkillUseEffectOnlyIds(), 7, false);
+    check(SkillCastTable(), SkillCastEffectOnlyIds(), 8, true);
 }
 
 std::vector<std::string>* g_castWaves = nullptr;

@@ -94,6 +94,20 @@ TEST_F(WorldObjects, AnActorIsFoundAfterTheListShiftsAndByItsNewIdAfterItChanges
     EXPECT_EQ(m_world.FindActor(9), nullptr);
 }
 
+// More actors than the lookups keep places for, so ids share places: each is found, again once the
+// list has shifted under them, and a removed one is not.
+TEST_F(WorldObjects, ManyActorsSharingLookupPlacesAreEachFound) {
+    constexpr uint32_t kCount = 2000, kFirstId = 500000, kIdStep = 7;
+    std::vector<CGameActor*> actors;
+    for (uint32_t i = 0; i < kCount; ++i)
+        actors.push_back(Add<CGameActor>(kFirstId + i * kIdStep, m_world.m_actors));
+    for (int round = 0; round < 2; ++round)
+        for (uint32_t i = 0; i < kCount; ++i) ASSERT_EQ(m_world.FindActor(kFirstId + i * kIdStep), actors[i]);
+    for (uint32_t i = 0; i < kCount; i += 3) ASSERT_TRUE(m_world.RemoveActor(kFirstId + i * kIdStep));
+    for (uint32_t i = kCount; i-- > 0;)
+        ASSERT_EQ(m_world.FindActor(kFirstId + i * kIdStep), i % 3 ? actors[i] : nullptr) << i;
+}
+
 // Once an actor has left, its id is sought from the front again, whichever way it left.
 TEST_F(WorldObjects, AnIdWhoseActorLeftIsSoughtFromTheFront) {
     for (const bool byStep : {false, true}) {

@@ -183,10 +183,14 @@ void Show(HandlerContext& ctx, int32_t skill, int32_t value, uint32_t field, uin
           CGameActor* user, CGameActor* target) {
     const int32_t level = skill == 9 ? std::max(value, 1) : std::clamp(value, 1, 10);
     const Use u{ctx, skill, value, level, field, userId, user, target};
-    if (RunComputed(u) || RunConditional(u)) return;
-    const Row* row = skill_rows::FindRow(skill);
-    if (!row || !NeedsHeld(u, row->needs)) return;
-    for (const Step& s : skill_rows::Steps().subspan(row->stepAt, row->stepCount)) RunStep(u, s);
+    // The skills that compute their steps or hang them on a condition have no row, so a skill with a
+    // row needs neither asked.
+    if (const Row* row = skill_rows::FindRow(skill)) {
+        if (NeedsHeld(u, row->needs))
+            for (const Step& s : skill_rows::Steps().subspan(row->stepAt, row->stepCount)) RunStep(u, s);
+        return;
+    }
+    if (!RunComputed(u)) RunConditional(u);
 }
 
 bool AimsAtCell(int32_t skill) {
