@@ -174,7 +174,6 @@ public:
         m_effect.m_strClip = &m_clip.m_layers;
         m_effect.m_layersToFinish = kClipLayers;
         m_effect.ResetStrLayers();
-        m_texture = m_clip.GetTexture(1, 0);
     }
     ~ClipScene() { g_sceneRendererState.renderer = nullptr; }
     ClipScene(const ClipScene&) = delete;
@@ -212,7 +211,11 @@ public:
                 out.diffuse = diffuse;
                 out.specular = 0xFFFFFFFF;
             }
-            prim->texture = m_texture;
+            // Each layer's own texture at its frame and its own blends, as the clip draws them.
+            prim->texture = m_clip.GetTexture(i, int(s.animFrame));
+            prim->srcBlend = uint32_t(s.srcBlend);
+            prim->destBlend = uint32_t(s.destBlend);
+            prim->stageMode = uint32_t(s.preset);
             m_renderer.AddPrim(prim, 5);
         }
         m_renderer.ClearLists();
@@ -225,7 +228,6 @@ private:
     CEZeffectRes m_clip;
     CRenderObject m_owner;
     CQelEffect m_effect;
-    CTexture* m_texture = nullptr;
     Matrix m_view = {{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 60}};
 };
 

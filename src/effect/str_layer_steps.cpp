@@ -27,25 +27,20 @@ StrTexelShare StrTexelShareOf(const CTexture* texture) {
             TexelShare(texture->UsedHeight(), texture->Height())};
 }
 
-void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const StrTexelShare& share,
-                        const LayerState& st, const StrLayerAnchor& anchor) {
-    // Corners ordered so the quad keeps its winding whichever way the file's corners run: by
-    // whether x rises from corner 0 to 1 and y from corner 1 to 2, the corner each vertex takes and
-    // whether it takes the far texture edge.
+namespace {
+
+// The four vertices of a layer's quad. Corners ordered so the quad keeps its winding whichever way
+// the file's corners run: by whether x rises from corner 0 to 1 and y from corner 1 to 2, the corner
+// each vertex takes and whether it takes the far texture edge. Both are template arguments, so each
+// of the four orders reads its corners at fixed places.
+template <int xRising, int yRising>
+void FillStrQuad(TLVertex* v, const LayerState& st, const StrLayerAnchor& anchor, const float (&us)[2],
+                 const float (&vs)[2], float cosA, float sinA, uint32_t diffuse) {
     static constexpr int kXCorner[2][4] = {{2, 1, 3, 0}, {3, 0, 2, 1}};
     static constexpr int kYCorner[2][4] = {{0, 3, 1, 2}, {3, 0, 2, 1}};
     static constexpr int kFarU[2][4] = {{1, 1, 0, 0}, {0, 0, 1, 1}};
     static constexpr int kFarV[2][4] = {{0, 1, 0, 1}, {1, 0, 1, 0}};
-    RenderPrim* prim = renderer.AllocPrim();
-    TLVertex* v = prim->quad;
     const float *x = st.xy, *y = st.xy + 4;
-    const int xRising = x[1] > x[0], yRising = y[2] > y[1];
-    const float us[2] = {st.uv[0] * share.u, (st.uv[0] + st.uv[2]) * share.u};
-    const float vs[2] = {st.uv[1] * share.v, (st.uv[1] + st.uv[3]) * share.v};
-    const float a = st.angle / kStrAngleUnitsPerDegree * kEffectDegToRad;
-    const float cosA = std::cos(a), sinA = std::sin(a);
-    const uint32_t diffuse = PackArgb(StrChannel(st.color[3]), StrChannel(st.color[0]),
-                                      StrChannel(st.color[1]), StrChannel(st.color[2]));
     for (int i = 0; i < 4; ++i) {
         const float cx = x[kXCorner[xRising][i]], cy = y[kYCorner[yRising][i]];
         const float rx = cx * cosA - cy * sinA, ry = cx * sinA + cy * cosA;
@@ -59,6 +54,24 @@ void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const StrTe
         v[i].diffuse = diffuse;
         v[i].specular = 0xFFFFFFFF;
     }
+}
+
+}  // namespace
+
+void SubmitStrLayerQuad(CSceneRenderer& renderer, CTexture* texture, const StrTexelShare& share,
+                        const LayerState& st, const StrLayerAnchor& anchor) {
+    RenderPrim* prim = renderer.AllocPrim();
+    const float *x = st.xy, *y = st.xy + 4;
+    const bool xRising = x[1] > x[0], yRising = y[2] > y[1];
+    const float us[2] = {st.uv[0] * share.u, (st.uv[0] + st.uv[2]) * share.u};
+    const float vs[2] = {st.uv[1] * share.v, (st.uv[1] + st.uv[3]) * share.v};
+    const float a = st.angle / kStrAngleUnitsPerDegree * kEffectDegToRad;
+    const float cosA = std::cos(a), sinA = std::sin(a);
+    const uint32_t diffuse = PackArgb(StrChannel(st.color[3]), StrChannel(st.color[0]),
+                                      StrChannel(st.color[1]), StrChannel(st.color[2]));
+    const auto fill = xRising ? (yRising ? FillStrQuad<1, 1> : FillStrQuad<1, 0>)
+                              : (yRising ? FillStrQuad<0, 1> : FillStrQuad<0, 0>);
+    fill(prim->quad, st, anchor, us, vs, cosA, sinA, diffuse);
     prim->texture = texture;
     prim->srcBlend = uint32_t(st.srcBlend);
     prim->destBlend = uint32_t(st.destBlend);

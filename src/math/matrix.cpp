@@ -80,7 +80,12 @@ void Matrix::AppendTranslation(const Vector3d& v) {
     m[11] += v.z;
 }
 
-void Matrix::AppendXRotation(float radians) { AppendXRotation(std::cos(radians), std::sin(radians)); }
+TurnCosSin TurnOf(float radians) { return {std::cos(radians), std::sin(radians)}; }
+
+void Matrix::AppendXRotation(float radians) {
+    const TurnCosSin turn = TurnOf(radians);
+    AppendXRotation(turn.cosine, turn.sine);
+}
 
 void Matrix::AppendXRotation(float cosine, float sine) {
     for (int row = 0; row < 4; ++row) {
@@ -92,7 +97,11 @@ void Matrix::AppendXRotation(float cosine, float sine) {
 }
 
 void Matrix::AppendYRotation(float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
+    const TurnCosSin turn = TurnOf(radians);
+    AppendYRotation(turn.cosine, turn.sine);
+}
+
+void Matrix::AppendYRotation(float c, float s) {
     for (int row = 0; row < 4; ++row) {
         float* r = &m[row * 3];
         const float x = r[0], z = r[2];

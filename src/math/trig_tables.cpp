@@ -18,18 +18,3 @@ void BuildTrigTables() {
         g_trigTables.negCos[i] = -g_trigTables.cos[i];
     }
 }
-
-namespace {
-
-float Lookup(int deg, const float* table, const float* negTable) {
-    if (deg > 360 || deg < -360) deg %= 360;
-    return deg >= 0 ? table[deg] : negTable[-deg];
-}
-
-}  // namespace
-
-float DegToRad(int deg) { return Lookup(deg, g_trigTables.rad, g_trigTables.negRad); }
-float SinDeg(int deg) { return Lookup(deg, g_trigTables.sin, g_trigTables.negSin); }
-// The cosine is even: a negative angle reads g_trigTables.cos too, since g_trigTables.negCos would flip its
-// sign.
-float CosDeg(int deg) { return Lookup(deg, g_trigTables.cos, g_trigTables.cos); }

@@ -21,6 +21,13 @@ extern TrigTables& g_trigTables;
 void BuildTrigTables();
 
 // deg outside -360 .. 360 is folded by the remainder of 360; negative angles read the Neg tables.
-float DegToRad(int deg);
-float SinDeg(int deg);
-float CosDeg(int deg);
+inline float TrigLookup(int deg, const float* table, const float* negTable) {
+    if (deg > 360 || deg < -360) deg %= 360;
+    return deg >= 0 ? table[deg] : negTable[-deg];
+}
+// Inline: the effects read them for every particle and primitive corner of a frame.
+inline float DegToRad(int deg) { return TrigLookup(deg, g_trigTables.rad, g_trigTables.negRad); }
+inline float SinDeg(int deg) { return TrigLookup(deg, g_trigTables.sin, g_trigTables.negSin); }
+// The cosine is even: a negative angle reads g_trigTables.cos too, since g_trigTables.negCos would
+// flip its sign.
+inline float CosDeg(int deg) { return TrigLookup(deg, g_trigTables.cos, g_trigTables.cos); }

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "math/matrix.h"
-
 float FloatSqrt(float x) { return std::sqrt(x); }
 float FloatSin(float radians) { return std::sin(radians); }
 float FloatCos(float radians) { return std::cos(radians); }
@@ -18,12 +16,6 @@ void Vector3d::Normalize() {
     x *= k;
     y *= k;
     z *= k;
-}
-
-void Vector3d::Transform(const Vector3d& v, const Matrix& m) {
-    Set(v.x * m.m[0] + v.y * m.m[3] + v.z * m.m[6] + m.m[9],
-        v.x * m.m[1] + v.y * m.m[4] + v.z * m.m[7] + m.m[10],
-        v.x * m.m[2] + v.y * m.m[5] + v.z * m.m[8] + m.m[11]);
 }
 
 void Vector3d::Cross(const Vector3d& a, const Vector3d& b) {

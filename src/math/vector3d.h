@@ -1,7 +1,7 @@
 // The three-float vector and the float scalar helpers of all 3D code.
 #pragma once
 
-struct Matrix;
+#include "math/matrix.h"
 
 float FloatSqrt(float x);
 float FloatSin(float radians);
@@ -23,8 +23,13 @@ struct Vector3d {
     float Length() const;
     // A zero vector is left as it is rather than turned into NaNs.
     void Normalize();
-    // This = v * m, v taken as a point (the translation row is added).
-    void Transform(const Vector3d& v, const Matrix& m);
+    // This = v * m, v taken as a point (the translation row is added). Inline: the effects
+    // transform every corner they draw.
+    void Transform(const Vector3d& v, const Matrix& m) {
+        Set(v.x * m.m[0] + v.y * m.m[3] + v.z * m.m[6] + m.m[9],
+            v.x * m.m[1] + v.y * m.m[4] + v.z * m.m[7] + m.m[10],
+            v.x * m.m[2] + v.y * m.m[5] + v.z * m.m[8] + m.m[11]);
+    }
     // This = a x b; either operand may be this vector.
     void Cross(const Vector3d& a, const Vector3d& b);
     static void Subtract(Vector3d& out, const Vector3d& a, const Vector3d& b);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "math_expect.h"
 
 namespace {
@@ -201,5 +204,16 @@ TEST(Matrix, IsIdentityWithinTolerance) {
         EXPECT_TRUE(m.IsIdentity()) << i;
         m.m[i] += 0.00002f;
         EXPECT_FALSE(m.IsIdentity()) << i;
+    }
+}
+
+// Whatever the memo saw before, its turn is the angle's own to the bit: a repeat, a change, and -0
+// after +0, whose sine differs from +0's only by its sign.
+TEST(TurnMemo, GivesEachAngleItsOwnTurn) {
+    TurnMemo memo;
+    for (const float radians : {0.0f, 0.7f, 0.7f, -0.0f, 0.0f, -2.3f, 0.7f}) {
+        const TurnCosSin got = memo.Of(radians), own = TurnOf(radians);
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.cosine), std::bit_cast<uint32_t>(own.cosine)) << radians;
+        EXPECT_EQ(std::bit_cast<uint32_t>(got.sine), std::bit_cast<uint32_t>(own.sine)) << radians;
     }
 }

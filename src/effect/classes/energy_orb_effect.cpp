@@ -77,14 +77,23 @@ void CEnergyOrbEffect::ApplyKindLook(CParticle& p) const {
 }
 
 void CEnergyOrbEffect::UpdateParticles() {
+    const OrbTurns turns = CameraTurns();
     for (CParticle* p : m_particles) {
         p->m_pos = m_pos;
-        MoveOrb(*p);
+        MoveOrb(*p, turns);
         ++p->m_age;
     }
 }
 
-void CEnergyOrbEffect::MoveOrb(CParticle& p) const {
+CEnergyOrbEffect::OrbTurns CEnergyOrbEffect::CameraTurns() {
+    const CEffectHost* host = GetEffectHost();
+    const float latitude = host ? host->GetCameraLatitude() : 0;
+    return {TurnOf(latitude * kEffectDegToRad), TurnOf(kEffectPi)};
+}
+
+void CEnergyOrbEffect::MoveOrb(CParticle& p) const { MoveOrb(p, CameraTurns()); }
+
+void CEnergyOrbEffect::MoveOrb(CParticle& p, const OrbTurns& turns) const {
     if (p.m_age <= kFadeInFrames) ++p.m_alpha;
     p.m_angle = p.m_speed * 5 + p.m_angle;
     if (p.m_angle > 360) p.m_angle -= 360;
@@ -98,11 +107,9 @@ void CEnergyOrbEffect::MoveOrb(CParticle& p) const {
     const int32_t a = int32_t(p.m_angle);
     Vector3d at;
     at.Set((p.m_data[2] + bob) * CosDeg(a), bob * p.m_data[3] + p.m_data[4], (p.m_data[2] + bob) * SinDeg(a));
-    const CEffectHost* host = GetEffectHost();
-    const float latitude = host ? host->GetCameraLatitude() : 0;
     p.m_matrix.MakeScale(s, s, s);
-    p.m_matrix.AppendXRotation(latitude * kEffectDegToRad);
-    p.m_matrix.AppendXRotation(kEffectPi);
+    p.m_matrix.AppendXRotation(turns.tilt.cosine, turns.tilt.sine);
+    p.m_matrix.AppendXRotation(turns.flip.cosine, turns.flip.sine);
     p.m_matrix.AppendTranslation(at);
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "effect/framework/effect.h"
+#include "math/matrix.h"
 
 class CParticle;
 
@@ -21,7 +22,13 @@ public:
 
     void SetOrbCount(int32_t n);
     void ApplyKindLook(CParticle& p) const;
+    // The camera latitude's tilt and the half turn every orb takes, worked out once a step.
+    struct OrbTurns {
+        TurnCosSin tilt, flip;
+    };
+    static OrbTurns CameraTurns();
     void MoveOrb(CParticle& p) const;
+    void MoveOrb(CParticle& p, const OrbTurns& turns) const;
 
     int32_t m_orbCount = 0;
     int32_t m_perOrb = 2;

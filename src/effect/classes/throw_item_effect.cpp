@@ -198,15 +198,20 @@ void CThrowItemEffect::Aim(CParticle& p) {
 }
 
 void CThrowItemEffect::UpdateParticles() {
+    // Every particle tilts to the camera's latitude: its turn is worked out once.
+    const CEffectHost* host = GetEffectHost();
+    const TurnCosSin tilt = TurnOf((host ? host->GetCameraLatitude() : 0) * kEffectDegToRad);
+    // A row's copies take their leader's spin: its turn is worked out once a row.
+    TurnMemo spin;
     // In array order: each copy takes the values of the particle moved just before it.
     for (CParticle* p : m_particles) {
         p->m_pos = m_pos;
-        MoveParticle(*p);
+        MoveParticle(*p, tilt, spin);
         ++p->m_age;
     }
 }
 
-void CThrowItemEffect::MoveParticle(CParticle& p) {
+void CThrowItemEffect::MoveParticle(CParticle& p, const TurnCosSin& tilt, TurnMemo& spin) {
     if (m_frame < m_startDelay) return;
     m_started = true;
     if (p.m_index == 0) {
@@ -235,11 +240,10 @@ void CThrowItemEffect::MoveParticle(CParticle& p) {
     m_prevSpin = p.m_angle;
     m_prevAlpha = p.m_alpha;
     if (p.m_alpha < 1) return;
-    const CEffectHost* host = GetEffectHost();
-    const float latitude = host ? host->GetCameraLatitude() : 0;
     p.m_matrix.MakeScale(p.m_scale, p.m_scale, 1);
-    p.m_matrix.AppendXRotation(latitude * kEffectDegToRad);
-    p.m_matrix.AppendYRotation(p.m_angle * kEffectDegToRad);
+    p.m_matrix.AppendXRotation(tilt.cosine, tilt.sine);
+    const TurnCosSin& turn = spin.Of(p.m_angle * kEffectDegToRad);
+    p.m_matrix.AppendYRotation(turn.cosine, turn.sine);
     Vector3d at;
     at.Set(p.m_move.x, p.m_move.y - arc, p.m_move.z);
     p.m_matrix.AppendTranslation(at);

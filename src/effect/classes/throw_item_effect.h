@@ -6,6 +6,8 @@
 
 class CParticle;
 struct ThrowProfile;
+struct TurnCosSin;
+class TurnMemo;
 
 class CThrowItemEffect : public CEffect {
 public:
@@ -32,7 +34,8 @@ public:
     void SetupVariantBottle(CParticle& p, int32_t variant);
     void SetupFireBottle(CParticle& p);
     void Aim(CParticle& p);
-    void MoveParticle(CParticle& p);
+    // tilt: the camera latitude's turn, which every particle takes; spin: the particles' own turns.
+    void MoveParticle(CParticle& p, const TurnCosSin& tilt, TurnMemo& spin);
     void SpinOwner(const CParticle& p);
 
     int32_t m_flightFrames = 0;

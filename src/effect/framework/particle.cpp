@@ -53,8 +53,10 @@ uint32_t CParticle::Diffuse() const {
 void CParticle::SetQuadColourUV(TLVertex (&corners)[4], float vTop, float vBottom, float uLeft,
                                 float uRight) const {
     const float uv[4][2] = {{uLeft, vTop}, {uRight, vTop}, {uLeft, vBottom}, {uRight, vBottom}};
+    // Packed once: the corners' stores could otherwise be the colour fields to the compiler.
+    const uint32_t diffuse = Diffuse();
     for (int i = 0; i < 4; ++i) {
-        corners[i].diffuse = Diffuse();
+        corners[i].diffuse = diffuse;
         corners[i].u = uv[i][0];
         corners[i].v = uv[i][1];
     }
@@ -73,7 +75,10 @@ void CParticle::Render(bool ownMatrixOnly, float vTop, float vBottom, float uLef
     for (int i = 0; i < 4; ++i) m_prim.quad[i] = m_corners[i];
     Matrix world = m_matrix;
     if (!ownMatrixOnly) {
-        world.AppendYRotation(host->GetCameraLongitude() * kEffectDegToRad);
+        // The camera's turn is the same for every quad of a frame.
+        thread_local TurnMemo cameraYaw;
+        const TurnCosSin& yaw = cameraYaw.Of(host->GetCameraLongitude() * kEffectDegToRad);
+        world.AppendYRotation(yaw.cosine, yaw.sine);
         world.AppendTranslation(m_pos);
     }
     Matrix toScreen;

@@ -92,12 +92,6 @@ int PrimSegmentCount(float step, int limit) {
     return count;
 }
 
-Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base) {
-    Vector3d p;
-    p.Transform({x, y, z}, m);
-    return {p.x + base.x, p.y + base.y, p.z + base.z};
-}
-
 PrimFacing CameraFacingAngles() {
     const CCameraPort* host = GetCameraPort();
     return host ? PrimCameraFacing(host->GetCameraLongitude(), host->GetCameraLatitude())

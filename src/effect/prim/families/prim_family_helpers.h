@@ -53,8 +53,13 @@ void SubmitScreenTriangle(const PrimCorner (&c)[3], const uint32_t (&colours)[3]
 // The segment count of an arc step over a full turn: e = 0, s, 2s ... while e <= 360 - s, at most limit;
 // none for a step that is not positive.
 int PrimSegmentCount(float step, int limit);
-// The world point of local (x, y, z) through the matrix, moved by base.
-Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base);
+// The world point of local (x, y, z) through the matrix, moved by base. Inline: rings and walls
+// place every corner with it.
+inline Vector3d PrimLocalPoint(float x, float y, float z, const Matrix& m, const Vector3d& base) {
+    Vector3d p;
+    p.Transform({x, y, z}, m);
+    return {p.x + base.x, p.y + base.y, p.z + base.z};
+}
 // Whole degrees brought into 0..359, and the degree tables read there.
 int PrimWrapDegree(int degrees);
 float PrimSin(int degrees);
