@@ -91,8 +91,6 @@ CEnergyOrbEffect::OrbTurns CEnergyOrbEffect::CameraTurns() {
     return {TurnOf(latitude * kEffectDegToRad), TurnOf(kEffectPi)};
 }
 
-void CEnergyOrbEffect::MoveOrb(CParticle& p) const { MoveOrb(p, CameraTurns()); }
-
 void CEnergyOrbEffect::MoveOrb(CParticle& p, const OrbTurns& turns) const {
     if (p.m_age <= kFadeInFrames) ++p.m_alpha;
     p.m_angle = p.m_speed * 5 + p.m_angle;

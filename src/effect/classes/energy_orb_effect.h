@@ -27,7 +27,6 @@ public:
         TurnCosSin tilt, flip;
     };
     static OrbTurns CameraTurns();
-    void MoveOrb(CParticle& p) const;
     void MoveOrb(CParticle& p, const OrbTurns& turns) const;
 
     int32_t m_orbCount = 0;

@@ -54,9 +54,9 @@ TEST_F(OrbitEffects, AnAngleOfExactly360IsKeptOneFrame) {
     ASSERT_NE(orbs, nullptr);
     CParticle& core = *orbs->m_particles[0];
     core.m_angle = 359.25f;
-    orbs->MoveOrb(core);
+    orbs->MoveOrb(core, CEnergyOrbEffect::CameraTurns());
     EXPECT_FLOAT_EQ(core.m_angle, 360);
-    orbs->MoveOrb(core);
+    orbs->MoveOrb(core, CEnergyOrbEffect::CameraTurns());
     EXPECT_FLOAT_EQ(core.m_angle, 0.75f);
 }
 
