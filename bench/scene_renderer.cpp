@@ -251,7 +251,7 @@ public:
 
     // One bind, one upload and one draw per primitive.
     void Frame() {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ClearTarget();
         GatherLists(m_scene, m_lists);
         glUseProgram(m_single.program);
         glBindVertexArray(m_vao);
@@ -275,7 +275,7 @@ public:
     // The textbook batch: the frame's vertices as triangles, each with its texture's layer, in one
     // upload, then one draw per list with the array texture bound once.
     void BatchedFrame() {
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        ClearTarget();
         GatherLists(m_scene, m_lists);
         m_vertices.clear();
         m_listEnds.clear();
@@ -298,6 +298,13 @@ public:
     }
 
 private:
+    // The depth clears only where depth writes are on, and the last list turns them off: the frame
+    // before's depth would otherwise stay and reject much of this frame's.
+    static void ClearTarget() {
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+
     static void SetStates(const BareList& list, GLint alphaRef) {
         if (list.src == GL_ZERO && list.dst == GL_ZERO) {
             glDisable(GL_BLEND);

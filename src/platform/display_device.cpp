@@ -573,6 +573,25 @@ struct Device3D::Batch {
         texture->AddRef();
         layers.push_back(texture);
     }
+    // JoinLayers for a texture not among the layers yet, out of its way: the way of a texture already
+    // among them then saves no registers.
+    [[gnu::noinline]] bool JoinNewLayer(Surface* texture, Surface* current) {
+        if (!LayerAlike(texture, current)) return false;
+        const SurfaceDesc& desc = SurfaceAccess::Desc(texture);
+        const size_t layerBytes = size_t(desc.width) * desc.height * 4;
+        if (layers.empty()) {
+            if (2 * layerBytes > kMostLayerBytes) return false;
+            AddLayer(current);
+        }
+        const size_t slot = Slot(texture);
+        if (!slotLayer[slot]) {
+            const size_t count = layers.size();
+            if (count == kMostLayers || (count + 1) * layerBytes > kMostLayerBytes) return false;
+            AddLayer(texture);
+        }
+        layer = float(slotAt[slot]);
+        return true;
+    }
     void UnslotLayers() {
         for (size_t i = 0; i < layers.size(); ++i) slotLayer[layerSlot[i]] = nullptr;
     }
@@ -743,21 +762,7 @@ bool Device3D::JoinLayers(Surface* texture) {
             return true;
         }
     }
-    if (!LayerAlike(texture, current)) return false;
-    const SurfaceDesc& desc = SurfaceAccess::Desc(texture);
-    const size_t layerBytes = size_t(desc.width) * desc.height * 4;
-    if (b.layers.empty()) {
-        if (2 * layerBytes > kMostLayerBytes) return false;
-        b.AddLayer(current);
-    }
-    const size_t slot = b.Slot(texture);
-    if (!b.slotLayer[slot]) {
-        const size_t count = b.layers.size();
-        if (count == kMostLayers || (count + 1) * layerBytes > kMostLayerBytes) return false;
-        b.AddLayer(texture);
-    }
-    b.layer = float(b.slotAt[slot]);
-    return true;
+    return b.JoinNewLayer(texture, current);
 }
 
 HRESULT Device3D::SetTransform(uint32_t which, const float*) {

@@ -12,7 +12,8 @@ public:
     // Records are built from args when first needed; they never move, so they may point into themselves.
     template <class... Args>
     T* Alloc(const Args&... args) {
-        if (m_cursor == m_order.size()) m_order.push_back(&m_records.emplace_back(args...));
+        if (m_cursor == m_order.size()) [[unlikely]]
+            Grow(args...);
         return m_order[m_cursor++];
     }
     void Rewind() { m_cursor = 0; }
@@ -24,6 +25,12 @@ public:
     }
 
 private:
+    // Out of the handing out: a frame grows the pool only while it draws more than any frame before.
+    template <class... Args>
+    [[gnu::noinline, gnu::cold]] void Grow(const Args&... args) {
+        m_order.push_back(&m_records.emplace_back(args...));
+    }
+
     std::deque<T> m_records;  // a deque keeps every record where it is as the pool grows
     // The records in the order they are handed out: reaching one through the deque's blocks costs
     // several times more, once per record each frame.

@@ -4,6 +4,7 @@
 
 #include "platform/display.h"
 #include "render/display_device.h"
+#include "render/key_sort.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
 
@@ -185,14 +186,11 @@ void CSceneRenderer::DrawGround() {
 
 void CSceneRenderer::DrawLists() {
     if (!m_device) return;
-    const auto byKey = [](const Keyed& a, const Keyed& b) {
-        return a.key != b.key ? a.key < b.key : a.order < b.order;
-    };
     for (PrimList* list : {&m_opaqueList, &m_groundList, &m_lightMapList})
         std::sort(list->begin(), list->end(), ByTexture);
     for (KeyedList* list :
          {&m_depthBlendList, &m_depthAdditiveList, &m_blendList, &m_additiveList, &m_additiveScreenList})
-        std::sort(list->begin(), list->end(), byKey);
+        SortByKey(*list, m_sortScratch);
 
     SetStageState(0, D3DTSS_MIPFILTER, D3DTFP_LINEAR);
     SetupFog();

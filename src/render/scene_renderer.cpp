@@ -37,6 +37,23 @@ float FirstKey(const RenderPrim& prim) {
     return prim.vertices && prim.vertexCount ? prim.vertices[0].rhw : 0;
 }
 
+// The lists keep their storage from frame to frame: only the first busy frames grow them. The growth
+// is tail-called, out of the queuing of every entry, which then saves no registers.
+template <class T>
+[[gnu::noinline, gnu::cold]] void GrowAndQueue(std::vector<T>& list, T entry) {
+    list.reserve(2 * list.capacity() + 1);
+    list.push_back(entry);
+}
+
+template <class T>
+void Queue(std::vector<T>& list, T entry) {
+    if (list.size() == list.capacity()) [[unlikely]]
+        return GrowAndQueue(list, entry);
+    // Said so, push_back leaves out a growth of its own.
+    if (list.size() >= list.capacity()) __builtin_unreachable();
+    list.push_back(entry);
+}
+
 }  // namespace
 
 void SetRenderListsClearedHook(RenderListsClearedHook hook) { g_listsCleared = hook; }
@@ -117,14 +134,21 @@ CSceneRenderer::ListChoice CSceneRenderer::ListFor(uint32_t flags) {
     return {nullptr, &m_blendList, false};
 }
 
-void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
-    if (m_vertexFogSupported) ApplyFog(*prim);
+void CSceneRenderer::QueuePrim(RenderPrim* prim, uint32_t flags) {
     const ListChoice list = ListFor(flags);
-    if (list.plain)
-        list.plain->push_back(prim);
-    else
-        list.keyed->push_back(
-            {list.midKey ? MidKey(*prim) : FirstKey(*prim), prim, static_cast<uint32_t>(list.keyed->size())});
+    if (list.plain) return Queue(*list.plain, prim);
+    Queue(*list.keyed, Keyed{list.midKey ? MidKey(*prim) : FirstKey(*prim), prim});
+}
+
+void CSceneRenderer::AddPrim(RenderPrim* prim, uint32_t flags) {
+    if (m_vertexFogSupported) [[unlikely]]
+        return AddFoggedPrim(prim, flags);
+    QueuePrim(prim, flags);
+}
+
+void CSceneRenderer::AddFoggedPrim(RenderPrim* prim, uint32_t flags) {
+    ApplyFog(*prim);
+    QueuePrim(prim, flags);
 }
 
 void CSceneRenderer::AddTopmostPrim(RenderPrim* prim) {

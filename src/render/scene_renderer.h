@@ -138,12 +138,11 @@ public:
     float m_viewDirection[3] = {0, 0, 0};
 
 private:
-    // order is the entry's place in its list when queued: equal keys draw in the order they came,
-    // so a frame draws the same whatever addresses its records have.
+    // Sorted by key, equal keys in the order they came (render/key_sort.h), so a frame draws the same
+    // whatever addresses its records have.
     struct Keyed {
         float key;
         RenderPrim* prim;
-        uint32_t order;
     };
     using PrimList = std::vector<RenderPrim*>;
     using KeyedList = std::vector<Keyed>;
@@ -154,6 +153,9 @@ private:
         bool midKey;
     };
     ListChoice ListFor(uint32_t flags);
+    void QueuePrim(RenderPrim* prim, uint32_t flags);
+    // AddPrim's way with vertex fog, a call of its own: the unfogged way then saves no registers.
+    [[gnu::noinline]] void AddFoggedPrim(RenderPrim* prim, uint32_t flags);
 
     void SetState(uint32_t state, uint32_t value);
     void SetStageState(uint32_t stage, uint32_t state, uint32_t value);
@@ -233,6 +235,8 @@ private:
     RecordPool<RenderPrim> m_quadPool;
     RecordPool<RenderPrim2Tex> m_quad2TexPool;
     std::vector<TLVertex> m_frameVertices;
+    // The sorting's second place for a keyed list, kept for its storage.
+    KeyedList m_sortScratch;
     // What one list hands the device, kept for its storage.
     std::vector<platform::TexturedPrimitive> m_drawn;
 };
