@@ -29,23 +29,99 @@ struct Stretch {
     }
 };
 
-// The ray's cell along one axis of the grid and the distance to the border it crosses next.
+// The ray's cell along one axis of the grid, the distance to the border it crosses next, and what the
+// cell tests need of the cell's two borders: kept from step to step, as they change only on a step.
 struct AxisWalk {
-    int32_t cell = 0, step = 0, count = 0;
-    float next = kNever, between = kNever;
+    int32_t cell = 0, step = 0, count = 0, half = 0, size = 0;
+    float from = 0, next = kNever, between = kNever;
+    // The cell's low and high border coordinates, the width between them both ways, and the ray's
+    // origin from each border.
+    float low = 0, high = 0, width = 0, backWidth = 0, fromLow = 0, fromHigh = 0;
 
-    AxisWalk(float from, float towards, float low, float size, int32_t cells, float at) : count(cells) {
-        cell = std::clamp(static_cast<int32_t>(std::floor((from + towards * at - low) / size)), 0, count - 1);
+    AxisWalk(float origin, float towards, float edge, int32_t cellSize, int32_t cells, float at)
+        : count(cells), half(cells / 2), size(cellSize), from(origin) {
+        const auto fsize = static_cast<float>(cellSize);
+        cell =
+            std::clamp(static_cast<int32_t>(std::floor((from + towards * at - edge) / fsize)), 0, count - 1);
+        Borders();
         if (towards == 0) return;
         step = towards < 0 ? -1 : 1;
-        between = size / std::fabs(towards);
-        next = (low + size * static_cast<float>(cell + (step > 0 ? 1 : 0)) - from) / towards;
+        between = fsize / std::fabs(towards);
+        next = (edge + fsize * static_cast<float>(cell + (step > 0 ? 1 : 0)) - from) / towards;
     }
     // False when the step leaves the grid.
     bool Advance() {
         next += between;
         cell += step;
-        return cell >= 0 && cell < count;
+        if (cell < 0 || cell >= count) return false;
+        Borders();
+        return true;
+    }
+    // As C3dAttr::IntersectCell places a cell's corners, to the bit.
+    void Borders() {
+        low = static_cast<float>(static_cast<int64_t>(cell - half) * size);
+        high = static_cast<float>(static_cast<int64_t>(cell + 1 - half) * size);
+        width = high - low;
+        backWidth = low - high;
+        fromLow = from - low;
+        fromHigh = from - high;
+    }
+};
+
+// C3dAttr::IntersectCell for one ray over many cells. Its two triangle tests (RayTriangleIntersect)
+// are done here with the same operations in the same order, so every distance is the same to the bit;
+// but a cell's edges run along the grid's axes, and the terms that multiply a zero edge component by
+// the ray's direction are the same for every cell, so they are taken once per ray.
+struct GroundRay {
+    Vector3d o, d;
+    float dzZero, dyZero;  // d.z * 0 and d.y * 0, signed zeros (d is finite)
+
+    GroundRay(const Vector3d& origin, const Vector3d& direction)
+        : o(origin), d(direction), dzZero(direction.z * 0.0f), dyZero(direction.y * 0.0f) {}
+
+    // Distance along the ray to the cell's two triangles, or kNoHit.
+    float Distance(const CAttrCell& cell, const AxisWalk& x, const AxisWalk& z) const {
+        const float h0 = cell.h[0], h1 = cell.h[1], h2 = cell.h[2], h3 = cell.h[3];
+        const float depth = z.width;
+        float answer = kNoHit;
+        // (low x, low z), (high x, low z), (low x, high z): e1 = (width, h1 - h0, 0),
+        // e2 = (0, h2 - h0, depth), s = origin - first corner.
+        {
+            const float e1y = h1 - h0, e2y = h2 - h0;
+            const float px = d.y * depth - d.z * e2y, py = dzZero - d.x * depth, pz = d.x * e2y - dyZero;
+            const float det = x.width * px + e1y * py + 0.0f * pz;
+            float t;
+            if (Triangle(det, x.fromLow, o.y - h0, z.fromLow, px, py, pz, x.width, e1y, 0.0f, 0.0f, e2y,
+                         depth, t))
+                answer = std::min(t, kNoHit);
+        }
+        // (high x, low z), (high x, high z), (low x, high z): e1 = (0, h3 - h1, depth),
+        // e2 = (low x - high x, h2 - h1, depth), s = origin - first corner.
+        {
+            const float e1y = h3 - h1, e2y = h2 - h1, e2x = x.backWidth;
+            const float px = d.y * depth - d.z * e2y, py = d.z * e2x - d.x * depth,
+                        pz = d.x * e2y - d.y * e2x;
+            const float det = 0.0f * px + e1y * py + depth * pz;
+            float t;
+            if (Triangle(det, x.fromHigh, o.y - h1, z.fromLow, px, py, pz, 0.0f, e1y, depth, e2x, e2y, depth,
+                         t) &&
+                t < answer)
+                answer = t;
+        }
+        return answer;
+    }
+
+    // The rest of RayTriangleIntersect once p = d x e2 and det = e1 . p are known; s = origin - p0.
+    bool Triangle(float det, float sx, float sy, float sz, float px, float py, float pz, float e1x, float e1y,
+                  float e1z, float e2x, float e2y, float e2z, float& t) const {
+        if (det > -0.00001f && det < 0.00001f) return false;
+        const float u = (sx * px + sy * py + sz * pz) / det;
+        if (u < 0 || u > 1) return false;
+        const float qx = sy * e1z - sz * e1y, qy = sz * e1x - sx * e1z, qz = sx * e1y - sy * e1x;
+        const float v = (d.x * qx + d.y * qy + d.z * qz) / det;
+        if (v < 0 || u + v > 1) return false;
+        t = (e2x * qx + e2y * qy + e2z * qz) / det;
+        return true;
     }
 };
 
@@ -66,11 +142,17 @@ bool PickGroundCellOnRay(const C3dAttr& attr, const Ray& ray, int32_t& x, int32_
     stretch.Clip(o.z, d.z, lowZ, lowZ + size * static_cast<float>(attr.m_height));
     stretch.Clip(o.y, d.y, attr.m_leastHeight, attr.m_greatestHeight);
     if (stretch.enter > stretch.leave) return false;
-    AxisWalk column(o.x, d.x, lowX, size, attr.m_width, stretch.enter),
-        row(o.z, d.z, lowZ, size, attr.m_height, stretch.enter);
+    AxisWalk column(o.x, d.x, lowX, attr.m_cellSize, attr.m_width, stretch.enter),
+        row(o.z, d.z, lowZ, attr.m_cellSize, attr.m_height, stretch.enter);
+    const GroundRay ground(o, d);
+    const CAttrCell* cells = attr.m_cells.data();
+    const auto width = static_cast<size_t>(attr.m_width);
     for (;;) {
+        // The walk keeps both cells inside the grid.
+        const CAttrCell& cell =
+            cells[static_cast<size_t>(row.cell) * width + static_cast<size_t>(column.cell)];
         // A hit behind the origin is the ground the camera has passed, not one it points at.
-        const float distance = attr.IntersectCell(ray, column.cell, row.cell);
+        const float distance = ground.Distance(cell, column, row);
         if (distance >= 0 && distance < kNoHit) {
             x = column.cell;
             y = row.cell;

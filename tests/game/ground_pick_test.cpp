@@ -1,7 +1,10 @@
 // The ground cell under the mouse: through the camera, the scene quadtree and the altitude grid.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <random>
 
 #include "app/mouse_input.h"
 #include "game/ground_pick.h"
@@ -55,6 +58,127 @@ TEST(GroundPickOnRay, PicksTheFirstCellTheRayMeetsAndNoneWhenItMissesTheGrid) {
             EXPECT_EQ(x, c.x) << c.what;
             EXPECT_EQ(y, c.y) << c.what;
         }
+    }
+}
+
+// The walk against a test of every cell: the cell it picks is hit ahead of the origin and none is hit
+// nearer (beyond rounding, as where a ray meets two cells on their shared edge), and it picks none
+// only when no cell is hit ahead. Rays of each kind, seeded, on rolling ground with flat stretches, a
+// grid of odd width and even depth, and cells 7 wide.
+TEST(GroundPickOnRay, PicksTheNearestCellHitAheadAsATestOfEveryCellDoes) {
+    constexpr int32_t kWidth = 13, kDepth = 10;
+    constexpr float kFar = 999999;
+    C3dAttr attr;
+    attr.SetSize(kWidth, kDepth);
+    attr.m_cellSize = 7;
+    const float size = 7, lowX = -size * (kWidth / 2), lowZ = -size * (kDepth / 2);
+    const auto height = [](int32_t x, int32_t z) {
+        return x > 8 && z > 5
+                   ? -2.0f
+                   : -6.0f * std::sin(0.9f * static_cast<float>(x)) * std::cos(0.7f * static_cast<float>(z));
+    };
+    for (int32_t row = 0; row < kDepth; ++row)
+        for (int32_t column = 0; column < kWidth; ++column)
+            *attr.GetCell(column, row) = {{height(column, row), height(column + 1, row),
+                                           height(column, row + 1), height(column + 1, row + 1)}};
+    attr.FitHeightBounds();
+
+    std::mt19937 random(2024);
+    std::uniform_real_distribution<float> unit(-1, 1);
+    const auto any = [&] { return unit(random); };
+    // A grid line's coordinate, one line beyond the grid on either side included.
+    const auto lineX = [&] {
+        return lowX + size * static_cast<float>(std::uniform_int_distribution<>(-1, kWidth + 1)(random));
+    };
+    const auto lineZ = [&] {
+        return lowZ + size * static_cast<float>(std::uniform_int_distribution<>(-1, kDepth + 1)(random));
+    };
+    const auto step = [&] { return static_cast<float>(std::uniform_int_distribution<>(-1, 1)(random)); };
+    const float top = attr.m_leastHeight;  // y grows downwards
+    struct Kind {
+        const char* what;
+        std::function<Ray()> make;
+        int leastHits, mostHits;  // of 300 rays
+    };
+    const auto ray = [](Vector3d origin, Vector3d direction) {
+        Ray r;
+        r.origin = origin;
+        r.direction = direction;
+        return r;
+    };
+    const Kind kinds[] = {
+        {"straight down onto grid corners",
+         [&] {
+             return ray({lineX(), -20, lineZ()}, {0, 1, 0});
+         },
+         150, 300},
+        {"down a grid line along x",
+         [&] {
+             return ray({lineX() + size * any(), -20, lineZ()}, {any(), 1, 0});
+         },
+         100, 300},
+        {"down a grid line along z",
+         [&] {
+             return ray({lineX(), -20, lineZ() + size * any()}, {0, 1, any()});
+         },
+         100, 300},
+        {"diagonally through cell corners",
+         [&] {
+             return ray({lineX(), -20, lineZ()}, {size * step(), 2, size * step()});
+         },
+         30, 300},
+        {"level, skimming the hilltops",
+         [&] {
+             return ray({3 * lowX * any(), top + 1, 3 * lowZ * any()}, {any(), 0, any()});
+         },
+         10, 300},
+        {"level, just over the highest ground",
+         [&] {
+             return ray({3 * lowX * any(), top - 0.01f, 3 * lowZ * any()}, {any(), 0, any()});
+         },
+         0, 0},
+        {"nearly level, from among the hills",
+         [&] {
+             return ray({lowX * any(), 6 * any(), lowZ * any()}, {any(), 0.05f * any(), any()});
+         },
+         60, 300},
+        {"from inside the grid, any way",
+         [&] {
+             return ray({lowX * any(), 6 * any(), lowZ * any()}, {any(), any(), any()});
+         },
+         60, 300},
+        {"from outside the grid, down towards it",
+         [&] {
+             return ray({3 * lowX * any(), -40, 3 * lowZ * any()}, {any(), 0.2f + std::fabs(any()), any()});
+         },
+         15, 300},
+        {"up, away from the ground",
+         [&] {
+             return ray({lowX * any(), -10, lowZ * any()}, {any(), -0.1f - std::fabs(any()), any()});
+         },
+         0, 0},
+    };
+    for (const Kind& kind : kinds) {
+        int hits = 0;
+        for (int i = 0; i < 300; ++i) {
+            const Ray r = kind.make();
+            float nearest = kFar;
+            for (int32_t row = 0; row < kDepth; ++row)
+                for (int32_t column = 0; column < kWidth; ++column) {
+                    const float distance = attr.IntersectCell(r, column, row);
+                    if (distance >= 0) nearest = std::min(nearest, distance);
+                }
+            int32_t x = -1, y = -1;
+            const bool hit = PickGroundCellOnRay(attr, r, x, y);
+            ASSERT_EQ(hit, nearest < kFar) << kind.what << ", ray " << i;
+            if (!hit) continue;
+            ++hits;
+            const float distance = attr.IntersectCell(r, x, y);
+            EXPECT_GE(distance, 0) << kind.what << ", ray " << i;
+            EXPECT_LE(distance, nearest + 1e-4f * (1 + nearest)) << kind.what << ", ray " << i;
+        }
+        EXPECT_GE(hits, kind.leastHits) << kind.what;
+        EXPECT_LE(hits, kind.mostHits) << kind.what;
     }
 }
 
