@@ -114,14 +114,9 @@ struct GroundRay {
     // The rest of RayTriangleIntersect once p = d x e2 and det = e1 . p are known; s = origin - p0.
     bool Triangle(float det, float sx, float sy, float sz, float px, float py, float pz, float e1x, float e1y,
                   float e1z, float e2x, float e2y, float e2z, float& t) const {
-        if (det > -0.00001f && det < 0.00001f) return false;
-        const float u = (sx * px + sy * py + sz * pz) / det;
-        if (u < 0 || u > 1) return false;
-        const float qx = sy * e1z - sz * e1y, qy = sz * e1x - sx * e1z, qz = sx * e1y - sy * e1x;
-        const float v = (d.x * qx + d.y * qy + d.z * qz) / det;
-        if (v < 0 || u + v > 1) return false;
-        t = (e2x * qx + e2y * qy + e2z * qz) / det;
-        return true;
+        float u = 0, v = 0;
+        return RayTriangleHitFrom(d, det, {sx, sy, sz}, {px, py, pz}, {e1x, e1y, e1z}, {e2x, e2y, e2z}, u, v,
+                                  t);
     }
 };
 

@@ -7,20 +7,12 @@
 
 int RayTriangleIntersect(const Ray& ray, const Vector3d& p0, const Vector3d& p1, const Vector3d& p2, float& u,
                          float& v, float& t) {
-    Vector3d e1, e2, p, s, q;
+    Vector3d e1, e2, p, s;
     Vector3d::Subtract(e1, p1, p0);
     Vector3d::Subtract(e2, p2, p0);
     p.Cross(ray.direction, e2);
-    const float det = Dot(e1, p);
-    if (det > -0.00001f && det < 0.00001f) return 0;  // the ray runs in the triangle's plane
     Vector3d::Subtract(s, ray.origin, p0);
-    u = Dot(s, p) / det;
-    if (u < 0 || u > 1) return 0;
-    q.Cross(s, e1);
-    v = Dot(ray.direction, q) / det;
-    if (v < 0 || u + v > 1) return 0;
-    t = Dot(e2, q) / det;
-    return 1;
+    return RayTriangleHitFrom(ray.direction, Dot(e1, p), s, p, e1, e2, u, v, t) ? 1 : 0;
 }
 
 int RayOrientedBoxIntersect(const Ray& ray, const OrientedBox& box) {
