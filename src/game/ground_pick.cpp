@@ -84,39 +84,27 @@ struct GroundRay {
         const float h0 = cell.h[0], h1 = cell.h[1], h2 = cell.h[2], h3 = cell.h[3];
         const float depth = z.width;
         float answer = kNoHit;
-        // (low x, low z), (high x, low z), (low x, high z): e1 = (width, h1 - h0, 0),
-        // e2 = (0, h2 - h0, depth), s = origin - first corner.
+        // (low x, low z), (high x, low z), (low x, high z), s = origin - first corner.
         {
-            const float e1y = h1 - h0, e2y = h2 - h0;
-            const float px = d.y * depth - d.z * e2y, py = dzZero - d.x * depth, pz = d.x * e2y - dyZero;
-            const float det = x.width * px + e1y * py + 0.0f * pz;
+            const Vector3d e1{x.width, h1 - h0, 0.0f}, e2{0.0f, h2 - h0, depth};
+            const Vector3d p{d.y * depth - d.z * e2.y, dzZero - d.x * depth, d.x * e2.y - dyZero};
             float t;
-            if (Triangle(det, x.fromLow, o.y - h0, z.fromLow, px, py, pz, x.width, e1y, 0.0f, 0.0f, e2y,
-                         depth, t))
-                answer = std::min(t, kNoHit);
+            if (Hit({x.fromLow, o.y - h0, z.fromLow}, p, e1, e2, t)) answer = std::min(t, kNoHit);
         }
-        // (high x, low z), (high x, high z), (low x, high z): e1 = (0, h3 - h1, depth),
-        // e2 = (low x - high x, h2 - h1, depth), s = origin - first corner.
+        // (high x, low z), (high x, high z), (low x, high z), s = origin - first corner.
         {
-            const float e1y = h3 - h1, e2y = h2 - h1, e2x = x.backWidth;
-            const float px = d.y * depth - d.z * e2y, py = d.z * e2x - d.x * depth,
-                        pz = d.x * e2y - d.y * e2x;
-            const float det = 0.0f * px + e1y * py + depth * pz;
+            const Vector3d e1{0.0f, h3 - h1, depth}, e2{x.backWidth, h2 - h1, depth};
+            const Vector3d p{d.y * depth - d.z * e2.y, d.z * e2.x - d.x * depth, d.x * e2.y - d.y * e2.x};
             float t;
-            if (Triangle(det, x.fromHigh, o.y - h1, z.fromLow, px, py, pz, 0.0f, e1y, depth, e2x, e2y, depth,
-                         t) &&
-                t < answer)
-                answer = t;
+            if (Hit({x.fromHigh, o.y - h1, z.fromLow}, p, e1, e2, t) && t < answer) answer = t;
         }
         return answer;
     }
 
-    // The rest of RayTriangleIntersect once p = d x e2 and det = e1 . p are known; s = origin - p0.
-    bool Triangle(float det, float sx, float sy, float sz, float px, float py, float pz, float e1x, float e1y,
-                  float e1z, float e2x, float e2y, float e2z, float& t) const {
+    // RayTriangleIntersect once p = d x e2 is known.
+    bool Hit(const Vector3d& s, const Vector3d& p, const Vector3d& e1, const Vector3d& e2, float& t) const {
         float u = 0, v = 0;
-        return RayTriangleHitFrom(d, det, {sx, sy, sz}, {px, py, pz}, {e1x, e1y, e1z}, {e2x, e2y, e2z}, u, v,
-                                  t);
+        return RayTriangleHitFrom(d, Dot(e1, p), s, p, e1, e2, u, v, t);
     }
 };
 
