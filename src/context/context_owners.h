@@ -76,8 +76,6 @@ struct CContextOwners {
     void (*refreshSlotWindows)() = nullptr;
     // The window manager's chat line with a line kind.
     void (*showChatLineOfKind)(const char* text, uint32_t colour, int kind) = nullptr;
-    // The whisper handlers' count of whispers awaiting an answer.
-    uint8_t* pendingWhispers = nullptr;
     // Whether a replay is played whose recording holds no storage data.
     bool (*isReplayWithoutStorage)() = nullptr;
     // The skill lists' and equipment's reach: a window's answer to a message with zero values (0

@@ -346,6 +346,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
         case 0xc5:
             if (length <= 6) return {};
             return packet[6] == 0 ? GuideGoods() : GuideBuying();
+        // Every whisper reaches its name.
+        case 0x96: return chat_packets::Fixed(0x98, 3, {{2, 1, 0}});
         case 0xc8: return chat_packets::Fixed(0xca, 3, {{2, 1, 0}});
         case 0xc9: return chat_packets::Fixed(0xcb, 3, {{2, 1, 0}});
         case 0x2c7: return JoinDemoParty(packet, length);
