@@ -34,13 +34,10 @@ const std::string kGreetingKeys = std::string(kDemoAccountToMapKeys) +
                                   "wait frames 5\n"
                                   "close\n";
 
-// Every line the run saved from its chat tabs.
+// The lines the run saved from the chat tab of the demo's layout, the one that shows every kind.
 std::string SavedChat(const std::filesystem::path& game) {
-    std::string saved;
-    if (std::filesystem::is_directory(game / "Chat"))
-        for (const auto& entry : std::filesystem::directory_iterator(game / "Chat"))
-            saved += testing_support::ReadFile(entry.path().string());
-    return saved;
+    const std::filesystem::path saved = game / "Chat" / "Chat_Chat.txt";
+    return std::filesystem::exists(saved) ? testing_support::ReadFile(saved.string()) : std::string();
 }
 
 }  // namespace
