@@ -90,6 +90,9 @@ public:
     static constexpr int32_t kJellyEffects[] = {0, 1, 2, 3, 4, 5, 16, 54};
     static constexpr int32_t kPlayerEffects[] = {7, 14, 157, 158};
     static constexpr uint32_t kRefreshedStatus = 951;
+    // A line ending " : orbs" sets the player's energy orbs: five fire orbs (kind 3) circle it.
+    static constexpr int16_t kDemoOrbKind = 3, kDemoOrbCount = 5;
+    static constexpr int32_t kDemoOrbEffect = 735;
 
     // The player's skills: the demo tree's first page and what the map leg says the player knows.
     // Type 0 is passive; the mend is used at a chosen level; the guard is not learned yet.

@@ -121,6 +121,14 @@ std::string DemoEffects(uint32_t playerId) {
            chat_packets::Fixed(0x196, 9, {{2, 2, Script::kRefreshedStatus}, {4, 4, playerId}, {8, 1, 1}});
 }
 
+// The player's energy orbs (0x8cf).
+std::string DemoOrbs(uint32_t playerId) {
+    using Script = LoginServerScript;
+    return chat_packets::Fixed(
+        0x8cf, 10,
+        {{2, 4, playerId}, {6, 2, uint32_t(Script::kDemoOrbKind)}, {8, 2, uint32_t(Script::kDemoOrbCount)}});
+}
+
 // The player's attack on the jelly, answered as a map server would: a hit with its damage from within
 // reach, otherwise the refusal that has the client come within reach first. Other targets get nothing.
 std::string PlayerAttack(uint32_t targetId, int32_t playerX, int32_t playerY, uint32_t tick) {
@@ -335,6 +343,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (EndsWith(line, " : bolts")) return echo + GuideBolts(m_tick);
             if (EndsWith(line, " : shop")) return echo + chat_packets::Fixed(0xc4, 6, {{2, 4, kGuideId}});
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
+            if (EndsWith(line, " : orbs")) return echo + DemoOrbs(kAccountId);
             if (EndsWith(line, " : party")) return echo + PartyInvitation();
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
