@@ -70,8 +70,8 @@ float CGameMode::GetReplayMotionFactor() const {
     return g_replayFlag ? GetReplayMgr()->GetMotionSpeedFactor() : 1.0f;
 }
 
-// Least stand-ins until the game mode keeps its repeated requests and its follow target, and makes
-// effect objects: nothing is kept and nothing is made.
+// The game mode holds no repeated walk request to clear: a held button repeats the walk from the
+// last click's time and m_walkRepeatAllowed alone.
 void CGameMode::ClearRepeatRequests() {}
 void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
                             int32_t action, int32_t motion, float angle) {
