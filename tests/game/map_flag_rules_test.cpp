@@ -63,7 +63,9 @@ protected:
         }
     }
     // A new map starts without flags.
-    void Leave() { std::fill(std::begin(Game().m_world->m_mapFlags), std::end(Game().m_world->m_mapFlags), 0); }
+    void Leave() {
+        std::fill(std::begin(Game().m_world->m_mapFlags), std::end(Game().m_world->m_mapFlags), 0);
+    }
 
     // Another player character of the guild standing near the player, as the map server shows it.
     CGameActor& Appear(uint32_t id, int32_t guild, int x = 12) {
@@ -110,7 +112,8 @@ TEST_F(MapFlagRules, DamageNumbersHideOnSiegeAndBattlegroundMaps) {
     const struct {
         Map map;
         bool shown;
-    } cases[] = {{Map::kPlain, true}, {Map::kBattle, true}, {Map::kSiege, false}, {Map::kBattleground, false}};
+    } cases[] = {
+        {Map::kPlain, true}, {Map::kBattle, true}, {Map::kSiege, false}, {Map::kBattleground, false}};
     CGameActor& actor = Appear(kStrangerId, kOtherGuild);
     for (const auto& c : cases) {
         Leave();
@@ -128,7 +131,8 @@ TEST_F(MapFlagRules, PartyMembersGetTheirMarkOnSiegeAndBattlegroundMaps) {
     const struct {
         Map map;
         bool marked;
-    } cases[] = {{Map::kPlain, false}, {Map::kBattle, false}, {Map::kSiege, true}, {Map::kBattleground, true}};
+    } cases[] = {
+        {Map::kPlain, false}, {Map::kBattle, false}, {Map::kSiege, true}, {Map::kBattleground, true}};
     uint32_t id = kMateId;
     for (const auto& c : cases) {
         Leave();
@@ -163,9 +167,8 @@ TEST_F(MapFlagRules, OnSiegeMapsOtherGuildsAreEnemiesAndOnBattlegroundsTheOtherC
         Map map;
         int mateCursor, strangerCursor;
         int32_t mateBias, strangerBias;
-    } cases[] = {{Map::kPlain, 0, 0, 100, 100},
-                 {Map::kSiege, 0, 5, 100, 400},
-                 {Map::kBattleground, 0, 5, 100, 100}};
+    } cases[] = {
+        {Map::kPlain, 0, 0, 100, 100}, {Map::kSiege, 0, 5, 100, 400}, {Map::kBattleground, 0, 5, 100, 100}};
     for (const auto& c : cases) {
         Leave();
         Enter(c.map);

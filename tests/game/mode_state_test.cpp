@@ -132,14 +132,15 @@ TEST_F(ModeState, TheShopSearchMarkShowsOnTheMiniMapWhileBothItsCellValuesAreNot
         bool shown;
     } cases[] = {{31, 17, true}, {0, 0, true}, {-1, 17, false}, {31, -1, false}};
     for (const auto& c : cases) {
-        testing_support::HandlePacket(game,
-                                      chat_packets::Fixed(0x83d, 6, {{2, 2, uint16_t(c.x)}, {4, 2, uint16_t(c.y)}}));
+        testing_support::HandlePacket(
+            game, chat_packets::Fixed(0x83d, 6, {{2, 2, uint16_t(c.x)}, {4, 2, uint16_t(c.y)}}));
         game.drawn.clear();
         DrawMiniMapIcons(game, view);
         Drawn expected = mark;
         expected.x = c.x;
         expected.y = c.y;
-        EXPECT_EQ(game.drawn, c.shown ? std::vector<Drawn>{expected} : std::vector<Drawn>{}) << c.x << " " << c.y;
+        EXPECT_EQ(game.drawn, c.shown ? std::vector<Drawn>{expected} : std::vector<Drawn>{})
+            << c.x << " " << c.y;
     }
 }
 

@@ -127,8 +127,10 @@ TEST_F(Walking, WithTheCellInfoDisplayOnAClickMarksTheCellInTheColourOfItsType) 
         Click(c.x, c.y);
         const HoveredMarker& hovered = g_frameMarkers.hoveredCell;
         const TargetMarker& target = g_frameMarkers.targetCell;
-        EXPECT_EQ(std::tuple(hovered.cellX, hovered.cellY, hovered.colour), std::tuple(c.x, c.y, c.colour)) << c.x;
-        EXPECT_EQ(std::tuple(target.on != 0, target.cellX, target.cellY), std::tuple(c.closed, c.x, c.y)) << c.x;
+        EXPECT_EQ(std::tuple(hovered.cellX, hovered.cellY, hovered.colour), std::tuple(c.x, c.y, c.colour))
+            << c.x;
+        EXPECT_EQ(std::tuple(target.on != 0, target.cellX, target.cellY), std::tuple(c.closed, c.x, c.y))
+            << c.x;
     }
 }
 
