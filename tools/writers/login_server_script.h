@@ -55,6 +55,10 @@ public:
     static constexpr uint32_t kFlagId = 110002, kFlagGuild = 7301;
     static constexpr uint16_t kFlagJob = 722, kFlagEmblemVersion = 1;
     static constexpr int kFlagX = 74, kFlagY = 83;
+    // A line ending " : siege" makes the map a guild-siege map and brings a member of the flag's
+    // guild beside the player, in the player's looks; a line ending " : blind" blinds the player.
+    static constexpr uint32_t kSiegeMemberId = 2000031;
+    static constexpr int kSiegeMemberX = 82, kSiegeMemberY = 82;
     // What the guide says when talked to.
     static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
     // The guide's two skills, cast on itself when the player's chat line ends " : whirl" or

@@ -141,6 +141,35 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The siege map (0x199 of kind 3), then the guild member standing beside the player: a character
+// of the player's looks carrying the flag's guild and emblem.
+std::string SiegeMap() {
+    using Script = LoginServerScript;
+    constexpr uint16_t kSiegeKind = 3;
+    game_packets::Appearance values;
+    values.actorId = Script::kSiegeMemberId;
+    values.hair = 1;
+    values.sex = Script::kSex;
+    values.guild = Script::kFlagGuild;
+    values.emblem = Script::kFlagEmblemVersion;
+    values.level = 10;
+    PackCellDir(Script::kSiegeMemberX, Script::kSiegeMemberY, 4, values.cells);
+    return chat_packets::Fixed(0x199, 4, {{2, 2, kSiegeKind}}) + game_packets::ActorAppearance(0x857, values);
+}
+
+// The player's states with the blindness bit of its health word.
+std::string BlindPlayer(uint32_t playerId) {
+    constexpr int16_t kBlind = 0x10;
+    return game_packets::ActorStates229(playerId, 0, kBlind, 0, 0);
+}
+
+// The map rules a chat line asks for: a siege map, a blind player; nothing for any other line.
+std::string MapRuleRoad(std::string_view line) {
+    if (EndsWith(line, " : siege")) return SiegeMap();
+    if (EndsWith(line, " : blind")) return BlindPlayer(LoginServerScript::kAccountId);
+    return {};
+}
+
 // The guide's bolts on the jelly, one hit for each level: type 8 keeps the hit count.
 std::string GuideBolts(uint32_t tick) {
     using Script = LoginServerScript;
@@ -338,6 +367,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
             if (EndsWith(line, " : orbs")) return echo + DemoOrbs(kAccountId);
             if (EndsWith(line, " : party")) return echo + PartyInvitation();
+            if (std::string rule = MapRuleRoad(line); !rule.empty()) return echo + rule;
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
             constexpr int16_t kWithoutUseEffect = -2;
