@@ -10,9 +10,11 @@
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "effect/qel_effect.h"
 #include "game/mode_map_marks.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
+#include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 #include "writers/chat_packet_writer.h"
 
@@ -173,6 +175,30 @@ TEST_F(StatusChanges, WhichStatusesReachThePlayerPerHandler) {
             EXPECT_EQ(StatusMsgsTo(player), expected[i]) << "handler row " << i;
         }
     }
+}
+
+// The player's status icons (its marker effect) are told of each change of the player's own
+// statuses, unless the windows are hidden.
+TEST_F(StatusChanges, ThePlayersMarkerHearsOfItsOwnStatusesWhileTheWindowsShow) {
+    RecordingPlayer& player = testing_support::PutRecordingPlayer(Game(), 5, 5);
+    CQelEffect* marker = player.FindAttachedEffect(164);
+    ASSERT_NE(marker, nullptr);
+    struct Case {
+        const char* name;
+        uint32_t actor;
+        int32_t displayState, told;
+    };
+    const Case cases[] = {{"the player", kAccountId, 0, 1},
+                          {"another actor", kStrangerId, 0, 0},
+                          {"windows hidden", kAccountId, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        marker->m_scriptInt2 = 0;
+        g_windowMgr.m_displayState = c.displayState;
+        Pump(Plain(c.actor, 34, true));
+        EXPECT_EQ(marker->m_scriptInt2, c.told);
+    }
+    g_windowMgr.m_displayState = 0;
 }
 
 TEST_F(StatusChanges, SpecialCasesOfThePlayer) {
