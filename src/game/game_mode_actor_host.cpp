@@ -162,7 +162,7 @@ std::vector<uint32_t> CGameMode::GetActorIds() const {
 }
 
 bool CGameMode::IsFreeFightMap() const {
-    return m_world && (m_world->m_mapFlags[0] || m_world->m_mapFlags[1]);
+    return MapFlagOf(m_world.get(), kBattleFlag) || MapFlagOf(m_world.get(), kSecondBattleFlag);
 }
 
 bool CGameMode::NotePickRequest(uint32_t itemId) {
