@@ -100,6 +100,8 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\wav\\_enemy_hit_fire1.wav", WriteToneWave({}, 70)},
         {"data\\wav\\_enemy_hit_fire2.wav", WriteToneWave({}, 90)},
         {"data\\wav\\_heal_effect.wav", WriteToneWave({}, 120)},
+        // The sound of going blind.
+        {"data\\wav\\_blind.wav", WriteToneWave({}, 60)},
         // The player's bare-handed blow on the jelly.
         {"data\\wav\\_hit_mace.wav", WriteToneWave({}, 80)},
         {"data\\wav\\effect\\Novitar_cure.wav", WriteToneWave({}, 110)},
