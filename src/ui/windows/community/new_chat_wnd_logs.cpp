@@ -4,6 +4,7 @@
 
 #include "context/chat_layout.h"
 #include "context/client_context.h"
+#include "core/shown_path.h"
 #include "platform/fs.h"
 #include "ui/check_file_name.h"
 #include "ui/controls/chat_his_box.h"
@@ -36,19 +37,21 @@ void ChatLine(const std::string& line, uint32_t colour) {
 }
 
 // Whatever failed, the player learns that the logs were not saved and why.
-void TellNotSaved(const std::string& folder, const std::string& reason) {
-    ChatLine("The chat logs could not be saved in " + folder + ": " + reason, kFailedColour);
+void TellNotSaved(const std::string& gameFolder, const std::string& folder, const std::string& reason) {
+    ChatLine("The chat logs could not be saved in " + ShownPath(folder, gameFolder) + ": " + reason,
+             kFailedColour);
 }
 
 // False when the file could not be written, which is then told.
-bool SaveLog(const std::string& folder, const std::string& name, const UIChatHisBox& box) {
+bool SaveLog(const std::string& gameFolder, const std::string& folder, const std::string& name,
+             const UIChatHisBox& box) {
     const std::string path = FreeLogName(folder, name);
     std::string reason;
     if (!box.SaveToFile(path.c_str(), &reason)) {
-        TellNotSaved(folder, reason);
+        TellNotSaved(gameFolder, folder, reason);
         return false;
     }
-    ChatLine(path + " is Saved.", kSavedColour);
+    ChatLine(ShownPath(path, gameFolder) + " is Saved.", kSavedColour);
     return true;
 }
 
@@ -60,14 +63,14 @@ void UINewChatWnd::SaveChatLogs() {
     const std::string folder = m_logFolder + "\\Chat";
     std::string reason;
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder, &reason))
-        return TellNotSaved(folder, reason);
+        return TellNotSaved(m_logFolder, folder, reason);
     CChatLayout& layout = g_clientContext.ChatLayout();
     std::string name;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         if (const ChatTabInfo* tab = layout.Find(true, int(i))) name = tab->name;
-        if (!name.empty() && !SaveLog(folder, name, *m_boxes[i])) return;
+        if (!name.empty() && !SaveLog(m_logFolder, folder, name, *m_boxes[i])) return;
     }
     for (const auto& [index, window] : g_windowMgr.m_subChatWnds)
         if (const auto* sub = dynamic_cast<const UISubChatHisWnd*>(window); sub && sub->m_box)
-            if (!SaveLog(folder, sub->m_name, *sub->m_box)) return;
+            if (!SaveLog(m_logFolder, folder, sub->m_name, *sub->m_box)) return;
 }
