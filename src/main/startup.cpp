@@ -93,13 +93,6 @@ bool HasStartupFiles() {
     return CheckArchivesForStart(needed);
 }
 
-// When an archive failed to open, the archive check has named the file already; otherwise the player
-// is told once why no server will answer, and the start goes on (a replay needs no server).
-void TellMissingClientInfo() {
-    ShowErrorBox(MakeDataPath(g_startupState.clientInfoFileName) +
-                 " is in no archive and not in the data folder, so there is no server to connect to.");
-}
-
 void BeginTimerPeriod() {
     uint32_t minPeriod = 0, maxPeriod = 0;
     if (!platform::GetTimerPeriodRange(minPeriod, maxPeriod)) return;
@@ -150,6 +143,13 @@ void ResetContextAndSetupOptions() {
     if (!platform::fs::Exists("Setup.exe")) HoldStartupSettings();
     g_clientContext.Reset();
     EnsureSetupOptions();
+}
+
+void MakeSaveFolder() {
+    std::string reason;
+    if (platform::fs::Exists("savedata") || platform::fs::MakeDirectory("savedata", &reason)) return;
+    ShowErrorBox("Settings cannot be saved in this folder (" + platform::fs::CurrentDirectory() +
+                 "): " + reason);
 }
 
 void ReadCommandLine(const std::string& commandLine) {
@@ -282,14 +282,18 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
         ShowErrorBox("minidump install fail");
         return 0;
     }
-    if (!platform::fs::Exists("savedata")) platform::fs::MakeDirectory("savedata");
+    MakeSaveFolder();
     RemoveKilledSaveLeftovers();
     ReadCommandLine(commandLine);
     GetReplayMgr()->SetMode(1);
     g_archiveSet.AddPak("data.dpf");
-    const bool clientInfoFound = LoadClientInfo(g_startupState.clientInfoFileName.c_str());
+    const ClientInfoRead clientInfo = LoadClientInfo(g_startupState.clientInfoFileName.c_str());
+    // When an archive failed to open, the archive check has named the file already; otherwise the
+    // player is told once why no server, or not every one, will answer, and the start goes on (a
+    // replay needs no server).
     if (!HasStartupFiles()) return 1;
-    if (!clientInfoFound) TellMissingClientInfo();
+    if (clientInfo != ClientInfoRead::Read)
+        ShowErrorBox(DescribeClientInfoRead(g_startupState.clientInfoFileName, clientInfo));
     if (ApplyUpdatedExecutable(g_clientInfoValues.companionProgram, g_clientInfoValues.companionNewCopy))
         return 0;
     ResetContextAndSetupOptions();

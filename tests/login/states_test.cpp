@@ -23,6 +23,7 @@
 #include "replay/replay_mgr.h"
 #include "replay/select_replay_data_wnd.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window.h"
@@ -233,10 +234,14 @@ TEST_F(StateTest, ARefusedConnectionIsShownInTheFrameAfterTheRefusal) {
     g_clientInfoValues.accountAddress = "127.0.0.1";
     g_clientInfoValues.accountPort = std::to_string(closedPort);
     m_mode.m_nextState = kStateAccountLogin;
+    testing_support::LogCapture log(platform::log::Category::Network, {"Connection to"});
     Pass();                 // the connect is under way
     platform::SleepMs(50);  // the loopback's refusal has come
     Pass();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Connection to 127.0.0.1:" + std::to_string(closedPort) + " failed: Connection refused");
     EXPECT_TRUE(m_mode.m_nextState == kStateLoginDecision || m_mode.m_curState == kStateLoginDecision);
 }
 
@@ -276,11 +281,15 @@ TEST_F(StateTest, TimeOuts) {
         g_serviceSettings.serviceType = c.serviceType;
         m_mode.m_nextState = -1;
         m_mode.m_stateEntryTime = g_testNow;
+        testing_support::LogCapture log(platform::log::Category::Network, {"No answer from "});
         m_mode.CheckStateTimeout(c.state);
         EXPECT_TRUE(BoxTexts().empty()) << "not yet";
         g_testNow += c.after;
         m_mode.CheckStateTimeout(c.state);
         EXPECT_EQ(m_mode.m_nextState, c.pending);
+        // The log says where the client waited and how long.
+        EXPECT_EQ(log.Count(" in " + std::to_string(c.after) + " ms"),
+                  c.pending == kStateLoginDecision ? 1u : 0u);
         EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
         EXPECT_EQ(BoxTexts().size(), c.pending == kStateLoginDecision || c.quits ? 1u : 0u);
     }
