@@ -7,6 +7,11 @@ size_t CPlayerStatus::RemoveActiveStatus(int32_t statusId) {
     return std::erase_if(m_activeStatuses, [statusId](const ActiveStatus& s) { return s.id == statusId; });
 }
 
+bool CPlayerStatus::HasActiveStatus(int32_t statusId) const {
+    return std::any_of(m_activeStatuses.begin(), m_activeStatuses.end(),
+                       [statusId](const ActiveStatus& s) { return s.id == statusId; });
+}
+
 void CPlayerStatus::SetActorTimedState(uint32_t actorId, int32_t duration) {
     for (ActorTimedState& entry : m_actorTimedStates)
         if (entry.actorId == actorId) {

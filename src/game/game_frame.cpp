@@ -153,7 +153,7 @@ void CGameMode::DrawFrame() {
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     const GameFrameState& frame = g_gameFrameStateObject.Object();
-    if (m_world->m_isBattleMap || frame.rankShown) {
+    if (RankCountersShown(*this)) {
         DrawRankFont(*this);
         DrawTimedRank(*this);
     }

@@ -1,6 +1,7 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
 // carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
-// a guild's flag stands near, and the player belongs to that guild.
+// a guild's flag stands near, and the player belongs to that guild. Chat lines ask for the player's
+// timers, death and revival.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -276,6 +277,29 @@ std::string PartyInvitation() {
     return community_packets::Fixed(0x2c6, 30, {{2, 4, kDemoPartyId}}, {{6, kDemoPartyName}});
 }
 
+// The player's timers: the server's half-hour countdown at the top of the screen (kind 2 counts down
+// to now less the seconds) and the first status, timed anew: ten minutes left of twenty, so its
+// icon's clock stands half run.
+std::string PlayerTimers(uint32_t playerId) {
+    constexpr uint8_t kCountdownKind = 2;
+    constexpr int32_t kCountdownSeconds = -1800;
+    constexpr uint32_t kTimedStatus = 950, kTotalMs = 1200000, kLeftMs = 600000;
+    return chat_packets::Fixed(0x1b1, 7, {{2, 1, kCountdownKind}, {3, 4, uint32_t(kCountdownSeconds)}}) +
+           chat_packets::Fixed(
+               0x983, 29,
+               {{2, 2, kTimedStatus}, {4, 4, playerId}, {8, 1, 1}, {9, 4, kTotalMs}, {13, 4, kLeftMs}});
+}
+
+// What a chat line asks of the player's own state: its timers, its death ("fall") or its revival
+// ("rise"); empty for any other line.
+std::string PlayerStateAnswer(std::string_view line, uint32_t playerId) {
+    constexpr uint8_t kDied = 1;
+    if (EndsWith(line, " : timers")) return PlayerTimers(playerId);
+    if (EndsWith(line, " : fall")) return game_packets::ActorVanish(playerId, kDied);
+    if (EndsWith(line, " : rise")) return chat_packets::Fixed(0x148, 8, {{2, 4, playerId}});
+    return {};
+}
+
 }  // namespace
 
 // An accepted invitation makes the player a member: the party's list names both.
@@ -367,6 +391,7 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
             if (EndsWith(line, " : orbs")) return echo + DemoOrbs(kAccountId);
             if (EndsWith(line, " : party")) return echo + PartyInvitation();
+            if (std::string own = PlayerStateAnswer(line, kAccountId); !own.empty()) return echo + own;
             if (std::string rule = MapRuleRoad(line); !rule.empty()) return echo + rule;
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
