@@ -79,8 +79,8 @@ public:
     int32_t m_refuseFriendRequests = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;
-    // Whispers still to go out in a greeting to all friends (up to 40); while any are left a
-    // whisper is not counted as a repeat.
+    // The pending-whisper counter: greeting whispers to all friends whose answer the whisper result
+    // handler still awaits (up to 40); while any are left a whisper is not counted as a repeat.
     int m_whisperBurst = 0;
     // Least stand-in until the friends' greeting whispers are sent: keeps the text asked for.
     void GreetAllFriends(const std::string& text) {

@@ -17,7 +17,6 @@
 #include "app/sound_system.h"
 #include "app/startup_settings.h"
 #include "app/time_scheduler.h"
-#include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
@@ -32,10 +31,9 @@
 #include "data/town_info_mgr.h"
 #include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/effect_mgr.h"
-#include "main/client_context_owners.h"
+#include "main/client_ports.h"
 #include "main/killed_save_leftovers.h"
 #include "main/static_initialisers.h"
-#include "main/ui_mode_queries.h"
 #include "math/math3d.h"
 #include "net/connection.h"
 #include "platform/clock.h"
@@ -300,7 +298,7 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     // Single-precision x87 control has no counterpart on this target: floats are SSE already.
     BeginTimerPeriod();
     ResetFrameTimer();
-    RegisterClientContextOwners();
+    InstallClientPorts();
     g_clientContext.Create();
     CResourceCache::GetInstance().LoadResNameTable();
     if (!CreateMainWindow()) return 1;
@@ -322,8 +320,6 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
     g_mouse.SetExclusive(g_clientContext.Options().m_isMouseExclusive != 0);
     g_mouse.Init();
-    RegisterUIServices();
-    RegisterUIModeQueries();
     g_windowMgr.SetScreenSize(g_sceneRendererState.renderer->GetWidth(),
                               g_sceneRendererState.renderer->GetHeight());
     g_windowMgr.LoadRectInfo();

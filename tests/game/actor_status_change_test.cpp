@@ -8,6 +8,7 @@
 #include "chat_fixture.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/small_queries.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "effect/qel_effect.h"
@@ -76,6 +77,9 @@ TEST_F(StatusChanges, PlainSwitchesReplaceAppendAndRemoveRecords) {
     EXPECT_EQ(List()[0].endTime, 999999u);
     Pump(Plain(kAccountId, 40, false));
     EXPECT_EQ(ListIds(), (std::vector<int32_t>{2, 7}));
+    // The list is the player's states the client context answers for.
+    EXPECT_TRUE(g_clientContext.SmallQueries().HasPlayerState(7));
+    EXPECT_FALSE(g_clientContext.SmallQueries().HasPlayerState(40));
     // Another actor's statuses never touch the player's list.
     Pump(Plain(kStrangerId, 7, false));
     EXPECT_EQ(ListIds(), (std::vector<int32_t>{2, 7}));

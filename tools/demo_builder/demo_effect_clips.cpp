@@ -107,6 +107,8 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         {"data\\wav\\_blind.wav", WriteToneWave({}, 60)},
         // The player's bare-handed blow on the jelly.
         {"data\\wav\\_hit_mace.wav", WriteToneWave({}, 80)},
+        // The jelly's blow on the player's clothes.
+        {"data\\wav\\player_clothes.wav", WriteToneWave({}, 50)},
         {"data\\wav\\effect\\Novitar_cure.wav", WriteToneWave({}, 110)},
         // The cast circle's and the hit swirl's sounds.
         {"data\\wav\\effect\\EF_BeginSpell.wav", WriteToneWave({}, 150)},
