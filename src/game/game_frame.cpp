@@ -27,6 +27,7 @@
 #include "game/mode_state_tables.h"
 #include "game/mode_targeting.h"
 #include "game/mode_walk_and_camera.h"
+#include "game/overlays.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "game/picking_and_click_actions.h"
 #include "game/player_actions.h"
@@ -163,6 +164,7 @@ void CGameMode::DrawFrame() {
     DrawNumberFont(*this);
     DrawFadeIn();
     if (!renderer->DrawFrame()) return;
+    DrawOverlays(*renderer);
     renderer->DrawClockDigits();
     renderer->Flip(false);
 }
@@ -206,8 +208,10 @@ void CGameMode::ProcessInput() {
     if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(*this, pick, r);
     UpdateTargetOffset(*this, pick, r);
     HideModelsOverPlayer(*this);
-    // The player's casting bar also frees the mouse once the actors show it.
-    if (Menus().m_uiBusyB == 0 && Menus().m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
+    // An NPC talk holds back targets and walks, unless the player is casting meanwhile.
+    const CGameActor* player = GetPlayer();
+    const bool casting = player && player->m_castGage;
+    if (Menus().m_uiBusyB == 0 && (Menus().m_uiBusyA == 0 || casting) && !AnyMouseOwningWindowOpen()) {
         r = ProcessMouseTargets(*this, r, pick);
         r = ProcessWalkClick(*this, r);
         UpdateTargetDisplay(*this);

@@ -208,7 +208,8 @@ void CGameMode::ShowLoadingScreen() {
     g_windowMgr.InvalidateAllWindows();
     g_windowMgr.SetCenterPicture(nullptr);
     g_windowMgr.RemoveGameWindows();
-    if (g_windowMgr.GetWindow(window_ids::kChatWnd)) g_windowMgr.ShowWindow(window_ids::kChatWnd, 0);
+    // Hidden for the loading only: the player's layout still shows it.
+    g_windowMgr.HideChatWindow();
     g_windowMgr.MakeWindow(window_ids::kLoadingWnd);
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrLoadingText, 0, 0, 0, 0);
     g_windowMgr.BeginFrame();
@@ -245,7 +246,7 @@ void CGameMode::ApplyReplayEntryChunks() {
     replay.SeekToPackets();
     Link().m_replayPauseStart = 0;
     if (g_windowMgr.GetWindow(window_ids::kChatWnd))
-        g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.m_isChatShown);
+        g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.IsChatShown());
 }
 
 int CGameMode::Run() { return RunLoop(AfterFrame::WaitForNextFrame); }

@@ -335,6 +335,8 @@ void CLoginMode::ShowReplayFiles() {
 void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
+    // The playback opens on the recording's windows; the player's own layout is kept aside.
+    g_windowMgr.ApplyReplayWindowState(replay->IsShortcutShown(), replay->IsChatShown());
     ApplyReplayStartState(*replay, g_clientContext);
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
     g_modeHost.Switch(1, (map + ".rsw").c_str());

@@ -189,8 +189,8 @@ TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPlayerActorsPartyAndInventor
               std::make_tuple(101, 2201));
 }
 
-// Played back, a recording shows its own windows (no chat window here); once it is over the player's
-// layout is as it was, in the running client and in the saved settings.
+// Played back, a recording shows its own windows (no chat window in one recorded without its chat);
+// once it is over the player's layout is as it was, in the running client and in the saved settings.
 TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
@@ -200,7 +200,10 @@ TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
     g_windowMgr.MakeWindow(window_ids::kChatWnd);
     ASSERT_NO_FATAL_FAILURE(OpenTheDemoRecording());
     CReplayMgr& replay = *GetReplayMgr();
+    replay.m_optionBlock[CReplayMgr::kChattingOption] = 0;
+    // As the login mode starts the playback.
     replay.SetMode(CReplayMgr::kPlaybackHeld);
+    g_windowMgr.ApplyReplayWindowState(replay.IsShortcutShown(), replay.IsChatShown());
     {
         GameStage stage;
         stage.Enter();
@@ -214,6 +217,17 @@ TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
                                              "Software\\Test\\UIRectInfo", "M_CHATWNDSHOW"),
               1u);
     platform::registry::Reload();
+}
+
+// The loading screen hides the chat window for itself: the player's layout still shows it.
+TEST_F(GameEntry, TheLoadingScreenHidesTheChatWithoutClosingItInTheLayout) {
+    UIRectInfo& layout = g_windowMgr.m_rectInfo;
+    layout.SetDefaults();
+    ASSERT_EQ(layout.m_chatWndShow, 1);
+    g_windowMgr.MakeWindow(window_ids::kChatWnd);
+    GameStage stage;
+    stage.Enter();
+    EXPECT_EQ(layout.m_chatWndShow, 1);
 }
 
 TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAfterTheLogin) {

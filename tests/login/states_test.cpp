@@ -411,3 +411,25 @@ TEST_F(StateTest, TheReplayStates) {
     EXPECT_STREQ(g_modeHost.m_nextMapName, "field.rsw");
     EXPECT_EQ(GetReplayMgr()->m_mode, 6);
 }
+
+// The playback opens on the recording's windows: the stored windows closed, the chat and the shortcut
+// bar as the recording kept them; the player's own layout waits aside.
+TEST_F(StateTest, AReplayStartsOnTheRecordingsWindows) {
+    UIRectInfo& layout = g_windowMgr.m_rectInfo;
+    layout.SetDefaults();
+    *layout.Find("ITEMWNDINFO")->Field("SHOW") = 1;
+    *layout.Find("SHORTCUTWNDINFO")->Field("SHOW") = 1;
+    layout.m_chatWndShow = 1;
+    CReplayMgr* replay = GetReplayMgr();
+    replay->m_optionBlock[CReplayMgr::kChattingOption] = 0;
+    replay->m_optionBlock[CReplayMgr::kShortcutOption] = 0;
+    std::strcpy(replay->m_mapName, "field");
+    m_mode.m_nextState = kStateReplayStart;
+    Pass();
+    EXPECT_EQ(*layout.Find("ITEMWNDINFO")->Field("SHOW"), 0);
+    EXPECT_EQ(*layout.Find("SHORTCUTWNDINFO")->Field("SHOW"), 0);
+    EXPECT_EQ(layout.m_chatWndShow, 0);
+    ASSERT_TRUE(g_windowMgr.m_layoutBeforeReplay.has_value());
+    EXPECT_EQ(*g_windowMgr.m_layoutBeforeReplay->Find("ITEMWNDINFO")->Field("SHOW"), 1);
+    EXPECT_EQ(g_windowMgr.m_layoutBeforeReplay->m_chatWndShow, 1);
+}
