@@ -129,6 +129,7 @@ void CClientContext::Reset() {
     ResourceNames().m_emblemPrefix.clear();
 
     if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
+    status.m_activeStatuses.clear();
 
     CCompanions& companions = Companions();
     companions.m_petJob = -1;
@@ -164,6 +165,12 @@ void CClientContext::Reset() {
     ItemLists().ClearCashCategoryLists();
     const int switches[4] = {0, 1, 1, 0};
     std::memcpy(windows.m_equipWndSwitches, switches, sizeof switches);
+}
+
+void CClientContext::ResetItemState() {
+    StateResets().ClearMapLists();
+    ItemLists().ClearMerchantPurchaseLists();
+    ItemLists().ClearShopMakeList();
 }
 
 void CClientContext::Create() {
