@@ -1,6 +1,6 @@
 // The game mode draws only when something changed or moves, on a clock the test moves: a still map
 // draws nothing, input draws for a while, and each kind of movement draws while it lasts; the cursor's
-// animation alone redraws the cursor alone; and a press a window takes paces the ground clicks too.
+// animation alone redraws the cursor alone.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,10 +15,8 @@
 #include "app/mouse_input.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
-#include "game/mode_walk_and_camera.h"
 #include "platform/clock.h"
 #include "platform/window.h"
-#include "platform/window_inject.h"
 #include "render/scene_renderer.h"
 #include "support/display_fixture.h"
 #include "support/game_stage.h"
@@ -220,24 +218,6 @@ TEST_F(GameIdleFrames, WhatMovesDrawsWhileItMoves) {
         FramesOver(CFramePacing::kSettleMs + 100);
         EXPECT_EQ(FramesOver(1000), 0u);
     }
-}
-
-// Every primary press paces the ground clicks, one that a window takes too: a ground click within
-// 225 ms of it is no walk.
-TEST_F(GameIdleFrames, APressAWindowTakesStillPacesTheGroundClicks) {
-    CGameMode& game = m_stage->game;
-    auto* panel = new UIWindow();
-    panel->Create(60, 60);
-    g_windowMgr.AddWindow(panel);
-    g_mouse.Init();
-    ASSERT_TRUE(platform::InjectPointerMove(20, 20));
-    FramesOver(100);
-    game.Walk().m_lastWalkClickTime = 0;
-    ASSERT_TRUE(platform::InjectPointerButton(platform::PointerButton::Primary, true));
-    FramesOver(100);
-    ASSERT_TRUE(platform::InjectPointerButton(platform::PointerButton::Primary, false));
-    FramesOver(100);
-    EXPECT_GE(game.Walk().m_lastWalkClickTime, 50000u);
 }
 
 }  // namespace

@@ -12,7 +12,11 @@
 
 namespace {
 
+// The screen of the display options, which the login screen is laid out for.
 class LoginScreen : public SceneDisplayTest {
+public:
+    static void SetUpTestSuite() { SetUpSizedSuite(640, 480); }
+
 protected:
     testing_support::KeptValues m_kept;
 };
@@ -31,10 +35,11 @@ TEST_F(LoginScreen, AStateWithoutPictureOrWindowLeavesTheScreenClear) {
     mode.OnUpdate();
     ASSERT_EQ(mode.m_pacing.FramesDrawn(), 1u);
     const std::vector<uint32_t> screen = ReadScreen();
-    const uint32_t clear = At(screen, kWidth - 1, 0);
+    ASSERT_EQ(screen.size(), size_t(s_width * s_height));
+    const uint32_t clear = screen[size_t(s_width - 1)];
     int marked = 0;
-    for (int y = kHeight / 2; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) marked += At(screen, x, y) != clear;
+    for (int y = s_height / 2; y < s_height; ++y)
+        for (int x = 0; x < s_width; ++x) marked += screen[size_t(y * s_width + x)] != clear;
     EXPECT_EQ(marked, 0);
 }
 
