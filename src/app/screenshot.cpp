@@ -9,6 +9,7 @@
 #include "context/client_context.h"
 #include "context/login_values.h"
 #include "context/player_status.h"
+#include "core/shown_path.h"
 #include "platform/fs.h"
 #include "platform/window.h"
 #include "render/debug_text.h"
@@ -106,7 +107,7 @@ void CMode::ProcessScreenShot() {
                        (asBmp ? g_sceneRendererState.renderer->SaveScreenshotBmp(name.c_str(), logo)
                               : g_sceneRendererState.renderer->SaveScreenshotJpeg(name.c_str(), logo));
     // Named under the game folder: the machine's own path means nothing to the player.
-    const std::string shown = name.substr(g_mainWindowState.programFolder.size() + 1);
+    const std::string shown = ShownPath(name, g_mainWindowState.programFolder);
     const std::string text = shown + (saved ? " is Saved." : " could not be saved.");
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, text.c_str(), saved ? kSavedColor : kFailedColor, 0,
                          0);

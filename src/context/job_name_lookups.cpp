@@ -38,6 +38,11 @@ const char* CJobNameTables::GetTextTableEntry(int job) const {
                : "";
 }
 
+std::string CJobNameTables::GetJobDisplayName(int job) const {
+    const auto found = m_jobNameTable.find(job);
+    return found != m_jobNameTable.end() ? found->second : GetTextTableEntry(job);
+}
+
 std::string CJobNameTables::GetNameTableText(int spriteIndex) const {
     return NameTableText(m_jobImfNames, spriteIndex);
 }

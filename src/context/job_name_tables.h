@@ -19,6 +19,8 @@ public:
     std::string GetWeaponName(int weaponClass);
     // The display name of a job or monster; "" for an id outside the table.
     const char* GetTextTableEntry(int job) const;
+    // The name a job shows to the player: the login's override for it, else its display name.
+    std::string GetJobDisplayName(int job) const;
     std::string GetNameTableText(int spriteIndex) const;
 
     NameTable m_maleHeadNames;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "actor/game_actor.h"
+#include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
@@ -17,6 +18,7 @@
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
 #include "core/service_settings.h"
+#include "core/shown_path.h"
 #include "core/tagged_records.h"
 #include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
@@ -60,7 +62,8 @@ ReplayDate LocalReplayDate() {
 intptr_t StopReplayRecordingMsg(CGameMode&, const ModeMsg&) {
     StopReplayRecording();
     // The file as named under the game folder; a line longer than its buffer is cut at the end.
-    std::string line = GetReplayFileMgr()->m_name + GetMsgStr(msg_texts::kReplayRecordSavedText);
+    std::string line = ShownPath(GetReplayFileMgr()->m_name, g_mainWindowState.programFolder) +
+                       GetMsgStr(msg_texts::kReplayRecordSavedText);
     if (line.size() >= kReplayStopLine) line.resize(kReplayStopLine - 1);
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kReplayChatColour, 0, 0);
     return 0;

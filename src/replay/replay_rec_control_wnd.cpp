@@ -127,6 +127,7 @@ void UIReplayRECControlWnd::OnDraw() {
 }
 
 void UIReplayRECControlWnd::Layout() {
+    const bool nameHadFocus = g_windowMgr.GetFocusEdit() == m_nameEdit;
     for (UIWindow* child : m_children) Hide(child);
     Resize(kRecWidth, m_layoutState == kOptions ? kOptionsHeight : kBarHeight);
     switch (m_layoutState) {
@@ -159,6 +160,12 @@ void UIReplayRECControlWnd::Layout() {
             g_windowMgr.SetFocusEdit(m_nameEdit);
             break;
         default: break;
+    }
+    // A hidden name box never keeps the keyboard: it goes back to an edit on screen (the chat line's
+    // while that is open), so what is typed while recording reaches the chat.
+    if (nameHadFocus && m_layoutState != kNameEntry) {
+        g_windowMgr.SetFocusEdit(nullptr);
+        g_windowMgr.RestoreFocus();
     }
     SendMsg(this, kMsgRefresh, 0, 0, 0, 0);
 }
@@ -240,7 +247,6 @@ void UIReplayRECControlWnd::OnCommand(int id) {
                 break;
             }
             GetReplayFileMgr()->SetSaveName(m_nameEdit->GetText());
-            if (g_windowMgr.GetFocusEdit() == m_nameEdit) g_windowMgr.SetFocusEdit(nullptr);
             m_nameEdit->SetText("");
             StartRecording(kNameEntry);
             break;

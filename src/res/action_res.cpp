@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint16_t kSignature = 0x4341;  // "AC"
+constexpr uint16_t kActionSignature = 0x4341;  // "AC"
 constexpr uint16_t kColoured = 0x200, kEvents = 0x201, kDelays = 0x202, kAnchors = 0x203, kZoomXY = 0x204,
                    kSized = 0x205;
 constexpr size_t kHeaderBytes = 16, kEventNameBytes = 40, kAnchorBytes = 16;
@@ -146,7 +146,7 @@ bool CActRes::Decode(const uint8_t* bytes, size_t size, const char* path) {
     const uint16_t actionCount = in.U16();
     in.Take(kHeaderBytes - 6);
     if (!in.Ok()) return false;
-    if (signature != kSignature) {
+    if (signature != kActionSignature) {
         ShowErrorBox("Illegal file format");
         ShowErrorBox(path);
         return false;

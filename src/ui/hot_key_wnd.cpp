@@ -11,6 +11,7 @@
 #include "context/window_ids.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "core/shown_path.h"
 #include "core/window_scripts.h"
 #include "ui/controls/bitmap_button_set.h"
 #include "ui/controls/button.h"
@@ -284,7 +285,10 @@ void UIHotKeyWnd::SaveHotKeys() {
     const std::string file = std::string(kKeyFolder) + "\\" + kKeyFileName;
     // A failed write must not read as done: the line only follows a save the script finished.
     if (!CallWindowScript(HotKeyLua(), &window_scripts::kSaveUserHotKeys, file.c_str())) return;
-    const std::string line = FormatMsgText(GetMsgStr(msg_texts::kSavedMsg), {kKeyFolder, kKeyFileName});
+    // The text joins the folder and the file with a backslash; the player reads the file's place.
+    std::string line = FormatMsgText(GetMsgStr(msg_texts::kSavedMsg), {kKeyFolder, kKeyFileName});
+    if (const size_t at = line.find(file); at != std::string::npos)
+        line.replace(at, file.size(), ShownPath(file, ""));
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedLineColour, kSavedLineKind, 0);
 }
 

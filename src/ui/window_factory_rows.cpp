@@ -146,8 +146,9 @@ constexpr UIWindowRow kFactoryRows[] = {
     Row(5, "UISelectCharWnd", 576, 358, kCx, 33, kCy, 65).F(kNew).MadeBy(&New<UISelectCharWnd>),
     Row(6, "UIWaitWnd", 280, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIWaitWnd>),
     Row(7, "UILoadingWnd", 240, 15, kMidX, -100, kMidY, 160).MadeBy(&New<UILoadingWnd>),
+    // The description of an item goes with the inventory that showed it.
     Row(8, "UIItemWnd", 280, 120, kLeft, 0, kTop, 120, 0, "ITEMWNDINFO").F(kSnap | kShow | kRowCloseFirst)
-        .MadeBy(&New<UIItemWnd>),
+        .Deletes(12).MadeBy(&New<UIItemWnd>),
     Row(9, "UIToolTipWnd", 200, 120, kCx, 185, kSy, 300).F(kNew).MadeBy(&New<UIToolTipWnd>),
     Row(10, "UIEquipWnd", 280, 167, kCx, 185, kSy, 300, 0, "EQUIPWNDINFO").F(kSnap | kShow).Deletes(11)
         .MadeBy(&New<UIEquipWnd>),

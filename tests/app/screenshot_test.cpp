@@ -103,7 +103,7 @@ TEST(ScreenShotStep, RunsOnlyOnRequestAndStopsQuietlyWithoutItsFolder) {
     std::string told;
     for (const UIPendingChatLine& piece : g_windowMgr.m_pendingChatLines) told += piece.text;
     g_windowMgr.m_pendingChatLines.clear();
-    EXPECT_TRUE(told.starts_with("ScreenShot\\capscreen")) << told;
+    EXPECT_TRUE(told.starts_with("ScreenShot/capscreen")) << told;
     EXPECT_TRUE(told.ends_with("000.jpg could not be saved.")) << told;
 
     // A program folder that is a file: no folder can be made; the caption stays for the next try.

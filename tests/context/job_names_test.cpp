@@ -63,6 +63,20 @@ TEST_F(JobNames, FixedEntriesAndSizes) {
     EXPECT_EQ(m_boxes.boxes.size(), 3u);
 }
 
+// The name the windows show: the login's override of a job when it has one, else the fixed display
+// name, so a job the login leaves alone is never shown empty.
+TEST_F(JobNames, TheShownNameFallsBackFromTheOverrideToTheDisplayName) {
+    ASSERT_TRUE(Run("ScriptsLoaded = true"));
+    Build(0);
+    CJobNameTables& tables = g_clientContext.JobNameTables();
+    tables.m_jobNameTable[4046] = "Own Name";
+    EXPECT_EQ(tables.GetJobDisplayName(0), "Tironel");
+    EXPECT_EQ(tables.GetJobDisplayName(4046), "Own Name");
+    EXPECT_EQ(tables.GetJobDisplayName(-1), "");
+    EXPECT_EQ(tables.GetJobDisplayName(30000), "");
+    tables.m_jobNameTable.clear();
+}
+
 TEST_F(JobNames, ServiceVariants) {
     struct Case {
         int service;

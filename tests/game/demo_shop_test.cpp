@@ -21,6 +21,7 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/shop/cash_shop_wnd.h"
+#include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
 
 namespace game_test::demo_shop {
@@ -64,6 +65,10 @@ TEST_F(DemoShop, TheGuidesGoodsOpenTheListAndCartAndABoughtPotionLeavesAsOnePurc
     Pump(AnswerToLastSent());
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemShopWnd), nullptr);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemPurchaseWnd), nullptr);
+    // The deal brings the potion and takes its price from the money the server keeps.
+    EXPECT_EQ(lists.GetInventoryItem(LoginServerScript::kDemoPotionIndex).m_num, 1);
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_money, DemoCharacter(0, "").money - 50);
+    lists.ClearItemLists();
     g_clientContext.PlayerStatus().m_money = 0;
 }
 
@@ -93,6 +98,11 @@ TEST_F(DemoShop, TheGuideBuysThePlayersPotionsAndKnifeAndASaleClosesTheShop) {
     Pump(AnswerToLastSent());
     EXPECT_EQ(Game().Menus().m_uiBusyA, 0);
     EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kItemSellWnd), nullptr);
+    // The five potions leave the stack and are paid for.
+    EXPECT_EQ(lists.GetInventoryItem(LoginServerScript::kDemoPotionIndex).m_num,
+              LoginServerScript::kDemoPotionCount - 5);
+    EXPECT_EQ(g_clientContext.PlayerStatus().m_money, DemoCharacter(0, "").money + 5 * 25);
+    g_clientContext.PlayerStatus().m_money = 0;
     lists.ClearItemLists();
 }
 

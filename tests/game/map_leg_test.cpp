@@ -468,3 +468,145 @@ TEST_F(MapLegAnswers, AnEffectsLineShowsThePlainEffectsThenRefreshesThePlayersSt
 }
 
 }  // namespace
+
+namespace {
+
+// The ids of the answer's packets, in order.
+std::vector<uint16_t> AnswerIds(const std::vector<std::string>& answer) {
+    std::vector<uint16_t> ids;
+    for (const std::string& packet : answer) ids.push_back(GetPacketId(packet.data()));
+    return ids;
+}
+
+PacketBuilder Records(uint16_t id, std::initializer_list<std::pair<uint16_t, uint16_t>> records) {
+    PacketBuilder p(id, 4 + 4 * records.size());
+    p.U16(2, uint16_t(4 + 4 * records.size()));
+    size_t at = 4;
+    for (const auto& [first, second] : records) {
+        p.U16(at, first);
+        p.U16(at + 2, second);
+        at += 4;
+    }
+    return p;
+}
+
+}  // namespace
+
+// Character select is granted; the restart at the save point, no road of the demo, gets nothing.
+TEST_F(MapLegAnswers, CharacterSelectIsGrantedAndARestartIsNotAnswered) {
+    PacketBuilder restart(0xb2, 3);
+    EXPECT_TRUE(Send(std::move(restart)).empty());
+    PacketBuilder select(0xb2, 3);
+    select.U8(2, 1);
+    const std::vector<std::string> answer = Send(std::move(select));
+    ASSERT_EQ(AnswerIds(answer), std::vector<uint16_t>{0xb3});
+    EXPECT_EQ(answer[0][2], 1);
+}
+
+// Each raise of a stat is a point more and two status points less, while the points last.
+TEST_F(MapLegAnswers, AStatRaiseCostsStatusPointsUntilTheyRunOut) {
+    const CHARACTER_INFO demo = DemoCharacter(0, "");
+    const auto raise = [&](uint16_t code) {
+        PacketBuilder p(0xbb, 5);
+        p.U16(2, code);
+        p.U8(4, 1);
+        return Send(std::move(p));
+    };
+    uint32_t points = uint32_t(demo.statusPoints);
+    for (int stat = demo.stats[1] + 1; points >= LoginServerScript::kDemoStatRaiseCost; ++stat) {
+        const std::vector<std::string> answer = raise(14);
+        ASSERT_EQ(AnswerIds(answer), (std::vector<uint16_t>{0xbc, 0xb0}));
+        EXPECT_EQ(U16At(answer[0], 2), 14);
+        EXPECT_EQ(answer[0][4], 1);
+        EXPECT_EQ(uint8_t(answer[0][5]), stat);
+        EXPECT_EQ(U16At(answer[1], 2), 9);
+        points -= LoginServerScript::kDemoStatRaiseCost;
+        EXPECT_EQ(U32At(answer[1], 4), points);
+    }
+    const std::vector<std::string> refused = raise(13);
+    ASSERT_EQ(AnswerIds(refused), std::vector<uint16_t>{0xbc});
+    EXPECT_EQ(refused[0][4], 0) << "no points left";
+    EXPECT_EQ(uint8_t(refused[0][5]), demo.stats[0]);
+    EXPECT_TRUE(raise(19).empty()) << "not a base stat";
+}
+
+// A whisper reaches a friend of the demo character; any other name is no character.
+TEST_F(MapLegAnswers, AWhisperToAFriendIsDeliveredAndToAnyoneElseNot) {
+    const struct {
+        std::string_view name;
+        uint8_t result;
+    } kCases[] = {{"Brin", 0}, {"Tamsel", 0}, {"Nobody", 1}, {"", 1}};
+    for (const auto& c : kCases) {
+        PacketBuilder p(0x96, 29 + 3);
+        p.U16(2, 29 + 3);
+        p.Text(4, c.name, 24);
+        p.Text(28, "hi", 3);
+        const std::vector<std::string> answer = Send(std::move(p));
+        ASSERT_EQ(AnswerIds(answer), std::vector<uint16_t>{0x98}) << c.name;
+        EXPECT_EQ(answer[0][2], c.result) << c.name;
+    }
+}
+
+TEST_F(MapLegAnswers, AnEmotionIsShownOverThePlayer) {
+    PacketBuilder p(0xbf, 3);
+    p.U8(2, 7);
+    const std::vector<std::string> answer = Send(std::move(p));
+    ASSERT_EQ(AnswerIds(answer), std::vector<uint16_t>{0xc0});
+    EXPECT_EQ(U32At(answer[0], 2), LoginServerScript::kAccountId);
+    EXPECT_EQ(answer[0][6], 7);
+}
+
+// A bought cart puts its goods in the inventory (the potions on their stack, a knife at a free index)
+// and takes their price; a cart the money does not reach, or of goods the guide does not have, is
+// refused whole.
+TEST_F(MapLegAnswers, ABoughtCartBringsTheGoodsAndTakesTheMoney) {
+    uint32_t money = DemoCharacter(0, "").money;
+    std::vector<std::string> answer = Send(Records(0xc8, {{3, 501}, {1, 1201}}));
+    ASSERT_EQ(AnswerIds(answer), (std::vector<uint16_t>{0xa0, 0xa0, 0xb1, 0xca}));
+    EXPECT_EQ(U16At(answer[0], 2), LoginServerScript::kDemoPotionIndex);
+    EXPECT_EQ(U16At(answer[0], 4), 3);
+    EXPECT_EQ(U16At(answer[0], 6), 501);
+    EXPECT_EQ(answer[0][22], 0) << "added";
+    EXPECT_EQ(U16At(answer[1], 2), LoginServerScript::kDemoFirstFreeIndex);
+    EXPECT_EQ(U16At(answer[1], 4), 1);
+    EXPECT_EQ(U16At(answer[1], 6), 1201);
+    EXPECT_EQ(U16At(answer[1], 19), 2) << "worn in the hand";
+    EXPECT_EQ(answer[1][21], 4);
+    money -= 3 * 50 + 500;
+    EXPECT_EQ(U16At(answer[2], 2), 20);
+    EXPECT_EQ(U32At(answer[2], 4), money);
+    EXPECT_EQ(answer[3][2], 0);
+
+    for (const auto& refused : {Records(0xc8, {{1, 1201}}), Records(0xc8, {{1, 999}})}) {
+        answer = Send(refused);
+        ASSERT_EQ(AnswerIds(answer), std::vector<uint16_t>{0xca});
+        EXPECT_EQ(answer[0][2], 1);
+    }
+    answer = Send(Records(0xc8, {{1, 501}}));
+    ASSERT_EQ(AnswerIds(answer), (std::vector<uint16_t>{0xa0, 0xb1, 0xca})) << "the money that is left";
+    EXPECT_EQ(U32At(answer[1], 4), money - 50);
+}
+
+// A sold cart takes the pieces out of the inventory and pays for them; more than the player carries,
+// or an item the guide does not buy, is refused whole.
+TEST_F(MapLegAnswers, ASoldCartTakesThePiecesAndPaysForThem) {
+    const uint16_t potions = LoginServerScript::kDemoPotionIndex, knife = LoginServerScript::kDemoKnifeIndex;
+    std::vector<std::string> answer = Send(Records(0xc9, {{potions, 5}, {knife, 1}}));
+    ASSERT_EQ(AnswerIds(answer), (std::vector<uint16_t>{0xaf, 0xaf, 0xb1, 0xcb}));
+    EXPECT_EQ(U16At(answer[0], 2), potions);
+    EXPECT_EQ(U16At(answer[0], 4), 5);
+    EXPECT_EQ(U16At(answer[1], 2), knife);
+    EXPECT_EQ(U16At(answer[1], 4), 1);
+    EXPECT_EQ(U32At(answer[2], 4), DemoCharacter(0, "").money + 5 * 25 + 250);
+    EXPECT_EQ(answer[3][2], 0);
+
+    const int left = LoginServerScript::kDemoPotionCount - 5;
+    for (const auto& refused : {Records(0xc9, {{potions, uint16_t(left + 1)}}), Records(0xc9, {{knife, 1}}),
+                                Records(0xc9, {{3, 1}})}) {
+        answer = Send(refused);
+        ASSERT_EQ(AnswerIds(answer), std::vector<uint16_t>{0xcb});
+        EXPECT_EQ(answer[0][2], 1);
+    }
+    answer = Send(Records(0xc9, {{potions, uint16_t(left)}}));
+    EXPECT_EQ(AnswerIds(answer), (std::vector<uint16_t>{0xaf, 0xb1, 0xcb}));
+}

@@ -40,7 +40,8 @@ const std::string kWindowRoadKeys =
     "wait frames 10\n"
     "click window 8 271 8  # its close button: it covers the strip\n"
     "wait frames 5\n"
-    "# recording: the strip's Rec button, start, a walk, stop, the window closed\n"
+    "# recording: the strip's Rec button, start, a walk and a chat line, stop, the window closed\n"
+    "key Return  # the chat line is open when the name box takes the keys\n"
     "click control 182 357\n"
     "wait window 198\n"
     "click control 198 378\n"
@@ -51,6 +52,10 @@ const std::string kWindowRoadKeys =
     "wait time 250  # a ground click within 225 ms of the last press is not a walk\n"
     "click cell 80 83  # south of the player, clear of the recording window\n"
     "wait cell 80 83\n"
+    "key End  # the keys are the chat line's again\n"
+    "text said while recording\n"
+    "key Return\n"
+    "wait frames 10\n"
     "click control 198 379\n"
     "wait frames 5\n"
     "click control 198 383\n"
@@ -201,6 +206,12 @@ TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
         recordings.push_back(entry.path().filename().string());
     ASSERT_EQ(recordings, std::vector<std::string>{"roadwalk.qrp"});
     EXPECT_GT(std::filesystem::file_size(game / ("Replay/" + recordings[0])), 362u) << "more than the header";
+    // The chat line typed while recording went out and came back into the recording.
+    const std::vector<std::string> said = road.SaidLines();
+    EXPECT_NE(std::find(said.begin(), said.end(), "Demo : said while recording"), said.end());
+    EXPECT_NE(
+        testing_support::ReadFile(game / ("Replay/" + recordings[0])).find("Demo : said while recording"),
+        std::string::npos);
 }
 
 TEST(WindowRoads, TheShopSellsASingleAndAStackableGoodAndTheEscMenuQuits) {

@@ -186,6 +186,7 @@ protected:
 
 TEST_F(ChatLogsTest, EachTabAndSubWindowGetsAFreshFileInTheChatFolder) {
     Layout().AddEntry(true, "Talk", 0, 0, 0, 0);
+    Layout().SetOption(true, 0, 1, 1);  // the Talk tab shows the client's notices
     Layout().AddEntry(true, "", 0, 0, 0, 0);
     Layout().AddEntry(false, "", 0, 0, 0, 0);
     Layout().AddEntry(false, "..\\x", 0, 0, 0, 0);
@@ -202,6 +203,12 @@ TEST_F(ChatLogsTest, EachTabAndSubWindowGetsAFreshFileInTheChatFolder) {
                                                   "Chat__001.txt", "Chat_.._x.txt", "Chat_.._x_001.txt"}));
     EXPECT_EQ(FileText("Chat/Chat_Talk.txt"), "hello\n");
     EXPECT_EQ(FileText("Chat/Chat_.._x.txt"), "away\n");
+    // The lines name each file as the screenshot's line does: under the game folder, with '/'.
+    std::string told;
+    for (const std::string& line : chat->m_boxes[0]->m_recordTexts) told += line + "\n";
+    EXPECT_NE(told.find("Chat/Chat_Talk_001.txt is Saved.\n"), std::string::npos) << told;
+    EXPECT_EQ(told.find('\\'), std::string::npos) << told;
+    EXPECT_EQ(told.find(m_game.path()), std::string::npos) << told;
     // Nothing lands beside the Chat folder.
     std::set<std::string> top;
     for (const auto& entry : fs::directory_iterator(m_game.path())) top.insert(entry.path().filename());

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "context/chat_layout.h"
 #include "context/client_context.h"
 #include "panel_golden.h"
+#include "platform/window.h"
+#include "ui/controls/chat_edit_ctrl.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/battle_msg_option_wnd.h"
 #include "ui/windows/community/new_chat_wnd.h"
@@ -69,6 +72,23 @@ TEST_F(ChatWindowGoldenTest, InputClosedUnderChangeChatMode) {
     UINewChatWnd* chat = Chat(4, true);
     chat->SendMsg(nullptr, 22, 1, 0, 0, 0);
     ExpectFrameMatches("tests/ui/golden/chat_window_input_closed.png");
+}
+
+// Enter opens the row, a few letters go in, Esc closes it: the window looks as before it opened,
+// with no picture of the row or its caret left behind.
+TEST_F(ChatWindowGoldenTest, ARowClosedByEscLooksAsOneNeverOpened) {
+    ASSERT_NO_FATAL_FAILURE(OpenPanel());
+    UINewChatWnd* chat = Chat(4, true);
+    ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
+    const std::vector<uint32_t> neverOpened = ReadScreen();
+    chat->ToggleChatInput();
+    chat->m_chatEdit->SetText("half a li");
+    ASSERT_TRUE(DrawWindowsFrame(0xFF6080A0));
+    ASSERT_NE(ReadScreen(), neverOpened) << "the open row shows";
+    g_windowMgr.ProcessKeyDown(platform::VK_ESCAPE, 1);
+    ASSERT_EQ(g_windowMgr.m_isChatInputActive, 0);
+    ExpectFrameMatches("tests/ui/golden/chat_window_closed_by_esc.png");
+    EXPECT_EQ(ReadScreen(), neverOpened);
 }
 
 TEST_F(ChatWindowGoldenTest, FilterWithAHoveredRow) {

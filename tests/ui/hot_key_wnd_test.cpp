@@ -10,7 +10,6 @@
 #include "context/lua_data_files.h"
 #include "core/file.h"
 #include "core/lua_host.h"
-#include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "platform/fs.h"
 #include "support/game_folder.h"
@@ -316,9 +315,10 @@ TEST_F(HotKeyWndTest, OkHandsTheChangesOverInOrderAndReportsOnlyASave) {
         shown += piece.text;
         EXPECT_EQ(piece.colour, 0x00FFFFu);
     }
-    // Named under the game folder, never by the machine's own path.
-    EXPECT_EQ(shown, FormatMsgText(GetMsgStr(1707), {std::string("SaveData"), std::string("UserKeys.lua")}));
-    EXPECT_NE(shown.find("[SaveData\\UserKeys.lua]"), std::string::npos);
+    // Named under the game folder with '/', never by the machine's own path nor with a backslash,
+    // which the Korean face draws as a won sign.
+    EXPECT_NE(shown.find("[SaveData/UserKeys.lua]"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find('\\'), std::string::npos) << shown;
 
     // The editor gone, keys go to the hot keys again.
     Press('E', {VK_MENU});

@@ -220,6 +220,12 @@ TEST_F(WindowFactoryTest, CompanionsOpenAndCloseWithTheirWindow) {
     EXPECT_EQ(g_windowMgr.GetWindow(11), nullptr);
     EXPECT_EQ(*g_windowMgr.m_rectInfo.Find("EQUIPWNDINFO")->Field("SHOW"), 0);
 
+    // An item's description closes with the inventory, as Alt+E closes it.
+    g_windowMgr.MakeWindow(8);
+    g_windowMgr.MakeWindow(12);
+    EXPECT_TRUE(g_windowMgr.DeleteWindow(8));
+    EXPECT_EQ(g_windowMgr.GetWindow(12), nullptr);
+
     g_windowMgr.MakeWindow(34);
     g_windowMgr.MakeWindow(53);
     g_windowMgr.MakeWindow(68);

@@ -1,6 +1,7 @@
 // The login servers' answers to the client's requests.
 #include "writers/login_server_script.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -32,7 +33,12 @@ LoginServerScript::LoginServerScript(Leg leg, LoginScriptSettings settings)
     const PacketIdSeed seed = leg == Leg::Map ? GetMapServerSeed() : PacketIdSeed{0, 0, 0};
     m_ids.Init(seed.state, seed.multiplier, seed.increment);
     for (const DemoSkill& skill : kDemoSkills) m_skillLevels[skill.id] = skill.level;
-    m_skillPoints = uint32_t(DemoCharacter(0, "").skillPoints);
+    const CHARACTER_INFO demo = DemoCharacter(0, "");
+    m_skillPoints = uint32_t(demo.skillPoints);
+    m_money = demo.money;
+    std::copy(std::begin(demo.stats), std::end(demo.stats), m_stats);
+    m_statusPoints = uint32_t(demo.statusPoints);
+    m_carried = {{kDemoPotionIndex, kDemoPotionCount}, {kDemoKnifeIndex, 1}};
 }
 
 std::vector<CHARACTER_INFO> LoginServerScript::Characters() const {

@@ -55,6 +55,10 @@ public:
     static constexpr uint32_t kFlagId = 110002, kFlagGuild = 7301;
     static constexpr uint16_t kFlagJob = 722, kFlagEmblemVersion = 1;
     static constexpr int kFlagX = 74, kFlagY = 83;
+    // A line ending " : siege" makes the map a guild-siege map and brings a member of the flag's
+    // guild beside the player, in the player's looks; a line ending " : blind" blinds the player.
+    static constexpr uint32_t kSiegeMemberId = 2000031;
+    static constexpr int kSiegeMemberX = 82, kSiegeMemberY = 82;
     // What the guide says when talked to.
     static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
     // The guide's two skills, cast on itself when the player's chat line ends " : whirl" or
@@ -70,6 +74,20 @@ public:
         int32_t price;
     };
     static constexpr DemoGoods kDemoGoods[] = {{501, 0, 50}, {1201, 4, 500}};
+    // What the guide buys of the player's: the potion stack and the knife, by inventory index.
+    struct DemoBought {
+        int16_t index;
+        int32_t price;
+    };
+    static constexpr int16_t kDemoPotionIndex = 2, kDemoKnifeIndex = 10;
+    static constexpr int kDemoPotionCount = 12;
+    static constexpr DemoBought kDemoBought[] = {{kDemoPotionIndex, 25}, {kDemoKnifeIndex, 250}};
+    // A bought piece of equipment goes to the first free index from here on.
+    static constexpr int16_t kDemoFirstFreeIndex = 16;
+    // Each stat point raised costs this many status points, the cost the status window shows.
+    static constexpr uint32_t kDemoStatRaiseCost = 2;
+    // Whispers to these names are delivered; any other name is not a character of the demo.
+    static constexpr std::string_view kDemoWhisperNames[] = {"Brin", "Tamsel"};
     // The cash shop: its first category's catalogue (item id, price) comes with the map, and the
     // call (0x844) opens the shop with these balances.
     struct DemoCashOffer {
@@ -90,6 +108,9 @@ public:
     static constexpr int32_t kJellyEffects[] = {0, 1, 2, 3, 4, 5, 16, 54};
     static constexpr int32_t kPlayerEffects[] = {7, 14, 157, 158};
     static constexpr uint32_t kRefreshedStatus = 951;
+    // A line ending " : orbs" sets the player's energy orbs: five fire orbs (kind 3) circle it.
+    static constexpr int16_t kDemoOrbKind = 3, kDemoOrbCount = 5;
+    static constexpr int32_t kDemoOrbEffect = 735;
 
     // The player's skills: the demo tree's first page and what the map leg says the player knows.
     // Type 0 is passive; the mend is used at a chosen level; the guard is not learned yet.
@@ -133,6 +154,13 @@ private:
     std::string DemoSkillList() const;
     std::string JoinDemoParty(const uint8_t* packet, int length) const;
     std::string RaiseSkill(uint16_t skillId);
+    // The map leg's answers to the character list, a stat raise, a whisper, an emotion and a deal.
+    std::string LeaveForCharacterList(const uint8_t* packet, int length) const;
+    std::string RaiseStat(uint16_t code);
+    std::string AnswerWhisper(const uint8_t* packet, int length) const;
+    std::string Emote(uint8_t emotion) const;
+    std::string BuyGoods(const uint8_t* packet, int length);
+    std::string SellGoods(const uint8_t* packet, int length);
     std::string CharacterListPackets();
     std::string NextPage();
     std::string Accept() const;
@@ -153,4 +181,11 @@ private:
     // The player's skill levels and points, which raises change.
     std::map<int, int> m_skillLevels;
     uint32_t m_skillPoints = 0;
+    // The player's money, stats, status points and what it carries (inventory index to count),
+    // which deals and raises change.
+    uint32_t m_money = 0;
+    uint8_t m_stats[6] = {};
+    uint32_t m_statusPoints = 0;
+    std::map<int, int> m_carried;
+    int16_t m_nextFreeIndex = kDemoFirstFreeIndex;
 };

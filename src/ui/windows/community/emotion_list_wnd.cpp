@@ -42,6 +42,11 @@ UITextButton* EmotionPageButton(UIWindow* parent, int message, int id) {
     return button;
 }
 
+UIChatEditCtrl* MainChatEdit() {
+    auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(window_ids::kChatWnd));
+    return chat ? chat->m_chatEdit : nullptr;
+}
+
 std::string EmotionPageLabel(int page, int count) {
     return std::to_string(page) + " / " + std::to_string(count);
 }
@@ -145,24 +150,36 @@ void UIEmotionListWnd::OnLBtnDown(int x, int y) {
         return;
     }
     if (!HasHoveredEmotion()) return;
+    const std::string command = HoveredCommand();
+    if (auto* macros = dynamic_cast<UIEmotionWnd*>(g_windowMgr.GetWindow(window_ids::kEmotionWnd))) {
+        macros->SetShortCutText(command.c_str(), -1);
+        return;
+    }
+    UIChatEditCtrl* edit = MainChatEdit();
+    if (!edit) return;
+    edit->SetText(command.c_str());
+    edit->Invalidate();
+}
+
+void UIEmotionListWnd::OnLBtnDblClk(int, int) {
+    if (!HasHoveredEmotion()) return;
+    CallWindowScript(EmotionListLua(), &window_scripts::kReqEmotionByIndex, ListIndex(m_hoveredCell));
+    // The press before put the command in the chat line; performed now, it leaves the line, so the
+    // next Enter does not perform it again.
+    UIChatEditCtrl* edit = MainChatEdit();
+    if (edit && edit->GetText() == HoveredCommand()) {
+        edit->SetText("");
+        edit->Invalidate();
+    }
+}
+
+std::string UIEmotionListWnd::HoveredCommand() const {
     const char* command = nullptr;
     if (!CallWindowScript(EmotionListLua(), &window_scripts::kGetEmotionMsg, ListIndex(m_hoveredCell),
                           &command) ||
         !command)
-        command = "";
-    if (auto* macros = dynamic_cast<UIEmotionWnd*>(g_windowMgr.GetWindow(window_ids::kEmotionWnd))) {
-        macros->SetShortCutText(command, -1);
-        return;
-    }
-    auto* chat = dynamic_cast<UINewChatWnd*>(g_windowMgr.GetWindow(window_ids::kChatWnd));
-    if (!chat || !chat->m_chatEdit) return;
-    chat->m_chatEdit->SetText(command);
-    chat->m_chatEdit->Invalidate();
-}
-
-void UIEmotionListWnd::OnLBtnDblClk(int, int) {
-    if (HasHoveredEmotion())
-        CallWindowScript(EmotionListLua(), &window_scripts::kReqEmotionByIndex, ListIndex(m_hoveredCell));
+        return {};
+    return command;
 }
 
 void UIEmotionListWnd::OnProcess() {

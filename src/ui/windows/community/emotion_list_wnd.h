@@ -2,6 +2,7 @@
 // an emotion's command into the focused chat-macro row or the chat line, a double click performs it.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ui/frame_wnd.h"
@@ -49,4 +50,6 @@ private:
     void MarkHoveredIcon();
     // A hovered cell that names an emotion.
     bool HasHoveredEmotion() const { return m_hoveredCell >= 0 && m_hoveredCell < m_count; }
+    // The hovered emotion's chat command; empty when the script gives none.
+    std::string HoveredCommand() const;
 };

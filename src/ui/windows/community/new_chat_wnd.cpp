@@ -286,7 +286,9 @@ bool UINewChatWnd::HasCustomBackdrop(UIBackdrop* backdrop) {
 
 void UINewChatWnd::OnDraw() {
     const int w = m_w, h = m_h;
-    ClearDCRect(kKeyColour, platform::Rect{0, 0, w, h - kInputRowHeight});
+    // The input row keeps its picture only while it is open: a closed row shows nothing, as at login.
+    const bool inputOpen = g_windowMgr.m_isChatInputActive != 0;
+    ClearDCRect(kKeyColour, platform::Rect{0, 0, w, inputOpen ? h - kInputRowHeight : h});
     FillRect(4, h - kInputRowHeight, w - 8, 1, kChatGrey);
     if (IsHistoryOpen() && h > kTabStripHeight + kInputRowHeight) {
         const int tabs = int(m_boxes.size());
@@ -296,7 +298,7 @@ void UINewChatWnd::OnDraw() {
         FillRect(w - 5, kTabStripHeight + 1, 1, 1, kChatGrey);
         FillRect(w - 4, kTabStripHeight + 2, 1, h - kTabStripHeight - 2, kChatGrey);
     }
-    if (g_windowMgr.m_isChatInputActive)
+    if (inputOpen)
         if (const CBitmapRes* row = LoadUIBitmap(ChatPicture("dialog_bg.bmp").c_str()))
             DrawBitmap(0, h - BitmapHeight(row), row, 0);
     if (m_state <= 0) return;

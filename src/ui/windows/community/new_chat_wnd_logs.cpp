@@ -4,6 +4,7 @@
 
 #include "context/chat_layout.h"
 #include "context/client_context.h"
+#include "core/shown_path.h"
 #include "platform/fs.h"
 #include "ui/check_file_name.h"
 #include "ui/controls/chat_his_box.h"
@@ -30,10 +31,11 @@ std::string FreeLogName(const std::string& folder, std::string name) {
     return path;
 }
 
-void SaveLog(const std::string& folder, const std::string& name, const UIChatHisBox& box) {
+void SaveLog(const std::string& gameFolder, const std::string& folder, const std::string& name,
+             const UIChatHisBox& box) {
     const std::string path = FreeLogName(folder, name);
     if (!box.SaveToFile(path.c_str())) return;
-    const std::string line = path + " is Saved.";
+    const std::string line = ShownPath(path, gameFolder) + " is Saved.";
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
     g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedColour, 0, 0);
 }
@@ -48,9 +50,9 @@ void UINewChatWnd::SaveChatLogs() {
     std::string name;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         if (const ChatTabInfo* tab = layout.Find(true, int(i))) name = tab->name;
-        if (!name.empty()) SaveLog(folder, name, *m_boxes[i]);
+        if (!name.empty()) SaveLog(m_logFolder, folder, name, *m_boxes[i]);
     }
     for (const auto& [index, window] : g_windowMgr.m_subChatWnds)
         if (const auto* sub = dynamic_cast<const UISubChatHisWnd*>(window); sub && sub->m_box)
-            SaveLog(folder, sub->m_name, *sub->m_box);
+            SaveLog(m_logFolder, folder, sub->m_name, *sub->m_box);
 }

@@ -45,10 +45,8 @@ std::string UServerName(const CHARACTER_INFO& record) {
 
 // Pairs of label and value, one pair a balloon line.
 std::vector<std::string> UServerBalloonLines(const CHARACTER_INFO& record) {
-    const auto& jobs = g_clientContext.JobNameTables().m_jobNameTable;
-    const auto job = jobs.find(record.job);
     std::vector<std::string> lines = {"Name", UServerName(record),
-                                      "Job",  job == jobs.end() ? std::string() : job->second,
+                                      "Job",  g_clientContext.JobNameTables().GetJobDisplayName(record.job),
                                       "Lv. ", std::to_string(record.baseLevel),
                                       "EXP",  std::to_string(record.baseExp),
                                       "HP",   std::to_string(record.hp),

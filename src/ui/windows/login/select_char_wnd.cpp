@@ -278,11 +278,9 @@ void UISelectCharWnd::ShowCharacterInfo() {
         for (UIStaticText* text : m_infoTexts) text->SetText("", 0);
         return;
     }
-    const auto& jobs = g_clientContext.JobNameTables().m_jobNameTable;
-    const auto job = jobs.find(record->job);
     const std::string texts[12] = {
         std::string(record->name, strnlen(record->name, sizeof record->name)),
-        job == jobs.end() ? std::string() : job->second,
+        g_clientContext.JobNameTables().GetJobDisplayName(record->job),
         std::to_string(record->baseLevel),
         std::to_string(record->baseExp),
         std::to_string(record->hp),

@@ -19,11 +19,7 @@ constexpr uint32_t kBasicBlack = 0x000000, kBasicRed = 255, kBasicWhite = 0xFFFF
 
 std::string BasicPicture(const char* name) { return std::string("유저인터페이스\\basic_interface\\") + name; }
 
-std::string PlayerJobName(int job) {
-    const auto& names = g_clientContext.JobNameTables().m_jobNameTable;
-    const auto found = names.find(job);
-    return found == names.end() ? std::string() : found->second;
-}
+std::string PlayerJobName(int job) { return g_clientContext.JobNameTables().GetJobDisplayName(job); }
 
 }  // namespace
 
