@@ -168,6 +168,12 @@ void CClientContext::Reset() {
     std::memcpy(windows.m_equipWndSwitches, switches, sizeof switches);
 }
 
+void CClientContext::ResetItemState() {
+    StateResets().ClearMapLists();
+    ItemLists().ClearMerchantPurchaseLists();
+    ItemLists().ClearShopMakeList();
+}
+
 void CClientContext::Create() {
     std::srand(platform::NowMs());
     Init();

@@ -29,12 +29,6 @@ struct SpecialTimer {
     uint32_t totalTime = 0;
 };
 
-// How long an actor's timed state lasts, as the server last told it.
-struct ActorTimedState {
-    uint32_t actorId = 0;
-    int32_t duration = 0;
-};
-
 class CPlayerStatus {
 public:
     // Clocks. Server ticks, estimated from m_nowMs; unsigned and wrapping.
@@ -113,14 +107,11 @@ public:
 
     // The statuses on the player, in the order they came.
     std::vector<ActiveStatus> m_activeStatuses;
-    // Status timers, timed states and the monster disguise (status_timers.cpp).
-    // Every record of the status leaves the list, the others keep their order; the count removed.
+    // Every record of the status leaves the list, the others keep their order; the count removed
+    // (status_timers.cpp).
     size_t RemoveActiveStatus(int32_t statusId);
     bool HasActiveStatus(int32_t statusId) const;
-    // The actor's entry gets the duration, or a new entry is appended.
-    void SetActorTimedState(uint32_t actorId, int32_t duration);
     std::vector<SpecialTimer> m_specialTimers;
-    std::vector<ActorTimedState> m_actorTimedStates;
     // While 1, monsters are drawn with the substitute sprite of the day.
     int32_t m_monsterDisguise = 0;
     // The guild's skill values, by skill id from 10000.

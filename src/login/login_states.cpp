@@ -208,7 +208,10 @@ void CLoginMode::OnChangeState(int state) {
             ShowWaitText(msg_texts::kWaitFourthText);
             break;
         case kStateMapServerConnect: EnterMapServer(); break;
-        case kStateUnifiedCharChoice: g_windowMgr.MakeWindow(127); break;
+        case kStateUnifiedCharChoice:
+            g_clientContext.EquipmentSets().SetArrowIndex(0);
+            g_windowMgr.MakeWindow(127);
+            break;
         case kStateReplayFileOpen:
             if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
                 m_nextState = kStateReplayStart;

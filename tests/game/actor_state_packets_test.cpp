@@ -12,6 +12,7 @@
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/small_queries.h"
 #include "core/mode_msgs.h"
 #include "data/inventory_item.h"
 #include "effect/qel_effect.h"
@@ -143,10 +144,8 @@ TEST_F(ActorStates, TimedStatesUpdateTheirActor) {
     RecordingActor* shown = AddActor(51);
     Pump(Fixed(0x1d2, 10, {{2, 4, 51}, {6, 4, 800}}) + Fixed(0x1d2, 10, {{2, 4, 52}, {6, 4, 100}}) +
          Fixed(0x1d2, 10, {{2, 4, 51}, {6, 4, 300}}));
-    const auto& states = g_clientContext.PlayerStatus().m_actorTimedStates;
-    ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states[0].actorId, 51u);
-    EXPECT_EQ(states[0].duration, 300);
+    EXPECT_EQ(g_clientContext.SmallQueries().GetActorDelay(51), 300);
+    EXPECT_EQ(g_clientContext.SmallQueries().GetActorDelay(52), 100) << "kept for an actor not in view";
     EXPECT_EQ(shown->m_timedStateEnd, kNow + 300);
     Pump(Fixed(0x1d2, 10, {{2, 4, 51}, {6, 4, uint32_t(INT32_MIN)}}));
     EXPECT_EQ(shown->m_timedStateEnd, uint32_t(kNow + uint32_t(INT32_MIN))) << "wraps with the clock";

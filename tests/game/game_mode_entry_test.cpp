@@ -255,9 +255,12 @@ TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAf
     game.Items().m_drag.m_itemType = 4;
     game.Raises().m_pendingStatRaises[2] = 3;
     game.Marks().m_illustPosition = 2;
+    for (int& bonus : g_clientContext.PlayerStatus().m_statBonuses) bonus = 4;
     testing_support::StageClock::now = 50000;
     std::strcpy(game.m_mapName, "new_event.rsw");
     game.ApplyMapSettings();
+    for (int bonus : g_clientContext.PlayerStatus().m_statBonuses)
+        EXPECT_EQ(bonus, 0) << "the server resends them";
     EXPECT_EQ(MessagesSent(game), (std::vector<int>{9, 41}));
     EXPECT_EQ(OpenWindows(), (std::vector<int>{0, 204})) << "no cash-shop call on the event map";
     EXPECT_EQ(game.GetActorName(5), "Kept");

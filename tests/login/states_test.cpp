@@ -10,9 +10,12 @@
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
 #include "context/login_values.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "data/inventory_item.h"
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "platform/socket.h"
@@ -31,6 +34,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/login/message_box.h"
 #include "ui/windows/login/wait_wnd.h"
+#include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
 
 using namespace login_test;
@@ -357,6 +361,43 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_current, nullptr) << "a new login forgets the queue";
     EXPECT_EQ(CEntryQueueMgr::GetInstance()->m_applied, 0);
     if (ownQueue) CEntryQueueMgr::DestroyInstance();
+}
+
+// Back at the character list the last character's items are gone before the next one's come.
+TEST_F(StateTest, AReturnToTheLoginForgetsTheLastCharactersItems) {
+    InventoryItem item;
+    item.m_itemIndex = 5;
+    item.m_num = 2;
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.AddInventoryItem(item);
+    lists.AddStoreItem(item);
+    lists.AddMerchantItem(item);
+    lists.AddMerchantPurchaseItem(item);
+    g_clientContext.EquipmentSets().m_equip[2] = item;
+    g_startupState.firstLoginState = kStateCharList;
+    m_mode.OnInit("login.rsw");
+    EXPECT_TRUE(lists.m_inventory.empty());
+    EXPECT_TRUE(lists.m_storeList.empty());
+    EXPECT_TRUE(lists.m_merchantItemList.empty());
+    EXPECT_TRUE(lists.m_merchantPurchaseList.empty());
+    EXPECT_EQ(g_clientContext.EquipmentSets().m_equip[2].m_itemIndex, 0);
+}
+
+// The unified server's character list leads to its own choice window with the arrow forgotten, as
+// the character list does.
+TEST_F(StateTest, TheUnifiedServersCharacterChoiceForgetsTheArrow) {
+    for (int state : {kStateCharList, kStateUnifiedCharChoice}) {
+        SCOPED_TRACE(state);
+        g_clientContext.EquipmentSets().m_arrowIndex = 9;
+        if (state == kStateUnifiedCharChoice)
+            Dispatch(login_packets::Variable(0x28b, std::string(20, '\0')));
+        else
+            m_mode.m_nextState = state;
+        Pass();
+        EXPECT_EQ(m_mode.m_curState, state);
+        EXPECT_EQ(g_clientContext.EquipmentSets().m_arrowIndex, 0);
+    }
+    EXPECT_NE(g_windowMgr.GetWindow(127), nullptr);
 }
 
 // The list of the replay folder's files comes up once, as one window holding every file, also when

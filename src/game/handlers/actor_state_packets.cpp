@@ -14,6 +14,7 @@
 #include "context/item_lists.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
+#include "context/small_queries.h"
 #include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
@@ -139,7 +140,7 @@ void OnActorTimedState(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t duration = S32At(p, 6);
-    ctx.client.PlayerStatus().SetActorTimedState(id, duration);
+    ctx.client.SmallQueries().SetActorDelay(id, duration);
     // Wraps with the clock, as every tick does.
     if (CGameActor* actor = LookupActor(ctx, id))
         actor->SetTimedStateEnd(mode.m_clock() + uint32_t(duration));
