@@ -154,7 +154,7 @@ void CGameMode::DrawFrame() {
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     const GameFrameState& frame = g_gameFrameStateObject.Object();
-    if (m_world->m_isBattleMap || frame.rankShown) {
+    if (RankCountersShown(*this)) {
         DrawRankFont(*this);
         DrawTimedRank(*this);
     }
@@ -185,8 +185,6 @@ void CGameMode::ProcessInput() {
     }
     if (g_gameFrameStateObject.Object().shopAnswerDue != 0) SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0);
     if (r == kOutsideWindows) r = 0;
-    // A press a window took is no walk click: it must not hold back a ground click right after it.
-    const bool pressOnWindow = r != 0;
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (Targeting().m_targetMode != 0) {
         if (!frame.wheelToShortcuts && g_mouse.m_deltaWheel != 0)
@@ -221,7 +219,8 @@ void CGameMode::ProcessInput() {
     if (IsPrimaryPressed()) {
         SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
         if (now - Walk().m_walkBlockTime > kWalkBlockMs) Walk().m_walkBlocked = 0;
-        if (!pressOnWindow) Walk().m_lastWalkClickTime = now;
+        // Every press paces the ground clicks, a window's too: a click within 225 ms of it is no walk.
+        Walk().m_lastWalkClickTime = now;
     }
     if (!GetReplayMgr()->IsPlayingBack() && g_clientContext.GameOptionFlags().m_isShowStateInfo)
         GetStateIconTooltip(*this, g_mouse.m_x, g_mouse.m_y);

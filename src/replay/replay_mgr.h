@@ -39,6 +39,7 @@ public:
     static constexpr uint32_t kHeaderRecordOffset = 100, kDirectoryOffset = 112, kDataOffset = 362;
     static constexpr uint32_t kRecordHeaderSize = 10;
     static constexpr int kOptionBytes = 30;
+    static constexpr int kItemOption = 2;
     // The option bytes of the chat and of the shortcut bar.
     static constexpr int kChattingOption = 6, kShortcutOption = 7;
     // The UI replay records' id, recorded whatever the packet table says.
@@ -137,6 +138,8 @@ public:
     // Recording options Basicinfo, Equip, Item, Skill, Guild, Party, Chatting, Shortcut, ALL; the
     // rest always 1.
     uint8_t m_optionBlock[kOptionBytes] = {};
+    // The recording holds the item lists, storage among them (its Item option).
+    bool RecordsItems() const { return m_optionBlock[kItemOption] != 0; }
     uint32_t m_magicCopy = kFinishedMagic;
     std::array<ReplayChunkEntry, kDirectorySize> m_directory{};
     int m_openMode = 0;
