@@ -31,9 +31,10 @@ struct RoadLeg {
 };
 
 // The demo account's three scripted servers, one character in three slots with the demo looks, each
-// leg told the next one's port; accountClients clients log in to the account server.
+// leg told the next one's port; accountClients clients log in to the account server and
+// characterClients to the character server (a second one after character select).
 struct DemoRoad {
-    explicit DemoRoad(int accountClients = 1);
+    explicit DemoRoad(int accountClients = 1, int characterClients = 1);
     // Stops the servers before their records are read.
     void Stop();
     // The texts of the chat lines the map server took, in order.
@@ -71,6 +72,10 @@ void WriteClientInfo(const std::string& path, uint16_t port);
 void RunCleanly(const std::filesystem::path& game, const std::filesystem::path& home,
                 const std::filesystem::path& work, const char* keys,
                 const std::string& startArgument = "/account:road_clientinfo.xml");
+
+// The server packets a recording holds, in order, as its playback reads them; empty when it cannot be
+// opened.
+std::vector<std::string> RecordedPackets(const std::filesystem::path& recording);
 
 uint32_t U32At(const std::string& packet, size_t at);
 uint16_t IdOf(const std::string& packet);

@@ -208,9 +208,11 @@ TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
     // The chat line typed while recording went out and came back into the recording.
     const std::vector<std::string> said = road.SaidLines();
     EXPECT_NE(std::find(said.begin(), said.end(), "Demo : said while recording"), said.end());
-    EXPECT_NE(
-        testing_support::ReadFile(game / ("Replay/" + recordings[0])).find("Demo : said while recording"),
-        std::string::npos);
+    int recordedLines = 0;
+    for (const std::string& packet : RecordedPackets(game / ("Replay/" + recordings[0])))
+        if (IdOf(packet) == 0x8e && packet.find("Demo : said while recording") != std::string::npos)
+            ++recordedLines;
+    EXPECT_EQ(recordedLines, 1);
 }
 
 TEST(WindowRoads, TheShopSellsASingleAndAStackableGoodAndTheEscMenuQuits) {
