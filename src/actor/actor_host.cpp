@@ -17,6 +17,10 @@ CPathPort* GetPathPort() { return GetActorHost(); }
 CActorDirectoryPort* GetActorDirectory() { return GetActorHost(); }
 CModePort* GetModePort() { return GetActorHost(); }
 CReplayPort* GetReplayPort() { return GetActorHost(); }
+float ReplayMotionFactor() {
+    const CReplayPort* replay = GetReplayPort();
+    return replay ? replay->GetReplayMotionFactor() : 1.0f;
+}
 CActorWindowsPort* GetActorWindows() { return GetActorHost(); }
 CPlacedModelsPort* GetPlacedModels() { return GetActorHost(); }
 CEffectMakerPort* GetEffectMakers() { return GetActorHost(); }

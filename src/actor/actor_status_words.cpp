@@ -6,6 +6,7 @@
 #include "actor/actor_seams.h"
 #include "actor/actor_states.h"
 #include "actor/actor_status_steps.h"
+#include "actor/darkness_flag.h"
 #include "actor/effect_ids.h"
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
@@ -220,6 +221,7 @@ void Health(const Words& w, int32_t health) {
     const bool blind = health & 0x10;
     if (blind && w.announce) w.Sound("_blind.wav");
     PlayerMark(w, blind, a.m_blindShown, effect_ids::kBlind);
+    if (w.isPlayer) SetDarknessFromHealth(health);
 }
 
 void CountRestore() {

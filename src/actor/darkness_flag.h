@@ -1,9 +1,14 @@
-// DarknessFlag: set while the local player is blind (or the map says so); models and ground then
-// take the ambient colour.
+// DarknessFlag: set while the local player is blind; models and ground then take the ambient
+// colour.
 #pragma once
+#include <cstdint>
+
 #include "core/static_object.h"
 
-// Least stand-in until the actors are built: nothing sets it yet but tests.
 // Built and destroyed by the static-object list.
 extern CStaticObject<bool> g_darknessFlagObject;
 extern bool& DarknessFlag;
+
+// The flag follows the blindness bit of the local player's health state; the player's status words
+// and each map's settings tell it.
+void SetDarknessFromHealth(int32_t playerHealthState);

@@ -14,14 +14,17 @@ constexpr int32_t kOrbEffects[] = {737, 738, 735, 736, 228};  // by kind 1 to 5
 }  // namespace
 
 void CGameActor::SetEnergyOrbs(int32_t kind, int32_t count) {
-    for (int32_t effect : {228, 737, 738, 735, 736})
+    CManagedEffectsPort* host = GetManagedEffects();
+    for (int32_t effect : {228, 737, 738, 735, 736}) {
         SendMsg(nullptr, actor_msgs::kRemoveEffect, effect, 0, 0, 0);
+        // The manager's orbs end as well, so a new count never adds to the orbs shown before.
+        if (host) host->ReleaseEffect(m_gid, effect);
+    }
     if (count < 1 || (m_effectState & 6)) return;
     m_orbKind = kind;
     m_orbCount = count;
     if (kind < 1 || kind > 5) return;
     const int32_t effect = kOrbEffects[kind - 1];
-    CManagedEffectsPort* host = GetManagedEffects();
     if (host && host->IsEffectRegistered(kSpiritOrbs)) {
         host->CreateManagedEffect(m_gid, effect, m_pos, count);
         return;

@@ -11,8 +11,8 @@ public:
     virtual bool IsEffectRegistered(int32_t effectType) const = 0;
     virtual void ReleaseEffect(uint32_t ownerId, int32_t effectType) = 0;
     virtual bool IsEffectRunning(uint32_t ownerId, int32_t effectType) const = 0;
-    // The manager's effect of the type started for the owner at the position, given the count when it
-    // is 0 or more; false when none is made.
+    // The manager's effect of the type started for the owner at the position, an orb effect given the
+    // count of its orbs when it is 0 or more; false when none is made.
     virtual bool CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
                                      int32_t count) = 0;
     // The manager's hit effect of the owner switched on or off with its value.

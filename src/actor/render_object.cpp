@@ -9,6 +9,7 @@
 #include "actor/actor_directory_port.h"
 #include "actor/actor_seams.h"
 #include "actor/game_actor.h"
+#include "actor/replay_port.h"
 #include "context/client_context.h"
 #include "context/job_name_tables.h"
 #include "render/scene_renderer.h"
@@ -124,6 +125,7 @@ void CRenderObject::AddColor(int32_t alpha, int32_t red, int32_t green, int32_t 
 }
 
 void CRenderObject::SetMotionSpeed(float speed) {
+    speed *= ReplayMotionFactor();
     if (speed > 0) m_motionSpeed = speed;
 }
 

@@ -99,7 +99,7 @@ constexpr ProcessRow kProcessRows[] = {
     RepeatedRow(202, 883, 7),
     RepeatedRow(220, 920, 7),
     RepeatedRow(221, 926, 7),
-    // The portal's look has a second effect (317) for a flag the client context does not keep yet.
+    // The portal has a second look (317) for a client-context flag that nothing in the client sets.
     RepeatedRow(128, 36, 8),
     RepeatedRow(129, 316, 8),
     RepeatedRow(130, 91, 8),

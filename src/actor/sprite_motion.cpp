@@ -6,6 +6,7 @@
 #include "actor/game_actor.h"
 #include "actor/mode_port.h"
 #include "actor/render_object.h"
+#include "actor/replay_port.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
@@ -23,10 +24,12 @@ constexpr int kKeepPlayingAnswer = 228;
 }  // namespace
 
 void CRenderObject::SetAction(int32_t action, int32_t, int32_t motionType) {
-    const float delay = m_actRes ? m_actRes->GetDelay(action) : 4.0f;
+    // A replay played faster or slower scales the delay, and the scaled speed once more.
+    const float replay = ReplayMotionFactor();
+    const float delay = (m_actRes ? m_actRes->GetDelay(action) : 4.0f) * replay;
     if (delay > 0) m_motionSpeed = delay;
-    if (m_motionSpeed < 1) m_motionSpeed = 1.0f;
-    const float scaled = m_speedFactor * m_motionSpeed;
+    if (m_motionSpeed < 1) m_motionSpeed = replay > 0 ? replay : 1.0f;
+    const float scaled = m_speedFactor * m_motionSpeed * replay;
     if (scaled > 0) m_motionSpeed = scaled;
     m_baseAction = m_curAction = action;
     m_playCount = 1.0f;

@@ -19,6 +19,12 @@ struct CameraViewLimits {
     float outdoorMaxDistance = 400.0f;
 };
 
+// The two map flags of the current game mode's world that the client context answers.
+struct WorldFlags {
+    int32_t siege = 0;
+    int32_t camp = 0;
+};
+
 // Every entry may be null (tests, tools): its value then goes nowhere and reads as its default.
 struct CContextOwners {
     void (*setBgmVolume)(int volume) = nullptr;
@@ -62,6 +68,8 @@ struct CContextOwners {
     int (*getActorEffectiveJob)(CGameActor* actor) = nullptr;
     bool (*getPlayerGuildId)(int& guildId) = nullptr;
     CGameActor* (*findActor)(uint32_t id) = nullptr;
+    // The current game mode's world's siege and camp flags; none without a world.
+    WorldFlags (*getWorldFlags)() = nullptr;
     // The shell's working folder, where the emblem cache lives; the current folder without it.
     const std::string& (*getProgramFolder)() = nullptr;
     // The prohibition log's and the talk lines' reach: an actor's account id and the name the game

@@ -72,6 +72,15 @@ bool CIdClasses::IsPlayerGuildId(int guildId) const {
            g_clientContext.Owners().getPlayerGuildId(own) && own == guildId;
 }
 
+int CIdClasses::GetWorldFlagA() const {
+    const auto flags = g_clientContext.Owners().getWorldFlags;
+    return flags ? flags().siege : 0;
+}
+int CIdClasses::GetWorldFlagB() const {
+    const auto flags = g_clientContext.Owners().getWorldFlags;
+    return flags ? flags().camp : 0;
+}
+
 bool CIdClasses::IsMyHomunId(int id) const {
     return id != -1 && id == g_clientContext.Companions().m_homunId;
 }

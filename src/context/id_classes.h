@@ -51,12 +51,10 @@ public:
     static int GetDualWeaponClass(int first, int second);
     int GetJobInherit(int key) const;
     static int GetAlternateBodyJob(int job);
-    // Least stand-in until the game mode's world is built: the flags it would read are kept here.
-    int GetWorldFlagB() const { return m_worldFlagB; }
-    int GetWorldFlagA() const { return m_worldFlagA; }
-
-    int m_worldFlagA = 0;
-    int m_worldFlagB = 0;  // 1 on battleground maps
+    // The current game mode's world's guild-siege flag (A) and camp flag (B, battlegrounds); 0
+    // without a world.
+    int GetWorldFlagA() const;
+    int GetWorldFlagB() const;
 
 private:
     // The body override ids of kinds 0-2, -1 for none.

@@ -239,6 +239,7 @@ enum MsgText : int {
     kHelpLine5Msg = 605,
     kAlreadyInSamePartyMsg = 608,
     kServerPlayersBusyText = 609,
+    kAmmunitionHeldMsg = 657,
     kCartTitleMsg = 659,
     kNoCartCountMsg = 660,
     kRoomFormRefusedMsg = 661,

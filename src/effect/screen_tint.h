@@ -9,7 +9,7 @@ public:
     static Vector3d GetAmbient();
     // Per channel 1 - (1 - ambient) * (1 - current diffuse light).
     static Vector3d GetColourFactor();
-    // The light's heading, 1000 long, which lights the skeletal models. Least stand-in: the
-    // weather manager's light direction, until the tint follows the map's light.
+    // The light's heading, 1000 long, which lights the skeletal models: the weather manager's light
+    // direction.
     static Vector3d HeadingVector();
 };

@@ -118,6 +118,12 @@ void CWeatherMgr::SetMapLight(const Vector3d& diffuse, const Vector3d& ambient) 
     CombineSceneLight();
 }
 
+void CWeatherMgr::ClearTint() {
+    m_darken = false;
+    m_light = m_mapLight;
+    CombineSceneLight();
+}
+
 void CWeatherMgr::CombineSceneLight() {
     m_sceneLight = {CombinedLight(m_ambient.x, m_light.x), CombinedLight(m_ambient.y, m_light.y),
                     CombinedLight(m_ambient.z, m_light.z)};

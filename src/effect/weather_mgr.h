@@ -32,6 +32,8 @@ public:
     void ClearLoop() { m_loopEffect = nullptr; }
 
     void SetDarken(bool on) { m_darken = on; }
+    // Darkening off and the light back to the map's at once, as a move to another map starts.
+    void ClearTint();
     // Once per game-mode frame: the darkening fade and the combined scene light.
     void UpdateTint();
     static Vector3d GetLightDirection();

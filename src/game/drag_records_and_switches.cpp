@@ -1,18 +1,24 @@
 // Drag records and the small members other subsystems call: the drag of an item or a skill, the
 // repeated-chat guard, the chat penalty, the input test, the recording's stop, the player-status
-// notice and the item-id ranges. The pending-item confirmation waits for the client context's
-// current item, and the player-status notice for the player's marker effect.
+// notice and the item-id ranges.
 #include "game/drag_records_and_switches.h"
 
+#include "actor/effect_ids.h"
+#include "actor/game_actor.h"
+#include "actor/qel_effect_msgs.h"
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
 #include "context/player_status.h"
 #include "context/resource_names.h"
 #include "context/window_ids.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
 #include "core/service_settings.h"
 #include "data/inventory_item.h"
+#include "effect/qel_effect.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_chat.h"
@@ -77,7 +83,16 @@ void BeginDragSkill(CGameMode& mode, int source, int skillId, const std::string&
     mode.Items().m_drag.m_value2 = value2;
 }
 
-bool AskConfirmPendingItem() { return false; }
+// The equipped ammunition is never dragged away: its drag ends and a box says so.
+bool AskConfirmPendingItem(CGameMode& mode) {
+    const int index = g_clientContext.EquipmentSets().m_arrowIndex;
+    if (mode.Items().m_drag.m_id != index || !g_clientContext.ItemLists().HasInventoryIndex(index))
+        return false;
+    if (GetReplayMgr()->IsPlayingBack()) mode.Items().m_dropAllowed = 0;
+    mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
+    g_windowMgr.ErrorMsg(GetMsgStr(msg_texts::kAmmunitionHeldMsg), 0, 1, 0, 0, "메시지", 280, 120);
+    return true;
+}
 
 bool IsRepeatedChat(CGameMode& mode, int count) {
     if (g_serviceSettings.serverType == kNoRepeatServer ||
@@ -117,7 +132,15 @@ uint32_t StopReplayRecording() {
     return playTime;
 }
 
-void NotifyPlayerStatus(uint32_t) {}
+// The player's status icons are redrawn unless the windows are hidden.
+void NotifyPlayerStatus(CGameMode& mode, uint32_t id) {
+    constexpr int kHiddenMarkerState = 2;
+    if (id != g_clientContext.PlayerStatus().m_accountId || g_windowMgr.m_displayState == kHiddenMarkerState)
+        return;
+    if (CGameActor* player = mode.GetPlayer())
+        if (CQelEffect* marker = player->FindAttachedEffect(effect_ids::kMarker))
+            marker->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 1, 0, 0, 0);
+}
 
 bool IsItemId994To997(int itemId) { return itemId >= 994 && itemId <= 997; }
 bool IsItemId990To993(int itemId) { return itemId >= 990 && itemId <= 993; }

@@ -11,13 +11,15 @@ struct QuestIconMark;
 
 void BeginDragItem(CGameMode& mode, int source, const InventoryItem& item, int value, int value2);
 void BeginDragSkill(CGameMode& mode, int source, int skillId, const std::string& name, int level, int value2);
-bool AskConfirmPendingItem();
+// True when the drag was of the equipped ammunition, which stays: the drag ends and a box says so.
+bool AskConfirmPendingItem(CGameMode& mode);
 bool IsRepeatedChat(CGameMode& mode, int count);
 void SendChatPenalty();
 bool IsInputFree(const CGameMode& mode);
 // The recording's play time, or 0 when not recording.
 uint32_t StopReplayRecording();
-void NotifyPlayerStatus(uint32_t id);
+// The player's marker effect told that the player's statuses changed.
+void NotifyPlayerStatus(CGameMode& mode, uint32_t id);
 bool IsItemId994To997(int itemId);
 bool IsItemId990To993(int itemId);
 // Null when the NPC has none.

@@ -1,5 +1,5 @@
 // The input's program-wide values: the follow target, the homunculus's and mercenary's ground
-// orders, the cell-info display, and the key-state reader the input passes ask (tests set their own).
+// orders and the key-state reader the input passes ask (tests set their own).
 #pragma once
 #include <cstdint>
 
@@ -20,18 +20,9 @@ struct CompanionCommand {
     uint8_t attackArmed = 0;
 };
 
-// With the display on, the last clicked cell and the colour its marker shows.
-struct CellInfoDisplay {
-    int32_t on = 0;
-    int32_t cellX = 0, cellY = 0;
-    uint32_t colour = 0;
-    int32_t flagged = 0;  // the cell is closed
-};
-
 struct GameInputState {
     FollowTarget follow;
     CompanionCommand homun, merc;
-    CellInfoDisplay cellInfo;
     // Bit 15 set while the key is held; null reads the window's keys.
     int16_t (*keyState)(uint32_t virtualKey) = nullptr;
 };

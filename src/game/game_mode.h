@@ -124,6 +124,7 @@ public:
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
                   int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
     float GetReplayTimeScale() const override;
+    float GetReplayMotionFactor() const override;
     bool IsReplayPlaybackHeld() const override;
     void ClearRepeatRequests() override;
     void PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName, int32_t action,

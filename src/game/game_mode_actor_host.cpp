@@ -7,6 +7,7 @@
 #include "actor/player.h"
 #include "context/state_timers.h"
 #include "data/skill_queries.h"
+#include "effect/classes/energy_orb_effect.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "effect/qel_effect.h"
@@ -65,9 +66,12 @@ bool CGameMode::FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t
 
 // Played back, actors walk by the replay's speed.
 float CGameMode::GetReplayTimeScale() const { return g_replayFlag ? GetReplayMgr()->GetTimeScale() : 1.0f; }
+float CGameMode::GetReplayMotionFactor() const {
+    return g_replayFlag ? GetReplayMgr()->GetMotionSpeedFactor() : 1.0f;
+}
 
-// Least stand-ins until the game mode keeps its repeated requests and its follow target, and makes
-// effect objects: nothing is kept and nothing is made.
+// The game mode holds no repeated walk request to clear: a held button repeats the walk from the
+// last click's time and m_walkRepeatAllowed alone.
 void CGameMode::ClearRepeatRequests() {}
 void CGameMode::PlaceCorpse(const Vector3d& position, const char* actName, const char* sprName,
                             int32_t action, int32_t motion, float angle) {
@@ -93,7 +97,8 @@ bool CGameMode::CreateManagedEffect(uint32_t ownerId, int32_t effectType, const 
     CEffectMgr* effects = CEffectMgr::GetInstance();
     CEffect* effect =
         effects ? effects->CreateEffect(ownerId, effectType, position.x, position.y, position.z, 0) : nullptr;
-    if (effect && count >= 0) effect->m_param = count;
+    // Only the orbs are counted: the count makes their particles.
+    if (auto* orbs = dynamic_cast<CEnergyOrbEffect*>(effect); orbs && count >= 0) orbs->SetOrbCount(count);
     return effect != nullptr;
 }
 
@@ -157,7 +162,7 @@ std::vector<uint32_t> CGameMode::GetActorIds() const {
 }
 
 bool CGameMode::IsFreeFightMap() const {
-    return m_world && (m_world->m_mapFlags[0] || m_world->m_mapFlags[1]);
+    return MapFlagOf(m_world.get(), kBattleFlag) || MapFlagOf(m_world.get(), kSecondBattleFlag);
 }
 
 bool CGameMode::NotePickRequest(uint32_t itemId) {

@@ -71,7 +71,7 @@ void ReleaseDraggedItem(CGameMode& mode, const ModeMsg& m) {
         mode.SendMsg(mode_msgs::kEndDrag, 0, 0, 0, 0);
         return;
     }
-    if (AskConfirmPendingItem()) return;
+    if (AskConfirmPendingItem(mode)) return;
     if (mode.Items().m_drag.m_value != 1) {
         if (UIWindow* amount = g_windowMgr.MakeWindow(window_ids::kItemDropCntWnd)) {
             amount->SetShow(1);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "actor/darkness_flag.h"
 #include "app/mouse_input.h"
 #include "app/setup_options.h"
 #include "app/sound_system.h"
@@ -166,6 +167,8 @@ void CGameMode::ApplyMapSettings() {
     SendBareRequest(kMapReadyRequest);
     SendKeepAlive(*this, 1);
     StartAmbientEffects();
+    // The player's actor is new, but its last states stay known: a blind player's new map is dark.
+    SetDarknessFromHealth(g_clientContext.PlayerStatus().m_healthState);
     g_clientContext.PlayerStatus().ClearHomunInfo();
     g_clientContext.PlayerStatus().ClearMercenaryInfo();
     g_windowMgr.FocusChatEdit();

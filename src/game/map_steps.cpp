@@ -12,6 +12,7 @@
 #include "context/game_option_flags.h"
 #include "context/resource_names.h"
 #include "core/mode_msgs.h"
+#include "effect/weather_mgr.h"
 #include "game/game_mode.h"
 #include "game/mode_actor_names.h"
 #include "game/mode_music.h"
@@ -65,6 +66,7 @@ void ResetWorldForMapChange(CGameMode& mode) {
     mode.m_mousePointer = nullptr;  // went with the world's objects
     mode.m_world->CreatePlayer();
     mode.m_world->CreateMapEffects();
+    g_weatherMgr.ClearTint();
     CreateTargetMarker(mode);
     if (const CGameActor* player = mode.GetPlayer())
         mode.m_view->m_lookAt = mode.m_view->m_targetLookAt = player->m_pos;

@@ -1,12 +1,13 @@
 // The mode's state tables: the ground marker, the member, quest-icon and tracked marks on the
-// mini-map, the pick-up and name requests, the online notices, the actor cells and the keep-alive.
-// The shop-search mark waits for its owner.
+// mini-map, the shop-search mark, the pick-up and name requests, the online notices, the actor cells
+// and the keep-alive.
 #include <algorithm>
 
 #include "actor/mouse_pointer.h"
 #include "app/mouse_input.h"
 #include "context/client_context.h"
 #include "context/login_values.h"
+#include "context/window_states.h"
 #include "core/mode_msgs.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
@@ -55,6 +56,10 @@ void DrawMiniMapIcons(CGameMode& mode, const float* view) {
                 {view, icon.x, icon.y, 4,
                  "유저인터페이스\\basic_interface\\quest_" + std::to_string(icon.iconNumber) + ".bmp", 0, 0,
                  1});
+    const CWindowStates& search = g_clientContext.WindowStates();
+    if (search.m_storeSearchMarkX >= 0 && search.m_storeSearchMarkY >= 0)
+        mode.DrawMiniMapMark({view, search.m_storeSearchMarkX, search.m_storeSearchMarkY, 4,
+                              "유저인터페이스\\basic_interface\\search_store.bmp", 0, 0, 1});
 }
 
 void DrawTrackedMarks(CGameMode& mode, const float* view) {

@@ -24,13 +24,12 @@ PickClass ClassOfJob(int32_t job) {
 bool IsHomunculusJob(int32_t job) { return (job >= 6001 && job <= 6016) || (job >= 6048 && job <= 6052); }
 
 BattleRules ReadBattleRules(const CWorld* world) {
-    const CIdClasses& ids = g_clientContext.IdClasses();
     const CMapProperties& properties = g_clientContext.MapProperties();
     BattleRules rules;
-    rules.battle = world && world->m_mapFlags[0];
-    rules.secondBattle = world && world->m_mapFlags[1];
-    rules.guildBattle = ids.GetWorldFlagA() != 0;
-    rules.camp = ids.GetWorldFlagB() != 0;
+    rules.battle = MapFlagOf(world, kBattleFlag) != 0;
+    rules.guildBattle = MapFlagOf(world, kSiegeFlag) != 0;
+    rules.secondBattle = MapFlagOf(world, kSecondBattleFlag) != 0;
+    rules.camp = MapFlagOf(world, kCampFlag) != 0;
     rules.globalBattle = properties.m_mapRuleFlags[0] != 0;
     rules.partyRule = properties.GetNonPartyEnemyProperty() != 0;
     rules.guildRule = properties.GetOtherGuildEnemyProperty() != 0;

@@ -161,12 +161,14 @@ void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {
     if (missedSince != 0xFFFFFFFFu) follow.missedSince = missedSince;
 }
 
-// The effect manager's effects keep no value yet (it makes none); the attached effect is sent it.
+// The manager's effect gets the value before its Init, where a thrown bottle picks its variant; the
+// attached effect is sent it.
 bool LaunchSkillEffectAt(int effectId, CGameActor* owner, CGameActor* place, int value) {
     if (!owner || !place) return false;
     if (CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->IsRegistered(effectId)) {
         const Vector3d& at = owner->m_pos;
-        if (!effects->CreateEffect(owner->m_gid, effectId, at.x, at.y, at.z, place->m_gid)) return false;
+        if (!effects->CreateEffect(owner->m_gid, effectId, at.x, at.y, at.z, place->m_gid, value))
+            return false;
         if (effectId == effect_ids::kTwinned)
             effects->CreateEffect(owner->m_gid, effect_ids::kTwin, at.x, at.y, at.z, place->m_gid);
         return true;

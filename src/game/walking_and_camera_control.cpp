@@ -19,6 +19,7 @@
 #include "game/mouse_buttons.h"
 #include "platform/window.h"
 #include "ui/window_mgr.h"
+#include "world/frame_markers.h"
 #include "world/world.h"
 
 namespace {
@@ -39,13 +40,15 @@ void DeleteMenuWindow() {
     if (g_windowMgr.GetWindow(window_ids::kMenuWnd)) g_windowMgr.DeleteWindow(window_ids::kMenuWnd);
 }
 
+// The cell-info display is the hovered-cell marker shown: the clicked cell takes it in its type's
+// colour, and a closed cell also the target marker.
 void ShowCellInfo(int32_t x, int32_t y, int32_t type) {
-    CellInfoDisplay& info = g_gameInputStateObject.Object().cellInfo;
-    if (!info.on) return;
-    info.cellX = x;
-    info.cellY = y;
-    info.flagged = type == 1 || type == 5;
-    info.colour = type == 1 ? kClosedColour : type == 5 ? kSlowColour : kOpenColour;
+    HoveredMarker& hovered = g_frameMarkers.hoveredCell;
+    if (hovered.hidden) return;
+    hovered.cellX = x;
+    hovered.cellY = y;
+    hovered.colour = type == 1 ? kClosedColour : type == 5 ? kSlowColour : kOpenColour;
+    g_frameMarkers.targetCell = {type == 1 || type == 5, x, y};
 }
 
 // The mercenary's ground skill chosen in target mode 1 on a plain primary press.

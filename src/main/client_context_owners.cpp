@@ -16,6 +16,7 @@
 #include "ui/window_mgr.h"
 #include "ui/window_mgr_msgs.h"
 #include "world/camera_settings.h"
+#include "world/world.h"
 
 namespace {
 
@@ -95,6 +96,12 @@ CGameActor* FindGameActor(uint32_t id) {
     CGameMode* game = CurrentGameMode();
     return game ? game->FindActor(id) : nullptr;
 }
+WorldFlags GetWorldFlags() {
+    const CGameMode* game = CurrentGameMode();
+    const CWorld* world = game ? game->m_world.get() : nullptr;
+    if (!world) return {};
+    return {world->m_mapFlags[kSiegeFlag], world->m_mapFlags[kCampFlag]};
+}
 int GetActorEffectiveJob(CGameActor* actor) { return actor->GetEffectiveJob(); }
 // A player character's id is its account's.
 uint32_t GetActorAccountId(CGameActor* actor) { return actor->m_gid; }
@@ -135,6 +142,7 @@ void RegisterClientContextOwners() {
     owners.invalidateDataWindows = InvalidateDataWindows;
     owners.getProgramKey = GetProgramKey;
     owners.findActor = FindGameActor;
+    owners.getWorldFlags = GetWorldFlags;
     owners.getActorEffectiveJob = GetActorEffectiveJob;
     owners.getActorAccountId = GetActorAccountId;
     RegisterSkillEffectServices();

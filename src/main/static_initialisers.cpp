@@ -46,7 +46,6 @@
 #include "game/chat_log_file.h"
 #include "game/game_frame_state.h"
 #include "game/game_input_state.h"
-#include "game/game_load_objects.h"
 #include "game/overlays.h"
 #include "main/floor_hooks.h"
 #include "main/mode_factory.h"
@@ -65,7 +64,6 @@
 #include "render/projection.h"
 #include "render/scene_renderer.h"
 #include "render/screen_effect_state.h"
-#include "render/sprite_texture.h"
 #include "render/texture_cache.h"
 #include "replay/replay_file_mgr.h"
 #include "replay/replay_mgr.h"
@@ -161,7 +159,6 @@ constexpr StaticObjectSlot kSlots[] = {
     Slot<g_displaySettingsObject>("display settings"),
     Slot<g_textureCacheObject>("texture cache"),
     Slot<g_textureDetailObject>("texture detail"),
-    {"sprite image textures", &BuildSpriteImageTextures, &DestroySpriteImageTextures},
     Slot<g_sceneRendererStateObject>("renderer"),
     Slot<g_projectionValuesObject>("projection values"),
     Slot<g_overlayStateObject>("overlays"),
@@ -219,7 +216,6 @@ constexpr StaticObjectSlot kSlots[] = {
     {"navigation", &BuildNavigation, &DestroyNavigation},
     Slot<g_entryQueueMapObject>("entry-queue map"),
     Slot<g_replayFileMgrObject>("replay file manager"),
-    Slot<g_gameLoadObjectsObject>("game mode lists"),
     Slot<g_gameFrameStateObject>("game frame values"),
     Slot<g_gameInputStateObject>("game input values"),
     Slot<g_chatLogPathObject>("chat log path"),

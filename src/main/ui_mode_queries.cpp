@@ -99,7 +99,7 @@ void RegisterUIModeQueries() {
     };
     g_uiDrag.askConfirmPendingItem = [] {
         CGameMode* game = CurrentGameMode();
-        return game && AskConfirmPendingItem();
+        return game && AskConfirmPendingItem(*game);
     };
     g_uiDrag.takeItemMoveReady = [] {
         CGameMode* game = CurrentGameMode();

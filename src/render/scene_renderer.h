@@ -73,8 +73,9 @@ public:
     // Whether frames keep what their topmost entries cover, for a later redraw of those alone. Keeping
     // it reads the target back in the middle of the frame, needless while the next frame is whole.
     void KeepUnderTopmost(bool keep) { m_keepUnderTopmost = keep; }
-    // The on-screen clock, drawn into the finished frame before it is presented. Least stand-in
-    // until the clock is built: it counts the frames it was asked for.
+    // The on-screen clock's place in the frame, after the frame is finished and before it is
+    // presented. Its picture is not described anywhere, so it draws nothing; the count lets the
+    // frame's order be checked.
     void DrawClockDigits() { ++m_clockDigitFrames; }
     int m_clockDigitFrames = 0;
     bool LockBackBuffer();

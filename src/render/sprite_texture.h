@@ -13,7 +13,3 @@ struct SpriteTexRect {
 // Palette images (type 0) come from the renderer's texture pages with the sprite's palette; RGBA images
 // (type 1) from their own texture. Null when there is none.
 CTexture* GetSpriteImageTexture(const CSprRes& spr, const SprImage& image, int type, SpriteTexRect& out);
-
-// The textures of RGBA images live from build to destroy, called by the static-object list.
-void BuildSpriteImageTextures();
-void DestroySpriteImageTextures();

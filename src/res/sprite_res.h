@@ -16,9 +16,11 @@ struct SprImage {
     uint16_t isHalfH = 0;
     // Palette images: the indices in the zero-run encoding (0 and a count of index-0 pixels).
     std::vector<uint8_t> data;
-    // RGBA images: 0xAARRGGBB pixels, top row first, width x height as held. The texture that draws
-    // them is made by the texture cache from these.
+    // RGBA images: 0xAARRGGBB pixels, top row first, width x height as held.
     std::vector<uint32_t> pixels;
+    // RGBA images: the texture that draws them, made from the pixels at the first draw and freed with
+    // the image. Textures belong to the floor above, so the image holds it without knowing its type.
+    mutable std::shared_ptr<void> texture;
 };
 
 class CSprRes : public CRes {

@@ -6,8 +6,8 @@
 #include "core/static_object.h"
 
 struct CameraSettings {
-    // Least stand-in until the game mode sets the camera from them: the view values the options
-    // set and the limits they are clamped to.
+    // The view values that the options load and save (through the client context's camera owner)
+    // and the limits they are clamped to.
     float m_outdoorLatitude = -45.0f;
     float m_outdoorDistance = 300.0f;
     float m_indoorLatitude = -45.0f;

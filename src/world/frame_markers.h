@@ -16,8 +16,8 @@ struct TargetMarker {
     int32_t cellX = 0, cellY = 0;
 };
 
-// Least stand-ins until the game mode steers them: its frame sets the tick count; nothing shows
-// the markers yet.
+// The game mode's frame sets the tick count; a walk click sets the markers while the hovered one
+// is shown (the cell-info display).
 struct FrameMarkers {
     int32_t tickCount = 0;
     HoveredMarker hoveredCell;

@@ -27,6 +27,10 @@ class CSkill;
 class CWorldOwner;
 struct WorldModelRecord;
 
+// The places of the world's map flags: the battle flag, the guild-siege flag (emblems over
+// characters, guild-battle targeting), the second battle flag and the camp flag (battlegrounds).
+enum MapFlag : int { kBattleFlag, kSiegeFlag, kSecondBattleFlag, kCampFlag };
+
 class CWorld {
 public:
     CWorld();
@@ -105,7 +109,8 @@ public:
     size_t m_instanceCount = 0;
     int32_t m_insertIndex = 0;  // instances already placed in the tree
     std::atomic<int32_t> m_pending{0};
-    // Map-type and map-property switches: the packet handlers set them, the game mode reads them.
+    // Map-type and map-property switches by MapFlag: the packet handlers set them, the game mode
+    // and, through the client context, the actors and windows read them.
     int32_t m_mapFlags[4] = {};
     // A battle map shows its ranks; the map-type handler sets it.
     uint8_t m_isBattleMap = 0;
@@ -169,3 +174,6 @@ private:
     // 1 over the grid height, 2 inside a model, else 0.
     int32_t GetHeightOrModelKind(const Vector3d& point);
 };
+
+// A map flag of a world; 0 without one.
+inline int32_t MapFlagOf(const CWorld* world, MapFlag flag) { return world ? world->m_mapFlags[flag] : 0; }

@@ -142,7 +142,7 @@ Vector3d CWorld::StartPoint() const {
 
 void CWorld::CreatePlayer() {
     m_player = new CPlayer;
-    // Least stand-in for the player's own placement: it stands on the grid at its start cell.
+    // The player stands on the grid at the start cell of the zone entry until its first move.
     m_player->m_pos = StartPoint();
     m_player->m_pos.y = m_attr ? m_attr->GetHeight(m_player->m_pos.x, m_player->m_pos.z) : 0.0f;
     m_ownedObjects.push_back(m_player);

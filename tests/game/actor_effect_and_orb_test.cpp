@@ -9,6 +9,9 @@
 #include "chat_fixture.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
+#include "effect/classes/emitter_effect.h"
+#include "effect/classes/energy_orb_effect.h"
+#include "effect/framework/effect_mgr.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
 #include "world/world.h"
@@ -138,6 +141,62 @@ TEST_F(ActorEffects, OrbsByJobAndKeepFlag) {
     monk->messages.clear();
     Pump(Fixed(0x1e1, 8, {{2, 4, kOtherId}, {6, 2, 3}}));
     EXPECT_TRUE(monk->messages.empty());
+}
+
+// The effect manager's orbs, each a core and a halo, come as many as the packet or the status counts;
+// a new count ends the orbs shown before.
+TEST_F(ActorEffects, OrbCountsMakeTheManagersOrbs) {
+    Stage().m_makeManagedEffects = true;
+    Forwarding(kOtherId);
+    const auto orbs = [](uint16_t kind, uint16_t count) {
+        return Fixed(0x8cf, 10, {{2, 4, kOtherId}, {6, 2, kind}, {8, 2, count}});
+    };
+    struct Case {
+        const char* name;
+        std::string packet;
+        int32_t kind;
+        size_t particles;  // 0: no such effect runs
+    };
+    const Case cases[] = {
+        {"four fire orbs", orbs(3, 4), 735, 8},
+        {"then two", orbs(3, 2), 735, 4},
+        {"then none", orbs(3, 0), 735, 0},
+        {"the fog status", Fixed(0x196, 9, {{2, 2, 659}, {4, 4, kOtherId}, {8, 1, 1}}), 1005, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pump(c.packet);
+        const CEffect* made = CEffectMgr::GetInstance()->FindEffect(kOtherId, c.kind);
+        if (c.particles == 0) {
+            EXPECT_EQ(made, nullptr);
+            continue;
+        }
+        const auto* ring = dynamic_cast<const CEnergyOrbEffect*>(made);
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->m_particles.size(), c.particles);
+    }
+}
+
+TEST_F(ActorEffects, SmokeOverAnActorRisesFromAFixedEmitterThatEnds) {
+    RecordingActor* actor = AddActor(kOtherId);
+    actor->m_pos = {30, -2, 40};
+    Pump(Fixed(0x1f3, 10, {{2, 4, kSecondId}, {6, 4, 1021}}));
+    EXPECT_TRUE(CEffectMgr::GetInstance()->GetOwnerEffects(0).empty()) << "no actor, no smoke";
+    Pump(Fixed(0x1f3, 10, {{2, 4, kOtherId}, {6, 4, 1021}}));
+    EXPECT_EQ(EffectIds(*actor), std::vector<int32_t>{1021});
+    auto* smoke = dynamic_cast<CEmitterEffect*>(CEffectMgr::GetInstance()->FindEffect(0, 974));
+    ASSERT_NE(smoke, nullptr);
+    EXPECT_EQ(smoke->m_pos.x, 30);
+    EXPECT_EQ(smoke->m_pos.z, 40);
+    EXPECT_EQ(smoke->Particles().size(), 30u);
+    EXPECT_EQ(smoke->m_particleSpeed, 3.0f);
+    EXPECT_EQ(smoke->m_acceleration.y, -7.5f) << "the smoke rises";
+    EXPECT_EQ(smoke->m_blue, 100);
+    EXPECT_EQ(smoke->m_sizeMin, 30);
+    smoke->m_frame = 1250;
+    EXPECT_TRUE(smoke->IsOwnerAlive());
+    smoke->m_frame = 1251;
+    EXPECT_FALSE(smoke->IsOwnerAlive()) << "it ends after its end frame";
 }
 
 TEST_F(ActorEffects, PairLockNeedsBothAndReleasesEach) {

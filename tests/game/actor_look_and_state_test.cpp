@@ -2,13 +2,16 @@
 // progress gauge over the player.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "actor/darkness_flag.h"
 #include "actor/game_actor.h"
 #include "actor/ground_objects.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
+#include "context/login_values.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "data/inventory_item.h"
@@ -17,6 +20,7 @@
 #include "ui/window_mgr.h"
 #include "world/world.h"
 #include "writers/actor_state_packet_writer.h"
+#include "writers/chat_packet_writer.h"
 
 namespace game_test::look_and_state {
 
@@ -108,6 +112,19 @@ TEST_F(LookAndState, StateChangesReachTheActorAsOneRecord) {
     EXPECT_EQ(std::make_tuple(m_actor->m_bodyState, m_actor->m_effectState, m_actor->m_healthState,
                               m_actor->m_stateValue),
               std::make_tuple(1, 0x12345678, 2, 9));
+}
+
+TEST_F(LookAndState, TheSceneDarkensWhileThePlayerIsBlindAlsoAcrossAMoveWithinTheMap) {
+    constexpr int16_t kBlind = 0x10;
+    Pump(game_packets::ActorStates229(kActorId, 0, kBlind, 0, 0));
+    EXPECT_FALSE(DarknessFlag) << "another actor's blindness";
+    Pump(game_packets::ActorStates229(kAccountId, 0, kBlind | 0x01, 0, 0));
+    EXPECT_TRUE(DarknessFlag);
+    std::strcpy(g_clientContext.LoginValues().m_curMapName, "stage");
+    Pump(chat_packets::Named(chat_packets::Fixed(0x91, 22, {{18, 2, 5}, {20, 2, 6}}), 2, "stage.gat"));
+    EXPECT_TRUE(DarknessFlag) << "a new player object on the same map";
+    Pump(game_packets::ActorStates(kAccountId, 0, 0x01, 0, 0));
+    EXPECT_FALSE(DarknessFlag);
 }
 
 TEST_F(LookAndState, AnAttackOutOfRangePlacesBothAndAimsAgain) {

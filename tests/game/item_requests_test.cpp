@@ -18,6 +18,8 @@
 #include "game/mode_item_requests.h"
 #include "game/mode_trade_and_shop.h"
 #include "game/request_fixture.h"
+#include "replay/replay_mgr.h"
+#include "support/replay_memory.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
@@ -156,6 +158,31 @@ TEST_F(ItemRequests, ReleasingAnInventoryItemOverTheMap) {
     Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
     ExpectChatLine(189);
     EXPECT_TRUE(Packets().packets.empty());
+}
+
+// The equipped ammunition stays where it is: its drag ends with a box, and during playback the drop
+// flag is cleared as well.
+TEST_F(ItemRequests, TheEquippedAmmunitionIsNeverDropped) {
+    testing_support::BoxRecorder boxes;
+    OpenWindow(8);
+    g_clientContext.EquipmentSets().m_arrowIndex = 9;
+    for (const bool playback : {false, true}) {
+        SCOPED_TRACE(playback);
+        if (playback) testing_support::PlayBackPackets(*GetReplayMgr(), {});
+        Game().Items().m_dropAllowed = 1;
+        DragFromInventory(9, 1);
+        Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
+        EXPECT_TRUE(Packets().packets.empty());
+        EXPECT_EQ(Game().Items().m_drag.m_source, 0) << "the drag ends";
+        EXPECT_EQ(testing_support::BoxesSaying(boxes, GetMsgStr(657)), playback ? 2 : 1);
+        EXPECT_EQ(Game().Items().m_dropAllowed, playback ? 0 : 1);
+        Lists().m_inventory.clear();
+    }
+    GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+    // Any other item drops as ever.
+    DragFromInventory(4, 1);
+    Send(mode_msgs::kReleaseDraggedItem, 5000, 5000);
+    ExpectSent(PacketOf(0x08A3, 6, {{2, 2, 4}, {4, 2, 1}}));
 }
 
 TEST_F(ItemRequests, EquipAndUse) {

@@ -33,6 +33,7 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "world/view.h"
+#include "writers/chat_packet_writer.h"
 
 using testing_support::GameStage;
 using testing_support::SentPackets;
@@ -120,6 +121,27 @@ TEST_F(ModeState, AGuildMemberInThePartyIsDrawnOnceAsAPartyMark) {
     game.SendMsg(mode_msgs::kSetPartyMark, 7, 1, 1, 0);
     game.SendMsg(mode_msgs::kClearPartyMarks, 0, 0, 0, 0);
     EXPECT_TRUE(game.Marks().m_guildMarks.empty() && game.Marks().m_partyMarks.empty());
+}
+
+TEST_F(ModeState, TheShopSearchMarkShowsOnTheMiniMapWhileBothItsCellValuesAreNotNegative) {
+    MarkRecordingGame game;
+    const float view[4] = {0, 0, 1, 1};
+    const Drawn mark{0, 0, 4, "유저인터페이스\\basic_interface\\search_store.bmp", 0, 0, 1};
+    const struct {
+        int16_t x, y;
+        bool shown;
+    } cases[] = {{31, 17, true}, {0, 0, true}, {-1, 17, false}, {31, -1, false}};
+    for (const auto& c : cases) {
+        testing_support::HandlePacket(
+            game, chat_packets::Fixed(0x83d, 6, {{2, 2, uint16_t(c.x)}, {4, 2, uint16_t(c.y)}}));
+        game.drawn.clear();
+        DrawMiniMapIcons(game, view);
+        Drawn expected = mark;
+        expected.x = c.x;
+        expected.y = c.y;
+        EXPECT_EQ(game.drawn, c.shown ? std::vector<Drawn>{expected} : std::vector<Drawn>{})
+            << c.x << " " << c.y;
+    }
 }
 
 TEST_F(ModeState, TheCameraShakesForALengthByItsArgument) {

@@ -5,6 +5,7 @@
 
 #include "app/client_info.h"
 #include "context/client_context.h"
+#include "context/context_owners.h"
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
 #include "context/player_status.h"
@@ -212,8 +213,11 @@ TEST_F(TeamPictureTest, TeamPicturesShowOnBattlegroundsWithBothScoresKnown) {
         int32_t a, b;
         bool shown;
     } cases[] = {{1, 0, 3, true}, {1, -1, 3, false}, {1, 2, -1, false}, {0, 2, 3, false}};
+    static int32_t camp = 0;
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.Owners().getWorldFlags) = [] { return WorldFlags{0, camp}; };
     for (const auto& c : cases) {
-        g_clientContext.IdClasses().m_worldFlagB = c.flagB;
+        camp = c.flagB;
         g_clientContext.PlayerStatus().m_battleScores[0] = c.a,
         g_clientContext.PlayerStatus().m_battleScores[1] = c.b;
         g_sceneRendererState.renderer->ClearFrame(true);

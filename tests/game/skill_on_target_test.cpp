@@ -2,6 +2,7 @@
 // and the rows whose effects hang on the value.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "context/companions.h"
 #include "context/game_option_flags.h"
 #include "context/player_status.h"
+#include "effect/classes/throw_item_effect.h"
+#include "effect/framework/effect.h"
+#include "effect/framework/effect_mgr.h"
+#include "effect/framework/particle.h"
 #include "game/ground_cell_points.h"
 #include "game/handlers/skill_on_target_rows.h"
 #include "net/packet_builder.h"
@@ -169,6 +174,34 @@ TEST_F(SkillOnTarget, ConditionalRowsLaunchWhatTheirConditionAllowsAndNoMoreWhen
     }
 }
 
+// The bottle's variant reaches the thrown item before it takes its colour.
+TEST_F(SkillOnTarget, ThrownBottlesTakeTheirSkillsVariant) {
+    struct Case {
+        uint16_t skill;
+        int16_t value;
+        int32_t effect;
+        int16_t red, green, blue;
+    };
+    const Case cases[] = {
+        {446, 1, 541, 255, 255, 255}, {2481, 1, 914, 255, 255, 255}, {231, 5, 299, 135, 135, 255}};
+    uint32_t id = 8100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill);
+        RecordingActor* user = AddActor(++id);
+        RecordingActor* target = AddActor(++id);
+        target->m_pos = Vector3d{40, 0, 0};
+        Pump(Use(c.skill, c.value, target->m_gid, user->m_gid, 1));
+        const auto* bottle =
+            dynamic_cast<CThrowItemEffect*>(CEffectMgr::GetInstance()->FindEffect(user->m_gid, c.effect));
+        ASSERT_NE(bottle, nullptr);
+        ASSERT_FALSE(bottle->m_particles.empty());
+        const CParticle& p = *bottle->m_particles[0];
+        EXPECT_EQ(p.m_red, c.red);
+        EXPECT_EQ(p.m_green, c.green);
+        EXPECT_EQ(p.m_blue, c.blue);
+    }
+}
+
 TEST_F(SkillOnTarget, OnlyThePlayersStealWritesAChatLineAndAnyStealShowsOnTheTarget) {
     Pump(Use(211, 30, kTargetId, kUserId, 1));
     EXPECT_TRUE(Lines().empty());
@@ -197,9 +230,13 @@ TEST_F(SkillOnTarget, PuttingTheHomunculusAtThePlayerForgetsItEvenUnseenAndWitho
 }
 
 TEST_F(SkillOnTarget, TheChantRingsTheUserWithNineManagedEffectsRowByRow) {
+    Stage().m_makeManagedEffects = true;
     m_user->m_pos = Vector3d{100, 0, 200};
     Pump(Use(5007, 1, kTargetId, kUserId, 1));
     ASSERT_EQ(Stage().m_managed.size(), 9u);
+    const auto& live = CEffectMgr::GetInstance()->GetOwnerEffects(0);
+    EXPECT_EQ(std::ranges::count_if(live, [](const CEffect* e) { return e->m_kind == 1059; }), 9)
+        << "the manager keeps one effect of a kind per owner: the rings have none";
     const float d = 3 * GetGroundCellSize(Game());
     EXPECT_FLOAT_EQ(Stage().m_managed[0].position.x, 100 - d);
     EXPECT_FLOAT_EQ(Stage().m_managed[0].position.z, 200 + d);

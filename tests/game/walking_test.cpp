@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <tuple>
 
 #include "actor/actor_states.h"
 #include "app/mouse_input.h"
@@ -20,6 +21,7 @@
 #include "support/game_stage.h"
 #include "support/held_keys.h"
 #include "support/recording_player.h"
+#include "world/frame_markers.h"
 #include "world/world.h"
 
 using testing_support::ActorMessage;
@@ -106,6 +108,29 @@ TEST_F(Walking, AClickWalksToTheCellOrTheFirstFreeCellOnTheLineBack) {
     for (const Case& c : cases) {
         game().Walk().m_lastWalkClickTime = kWalkNow - 1000;
         EXPECT_EQ(Click(c.x, c.y), c.expected) << c.what;
+    }
+}
+
+TEST_F(Walking, WithTheCellInfoDisplayOnAClickMarksTheCellInTheColourOfItsType) {
+    struct Case {
+        int32_t x, y;
+        uint32_t colour;
+        bool closed;
+    };
+    const Case cases[] = {{9, 4, 0xFEFF0000, true}, {8, 4, 0xFEFFFF00, true}, {2, 2, 0x6600FFAA, false}};
+    Click(6, 6);
+    EXPECT_EQ(g_frameMarkers.hoveredCell.cellX, 0) << "the display is off";
+    EXPECT_EQ(g_frameMarkers.targetCell.on, 0);
+    g_frameMarkers.hoveredCell.hidden = 0;
+    for (const Case& c : cases) {
+        game().Walk().m_lastWalkClickTime = kWalkNow - 1000;
+        Click(c.x, c.y);
+        const HoveredMarker& hovered = g_frameMarkers.hoveredCell;
+        const TargetMarker& target = g_frameMarkers.targetCell;
+        EXPECT_EQ(std::tuple(hovered.cellX, hovered.cellY, hovered.colour), std::tuple(c.x, c.y, c.colour))
+            << c.x;
+        EXPECT_EQ(std::tuple(target.on != 0, target.cellX, target.cellY), std::tuple(c.closed, c.x, c.y))
+            << c.x;
     }
 }
 

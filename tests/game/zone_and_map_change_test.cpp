@@ -12,6 +12,7 @@
 #include "context/player_name.h"
 #include "context/player_status.h"
 #include "core/msg_string_table.h"
+#include "effect/weather_mgr.h"
 #include "game/mode_actor_names.h"
 #include "game/mode_server_link.h"
 #include "game/mode_walk_and_camera.h"
@@ -99,7 +100,14 @@ TEST_F(ZoneAndMapChange, TheSameMapRebuildsTheWorldWithoutASwitch) {
     ASSERT_NE(old, nullptr);
     old->m_gid = 1;
     old->m_targetId = 77;
+    g_weatherMgr.SetMapLight({0.8f, 0.8f, 0.8f}, {0.2f, 0.2f, 0.2f});
+    Game().SetScreenDarken(true);
+    for (int frame = 0; frame < 20; ++frame) g_weatherMgr.UpdateTint();
+    ASSERT_LT(g_weatherMgr.m_light.x, 0.8f);
     Pump(game_packets::MapChange("home_town.gat", 5, 6));
+    EXPECT_FALSE(g_weatherMgr.m_darken) << "the tint starts over";
+    EXPECT_EQ(g_weatherMgr.m_light.x, 0.8f);
+    EXPECT_FLOAT_EQ(g_weatherMgr.m_sceneLight.x, 1 - 0.8f * 0.2f);
     EXPECT_EQ(g_modeHost.m_nextMapName[0], 0);
     EXPECT_EQ(Game().m_loopCond, 1);
     const CGameActor* player = Game().GetPlayer();

@@ -5,18 +5,22 @@
 
 #include <string>
 
+#include "actor/game_actor.h"
 #include "app/startup_state.h"
 #include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/state_timers.h"
+#include "game/replay_hook_steps.h"
 #include "platform/clock.h"
 #include "platform/le_bytes.h"
 #include "replay/replay_mgr.h"
 #include "replay_stage.h"
+#include "res/action_res.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "ui/ui_replay_port.h"
+#include "writers/game_packet_writer.h"
 
 namespace replay_test {
 namespace {
@@ -139,6 +143,24 @@ TEST_F(TimedStatusDeadline, IsKeptOnThePlayClockWhilePlayingOrPausedAndOnTheMode
     GetReplayMgr()->SetMode(CReplayMgr::kIdle);
     testing_support::HandlePacket(Game(), TimedStatusOn());
     EXPECT_EQ(Deadline(), kModeNow + kLeft) << "not playing back";
+}
+
+class ReplayMotion : public ReplayStageTest {};
+
+// A walk the recording starts after a speed change animates as the actors already in view were set
+// to: its act's delay times the playback's motion factor, taken twice as for them.
+TEST_F(ReplayMotion, AWalkStartedAfterASpeedChangeTakesThePlaybacksMotionFactor) {
+    CGameActor* player = Game().GetPlayer();
+    ASSERT_NE(player, nullptr);
+    GetReplayMgr()->SpeedUp();  // twice as fast: motion factor 0.8
+    const std::string walk = game_packets::PlayerMove(5, 5, 9, 5, kModeNow);
+    PlayFrame({std::vector<uint8_t>(walk.begin(), walk.end())});
+    ASSERT_EQ(Game().m_packetsHandled, 1u);
+    const float delay = player->m_actRes ? player->m_actRes->GetDelay(player->m_baseAction) : 4.0f;
+    const float walking = player->m_motionSpeed;
+    EXPECT_FLOAT_EQ(walking, delay * 0.8f * 0.8f);
+    ApplyReplaySpeed(Game());
+    EXPECT_FLOAT_EQ(player->m_motionSpeed, walking) << "the speed change's own scaling agrees";
 }
 
 }  // namespace

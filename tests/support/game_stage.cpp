@@ -23,9 +23,10 @@ void StageGame::SpawnDummyEffectLauncher(const Vector3d* position, int effectId,
     m_launchers.push_back({effectId, position ? *position : Vector3d{}, lifetime});
 }
 
-bool StageGame::CreateManagedEffect(uint32_t, int32_t effectType, const Vector3d& position, int32_t) {
+bool StageGame::CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
+                                    int32_t count) {
     m_managed.push_back({effectType, position, 0});
-    return true;
+    return !m_makeManagedEffects || CGameMode::CreateManagedEffect(ownerId, effectType, position, count);
 }
 
 GameStage::GameStage(int32_t width, int32_t height) : m_previous(std::filesystem::current_path()) {

@@ -32,8 +32,10 @@ public:
 
     // Recorded; nothing is placed or made.
     void SpawnDummyEffectLauncher(const Vector3d* position, int effectId, int lifetime, int extra) override;
+    // Recorded; made by the effect manager as the game mode makes it only while m_makeManagedEffects.
     bool CreateManagedEffect(uint32_t ownerId, int32_t effectType, const Vector3d& position,
                              int32_t count) override;
+    bool m_makeManagedEffects = false;
 
     // Each mode message with its first argument, in order.
     std::vector<std::pair<int, intptr_t>> m_sent;

@@ -60,6 +60,7 @@ public:
     bool FindPath(uint32_t startTime, int32_t srcX, int32_t srcY, int32_t subX, int32_t subY, int32_t dstX,
                   int32_t dstY, int32_t msPerCell, CPathInfo& path) override;
     float GetReplayTimeScale() const override { return replayTimeScale; }
+    float GetReplayMotionFactor() const override { return replayMotionFactor; }
     bool IsReplayPlaybackHeld() const override { return replayPlaybackHeld; }
     void ClearRepeatRequests() override { ++repeatRequestClears; }
     void SetFollowTimes(uint32_t, uint32_t) override { makerCalls.emplace_back("follow times"); }
@@ -149,7 +150,8 @@ public:
     // Steps every effect once, as the world does; those that end go.
     void StepEffects();
 
-    float longitude = 0, latitude = -45, distance = 400, groundHeight = 0, replayTimeScale = 1;
+    float longitude = 0, latitude = -45, distance = 400, groundHeight = 0, replayTimeScale = 1,
+          replayMotionFactor = 1;
     // The scene light the skeletal models are lit by: from above, as the weather manager gives it.
     Vector3d lightHeading{0, -1000, 0};
     CGameActor* player = nullptr;

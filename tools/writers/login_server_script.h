@@ -55,6 +55,10 @@ public:
     static constexpr uint32_t kFlagId = 110002, kFlagGuild = 7301;
     static constexpr uint16_t kFlagJob = 722, kFlagEmblemVersion = 1;
     static constexpr int kFlagX = 74, kFlagY = 83;
+    // A line ending " : siege" makes the map a guild-siege map and brings a member of the flag's
+    // guild beside the player, in the player's looks; a line ending " : blind" blinds the player.
+    static constexpr uint32_t kSiegeMemberId = 2000031;
+    static constexpr int kSiegeMemberX = 82, kSiegeMemberY = 82;
     // What the guide says when talked to.
     static constexpr std::string_view kGuideLine = "Welcome to the meadow, traveller.";
     // The guide's two skills, cast on itself when the player's chat line ends " : whirl" or
@@ -104,6 +108,9 @@ public:
     static constexpr int32_t kJellyEffects[] = {0, 1, 2, 3, 4, 5, 16, 54};
     static constexpr int32_t kPlayerEffects[] = {7, 14, 157, 158};
     static constexpr uint32_t kRefreshedStatus = 951;
+    // A line ending " : orbs" sets the player's energy orbs: five fire orbs (kind 3) circle it.
+    static constexpr int16_t kDemoOrbKind = 3, kDemoOrbCount = 5;
+    static constexpr int32_t kDemoOrbEffect = 735;
 
     // The player's skills: the demo tree's first page and what the map leg says the player knows.
     // Type 0 is passive; the mend is used at a chosen level; the guard is not learned yet.

@@ -114,6 +114,14 @@ std::string DemoEffects(uint32_t playerId) {
            chat_packets::Fixed(0x196, 9, {{2, 2, Script::kRefreshedStatus}, {4, 4, playerId}, {8, 1, 1}});
 }
 
+// The player's energy orbs (0x8cf).
+std::string DemoOrbs(uint32_t playerId) {
+    using Script = LoginServerScript;
+    return chat_packets::Fixed(
+        0x8cf, 10,
+        {{2, 4, playerId}, {6, 2, uint32_t(Script::kDemoOrbKind)}, {8, 2, uint32_t(Script::kDemoOrbCount)}});
+}
+
 // The player's attack on the jelly, answered as a map server would: a hit with its damage from within
 // reach, otherwise the refusal that has the client come within reach first. Other targets get nothing.
 std::string PlayerAttack(uint32_t targetId, int32_t playerX, int32_t playerY, uint32_t tick) {
@@ -131,6 +139,35 @@ std::string PlayerAttack(uint32_t targetId, int32_t playerX, int32_t playerY, ui
 
 bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+// The siege map (0x199 of kind 3), then the guild member standing beside the player: a character
+// of the player's looks carrying the flag's guild and emblem.
+std::string SiegeMap() {
+    using Script = LoginServerScript;
+    constexpr uint16_t kSiegeKind = 3;
+    game_packets::Appearance values;
+    values.actorId = Script::kSiegeMemberId;
+    values.hair = 1;
+    values.sex = Script::kSex;
+    values.guild = Script::kFlagGuild;
+    values.emblem = Script::kFlagEmblemVersion;
+    values.level = 10;
+    PackCellDir(Script::kSiegeMemberX, Script::kSiegeMemberY, 4, values.cells);
+    return chat_packets::Fixed(0x199, 4, {{2, 2, kSiegeKind}}) + game_packets::ActorAppearance(0x857, values);
+}
+
+// The player's states with the blindness bit of its health word.
+std::string BlindPlayer(uint32_t playerId) {
+    constexpr int16_t kBlind = 0x10;
+    return game_packets::ActorStates229(playerId, 0, kBlind, 0, 0);
+}
+
+// The map rules a chat line asks for: a siege map, a blind player; nothing for any other line.
+std::string MapRuleRoad(std::string_view line) {
+    if (EndsWith(line, " : siege")) return SiegeMap();
+    if (EndsWith(line, " : blind")) return BlindPlayer(LoginServerScript::kAccountId);
+    return {};
 }
 
 // The guide's bolts on the jelly, one hit for each level: type 8 keeps the hit count.
@@ -328,7 +365,9 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (EndsWith(line, " : bolts")) return echo + GuideBolts(m_tick);
             if (EndsWith(line, " : shop")) return echo + chat_packets::Fixed(0xc4, 6, {{2, 4, kGuideId}});
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
+            if (EndsWith(line, " : orbs")) return echo + DemoOrbs(kAccountId);
             if (EndsWith(line, " : party")) return echo + PartyInvitation();
+            if (std::string rule = MapRuleRoad(line); !rule.empty()) return echo + rule;
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.
             constexpr int16_t kWithoutUseEffect = -2;

@@ -48,16 +48,20 @@ bool CEffectMgr::IsAllowedKind(uint32_t ownerId, int32_t kind) const {
 }
 
 CEffect* CEffectMgr::CreateEffect(uint32_t ownerId, int32_t kind, float x, float y, float z,
-                                  uint32_t targetId) {
+                                  uint32_t targetId, int32_t value) {
     if (!IsAllowedKind(ownerId, kind)) return nullptr;
     if (ownerId != 0)
-        if (CEffect* running = FindEffect(ownerId, kind)) return running;
+        if (CEffect* running = FindEffect(ownerId, kind)) {
+            if (value != -1) running->m_param = value;
+            return running;
+        }
     CEffect* effect = AllocateEffect(kind);
     if (!effect) return nullptr;
     effect->SetOwner(ownerId);
     effect->SetTarget(targetId);
     effect->m_pos.Set(x, y, z);
     effect->m_kind = kind;
+    if (value != -1) effect->m_param = value;
     effect->Init();
     m_live[OwnerKey(ownerId)].push_back(effect);
     if (IsScriptedKind(kind)) m_scriptIndex[kind].push_back(effect);

@@ -42,9 +42,10 @@ public:
     bool IsAllowedKind(uint32_t ownerId, int32_t kind) const;
 
     // Makes an effect of the kind for the owner (0: none) at the position, pointed at the target when it
-    // is found; an owner's running effect of the kind is answered instead. Null for a refused or
-    // unregistered kind.
-    CEffect* CreateEffect(uint32_t ownerId, int32_t kind, float x, float y, float z, uint32_t targetId);
+    // is found; an owner's running effect of the kind is answered instead. A value other than -1 becomes
+    // the effect's m_param before its Init, which may read it. Null for a refused or unregistered kind.
+    CEffect* CreateEffect(uint32_t ownerId, int32_t kind, float x, float y, float z, uint32_t targetId,
+                          int32_t value = -1);
     CEffect* FindEffect(uint32_t ownerId, int32_t kind) const;
     bool HasEffect(uint32_t ownerId, int32_t kind) const { return FindEffect(ownerId, kind) != nullptr; }
     // Whether a live effect is near enough the player to be drawn, so the picture moves.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "actor/actor_seams.h"
+#include "context/actor_id_param.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -190,6 +191,7 @@ void LaunchSoulLight(CQelEffect& fx, const char* texture) {
     light.counter = 0;
     light.radius = 2.5f;
     light.values[10] = fx.m_launchParam;
+    prim->SetTargetId(ActorIdFromLaunchParam(fx.m_launchParam));
     light.values[13] = light.values[14] = light.values[15] = 0;
     for (int v = 0; v < 4; ++v) light.values[v] = MoteAngle();
     light.corners[1].x = 0;

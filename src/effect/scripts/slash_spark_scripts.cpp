@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "actor/actor_seams.h"
+#include "context/actor_id_param.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -27,6 +28,12 @@ int32_t SlashRand16() { return g_actorSeams.rand() & 0xF; }
 void SlashAtTarget(CQelEffect& effect, CEffectPrim* prim) {
     prim->m_offset = {effect.m_targetX, effect.m_launchParam, effect.m_targetZ};
     prim->m_pos = effect.m_pos;
+}
+
+// Homes on the actor whose id the launcher carried in the target's height.
+void SlashAtTargetActor(CQelEffect& effect, CEffectPrim* prim) {
+    SlashAtTarget(effect, prim);
+    prim->SetTargetId(ActorIdFromLaunchParam(effect.m_launchParam));
 }
 
 // A slash starting a little below the effect, from frame start.
@@ -172,7 +179,7 @@ void LaunchCrossCuts(CQelEffect& fx, const char* texture, int8_t kind) {
     if (fx.m_frame != 0) return;
     const bool slow = kind == 2 || kind == 3;
     CEffectPrim* prim = fx.LaunchListedPrim(kSlashCrossPrim, {texture}, 0);
-    SlashAtTarget(fx, prim);
+    SlashAtTargetActor(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
         layer.state = 1;
@@ -195,7 +202,7 @@ void LaunchWindSwirls(CQelEffect& fx, const char* texture, int8_t kind) {
     fx.FollowOwnerPosition();
     if (fx.m_frame != 0) return;
     CEffectPrim* prim = fx.LaunchListedPrim(kSlashSwirlPrim, {texture}, 0);
-    SlashAtTarget(fx, prim);
+    SlashAtTargetActor(fx, prim);
     for (int k = 0; k < kPrimLayerCount; ++k) {
         PrimLayer& layer = prim->m_layers[k];
         layer.state = 1;

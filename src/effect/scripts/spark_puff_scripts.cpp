@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "actor/actor_seams.h"
+#include "context/actor_id_param.h"
 #include "effect/prim/effect_prim.h"
 #include "effect/qel_effect.h"
 #include "effect/scripts/effect_rows.h"
@@ -401,6 +402,7 @@ void LaunchLightShaft(CQelEffect& fx, const char* texture, int8_t kind) {
     PrimLayer& layer = CQelEffect::OnlyLayerZero(prim);
     layer.radius = 2.5f;
     layer.values[10] = fx.m_launchParam;
+    prim->SetTargetId(ActorIdFromLaunchParam(fx.m_launchParam));
     layer.values[13] = layer.values[14] = layer.values[15] = 0;
     for (int v = 0; v < 4; ++v) layer.values[v] = float(SparkRand(360));
     SparkExtra(layer, 3) = 5.0f;

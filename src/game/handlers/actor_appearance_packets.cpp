@@ -11,7 +11,6 @@
 #include "app/client_info.h"
 #include "context/client_context.h"
 #include "context/companions.h"
-#include "context/id_classes.h"
 #include "context/job_rules.h"
 #include "context/player_status.h"
 #include "context/talk_tables.h"
@@ -270,7 +269,7 @@ void OnActorAppearance(HandlerContext& ctx, Packet p) {
     if ((accessoryEmblem || typeEmblem) && AccessoryGuild(v) != 0 && (created || actor->GetGuildId() == 0))
         actor->SetGuildEmblem(AccessoryGuild(v), accessoryEmblem ? v.shield : v.emblem);
 
-    if (ctx.client.IdClasses().GetWorldFlagA()) {
+    if (MapFlagOf(mode.m_world.get(), kSiegeFlag)) {
         const CCompanions& companions = ctx.client.Companions();
         const bool playerLike = CGameActor::IsPcJob(job) || IsSiegeJob(job);
         bool window = false;

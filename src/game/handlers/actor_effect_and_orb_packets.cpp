@@ -11,6 +11,8 @@
 #include "context/game_option_flags.h"
 #include "context/id_classes.h"
 #include "context/player_status.h"
+#include "effect/classes/emitter_effect.h"
+#include "effect/framework/effect_mgr.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
@@ -50,6 +52,14 @@ void RecoverSp(HandlerContext& ctx, int32_t amount) {
 
 void ShowNumber(CGameActor& actor, int32_t value, uint32_t colour) {
     actor.SendMsg(nullptr, actor_msgs::kNumber, value, static_cast<intptr_t>(colour), kRecoveryNumberKind, 0);
+}
+
+// An emitter of no owner, so it stays where it was made, ended by its own end frame.
+void RaiseSmokeColumn(const Vector3d& at) {
+    CEffectMgr* effects = CEffectMgr::GetInstance();
+    CEffect* made =
+        effects ? effects->CreateEffect(0, effect_ids::kSmokeEmitter, at.x, at.y, at.z, 0) : nullptr;
+    if (auto* emitter = dynamic_cast<CEmitterEffect*>(made)) emitter->SetupSmokeColumn();
 }
 
 // The orb effect of the actor's job.
@@ -116,13 +126,10 @@ void OnActorEffect1EA(HandlerContext& ctx, Packet p) {
 }
 
 void OnActorEffect(HandlerContext& ctx, Packet p) {
-    CGameMode& mode = ctx.mode;
     const int32_t effectId = S32At(p, 6);
     CGameActor* actor = LookupActor(ctx, U32At(p, 2));
     if (!actor) return;
-    // The smoke's particle set-up is the emitter's own, still to come; the emitter is made bare.
-    if (effectId == effect_ids::kSmoke)
-        mode.CreateManagedEffect(0, effect_ids::kSmokeEmitter, actor->m_pos, -1);
+    if (effectId == effect_ids::kSmoke) RaiseSmokeColumn(actor->m_pos);
     Launch(*actor, effectId);
     if (effectId == effect_ids::kHomunLevelUp && CIdClasses::IsHomunJob(actor->GetEffectiveJob())) {
         ++actor->m_level;

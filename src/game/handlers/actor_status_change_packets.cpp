@@ -3,17 +3,15 @@
 #include <algorithm>
 
 #include "actor/actor_msgs.h"
-#include "actor/effect_ids.h"
 #include "actor/game_actor.h"
-#include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
-#include "effect/qel_effect.h"
 #include "game/deadline_clock.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_steps.h"
 #include "game/handlers/chat_handler_lines.h"
@@ -29,7 +27,6 @@ namespace {
 using status_rows::CaseSet;
 using status_rows::StatusChange;
 
-constexpr int kHiddenMarkerState = 2;
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
 constexpr uint32_t kUntilRemoved = 999999, kNoTimeLimit = 9999;
@@ -73,13 +70,6 @@ void KeepPlainStatus(CPlayerStatus& status, const StatusChange& c) {
 
 }  // namespace
 
-void RefreshPlayerMarker(HandlerContext& ctx, uint32_t actorId) {
-    if (!IsPlayerId(ctx, actorId) || ctx.windows.m_displayState == kHiddenMarkerState) return;
-    if (CGameActor* player = ctx.mode.GetPlayer())
-        if (CQelEffect* marker = player->FindAttachedEffect(effect_ids::kMarker))
-            marker->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 1, 0, 0, 0);
-}
-
 // The steps both handlers share; the timed packets carry the first value with message 110.
 namespace {
 
@@ -109,11 +99,11 @@ void RunStatusChange(HandlerContext& ctx, StatusChange& c, int32_t total) {
     const CaseSet set = c.timed ? (c.on ? CaseSet::TimedOn : CaseSet::TimedOff)
                                 : (c.on ? CaseSet::PlainOn : CaseSet::PlainOff);
     if (!status_rows::HasCase(set, c.statusId)) {
-        RefreshPlayerMarker(ctx, c.actorId);
+        NotifyPlayerStatus(ctx.mode, c.actorId);
         return;
     }
     if (!status_rows::ApplySpecialCase(ctx, c)) return;
-    RefreshPlayerMarker(ctx, c.actorId);
+    NotifyPlayerStatus(ctx.mode, c.actorId);
     if (c.text.size() >= 2) {
         handler_chat::BringUp(ctx);
         handler_chat::Line(ctx, prefix + c.text, c.on ? kStatusOnColour : kStatusOffColour,

@@ -1,5 +1,5 @@
-// The steps that several actor handlers share: options (actor_options_and_vanish.cpp), the player's
-// marker (actor_status_change_packets.cpp), the lost map server (zone_entry_server_time_and_map_change.cpp).
+// The steps that several actor handlers share: options (actor_options_and_vanish.cpp) and the lost map
+// server (zone_entry_server_time_and_map_change.cpp).
 #pragma once
 #include <cstdint>
 
@@ -7,6 +7,5 @@ struct HandlerContext;
 
 void ApplyActorOptions(HandlerContext& ctx, uint32_t actorId, int32_t effectState, int32_t level,
                        int32_t options);
-void RefreshPlayerMarker(HandlerContext& ctx, uint32_t actorId);
 // A connect to the new map server that failed, at once or at the next poll.
 void OnMapServerConnectFailed(HandlerContext& ctx);

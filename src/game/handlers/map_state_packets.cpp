@@ -47,11 +47,10 @@ constexpr int kRankShownTop = 10;
 constexpr int32_t kBlessedJob = 4047;
 constexpr uint8_t kMaxStateRefreshes = 2;
 
-// Combat flags 1 to 4 of the world; a map kind with no world loaded has none to raise.
-void RaiseCombatFlag(CWorld* world, int n) {
-    if (world) world->m_mapFlags[n - 1] = 1;
+// A map kind with no world loaded has no flag to raise.
+void RaiseCombatFlag(CWorld* world, MapFlag flag) {
+    if (world) world->m_mapFlags[flag] = 1;
 }
-bool CombatFlag(const CWorld* world, int n) { return world && world->m_mapFlags[n - 1] != 0; }
 
 CGameOptionFlags& Flags(HandlerContext& ctx) { return ctx.client.GameOptionFlags(); }
 CMapProperties& Properties(HandlerContext& ctx) { return ctx.client.MapProperties(); }
@@ -75,8 +74,8 @@ void OnMapProperty(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const int mapKey = U16At(p, 2);
     Properties(ctx).ApplyMapPropertyFlags(mapKey, U32At(p, 4));
-    if (Properties(ctx).GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), 2);
-    if (Properties(ctx).GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), 4);
+    if (Properties(ctx).GetWorldFlagAProperty()) RaiseCombatFlag(mode.m_world.get(), kSiegeFlag);
+    if (Properties(ctx).GetWorldFlagBProperty()) RaiseCombatFlag(mode.m_world.get(), kCampFlag);
     if (IsBlessedJob(ctx.client.JobRules().GetEffectiveJob()) &&
         Properties(ctx).GetCurrentMapProperty(41) == 0)
         hc::Line(ctx, GetMsgStr(msg_texts::kNoBlessingMsg), kMapNoticeColour);
@@ -92,10 +91,10 @@ void OnMapKind(HandlerContext& ctx, Packet p) {
     DefaultEffectStyle(ctx);
     switch (U16At(p, 2)) {
         case 1:
-        case 5: RaiseCombatFlag(mode.m_world.get(), 1); break;
-        case 2: RaiseCombatFlag(mode.m_world.get(), 3); break;
+        case 5: RaiseCombatFlag(mode.m_world.get(), kBattleFlag); break;
+        case 2: RaiseCombatFlag(mode.m_world.get(), kSecondBattleFlag); break;
         case 3:
-            RaiseCombatFlag(mode.m_world.get(), 2);
+            RaiseCombatFlag(mode.m_world.get(), kSiegeFlag);
             Flags(ctx).m_isMinEffect = 1;
             break;
         case 4: hc::Line(ctx, GetMsgStr(msg_texts::kFreeFightMsg), kFreeFightColour); break;
@@ -112,14 +111,14 @@ void OnMapKind1D6(HandlerContext& ctx, Packet p) {
     DefaultEffectStyle(ctx);
     Properties(ctx).m_mapType = kind;
     if (kind == 5 || kind == 6) {
-        RaiseCombatFlag(mode.m_world.get(), 1);
+        RaiseCombatFlag(mode.m_world.get(), kBattleFlag);
     } else if (kind != 11 && kind != 12) {
         if (Properties(ctx).GetWorldFlagAProperty() || kind == 8 || kind == 18) {
-            RaiseCombatFlag(mode.m_world.get(), 2);
+            RaiseCombatFlag(mode.m_world.get(), kSiegeFlag);
             Flags(ctx).m_isMinEffect = 1;
         } else if (kind == 19) {
-            RaiseCombatFlag(mode.m_world.get(), 4);
-            RaiseCombatFlag(mode.m_world.get(), 1);
+            RaiseCombatFlag(mode.m_world.get(), kCampFlag);
+            RaiseCombatFlag(mode.m_world.get(), kBattleFlag);
         }
     }
     EffectStyleFromProperty(ctx);
@@ -138,7 +137,7 @@ void OnCellTypeChange(HandlerContext& ctx, Packet p) {
 
 void OnPlayerRank(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
-    if (!Properties(ctx).m_mapRuleFlags[1] && !CombatFlag(mode.m_world.get(), 1)) return;
+    if (!Properties(ctx).m_mapRuleFlags[1] && !MapFlagOf(mode.m_world.get(), kBattleFlag)) return;
     const uint32_t id = U32At(p, 2);
     const int32_t rank = S32At(p, 6), points = S32At(p, 10);
     CGameActor* actor = nullptr;

@@ -28,6 +28,7 @@
 #include "game/handlers/skill_hit_steps.h"
 #include "math/vector3d.h"
 #include "net/packet_fields.h"
+#include "world/world.h"
 
 namespace skill_casting {
 
@@ -94,8 +95,8 @@ bool LocksOn(const HandlerContext& ctx, const CGameActor& target, int32_t skill)
     const int32_t job = target.GetEffectiveJob();
     constexpr uint8_t kGuardianKind = 9;
     if ((job < 6018 || job > 6052) && target.m_actorKind != kGuardianKind) return true;
-    const CIdClasses& ids = ctx.client.IdClasses();
-    return ids.GetWorldFlagA() || ids.GetWorldFlagB() || !IsSkillInSpecialSet(skill);
+    const CWorld* world = ctx.mode.m_world.get();
+    return MapFlagOf(world, kSiegeFlag) || MapFlagOf(world, kCampFlag) || !IsSkillInSpecialSet(skill);
 }
 
 void MarkTarget(const HandlerContext& ctx, CGameActor& caster, CGameActor& target, const Cast& c) {

@@ -7,6 +7,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
+#include "context/actor_id_param.h"
 #include "context/client_context.h"
 #include "context/companions.h"
 #include "context/id_classes.h"
@@ -83,7 +84,7 @@ void RunStep(const Use& u, const Step& s) {
             break;
         case Op::Link:
             if (CGameActor* to = Actor(u, s.other))
-                AimAt(Launch(on, s.id), Vector3d{0, static_cast<float>(to->m_gid), 0});
+                AimAt(Launch(on, s.id), Vector3d{0, ActorIdAsLaunchParam(to->m_gid), 0});
             break;
         case Op::Sound: Sound(s.text); break;
         case Op::Shake: u.ctx.mode.SendMsg(mode_msgs::kShakeCamera, 0, 0, 0, 0); break;

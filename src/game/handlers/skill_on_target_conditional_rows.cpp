@@ -39,14 +39,14 @@ void AimAtPlace(CGameObject* effect, const CGameActor* at) {
 }
 
 // The value's cell rings of the chant: nine effects of the manager around the user, a ring (value + 2)
-// cells out in each direction.
+// cells out in each direction. They have no owner: the manager keeps one effect of a kind per owner.
 void ChantRing(const Use& u) {
     if (!u.ctx.mode.IsEffectRegistered(effect_ids::kChant)) return;
     const float d = static_cast<float>(u.value + 2) * GetGroundCellSize(u.ctx.mode);
     for (int dz : {1, 0, -1})
         for (int dx : {-1, 0, 1}) {
             const Vector3d at{u.user->m_pos.x + dx * d, u.user->m_pos.y, u.user->m_pos.z + dz * d};
-            u.ctx.mode.CreateManagedEffect(u.user->m_gid, effect_ids::kChant, at, -1);
+            u.ctx.mode.CreateManagedEffect(0, effect_ids::kChant, at, -1);
         }
 }
 

@@ -9,8 +9,8 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
+#include "game/drag_records_and_switches.h"
 #include "game/game_mode.h"
-#include "game/handlers/actor_steps.h"
 #include "game/handlers/handler_context.h"
 #include "game/handlers/status_change_rows.h"
 #include "game/mode_map_marks.h"
@@ -46,7 +46,7 @@ std::string MinutesLine(int message, const StatusChange& c) {
 bool TellPlayerAlone(HandlerContext& ctx, const StatusChange& c) {
     if (c.player) {
         c.player->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, c.first, 0);
-        RefreshPlayerMarker(ctx, c.actorId);
+        NotifyPlayerStatus(ctx.mode, c.actorId);
     }
     return false;
 }
@@ -122,7 +122,7 @@ bool SwitchedOn(HandlerContext& ctx, StatusChange& c) {
         case 710:
             if (c.timed && p) {
                 p->SendMsg(nullptr, actor_msgs::kStatusOnOff, c.statusId, c.on, c.first, 0);
-                RefreshPlayerMarker(ctx, c.actorId);
+                NotifyPlayerStatus(ctx.mode, c.actorId);
             }
             break;
         default: break;
