@@ -63,6 +63,21 @@ inline constexpr char kDemoAccountToMapKeys[] =
     "key Return\n"
     "wait mode 1\n";
 
+// From the open chat line to one Rose Tonic bought of the guide: "shop" said, his Buy, the tonic's row
+// of his goods (22) dragged into the buy cart (23), one taken in the amount box (15), the cart's Buy.
+inline constexpr char kBuyOneRoseTonicKeys[] =
+    "key End\n"
+    "text shop\n"
+    "key Return\n"
+    "wait window 25\n"
+    "click control 25 183\n"
+    "wait window 23\n"
+    "drag window 22 54 31 to window 23 54 30\n"
+    "wait window 15\n"
+    "key Return\n"
+    "wait frames 5\n"
+    "click control 23 143\n";
+
 // The demo's client information, pointed at port; the client is told to read it by its name.
 void WriteClientInfo(const std::string& path, uint16_t port);
 
