@@ -21,6 +21,7 @@
 #include "support/bare_model_draw.h"
 #include "support/common/temp_dir.h"
 #include "support/demo_data.h"
+#include "support/offscreen_display.h"
 #include "world/ground15.h"
 #include "world/model_instance.h"
 #include "world/view.h"
@@ -33,9 +34,9 @@ namespace {
 
 constexpr int kFrameCubes = 200, kFrameModels = 300;
 
-// A gently rolling ground with a face of its own on every cube.
+// A gently rolling ground with a face of its own on every cube, under the demo's meadow picture.
 GroundMap FrameGround() {
-    GroundMap map = FlatGround(kFrameCubes, kFrameCubes, "login_ground.bmp");
+    GroundMap map = FlatGround(kFrameCubes, kFrameCubes, "demo\\meadow.bmp");
     map.surfaces.assign(map.cubes.size(), map.surfaces[0]);
     for (size_t i = 0; i < map.cubes.size(); ++i) {
         map.cubes[i].top = static_cast<int32_t>(i);
@@ -49,6 +50,9 @@ class FrameScene {
 public:
     FrameScene() : m_renderer(0, nullptr), m_previous(g_sceneRendererState.renderer) {
         BuildTrigTables();
+        // The device the frame's textures are made on, as the game has one.
+        m_ok = OpenOffscreenDisplay(800, 600);
+        if (!m_ok) return;
         m_renderer.SetScreenSize(800, 600);
         g_sceneRendererState.renderer = &m_renderer;
         static const testing_support::TempDir scratch("bench-frame");
@@ -120,7 +124,7 @@ double QueuedEntries(const CSceneRenderer& renderer) {
 
 void BM_ViewFrame(benchmark::State& state) {
     FrameScene scene;
-    if (!scene.Ok()) return state.SkipWithError("the map did not load");
+    if (!scene.Ok()) return state.SkipWithError("the display or the map did not load");
     for (auto _ : state) {
         scene.Frame();
         scene.Renderer().ClearLists();
@@ -290,7 +294,7 @@ void DrawBareSurface(BareFrameState& f, const GroundSurface& surface, bool clip,
 // surfaces. The frame does the same through the quadtree walk, the model instances and the ground.
 void BM_BareWorldFrame(benchmark::State& state) {
     FrameScene scene;
-    if (!scene.Ok()) return state.SkipWithError("the map did not load");
+    if (!scene.Ok()) return state.SkipWithError("the display or the map did not load");
     scene.Warm();
     BareScene bare = ReadBareScene(scene.World());
     CSceneRenderer& renderer = scene.Renderer();

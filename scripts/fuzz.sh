@@ -31,9 +31,11 @@ fi
 targets=${FUZZ_TARGETS:-$(cd "$SRC/tests/fuzz" && ls *.cpp | sed -e 's/\.cpp$//' | grep -v -e '^replay_main$' -e '^fuzz_')}
 
 # Prints one summary line per target, then one CRASH line per new artifact; answers 1 when the
-# target left an artifact, 2 when it never ran.
+# target left an artifact, 2 when it never ran. Its counts go to a file of the run's results:
+# status, executions, then the findings by kind (crashes and leaks, slow units, out-of-memory).
 run_one() {
   local t=$1
+  local result="$BUILD/logs/results/$t"
   local crashes="$BUILD/crashes/$t" corpus="$BUILD/corpus/$t" log="$BUILD/logs/$t.log"
   local -a limits=(-rss_limit_mb="$RSS_MB" -malloc_limit_mb="$MALLOC_MB" -timeout="$TIMEOUT_S")
   local -a extra=()
@@ -49,6 +51,7 @@ run_one() {
   env+=" LSAN_OPTIONS=suppressions=$SRC/tests/support/lsan_suppressions.txt:print_suppressions=0"
   if [ ! -x "$BUILD/fuzz_$t" ]; then
     echo "$t: DID NOT RUN: no program $BUILD/fuzz_$t"
+    echo "2 0 0 0 0" >"$result"
     return 2
   fi
   env $env "$BUILD/fuzz_$t" -max_total_time="$SECONDS_EACH" "${limits[@]}" -print_final_stats=1 \
@@ -59,11 +62,18 @@ run_one() {
   local stats
   # libFuzzer's closing lines: coverage, then the executions.
   stats=$(grep -E '^(#[0-9]+[[:space:]]+DONE|Done [0-9]+ runs)' "$log" | tail -2 | paste -sd '|' || true)
+  local runs
+  runs=$(sed -nE 's/^Done ([0-9]+) runs.*/\1/p' "$log" | tail -1)
+  count() { [ -z "$found" ] && echo 0 || grep -cE "/($1)-[^/]*$" <<<"$found" || true; }
+  local findings
+  findings="$(count 'crash|leak|deadly-signal') $(count 'timeout|slow-unit') $(count oom)"
   if [ -z "$found" ] && ! grep -qE '^#[0-9]+[[:space:]]+INITED' "$log"; then
     echo "$t: DID NOT RUN: see $log"
+    echo "2 ${runs:-0} $findings" >"$result"
     return 2
   fi
   echo "$t: ${stats:-no final line, see $log}"
+  echo "$([ -z "$found" ] && echo 0 || echo 1) ${runs:-0} $findings" >"$result"
   [ -z "$found" ] && return 0
   local c
   while read -r c; do
@@ -72,13 +82,18 @@ run_one() {
   return 1
 }
 
-mkdir -p "$BUILD/logs"
+rm -rf "$BUILD/logs/results"
+mkdir -p "$BUILD/logs/results"
 touch "$BUILD/logs/.started"
 export -f run_one
 export BUILD SRC SECONDS_EACH RSS_MB MALLOC_MB TIMEOUT_S
 # xargs answers 123 when any target failed; the lines say which and how.
-if printf '%s\n' $targets | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}'; then
-  exit 0
-fi
-echo "fuzz: new crashes or targets that did not run (above)" >&2
-exit 1
+status=0
+printf '%s\n' $targets | xargs -P "$PARALLEL" -I{} bash -c 'run_one {}' || status=1
+[ "$status" = 0 ] || echo "fuzz: new crashes or targets that did not run (above)" >&2
+# The run in one closing line, as a clean run and a failed one both end.
+cat "$BUILD/logs/results/"* 2>/dev/null | awk '
+  { n++; if ($1 == 0) passed++; if ($1 == 2) idle++; runs += $2; crashes += $3; slow += $4; oom += $5 }
+  END { printf "fuzz: %d targets, %d passed, %d failed (%d did not run); %d executions; %d findings: %d crashes, %d slow units, %d out-of-memory\n",
+        n, passed, n - passed, idle, runs, crashes + slow + oom, crashes, slow, oom }'
+exit "$status"

@@ -7,7 +7,9 @@
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    const CStaticObjectsScope staticObjects(StaticObjectsFor::Client);
+    // Each benchmark builds its own scene: the context is made without the game's item data, which
+    // the folder the benchmarks run in does not hold.
+    const CStaticObjectsScope staticObjects(StaticObjectsFor::Tool);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

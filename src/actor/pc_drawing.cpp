@@ -7,7 +7,6 @@
 #include "actor/pc_job_sets.h"
 #include "actor/render_flags.h"
 #include "context/client_context.h"
-#include "context/context_owners.h"
 #include "context/job_rules.h"
 #include "context/small_queries.h"
 #include "core/msg_string_table.h"
@@ -66,8 +65,7 @@ float PcEffectUnit() {
 void CPc::Render(const Matrix& view) {
     if (CJobRules::IsStateBit14(uint32_t(m_effectState))) SpawnTrailMarks(1);
     if (m_renderFlags & kFlagFootprints) SpawnTrailMarks(2);
-    const auto hasPlayerState = g_clientContext.Owners().hasPlayerState;
-    if (hasPlayerState && hasPlayerState(kSilhouetteStatus)) {
+    if (g_clientContext.SmallQueries().HasPlayerState(kSilhouetteStatus)) {
         if (!(m_isVisible && m_showBody) && !CJobRules::IsStateBit6(uint32_t(m_effectState)))
             SetArgb(-1, 0, 0, 0);
         DrawLayers(view, 0);

@@ -15,8 +15,8 @@
 #include "context/job_rules.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
-#include "context/resource_names.h"
 #include "core/mode_msgs.h"
+#include "data/guild_info.h"
 
 namespace player_steps {
 
@@ -32,8 +32,9 @@ CPlayer::CPlayer() {
     if (CGroundPort* host = GetGroundPort()) host->WorldToCell(m_pos.x, m_pos.z, &m_cellX, &m_cellY);
     m_angle = float((status.GetStartDir() % 8 + 8) % 8 * 45 + 180);
     m_gid = status.m_accountId;
-    m_guildId = g_clientContext.ResourceNames().m_playerGuildId;
-    m_emblemVersion = g_clientContext.ResourceNames().m_playerEmblemVersion;
+    // The guild handlers keep the player's guild and its emblem version across map changes.
+    m_guildId = g_guildInfoObject.Object().m_guildId;
+    m_emblemVersion = g_guildInfoObject.Object().m_emblemId;
     const uint32_t now = ActorNow();
     m_lastAttackTime = m_lastChaseTime = m_lastWalkReqTime = now - kThrottleMs;
     m_collectPickRect = 1;

@@ -2,13 +2,16 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 #include "actor/camera_port.h"
 #include "actor/ground_port.h"
 #include "actor/render_object.h"
 #include "actor/sprite_layers.h"
 #include "context/client_context.h"
+#include "context/job_name_tables.h"
 #include "context/job_rules.h"
+#include "context/player_status.h"
 #include "data/champion_monster_mgr.h"
 #include "math/matrix.h"
 #include "math/trig_tables.h"
@@ -49,6 +52,30 @@ bool OffScreen(float top, float bottom, float left, float right) {
            right <= 0;
 }
 
+// The monster a disguised player sees in place of every monster, by the local day of the month.
+constexpr int32_t kDisguiseJobs[3] = {1312, 1389, 1272};
+
+template <typename Res>
+Res* MonsterResource(int32_t job, const char* extension) {
+    const std::string path =
+        std::string("몬스터\\") + g_clientContext.JobNameTables().GetTextTableEntry(job) + extension;
+    return dynamic_cast<Res*>(CResourceCache::GetInstance().Get(path.c_str()));
+}
+
+// The disguise's sprite and action in place of the object's own, while the player's status asks.
+void ChooseDisguise(CSprRes*& spr, CActRes*& act) {
+    if (g_clientContext.PlayerStatus().m_monsterDisguise != 1) return;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (!localtime_r(&now, &local)) return;
+    const int32_t job = kDisguiseJobs[local.tm_mday % 3];
+    CSprRes* disguiseSpr = MonsterResource<CSprRes>(job, ".spr");
+    CActRes* disguiseAct = MonsterResource<CActRes>(job, ".act");
+    if (!disguiseSpr || !disguiseAct) return;
+    spr = disguiseSpr;
+    act = disguiseAct;
+}
+
 }  // namespace
 
 void CRenderObject::Render(const Matrix& view) {
@@ -57,12 +84,11 @@ void CRenderObject::Render(const Matrix& view) {
     RenderBody(view, false);
 }
 
-// Least stand-in until the local player's statuses are built: nothing sets the disguise, so the
-// object's own sprite is drawn.
-void CRenderObject::RenderBody(const Matrix& view, bool) {
+void CRenderObject::RenderBody(const Matrix& view, bool disguiseAllowed) {
     CSceneRenderer* renderer = g_sceneRendererState.renderer;
     CSprRes* spr = m_sprRes;
     CActRes* act = m_actRes;
+    if (disguiseAllowed) ChooseDisguise(spr, act);
     if (!renderer || !spr || !act) return;
     const CMotion& motion = act->GetMotion(m_curAction, m_curMotion);
     BodyProjection at;

@@ -101,18 +101,33 @@ void ReadEtcInfo() {
     }
 }
 
+bool HasAnyServer() {
+    CXmlNode* root = GetClientInfoRoot();
+    for (CXmlNode* c = root ? root->FindChild("connection") : nullptr; c;
+         c = c->FindNextSibling("connection"))
+        if (HasServerAddress(*c)) return true;
+    return false;
+}
+
+ClientInfoRead JudgeClientInfo(bool parsed) {
+    if (!parsed) return ClientInfoRead::NotXml;
+    if (!g_clientInfoDocument.IsWhole()) return ClientInfoRead::CutShort;
+    return HasAnyServer() ? ClientInfoRead::Read : ClientInfoRead::NoConnection;
+}
+
 const Companion& CompanionOf(int serverType) {
     return serverType == 1 || serverType == 3 ? kTestCompanion : kPrimaryCompanion;
 }
 
 }  // namespace
 
-bool LoadClientInfo(const char* fileName) {
+ClientInfoRead LoadClientInfo(const char* fileName) {
     CFile file;
-    const bool found = fileName && file.Open(fileName);
-    if (found)
-        g_clientInfoDocument.Parse(reinterpret_cast<const char*>(file.GetBuffer()),
-                                   reinterpret_cast<const char*>(file.GetBuffer()) + file.GetLength());
+    ClientInfoRead read = ClientInfoRead::Missing;
+    if (fileName && file.Open(fileName))
+        read = JudgeClientInfo(
+            g_clientInfoDocument.Parse(reinterpret_cast<const char*>(file.GetBuffer()),
+                                       reinterpret_cast<const char*>(file.GetBuffer()) + file.GetLength()));
     LoadClientSettings();
     ApplyServiceConnection();
     const bool bigNames = g_serviceSettings.serviceType == 0 || g_serviceSettings.serviceType == 6;
@@ -128,7 +143,23 @@ bool LoadClientInfo(const char* fileName) {
     g_clientInfoValues.setupRegPath = companion.setupKey;
     g_clientInfoValues.companionProgram = companion.program;
     g_clientInfoValues.companionNewCopy = companion.newCopy;
-    return found;
+    return read;
+}
+
+std::string DescribeClientInfoRead(const std::string& fileName, ClientInfoRead read) {
+    const std::string name = MakeDataPath(fileName);
+    const char* const noServer = ", so there is no server to connect to.";
+    switch (read) {
+        case ClientInfoRead::Read: break;
+        case ClientInfoRead::Missing: return name + " is in no archive and not in the data folder" + noServer;
+        case ClientInfoRead::NotXml: return name + " cannot be read: it is not XML" + noServer;
+        case ClientInfoRead::CutShort:
+            return name + " cannot be read whole: it is cut short" +
+                   (HasAnyServer() ? ", so only the servers before the cut are listed." : noServer);
+        case ClientInfoRead::NoConnection:
+            return name + " cannot be read: it has no <connection> with an <address>" + noServer;
+    }
+    return {};
 }
 
 void LoadClientSettings() {

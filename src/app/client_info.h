@@ -47,9 +47,22 @@ extern const char* const kProductName;
 
 constexpr size_t kViewHomePageMax = 255;
 
-// Reads the file and settles the values; false when no archive and no data folder holds the file,
-// which leaves the defaults and no server to connect to.
-bool LoadClientInfo(const char* fileName);
+// What reading the client-information file found; all but Read leave no server, or only some, to
+// connect to.
+enum class ClientInfoRead {
+    Read,
+    Missing,       // no archive and no data folder holds it: the defaults stay
+    NotXml,        // no element in it
+    CutShort,      // it ends inside an element
+    NoConnection,  // no "connection" names an address
+};
+// Reads the file and settles the values.
+ClientInfoRead LoadClientInfo(const char* fileName);
+// What the player is told of a read that was not whole: the file by its data name, and why.
+std::string DescribeClientInfoRead(const std::string& fileName, ClientInfoRead read);
+// A server entry the player can connect to: the "connection" or one of its "subconnection"s names an
+// address. A file cut short leaves its last entry without one.
+bool HasServerAddress(const CXmlNode& connection);
 void LoadClientSettings();
 void ParseClientInfo(CXmlNode* element);
 void SelectConnection(int n);

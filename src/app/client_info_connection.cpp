@@ -58,6 +58,18 @@ void ReadAids(CXmlNode* list, std::vector<uint32_t>& aids) {
     std::sort(aids.begin(), aids.end());
 }
 
+}  // namespace
+
+bool HasServerAddress(const CXmlNode& connection) {
+    if (connection.FindChild("address")) return true;
+    for (CXmlNode* sub = connection.FindChild("subconnection"); sub;
+         sub = sub->FindNextSibling("subconnection"))
+        if (sub->FindChild("address")) return true;
+    return false;
+}
+
+namespace {
+
 CXmlNode* FindConnection(int n) {
     CXmlNode* root = GetClientInfoRoot();
     CXmlNode* entry = root ? root->FindChild("connection") : nullptr;

@@ -80,6 +80,11 @@ void OnActivate(LParam otherWindow) {
 
 void OnKeyDown(WParam key, LParam lParam) {
     if (g_openingMovie.OnKey(static_cast<uint32_t>(key)) == 0) return;
+    // In the shortcut-key mode a letter typed in the chat line uses a shortcut slot instead.
+    if (g_windowMgr.IsChatEditFocused() && g_serviceSettings.serviceType != 15) {
+        g_windowMgr.SendShortcutGridKey(static_cast<uint32_t>(key), lParam);
+        if (g_windowMgr.m_keyContext.shortcutKeyMode) g_windowMgr.ResetChatInput();
+    }
     const int firstPress = (lParam & (1 << 30)) ? 0 : 1;
     if (g_windowMgr.OnKeyDown(static_cast<uint32_t>(key), lParam, firstPress)) return;
     if (!g_windowMgr.m_keyPassesToEdit) {

@@ -104,7 +104,8 @@ void RegisterUIServices() {
         const CReplayMgr* replay = GetReplayMgr();
         return id == 0 ? replay->m_basicInfoShown : replay->m_basicButtonsShown;
     };
-    g_uiReplay.isReplayChatShown = [] { return GetReplayMgr()->m_isChatShown != 0; };
+    g_uiReplay.isReplayChatShown = [] { return GetReplayMgr()->IsChatShown(); };
+    g_uiReplay.isReplayShortcutShown = [] { return GetReplayMgr()->IsShortcutShown(); };
     g_uiReplay.replayOptionByte = [](int index) {
         return index >= 0 && index < 8 ? GetReplayMgr()->m_optionBlock[index] : uint8_t(0);
     };

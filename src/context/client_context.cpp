@@ -47,6 +47,7 @@
 #include "platform/fs.h"
 #include "platform/registry.h"
 #include "render/embedded_fonts.h"
+#include "render/screen_effect_state.h"
 
 CStaticObject<CClientContext> g_clientContextObject;
 bool g_contextReadsGameData = true;
@@ -116,7 +117,7 @@ void CClientContext::Reset() {
     flags.m_isEffectOn = flags.m_isBgmOn = flags.m_isHotKeyOn = 1;
     flags.m_isMinEffect = flags.m_isMinEffectUser = 0;
     std::memset(MapProperties().m_mapRuleFlags, 0, sizeof MapProperties().m_mapRuleFlags);
-    status.m_clockDisplay = status.m_clockTime = 0;
+    g_screenEffectState = {};
     ShortcutSlots().m_shortcutPage = 0;
     MapProperties().m_mapType = 0;
     flags.m_isAutoSaveChat = 0;
@@ -129,6 +130,7 @@ void CClientContext::Reset() {
     ResourceNames().m_emblemPrefix.clear();
 
     if (CMapPropertyMgr* properties = CMapPropertyMgr::GetInstance()) properties->Clear();
+    status.m_activeStatuses.clear();
 
     CCompanions& companions = Companions();
     companions.m_petJob = -1;
@@ -164,6 +166,12 @@ void CClientContext::Reset() {
     ItemLists().ClearCashCategoryLists();
     const int switches[4] = {0, 1, 1, 0};
     std::memcpy(windows.m_equipWndSwitches, switches, sizeof switches);
+}
+
+void CClientContext::ResetItemState() {
+    StateResets().ClearMapLists();
+    ItemLists().ClearMerchantPurchaseLists();
+    ItemLists().ClearShopMakeList();
 }
 
 void CClientContext::Create() {

@@ -59,8 +59,9 @@ public:
     void InvalidateWindows();
     // A chat line of the window manager with a line kind.
     void ShowChatLineOfKind(const char* text, uint32_t colour, int kind);
-    // Least stand-in until the item lists, sprites, zone and view ids are kept here.
-    void ResetItemState() {}
+    // Empties the item lists and the equipment, so the last character's items are gone before the
+    // next one's arrive.
+    void ResetItemState();
 
     // Where options that other subsystems hold go, and the windows and mode the groups tell; the
     // shell fills it before Create.

@@ -77,15 +77,10 @@ struct CContextOwners {
     uint32_t (*getActorAccountId)(CGameActor* actor) = nullptr;
     std::string (*getActorName)(uint32_t id) = nullptr;
     void (*showModalMessage)(const char* text, const char* caption, int width, int height) = nullptr;
-    // Whether the game mode's list of the player's states holds the state. Least stand-in until the
-    // game mode keeps that list: left unregistered, no state is on.
-    bool (*hasPlayerState)(uint32_t state) = nullptr;
     // The window manager's item, shortcut and quick-slot windows reload their slots.
     void (*refreshSlotWindows)() = nullptr;
     // The window manager's chat line with a line kind.
     void (*showChatLineOfKind)(const char* text, uint32_t colour, int kind) = nullptr;
-    // The whisper handlers' count of whispers awaiting an answer.
-    uint8_t* pendingWhispers = nullptr;
     // Whether a replay is played whose recording holds no storage data.
     bool (*isReplayWithoutStorage)() = nullptr;
     // The skill lists' and equipment's reach: a window's answer to a message with zero values (0
@@ -93,8 +88,7 @@ struct CContextOwners {
     int (*windowAnswer)(int id, int message) = nullptr;
     void (*invalidateDataWindows)() = nullptr;
     // The game mode's state icon 695 shown once or taken away, then message 44 (1) to the player
-    // actor's effect. Least stand-in until the game mode keeps its state icons: left unregistered,
-    // nothing changes.
+    // actor's marker effect, which redraws the state icons.
     void (*showArrowState)(bool equipped) = nullptr;
     // The program's registry key below HKEY_LOCAL_MACHINE; without it no key is read.
     const std::string& (*getProgramKey)() = nullptr;

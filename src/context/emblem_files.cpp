@@ -4,6 +4,7 @@
 #include "context/id_classes.h"
 #include "context/resource_names.h"
 #include "core/text_utils.h"
+#include "data/guild_info.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
 
@@ -37,7 +38,7 @@ std::string CResourceNames::EmblemTempFolder() {
 }
 
 void CResourceNames::MakeEmblemTempFiles(const uint8_t* data, size_t length, int guildId, int version) {
-    if (g_clientContext.IdClasses().IsPlayerGuildId(guildId)) m_playerEmblemVersion = version;
+    if (g_clientContext.IdClasses().IsPlayerGuildId(guildId)) g_guildInfoObject.Object().m_emblemId = version;
     const std::string folder = EmblemTempFolder();
     if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
     const std::string prefix = EmblemSafePrefix(m_emblemPrefix);

@@ -23,7 +23,6 @@ struct GameSwitches {
     int battleChat = 0;     // "/battlechat"
     int tingOnly = 0;       // "/sound", "/tingonly"
     int fixedCamera = 0;    // "/camera"
-    int lightMap = 0;       // "/lightmap"
     int homunUserAi = 0;    // "/hoai"
     int mercUserAi = 0;     // "/merai"
     int monsterHp = 0;      // "/monsterhp"

@@ -5,6 +5,7 @@
 #include "context/options.h"
 #include "context/slash_commands.h"
 #include "context/sound_effect_option.h"
+#include "render/scene_renderer.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ OnOffSwitch OnOffSwitchOf(int number) {
         case 108: return Wide(s.noCtrl);
         case 112: return Wide(s.skillFail);
         case 113: return Wide(s.noTalkMsg);
-        case 118: return Wide(s.lightMap);
+        case 118: return Wide(g_sceneRendererState.lightMapOn);
         case 119: return Wide(s.quickSpell);
         case 120: return Wide(s.quickSpell2);
         case 135: return Wide(s.noTrade);

@@ -28,7 +28,7 @@ constexpr uint32_t kPartyOtherColour = 0xFF323232;
 
 constexpr uint32_t kFriendLineColour = 0xFFFF00;
 constexpr int kFriendLineKind = 0;
-constexpr uint8_t kMostPendingWhispers = 40;
+constexpr int kMostPendingWhispers = 40;
 
 using Member = CPartyFriends::PartyMemberInfo;
 
@@ -156,8 +156,7 @@ void CPartyFriends::SendHiToFriends(const char* text) {
     for (const Member& m : m_friendList) {
         if (g_clientContext.Owners().setChatText) g_clientContext.Owners().setChatText(message);
         SendTextToCurrentMode(mode_msgs::kWhisper, m.name.c_str());
-        if (uint8_t* pending = g_clientContext.Owners().pendingWhispers)
-            *pending = std::min<uint8_t>(static_cast<uint8_t>(*pending + 1), kMostPendingWhispers);
+        m_whisperBurst = std::min(m_whisperBurst + 1, kMostPendingWhispers);
     }
 }
 

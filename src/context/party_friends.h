@@ -79,15 +79,9 @@ public:
     int32_t m_refuseFriendRequests = 0;
     std::vector<uint32_t> m_blockedIds;
     std::vector<std::string> m_refusedWhisperNames;
-    // Whispers still to go out in a greeting to all friends (up to 40); while any are left a
-    // whisper is not counted as a repeat.
+    // The greeting whispers to all friends still owed an answer (up to 40): their answers show
+    // nothing, and while any are owed a whisper is not counted as a repeat.
     int m_whisperBurst = 0;
-    // Least stand-in until the friends' greeting whispers are sent: keeps the text asked for.
-    void GreetAllFriends(const std::string& text) {
-        m_greetings.push_back(text);
-        m_whisperBurst = std::min(static_cast<int>(m_friendList.size()), 40);
-    }
-    std::vector<std::string> m_greetings;
 };
 
 // One entry of the friend or party list as the list window copies it; an entry is valid while it is

@@ -12,7 +12,7 @@
 #include "platform/clock.h"
 
 // An active status of the player: its id, end time (999999 while it lasts until removed), value,
-// total time and the time left when it arrived.
+// total time and the time left when it arrived. The status icons draw their clocks from the list.
 struct ActiveStatus {
     int32_t id = 0;
     uint32_t endTime = 0;
@@ -20,18 +20,13 @@ struct ActiveStatus {
     int32_t totalTime = 0;
     int32_t remainingTime = 0;
 };
+inline constexpr uint32_t kStatusUntilRemoved = 999999;
 
 // A timer of a status kept apart from the icons' list, under its own key.
 struct SpecialTimer {
     int32_t key = 0;
     uint32_t endTime = 0;
     uint32_t totalTime = 0;
-};
-
-// How long an actor's timed state lasts, as the server last told it.
-struct ActorTimedState {
-    uint32_t actorId = 0;
-    int32_t duration = 0;
 };
 
 class CPlayerStatus {
@@ -112,13 +107,11 @@ public:
 
     // The statuses on the player, in the order they came.
     std::vector<ActiveStatus> m_activeStatuses;
-    // Status timers, timed states and the monster disguise (status_timers.cpp).
-    // Every record of the status leaves the list, the others keep their order; the count removed.
+    // Every record of the status leaves the list, the others keep their order; the count removed
+    // (status_timers.cpp).
     size_t RemoveActiveStatus(int32_t statusId);
-    // The actor's entry gets the duration, or a new entry is appended.
-    void SetActorTimedState(uint32_t actorId, int32_t duration);
+    bool HasActiveStatus(int32_t statusId) const;
     std::vector<SpecialTimer> m_specialTimers;
-    std::vector<ActorTimedState> m_actorTimedStates;
     // While 1, monsters are drawn with the substitute sprite of the day.
     int32_t m_monsterDisguise = 0;
     // The guild's skill values, by skill id from 10000.
@@ -126,8 +119,6 @@ public:
     std::string m_currentMapName;
     uint32_t m_ping = 0;
     std::vector<uint32_t> m_pingSamples;  // oldest first
-    int m_clockDisplay = 0;
-    int m_clockTime = 0;
     uint32_t m_startTick = 0;
     int m_calendarOffset = 0;
     // The server clock's source, replaceable in tests.

@@ -25,13 +25,23 @@ void CProhibitionLog::LoadProhibitionLog() {
     ReadProhibitionLogBytes(file.GetBuffer(), file.GetLength(), m_prohibitionLog);
 }
 
-// The file mirrors the in-memory log; a log the file could not take stays in memory.
-void CProhibitionLog::WriteProhibitionLogFile() const {
-    const std::vector<uint8_t> bytes = WriteProhibitionLogBytes(m_prohibitionLog);
+namespace {
+
+// The file gains the entry whatever it held: entries this run removed stay in it, so it keeps every
+// ban given. Written anew and put in place whole; an entry the file could not take stays in memory.
+void AppendProhibitionLogFile(const ProhibitionLogEntry& entry) {
+    const std::string path = CProhibitionLog::GetProhibitionLogPath();
+    CFile old;
+    const bool hadFile = old.Open(path, CFile::kRead, false, true);
+    const std::vector<uint8_t> bytes = AppendProhibitionLogBytes(
+        hadFile ? std::span<const uint8_t>(old.GetBuffer(), old.GetLength()) : std::span<const uint8_t>(),
+        entry);
+    old.Close();
     CFile file;
-    if (file.Open(GetProhibitionLogPath(), CFile::kCreate, false))
-        file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
+    if (file.Open(path, CFile::kCreate, false)) file.Write(bytes.data(), static_cast<uint32_t>(bytes.size()));
 }
+
+}  // namespace
 
 void CProhibitionLog::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
     CGameActor* actor = g_clientContext.IdClasses().FindActor(targetId);
@@ -50,7 +60,7 @@ void CProhibitionLog::SaveProhibitionLog(uint32_t targetId, uint32_t minutes) {
                                                 : "");
     SetProhibitionLogName(entry.worldName, WorldName());
     m_prohibitionLog.push_back(entry);
-    WriteProhibitionLogFile();
+    AppendProhibitionLogFile(entry);
 }
 
 void CProhibitionLog::ShowProhibitionLogResult(uint32_t targetId, uint32_t minutes) {
@@ -60,9 +70,8 @@ void CProhibitionLog::ShowProhibitionLogResult(uint32_t targetId, uint32_t minut
         if (entry->minutes > minutes) {
             text = "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.";
         } else {
+            // The file keeps the entry: it holds every ban given, and the next start lists it again.
             m_prohibitionLog.erase(std::next(entry).base());
-            // Rewritten so that the removal holds over the next start.
-            WriteProhibitionLogFile();
             text = "채팅 로그 삭제 성공";
         }
         break;

@@ -11,7 +11,6 @@ public:
     // The file lies in the working folder, or in the folder that holds its "/data" part.
     static std::string GetProhibitionLogPath();
     void LoadProhibitionLog();
-    void WriteProhibitionLogFile() const;
     void SaveProhibitionLog(uint32_t targetId, uint32_t minutes);
     void ShowProhibitionLogResult(uint32_t targetId, uint32_t minutesTakenOff);
     // The entries given to that actor's account on the current world; -1 without the actor.

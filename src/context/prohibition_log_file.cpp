@@ -62,6 +62,17 @@ std::vector<uint8_t> WriteProhibitionLogBytes(const std::vector<ProhibitionLogEn
     return out;
 }
 
+std::vector<uint8_t> AppendProhibitionLogBytes(std::span<const uint8_t> old,
+                                               const ProhibitionLogEntry& entry) {
+    std::vector<uint8_t> out = WriteProhibitionLogBytes({entry});
+    if (old.size() < 4) return out;
+    ByteReader reader(old.data(), old.size());
+    const uint32_t count = reader.U32() + 1;
+    for (int i = 0; i < 4; ++i) out[i] = static_cast<uint8_t>(count >> (8 * i));
+    out.insert(out.begin() + 4, old.begin() + 4, old.end());
+    return out;
+}
+
 void SetProhibitionLogName(char (&field)[32], const std::string& name) {
     std::memset(field, 0, sizeof field);
     std::memcpy(field, name.data(), name.size() < sizeof field ? name.size() : sizeof field - 1);

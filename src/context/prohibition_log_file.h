@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,9 @@ void ReadProhibitionLogBytes(const uint8_t* data, size_t size, std::vector<Prohi
 // The whole file for these entries: the count, then each entry's names (length with the zero, then
 // the bytes) and its five numbers.
 std::vector<uint8_t> WriteProhibitionLogBytes(const std::vector<ProhibitionLogEntry>& entries);
+// The file after one more entry: its count raised by one, its other bytes kept unread as they are,
+// the entry after them. Old bytes too short to hold a count are no file.
+std::vector<uint8_t> AppendProhibitionLogBytes(std::span<const uint8_t> old,
+                                               const ProhibitionLogEntry& entry);
 // Copies a name into an entry's field, cut to the 31 bytes that leave room for the zero.
 void SetProhibitionLogName(char (&field)[32], const std::string& name);

@@ -65,7 +65,4 @@ public:
     static bool HasNpcShadow(int job);
 
     std::string m_emblemPrefix;
-    // Least stand-in until the game mode keeps the player's guild values: its guild and emblem version.
-    int m_playerGuildId = 0;
-    int m_playerEmblemVersion = 0;
 };

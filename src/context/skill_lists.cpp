@@ -123,18 +123,6 @@ void CSkillLists::AddExtraSkill(PlayerSkillInfo skill) {
     m_extraSkills.push_back(std::move(skill));
 }
 
-bool CSkillLists::AddOfferedSkill(const PlayerSkillInfo& skill) {
-    for (PlayerSkillInfo& listed : m_offeredSkills) {
-        if (listed.m_skillId != skill.m_skillId) continue;
-        listed.m_level = skill.m_level;
-        listed.m_spCost = skill.m_spCost;
-        listed.m_isUpgradable = skill.m_isUpgradable;
-        return false;
-    }
-    m_offeredSkills.push_back(skill);
-    return true;
-}
-
 int CSkillLists::RefreshHomunSkillWnds() {
     return RefreshCompanionSkillWnds(g_clientContext.Owners(), window_ids::kHomunSkillListWnd);
 }

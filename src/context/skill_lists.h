@@ -29,9 +29,6 @@ public:
     bool AddMercenarySkill(const PlayerSkillInfo& skill, bool refresh);
     bool AddGuildSkill(const PlayerSkillInfo& skill);
     void AddExtraSkill(PlayerSkillInfo skill);
-    // A skill the server lets the player use at once: a listed one takes the level, SP cost and
-    // upgradable flag only.
-    bool AddOfferedSkill(const PlayerSkillInfo& skill);
     static void ClearSkillList(SkillList& list) { list.clear(); }
     // A tree skill goes back to its level before the pending raise and to the end of its page;
     // any other leaves the extra skills. The skill windows refresh either way.
@@ -53,7 +50,6 @@ public:
     SkillList m_mercSkills;
     SkillList m_skillTreePages[kSkillTreePages];
     SkillList m_extraSkills;
-    SkillList m_offeredSkills;
     // 1 when the last skill list held skill 336 without 409 or 410; the mouse-over reads it.
     int32_t m_hasSkill336 = 0;
     int32_t m_guildSkillPoints = 0;

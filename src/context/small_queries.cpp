@@ -11,6 +11,7 @@
 #include "context/id_classes.h"
 #include "context/job_name_tables.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
 #include "context/shortcut_slots.h"
 #include "core/date_time.h"
 #include "res/resource_cache.h"
@@ -21,8 +22,11 @@ bool CSmallQueries::IsCompanionId(int id) const {
             id == g_clientContext.Companions().m_mercId || id == m_companionId4);
 }
 
+// The status handlers keep the player's states as the state icons' list.
 bool CSmallQueries::HasPlayerState(uint32_t state) const {
-    return g_clientContext.Owners().hasPlayerState && g_clientContext.Owners().hasPlayerState(state);
+    const std::vector<ActiveStatus>& states = g_clientContext.PlayerStatus().m_activeStatuses;
+    return std::any_of(states.begin(), states.end(),
+                       [state](const ActiveStatus& s) { return uint32_t(s.id) == state; });
 }
 
 void QuestListEntry::SetEndDate(int32_t endTime) {

@@ -31,7 +31,7 @@ class CSmallQueries {
 public:
     bool IsCompanionId(int id) const;
     bool IsCompanionId3(int id) const { return id != -1 && id == m_companionId3; }
-    // The player's states are the game mode's list.
+    // Whether the player carries the state: the status handlers keep the states as the state icons.
     bool HasPlayerState(uint32_t state) const;
     // The states that refuse typed chat lines and the creation of chat rooms.
     bool IsChatBlockedByState() const { return HasPlayerState(107); }

@@ -1,4 +1,4 @@
-// The player's active-status list and the actors' timed states.
+// The player's active-status list.
 #include <algorithm>
 
 #include "context/player_status.h"
@@ -7,11 +7,8 @@ size_t CPlayerStatus::RemoveActiveStatus(int32_t statusId) {
     return std::erase_if(m_activeStatuses, [statusId](const ActiveStatus& s) { return s.id == statusId; });
 }
 
-void CPlayerStatus::SetActorTimedState(uint32_t actorId, int32_t duration) {
-    for (ActorTimedState& entry : m_actorTimedStates)
-        if (entry.actorId == actorId) {
-            entry.duration = duration;
-            return;
-        }
-    m_actorTimedStates.push_back({actorId, duration});
+bool CPlayerStatus::HasActiveStatus(int32_t statusId) const {
+    return std::any_of(m_activeStatuses.begin(), m_activeStatuses.end(),
+                       [statusId](const ActiveStatus& s) { return s.id == statusId; });
 }
+

@@ -1,6 +1,7 @@
 // The lines pets and monsters say: picked at random from the talk tables, with the speaker's name
 // in front and the words for a male player swapped for a female one where asked.
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -60,21 +61,16 @@ void CTalkLines::GetMonsterTalkText(int job, int situation, int skill, std::stri
 
 void CTalkLines::FormatTalkLine(const char* text, std::string& out, uint32_t actor, int replace) const {
     std::string line(text[0] == '\t' ? text + 1 : text);
-    // The earliest word is swapped first (the table order breaks ties, so a shorter word wins), and
-    // the search goes on after it: a swapped word is never swapped again.
+    // The first word of the table found past the last swap is swapped, and the search goes on after
+    // it from the table's start: a swapped word is never swapped again, nor is a word before it.
     for (size_t pos = 0; replace;) {
         size_t at = std::string::npos;
-        const char* const* best = nullptr;
-        for (const auto& pair : kTalkWordPairs) {
-            const size_t found = line.find(pair[0], pos);
-            if (found < at) {
-                at = found;
-                best = pair;
-            }
-        }
-        if (!best) break;
-        line.replace(at, std::char_traits<char>::length(best[0]), best[1]);
-        pos = at + std::char_traits<char>::length(best[1]);
+        auto pair = std::begin(kTalkWordPairs);
+        for (; pair != std::end(kTalkWordPairs); ++pair)
+            if ((at = line.find((*pair)[0], pos)) != std::string::npos) break;
+        if (pair == std::end(kTalkWordPairs)) break;
+        line.replace(at, std::char_traits<char>::length((*pair)[0]), (*pair)[1]);
+        pos = at + std::char_traits<char>::length((*pair)[1]);
     }
     std::string name =
         g_clientContext.Owners().getActorName ? g_clientContext.Owners().getActorName(actor) : std::string();

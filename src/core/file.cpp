@@ -67,16 +67,11 @@ bool IsFileExist(std::string_view name, bool diskOnly) {
 
 // ---- CFile
 
-namespace {
-
-// Once a session for each file, in the log and the box: a save that fails at every exit or every
-// change says so once. The name first, then what failed and why: a name alone leaves the player
-// guessing.
-void ReportUnwritten(const std::string& name, const std::string& reason) {
+// A save that fails at every exit or every change says so once. The name first, then what failed
+// and why: a name alone leaves the player guessing.
+void ReportUnwrittenFile(const std::string& name, const std::string& reason) {
     if (platform::ReportUnsavedFile(name, reason)) ShowErrorBox(name + "\ncannot be written: " + reason);
 }
-
-}  // namespace
 
 CFile::CFile() = default;
 CFile::~CFile() { Close(); }
@@ -106,7 +101,7 @@ bool CFile::Open(std::string_view name, uint32_t mode, bool useDataPath, bool di
     m_name = std::string(name);
     m_handle = std::make_unique<platform::File>();
     if (!m_handle->Open(m_name, platform::FileMode::Replace)) {
-        ReportUnwritten(m_name, m_handle->OpenError());
+        ReportUnwrittenFile(m_name, m_handle->OpenError());
         m_handle.reset();
         return false;
     }
@@ -143,7 +138,7 @@ bool CFile::Seek(int32_t distance, int32_t origin) {
 
 void CFile::Close() {
     if (m_handle) {
-        if (!m_handle->Commit()) ReportUnwritten(m_name, m_handle->CommitError());
+        if (!m_handle->Commit()) ReportUnwrittenFile(m_name, m_handle->CommitError());
         m_handle.reset();
     } else {
         m_bytes.reset();

@@ -62,6 +62,10 @@ private:
     std::string m_name;
 };
 
+// A file the player keeps that could not be written, named as its writer names it, and why: in the
+// log and a box, once a session for each file however often its saves fail.
+void ReportUnwrittenFile(const std::string& name, const std::string& reason);
+
 // Writes text as the whole disk file name, as kCreate does, unless the file holds exactly that
 // already: an unchanged file costs no write and no wait for the disk. False when the write failed.
 bool WriteFileUnlessSame(std::string_view name, std::string_view text);

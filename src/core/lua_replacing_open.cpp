@@ -9,15 +9,16 @@
 
 #include <lua.hpp>
 
+#include "core/file.h"
 #include "platform/file_io.h"
 #include "platform/fs.h"
-#include "platform/unsaved_files.h"
 
 namespace {
 
 CScriptFileCapture* g_capture = nullptr;
 
-// The registry slot of the table from each open file to its temporary name and its final name.
+// The registry slot of the table from each open file to its temporary name, its final name and the
+// name the script gave it.
 char g_pendingKey;
 
 void PushPending(lua_State* L) {
@@ -25,9 +26,10 @@ void PushPending(lua_State* L) {
     lua_rawget(L, LUA_REGISTRYINDEX);
 }
 
-// The scripts that save the player's files do not look at what a failed open or close answers.
+// The scripts that save the player's files do not look at what a failed open or close answers, so
+// the player learns of it as of any settings file that cannot be saved.
 int PushFailure(lua_State* L, const std::string& name, const std::string& reason) {
-    platform::ReportUnsavedFile(name, reason);
+    ReportUnwrittenFile(name, reason);
     lua_pushnil(L);
     lua_pushfstring(L, "%s: %s", name.c_str(), reason.c_str());
     return 2;
@@ -47,21 +49,23 @@ int CloseAndReplace(lua_State* L) {
     lua_rawget(L, -2);
     lua_rawgeti(L, -1, 1);
     lua_rawgeti(L, -2, 2);
-    const std::string temp = lua_isstring(L, -2) ? lua_tostring(L, -2) : "";
-    const std::string path = lua_isstring(L, -1) ? lua_tostring(L, -1) : "";
-    lua_pop(L, 3);
+    lua_rawgeti(L, -3, 3);
+    const std::string temp = lua_isstring(L, -3) ? lua_tostring(L, -3) : "";
+    const std::string path = lua_isstring(L, -2) ? lua_tostring(L, -2) : "";
+    const std::string name = lua_isstring(L, -1) ? lua_tostring(L, -1) : path;
+    lua_pop(L, 4);
     lua_pushvalue(L, 1);
     lua_pushnil(L);
     lua_rawset(L, -3);
     lua_pop(L, 1);
-    if (temp.empty()) return PushFailure(L, path, platform::ErrorText(EBADF));
+    if (temp.empty()) return PushFailure(L, name, platform::ErrorText(EBADF));
     std::string reason;
     if (!closed) {
         std::remove(temp.c_str());
-        return PushFailure(L, path, platform::ErrorText(closeError));
+        return PushFailure(L, name, platform::ErrorText(closeError));
     }
     if (!CScriptFileCapture::Take(path, temp) && !platform::FinishReplacement(temp, path, &reason))
-        return PushFailure(L, path, reason);
+        return PushFailure(L, name, reason);
     lua_pushboolean(L, 1);
     return 1;
 }
@@ -88,7 +92,7 @@ int OpenReplacing(lua_State* L) {
     lua_call(L, 2, LUA_MULTRET);
     if (lua_isnil(L, 3)) {
         std::remove(temp.c_str());
-        platform::ReportUnsavedFile(path, lua_isstring(L, 4) ? lua_tostring(L, 4) : "");
+        ReportUnwrittenFile(name, lua_isstring(L, 4) ? lua_tostring(L, 4) : "");
         return lua_gettop(L) - 2;
     }
     lua_settop(L, 3);
@@ -96,11 +100,13 @@ int OpenReplacing(lua_State* L) {
     lua_setfenv(L, -2);
     PushPending(L);
     lua_pushvalue(L, -2);
-    lua_createtable(L, 2, 0);
+    lua_createtable(L, 3, 0);
     lua_pushstring(L, temp.c_str());
     lua_rawseti(L, -2, 1);
     lua_pushstring(L, path.c_str());
     lua_rawseti(L, -2, 2);
+    lua_pushlstring(L, name, length);
+    lua_rawseti(L, -2, 3);
     lua_rawset(L, -3);
     lua_pop(L, 1);
     return 1;

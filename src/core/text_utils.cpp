@@ -87,10 +87,12 @@ char* FormatThousands(int64_t value, char* buffer) {
 }
 
 int32_t ParseThousands(std::string_view text) {
+    if (text.size() <= 3) return ParseIntText(text);
+    // The amount and price edits rely on this: no longer text comes out negative or past 32 bits.
+    constexpr size_t kMaxDigits = 9;
     std::string kept;
-    kept.reserve(text.size());
     for (const char c : text)
-        if (c != ',') kept += c;
+        if (c != ',' && c != '-' && kept.size() < kMaxDigits) kept += c;
     return ParseIntText(kept);
 }
 

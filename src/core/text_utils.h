@@ -28,7 +28,8 @@ std::string FormatStr(const char* format, ...) __attribute__((format(printf, 1, 
 // Writes value with a comma before every group of three digits; buffer holds at least 27 bytes
 // (15 for any 32-bit value). Money totals are 64-bit, so one writer serves both.
 char* FormatThousands(int64_t value, char* buffer);
-// The number a player typed: ParseIntText's reading with the commas of grouped digits skipped.
+// The number a player typed. Up to three characters, ParseIntText's reading; a longer text drops
+// every ',' and '-' and reads its first nine characters left, so it is never negative.
 int32_t ParseThousands(std::string_view text);
 // Hexadecimal text after a two-character prefix ("0x1F" is 31).
 int32_t ParseHexText(const char* text);

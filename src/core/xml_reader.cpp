@@ -167,6 +167,7 @@ void CXmlDocument::ParseBuffer() {
         pos = after;
     }
     // Elements left open take in the rest of the document.
+    m_whole = open.size() <= 1;
     while (!open.empty()) close(limit);
 }
 
@@ -174,4 +175,5 @@ void CXmlDocument::Clear() {
     ClearChildren();
     std::vector<CXmlNode>().swap(m_nodes);
     std::string().swap(m_buffer);
+    m_whole = true;
 }

@@ -55,6 +55,9 @@ public:
     // 4 GB or more finds nothing.
     bool Parse(const char* begin, const char* end);
     bool Parse(std::string_view text) { return Parse(text.data(), text.data() + text.size()); }
+    // Every element of the last parse was closed by its end tag: false for a file cut short, whose
+    // open elements take in the rest of the text.
+    bool IsWhole() const { return m_whole; }
     void Clear();
 
 private:
@@ -64,6 +67,7 @@ private:
     void ParseBuffer();
 
     std::string m_buffer;
+    bool m_whole = true;
     // Every element, in the order of the start tags; sized before parsing, so none ever moves.
     std::vector<CXmlNode> m_nodes;
 };

@@ -2,7 +2,7 @@
 #include "data/member_names.h"
 
 namespace {
-// Stand-in until the game mode registers its name list: no name is known.
+// Null outside the client (tools, tests): no name is known.
 MemberNameSource g_memberNameSource = nullptr;
 }  // namespace
 

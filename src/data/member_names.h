@@ -5,6 +5,6 @@
 
 // The name of a character id, empty while it is not known yet (the source then asks the server).
 using MemberNameSource = std::string (*)(uint32_t characterId);
-// Registered by the game mode at start-up; without one no name is known.
+// Registered by start-up, answered by the game mode; without one no name is known.
 void SetMemberNameSource(MemberNameSource source);
 std::string GetMemberName(uint32_t characterId);

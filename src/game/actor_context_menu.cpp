@@ -1,6 +1,5 @@
 // Mode message 24: the command of the actor context menu's chosen entry, run on the menu's actor.
-// The count windows (23, 24), the pet and companion confirmations (29, 31, 38) and the companions'
-// AI commands (39, 41) answer nothing until their windows and hosts are built.
+#include "actor/game_actor.h"
 #include "app/client_info.h"
 #include "app/language.h"
 #include "context/client_context.h"
@@ -10,6 +9,7 @@
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
+#include "game/companion_orders.h"
 #include "game/game_mode.h"
 #include "game/game_mode_ids.h"
 #include "game/mode_menus_and_talk.h"
@@ -19,11 +19,16 @@
 #include "ui/window.h"
 #include "ui/window_mgr.h"
 #include "ui/windows/community/whisper_msgs.h"
+#include "ui/windows/dialogs/chat_ban_count.h"
+#include "ui/windows/dialogs/pet_info_wnd.h"
 #include "ui/windows/dialogs/prohibit_list_msgs.h"
 
 namespace {
 
 constexpr int kBlockTalkType = 18, kUnblockTalkType = 19;
+constexpr int kFeedAskMsg = 601;
+constexpr int32_t kPetFeed = 1, kPetReturn = 3, kHomunFeed = 1;
+constexpr int32_t kToggleAiCommand = 9;
 constexpr uint16_t kReportRequest = 0x02D6, kAdminRequest = 0x07F5;
 
 void SendActorRequest(uint16_t id, uint32_t actorId) {
@@ -38,6 +43,19 @@ void ToggleWindow(int id) {
         g_windowMgr.DeleteWindow(id);
     else
         g_windowMgr.MakeWindow(id);
+}
+
+bool OwnAccountIs(bool (*list)(uint32_t accountId)) {
+    return list(g_clientContext.PlayerStatus().m_accountId);
+}
+
+// The companion's script switches its AI when the companion is in the world and its window shown.
+void ToggleCompanionAi(const CGameMode& mode, Companion which, int windowId) {
+    CGameActor* companion = mode.FindActor(CompanionId(which));
+    const UIWindow* window = g_windowMgr.GetWindow(windowId);
+    if (!companion || !window || !window->m_show) return;
+    const int32_t record[6] = {kToggleAiCommand};
+    companion->SetAiMsg(record, static_cast<int32_t>(which));
 }
 
 }  // namespace
@@ -88,12 +106,26 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             break;
         }
         case 21: UIWindowMgr::Send0x875Request(mode.Menus().m_menuText); break;
+        case 23:
+            if (OwnAccountIs(IsYellowAid)) OpenChatBanCount(mode_msgs::kShortenChatBan);
+            break;
+        case 24:
+            if (OwnAccountIs(IsAdminAid)) OpenChatBanCount(mode_msgs::kLengthenChatBan);
+            break;
         case 22: mode.SendMsg(mode_msgs::kGuildInvite, id, 0, 0, 0); break;
         case 25: mode.SendMsg(mode_msgs::kAllianceInvite, id, 0, 0, 0); break;
         case 26: mode.SendMsg(mode_msgs::kGuildJoinRequest, id, 0, 0, 0); break;
         case 36: mode.SendMsg(mode_msgs::kFriendRequest, id, 0, 0, 0); break;
         case 28: mode.SendMsg(mode_msgs::kAdminKickActor, id, 0, 0, 0); break;
+        case 29:
+            if (UICompanionInfoWnd::AskYes(kFeedAskMsg))
+                mode.SendMsg(mode_msgs::kPetCommand, kPetFeed, 0, 0, 0);
+            break;
         case 30: mode.SendMsg(mode_msgs::kPetCommand, 2, 0, 0, 0); break;
+        case 31:
+            mode.SendMsg(mode_msgs::kPetCommand, kPetReturn, 0, 0, 0);
+            UIPetInfoWnd::PutPetBackInEgg();
+            break;
         case 32: mode.SendMsg(mode_msgs::kPetCommand, 4, 0, 0, 0); break;
         case 33:
             mode.SendMsg(mode_msgs::kPetCommand, 0, 0, 0, 0);
@@ -114,10 +146,16 @@ intptr_t MsgContextMenu(CGameMode& mode, const ModeMsg& m) {
             mode.SendMsg(mode_msgs::kHomunculusCommand, 0, 0, 0, 0);
             ToggleWindow(window_ids::kHomunInfoWnd);
             break;
+        case 38:
+            if (UICompanionInfoWnd::AskYes(kFeedAskMsg))
+                mode.SendMsg(mode_msgs::kHomunculusCommand, kHomunFeed, 0, 0, 0);
+            break;
+        case 39: ToggleCompanionAi(mode, Companion::kHomun, window_ids::kHomunInfoWnd); break;
         case 40:
             mode.SendMsg(mode_msgs::kMercenaryCommand, 1, 0, 0, 0);
             ToggleWindow(window_ids::kMerInfoWnd);
             break;
+        case 41: ToggleCompanionAi(mode, Companion::kMerc, window_ids::kMerInfoWnd); break;
         case 42: SendActorRequest(kReportRequest, actor); break;
         case 44:
             if (IsAdminAid(g_clientContext.PlayerStatus().m_accountId))

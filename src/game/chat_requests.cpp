@@ -235,12 +235,17 @@ intptr_t AdminCellType(CGameMode&, const ModeMsg& m) {
     return 0;
 }
 
-// A manner report on the menu's actor, 0 to shorten and 1 to lengthen, kept in the log.
+// A manner report on the menu's actor, 0 to shorten and 1 to lengthen: a ban given is recorded in
+// the log, minutes taken off drop the ban they cover from it.
 template <int kDirection>
 intptr_t ChangeChatBan(CGameMode& mode, const ModeMsg& m) {
-    mode.SendMsg(mode_msgs::kMannerReport, mode.Menus().m_menuActorId, kDirection, m.a1, 0);
-    g_clientContext.ProhibitionLog().SaveProhibitionLog(mode.Menus().m_menuActorId,
-                                                        static_cast<uint32_t>(m.a1));
+    const uint32_t target = mode.Menus().m_menuActorId, minutes = static_cast<uint32_t>(m.a1);
+    mode.SendMsg(mode_msgs::kMannerReport, target, kDirection, m.a1, 0);
+    CProhibitionLog& log = g_clientContext.ProhibitionLog();
+    if constexpr (kDirection == 0)
+        log.ShowProhibitionLogResult(target, minutes);
+    else
+        log.SaveProhibitionLog(target, minutes);
     return 0;
 }
 

@@ -27,6 +27,7 @@
 #include "game/mode_state_tables.h"
 #include "game/mode_targeting.h"
 #include "game/mode_walk_and_camera.h"
+#include "game/overlays.h"
 #include "game/overlays_and_minimap_marks.h"
 #include "game/picking_and_click_actions.h"
 #include "game/player_actions.h"
@@ -153,7 +154,7 @@ void CGameMode::DrawFrame() {
     g_windowMgr.BeginFrame();
     g_windowMgr.OnDraw();
     const GameFrameState& frame = g_gameFrameStateObject.Object();
-    if (m_world->m_isBattleMap || frame.rankShown) {
+    if (RankCountersShown(*this)) {
         DrawRankFont(*this);
         DrawTimedRank(*this);
     }
@@ -163,6 +164,7 @@ void CGameMode::DrawFrame() {
     DrawNumberFont(*this);
     DrawFadeIn();
     if (!renderer->DrawFrame()) return;
+    DrawOverlays(*renderer);
     renderer->DrawClockDigits();
     renderer->Flip(false);
 }
@@ -183,8 +185,6 @@ void CGameMode::ProcessInput() {
     }
     if (g_gameFrameStateObject.Object().shopAnswerDue != 0) SendMsg(mode_msgs::kEndShopWait, 1, 0, 0, 0);
     if (r == kOutsideWindows) r = 0;
-    // A press a window took is no walk click: it must not hold back a ground click right after it.
-    const bool pressOnWindow = r != 0;
     GameFrameState& frame = g_gameFrameStateObject.Object();
     if (Targeting().m_targetMode != 0) {
         if (!frame.wheelToShortcuts && g_mouse.m_deltaWheel != 0)
@@ -206,8 +206,10 @@ void CGameMode::ProcessInput() {
     if (!g_windowMgr.GetWindow(window_ids::kExchangeWnd)) ProcessActorsUnderMouse(*this, pick, r);
     UpdateTargetOffset(*this, pick, r);
     HideModelsOverPlayer(*this);
-    // The player's casting bar also frees the mouse once the actors show it.
-    if (Menus().m_uiBusyB == 0 && Menus().m_uiBusyA == 0 && !AnyMouseOwningWindowOpen()) {
+    // An NPC talk holds back targets and walks, unless the player is casting meanwhile.
+    const CGameActor* player = GetPlayer();
+    const bool casting = player && player->m_castGage;
+    if (Menus().m_uiBusyB == 0 && (Menus().m_uiBusyA == 0 || casting) && !AnyMouseOwningWindowOpen()) {
         r = ProcessMouseTargets(*this, r, pick);
         r = ProcessWalkClick(*this, r);
         UpdateTargetDisplay(*this);
@@ -217,7 +219,8 @@ void CGameMode::ProcessInput() {
     if (IsPrimaryPressed()) {
         SendMsg(mode_msgs::kLeaveTargeting, 0, 0, 0, 0);
         if (now - Walk().m_walkBlockTime > kWalkBlockMs) Walk().m_walkBlocked = 0;
-        if (!pressOnWindow) Walk().m_lastWalkClickTime = now;
+        // Every press paces the ground clicks, a window's too: a click within 225 ms of it is no walk.
+        Walk().m_lastWalkClickTime = now;
     }
     if (!GetReplayMgr()->IsPlayingBack() && g_clientContext.GameOptionFlags().m_isShowStateInfo)
         GetStateIconTooltip(*this, g_mouse.m_x, g_mouse.m_y);

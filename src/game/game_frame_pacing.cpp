@@ -11,6 +11,7 @@
 #include "effect/weather_mgr.h"
 #include "game/game_frame_state.h"
 #include "game/game_mode.h"
+#include "game/screen_counters.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
@@ -90,7 +91,7 @@ bool CGameMode::IsSceneAnimating() const {
     if (const CEffectMgr* effects = CEffectMgr::GetInstance(); effects && effects->HasShownEffects())
         return true;
     if (!m_world) return false;
-    if (m_world->m_isBattleMap || g_gameFrameStateObject.Object().rankShown) return true;
+    if (RankCountersShown(*this)) return true;
     const auto placed = m_world->m_instances.begin() + std::max(m_world->m_insertIndex, 0);
     return std::any_of(m_world->m_instances.begin(), placed,
                        [](const auto& instance) { return instance && instance->IsChanging(); });

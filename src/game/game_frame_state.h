@@ -1,5 +1,5 @@
-// The game frame's program-wide values: the texture-page purge time, the mini-map switches, the rank and
-// timer displays the packet handlers switch on, the illustration shown last, the flag that keeps the wheel
+// The game frame's program-wide values: the texture-page purge time, the mini-map switches, the timer
+// display the packet handler switches on, the illustration shown last, the flag that keeps the wheel
 // from the target mode and the wait for a shop's answer.
 #pragma once
 #include <cstdint>
@@ -9,7 +9,6 @@
 
 struct GameFrameState {
     uint32_t texturePurgeTime = 0;  // ms; idle texture pages go at most once until then
-    uint8_t rankShown = 0;
     // The mini-map in the upper right corner, and the town's marks on it.
     uint8_t miniMapShown = 0;
     uint8_t townMarksShown = 0;
@@ -17,7 +16,6 @@ struct GameFrameState {
     uint32_t timerValue = 0;
     int32_t timerKind = 0;
     uint32_t timerStartTime = 0;    // kind 0's first frame; 0 before it
-    uint32_t rankStartTime = 0;     // set with the player's counters
     int32_t timeAttackCounter = 0;  // frames of the time-attack sprite drawn, three a picture
     // The illustration the window shows, so an unchanged request is not loaded again.
     int32_t illustShownKind = -1;

@@ -56,6 +56,7 @@
 #include "platform/registry.h"
 #include "quest/navigation/navi_mgr.h"
 #include "render/scene_renderer.h"
+#include "render/screen_effect_state.h"
 #include "render/texture_cache.h"
 #include "replay/replay_mgr.h"
 #include "res/resource_cache.h"
@@ -191,11 +192,13 @@ void CGameMode::OnInit(const char* mapName) {
     // The guild page's making step leaves its values in place for the guild windows.
     g_windowMgr.MakeWindow(window_ids::kGuildWnd);
     g_windowMgr.DeleteWindow(window_ids::kGuildWnd);
-    const CPlayerStatus& status = g_clientContext.PlayerStatus();
-    if (status.m_clockDisplay == kCountdownClock)
+    // The turned screen of status 34 outlives the mode: the new player takes it on again, unless a
+    // move to another server has run it past its value.
+    if (g_screenEffectState.kind == kCountdownClock)
         if (CGameActor* player = GetPlayer())
             player->SendMsg(nullptr, actor_msgs::kStatusOnOff, kClockStatus,
-                            status.m_clockTime >= 1 && status.m_clockTime <= kClockMaxValue, 0, 0);
+                            g_screenEffectState.counter >= 1 && g_screenEffectState.counter <= kClockMaxValue,
+                            0, 0);
 }
 
 // Opaque black with the loading window on it, drawn once before the map loads.
@@ -205,7 +208,8 @@ void CGameMode::ShowLoadingScreen() {
     g_windowMgr.InvalidateAllWindows();
     g_windowMgr.SetCenterPicture(nullptr);
     g_windowMgr.RemoveGameWindows();
-    if (g_windowMgr.GetWindow(window_ids::kChatWnd)) g_windowMgr.ShowWindow(window_ids::kChatWnd, 0);
+    // Hidden for the loading only: the player's layout still shows it.
+    g_windowMgr.HideChatWindow();
     g_windowMgr.MakeWindow(window_ids::kLoadingWnd);
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrLoadingText, 0, 0, 0, 0);
     g_windowMgr.BeginFrame();
@@ -242,7 +246,7 @@ void CGameMode::ApplyReplayEntryChunks() {
     replay.SeekToPackets();
     Link().m_replayPauseStart = 0;
     if (g_windowMgr.GetWindow(window_ids::kChatWnd))
-        g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.m_isChatShown);
+        g_windowMgr.ShowWindow(window_ids::kChatWnd, replay.IsChatShown());
 }
 
 int CGameMode::Run() { return RunLoop(AfterFrame::WaitForNextFrame); }

@@ -144,8 +144,7 @@ public:
     float GetSpriteDepthScale() const override;
     float GetSpriteSizeScale() const override;
     float GetGroundHeight(float x, float z) const override;
-    // Least stand-in until the ground reports its light by cell: objects keep their own colour.
-    bool GetGroundLight(int32_t, int32_t, float&, float&, float&) const override { return false; }
+    bool GetGroundLight(int32_t cellX, int32_t cellY, float& r, float& g, float& b) const override;
     CGameActor* GetPlayer() const override;
     CGameActor* FindActor(uint32_t id) const override;
     CGameActor* FindSkillObject(uint32_t id) const override;

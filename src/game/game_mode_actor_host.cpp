@@ -28,6 +28,7 @@
 #include "world/actor_pick_node.h"
 #include "world/camera_settings.h"
 #include "world/frame_markers.h"
+#include "world/ground15.h"
 #include "world/view.h"
 #include "world/world.h"
 #include "world/world_static_objects.h"
@@ -40,6 +41,11 @@ float CGameMode::GetSpriteSizeScale() const { return g_cameraSettingsObject.Obje
 
 float CGameMode::GetGroundHeight(float x, float z) const {
     return m_world && m_world->m_attr ? m_world->m_attr->GetHeight(x, z) : 0;
+}
+
+// The attribute cell's share of the ground's light; a ground without lighting leaves the colour alone.
+bool CGameMode::GetGroundLight(int32_t cellX, int32_t cellY, float& r, float& g, float& b) const {
+    return m_world && m_world->m_ground && m_world->m_ground->GetHalfCellValue(cellX, cellY, r, g, b) != 0;
 }
 
 CGameActor* CGameMode::GetPlayer() const { return m_world ? m_world->m_player : nullptr; }

@@ -162,6 +162,7 @@ void CGameMode::ApplyMapSettings() {
         g_windowMgr.SendMsg(kMgrShowChat, 0, 0, 0, 0);
         g_windowMgr.SendText(kMgrChatLine, GetMsgStr(msg_texts::kWelcomeMsg), kWelcomeColour, 0, 0);
     }
+    g_clientContext.PlayerStatus().ClearStatBonuses();
     g_clientContext.StateResets().ClearMapLists();
     ShowTipOfTheDayOnce();
     SendBareRequest(kMapReadyRequest);

@@ -1,5 +1,5 @@
 // The game mode's marks on the map: party, guild, tracked and quest marks, the boss mark, the zoomed
-// mini-map, the on-screen timer and the illustration asked for.
+// mini-map and the illustration asked for.
 #pragma once
 #include <cstdint>
 #include <map>
@@ -8,10 +8,6 @@
 #include "game/game_mode_records.h"
 
 struct ModeMapMarks {
-    // The on-screen timer: its value, kind (0-3) and whether it is shown.
-    uint32_t m_screenTimerValue = 0;
-    int32_t m_screenTimerKind = 0;
-    uint8_t m_screenTimerShown = 0;
     std::map<uint32_t, MemberMark> m_partyMarks;
     std::map<uint32_t, MemberMark> m_guildMarks;
     std::map<uint8_t, TrackedMark> m_trackedMarks;

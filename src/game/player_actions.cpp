@@ -1,6 +1,6 @@
 // The game mode's player actions: the overweight refusal, acting on a clicked or listed actor, the
 // targeting number's offset, the queued status raises, the ground cursor, and small questions of
-// the inventory and the follow target.
+// the inventory and the follow target, and the arrow's state icon.
 #include <algorithm>
 #include <iterator>
 
@@ -153,6 +153,18 @@ void RefreshAfterHpSp(CGameMode& mode) {
     if (UIWindow* friends = g_windowMgr.GetWindow(window_ids::kMessengerGroupWnd))
         friends->SendMsg(nullptr, kMsgCommand, window_ids::kMessengerGroupWnd,
                          static_cast<intptr_t>(g_clientContext.PlayerStatus().m_accountId), 0, 0);
+}
+
+void ShowArrowState(CGameMode& mode, bool equipped) {
+    constexpr int32_t kArrowStateIcon = 695;
+    CPlayerStatus& status = g_clientContext.PlayerStatus();
+    const bool shown = std::any_of(status.m_activeStatuses.begin(), status.m_activeStatuses.end(),
+                                   [](const ActiveStatus& icon) { return icon.id == kArrowStateIcon; });
+    if (equipped && !shown) status.m_activeStatuses.push_back({kArrowStateIcon});
+    if (!equipped && shown) status.RemoveActiveStatus(kArrowStateIcon);
+    if (CGameActor* player = mode.GetPlayer())
+        if (CQelEffect* marker = player->FindAttachedEffect(effect_ids::kMarker))
+            marker->SendMsg(nullptr, MsgNo(QelEffectMsg::kValue), 1, 0, 0, 0);
 }
 
 void CGameMode::SetFollowTimes(uint32_t lastStep, uint32_t missedSince) {

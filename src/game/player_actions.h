@@ -22,3 +22,6 @@ std::string GetDragItemName(const CGameMode& mode);
 bool HasItem(int itemId);
 bool CanUseItem7621();
 void RefreshAfterHpSp(CGameMode& mode);
+// Arrows put on or taken off: the state icons gain or lose the arrow's icon, once, and the player's
+// marker effect redraws them.
+void ShowArrowState(CGameMode& mode, bool equipped);

@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/resource_names.h"
 #include "core/byte_reader.h"
+#include "data/guild_info.h"
 #include "game/game_mode.h"
 #include "game/mode_actor_names.h"
 #include "game/replay_chunks.h"
@@ -123,10 +124,10 @@ void WriteReplayEmblems(CGameMode& mode, std::vector<uint8_t>& out) {
         WriteNameRecords(mode, blob);
         AppendTagged(out, kReplayNameRecords, blob);
     }
-    const CResourceNames& names = g_clientContext.ResourceNames();
+    const CGuildInfo& guild = g_guildInfoObject.Object();
     CGameActor* player = mode.GetPlayer();
-    const int32_t guildId = player ? player->GetGuildId() : names.m_playerGuildId;
-    const int32_t version = player ? player->GetEmblemVersion() : names.m_playerEmblemVersion;
+    const int32_t guildId = player ? player->GetGuildId() : guild.m_guildId;
+    const int32_t version = player ? player->GetEmblemVersion() : guild.m_emblemId;
     SaveEmblemFile(out, guildId, version);
     AppendTaggedU32(out, kReplayGuildId, static_cast<uint32_t>(guildId));
     AppendTaggedU32(out, kReplayEmblemVersion, static_cast<uint32_t>(version));
@@ -148,9 +149,9 @@ int32_t ReadReplayEmblems(CGameMode& mode, std::span<const uint8_t> chunk) {
                 const int32_t version = value.I32();
                 if (!value.Ok()) break;
                 if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, version);
-                CResourceNames& names = g_clientContext.ResourceNames();
-                names.m_playerGuildId = guildId;
-                names.m_playerEmblemVersion = version;
+                CGuildInfo& guild = g_guildInfoObject.Object();
+                guild.m_guildId = guildId;
+                guild.m_emblemId = version;
                 break;
             }
             default: break;

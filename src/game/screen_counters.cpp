@@ -8,6 +8,9 @@
 #include "actor/player.h"
 #include "app/mode_screen.h"
 #include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/map_properties.h"
+#include "context/player_status.h"
 #include "context/window_ids.h"
 #include "game/counter_glyphs.h"
 #include "game/game_frame_state.h"
@@ -64,6 +67,12 @@ void DrawNumberFont(const CGameMode& mode) {
         LoadFont("이팩트\\숫자"), true, 2.0f, kCursorNumberColor);
 }
 
+bool RankCountersShown(const CGameMode& mode) {
+    constexpr size_t kRankRule = 1;
+    return (mode.m_world && mode.m_world->m_isBattleMap) ||
+           g_clientContext.MapProperties().m_mapRuleFlags[kRankRule] != 0;
+}
+
 void DrawRankFont(const CGameMode& mode) {
     using namespace screen_counters;
     const CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
@@ -112,7 +121,7 @@ void DrawTimedRank(CGameMode& mode) {
     using namespace screen_counters;
     const CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
     if (!player || player->m_counterKind <= 1 || player->m_counterValue != 1) return;
-    const uint32_t start = g_gameFrameStateObject.Object().rankStartTime;
+    const uint32_t start = g_clientContext.PlayerStatus().m_firstRankTime;
     DrawTimeFont(mode, start, 1);
     if (mode.m_clock() - start < kTimeAttackMs) PlayTimeAttackSprite();
 }

@@ -5,6 +5,8 @@
 
 class CGameMode;
 
+// The rank numbers and the timed rank show on a battle map and on a map whose rules count ranks.
+bool RankCountersShown(const CGameMode& mode);
 void DrawNumberFont(const CGameMode& mode);
 void DrawRankFont(const CGameMode& mode);
 void DrawTimeFont(const CGameMode& mode, uint32_t value, int kind);

@@ -1,9 +1,11 @@
-// The skill attack-range query: the player's record of the skill, then the script's answer.
+// The skill attack-range query: the player's record of the skill or the granted one, then the
+// script's answer.
 #include "game/skill_attack_range.h"
 
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "context/skill_lists.h"
+#include "context/state_resets.h"
 #include "core/lua_host.h"
 
 namespace {
@@ -14,13 +16,11 @@ constexpr int kPetCaptureSkill = 10000, kPetCaptureRange = 5;
 
 int QuerySkillAttackRange(int skillId, int level) {
     if (skillId == kPetCaptureSkill) return kPetCaptureRange;
-    const CSkillLists& lists = g_clientContext.SkillLists();
-    PlayerSkillInfo record = lists.GetSkill(skillId);
+    PlayerSkillInfo record = g_clientContext.SkillLists().GetSkill(skillId);
     if (!record.m_isValid) {
-        // The second list's record brings its own level.
-        for (const PlayerSkillInfo& extra : lists.m_extraSkills)
-            if (extra.m_skillId == skillId) record = extra;
-        if (!record.m_isValid) return 1;
+        // A granted skill's record brings its own level.
+        g_clientContext.StateResets().FindGrantedSkill(record, skillId);
+        if (record.m_skillId == -1) return 1;
         level = record.m_level;
     }
     int range = 0, reduction = 0;

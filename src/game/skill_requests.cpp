@@ -13,6 +13,7 @@
 #include "context/shortcut_slots.h"
 #include "context/skill_lists.h"
 #include "context/small_queries.h"
+#include "context/state_resets.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/mode_msgs.h"
@@ -64,14 +65,12 @@ bool IsCompanionSkillId(uint32_t skill) {
            CIdClasses::IsMercenarySkill(static_cast<int>(skill));
 }
 
-// The player's level of the skill: its list's record, else the second list's; 0 without either.
+// The player's level of the skill: its list's record, else the granted one's; 0 without either.
 int32_t PlayerSkillLevel(uint32_t skill) {
-    const CSkillLists& lists = g_clientContext.SkillLists();
-    const PlayerSkillInfo info = lists.GetSkill(static_cast<int>(skill));
+    PlayerSkillInfo info = g_clientContext.SkillLists().GetSkill(static_cast<int>(skill));
     if (info.m_isValid) return info.m_level;
-    for (const PlayerSkillInfo& extra : lists.m_extraSkills)
-        if (extra.m_skillId == static_cast<int32_t>(skill)) return extra.m_level;
-    return 0;
+    g_clientContext.StateResets().FindGrantedSkill(info, static_cast<int>(skill));
+    return info.m_skillId == -1 ? 0 : info.m_level;
 }
 
 // The bar's slots, then the quick-slot bar's; an empty record past them.

@@ -150,13 +150,14 @@ void ShowEmotionList() {
 }
 
 void Greet(const std::string& first) {
-    const std::string& input = g_windowMgr.m_chatText;
+    // Each whisper of the greeting takes the chat text in turn: the typed text is kept first.
+    const std::string input = g_windowMgr.m_chatText;
     std::string line;
     if (first.empty()) {
-        g_clientContext.PartyFriends().GreetAllFriends({});
+        g_clientContext.PartyFriends().SendHiToFriends(nullptr);
         line = "[ To Friends ] : (Hi) *^_^*";
     } else {
-        g_clientContext.PartyFriends().GreetAllFriends(input);
+        g_clientContext.PartyFriends().SendHiToFriends(input.c_str());
         line = "[ To Friends ] : (Hi) " + (g_serviceSettings.serviceType == 0 ? input : CharsetTag() + input);
     }
     ShowChatNotice(line.c_str(), kGreetingColour);

@@ -22,6 +22,7 @@
 #include "game/mode_name_balloons.h"
 #include "game/talk_type_steps.h"
 #include "platform/fs.h"
+#include "render/scene_renderer.h"
 #include "ui/controls/trans_balloon_text.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -195,7 +196,13 @@ bool RunOwnNoticeSwitch(CGameMode& game, int talkType) {
             ShowChatNotice(game.Chat().m_copyNames ? "Copy_Name_Off!!" : "Copy_Name_On!!");
             game.Chat().m_copyNames = game.Chat().m_copyNames ? 0 : 1;
             return true;
-        case 118: FlipInt(s.lightMap); return true;
+        case 118: FlipInt(g_sceneRendererState.lightMapOn); return true;
+        // "/battlemode": the letter keys of a focused chat line use the shortcut bar's slots.
+        case 134: {
+            bool& mode = g_windowMgr.m_keyContext.shortcutKeyMode;
+            mode = !mode;
+            return true;
+        }
         case 152:
             ClearChatLine();
             s.autoReply = s.autoReply ? 0 : 1;

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <iterator>
 
-#include "app/client_info.h"
 #include "app/main_window.h"
 #include "app/mode_host.h"
 #include "app/mouse_input.h"
@@ -26,9 +25,7 @@
 #include "platform/socket.h"
 #include "platform/window.h"
 #include "quest/entryqueue/entry_queue_mgr.h"
-#include "render/dc.h"
 #include "render/display_device.h"
-#include "render/font_dc.h"
 #include "render/scene_renderer.h"
 #include "res/resource_cache.h"
 #include "ui/window_mgr.h"
@@ -36,7 +33,6 @@
 
 namespace {
 
-constexpr int kTitleWidth = 200, kTitleHeight = 24;
 constexpr int32_t kMakingDefaults[8] = {5, 5, 5, 5, 5, 5, 0, 1};
 // The longest the loop waits for input before it polls the connection again, and before it looks at
 // its time-outs while there is no connection to poll.
@@ -124,20 +120,6 @@ void CLoginMode::ShowWaitText(int message) {
     if (auto* wait = dynamic_cast<UIWaitWnd*>(window)) wait->SetText(GetMsgStr(message));
 }
 
-// The product name in white with a black shadow, painted once into its own context.
-void CLoginMode::PaintTitle() {
-    m_title.reset(g_displayDevice.CreateUIDC(kTitleWidth, kTitleHeight));
-    CFontDC font;
-    font.Attach(m_title.get());
-    font.SelectFont(0, 18, 1);
-    const int length = int(std::strlen(kProductName));
-    for (const auto& [offset, color] : {std::pair{1, 0x000000u}, std::pair{0, 0xFFFFFFu}}) {
-        font.SetTextColor(color);
-        font.TextOutTagged(4 + offset, 2 + offset, kProductName, length);
-    }
-    font.Detach();
-}
-
 void CLoginMode::OnUpdate() { DrawFrame(true); }
 
 void CLoginMode::ProcessFrame(int flag) {
@@ -206,14 +188,11 @@ CFramePacing::FrameKind CLoginMode::TakeFrame(uint64_t messagesBefore) {
 
 void CLoginMode::DrawScene(bool withCornerText) {
     const CErrorBoxesToLog noBoxWhileDrawing;
-    if (!m_title) PaintTitle();
     g_sceneRendererState.renderer->ClearFrame(true);
     g_windowMgr.ProcessWindows();
     const bool backdrop = HasLoginBackdrop();
     if (backdrop) g_windowMgr.DrawLoginBackground();
     if (!backdrop || m_curState == kStateNotice) g_windowMgr.BeginFrame();
-    m_title->DrawToScreen(16, g_clientContext.m_display.height - kTitleHeight - 16, kTitleWidth, kTitleHeight,
-                          0xFFFFFFFF);
     g_windowMgr.OnDraw();
     DrawCursor();
     DrawFadeIn();

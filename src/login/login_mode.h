@@ -1,7 +1,6 @@
 // The login mode: from the first screen through the account and character servers to a map server.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,12 +11,10 @@
 #include "login/server_lists.h"
 #include "net/start_wait.h"
 
-class CDCBitmap;
 class UISelectServerWnd;
 class UIWindow;
 
-// Mode 0: the states from the notice to the map server's acceptance. Until the window framework
-// draws, a frame shows the product name on the backdrop in place of the windows and pictures.
+// Mode 0: the states from the notice to the map server's acceptance.
 class CLoginMode : public CMode {
 public:
     static constexpr int kMaxCharServers = 100;
@@ -181,13 +178,10 @@ private:
     // Tells the pacing what changed since the frame began and what is due; what the frame draws.
     CFramePacing::FrameKind TakeFrame(uint64_t messagesBefore);
     void DrawScene(bool withCornerText);
-    void PaintTitle();
     void StoreBillingBlock(Packet p, size_t at);
     // Stores count records from the bytes (dropping those past the list's room) as the whole list.
     void StoreCharacterList(const uint8_t* records, int count);
     void ShowWaitText(int message);
-
-    std::unique_ptr<CDCBitmap> m_title;
 };
 
 // The current mode while it is the login mode, else null.

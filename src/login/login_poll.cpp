@@ -140,7 +140,9 @@ void CLoginMode::PollNetwork() {
         m_pacing.MarkChanged(platform::NowMs());
         switch (DispatchPacket(Packet(buffer.data(), length))) {
             // The stream no longer says where the next packet starts.
-            case Dispatch::Unknown: connection->CloseOnProtocolError(); return;
+            case Dispatch::Unknown:
+                connection->CloseOnProtocolError(GetPacketId(buffer.data()), length);
+                return;
             case Dispatch::ModeReplaced: return;
             case Dispatch::Handled: break;
         }

@@ -208,7 +208,10 @@ void CLoginMode::OnChangeState(int state) {
             ShowWaitText(msg_texts::kWaitFourthText);
             break;
         case kStateMapServerConnect: EnterMapServer(); break;
-        case kStateUnifiedCharChoice: g_windowMgr.MakeWindow(127); break;
+        case kStateUnifiedCharChoice:
+            g_clientContext.EquipmentSets().SetArrowIndex(0);
+            g_windowMgr.MakeWindow(127);
+            break;
         case kStateReplayFileOpen:
             if (GetReplayFileMgr()->OpenReplay(kReplayRead) == 1) {
                 m_nextState = kStateReplayStart;
@@ -335,6 +338,8 @@ void CLoginMode::ShowReplayFiles() {
 void CLoginMode::StartReplay() {
     CReplayMgr* replay = GetReplayMgr();
     replay->SetMode(6);
+    // The playback opens on the recording's windows; the player's own layout is kept aside.
+    g_windowMgr.ApplyReplayWindowState(replay->IsShortcutShown(), replay->IsChatShown());
     ApplyReplayStartState(*replay, g_clientContext);
     const std::string map(replay->m_mapName, strnlen(replay->m_mapName, sizeof replay->m_mapName));
     g_modeHost.Switch(1, (map + ".rsw").c_str());
@@ -346,9 +351,10 @@ void CLoginMode::CheckStateTimeout(int state) {
     if (g_windowMgr.m_modalWnd) return;
     const uint32_t elapsed = m_clock() - m_stateEntryTime;
     if (state == kStateAccountLogin) {
-        if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u))
+        if (elapsed > (g_serviceSettings.serviceType == 5 ? 120000u : 15000u)) {
+            GetConnection()->LogNoAnswer(elapsed);
             SendMsg(mode_msgs::kLoginGiveUpWaiting, 0, 0, 0, 0);
-        else if (g_serviceSettings.serviceType == 5 && elapsed > 15000 && m_waitWindow) {
+        } else if (g_serviceSettings.serviceType == 5 && elapsed > 15000 && m_waitWindow) {
             m_waitWindow->SendMsg(nullptr, 88, 0, 0, 0, 0);
             m_waitWindow->Invalidate();
         }
@@ -356,6 +362,7 @@ void CLoginMode::CheckStateTimeout(int state) {
     }
     // The server list waits for the player, not for a server: nothing is connected there.
     if ((state != kStateCharServerConnect && state != kStateMapServerConnect) || elapsed <= 15000) return;
+    GetConnection()->LogNoAnswer(elapsed);
     GetConnection()->Disconnect();
     if (ShowMsgBox(msg_texts::kConnectFailedMsg, 0) == kResultStay) return;
     m_stateEntryTime = m_clock();

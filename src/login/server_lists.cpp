@@ -72,10 +72,12 @@ bool CLoginMode::ReadConnectionList() {
     if (!m_connections.empty()) return !g_clientInfoValues.hideAccountList;
     CXmlNode* root = GetClientInfoRoot();
     if (!root) return false;
-    CXmlNode* connection = root->FindChild("connection");
-    if (!connection) return false;
-    for (; connection; connection = connection->FindNextSibling("connection"))
+    // An entry without an address, the last of a file cut short, ends the list: the entries keep the
+    // places in the file that a choice applies.
+    for (CXmlNode* connection = root->FindChild("connection"); connection && HasServerAddress(*connection);
+         connection = connection->FindNextSibling("connection"))
         m_connections.push_back(ReadServerEntry(connection));
+    if (m_connections.empty()) return false;
     return !g_clientInfoValues.hideAccountList;
 }
 

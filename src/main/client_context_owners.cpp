@@ -8,9 +8,12 @@
 #include "app/word_filter.h"
 #include "context/client_context.h"
 #include "context/context_owners.h"
+#include "context/state_timers.h"
 #include "game/game_mode.h"
 #include "game/mode_raise_requests.h"
+#include "game/player_actions.h"
 #include "game/skill_effect_services.h"
+#include "replay/replay_mgr.h"
 #include "ui/skin_mgr.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
@@ -106,6 +109,28 @@ int GetActorEffectiveJob(CGameActor* actor) { return actor->GetEffectiveJob(); }
 // A player character's id is its account's.
 uint32_t GetActorAccountId(CGameActor* actor) { return actor->m_gid; }
 
+std::string GetActorName(uint32_t id) {
+    const CGameMode* game = CurrentGameMode();
+    return game ? game->GetActorName(id) : std::string();
+}
+
+bool GetPlayerGuildId(int& guildId) {
+    const CGameMode* game = CurrentGameMode();
+    CGameActor* player = game ? game->GetPlayer() : nullptr;
+    if (player) guildId = player->GetGuildId();
+    return player != nullptr;
+}
+
+void UpdateModeHpSpDisplay() {
+    if (CGameMode* game = CurrentGameMode()) RefreshAfterHpSp(*game);
+}
+
+void ShowModeArrowState(bool equipped) {
+    if (CGameMode* game = CurrentGameMode()) ShowArrowState(*game, equipped);
+}
+
+bool IsReplayWithoutStorage() { return g_replayFlag != 0 && !GetReplayMgr()->RecordsItems(); }
+
 }  // namespace
 
 void RegisterClientContextOwners() {
@@ -145,5 +170,10 @@ void RegisterClientContextOwners() {
     owners.getWorldFlags = GetWorldFlags;
     owners.getActorEffectiveJob = GetActorEffectiveJob;
     owners.getActorAccountId = GetActorAccountId;
+    owners.getActorName = GetActorName;
+    owners.getPlayerGuildId = GetPlayerGuildId;
+    owners.updateModeHpSpDisplay = UpdateModeHpSpDisplay;
+    owners.showArrowState = ShowModeArrowState;
+    owners.isReplayWithoutStorage = IsReplayWithoutStorage;
     RegisterSkillEffectServices();
 }

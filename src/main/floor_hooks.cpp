@@ -125,12 +125,9 @@ void ReleaseTexture(CTexture* texture) { g_textureCache.ReleaseTexture(texture);
 
 void PreloadTexture(const char* name) { g_textureCache.GetTexture(name, false); }
 
-// Least stand-in until the skeletal models take their textures from the texture cache's
-// CreateTextureFromPixels: the texture-detail divisor is the cache's business and not applied.
+// The cache makes it at the texture-detail setting; black stays black.
 CTexture* CreateTextureFromPixels(int width, int height, const uint32_t* pixels, int kind) {
-    auto* texture = new CTexture(uint32_t(width), uint32_t(height), kind);
-    texture->Update(0, 0, width, height, pixels, false, width);
-    return texture;
+    return g_textureCache.CreateTextureFromPixels(width, height, pixels, kind, false);
 }
 
 void DeleteTexture(CTexture* texture) { delete texture; }

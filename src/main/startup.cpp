@@ -17,7 +17,6 @@
 #include "app/sound_system.h"
 #include "app/startup_settings.h"
 #include "app/time_scheduler.h"
-#include "app/ui_services_binding.h"
 #include "context/client_context.h"
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
@@ -32,10 +31,9 @@
 #include "data/town_info_mgr.h"
 #include "effect/framework/effect_memory_mgr.h"
 #include "effect/framework/effect_mgr.h"
-#include "main/client_context_owners.h"
+#include "main/client_ports.h"
 #include "main/killed_save_leftovers.h"
 #include "main/static_initialisers.h"
-#include "main/ui_mode_queries.h"
 #include "math/math3d.h"
 #include "net/connection.h"
 #include "platform/clock.h"
@@ -93,13 +91,6 @@ bool HasStartupFiles() {
     return CheckArchivesForStart(needed);
 }
 
-// When an archive failed to open, the archive check has named the file already; otherwise the player
-// is told once why no server will answer, and the start goes on (a replay needs no server).
-void TellMissingClientInfo() {
-    ShowErrorBox(MakeDataPath(g_startupState.clientInfoFileName) +
-                 " is in no archive and not in the data folder, so there is no server to connect to.");
-}
-
 void BeginTimerPeriod() {
     uint32_t minPeriod = 0, maxPeriod = 0;
     if (!platform::GetTimerPeriodRange(minPeriod, maxPeriod)) return;
@@ -150,6 +141,13 @@ void ResetContextAndSetupOptions() {
     if (!platform::fs::Exists("Setup.exe")) HoldStartupSettings();
     g_clientContext.Reset();
     EnsureSetupOptions();
+}
+
+void MakeSaveFolder() {
+    std::string reason;
+    if (platform::fs::Exists("savedata") || platform::fs::MakeDirectory("savedata", &reason)) return;
+    ShowErrorBox("Settings cannot be saved in this folder (" + platform::fs::CurrentDirectory() +
+                 "): " + reason);
 }
 
 void ReadCommandLine(const std::string& commandLine) {
@@ -282,21 +280,25 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
         ShowErrorBox("minidump install fail");
         return 0;
     }
-    if (!platform::fs::Exists("savedata")) platform::fs::MakeDirectory("savedata");
+    MakeSaveFolder();
     RemoveKilledSaveLeftovers();
     ReadCommandLine(commandLine);
     GetReplayMgr()->SetMode(1);
     g_archiveSet.AddPak("data.dpf");
-    const bool clientInfoFound = LoadClientInfo(g_startupState.clientInfoFileName.c_str());
+    const ClientInfoRead clientInfo = LoadClientInfo(g_startupState.clientInfoFileName.c_str());
+    // When an archive failed to open, the archive check has named the file already; otherwise the
+    // player is told once why no server, or not every one, will answer, and the start goes on (a
+    // replay needs no server).
     if (!HasStartupFiles()) return 1;
-    if (!clientInfoFound) TellMissingClientInfo();
+    if (clientInfo != ClientInfoRead::Read)
+        ShowErrorBox(DescribeClientInfoRead(g_startupState.clientInfoFileName, clientInfo));
     if (ApplyUpdatedExecutable(g_clientInfoValues.companionProgram, g_clientInfoValues.companionNewCopy))
         return 0;
     ResetContextAndSetupOptions();
     // Single-precision x87 control has no counterpart on this target: floats are SSE already.
     BeginTimerPeriod();
     ResetFrameTimer();
-    RegisterClientContextOwners();
+    InstallClientPorts();
     g_clientContext.Create();
     CResourceCache::GetInstance().LoadResNameTable();
     if (!CreateMainWindow()) return 1;
@@ -318,8 +320,6 @@ int WinMain(const std::string& commandLine, const std::string& keyScriptFile) {
     if (g_displayDevice.IsFullScreen()) platform::ShowSystemCursor(false);
     g_mouse.SetExclusive(g_clientContext.Options().m_isMouseExclusive != 0);
     g_mouse.Init();
-    RegisterUIServices();
-    RegisterUIModeQueries();
     g_windowMgr.SetScreenSize(g_sceneRendererState.renderer->GetWidth(),
                               g_sceneRendererState.renderer->GetHeight());
     g_windowMgr.LoadRectInfo();

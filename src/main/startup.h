@@ -13,6 +13,9 @@ struct StartupResult {
 // script file, when named, types into the client (whole-client tests).
 int WinMain(const std::string& commandLine, const std::string& keyScriptFile = {});
 
+// Makes the settings folder "savedata" where it is missing; a game folder where it cannot be made
+// (read-only) is told to the player once, with the reason, and the start goes on.
+void MakeSaveFolder();
 // Sets the replay, token, pc and client-information globals from the command line.
 void ReadCommandLine(const std::string& commandLine);
 // Resets the client context, then reads the setup settings, writing the defaults where none are;

@@ -63,6 +63,21 @@ bool ActorHp(uint32_t id, int* hp, int* maxHp) {
     return true;
 }
 
+// The markers over actors follow the point where the actor was last drawn; the player's own id finds
+// the world's player actor only where the marker asks for it.
+bool ActorScreenPoint(uint32_t id, bool ownIsPlayer, int* sx, int* sy, float* scale) {
+    const CGameMode* game = CurrentGameMode();
+    CWorld* world = game ? game->m_world.get() : nullptr;
+    if (!world) return false;
+    const bool own = ownIsPlayer && world->m_player && world->m_player->m_gid == id;
+    CGameActor* actor = own ? world->m_player : world->FindActor(id);
+    if (!actor) return false;
+    *sx = actor->m_screenX;
+    *sy = actor->m_screenY;
+    *scale = actor->m_screenScale;
+    return true;
+}
+
 bool RequestAppliedQueue() {
     CEntryQueueMgr* queue = CEntryQueueMgr::GetInstance();
     if (!queue || !queue->m_applied) return false;
@@ -153,6 +168,7 @@ void RegisterUIModeQueries() {
         return game && game->Menus().m_uiBusyB != 0;
     };
     g_uiWorld.actorHp = &ActorHp;
+    g_uiWorld.actorScreenPoint = &ActorScreenPoint;
     g_uiMode.requestAppliedQueue = &RequestAppliedQueue;
     g_uiMode.listClick = [](uint32_t accountId) {
         if (CGameMode* game = CurrentGameMode()) ActOnListedMember(*game, accountId);

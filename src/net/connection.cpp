@@ -1,12 +1,15 @@
 // The connection: connect, per-frame polling, the send, receive and held queues.
 #include "net/connection.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "core/error_box.h"
 #include "core/packet_id_generator.h"
 #include "net/packet_length_table.h"
 #include "platform/clock.h"
+#include "platform/file_io.h"
+#include "platform/log.h"
 
 namespace net = platform::net;
 
@@ -16,6 +19,21 @@ bool IsTransient(int error) { return error == net::kErrorWouldBlock || error == 
 
 // Unsigned compare of wrapping millisecond times.
 bool ClockPassed(uint32_t notBefore) { return platform::NowMs() > notBefore; }
+
+// "127.0.0.1:6900": where a player's report says the client went.
+std::string RemoteText(const net::Ipv4Address& to) {
+    const uint32_t a = to.address;  // the lowest byte is the first number
+    char text[32];
+    std::snprintf(text, sizeof text, "%u.%u.%u.%u:%u", a & 0xFF, a >> 8 & 0xFF, a >> 16 & 0xFF, a >> 24,
+                  to.port);
+    return text;
+}
+
+void LogConnectFailed(const net::Ipv4Address& to, int error) {
+    platform::log::Printf(platform::log::Category::Network, platform::log::Level::Error,
+                          "Connection to %s failed: %s", RemoteText(to).c_str(),
+                          platform::ErrorText(error).c_str());
+}
 
 }  // namespace
 
@@ -57,6 +75,7 @@ bool CConnection::Connect(const ServerAddress* address) {
     m_remoteAddress = {net::ParseIPv4(text), address->port};
     if (net::Connect(m_socket, m_remoteAddress) == 0 || net::LastError() == net::kErrorWouldBlock)
         return true;
+    LogConnectFailed(m_remoteAddress, net::LastError());
     Disconnect();
     return false;
 }
@@ -89,6 +108,7 @@ void CConnection::PollKeepError() { Poll(); }
 bool CConnection::ReceiveFromSocket() {
     const net::Readiness readiness = net::PollReadable(m_socket);
     if (readiness == net::Readiness::ConnectFailed) {
+        LogConnectFailed(m_remoteAddress, net::LastError());
         Disconnect();
         m_connectFailed = true;
         return false;
@@ -149,7 +169,15 @@ void CConnection::SetHoldSends(bool hold) {
     }
 }
 
-void CConnection::CloseOnProtocolError() {
+void CConnection::LogNoAnswer(uint32_t waitedMs) const {
+    platform::log::Printf(platform::log::Category::Network, platform::log::Level::Error,
+                          "No answer from %s in %u ms", RemoteText(m_remoteAddress).c_str(), waitedMs);
+}
+
+void CConnection::CloseOnProtocolError(int id, int length) {
+    platform::log::Printf(platform::log::Category::Network, platform::log::Level::Error,
+                          "Connection to %s closed: packet 0x%04X of length %d cannot be cut",
+                          RemoteText(m_remoteAddress).c_str(), static_cast<unsigned>(id), length);
     // The pacing delay no longer matters: this is the queue's last chance.
     WriteSendQueue(false);
     Disconnect();

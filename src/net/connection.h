@@ -42,10 +42,13 @@ public:
     // error (CloseOnProtocolError), after which nothing more is taken.
     // Inline: the game and login loops take every received packet through it.
     bool RecvPacket(std::span<uint8_t> destination, uint16_t* lengthOut);
-    // For a stream the connection or its owner cannot follow any more: what waits to be sent
-    // gets its last chance to go out, then the socket closes and the received bytes are dropped;
-    // the next Poll answers false, as when the peer closes.
-    void CloseOnProtocolError();
+    // For a stream the connection or its owner cannot follow any more from the packet of that id
+    // and length: what waits to be sent gets its last chance to go out, then the socket closes and
+    // the received bytes are dropped; the next Poll answers false, as when the peer closes. The log
+    // says where the connection went and what came.
+    void CloseOnProtocolError(int id, int length);
+    // The log's line for a server that did not answer in time.
+    void LogNoAnswer(uint32_t waitedMs) const;
     // Exact: n bytes or none; otherwise up to n. The number taken.
     int TakeReceived(void* destination, int n, bool exact);
     // The length a sender gives a packet of this id.
@@ -79,14 +82,16 @@ inline bool CConnection::RecvPacket(std::span<uint8_t> destination, uint16_t* le
     for (;;) {
         const Frame frame = FramePacket(m_recvQueue.GetData(), m_recvQueue.GetSize());
         switch (frame.status) {
-            case FrameStatus::Unframeable: CloseOnProtocolError(); return false;
+            case FrameStatus::Unframeable:
+                CloseOnProtocolError(GetPacketId(m_recvQueue.GetData()), frame.length);
+                return false;
             case FrameStatus::Malformed: m_recvQueue.Consume(frame.length); continue;
             case FrameStatus::Incomplete:
             case FrameStatus::Whole: break;
         }
         // Known from its length field on: waiting for the rest would only stall the stream.
         if (static_cast<size_t>(frame.length) > destination.size()) {
-            CloseOnProtocolError();
+            CloseOnProtocolError(GetPacketId(m_recvQueue.GetData()), frame.length);
             return false;
         }
         if (frame.status == FrameStatus::Incomplete) return false;

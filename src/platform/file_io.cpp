@@ -28,6 +28,22 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
+// A file cannot be made in a folder that is not there: why the folder is not there is what the
+// player can mend, told by the nearest folder above it that is (a read-only game folder answers
+// "Permission denied" where the missing folder alone would say "No such file or directory").
+int WhyFolderIsMissing(const std::string& path) {
+    for (std::string folder = FolderOf(path);; folder = FolderOf(folder)) {
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) == 0) {
+            // The effective ids and abilities, which decide whether a folder can be made there.
+            if (S_ISDIR(st.st_mode) && ::faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+                return errno;
+            return ENOENT;
+        }
+        if (folder == "." || folder == "/") return ENOENT;
+    }
+}
+
 }  // namespace
 
 std::string ErrorText(int error) {
@@ -55,7 +71,7 @@ std::string MakeTemporaryBeside(const std::string& path, std::string* error) {
         ::close(fd);
         return temp;
     }
-    if (error) *error = ErrorText(failure);
+    if (error) *error = ErrorText(failure == ENOENT ? WhyFolderIsMissing(path) : failure);
     return {};
 }
 

@@ -2,12 +2,14 @@
 #include "platform/fs.h"
 
 #include "platform/ascii_case.h"
+#include "platform/file_io.h"
 #include "platform/folder_names.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -118,7 +120,11 @@ bool IsLink(std::string_view name) {
     return ::lstat(Resolve(name).c_str(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
-bool MakeDirectory(std::string_view name) { return ::mkdir(Resolve(name).c_str(), 0755) == 0; }
+bool MakeDirectory(std::string_view name, std::string* error) {
+    if (::mkdir(Resolve(name).c_str(), 0755) == 0) return true;
+    if (error) *error = ErrorText(errno);
+    return false;
+}
 bool RemoveDirectory(std::string_view name) { return ::rmdir(Resolve(name).c_str()) == 0; }
 bool RemoveFile(std::string_view name) { return ::unlink(Resolve(name).c_str()) == 0; }
 

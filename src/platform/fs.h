@@ -17,7 +17,8 @@ bool Exists(std::string_view name);
 bool IsDirectory(std::string_view name);
 // Whether the name itself is a symbolic link (whatever it points at, if anything).
 bool IsLink(std::string_view name);
-bool MakeDirectory(std::string_view name);
+// False with the system's reason in error (when one is given) when the folder could not be made.
+bool MakeDirectory(std::string_view name, std::string* error = nullptr);
 bool RemoveDirectory(std::string_view name);
 bool RemoveFile(std::string_view name);
 bool Rename(std::string_view from, std::string_view to);

@@ -251,7 +251,8 @@ struct SceneRendererState {
     SceneRendererState(const SceneRendererState&) = delete;
     SceneRendererState& operator=(const SceneRendererState&) = delete;
     CSceneRenderer* renderer = nullptr;
-    bool lightMapOn = true;
+    // The client's light-map switch ("/lightmap"): 1 on, 0 off.
+    int32_t lightMapOn = 1;
 };
 extern CStaticObject<SceneRendererState> g_sceneRendererStateObject;
 extern SceneRendererState& g_sceneRendererState;

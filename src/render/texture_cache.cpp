@@ -134,6 +134,8 @@ void CTextureCache::ReloadAll() {
     {
         std::lock_guard guard(m_lock);
         for (const auto& [name, texture] : m_textures) textures.push_back(texture);
+        // A name that failed at the last setting may load at this one.
+        m_failed.clear();
     }
     // Only the main thread destroys cached textures, and it is the one running here.
     CResourceCache& resources = CResourceCache::GetInstance();

@@ -27,7 +27,7 @@ public:
 
     // The cached texture of the bitmap, loaded on first use; a missing file gives a cached 1 x 1
     // transparent texture, a texture that cannot be made the default texture, and that name is
-    // not tried (nor its failure reported) again until DestroyAll.
+    // not tried (nor its failure reported) again until ReloadAll or DestroyAll.
     CTexture* GetTexture(const char* name, bool blackIsTransparent = false);
     // A new texture of the bitmap, owned by the caller; null when none could be made.
     CTexture* LoadTexture(const char* name, bool blackIsTransparent);
@@ -40,7 +40,8 @@ public:
     void ReleaseTexture(CTexture* texture);
     // Destroys the unreferenced textures idle for longer than kResourceExpiryMs.
     void PurgeUnused();
-    // Rebuilds every texture from its bitmap at the current texture-detail divisor.
+    // Rebuilds every texture from its bitmap at the current texture-detail divisor and forgets the
+    // names that failed.
     void ReloadAll();
     // Destroys every cached texture and forgets the names that failed.
     void DestroyAll();

@@ -26,7 +26,6 @@ constexpr uint16_t kReplayDirectoryTerminator = 111;
 constexpr int kReplayPeriodicRewriteEvery = 1200;
 constexpr uint16_t kReplayHeaderBegin = 950, kReplayHeaderEnd = 951, kReplayHeaderMagicTag = 960;
 constexpr uint16_t kReplayChatPacketIds[] = {0x8d, 0x8e, 0x97, 0x109, 0x17f, 0x2dc};
-constexpr int kReplayChattingOption = 6;
 
 struct ReplaySpeedRow {
     float speed, timeScale, motionFactor;
@@ -233,7 +232,7 @@ bool CReplayMgr::ShouldRecordPacket(uint16_t id) const {
     if (GetPacketLengthTable().GetFlag(id) == 0) return false;
     if (std::find(std::begin(kReplayChatPacketIds), std::end(kReplayChatPacketIds), id) !=
         std::end(kReplayChatPacketIds))
-        return m_optionBlock[kReplayChattingOption] != 0;
+        return IsChatShown();
     return true;
 }
 

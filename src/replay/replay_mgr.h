@@ -39,6 +39,9 @@ public:
     static constexpr uint32_t kHeaderRecordOffset = 100, kDirectoryOffset = 112, kDataOffset = 362;
     static constexpr uint32_t kRecordHeaderSize = 10;
     static constexpr int kOptionBytes = 30;
+    static constexpr int kItemOption = 2;
+    // The option bytes of the chat and of the shortcut bar.
+    static constexpr int kChattingOption = 6, kShortcutOption = 7;
     // The UI replay records' id, recorded whatever the packet table says.
     static constexpr uint16_t kUiRecordId = 2222;
 
@@ -54,6 +57,9 @@ public:
     bool IsPlayingBack() const { return m_mode >= kPlaybackHeld && m_mode <= kPlaybackMapChange; }
     bool IsPlaybackHeld() const { return m_mode == kPlaybackHeld; }
     bool IsNotPlaying() const { return m_mode >= kIdle && m_mode <= kRecordingHeld; }
+    // What the recording keeps of the chat and of the shortcut bar: playback shows them.
+    bool IsChatShown() const { return m_optionBlock[kChattingOption] != 0; }
+    bool IsShortcutShown() const { return m_optionBlock[kShortcutOption] != 0; }
 
     // The header record and fields cleared (the option block kept), no file held.
     void ResetHeader();
@@ -132,6 +138,8 @@ public:
     // Recording options Basicinfo, Equip, Item, Skill, Guild, Party, Chatting, Shortcut, ALL; the
     // rest always 1.
     uint8_t m_optionBlock[kOptionBytes] = {};
+    // The recording holds the item lists, storage among them (its Item option).
+    bool RecordsItems() const { return m_optionBlock[kItemOption] != 0; }
     uint32_t m_magicCopy = kFinishedMagic;
     std::array<ReplayChunkEntry, kDirectorySize> m_directory{};
     int m_openMode = 0;
@@ -141,8 +149,6 @@ public:
     bool m_streamEnded = false;
     // The shown states of the basic info window (0) and its buttons (182) during playback.
     int32_t m_basicInfoShown = 1, m_basicButtonsShown = 1;
-    // Chat lines are shown during playback.
-    int m_isChatShown = 0;
     // Where the recording control window stands, kept across a map change.
     int m_recordWindowX = 0, m_recordWindowY = 0;
     // The system milliseconds; tests put a fake clock here.

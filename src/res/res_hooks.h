@@ -20,7 +20,8 @@ struct ResHooks {
     void (*releaseTexture)(CTexture* texture) = nullptr;
     // Has the cache load name now without keeping a reference.
     void (*preloadTexture)(const char* name) = nullptr;
-    // A texture of the caller's own from 0xAARRGGBB pixels, and its destruction.
+    // A texture of the caller's own from 0xAARRGGBB pixels, made at the texture-detail setting (null
+    // when none could be made), and its destruction.
     CTexture* (*createTextureFromPixels)(int width, int height, const uint32_t* pixels, int kind) = nullptr;
     void (*deleteTexture)(CTexture* texture) = nullptr;
     // The texture drawn where none can be had.

@@ -15,6 +15,8 @@ struct UIReplayPort {
     std::function<bool()> isReplayHeld;
     // Chat lines are shown during playback (the replay's chat switch).
     std::function<bool()> isReplayChatShown;
+    // The shortcut bar is shown during playback (the replay's shortcut switch).
+    std::function<bool()> isReplayShortcutShown;
     // A byte of the replay's option block (0 to 7).
     std::function<uint8_t(int index)> replayOptionByte;
     // The shown state that window 0 or 182 takes during playback.
@@ -29,6 +31,7 @@ struct UIReplayPort {
     bool IsReplayIdle() const { return !isReplayIdle || isReplayIdle(); }
     bool IsReplayHeld() const { return isReplayHeld && isReplayHeld(); }
     bool IsReplayChatShown() const { return isReplayChatShown && isReplayChatShown(); }
+    bool IsReplayShortcutShown() const { return isReplayShortcutShown && isReplayShortcutShown(); }
     uint8_t ReplayOptionByte(int index) const { return replayOptionByte ? replayOptionByte(index) : 0; }
     int ReplayWindowShown(int id) const { return replayWindowShown ? replayWindowShown(id) : 1; }
     bool RecordPacket(const uint8_t* bytes, int length, int timing) const {

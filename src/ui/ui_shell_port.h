@@ -21,10 +21,8 @@ struct UIShellPort {
     std::function<void()> prepareReplayList;
     // The start-up variant number, 0 to 3.
     std::function<int()> startVariant;
-    // The loading pictures start-up listed, and whether a load picks one at random (the game mode's
-    // switch; least stand-in until that chat command exists: unregistered, the pick is sequential).
+    // The loading pictures start-up listed.
     std::function<const std::vector<std::string>*()> loadingPictures;
-    std::function<bool()> isLoadingPictureRandom;
 
     bool IsQuitting() const { return isQuitting && isQuitting(); }
     std::string ProgramKey() const { return programKey ? programKey() : std::string(); }
@@ -33,7 +31,6 @@ struct UIShellPort {
     void OpenRegistrationPage() const { Call(openRegistrationPage); }
     void PrepareReplayList() const { Call(prepareReplayList); }
     int StartVariant() const { return startVariant ? startVariant() : 0; }
-    bool IsLoadingPictureRandom() const { return isLoadingPictureRandom && isLoadingPictureRandom(); }
 
 private:
     static void Call(const std::function<void()>& hook) {

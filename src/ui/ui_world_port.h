@@ -14,9 +14,8 @@ enum UIWorldAction : int {
 
 // Each hook may be empty: no actor is found then.
 struct UIWorldPort {
-    // The screen point and sprite scale of an actor of the current world, the player's own actor when
-    // ownIsPlayer and the id is the player's; false without such an actor. Least stand-in until the
-    // actors have screen points: left unregistered, no actor is found.
+    // The screen point and sprite scale at which an actor of the current world was last drawn, the
+    // player's own actor when ownIsPlayer and the id is the player's; false without such an actor.
     std::function<bool(uint32_t id, bool ownIsPlayer, int* sx, int* sy, float* scale)> actorScreenPoint;
     // The HP and maximum HP of an actor of the current world (the pair it was last told); false
     // without such an actor.

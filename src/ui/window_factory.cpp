@@ -7,6 +7,8 @@
 #include "context/login_values.h"
 #include "context/map_properties.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
+#include "context/shortcut_slots.h"
 #include "context/window_ids.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
@@ -236,6 +238,11 @@ void UIWindowMgr::RowFollowUps(const UIWindowRow& row) {
     for (int companion : row.makes)
         if (companion) MakeWindow(companion);
     if (row.id == window_ids::kBasicInfoWnd) ReopenSavedWindows();
+    // Back at the characters: the last character's timed states and delays are over.
+    if (row.id == window_ids::kSelectCharWnd) {
+        g_clientContext.PlayerStatus().m_activeStatuses.clear();
+        g_clientContext.ShortcutSlots().m_skillCoolDowns.clear();
+    }
 }
 
 void UIWindowMgr::ReopenSavedWindows() {

@@ -46,9 +46,6 @@ constexpr HotKeyToggle kBasicInfoToggles[] = {
     {108, 140}, {111, 87}, {114, 86}, {115, 112}, {123, 88}, {128, 68}, {137, 184}};
 // clang-format on
 
-// Least stand-in until the replay interface records are built: only the replay control keys.
-bool HotKeyAllowedInPlayback(int behaviour) { return behaviour >= 139 && behaviour <= 141; }
-
 int32_t* HotLayoutField(UIRectInfo& info, const char* record, const char* field) {
     WndInfo* entry = info.Find(record);
     return entry ? entry->Field(field) : nullptr;
@@ -78,7 +75,7 @@ bool UIWindowMgr::ProcessHotKey(int translateResult) {
     if (translateResult != 4) return false;
     const int b = GetHotKeyBehavior();
     if (b == -1) return false;
-    if (g_uiReplay.IsReplayPlayback() && !HotKeyAllowedInPlayback(b)) return false;
+    if (g_uiReplay.IsReplayPlayback() && !IsHotKeyAllowedInReplay(b)) return false;
     if (b >= 0 && b <= 35) {
         if (UIWindow* bar = GetWindow(window_ids::kShortCutWnd))
             bar->SendMsg(nullptr, MsgNo(ShortcutMsg::kUse), b % 9, b / 9, 0, 0);
@@ -267,7 +264,8 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
     UIWindow* window = nullptr;
     switch (id) {
         case window_ids::kChatWnd:
-            // Least stand-in until the replay is built: playback shows the chat and shortcut windows.
+            // A playback shows the chat only when the recording kept it.
+            if (g_uiReplay.IsReplayPlayback() && !g_uiReplay.IsReplayChatShown()) return true;
             m_rectInfo.m_chatWndShow = flag;
             window = GetWindow(window_ids::kChatWnd) ? GetWindow(window_ids::kChatWnd)
                                                      : MakeWindow(window_ids::kChatWnd);
@@ -280,6 +278,7 @@ bool UIWindowMgr::ShowWindow(int id, int flag) {
             if (flag == 1) BringToFront(window);
             return true;
         case window_ids::kShortCutWnd:
+            if (g_uiReplay.IsReplayPlayback() && !g_uiReplay.IsReplayShortcutShown()) return true;
             if (int32_t* shown = HotLayoutField(m_rectInfo, "SHORTCUTWNDINFO", "SHOW")) *shown = flag;
             window = MakeWindow(window_ids::kShortCutWnd);
             if (window) window->SetShow(flag);

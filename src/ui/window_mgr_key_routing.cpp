@@ -113,7 +113,7 @@ void UIWindowMgr::ProcessEsc() {
             return;
         }
     }
-    // Passing Esc to the chat edit waits for the manager messages.
+    if (PassEscToChatEdit()) return;
     if (m_modalWnd) {
         // Each box answers Esc with its own cancel id.
         m_modalWnd->SendMsg(nullptr, kMsgCancel, 0, 0, 0, 0);
@@ -124,8 +124,11 @@ void UIWindowMgr::ProcessEsc() {
     if (playback && (id > kWindowIdCount - 1 || GetWndFlag(kFlagActsOnClick, id) == 0)) return;
     if (SendCloseCommand(id)) return;
     if (id != -1 && DeleteWindow(id)) {
-        // Least stand-in until the replay is built: playback's own message for it is not sent.
-        if (!GetWindow(window_ids::kSayDialogWnd) && !playback)
+        // A playback has no shop to leave: the drop it held back is let go instead.
+        if (GetWindow(window_ids::kSayDialogWnd)) return;
+        if (playback)
+            g_uiReplay.ClearReplayHold();
+        else
             g_uiMode.SendModeMsg(mode_msgs::kLeaveShops, 0, 0, 0, 0);
         return;
     }

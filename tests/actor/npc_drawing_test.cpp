@@ -11,6 +11,7 @@
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/job_name_tables.h"
+#include "context/player_status.h"
 #include "pc_fixture.h"
 #include "render/scene_renderer.h"
 #include "support/golden_image.h"
@@ -83,6 +84,7 @@ protected:
         names.Set(kLancer, "lancer");
         names.Set(kKeeper, "keeper");
         names.Set(kPuddlet, "puddlet");
+        for (const int32_t disguise : {1312, 1389, 1272}) names.Set(disguise, "mask");
         m_host.distance = 100;
         m_view.m[11] = 120;
     }
@@ -159,6 +161,50 @@ TEST_F(NpcDrawing, StandingNpcAndStandingAndWalkingMonsters) {
     const std::vector<uint32_t> screen = Frame({&keeper, &standing, &walking});
     EXPECT_TRUE(
         testing_support::MatchesGolden("tests/actor/golden/npc_and_monsters.png", screen, kWidth, kHeight));
+}
+
+// While the player is disguised every monster shows the disguise's sprite; an NPC stays itself.
+TEST_F(NpcDrawing, MonstersTakeTheDisguiseWhileThePlayerWearsIt) {
+    PutLayer("NPC\\keeper", OneLayer(14, 30, 0, -15, {0, 0, 0}), SolidBlock(14, 30, 40, 40, 230));
+    PutLayer("몬스터\\puddlet", OneLayer(20, 16, 0, -8, {0, 0, 0}), SolidBlock(20, 16, 40, 230, 40));
+    PutLayer("몬스터\\mask", OneLayer(20, 16, 0, -8, {0, 0, 0}), SolidBlock(20, 16, 230, 40, 40));
+    CNpc keeper, monster;
+    keeper.m_gid = 180;
+    keeper.SetJobId(kKeeper);
+    monster.m_gid = 181;
+    monster.SetJobId(kPuddlet);
+    for (CNpc* actor : {&keeper, &monster}) actor->m_hasShadow = 0;
+    // How many pixels each actor draws in its own colour (blue for the NPC, green for the monster),
+    // and how many in the disguise's red.
+    struct Drawn {
+        int own = 0, disguise = 0;
+        bool operator==(const Drawn&) const = default;
+    };
+    const auto drawn = [this](CNpc& actor, int ownShift) {
+        const auto leads = [](uint32_t pixel, int shift) {
+            const int c = int(pixel >> shift & 0xFF);
+            for (const int other : {0, 8, 16})
+                if (other != shift && c < int(pixel >> other & 0xFF) + 60) return false;
+            return true;
+        };
+        Drawn d;
+        for (const uint32_t pixel : Frame({&actor})) {
+            d.own += leads(pixel, ownShift);
+            d.disguise += leads(pixel, 16);
+        }
+        return d;
+    };
+    constexpr int kBlue = 0, kGreen = 8;
+    const Drawn keeperAlone = drawn(keeper, kBlue), monsterAlone = drawn(monster, kGreen);
+    ASSERT_GT(keeperAlone.own, 0);
+    ASSERT_GT(monsterAlone.own, 0);
+    EXPECT_EQ(monsterAlone.disguise, 0);
+
+    g_clientContext.PlayerStatus().m_monsterDisguise = 1;
+    EXPECT_EQ(drawn(keeper, kBlue), keeperAlone);
+    const Drawn disguised = drawn(monster, kGreen);
+    EXPECT_EQ(disguised.own, 0);
+    EXPECT_EQ(disguised.disguise, monsterAlone.own);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "render/screen_effect_state.h"
 #include "res/resource_cache.h"
 #include "support/golden_image.h"
+#include "support/kept_values.h"
 #include "writers/action_writer.h"
 #include "writers/imf_writer.h"
 #include "writers/sprite_writer.h"
@@ -279,7 +280,8 @@ TEST_F(PcDrawing, AFailingPlacementScriptIsBoxedOnceNotEveryFrame) {
 }
 
 TEST_F(PcDrawing, UnderStatus184HiddenCharactersAreSilhouettes) {
-    g_clientContext.Owners().hasPlayerState = [](uint32_t state) { return state == 184; };
+    testing_support::KeptValues kept;
+    kept.Keep(g_clientContext.PlayerStatus().m_activeStatuses) = {{184}};
     struct Case {
         uint8_t visible;
         int32_t effectState;

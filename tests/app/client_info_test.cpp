@@ -56,7 +56,7 @@ protected:
 
     void Load(const std::string& document) {
         WriteFile("data/clientinfo.xml", document);
-        EXPECT_TRUE(LoadClientInfo("clientinfo.xml"));
+        EXPECT_NE(LoadClientInfo("clientinfo.xml"), ClientInfoRead::Missing);
     }
 
     testing_support::GameFolder m_dir;
@@ -142,13 +142,47 @@ TEST_F(ClientInfoTest, MissingAndUnknownNamesAreReportedAndKeepTheType) {
         if (c.document.empty()) std::filesystem::remove("data/clientinfo.xml");
         BoxRecorder boxes;
         if (c.document.empty())
-            EXPECT_FALSE(LoadClientInfo("clientinfo.xml")) << "no file found";
+            EXPECT_EQ(LoadClientInfo("clientinfo.xml"), ClientInfoRead::Missing);
         else
             Load(c.document);
         EXPECT_EQ(BoxTexts(boxes), c.boxes) << c.document.substr(0, 120);
         EXPECT_EQ(g_serviceSettings.serviceType, c.serviceType) << c.document.substr(0, 120);
         EXPECT_EQ(g_serviceSettings.serverType, c.serverType) << c.document.substr(0, 120);
         ASSERT_NE(GetLanguage(), nullptr);
+    }
+}
+
+// A file that is not whole client information is named with the reason, as a missing one is.
+TEST_F(ClientInfoTest, AFileThatIsNotWholeClientInformationIsNamedWithTheReason) {
+    const std::string whole = Document("<servicetype>america</servicetype><servertype>primary</servertype>",
+                                       Connection("<display>One</display><address>10.0.0.1</address>") +
+                                           Connection("<display>Two</display><address>10.0.0.2</address>"));
+    const std::string name = "data\\clientinfo.xml", noServer = ", so there is no server to connect to.";
+    const struct {
+        std::string document;
+        ClientInfoRead read;
+        std::string told;
+    } cases[] = {
+        {whole, ClientInfoRead::Read, ""},
+        {"", ClientInfoRead::Missing, name + " is in no archive and not in the data folder" + noServer},
+        {"servers: 10.0.0.1 10.0.0.2\n", ClientInfoRead::NotXml,
+         name + " cannot be read: it is not XML" + noServer},
+        {Document("<servicetype>america</servicetype>", Connection("<display>One</display>")),
+         ClientInfoRead::NoConnection,
+         name + " cannot be read: it has no <connection> with an <address>" + noServer},
+        {whole.substr(0, whole.find("<address>10.0.0.2")), ClientInfoRead::CutShort,
+         name + " cannot be read whole: it is cut short, so only the servers before the cut are listed."},
+        {whole.substr(0, whole.find("<address>10.0.0.1")), ClientInfoRead::CutShort,
+         name + " cannot be read whole: it is cut short" + noServer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.document);
+        ResetClientInfo();
+        std::filesystem::remove("data/clientinfo.xml");
+        if (!c.document.empty()) WriteFile("data/clientinfo.xml", c.document);
+        BoxRecorder boxes;  // the short documents' complaints
+        EXPECT_EQ(LoadClientInfo("clientinfo.xml"), c.read);
+        EXPECT_EQ(DescribeClientInfoRead("clientinfo.xml", c.read), c.told);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "context/companions.h"
 #include "context/lua_data_files.h"
 #include "context/options.h"
+#include "context/player_status.h"
 #include "context/small_queries.h"
 #include "context/text_tables.h"
 
@@ -15,7 +16,9 @@ namespace {
 using ClientContextStart = ContextTest;
 
 TEST_F(ClientContextStart, ResetAndCreateOnAnEmptyGameFolderGiveTheDefaultsWithoutABox) {
+    g_clientContext.PlayerStatus().m_activeStatuses.push_back({107, 999999, 0, 0, 0});
     g_clientContext.Reset();
+    EXPECT_TRUE(g_clientContext.PlayerStatus().m_activeStatuses.empty()) << "no state is on the player";
     g_clientContext.Create();
     for (const auto& box : m_boxes.boxes) ADD_FAILURE() << box.caption << ": " << box.text;
 

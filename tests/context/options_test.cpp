@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "context/lua_data_files.h"
 #include "context/options.h"
 #include "context_fixture.h"
+#include "platform/unsaved_files.h"
 #include "render/texture_cache.h"
 #include "res/sprite_detail.h"
 
@@ -29,6 +31,7 @@ constexpr char kOptionScript[] =
 constexpr char kSwitchScript[] =
     "function SaveToFileCmdOnOffValueEx(kind)\n"
     "  local file = io.open('SaveData\\\\OptionInfo.lua', 'w')\n"
+    "  if file == nil then return end\n"
     "  file:write('-- command switches\\r\\n')\n"
     "  file:close()\n"
     "end\n";
@@ -307,6 +310,48 @@ TEST_F(Options, ASaveCutShortKeepsTheLastWholeFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_game / "savedata"),
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left
+}
+
+// The switch script writes the option file first: a folder it cannot write in, or a disk that fills
+// as it writes, tells the player once which file was not saved and why, as any settings file does,
+// and the last whole file stays.
+TEST_F(Options, AnOptionFileTheSwitchScriptCannotWriteIsToldOnceByItsNameAndReason) {
+    const std::filesystem::path folder = m_game / "savedata";
+    struct Case {
+        const char* what;
+        const char* reason;
+        uint64_t fileLimit;  // 0: none
+    } const cases[] = {{"a read-only folder", "Permission denied", 0}, {"a full disk", "File too large", 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        platform::ForgetUnsavedFiles();
+        Load("", true);
+        g_clientContext.Options().m_bgmVolume = 40;
+        g_clientContext.Options().SaveOptions();
+        const std::string whole = ReadDiskFile("savedata/OptionInfo.lua");
+        ASSERT_NE(whole.find("-- command switches"), std::string::npos);
+        g_clientContext.Options().m_bgmVolume = 17;
+        m_boxes.boxes.clear();
+        {
+            const testing_support::PermissionsHold permissions;
+            std::optional<testing_support::FileSizeLimit> full;
+            if (c.fileLimit != 0) full.emplace(c.fileLimit);
+            if (c.fileLimit == 0)
+                std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                             std::filesystem::perm_options::remove);
+            g_clientContext.Options().SaveOptions();
+            g_clientContext.Options().SaveOptions();
+            std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add);
+        }
+        ASSERT_EQ(m_boxes.boxes.size(), 1u);
+        EXPECT_EQ(m_boxes.boxes[0].text,
+                  std::string("SaveData\\OptionInfo.lua\ncannot be written: ") + c.reason);
+        EXPECT_EQ(ReadDiskFile("savedata/OptionInfo.lua"), whole);
+        EXPECT_EQ(
+            std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+            1);  // no temporary file left
+    }
 }
 
 TEST_F(Options, SkinNamesComeBackByteForByte) {

@@ -35,7 +35,6 @@ protected:
             s_calls.push_back(std::string(text) + "|" + std::to_string(colour) + "|" + std::to_string(kind));
         };
         o.setChatText = [](const std::string& text) { s_calls.push_back("text " + text); };
-        o.pendingWhispers = &m_pending;
         SetModeHooks({[](int message, intptr_t name, intptr_t, intptr_t, intptr_t, intptr_t& result) {
                           s_calls.push_back(std::to_string(message) + " " +
                                             reinterpret_cast<const char*>(name));
@@ -46,7 +45,6 @@ protected:
     }
     ~PartyFriends() override { RegisterFloorHooks(); }
     static inline std::vector<std::string> s_calls;
-    uint8_t m_pending = 0;
 };
 
 TEST_F(PartyFriends, PartyMembersTakeTheirPositionsColour) {
@@ -129,12 +127,13 @@ TEST_F(PartyFriends, HiGoesToEveryFriendAndThePendingCountStopsAt40) {
     c.PartyFriends().AddFriend(MakeMember("B", 2));
     c.PartyFriends().SendHiToFriends(nullptr);
     EXPECT_EQ(s_calls, (std::vector<std::string>{"text (Hi) *^_^*", "11 A", "text (Hi) *^_^*", "11 B"}));
-    EXPECT_EQ(m_pending, 2);
-    m_pending = 39;
+    int& pending = c.PartyFriends().m_whisperBurst;
+    EXPECT_EQ(pending, 2);
+    pending = 39;
     c.PartyFriends().SendHiToFriends("yo");
     EXPECT_EQ(s_calls.back(), "11 B");
     EXPECT_EQ(s_calls[4], "text (Hi) yo");
-    EXPECT_EQ(m_pending, 40);
+    EXPECT_EQ(pending, 40);
 }
 
 TEST_F(PartyFriends, RefusedNamesAndBlockedIds) {

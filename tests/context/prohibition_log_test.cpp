@@ -66,7 +66,7 @@ TEST_F(ProhibitionLogTest, RecordedBansSurviveAReloadAndCarryTheLocalDate) {
     EXPECT_EQ(bytes.substr(4, 8), std::string("\x07\x00\x00\x00Tams", 8));
 }
 
-TEST_F(ProhibitionLogTest, TakingMinutesOffMatchesTheLatestBanAndTheRemovalHolds) {
+TEST_F(ProhibitionLogTest, TakingMinutesOffMatchesTheLatestBanAndLeavesTheFileWhole) {
     g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
     g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 90);
 
@@ -75,14 +75,39 @@ TEST_F(ProhibitionLogTest, TakingMinutesOffMatchesTheLatestBanAndTheRemovalHolds
               "채팅 로그 삭제 안함 : 마이너스 된 시간이 기존의 채팅 금지 시간보다 짧습니다.|메시지|280x120");
     EXPECT_EQ(g_clientContext.ProhibitionLog().m_prohibitionLog.size(), 2u);
 
+    const std::string file = ReadDiskFile("ProhibitionLog.gd");
     g_clientContext.ProhibitionLog().ShowProhibitionLogResult(7, 90);
     EXPECT_EQ(g_logLastBox, "채팅 로그 삭제 성공|메시지|280x120");
-    const std::vector<ProhibitionLogEntry> log = Reload();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].minutes, 30u);
+    ASSERT_EQ(g_clientContext.ProhibitionLog().m_prohibitionLog.size(), 1u);
+    EXPECT_EQ(g_clientContext.ProhibitionLog().m_prohibitionLog[0].minutes, 30u);
+    // The file keeps every ban given: the next start lists the removed one again.
+    EXPECT_EQ(ReadDiskFile("ProhibitionLog.gd"), file);
+    EXPECT_EQ(Reload().size(), 2u);
 
     g_clientContext.ProhibitionLog().ShowProhibitionLogResult(8, 90);
     EXPECT_EQ(g_logLastBox, "채팅 로그 삭제 실패 : 채팅 금지를 준 기록이 없습니다.|메시지|280x120");
+}
+
+// A ban given adds itself after the file's bytes as they are, whatever this run read of them.
+TEST_F(ProhibitionLogTest, ARecordedBanIsAppendedToTheFileAsItIs) {
+    ProhibitionLogEntry old;
+    SetProhibitionLogName(old.targetName, "Odo");
+    const std::vector<uint8_t> one = WriteProhibitionLogBytes({old});
+    const std::string tail = "\x09odd tail";  // bytes no entry explains
+    WriteDiskFile("ProhibitionLog.gd", std::string(one.begin(), one.end()) + tail);
+    g_clientContext.ProhibitionLog().m_prohibitionLog.clear();  // as if nothing was read at start
+
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    const std::string bytes = ReadDiskFile("ProhibitionLog.gd");
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\x02\x00\x00\x00", 4));
+    EXPECT_EQ(bytes.substr(4, one.size() - 4 + tail.size()), std::string(one.begin() + 4, one.end()) + tail);
+    const std::vector<uint8_t> added =
+        WriteProhibitionLogBytes(g_clientContext.ProhibitionLog().m_prohibitionLog);
+    EXPECT_EQ(bytes.substr(one.size() + tail.size()), std::string(added.begin() + 4, added.end()));
+
+    WriteDiskFile("ProhibitionLog.gd", "\x01\x00");  // too short to hold a count: no file
+    g_clientContext.ProhibitionLog().SaveProhibitionLog(7, 30);
+    EXPECT_EQ(Reload().size(), 1u);
 }
 
 TEST_F(ProhibitionLogTest, CountsByAccountAndWorldNotByActorId) {

@@ -5,13 +5,13 @@
 #include "context/context_owners.h"
 #include "context/job_name_tables.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
 #include "context/shortcut_slots.h"
 #include "context_fixture.h"
 #include "res/resource_cache.h"
 
 namespace {
 
-bool SmallQueriesHasState(uint32_t state) { return state == 107; }
 int g_smallQueriesInvalidated = -1;
 void SmallQueriesInvalidate(int id) { g_smallQueriesInvalidated = id; }
 
@@ -25,8 +25,8 @@ TEST_F(SmallQueriesTest, CompanionsAndStates) {
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(40));
     EXPECT_TRUE(c.SmallQueries().IsCompanionId(41));
     EXPECT_FALSE(c.SmallQueries().IsCompanionId(-1));
-    EXPECT_FALSE(c.SmallQueries().IsChatBlockedByState());  // no state list registered
-    c.Owners().hasPlayerState = SmallQueriesHasState;
+    EXPECT_FALSE(c.SmallQueries().IsChatBlockedByState());
+    c.PlayerStatus().m_activeStatuses = {{12}, {107}};  // as the status handlers keep them
     EXPECT_TRUE(c.SmallQueries().IsChatBlockedByState());
     EXPECT_FALSE(c.SmallQueries().IsChatRoomBlockedByState());
 }

@@ -75,10 +75,13 @@ TEST_F(TalkTablesTest, SpeakerLine) {
     g_clientContext.Companions().m_petActorId = 9;
     g_clientContext.Companions().m_petName = "Fluff";
     const std::string longText(5000, 'a');
+    // Words go in the table's order, each searched past the last swap: a word before one swapped
+    // earlier in the table's order stays.
     // clang-format off
     const struct { const char* text; uint32_t actor; int replace; std::string line; } cases[] = {
-        {"\t형님 그리고 아빠\t", 5, 1, "Momo : 누님 그리고 엄마"},
-        {"도련님은 아빠",        5, 1, "Momo : 아가씨은 엄마"},
+        {"\t형님 그리고 아빠\t", 5, 1, "Momo : 형님 그리고 엄마"},
+        {"아빠 그리고 형님",     5, 1, "Momo : 엄마 그리고 누님"},
+        {"도련님은 형님",        5, 1, "Momo : 도련님은 누님"},
         {"아빠 아빠 형님",       5, 1, "Momo : 엄마 엄마 누님"},
         {"형님 아빠",            5, 0, "Momo : 형님 아빠"},
         {"hello",                9, 0, "Fluff : hello"},

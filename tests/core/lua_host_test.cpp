@@ -372,18 +372,19 @@ TEST_F(LuaHostTest, FilesOpenedForWritingReplaceTheOldOnlyWhenClosed) {
             "  local ok, message = f:close() return ok and 'closed' or message end"));
     {
         testing_support::FileSizeLimit full(1024);
-        EXPECT_EQ(CallForText("big"), "savedata/keys.lua: File too large");
+        EXPECT_EQ(CallForText("big"), "SaveData\\Keys.lua: File too large");
     }
     EXPECT_EQ(testing_support::ReadFile(m_dir / "savedata/keys.lua"), "new keys more");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_dir / "savedata"),
                             std::filesystem::directory_iterator()),
               1);  // no temporary file left
-    EXPECT_TRUE(m_boxes.boxes.empty());
+    ASSERT_EQ(m_boxes.boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.boxes[0].text, "SaveData\\Keys.lua\ncannot be written: File too large");
 }
 
-// The scripts that save the player's files ignore what a failed open or close answers, so the log
-// says once a session which file was not saved and why.
-TEST_F(LuaHostTest, AFileThatCannotBeSavedIsLoggedOnceWithTheReason) {
+// The scripts that save the player's files ignore what a failed open or close answers, so the log and
+// a box say once a session which file was not saved and why, as for any settings file.
+TEST_F(LuaHostTest, AFileThatCannotBeSavedIsToldOnceWithTheReason) {
     std::filesystem::create_directories(m_dir / "savedata");
     testing_support::LogCapture log(platform::log::Category::File, {"cannot be saved"});
     ASSERT_TRUE(
@@ -402,7 +403,11 @@ TEST_F(LuaHostTest, AFileThatCannotBeSavedIsLoggedOnceWithTheReason) {
     for (const auto& line : log.Lines()) lines.push_back(line.text);
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(std::filesystem::is_empty(m_dir / "savedata"));  // no temporary file left
-    EXPECT_TRUE(m_boxes.boxes.empty());
+    std::vector<std::string> boxes;
+    for (const auto& box : m_boxes.boxes) boxes.push_back(box.text);
+    EXPECT_EQ(boxes,
+              (std::vector<std::string>{"SaveData\\Keys.lua\ncannot be written: File too large",
+                                        "NoFolder\\Keys.lua\ncannot be written: No such file or directory"}));
 }
 
 TEST(NLuaStateTest, OwnsAState) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "actor/game_actor.h"
+#include "actor/player.h"
 #include "context/client_context.h"
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
@@ -168,6 +169,20 @@ TEST_F(ActorOptions, VanishingActorsLeaveByTheirReason) {
         }
         Game().m_world->RemoveActor(kActorId);
     }
+}
+
+// The player's attack on a monster ends with the monster's death; another's death leaves it.
+TEST_F(ActorOptions, ADeadMonsterIsNoLongerThePlayersTarget) {
+    CPlayer* player = Game().m_world->m_player;
+    ASSERT_NE(player, nullptr);
+    ActorWith(kMonsterJob, {}, false);
+    AddActor(kActorId + 1)->m_job = kMonsterJob;
+    player->m_actionTargetId = kActorId;
+    player->m_pendingAction = 1;
+    Pump(game_packets::ActorVanish(kActorId + 1, 1));
+    EXPECT_EQ(player->m_actionTargetId, int32_t(kActorId));
+    Pump(game_packets::ActorVanish(kActorId, 1));
+    EXPECT_EQ(player->m_actionTargetId, 0);
 }
 
 TEST_F(ActorOptions, ThePlayersDeathStopsInputAndOpensTheEscMenuOrTheServicesBox) {

@@ -12,14 +12,19 @@
 #include "context/game_option_flags.h"
 #include "context/item_lists.h"
 #include "context/player_status.h"
+#include "context/small_queries.h"
+#include "core/mode_msgs.h"
 #include "data/inventory_item.h"
 #include "effect/qel_effect.h"
+#include "game/game_frame_state.h"
 #include "game/mode_item_requests.h"
 #include "game/mode_map_marks.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_music.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
 #include "world/world.h"
+#include "writers/actor_state_packet_writer.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test::actor_states {
@@ -79,6 +84,22 @@ TEST_F(ActorStates, ItemUseLowersOnlyByACountThatFell) {
     EXPECT_EQ(Count(), 7);
 }
 
+// Death holds the player's items, aims and shops back; standing up again frees them on the same map.
+TEST_F(ActorStates, ARevivedPlayerUsesItemsAgain) {
+    const auto usesPotion = [this] {
+        m_packets->Clear();
+        Game().Items().m_useItemPending = 0;
+        Game().SendMsg(mode_msgs::kUseItem, 9, 0, 0, 0);
+        return m_packets->Ids() == std::vector<uint16_t>{0x439};
+    };
+    Pump(game_packets::ActorVanish(kAccountId, 1));
+    EXPECT_FALSE(usesPotion()) << "dead";
+    Pump(Fixed(0x148, 8, {{2, 4, kAccountId}}));
+    EXPECT_EQ(Game().Menus().m_uiBusyA, 0);
+    EXPECT_EQ(Game().Menus().m_uiBusyB, 0);
+    EXPECT_TRUE(usesPotion());
+}
+
 TEST_F(ActorStates, ScreenTimerWrapsOntoTheClock) {
     struct Case {
         uint8_t kind;
@@ -93,16 +114,19 @@ TEST_F(ActorStates, ScreenTimerWrapsOntoTheClock) {
         {3, INT32_MAX, uint32_t(int64_t(INT32_MAX) * 30 + 29)},
         {3, 2, 89},
     };
+    // The frame draws the timer from what the packet leaves.
+    GameFrameState& frame = g_gameFrameStateObject.Object();
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.kind));
+        frame.timerShown = 0;
         Pump(Fixed(0x1b1, 7, {{2, 1, c.kind}, {3, 4, uint32_t(c.seconds)}}));
-        EXPECT_EQ(Game().Marks().m_screenTimerValue, c.value);
-        EXPECT_EQ(Game().Marks().m_screenTimerKind, c.kind);
-        EXPECT_EQ(Game().Marks().m_screenTimerShown, 1);
+        EXPECT_EQ(frame.timerValue, c.value);
+        EXPECT_EQ(frame.timerKind, c.kind);
+        EXPECT_EQ(frame.timerShown, 1);
     }
     Pump(Fixed(0x1b1, 7, {{2, 1, 4}, {3, 4, 5}}));
-    EXPECT_EQ(Game().Marks().m_screenTimerValue, 89u);
-    EXPECT_EQ(Game().Marks().m_screenTimerKind, 3);
+    EXPECT_EQ(frame.timerValue, 89u);
+    EXPECT_EQ(frame.timerKind, 3);
 }
 
 TEST_F(ActorStates, TimedSoundsFlooredKeptBelowTheirFolderAndRemovedByName) {
@@ -120,10 +144,8 @@ TEST_F(ActorStates, TimedStatesUpdateTheirActor) {
     RecordingActor* shown = AddActor(51);
     Pump(Fixed(0x1d2, 10, {{2, 4, 51}, {6, 4, 800}}) + Fixed(0x1d2, 10, {{2, 4, 52}, {6, 4, 100}}) +
          Fixed(0x1d2, 10, {{2, 4, 51}, {6, 4, 300}}));
-    const auto& states = g_clientContext.PlayerStatus().m_actorTimedStates;
-    ASSERT_EQ(states.size(), 2u);
-    EXPECT_EQ(states[0].actorId, 51u);
-    EXPECT_EQ(states[0].duration, 300);
+    EXPECT_EQ(g_clientContext.SmallQueries().GetActorDelay(51), 300);
+    EXPECT_EQ(g_clientContext.SmallQueries().GetActorDelay(52), 100) << "kept for an actor not in view";
     EXPECT_EQ(shown->m_timedStateEnd, kNow + 300);
     Pump(Fixed(0x1d2, 10, {{2, 4, 51}, {6, 4, uint32_t(INT32_MIN)}}));
     EXPECT_EQ(shown->m_timedStateEnd, uint32_t(kNow + uint32_t(INT32_MIN))) << "wraps with the clock";

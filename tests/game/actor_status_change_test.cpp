@@ -8,11 +8,14 @@
 #include "chat_fixture.h"
 #include "context/party_friends.h"
 #include "context/player_status.h"
+#include "context/small_queries.h"
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
+#include "effect/qel_effect.h"
 #include "game/mode_map_marks.h"
 #include "recording_actor.h"
 #include "support/recording_player.h"
+#include "ui/window_mgr.h"
 #include "ui/windows/status/cooltimer_mgr.h"
 #include "writers/chat_packet_writer.h"
 
@@ -74,6 +77,9 @@ TEST_F(StatusChanges, PlainSwitchesReplaceAppendAndRemoveRecords) {
     EXPECT_EQ(List()[0].endTime, 999999u);
     Pump(Plain(kAccountId, 40, false));
     EXPECT_EQ(ListIds(), (std::vector<int32_t>{2, 7}));
+    // The list is the player's states the client context answers for.
+    EXPECT_TRUE(g_clientContext.SmallQueries().HasPlayerState(7));
+    EXPECT_FALSE(g_clientContext.SmallQueries().HasPlayerState(40));
     // Another actor's statuses never touch the player's list.
     Pump(Plain(kStrangerId, 7, false));
     EXPECT_EQ(ListIds(), (std::vector<int32_t>{2, 7}));
@@ -173,6 +179,30 @@ TEST_F(StatusChanges, WhichStatusesReachThePlayerPerHandler) {
             EXPECT_EQ(StatusMsgsTo(player), expected[i]) << "handler row " << i;
         }
     }
+}
+
+// The player's status icons (its marker effect) are told of each change of the player's own
+// statuses, unless the windows are hidden.
+TEST_F(StatusChanges, ThePlayersMarkerHearsOfItsOwnStatusesWhileTheWindowsShow) {
+    RecordingPlayer& player = testing_support::PutRecordingPlayer(Game(), 5, 5);
+    CQelEffect* marker = player.FindAttachedEffect(164);
+    ASSERT_NE(marker, nullptr);
+    struct Case {
+        const char* name;
+        uint32_t actor;
+        int32_t displayState, told;
+    };
+    const Case cases[] = {{"the player", kAccountId, 0, 1},
+                          {"another actor", kStrangerId, 0, 0},
+                          {"windows hidden", kAccountId, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        marker->m_scriptInt2 = 0;
+        g_windowMgr.m_displayState = c.displayState;
+        Pump(Plain(c.actor, 34, true));
+        EXPECT_EQ(marker->m_scriptInt2, c.told);
+    }
+    g_windowMgr.m_displayState = 0;
 }
 
 TEST_F(StatusChanges, SpecialCasesOfThePlayer) {

@@ -16,11 +16,13 @@
 #include "context/client_context.h"
 #include "context/player_name.h"
 #include "context/player_status.h"
+#include "context/prohibition_log.h"
 #include "context/slash_commands.h"
 #include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/service_settings.h"
 #include "game/mode_chat.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/request_fixture.h"
 #include "support/test_env.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -349,6 +351,18 @@ TEST_F(ChatRequests, SaveChatTypedInTheChatLineWritesEachTabsLog) {
     g_windowMgr.DestroyWindowNow(chat);
     g_windowMgr.m_isChatInputActive = 0;
     layout.Clear();
+}
+
+// Taking minutes off the menu actor's chat ban drops the ban it covers from the log; it records none.
+TEST_F(ChatRequests, ShorteningAChatBanDropsTheBanItCovers) {
+    constexpr uint32_t kTarget = 3300;
+    Game().Menus().m_menuActorId = kTarget;
+    std::vector<ProhibitionLogEntry>& log = g_clientContext.ProhibitionLog().m_prohibitionLog;
+    log = {ProhibitionLogEntry{kTarget, 500, 30}};
+    Send(mode_msgs::kShortenChatBan, 20);
+    EXPECT_EQ(log.size(), 1u) << "20 minutes do not cover a ban of 30";
+    Send(mode_msgs::kShortenChatBan, 30);
+    EXPECT_TRUE(log.empty());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "actor/actor_seams.h"
 #include "actor/game_actor.h"
 #include "context/client_context.h"
 #include "context/companions.h"
@@ -235,6 +236,20 @@ TEST_F(CombatPackets, AMonstersSkillHitsNeverShoutAndTheSecondLayoutCarriesItsEx
               std::make_tuple(50, 3, 1, 8, 12, -13));
     EXPECT_EQ(m_actor->messages[1].skill.damage, 100000) << "0x1de's damage is 32-bit";
     EXPECT_EQ(Count(kShoutMsg), 0);
+}
+
+// The delay the server last told for an actor times the caster motion of its combo skills.
+TEST_F(CombatPackets, AnActorsDelayTimesItsComboSkillsCasterMotion) {
+    m_actor->forward = true;
+    PacketBuilder delay(0x1d2, 10);
+    delay.U32(2, kActorId);
+    delay.U32(6, 640);
+    const uint32_t before = ActorNow();
+    Pump(Bytes(delay) + SkillHit1DE(272, kActorId, kTargetId));
+    const uint32_t after = ActorNow();
+    EXPECT_EQ(m_actor->m_seqTimed, 1);
+    EXPECT_GE(m_actor->m_seqEndTime, before + 640);
+    EXPECT_LE(m_actor->m_seqEndTime, after + 640);
 }
 
 TEST_F(CombatPackets, TheHoldingSkillAtThePlayerIsIgnoredWhole) {

@@ -8,9 +8,12 @@
 #include "actor/game_object.h"
 #include "app/main_window.h"
 #include "app/mouse_input.h"
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "effect/framework/effect.h"
 #include "effect/framework/effect_mgr.h"
 #include "game/game_frame_state.h"
+#include "game/overlays.h"
 #include "platform/clock.h"
 #include "platform/window.h"
 #include "render/scene_renderer.h"
@@ -154,4 +157,26 @@ TEST_F(GameFrame, TicksStepTheLogicAndTheFrameIsDrawnOnlyWhenItCan) {
     }
     platform::UseManualClock(false);
     g_mainWindowState.isAppActive = 0;
+}
+
+// The drawn frame carries the overlays: a shake of the screen steps once with it.
+TEST_F(GameFrame, TheDrawnFrameStepsTheScreenDistortion) {
+    ASSERT_NO_FATAL_FAILURE(OpenFullScreen());
+    GameStage stage;
+    stage.Enter();
+    g_mainWindowState.isAppActive = 1;
+    g_clientContext.GameOptionFlags().m_isEffectOn = 1;
+    g_overlayState.distortionCycles = 1;
+    g_overlayState.distortionMode = 0;
+    g_overlayState.distortionStep = 2;
+    platform::UseManualClock(true, 50000);
+    ResetFrameTimer();
+    const uint32_t presents = g_sceneRendererState.renderer->TotalFrames();
+    StageClock::now += g_frameTimer.framePeriod;
+    platform::SleepMs(g_frameTimer.framePeriod);
+    stage.game.OnUpdate();
+    platform::UseManualClock(false);
+    g_mainWindowState.isAppActive = 0;
+    ASSERT_EQ(g_sceneRendererState.renderer->TotalFrames(), presents + 1);
+    EXPECT_EQ(g_overlayState.distortionStep, 4);
 }

@@ -38,6 +38,7 @@
 #include "game/mode_walk_and_camera.h"
 #include "net/connection.h"
 #include "platform/registry.h"
+#include "render/screen_effect_state.h"
 #include "replay/replay_mgr.h"
 #include "replay/replay_start_state.h"
 #include "support/fresh_state.h"
@@ -51,6 +52,8 @@
 #include "world/view.h"
 #include "world/world.h"
 #include "world/world_static_objects.h"
+#include "writers/chat_packet_writer.h"
+#include "writers/game_packet_writer.h"
 
 using testing_support::GameStage;
 
@@ -186,8 +189,8 @@ TEST_F(GameEntry, PlayingTheDemoRecordingRestoresItsPlayerActorsPartyAndInventor
               std::make_tuple(101, 2201));
 }
 
-// Played back, a recording shows its own windows (no chat window here); once it is over the player's
-// layout is as it was, in the running client and in the saved settings.
+// Played back, a recording shows its own windows (no chat window in one recorded without its chat);
+// once it is over the player's layout is as it was, in the running client and in the saved settings.
 TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
     testing_support::TempDir home;
     testing_support::UseSettingsIn(home.path(), "Software\\Test");
@@ -197,7 +200,10 @@ TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
     g_windowMgr.MakeWindow(window_ids::kChatWnd);
     ASSERT_NO_FATAL_FAILURE(OpenTheDemoRecording());
     CReplayMgr& replay = *GetReplayMgr();
+    replay.m_optionBlock[CReplayMgr::kChattingOption] = 0;
+    // As the login mode starts the playback.
     replay.SetMode(CReplayMgr::kPlaybackHeld);
+    g_windowMgr.ApplyReplayWindowState(replay.IsShortcutShown(), replay.IsChatShown());
     {
         GameStage stage;
         stage.Enter();
@@ -211,6 +217,17 @@ TEST_F(GameEntry, AReplayLeavesThePlayersWindowLayoutAsItFoundIt) {
                                              "Software\\Test\\UIRectInfo", "M_CHATWNDSHOW"),
               1u);
     platform::registry::Reload();
+}
+
+// The loading screen hides the chat window for itself: the player's layout still shows it.
+TEST_F(GameEntry, TheLoadingScreenHidesTheChatWithoutClosingItInTheLayout) {
+    UIRectInfo& layout = g_windowMgr.m_rectInfo;
+    layout.SetDefaults();
+    ASSERT_EQ(layout.m_chatWndShow, 1);
+    g_windowMgr.MakeWindow(window_ids::kChatWnd);
+    GameStage stage;
+    stage.Enter();
+    EXPECT_EQ(layout.m_chatWndShow, 1);
 }
 
 TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAfterTheLogin) {
@@ -238,9 +255,12 @@ TEST_F(GameEntry, TheMapSettingsAskTheirMessagesInOrderAndGreetOnlyTheFirstMapAf
     game.Items().m_drag.m_itemType = 4;
     game.Raises().m_pendingStatRaises[2] = 3;
     game.Marks().m_illustPosition = 2;
+    for (int& bonus : g_clientContext.PlayerStatus().m_statBonuses) bonus = 4;
     testing_support::StageClock::now = 50000;
     std::strcpy(game.m_mapName, "new_event.rsw");
     game.ApplyMapSettings();
+    for (int bonus : g_clientContext.PlayerStatus().m_statBonuses)
+        EXPECT_EQ(bonus, 0) << "the server resends them";
     EXPECT_EQ(MessagesSent(game), (std::vector<int>{9, 41}));
     EXPECT_EQ(OpenWindows(), (std::vector<int>{0, 204})) << "no cash-shop call on the event map";
     EXPECT_EQ(game.GetActorName(5), "Kept");
@@ -440,4 +460,33 @@ TEST_F(GameEntry, AMapThatFailsToLoadClosesTheMapConnection) {
     stage.game.OnInit("nowhere.rsw");
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 0);
     EXPECT_EQ(GetConnection()->m_socket, platform::net::kInvalidSocket);
+}
+
+// Status 34 turns the screen over until it ends: a new map's mode gives its player the status again,
+// unless a move to another map server has run the effect past its value, which then ends it.
+TEST_F(GameEntry, TheTurnedScreenOutlivesAMapButNotAMoveToAnotherServer) {
+    constexpr uint32_t kPlayerId = 2000001;
+    g_clientContext.PlayerStatus().m_accountId = kPlayerId;
+    {
+        GameStage stage;
+        stage.Enter();
+        testing_support::HandlePacket(
+            stage.game, chat_packets::Fixed(0x196, 9, {{2, 2, 34}, {4, 4, kPlayerId}, {8, 1, 1}}));
+        EXPECT_EQ(g_screenEffectState.counter, 10000);
+        EXPECT_EQ(g_screenEffectState.kind, 2);
+    }
+    {
+        GameStage stage;
+        stage.Enter();
+        EXPECT_EQ(g_screenEffectState.counter, 10000) << "the new map keeps it";
+        const std::string change = game_packets::MapServerChange("far_field.gat", 7, 8, 0x0100007f, 6121);
+        testing_support::PlayBackPackets(*GetReplayMgr(),
+                                         {std::vector<uint8_t>(change.begin(), change.end())});
+        stage.game.ProcessPackets();
+        GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+        EXPECT_EQ(g_screenEffectState.counter, 10001);
+    }
+    GameStage stage;
+    stage.Enter();
+    EXPECT_EQ(g_screenEffectState.counter, 0) << "the other server's map ends it";
 }

@@ -17,6 +17,7 @@
 #include "net/packet_builder.h"
 #include "recording_actor.h"
 #include "world/world.h"
+#include "writers/chat_packet_writer.h"
 
 namespace game_test::ground_skill_and_casting {
 namespace {
@@ -171,6 +172,26 @@ TEST_F(GroundSkillAndCasting, ACastAtATargetBarsTheCasterLocksOnAndMarksTheTarge
     EXPECT_EQ(CountOf(*m_caster, kCastBarMsg), 1);
     EXPECT_EQ(CountOf(*m_caster, kLockOnMsg), 0);
     EXPECT_EQ(CountOf(*m_caster, kTargetedMarkMsg), 0);
+}
+
+TEST_F(GroundSkillAndCasting, ACompanionIsLockedOnWithASpecialSkillOnlyOnSiegeAndBattlegroundMaps) {
+    constexpr uint16_t kSpecialSkill = 28;
+    m_target->m_job = 6020;
+    const struct {
+        const char* what;
+        std::string mapKind;
+        int lockOns;
+    } cases[] = {{"plain", "", 0},
+                 {"battle", chat_packets::Fixed(0x199, 4, {{2, 2, 1}}), 0},
+                 {"siege", chat_packets::Fixed(0x199, 4, {{2, 2, 3}}), 1},
+                 {"battleground", chat_packets::Fixed(0x1d6, 4, {{2, 2, 19}}), 1}};
+    for (const auto& c : cases) {
+        std::fill(std::begin(Game().m_world->m_mapFlags), std::end(Game().m_world->m_mapFlags), 0);
+        Pump(c.mapKind);
+        m_caster->messages.clear();
+        Pump(Casting({kCasterId, kTargetId, kSpecialSkill, 1600}));
+        EXPECT_EQ(CountOf(*m_caster, kLockOnMsg), c.lockOns) << c.what;
+    }
 }
 
 TEST_F(GroundSkillAndCasting, TheHeldCastsFreezeTheCasterWithoutBarOrShout) {

@@ -4,12 +4,16 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "chat_fixture.h"
 #include "context/item_lists.h"
 #include "core/message_format.h"
+#include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/mode_item_requests.h"
+#include "ui/ui_mode_port.h"
+#include "ui/windows/community/bar_slots.h"
 #include "writers/chat_packet_writer.h"
 
 namespace game_test {
@@ -106,6 +110,33 @@ TEST_F(ItemObtainedPackets, NewTotalsKeepTheLocationOnlyForWearableTypes) {
     Pump(Obtained(kGenerations[1], 1, 3, 2) + Obtained(kGenerations[1], 1, 3, 9));
     ASSERT_FALSE(Lines().empty());
     EXPECT_EQ(Lines().back(), (ShownLine{GetMsgStr(52), 0xFF, 0, ""}));
+}
+
+// Obtained ammunition is marked with the arrow place, so the short-cut bar wears it from its slot;
+// other items come unworn.
+TEST_F(ItemObtainedPackets, ObtainedAmmunitionIsWornFromTheShortcutBar) {
+    std::vector<std::pair<int, intptr_t>> asked;
+    g_uiMode.sendModeMsg = [&asked](int msg, intptr_t v1, intptr_t, intptr_t, intptr_t) {
+        asked.emplace_back(msg, v1);
+        return intptr_t{0};
+    };
+    for (int type : {10, 16, 17, 19, 3, 4}) {
+        SCOPED_TRACE(type);
+        const bool ammunition = type != 3 && type != 4;
+        for (const Generation& g : kGenerations) {
+            Lists().ClearInventory();
+            Pump(Obtained(g, 30, type, g.id == 0x0a0 ? 0 : 3));
+            EXPECT_EQ(Lists().GetInventoryItem(kIndex).m_wearState, ammunition ? 0x8000u : 0u) << g.id;
+        }
+        asked.clear();
+        bar_slots::UseSlot({bar_slots::kItemSlot, 1201, 0}, false);
+        if (ammunition)
+            EXPECT_EQ(asked, (std::vector<std::pair<int, intptr_t>>{{mode_msgs::kTakeOffItem, 15},
+                                                                    {mode_msgs::kWearAmmunition, kIndex}}));
+        else
+            EXPECT_TRUE(asked.empty() || asked[0].first != mode_msgs::kWearAmmunition);
+    }
+    g_uiMode.sendModeMsg = nullptr;
 }
 
 TEST_F(ItemObtainedPackets, TheTimeAndFlagWordComeWhereTheGenerationHasThem) {

@@ -127,7 +127,6 @@ TEST_F(MapFlagRules, DamageNumbersHideOnSiegeAndBattlegroundMaps) {
 TEST_F(MapFlagRules, PartyMembersGetTheirMarkOnSiegeAndBattlegroundMaps) {
     constexpr int32_t kPartyMark = 160;
     g_clientContext.PartyFriends().m_partyList.push_back({});
-    g_clientContext.PartyFriends().m_partyList.back().accountId = kMateId;
     const struct {
         Map map;
         bool marked;
@@ -135,10 +134,10 @@ TEST_F(MapFlagRules, PartyMembersGetTheirMarkOnSiegeAndBattlegroundMaps) {
         {Map::kPlain, false}, {Map::kBattle, false}, {Map::kSiege, true}, {Map::kBattleground, true}};
     uint32_t id = kMateId;
     for (const auto& c : cases) {
+        g_clientContext.PartyFriends().m_partyList.back().accountId = id;
         Leave();
         Enter(c.map);
         CGameActor& actor = Appear(id, kOwnGuild);
-        actor.MarkPartyMember(kMateId);
         EXPECT_EQ(actor.HasAttachedEffect(kPartyMark), c.marked) << int(c.map);
         Pump(game_packets::ActorVanish(id++, 0));
     }

@@ -385,6 +385,29 @@ TEST_F(MapLegAnswers, AWhirlOrSpinLineMakesTheGuideCastItsSkill) {
     }
 }
 
+// The player's own lines bring, after the echo, its timers, its death or its revival, each a whole
+// packet of its length.
+TEST_F(MapLegAnswers, ThePlayersStateLinesBringTheirPackets) {
+    const struct {
+        const char* line;
+        std::vector<uint16_t> ids;
+    } cases[] = {{"Demo : timers", {0x8e, 0x1b1, 0x983}},
+                 {"Demo : fall", {0x8e, 0x80}},
+                 {"Demo : rise", {0x8e, 0x148}},
+                 {"Demo : rise up", {0x8e}}};
+    for (const auto& c : cases) {
+        std::vector<uint16_t> ids;
+        for (const std::string& packet : Send(Say(c.line))) {
+            ids.push_back(GetPacketId(packet.data()));
+            if (ids.back() != 0x8e && ids.back() != 0x1b1) {
+                EXPECT_EQ(U32At(packet, ids.back() == 0x983 ? 4 : 2), LoginServerScript::kAccountId)
+                    << c.line;
+            }
+        }
+        EXPECT_EQ(ids, c.ids) << c.line;
+    }
+}
+
 // The bolt line makes the guide cast its bolt skill on the jelly, a multi-hit use whose hit count is
 // its level: the count the client's skill rows hand the volley.
 TEST_F(MapLegAnswers, ABoltsLineMakesTheGuideRainItsLevelOfBoltsOnTheJelly) {

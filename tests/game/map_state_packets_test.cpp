@@ -12,6 +12,7 @@
 #include "core/message_format.h"
 #include "core/msg_string_table.h"
 #include "game/mode_music.h"
+#include "game/screen_counters.h"
 #include "recording_actor.h"
 #include "res/altitude_res.h"
 #include "support/recording_player.h"
@@ -126,6 +127,15 @@ TEST_F(MapState, PlayerRankLinesAndEffects) {
     EXPECT_EQ(g_clientContext.PlayerStatus().m_firstRankTime, kNow);
     Pump(Rank(kAccountId, 2));
     EXPECT_EQ(g_clientContext.PlayerStatus().m_firstRankTime, 0u);
+}
+
+// The rank rule of a map's properties shows the rank counters; a map without it hides them again.
+TEST_F(MapState, TheRankRuleShowsTheRankCounters) {
+    EXPECT_FALSE(RankCountersShown(Game()));
+    Pump(Fixed(0x99b, 8, {{2, 2, kMapKey}, {4, 4, 0x20}}));
+    EXPECT_TRUE(RankCountersShown(Game()));
+    Pump(Fixed(0x99b, 8, {{2, 2, kMapKey + 1}, {4, 4, 0x7DF}}));
+    EXPECT_FALSE(RankCountersShown(Game()));
 }
 
 TEST_F(MapState, OthersRanksSkipHiddenActors) {

@@ -9,11 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "actor/game_actor.h"
+#include "app/client_info.h"
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/companions.h"
+#include "context/item_lists.h"
 #include "context/login_values.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
+#include "context/window_ids.h"
 #include "core/mode_msgs.h"
 #include "core/msg_string_table.h"
 #include "game/mode_actor_names.h"
@@ -25,6 +31,7 @@
 #include "game/mode_state_tables.h"
 #include "game/mode_targeting.h"
 #include "game/mode_walk_and_camera.h"
+#include "support/bare_actor.h"
 #include "support/fresh_state.h"
 #include "support/game_stage.h"
 #include "support/sent_packets.h"
@@ -32,7 +39,9 @@
 #include "ui/controls/gauge.h"
 #include "ui/window.h"
 #include "ui/window_mgr.h"
+#include "ui/windows/dialogs/count_wnd.h"
 #include "world/view.h"
+#include "world/world.h"
 #include "writers/chat_packet_writer.h"
 
 using testing_support::GameStage;
@@ -313,6 +322,104 @@ TEST_F(EnteredModeState, TheContextMenuRunsTheChosenCommandOnItsActor) {
     Game().SendText(mode_msgs::kWhisperMenu, "Whisperer", 0, 0, 0);
     EXPECT_EQ(Game().Menus().m_menuText, "Whisperer");
     EXPECT_EQ(Game().Menus().m_menuCommands, (std::vector<int32_t>{11, 21}));
+}
+
+// The count windows of the chat ban on the operator lists, the pet's feed and return, the homunculus's
+// feed and the companions' AI switch.
+TEST_F(EnteredModeState, TheMenusBanPetAndCompanionCommandsReachTheirTargets) {
+    LoadMsgStringTable();
+    const uint32_t own = 7001;
+    g_clientContext.PlayerStatus().m_accountId = own;
+    const auto countWindowMsg = [] {
+        for (UIWindow* window : g_windowMgr.m_drawList)
+            if (const auto* count = dynamic_cast<const UICntWnd*>(window)) return count->m_modeMsg;
+        return 0;
+    };
+    const auto choose = [this](int32_t command) {
+        m_stage->game.m_sent.clear();
+        Game().Menus().m_menuCommands = {command};
+        Game().SendMsg(mode_msgs::kContextMenu, 0, 0, 0, 0);
+        std::vector<std::pair<int, intptr_t>> sent = m_stage->game.m_sent;
+        sent.erase(sent.begin());  // the menu's own message
+        return sent;
+    };
+
+    struct BanCase {
+        int32_t command;
+        bool yellow, admin;
+        int countMsg;
+    };
+    const BanCase bans[] = {{23, true, false, mode_msgs::kShortenChatBan},
+                            {23, false, true, 0},
+                            {24, false, true, mode_msgs::kLengthenChatBan},
+                            {24, true, false, 0}};
+    for (const BanCase& c : bans) {
+        g_yellowAids = c.yellow ? std::vector<uint32_t>{own} : std::vector<uint32_t>{};
+        g_adminAids = c.admin ? std::vector<uint32_t>{own} : std::vector<uint32_t>{};
+        choose(c.command);
+        EXPECT_EQ(countWindowMsg(), c.countMsg) << c.command << (c.yellow ? " yellow" : " admin");
+        for (UIWindow* window :
+             std::vector<UIWindow*>(g_windowMgr.m_drawList.begin(), g_windowMgr.m_drawList.end()))
+            if (dynamic_cast<UICntWnd*>(window)) g_windowMgr.DestroyWindowNow(window);
+    }
+    g_yellowAids.clear();
+    g_adminAids.clear();
+
+    using Sent = std::vector<std::pair<int, intptr_t>>;
+    {
+        testing_support::BoxRecorder yes{platform::BoxAnswer::Yes};
+        EXPECT_EQ(choose(29), (Sent{{mode_msgs::kPetCommand, 1}}));
+        EXPECT_EQ(choose(38), (Sent{{mode_msgs::kHomunculusCommand, 1}}));
+        EXPECT_EQ(std::count_if(yes.boxes.begin(), yes.boxes.end(),
+                                [](const auto& box) { return box.text == GetMsgStr(601); }),
+                  2);
+    }
+    {
+        testing_support::BoxRecorder no{platform::BoxAnswer::No};
+        EXPECT_EQ(choose(29), Sent{}) << "a feed declined";
+        EXPECT_EQ(choose(38), Sent{});
+    }
+
+    InventoryItem egg;
+    egg.m_itemIndex = 12;
+    egg.SetItemId(9050);
+    egg.m_stateFlag = 1;
+    g_clientContext.ItemLists().AddInventoryItemQuiet(egg);
+    CCompanions& companions = g_clientContext.Companions();
+    companions.m_petEggIndex = 12;
+    companions.m_petJob = 1002;
+    g_windowMgr.RegisterWindow(window_ids::kPetInfoWnd, new UIWindow);
+    EXPECT_EQ(choose(31), (Sent{{mode_msgs::kPetCommand, 3}}));
+    EXPECT_EQ(g_clientContext.ItemLists().GetInventoryItem(12).m_stateFlag, 0);
+    EXPECT_EQ(companions.m_petEggIndex, -1);
+    EXPECT_EQ(companions.m_petJob, -1);
+    g_windowMgr.ProcessWindows();
+    EXPECT_EQ(g_windowMgr.GetWindow(window_ids::kPetInfoWnd), nullptr);
+
+    // The AI switch goes to a companion in the world whose window shows.
+    companions.m_homunId = 8001;
+    companions.m_mercId = 8002;
+    for (const uint32_t id : {8001u, 8002u}) {
+        auto* companion = new testing_support::BareActor;
+        companion->m_gid = id;
+        Game().m_world->m_ownedObjects.push_back(companion);
+        Game().m_world->m_actors.push_back(companion);
+    }
+    CGameActor* homun = Game().FindActor(8001);
+    CGameActor* merc = Game().FindActor(8002);
+    auto* homunWnd = new UIWindow;
+    g_windowMgr.RegisterWindow(window_ids::kHomunInfoWnd, homunWnd);
+    homunWnd->m_show = 0;
+    choose(39);
+    EXPECT_EQ(homun->GetAiMsg(0)[0], 0) << "its window hidden";
+    homunWnd->m_show = 1;
+    choose(39);
+    EXPECT_EQ(homun->GetAiMsg(0)[0], 9);
+    choose(41);
+    EXPECT_EQ(merc->GetAiMsg(1)[0], 0) << "no mercenary window";
+    g_windowMgr.RegisterWindow(window_ids::kMerInfoWnd, new UIWindow);
+    choose(41);
+    EXPECT_EQ(merc->GetAiMsg(1)[0], 9);
 }
 
 TEST_F(EnteredModeState, TheGaugeTogglesInFrontOfTheWindows) {

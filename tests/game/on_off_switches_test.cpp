@@ -13,6 +13,7 @@
 #include "context/sound_effect_option.h"
 #include "core/lua_host.h"
 #include "main/floor_hooks.h"
+#include "render/scene_renderer.h"
 #include "support/fresh_state.h"
 
 namespace {
@@ -53,7 +54,7 @@ std::vector<Row> Rows() {
         {108, "/noctrl", &s.noCtrl, nullptr},
         {112, "/skillfail", &s.skillFail, nullptr},
         {113, "/notalkmsg", &s.noTalkMsg, nullptr},
-        {118, "/lightmap", &s.lightMap, nullptr},
+        {118, "/lightmap", &g_sceneRendererState.lightMapOn, nullptr},
         {119, "/quickspell", &s.quickSpell, nullptr},
         {120, "/quickspell2", &s.quickSpell2, nullptr},
         {135, "/notrade", &s.noTrade, nullptr},

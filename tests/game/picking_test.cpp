@@ -13,6 +13,7 @@
 #include "context/party_friends.h"
 #include "context/player_status.h"
 #include "game/game_input_state.h"
+#include "game/mode_menus_and_talk.h"
 #include "game/mode_targeting.h"
 #include "game/mode_walk_and_camera.h"
 #include "game/picking_and_click_actions.h"
@@ -22,6 +23,7 @@
 #include "support/held_keys.h"
 #include "support/recording_player.h"
 #include "support/sent_packets.h"
+#include "ui/controls/gauge.h"
 #include "ui/window_mgr.h"
 #include "world/world.h"
 
@@ -210,3 +212,26 @@ TEST_F(Picking, ShiftAndASecondaryPressOnAHoveredPlayerStartsFollowing) {
 }
 
 }  // namespace
+
+// The frame's input pass takes targets only while no NPC talk holds the mouse, unless the player
+// casts meanwhile: an attack lock over nothing ends where targets are taken.
+TEST_F(Picking, AnNpcTalkHoldsTargetsBackUnlessThePlayerCasts) {
+    UIRechargeGage castBar;
+    struct Case {
+        int32_t busyA, busyB;
+        bool casting, targetsTaken;
+    };
+    const Case cases[] = {{0, 0, false, true}, {1, 0, false, false}, {1, 0, true, true}, {0, 1, true, false}};
+    for (const Case& c : cases) {
+        game().Menus().m_uiBusyA = c.busyA;
+        game().Menus().m_uiBusyB = c.busyB;
+        m_player->m_castGage = c.casting ? &castBar : nullptr;
+        game().m_attackLock = 1;
+        game().Targeting().m_autoAttack = 0;
+        game().Targeting().m_hoverActorId = game().Targeting().m_targetActorId = 0;
+        game().ProcessInput();
+        EXPECT_EQ(game().m_attackLock == 0, c.targetsTaken)
+            << "talk " << c.busyA << ", busy " << c.busyB << (c.casting ? ", casting" : "");
+    }
+    m_player->m_castGage = nullptr;
+}

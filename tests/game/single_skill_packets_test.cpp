@@ -1,5 +1,5 @@
 // Packets of one skill: the typed update routed by id range, a skill given with its level rise, and
-// a skill offered that is used each time it comes.
+// a skill granted that is used each time it comes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,9 @@
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/skill_lists.h"
+#include "context/state_resets.h"
 #include "game/mode_raise_requests.h"
+#include "game/skill_attack_range.h"
 #include "packet_pump.h"
 #include "writers/companion_packet_writer.h"
 
@@ -108,23 +110,26 @@ TEST_F(SingleSkillPackets, LevelRisesAreKeptByTheGivenSkillAndTakenByTheUpdate) 
     EXPECT_EQ(Status().m_skillLevelRises[28], std::make_pair(4, 6));
 }
 
-TEST_F(SingleSkillPackets, OfferedSkillIsListedOnceAndUsedEachTime) {
+// An item's skill is no learned skill: it is granted, used at once each time it comes, and its own
+// range holds when it is aimed again.
+TEST_F(SingleSkillPackets, AGrantedSkillIsListedOnceUsedEachTimeAndAimedAtItsRange) {
     PlayerSkillInfo first = Sent(142, 1, 4);
     PlayerSkillInfo second = Sent(142, 3, 4);
     second.m_spCost = 8;
     second.m_attackRange = 11;
-    second.m_isUpgradable = 1;
     Stage().m_sent.clear();
     Pump(SingleSkill(0x147, first) + SingleSkill(0x147, second));
-    ASSERT_EQ(Lists().m_offeredSkills.size(), 1u);
-    const PlayerSkillInfo& offered = Lists().m_offeredSkills.front();
-    EXPECT_EQ((std::vector<int>{offered.m_level, int(offered.m_spCost), offered.m_isUpgradable,
-                                offered.m_attackRange}),
-              (std::vector<int>{3, 8, 1, 4}))
-        << "the range stays the first one's";
+    const std::vector<PlayerSkillInfo>& granted = g_clientContext.StateResets().m_grantedSkills;
+    ASSERT_EQ(granted.size(), 1u);
+    EXPECT_EQ((std::vector<int>{granted[0].m_level, int(granted[0].m_spCost), granted[0].m_attackRange}),
+              (std::vector<int>{3, 8, 11}));
     const std::vector<int> sent = ModeMessages();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), 113), 2);
-    EXPECT_EQ(Find(Lists().m_playerSkills, 142), nullptr) << "an offer is no learned skill";
+    EXPECT_EQ(Find(Lists().m_playerSkills, 142), nullptr) << "a granted skill is no learned skill";
+    // Without the range script the record's own range stands; a skill neither learned nor granted
+    // reaches one cell.
+    EXPECT_EQ(QuerySkillAttackRange(142, 1), 11);
+    EXPECT_EQ(QuerySkillAttackRange(143, 1), 1);
 }
 
 }  // namespace

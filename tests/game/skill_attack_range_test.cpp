@@ -1,5 +1,5 @@
-// The skill attack-range query: the pet capture's fixed range, the player's record or the second
-// list's, and the script's answer against the record's range.
+// The skill attack-range query: the pet capture's fixed range, the player's record or the granted
+// one, and the script's answer against the record's range.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,6 +8,7 @@
 #include "context/client_context.h"
 #include "context/lua_data_files.h"
 #include "context/skill_lists.h"
+#include "context/state_resets.h"
 #include "core/lua_host.h"
 #include "game/skill_attack_range.h"
 #include "support/fresh_state.h"
@@ -40,10 +41,10 @@ TEST_F(SkillAttackRange, TheScriptsRangeCountsAgainstTheRecordsOwn) {
     ASSERT_NO_FATAL_FAILURE(Script("function GetSkillAttackRange(s, l, own) return l * 2 + own, 4 end"));
     CSkillLists& lists = g_clientContext.SkillLists();
     lists.AddPlayerSkill(Skill(28, 3, 9), false);
-    lists.AddExtraSkill(Skill(29, 2, 1));
+    g_clientContext.StateResets().AddGrantedSkill(Skill(29, 2, 1));
     EXPECT_EQ(QuerySkillAttackRange(10000, 1), 5) << "the pet capture";
     EXPECT_EQ(QuerySkillAttackRange(28, 5), 13 + (9 - 4)) << "the asked level";
-    EXPECT_EQ(QuerySkillAttackRange(29, 7), 6 + (1 - 4)) << "the second list's level";
+    EXPECT_EQ(QuerySkillAttackRange(29, 7), 6 + (1 - 4)) << "the granted record's level";
     EXPECT_EQ(QuerySkillAttackRange(30, 5), 1) << "in neither list";
 
     ASSERT_NO_FATAL_FAILURE(Script("function GetSkillAttackRange(s, l, own) return 'far', {} end"));

@@ -22,6 +22,7 @@
 #include "game/mode_chat.h"
 #include "game/mode_name_balloons.h"
 #include "game/request_fixture.h"
+#include "main/client_context_owners.h"
 #include "quest/navigation/navi_mgr.h"
 #include "support/navi_request_probe.h"
 #include "ui/window_mgr.h"
@@ -151,6 +152,36 @@ TEST_F(TalkTypes, SwitchesWithTheirOwnNotices) {
     // Copy names are for administrators only.
     Talk(180);
     EXPECT_EQ(Game().Chat().m_copyNames, 0);
+    // "/battlemode" turns the letter keys of the chat line over to the shortcut bar, and back.
+    Talk(134);
+    EXPECT_TRUE(g_windowMgr.m_keyContext.shortcutKeyMode);
+    Talk(134);
+    EXPECT_FALSE(g_windowMgr.m_keyContext.shortcutKeyMode);
+}
+
+// "/hi" whispers the greeting to each friend and owes an answer for each, which is all it holds back.
+TEST_F(TalkTypes, TheGreetingWhispersEachFriendAndCountsTheAnswersOwed) {
+    RegisterClientContextOwners();
+    CPartyFriends& friends = g_clientContext.PartyFriends();
+    for (const char* name : {"Brin", "Tamsel"}) {
+        CPartyFriends::PartyMemberInfo member;
+        member.name = name;
+        friends.AddFriend(member);
+    }
+    g_windowMgr.m_chatText = "yo";
+    Packets().Clear();
+    Talk(150, "yo");
+    std::vector<std::string> whispered;
+    for (const std::vector<uint8_t>& packet : Packets().packets) {
+        ASSERT_EQ(testing_support::U16Of(packet, 0), 0x96);
+        const std::string name(packet.begin() + 4, packet.begin() + 28);
+        whispered.push_back(name.substr(0, name.find('\0')) + ": " +
+                            std::string(packet.begin() + 28, packet.end() - 1));
+    }
+    EXPECT_EQ(whispered, (std::vector<std::string>{"Brin: (Hi) yo", "Tamsel: (Hi) yo"}));
+    EXPECT_EQ(friends.m_whisperBurst, 2);
+    ASSERT_FALSE(ChatLines().empty());
+    EXPECT_EQ(ChatLines().back().text, "[ To Friends ] : (Hi) yo");
 }
 
 TEST_F(TalkTypes, SetsRunTheirTalkTypesInOrder) {

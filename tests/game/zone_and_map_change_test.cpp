@@ -116,6 +116,28 @@ TEST_F(ZoneAndMapChange, TheSameMapRebuildsTheWorldWithoutASwitch) {
     EXPECT_EQ(player->m_targetId, 0) << "and nothing of the old one";
 }
 
+// A move within the server drops the first status bound to the map, whichever map it goes to; a
+// move to another server drops every status, which that server tells again.
+TEST_F(ZoneAndMapChange, MapChangesDropTheStatusesTheyEnd) {
+    auto& statuses = g_clientContext.PlayerStatus().m_activeStatuses;
+    auto ids = [&] {
+        std::vector<int32_t> kept;
+        for (const ActiveStatus& s : statuses) kept.push_back(s.id);
+        return kept;
+    };
+    statuses = {{12, 999999}, {201, 999999}, {200, 999999}, {201, 999999}};
+    Pump(game_packets::MapChange("home_town.gat", 5, 6));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{12, 200, 201}));
+    Pump(game_packets::MapChange("far_field.gat", 5, 6));
+    EXPECT_EQ(ids(), (std::vector<int32_t>{12, 201}));
+    Game().m_loopCond = 1;
+    const std::string change = game_packets::MapServerChange("far_field.gat", 7, 8, kLoopback, 6121);
+    testing_support::PlayBackPackets(*GetReplayMgr(), {std::vector<uint8_t>(change.begin(), change.end())});
+    Game().ProcessPackets();
+    EXPECT_TRUE(statuses.empty());
+    GetReplayMgr()->SetMode(CReplayMgr::kIdle);
+}
+
 TEST_F(ZoneAndMapChange, DuringPlaybackTheServerChangeStoresAndDisconnectsButConnectsNowhere) {
     Game().Names().m_actorNames[4] = "seen";
     Game().Names().m_memberNames[5] = "member";

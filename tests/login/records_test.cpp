@@ -90,9 +90,9 @@ protected:
 TEST_F(ConnectionListTest, ConnectionsAndTheirSubConnections) {
     Load(
         "<connection><display>One</display><desc>d1</desc><balloon>b1</balloon>"
-        "<subconnection><display>One-a</display></subconnection>"
-        "<subconnection><display>One-b</display></subconnection></connection>\n"
-        "<connection><display>Two</display></connection>\n");
+        "<subconnection><display>One-a</display><address>10.0.0.1</address></subconnection>"
+        "<subconnection><display>One-b</display><address>10.0.0.2</address></subconnection></connection>\n"
+        "<connection><display>Two</display><address>10.0.0.3</address></connection>\n");
     ASSERT_TRUE(m_mode.ReadConnectionList());
     ASSERT_EQ(m_mode.m_connections.size(), 2u);
     EXPECT_EQ(m_mode.m_connections[0].desc, "d1");
@@ -114,10 +114,40 @@ TEST_F(ConnectionListTest, ConnectionsAndTheirSubConnections) {
 }
 
 TEST_F(ConnectionListTest, HiddenOrMissingLists) {
-    Load("<connection><display>One</display></connection>\n", true);
+    Load("<connection><display>One</display><address>10.0.0.1</address></connection>\n", true);
     EXPECT_FALSE(m_mode.ReadConnectionList());
     EXPECT_EQ(m_mode.m_connections.size(), 1u) << "still read";
     CLoginMode fresh;
     Load("");
     EXPECT_FALSE(fresh.ReadConnectionList());
+}
+
+// Only entries that name an address are listed: a file cut in the middle of its entries lists those
+// before the cut, and one cut in its first entry offers no list at all.
+TEST_F(ConnectionListTest, NoServerWithoutAnAddressIsListed) {
+    const std::string whole =
+        "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
+        "<connection><display>One</display><address>10.0.0.1</address></connection>\n"
+        "<connection><display>Two</display><address>10.0.0.2</address></connection>\n"
+        "<connection><display>Three</display></connection>\n"
+        "</clientinfo>\n";
+    const struct {
+        size_t cutAt;
+        std::vector<std::string> listed;
+    } cases[] = {
+        {whole.size(), {"One", "Two"}},
+        {whole.find("<address>10.0.0.2"), {"One"}},
+        {whole.find("<address>10.0.0.1"), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cutAt);
+        testing_support::WriteFile(m_dir / "data/clientinfo.xml", whole.substr(0, c.cutAt));
+        ResetClientInfo();
+        LoadClientInfo("clientinfo.xml");
+        CLoginMode mode;
+        EXPECT_EQ(mode.ReadConnectionList(), !c.listed.empty());
+        std::vector<std::string> listed;
+        for (const ServerEntry& entry : mode.m_connections) listed.push_back(entry.display);
+        EXPECT_EQ(listed, c.listed);
+    }
 }

@@ -10,9 +10,12 @@
 #include "app/mode_host.h"
 #include "app/startup_state.h"
 #include "context/client_context.h"
+#include "context/equipment_sets.h"
+#include "context/item_lists.h"
 #include "context/login_values.h"
 #include "context/window_states.h"
 #include "core/msg_string_table.h"
+#include "data/inventory_item.h"
 #include "login_fixture.h"
 #include "net/connection.h"
 #include "platform/socket.h"
@@ -23,6 +26,7 @@
 #include "replay/replay_mgr.h"
 #include "replay/select_replay_data_wnd.h"
 #include "support/game_folder.h"
+#include "support/log_capture.h"
 #include "ui/controls/text_viewer.h"
 #include "ui/ui_mode_port.h"
 #include "ui/window.h"
@@ -30,6 +34,7 @@
 #include "ui/window_mgr.h"
 #include "ui/windows/login/message_box.h"
 #include "ui/windows/login/wait_wnd.h"
+#include "writers/login_packet_writer.h"
 #include "writers/login_server_script.h"
 
 using namespace login_test;
@@ -233,10 +238,14 @@ TEST_F(StateTest, ARefusedConnectionIsShownInTheFrameAfterTheRefusal) {
     g_clientInfoValues.accountAddress = "127.0.0.1";
     g_clientInfoValues.accountPort = std::to_string(closedPort);
     m_mode.m_nextState = kStateAccountLogin;
+    testing_support::LogCapture log(platform::log::Category::Network, {"Connection to"});
     Pass();                 // the connect is under way
     platform::SleepMs(50);  // the loopback's refusal has come
     Pass();
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"m1"});
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Connection to 127.0.0.1:" + std::to_string(closedPort) + " failed: Connection refused");
     EXPECT_TRUE(m_mode.m_nextState == kStateLoginDecision || m_mode.m_curState == kStateLoginDecision);
 }
 
@@ -276,11 +285,15 @@ TEST_F(StateTest, TimeOuts) {
         g_serviceSettings.serviceType = c.serviceType;
         m_mode.m_nextState = -1;
         m_mode.m_stateEntryTime = g_testNow;
+        testing_support::LogCapture log(platform::log::Category::Network, {"No answer from "});
         m_mode.CheckStateTimeout(c.state);
         EXPECT_TRUE(BoxTexts().empty()) << "not yet";
         g_testNow += c.after;
         m_mode.CheckStateTimeout(c.state);
         EXPECT_EQ(m_mode.m_nextState, c.pending);
+        // The log says where the client waited and how long.
+        EXPECT_EQ(log.Count(" in " + std::to_string(c.after) + " ms"),
+                  c.pending == kStateLoginDecision ? 1u : 0u);
         EXPECT_EQ(g_modeHost.m_isRunning == 0, c.quits);
         EXPECT_EQ(BoxTexts().size(), c.pending == kStateLoginDecision || c.quits ? 1u : 0u);
     }
@@ -350,6 +363,43 @@ TEST_F(StateTest, TheStartStateServesOneLoginMode) {
     if (ownQueue) CEntryQueueMgr::DestroyInstance();
 }
 
+// Back at the character list the last character's items are gone before the next one's come.
+TEST_F(StateTest, AReturnToTheLoginForgetsTheLastCharactersItems) {
+    InventoryItem item;
+    item.m_itemIndex = 5;
+    item.m_num = 2;
+    CItemLists& lists = g_clientContext.ItemLists();
+    lists.AddInventoryItem(item);
+    lists.AddStoreItem(item);
+    lists.AddMerchantItem(item);
+    lists.AddMerchantPurchaseItem(item);
+    g_clientContext.EquipmentSets().m_equip[2] = item;
+    g_startupState.firstLoginState = kStateCharList;
+    m_mode.OnInit("login.rsw");
+    EXPECT_TRUE(lists.m_inventory.empty());
+    EXPECT_TRUE(lists.m_storeList.empty());
+    EXPECT_TRUE(lists.m_merchantItemList.empty());
+    EXPECT_TRUE(lists.m_merchantPurchaseList.empty());
+    EXPECT_EQ(g_clientContext.EquipmentSets().m_equip[2].m_itemIndex, 0);
+}
+
+// The unified server's character list leads to its own choice window with the arrow forgotten, as
+// the character list does.
+TEST_F(StateTest, TheUnifiedServersCharacterChoiceForgetsTheArrow) {
+    for (int state : {kStateCharList, kStateUnifiedCharChoice}) {
+        SCOPED_TRACE(state);
+        g_clientContext.EquipmentSets().m_arrowIndex = 9;
+        if (state == kStateUnifiedCharChoice)
+            Dispatch(login_packets::Variable(0x28b, std::string(20, '\0')));
+        else
+            m_mode.m_nextState = state;
+        Pass();
+        EXPECT_EQ(m_mode.m_curState, state);
+        EXPECT_EQ(g_clientContext.EquipmentSets().m_arrowIndex, 0);
+    }
+    EXPECT_NE(g_windowMgr.GetWindow(127), nullptr);
+}
+
 // The list of the replay folder's files comes up once, as one window holding every file, also when
 // state 26 shows it before entering state 27.
 TEST_F(StateTest, TheReplayFileListIsOneWindowHoldingTheFiles) {
@@ -401,4 +451,26 @@ TEST_F(StateTest, TheReplayStates) {
     EXPECT_EQ(g_modeHost.m_nextModeNumber, 1);
     EXPECT_STREQ(g_modeHost.m_nextMapName, "field.rsw");
     EXPECT_EQ(GetReplayMgr()->m_mode, 6);
+}
+
+// The playback opens on the recording's windows: the stored windows closed, the chat and the shortcut
+// bar as the recording kept them; the player's own layout waits aside.
+TEST_F(StateTest, AReplayStartsOnTheRecordingsWindows) {
+    UIRectInfo& layout = g_windowMgr.m_rectInfo;
+    layout.SetDefaults();
+    *layout.Find("ITEMWNDINFO")->Field("SHOW") = 1;
+    *layout.Find("SHORTCUTWNDINFO")->Field("SHOW") = 1;
+    layout.m_chatWndShow = 1;
+    CReplayMgr* replay = GetReplayMgr();
+    replay->m_optionBlock[CReplayMgr::kChattingOption] = 0;
+    replay->m_optionBlock[CReplayMgr::kShortcutOption] = 0;
+    std::strcpy(replay->m_mapName, "field");
+    m_mode.m_nextState = kStateReplayStart;
+    Pass();
+    EXPECT_EQ(*layout.Find("ITEMWNDINFO")->Field("SHOW"), 0);
+    EXPECT_EQ(*layout.Find("SHORTCUTWNDINFO")->Field("SHOW"), 0);
+    EXPECT_EQ(layout.m_chatWndShow, 0);
+    ASSERT_TRUE(g_windowMgr.m_layoutBeforeReplay.has_value());
+    EXPECT_EQ(*g_windowMgr.m_layoutBeforeReplay->Find("ITEMWNDINFO")->Field("SHOW"), 1);
+    EXPECT_EQ(g_windowMgr.m_layoutBeforeReplay->m_chatWndShow, 1);
 }

@@ -238,3 +238,22 @@ TEST_F(InFolderTest, PatchedAiFolderIsInstalledWithABackup) {
     SwapAiFolders();  // nothing to install: nothing moves
     EXPECT_TRUE(platform::fs::Exists("AI/new.lua"));
 }
+
+// A read-only game folder without "savedata": the start tells once that settings cannot be saved there
+// and why, and a save at exit gives the same reason, not the missing folder.
+TEST_F(InFolderTest, AReadOnlyGameFolderIsToldAtStartAndItsSavesGiveThePermissionAsTheReason) {
+    BoxRecorder boxes;
+    const testing_support::PermissionsHold permissions;
+    std::filesystem::permissions(m_dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    MakeSaveFolder();
+    EXPECT_FALSE(WriteFileUnlessSame("SaveData\\OptionInfo.lua", "x"));
+    std::filesystem::permissions(m_dir.path(), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    ASSERT_EQ(boxes.boxes.size(), 2u);
+    const std::string folder = std::filesystem::current_path().string();
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Settings cannot be saved in this folder (" + folder + "): Permission denied");
+    EXPECT_EQ(boxes.boxes[1].text, "SaveData\\OptionInfo.lua\ncannot be written: Permission denied");
+    EXPECT_FALSE(std::filesystem::exists("savedata"));
+}

@@ -9,6 +9,7 @@
 #include "core/packet_id_generator.h"
 #include "net/packet_length_table.h"
 #include "platform/clock.h"
+#include "support/log_capture.h"
 #include "support/scripted_peer.h"
 
 using testing_support::PollUntil;
@@ -212,10 +213,12 @@ TEST_F(ConnectionTest, UnansweredConnectIsIdleARefusedOneEndsAtOnce) {
     for (net::Socket s : fillers) net::Close(s);
     net::Close(listener);
 
-    // A port nobody listens on refuses: the first poll after the refusal says so.
+    // A port nobody listens on refuses: the first poll after the refusal says so, and the log says
+    // where the client went.
     uint16_t closedPort = 0;
     net::Close(net::ListenLoopback(closedPort));
     ServerAddress refused{"127.0.0.1", closedPort};
+    testing_support::LogCapture log({platform::log::Category::Network});
     ASSERT_TRUE(c.Connect(&refused)) << "the loopback's refusal too comes after the connect call";
     const uint32_t begin = platform::NowMs();
     while (c.Poll() && platform::NowMs() - begin < 1000) platform::SleepMs(1);
@@ -223,6 +226,9 @@ TEST_F(ConnectionTest, UnansweredConnectIsIdleARefusedOneEndsAtOnce) {
     EXPECT_EQ(c.m_socket, net::kInvalidSocket);
     EXPECT_TRUE(c.m_connectFailed);
     EXPECT_TRUE(c.Poll()) << "reported once";
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text,
+              "Connection to 127.0.0.1:" + std::to_string(closedPort) + " failed: Connection refused");
     ASSERT_TRUE(c.Connect(&a));
     EXPECT_FALSE(c.m_connectFailed) << "a new connect starts afresh";
     c.Disconnect();
@@ -246,22 +252,25 @@ TEST_F(ConnectionTest, AStreamThatCannotBeCutClosesTheConnectionAfterTheQueuedSe
     const int kUnhandled = 0x0840, kNotInTheTable = 0x0063;
     std::string noise(33, '\0');
     for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>(i * 37 + 11);
+    // The log names the packet by its id and the length the stream gave it.
     struct Case {
         const char* what;
         std::string bad;
+        const char* told;
     } cases[] = {
-        {"length 0", header(0x0069, 0)},
-        {"length 1", header(0x0069, 1)},
-        {"length 3", header(0x0069, 3)},
-        {"longer than the destination", header(0x0069, 30000)},
-        {"an id the owner does not handle", header(kUnhandled, 6) + "xy"},
+        {"length 0", header(0x0069, 0), "packet 0x0069 of length 0"},
+        {"length 1", header(0x0069, 1), "packet 0x0069 of length 1"},
+        {"length 3", header(0x0069, 3), "packet 0x0069 of length 3"},
+        {"longer than the destination", header(0x0069, 30000), "packet 0x0069 of length 30000"},
+        {"an id the owner does not handle", header(kUnhandled, 6) + "xy", "packet 0x0840 of length 6"},
         // Refused on its first two bytes, however many its length field promises.
-        {"an id not in the table", header(kNotInTheTable, 8805) + noise},
+        {"an id not in the table", header(kNotInTheTable, 8805) + noise, "packet 0x0063 of length 2"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Peer peer({Peer::Send(kB + k.bad + kA)});
         ConnectTo(peer);
+        testing_support::LogCapture log({platform::log::Category::Network});
         c.m_sendNotBefore = platform::NowMs() + 60000;
         Send(kC);
         ASSERT_EQ(c.m_sendQueue.GetSize(), static_cast<int>(kC.size()));
@@ -274,7 +283,7 @@ TEST_F(ConnectionTest, AStreamThatCannotBeCutClosesTheConnectionAfterTheQueuedSe
             reported = !c.Poll();
             while (c.RecvPacket(buffer, &length)) {
                 if (GetPacketId(buffer.data()) == kUnhandled) {
-                    c.CloseOnProtocolError();
+                    c.CloseOnProtocolError(kUnhandled, length);
                     break;
                 }
                 got.emplace_back(buffer.begin(), buffer.begin() + length);
@@ -290,6 +299,9 @@ TEST_F(ConnectionTest, AStreamThatCannotBeCutClosesTheConnectionAfterTheQueuedSe
         while (!peer.ClientClosed() && platform::NowMs() - waitStart < 5000) platform::SleepMs(1);
         EXPECT_TRUE(peer.ClientClosed());
         EXPECT_EQ(peer.Received(), kC);
+        ASSERT_EQ(log.Lines().size(), 1u);
+        EXPECT_EQ(log.Lines()[0].text, "Connection to 127.0.0.1:" + std::to_string(peer.Address().port) +
+                                           " closed: " + k.told + " cannot be cut");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "context/map_properties.h"
 #include "context/map_property_mgr.h"
 #include "context/party_friends.h"
+#include "context/player_status.h"
 #include "context/window_ids.h"
 #include "data/guild_info.h"
 #include "entry_queue_fixture.h"
@@ -23,7 +24,7 @@ class EntryQueueWndTest : public EntryQueueTest {
 protected:
     void SetUp() override {
         EntryQueueTest::SetUp();
-        m_kept.Keep(g_clientContext.Owners().hasPlayerState);
+        m_kept.Keep(g_clientContext.PlayerStatus().m_activeStatuses);
         m_kept.Keep(g_clientContext.MapProperties().m_mapType);
         m_kept.Keep(g_clientContext.PartyFriends().m_partyList);
         m_kept.Keep(g_clientContext.PartyFriends().m_isPartyLeader);
@@ -95,8 +96,7 @@ TEST_F(EntryQueueWndTest, TheConditionsInTheirOrder) {
                  g_clientContext.MapProperties().m_mapType = 1, members(0, 0);
          },
          2155, 2155, 2155},
-        {"state 668", [&] { g_clientContext.Owners().hasPlayerState = [](uint32_t s) { return s == 668; }; },
-         2156, 2156, 2156},
+        {"state 668", [&] { g_clientContext.PlayerStatus().m_activeStatuses = {{668}}; }, 2156, 2156, 2156},
         {"no party, no guild", [&] { members(0, 0), guild.m_guildId = 0; }, 0, 2157, 2160},
         {"not the leader or master", [&] { party.m_isPartyLeader = 0, guild.m_isMaster = 0; }, 0, 2158, 2161},
         {"too many", [&] { members(4, 0), guild.m_figures[1] = 4; }, 0, 2159, 2162},
@@ -115,7 +115,7 @@ TEST_F(EntryQueueWndTest, TheConditionsInTheirOrder) {
         }
         EXPECT_EQ(BoxTexts(), expected) << c.what;
         CMapPropertyMgr::GetInstance()->SetProperty(1, 19, 0);
-        g_clientContext.Owners().hasPlayerState = nullptr;
+        g_clientContext.PlayerStatus().m_activeStatuses.clear();
     }
 }
 

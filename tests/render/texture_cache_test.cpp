@@ -112,6 +112,20 @@ TEST_F(TextureCacheTest, AFailedNameAnswersTheDefaultTextureUntilTheCacheIsClear
     EXPECT_EQ(g_textureCache.GetCount(), 1u);
 }
 
+// A picture that failed at one texture-detail setting is tried again when the setting changes.
+TEST_F(TextureCacheTest, AReloadTriesTheFailedNamesAgain) {
+    PutBmp("red.bmp", 2, 2);
+    {
+        BoxRecorder boxes;
+        EXPECT_EQ(g_textureCache.GetTexture("red.bmp"), g_textureCache.DefaultTexture());
+    }
+    Open();
+    g_textureCache.ReloadAll();
+    CTexture* red = g_textureCache.GetTexture("red.bmp");
+    ASSERT_NE(red, g_textureCache.DefaultTexture());
+    EXPECT_EQ(PixelOf(red->GetSurface(), 1, 1), 0xFC00u);
+}
+
 TEST_F(TextureCacheTest, PurgeTakesOnlyUnreferencedTexturesIdleForTheWholeAge) {
     Open();
     for (const char* name : {"held.bmp", "idle.bmp", "used.bmp"}) PutBmp(name, 4, 4);

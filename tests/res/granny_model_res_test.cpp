@@ -10,10 +10,12 @@
 #include "math/vector3d.h"
 #include "render/scene_renderer.h"
 #include "render/texture.h"
+#include "render/texture_cache.h"
 #include "res/granny_anim_bank.h"
 #include "res/granny_model_res.h"
 #include "res/skeletal_fixture.h"
 #include "support/kept_values.h"
+#include "support/scene_display_test.h"
 
 using namespace platform;
 using skeletal_test::TwoBoneModel;
@@ -119,44 +121,6 @@ TEST_F(SkeletalModel, RigidMeshAnswersItsCopiedVerticesAndItsBonesMatrix) {
     ExpectNear(&moved.x, 10, 11, 0, "through the bone's matrix");
 }
 
-TEST_F(SkeletalModel, TexturesAreMadeFromTheFileAndReachTheMeshOfTheirMaterial) {
-    ASSERT_EQ(m_res.GetTextures().size(), 1u);
-    EXPECT_STREQ(m_res.GetTextures()[0].name, "skin.bmp");
-    ASSERT_NE(m_res.GetTextures()[0].texture, nullptr);
-    EXPECT_EQ(m_res.GetTextures()[0].texture->Kind(), 0);  // opaque
-    CTexture* texture = nullptr;
-    const uint16_t* indices;
-    int triangles;
-    Matrix matrix;
-    m_res.GetMeshRenderData(0, &texture, &indices, &triangles, &matrix, nullptr);
-    EXPECT_EQ(texture, m_res.GetTextures()[0].texture.get());
-}
-
-TEST_F(SkeletalModel, TranslucentTexturesGetTheAlphaKindAndMissingImagesAreRefused) {
-    GltfModel model = TwoBoneModel();
-    model.images[0].argb[1] = 0x80405060;
-    PutData("model\\3dmob\\alpha_2.gr2", WriteGltfBinary(model));
-    C3dGrannyModelRes alpha;
-    ASSERT_TRUE(alpha.Load("model\\3dmob\\alpha_2.gr2"));
-    EXPECT_EQ(alpha.GetTextures()[0].texture->Kind(), 1);
-
-    // An image that only names an outside file is not read: its entry keeps no texture.
-    const std::string glb = WriteGltfBinary(TwoBoneModel());
-    uint32_t jsonLength;
-    std::memcpy(&jsonLength, glb.data() + 12, 4);
-    std::string json = glb.substr(20, jsonLength);
-    const size_t at = json.find("\"mimeType\":\"image/png\",\"bufferView\":");
-    ASSERT_NE(at, std::string::npos);
-    json.replace(at, json.find('}', at) - at, "\"uri\":\"../../secret.png\"");
-    PutData("model\\3dmob\\named_2.gr2", WriteGlb(json, glb.substr(28 + jsonLength)));
-    testing_support::BoxRecorder boxes;
-    C3dGrannyModelRes named;
-    ASSERT_TRUE(named.Load("model\\3dmob\\named_2.gr2"));
-    EXPECT_EQ(named.GetTextures()[0].texture, nullptr);
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, "This sample only works with single-image : ColorMapTextureType textures");
-}
-
 TEST_F(SkeletalModel, MaterialIndexBeyondTheMeshsMaterialsGivesNoTexture) {
     GltfModel model = TwoBoneModel();
     model.meshes[0].material = -1;
@@ -213,6 +177,84 @@ TEST_F(SkeletalModel, ReboundMeshesFollowTheOtherModelsSkeleton) {
     ASSERT_NE(v, nullptr);
     ExpectNear(v[1].Position, 0, 20, 0, "the tall arm's inverse and world cancel at rest");
     GrannyFreeModelInstance(instance);
+}
+
+namespace {
+
+// Textures are the display device's: these tests open it.
+class SkeletalTextures : public SceneDisplayTest {
+protected:
+    ~SkeletalTextures() override { g_grannyAnimBank.Release(); }
+    bool Load(C3dGrannyModelRes& res, const char* name, const GltfModel& model) {
+        PutData(name, WriteGltfBinary(model));
+        return res.Load(name);
+    }
+    testing_support::KeptValues m_kept;
+};
+
+}  // namespace
+
+TEST_F(SkeletalTextures, TexturesAreMadeFromTheFileAndReachTheMeshOfTheirMaterial) {
+    C3dGrannyModelRes res;
+    ASSERT_TRUE(Load(res, kModel, TwoBoneModel()));
+    ASSERT_EQ(res.GetTextures().size(), 1u);
+    EXPECT_STREQ(res.GetTextures()[0].name, "skin.bmp");
+    ASSERT_NE(res.GetTextures()[0].texture, nullptr);
+    EXPECT_EQ(res.GetTextures()[0].texture->Kind(), 0);  // opaque
+    std::vector<GrannyPNT332Vertex> buffer(3);
+    res.SetDeformBuffer(buffer.data());
+    CTexture* texture = nullptr;
+    const uint16_t* indices;
+    int triangles;
+    Matrix matrix;
+    res.GetMeshRenderData(0, &texture, &indices, &triangles, &matrix, nullptr);
+    EXPECT_EQ(texture, res.GetTextures()[0].texture.get());
+}
+
+TEST_F(SkeletalTextures, TranslucentTexturesGetTheAlphaKindAndMissingImagesAreRefused) {
+    GltfModel model = TwoBoneModel();
+    model.images[0].argb[1] = 0x80405060;
+    C3dGrannyModelRes alpha;
+    ASSERT_TRUE(Load(alpha, "model\\3dmob\\alpha_2.gr2", model));
+    ASSERT_NE(alpha.GetTextures()[0].texture, nullptr);
+    EXPECT_EQ(alpha.GetTextures()[0].texture->Kind(), 1);
+
+    // An image that only names an outside file is not read: its entry keeps no texture.
+    const std::string glb = WriteGltfBinary(TwoBoneModel());
+    uint32_t jsonLength;
+    std::memcpy(&jsonLength, glb.data() + 12, 4);
+    std::string json = glb.substr(20, jsonLength);
+    const size_t at = json.find("\"mimeType\":\"image/png\",\"bufferView\":");
+    ASSERT_NE(at, std::string::npos);
+    json.replace(at, json.find('}', at) - at, "\"uri\":\"../../secret.png\"");
+    PutData("model\\3dmob\\named_2.gr2", WriteGlb(json, glb.substr(28 + jsonLength)));
+    testing_support::BoxRecorder boxes;
+    C3dGrannyModelRes named;
+    ASSERT_TRUE(named.Load("model\\3dmob\\named_2.gr2"));
+    EXPECT_EQ(named.GetTextures()[0].texture, nullptr);
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "This sample only works with single-image : ColorMapTextureType textures");
+}
+
+// The texture-detail setting shrinks a model's pictures as it does every other texture.
+TEST_F(SkeletalTextures, TheTextureDetailSettingShrinksTheirTextures) {
+    m_kept.Keep(g_textureDetail.divisor);
+    GltfModel model = TwoBoneModel();
+    model.images[0] = {"skin.bmp", 16, 8, std::vector<uint32_t>(16 * 8, 0xFF102030)};
+    const struct {
+        int mode;
+        uint32_t width, height;
+    } cases[] = {{0, 4, 2}, {1, 8, 4}, {2, 16, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        SetTextureDetail(c.mode);
+        C3dGrannyModelRes res;
+        ASSERT_TRUE(Load(res, kModel, model));
+        const CTexture* texture = res.GetTextures()[0].texture.get();
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->Width(), c.width);
+        EXPECT_EQ(texture->Height(), c.height);
+    }
 }
 
 TEST(GrannyScreenRect, MeasuresTheProjectedModelAndTestsEachEdgeAlone) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ void CopyDemoFolder(const std::string& game) {
 }
 
 pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile,
-                  const std::vector<std::string>& args) {
+                  const std::vector<std::string>& args, bool permissionsHold) {
     const std::string program = std::string(std::getenv("QN_BINARY_DIR")) + "/quarnell";
     std::vector<std::string> env = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
                                     "XDG_CONFIG_HOME=" + home, "XDG_STATE_HOME=" + home, "HOME=" + home};
@@ -58,8 +59,15 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::vector<char*> argv = {const_cast<char*>(program.c_str())};
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    std::vector<std::string> words;
+    // The superuser's program keeps no ability to pass over file permissions.
+    if (permissionsHold && ::geteuid() == 0)
+        words = {"/usr/bin/setpriv", "--inh-caps=-all",
+                 "--bounding-set=-dac_override,-dac_read_search,-fowner"};
+    words.push_back(program);
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
@@ -69,7 +77,7 @@ pid_t StartClient(const std::string& game, const std::string& home, const std::s
     const fs::path previous = fs::current_path();
     fs::current_path(game);
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     fs::current_path(previous);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return 0;

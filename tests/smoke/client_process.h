@@ -17,8 +17,9 @@ constexpr int kEventLimitMs = int(CKeyScript::kDefaultLimitMs);
 void CopyDemoFolder(const std::string& game);
 // Starts the client in game with home as its settings, state and home folder and the given
 // arguments; its standard error goes to errorFile when one is named. 0 when it could not be started.
+// With permissionsHold, file permissions bind the client even when the tests run as the superuser.
 pid_t StartClient(const std::string& game, const std::string& home, const std::string& errorFile = "",
-                  const std::vector<std::string>& args = {});
+                  const std::vector<std::string>& args = {}, bool permissionsHold = false);
 // Waits at most ms for the child to end; true with its status when it did. An ended client whose log
 // tells of a file it could not find fails the test.
 bool WaitForExit(pid_t pid, int ms, int& status);

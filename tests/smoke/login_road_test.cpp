@@ -183,7 +183,8 @@ TEST(LoginRoad, TheKeysOfTheDemoAccountLeadToTheMap) {
 }
 
 // No server listens: the refusal's box is up within seconds of the login (not a connection's time
-// limit later, though the machine may be busy), and answering it leads back to the login window.
+// limit later, though the machine may be busy), the log says where the client tried, and answering the
+// box leads back to the login window.
 TEST(LoginRoad, ARefusedConnectionIsShownAtOnce) {
     testing_support::TempDir game, home, work;
     smoke::CopyDemoFolder(game.path());
@@ -203,5 +204,8 @@ TEST(LoginRoad, ARefusedConnectionIsShownAtOnce) {
                                        "wait box 1 10000  # the refusal's box\n"
                                        "key Return\n"
                                        "wait window 3\n"
-                                       "close\n"));
+                                       "close\n",
+                                       "/account:road_clientinfo.xml",
+                                       {"error network: Connection to 127.0.0.1:" +
+                                        std::to_string(closedPort) + " failed: Connection refused"}));
 }

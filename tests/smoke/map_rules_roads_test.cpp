@@ -3,6 +3,7 @@
 // darkens.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -50,14 +51,43 @@ std::vector<Screenshot> RunRoad(const std::string& keys, const std::string& line
     return shots;
 }
 
-// Pixels of the demo emblem's blue field (0x2850B0), give or take the shot's compression.
-int EmblemBlue(const Screenshot& shot) {
-    int blue = 0;
-    for (uint32_t c : shot.pixels) {
-        const int r = int(c >> 16 & 0xFF), g = int(c >> 8 & 0xFF), b = int(c & 0xFF);
-        if (std::abs(r - 0x28) < 24 && std::abs(g - 0x50) < 24 && std::abs(b - 0xB0) < 24) ++blue;
-    }
-    return blue;
+bool Near(uint32_t c, uint32_t colour, int tolerance) {
+    for (int shift : {16, 8, 0})
+        if (std::abs(int(c >> shift & 0xFF) - int(colour >> shift & 0xFF)) >= tolerance) return false;
+    return true;
+}
+
+// How much of the demo emblem (24 pixels square: a blue field, a gold rim, a white cross) the best
+// square of the shot holds: the least of its three colours' counts there, each weighed by its share
+// of the emblem, so a blue coat or a gold crown alone counts little.
+int MostEmblem(const Screenshot& shot) {
+    constexpr int kSide = 24;
+    constexpr uint32_t kColours[] = {0x2850B0, 0xE0B040, 0xF0F0F0};
+    constexpr int kWeights[] = {1, 2, 3}, kTolerances[] = {40, 40, 30};
+    const int w = shot.width, h = shot.height;
+    // Counts of each colour above and left of each point.
+    std::vector<std::vector<int>> sums(3, std::vector<int>(size_t((w + 1) * (h + 1))));
+    for (int k = 0; k < 3; ++k)
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool hit = Near(shot.pixels[size_t(y * w + x)], kColours[k], kTolerances[k]);
+                sums[size_t(k)][size_t((y + 1) * (w + 1) + x + 1)] =
+                    int(hit) + sums[size_t(k)][size_t(y * (w + 1) + x + 1)] +
+                    sums[size_t(k)][size_t((y + 1) * (w + 1) + x)] - sums[size_t(k)][size_t(y * (w + 1) + x)];
+            }
+    int most = 0;
+    for (int y = 0; y + kSide <= h; ++y)
+        for (int x = 0; x + kSide <= w; ++x) {
+            int least = kSide * kSide;
+            for (int k = 0; k < 3; ++k) {
+                const std::vector<int>& s = sums[size_t(k)];
+                const auto at = [&](int px, int py) { return s[size_t(py * (w + 1) + px)]; };
+                const int count = at(x + kSide, y + kSide) - at(x, y + kSide) - at(x + kSide, y) + at(x, y);
+                least = std::min(least, count * kWeights[k]);
+            }
+            most = std::max(most, least);
+        }
+    return most;
 }
 
 // The mean of red, green and blue over the shot.
@@ -74,8 +104,8 @@ TEST(MapRulesRoads, OnASiegeMapTheEmblemOfAGuildMemberFloatsOverIt) {
         ShotsAroundLine("siege", "wait actor " + std::to_string(LoginServerScript::kSiegeMemberId) + "\n");
     const std::vector<Screenshot> shots = RunRoad(keys, "siege");
     ASSERT_EQ(shots.size(), 2u);
-    // The emblem is 24 pixels square with a gold rim and a white cross over the blue.
-    EXPECT_GT(EmblemBlue(shots[1]) - EmblemBlue(shots[0]), 150) << EmblemBlue(shots[0]);
+    EXPECT_LT(MostEmblem(shots[0]), 100);
+    EXPECT_GT(MostEmblem(shots[1]), 150);
 }
 
 TEST(MapRulesRoads, ABlindPlayerSeesTheSceneDark) {

@@ -107,7 +107,7 @@ void WriteClientInfo(const std::string& path, uint16_t port) {
 }
 
 void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work, const char* keys,
-                const std::string& startArgument) {
+                const std::string& startArgument, const std::vector<std::string>& expected) {
     testing_support::WriteFile(work / "keys.txt", keys);
     const std::string errors = work / "stderr.txt";
     const pid_t pid = StartClient(game, home, errors, {"--key-script", work / "keys.txt", startArgument});
@@ -121,9 +121,11 @@ void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work
     const std::string errorText = testing_support::ReadFile(errors);
     ASSERT_TRUE(ended) << "the client did not end\n" << errorText;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << errorText;
+    for (const std::string& line : expected) EXPECT_EQ(Occurrences(errorText, line + "\n"), 1u) << line;
     std::istringstream lines(errorText);
     for (std::string line; std::getline(lines, line);)
-        EXPECT_FALSE(line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0 ||
+        EXPECT_FALSE(((line.rfind("warn ", 0) == 0 || line.rfind("error ", 0) == 0) &&
+                      std::find(expected.begin(), expected.end(), line) == expected.end()) ||
                      line.find("runtime error") != std::string::npos ||
                      line.find("Sanitizer") != std::string::npos)
             << line;

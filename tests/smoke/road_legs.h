@@ -83,10 +83,12 @@ void WriteClientInfo(const std::string& path, uint16_t port);
 
 // Runs the client on the keys against the client information "road_clientinfo.xml", or with the
 // start argument given instead: it ends by itself with status 0, and its log holds no warning or
-// error ("level category: text": no system box, no failed script step) and no sanitizer report.
+// error ("level category: text": no system box, no failed script step) and no sanitizer report,
+// but for the expected lines, each of which it holds once.
 void RunCleanly(const std::filesystem::path& game, const std::filesystem::path& home,
                 const std::filesystem::path& work, const char* keys,
-                const std::string& startArgument = "/account:road_clientinfo.xml");
+                const std::string& startArgument = "/account:road_clientinfo.xml",
+                const std::vector<std::string>& expected = {});
 
 // The server packets a recording holds, in order, as its playback reads them; empty when it cannot be
 // opened.

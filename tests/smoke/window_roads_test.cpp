@@ -49,6 +49,7 @@ const std::string kWindowRoadKeys =
     "key End  # typed text passes after a key, as each letter's own key does\n"
     "text roadwalk  # the name the recording asks for first\n"
     "click control 198 380\n"
+    "wait time 250  # a ground click within 225 ms of the last press is not a walk\n"
     "click cell 80 83  # south of the player, clear of the recording window\n"
     "wait cell 80 83\n"
     "key End  # the keys are the chat line's again\n"

@@ -1,8 +1,11 @@
 // Shared test helpers.
 #include "support/test_env.h"
 
+#include <linux/capability.h>
 #include <pthread.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -74,6 +77,34 @@ FileSizeLimit::~FileSizeLimit() {
     limit.rlim_cur = m_previous;
     setrlimit(RLIMIT_FSIZE, &limit);
 }
+
+namespace {
+
+constexpr uint32_t kPermissionOverrides =
+    1u << CAP_DAC_OVERRIDE | 1u << CAP_DAC_READ_SEARCH | 1u << CAP_FOWNER;
+
+// The calling thread's effective abilities (the first 32), read or set.
+uint32_t EffectiveAbilities(const uint32_t* set = nullptr) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    syscall(SYS_capget, &header, data);
+    const uint32_t before = data[0].effective;
+    if (set) {
+        data[0].effective = *set;
+        syscall(SYS_capset, &header, data);
+    }
+    return before;
+}
+
+}  // namespace
+
+PermissionsHold::PermissionsHold() {
+    m_previous = EffectiveAbilities();
+    const uint32_t held = m_previous & ~kPermissionOverrides;
+    EffectiveAbilities(&held);
+}
+
+PermissionsHold::~PermissionsHold() { EffectiveAbilities(&m_previous); }
 
 namespace {
 

@@ -48,6 +48,19 @@ private:
     uint64_t m_previous = 0;
 };
 
+// While alive, file permissions hold for the calling thread even when the tests run as the superuser,
+// who could otherwise write into a read-only folder: its abilities to pass over them are set aside.
+class PermissionsHold {
+public:
+    PermissionsHold();
+    ~PermissionsHold();
+    PermissionsHold(const PermissionsHold&) = delete;
+    PermissionsHold& operator=(const PermissionsHold&) = delete;
+
+private:
+    uint32_t m_previous = 0;  // the thread's effective abilities before
+};
+
 // While alive, no new thread can start: each asks for more stack than the address space holds.
 class ThreadsCannotStart {
 public:

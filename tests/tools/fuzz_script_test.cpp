@@ -79,6 +79,32 @@ TEST(FuzzScript, NewArtifactsAndTargetsThatDidNotRunFailTheRun) {
     }
 }
 
+// Whatever happened, the run ends with one line that counts the targets, the executions and the
+// findings by kind.
+TEST(FuzzScript, TheRunEndsWithOneLineOfCounts) {
+    TempDir build;
+    for (const char* name : {"clean", "planted", "hangs", "broken"}) {
+        const std::string program = build / (std::string("fuzz_") + name);
+        WriteFile(program, kFakeFuzzer);
+        ASSERT_EQ(chmod(program.c_str(), 0755), 0);
+    }
+    const struct {
+        const char* targets;
+        const char* last;
+    } cases[] = {
+        {"clean",
+         "fuzz: 1 targets, 1 passed, 0 failed (0 did not run); 900 executions; 0 findings: 0 crashes, "
+         "0 slow units, 0 out-of-memory\n"},
+        {"clean planted hangs broken absent",
+         "fuzz: 5 targets, 1 passed, 4 failed (2 did not run); 900 executions; 2 findings: 1 crashes, 1 slow "
+         "units, 0 out-of-memory\n"},
+    };
+    for (const auto& c : cases) {
+        const ScriptRun run = RunScript(build, c.targets);
+        EXPECT_TRUE(run.out.ends_with(c.last)) << c.targets << "\n" << run.out;
+    }
+}
+
 TEST(FuzzScript, GrownInputsGoToTheRunsCorpusNotToTheSeeds) {
     TempDir build;
     const std::string program = build / "fuzz_grows";
@@ -99,4 +125,16 @@ TEST(FuzzScript, TheDefaultListHoldsTheTargetsAndNoSupportCode) {
     EXPECT_NE(run.out.find("replay_chunks: DID NOT RUN: no program"), std::string::npos) << run.out;
     for (const char* support : {"fuzz_support:", "fuzz_game_mode:", "replay_main:"})
         EXPECT_EQ(run.out.find(support), std::string::npos) << support << "\n" << run.out;
+}
+
+// The seed-writing step of the fuzz build prints no error when it succeeds.
+TEST(FuzzSeeds, WritingThemPrintsNothing) {
+    TempDir dir;
+    const char* bin = std::getenv("QN_BINARY_DIR");
+    const std::string command =
+        std::string(bin ? bin : ".") + "/fuzz_corpus " + dir / "seeds" + " >" + dir / "out.txt" + " 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(ReadFile(dir / "out.txt"), "");
+    EXPECT_FALSE(ReadFile(dir / "seeds/client_info/seed-0").empty());
 }

@@ -215,4 +215,33 @@ TEST_F(ChatLogsTest, EachTabAndSubWindowGetsAFreshFileInTheChatFolder) {
     EXPECT_EQ(top, (std::set<std::string>{"Chat", "SaveData"}));
 }
 
+// A folder the logs cannot be written in, whether the Chat folder cannot be made or its files cannot:
+// the player learns once that the logs were not saved, and why.
+TEST_F(ChatLogsTest, LogsThatCannotBeWrittenAreToldOnceWithTheReason) {
+    Layout().AddEntry(true, "Talk", 0, 0, 0, 0);
+    Layout().AddEntry(true, "Fight", 0, 0, 0, 0);
+    CatchChatLines();
+    auto* chat = new UINewChatWnd;
+    chat->Create(600, 98);
+    g_windowMgr.RegisterWindow(2, chat);
+    for (UIChatHisBox* box : chat->m_boxes) box->AddLine("hello", 0, "");
+    const fs::path chatFolder = m_game / "Chat";
+    const fs::path cases[] = {m_game.path(), chatFolder};  // the one made read-only
+    const testing_support::PermissionsHold permissions;
+    for (const fs::path& readOnly : cases) {
+        SCOPED_TRACE(readOnly);
+        m_chatLines.clear();
+        if (readOnly == chatFolder) fs::create_directory(chatFolder);
+        fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::remove);
+        chat->SaveChatLogs();
+        fs::permissions(readOnly, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(m_chatLines,
+                  (std::vector<testing_support::ChatLine>{
+                      {"The chat logs could not be saved in Chat: Permission denied", 0x0000FF}}));
+        if (fs::exists(chatFolder)) {
+            EXPECT_TRUE(ChatFiles().empty());
+        }
+    }
+}
+
 }  // namespace

@@ -11,7 +11,7 @@
 #include "context/item_lists.h"
 #include "context/lua_data_files.h"
 #include "context/map_properties.h"
-#include "context/state_timers.h"
+#include "context/player_status.h"
 #include "core/lua_host.h"
 #include "res/action_res.h"
 #include "ui/controls/button.h"
@@ -45,7 +45,7 @@ protected:
     void TearDown() override {
         std::fill(std::begin(g_clientContext.MapProperties().m_mapRuleFlags),
                   std::end(g_clientContext.MapProperties().m_mapRuleFlags), 0);
-        g_stateTimers.clear();
+        g_clientContext.PlayerStatus().m_activeStatuses.clear();
         g_windowMgr.RemoveAllWindows();
         g_clientContext.LuaDataFiles().m_luaHost.reset();
         UITest::TearDown();
@@ -110,8 +110,8 @@ TEST_F(EscMenuTest, ModeFollowsTheDownFlagTheReturnItemAndTheReturnState) {
         g_clientContext.ItemLists().ClearInventory();
         if (c.item) g_clientContext.ItemLists().AddInventoryItemQuiet(Item(2, 7621, 1));
         g_clientContext.MapProperties().m_mapRuleFlags[2] = c.ruleFlag;
-        g_stateTimers.clear();
-        if (c.state) g_stateTimers.push_back({580, 0});
+        g_clientContext.PlayerStatus().m_activeStatuses.clear();
+        if (c.state) g_clientContext.PlayerStatus().m_activeStatuses.push_back({580, kStatusUntilRemoved});
         auto* menu = dynamic_cast<UIEscOptionWnd*>(g_windowMgr.MakeWindow(155));
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(menu->m_mode, c.mode);

@@ -579,3 +579,65 @@ TEST_F(KeyRoutingTest, ReplayKeysCommandTheControlWindowOnlyDuringPlayback) {
         EXPECT_EQ(TakeLog(), c.log) << c.key;
     }
 }
+
+// During playback the recording's option bytes decide which hot keys act.
+TEST_F(KeyRoutingTest, PlaybackHotKeysFollowTheRecordingsOptions) {
+    TopLevel("basic", 0, 0, 100, 40, 0);
+    TakeLog();
+    m_playback = true;
+    uint8_t options[8] = {};
+    g_uiReplay.replayOptionByte = [&options](int index) { return options[index]; };
+    struct Case {
+        uint32_t key;
+        uint8_t firstOption;
+        const char* log;
+    };
+    const Case cases[] = {
+        {103, 0, "basic:msg6 320,0"},  // always
+        {100, 0, ""},                  // needs option byte 0
+        {100, 1, "basic:msg6 161,0"},
+        {112, 1, ""},  // never
+    };
+    for (const Case& c : cases) {
+        options[0] = c.firstOption;
+        Press(c.key, {VK_CONTROL});
+        EXPECT_EQ(TakeLog(), c.log) << c.key << " with option " << int(c.firstOption);
+    }
+    EXPECT_TRUE(m_sent.empty()) << "no talk request";
+}
+
+// Esc closing a window tells the game mode; a playback's game mode lets go of its held drop instead.
+TEST_F(KeyRoutingTest, EscClosingAWindowTellsTheModeOrLetsGoOfThePlaybacksHold) {
+    constexpr int kWindow = 87;
+    for (const bool playback : {false, true}) {
+        SCOPED_TRACE(playback ? "playback" : "play");
+        m_playback = playback;
+        m_replayHold = true;
+        m_sent.clear();
+        ASSERT_NE(g_windowMgr.MakeWindow(kWindow), nullptr);
+        Press(VK_ESCAPE);
+        Frame(0, 0);
+        EXPECT_EQ(g_windowMgr.GetWindow(kWindow), nullptr);
+        using Sent = std::vector<std::pair<int, int>>;
+        EXPECT_EQ(m_sent, (playback ? Sent{} : Sent{{mode_msgs::kLeaveShops, 0}}));
+        EXPECT_EQ(m_replayHold, !playback);
+    }
+}
+
+// A playback shows the chat window and the shortcut bar only when the recording kept them.
+TEST_F(KeyRoutingTest, PlaybackShowsTheChatAndTheShortcutBarAsRecorded) {
+    m_playback = true;
+    bool chatKept = false, shortcutKept = false;
+    g_uiReplay.isReplayChatShown = [&chatKept] { return chatKept; };
+    g_uiReplay.isReplayShortcutShown = [&shortcutKept] { return shortcutKept; };
+    for (const int id : {1, 36}) {
+        g_windowMgr.ShowWindow(id, 1);
+        EXPECT_EQ(g_windowMgr.GetWindow(id), nullptr) << id << " not kept";
+    }
+    chatKept = shortcutKept = true;
+    for (const int id : {1, 36}) {
+        g_windowMgr.ShowWindow(id, 1);
+        ASSERT_NE(g_windowMgr.GetWindow(id), nullptr) << id;
+        EXPECT_EQ(g_windowMgr.GetWindow(id)->m_show, 1) << id;
+    }
+}

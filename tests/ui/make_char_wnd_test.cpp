@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "context/login_values.h"
 #include "context/player_name.h"
 #include "core/file.h"
@@ -259,7 +260,7 @@ TEST_F(MakeCharTest, LoadingPicturesComeInTurnThenTheFirstPicture) {
     for (int i = 0; i < 5; ++i) shown.push_back(PickLoadingPicture());
     EXPECT_EQ(shown, (std::vector<std::string>{"a.jpg", "b.jpg", "c.jpg", first, "a.jpg"}));
 
-    g_uiShell.isLoadingPictureRandom = [] { return true; };
+    m_kept.Keep(g_clientContext.GameOptionFlags().m_switches.loading) = 0;  // "/loading" turned it off
     for (int i = 0; i < 10; ++i)
         EXPECT_NE(std::find(listed.begin(), listed.end(), PickLoadingPicture()), listed.end());
     const std::vector<std::string> none;

@@ -6,6 +6,7 @@
 #include "context/party_friends.h"
 #include "context/player_name.h"
 #include "core/msg_string_table.h"
+#include "platform/window.h"
 #include "ui/ui_replay_port.h"
 #include "ui/windows/community/chat_windows.h"
 #include "ui_fixture.h"
@@ -251,6 +252,8 @@ TEST_F(ManagerMsgTest, EscGoesToTheChatEditsWindow) {
 
     EXPECT_FALSE(g_windowMgr.PassEscToChatEdit()) << "no focus";
     g_windowMgr.m_focusEdit = edit;
+    g_windowMgr.OnKeyDown(platform::VK_ESCAPE, 1, 1);
+    EXPECT_EQ(TakeLog(), "chat:msg0 1 | chat:msg6") << "the key itself reaches the edit's window";
     EXPECT_TRUE(g_windowMgr.PassEscToChatEdit());
     EXPECT_EQ(TakeLog(), "chat:msg0 1 | chat:msg6") << "the frame turns Enter into its OK command";
     edit->m_x = -100;

@@ -14,7 +14,10 @@
 #include "context/job_name_tables.h"
 #include "context/login_values.h"
 #include "context/player_name.h"
+#include "context/player_status.h"
 #include "context/resource_names.h"
+#include "context/shortcut_slots.h"
+#include "context/skill_cool_down.h"
 #include "context/ui_resource_mgr.h"
 #include "core/file.h"
 #include "core/mode_msgs.h"
@@ -151,6 +154,16 @@ TEST_F(SelectCharTest, OpensOnTheSavedSlotAndEnterChoosesItsCharacter) {
     EXPECT_EQ(m_calls[0].v1, 10002);
     EXPECT_STREQ(g_clientContext.PlayerName().GetPlayerName(), "Brenholt");
     EXPECT_EQ(window->m_busy, 1);
+}
+
+// Back at the characters, the last character's timed states and skill delays are over: the next
+// character's icons and bars start bare.
+TEST_F(SelectCharTest, OpeningEndsTheLastCharactersTimedStatesAndDelays) {
+    g_clientContext.PlayerStatus().m_activeStatuses = {{950, 999999}, {12, 70000}};
+    g_clientContext.ShortcutSlots().m_skillCoolDowns.push_back(SkillDelay{577, 90000, 1000, {}, {}});
+    ASSERT_NE(g_windowMgr.MakeWindow(5), nullptr);
+    EXPECT_TRUE(g_clientContext.PlayerStatus().m_activeStatuses.empty());
+    EXPECT_TRUE(g_clientContext.ShortcutSlots().m_skillCoolDowns.empty());
 }
 
 TEST_F(SelectCharTest, SavedSlotIsClampedToThePages) {

@@ -14,6 +14,8 @@
 #include "ui/controls/scroll_bar.h"
 #include "ui/controls/text_button.h"
 #include "ui/controls/text_viewer.h"
+#include "ui/web_browser.h"
+#include "ui/window_mgr.h"
 #include "ui_fixture.h"
 
 namespace {
@@ -148,6 +150,16 @@ TEST_F(TextViewerTest, UrlClicksOpenOnlyWebAddresses) {
         viewer->SendMsg(button, 98, button->m_id, 0, 0, 0);
         EXPECT_EQ(opened, *c.opened ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
     }
+    // No browser to be had (another holds its host window): the click opens nothing.
+    g_windowMgr.DeleteAllBrowsers();
+    g_windowMgr.m_browsers[nullptr] = new CWebBrowser;
+    opened.clear();
+    viewer->Clear();
+    Append(viewer, "<URL>go<INFO>http://example.com</INFO></URL>");
+    UITextButton* button = viewer->m_linkButtons.at(0);
+    viewer->SendMsg(button, 98, button->m_id, 0, 0, 0);
+    EXPECT_TRUE(opened.empty());
+    g_windowMgr.DeleteAllBrowsers();
     platform::process::SetOpenDocumentHook(nullptr);
 }
 

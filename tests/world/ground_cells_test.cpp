@@ -32,7 +32,8 @@ TEST_F(GroundCells, LitStyleListsFollowTheStagesAndTheSwitch) {
     const GroundSurface& top = *m_ground.m_cells[0].top;
     const RenderPrim2Tex* both = nullptr;
     NextFrame();
-    g_displaySettings.multiTexture = g_sceneRendererState.lightMapOn = true;
+    g_displaySettings.multiTexture = true;
+    g_sceneRendererState.lightMapOn = 1;
     m_ground.RenderWater(m_view, 0, 0, 0, 0, false);
     both = m_renderer.Queued2Tex().at(0);
     EXPECT_EQ(both->texture0, top.texture);

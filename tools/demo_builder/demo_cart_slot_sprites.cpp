@@ -1,5 +1,6 @@
 // Nine carts that differ in body colour and the slot machine's reels, which show one more stripe
-// per motion so a frame can be told by its picture.
+// per motion so a frame can be told by its picture; the taming draw and the collection draw both
+// show that machine.
 #include "demo_cart_slot_sprites.h"
 
 #include <cstdint>
@@ -106,5 +107,7 @@ std::vector<std::pair<std::string, std::string>> DemoCartSlotSpriteFiles() {
     }
     files.push_back({"data\\sprite\\SlotMachine.spr", WriteSprite(SlotSprite())});
     files.push_back({"data\\sprite\\SlotMachine.act", WriteAction(SlotAction())});
+    files.push_back({"data\\sprite\\collection_slotmachine.spr", WriteSprite(SlotSprite())});
+    files.push_back({"data\\sprite\\collection_slotmachine.act", WriteAction(SlotAction())});
     return files;
 }

@@ -81,6 +81,7 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
     const float fire[3] = {255, 120, 40}, hotter[3] = {255, 200, 60}, deep[3] = {220, 60, 30};
     const float cure[3] = {90, 255, 140}, gold[3] = {255, 230, 90}, grey[3] = {170, 160, 150};
     const float potion[3] = {255, 70, 90}, mark[3] = {255, 40, 40}, silver[3] = {200, 220, 255};
+    const float dusk[3] = {120, 60, 160};
     std::vector<std::pair<std::string, std::string>> files = {
         {"data\\texture\\effect\\FireHit1.str", FlareClip(fire, 20, 24)},
         {"data\\texture\\effect\\FireHit2.str", FlareClip(hotter, 24, 28)},
@@ -96,12 +97,18 @@ std::vector<std::pair<std::string, std::string>> DemoEffectClipFiles() {
         // lasts long enough to be seen.
         {"data\\texture\\effect\\빨간리케.str", FlareClip(potion, 16, 40, 50)},
         {"data\\texture\\effect\\red_cross.str", FlareClip(mark, 12, 30)},
+        // The dark wisp where the player falls.
+        {"data\\texture\\effect\\devil.str", FlareClip(dusk, 24, 40)},
         // The enemy hit sounds of fire, the basic hits' sounds and the healing sound.
         {"data\\wav\\_enemy_hit_fire1.wav", WriteToneWave({}, 70)},
         {"data\\wav\\_enemy_hit_fire2.wav", WriteToneWave({}, 90)},
         {"data\\wav\\_heal_effect.wav", WriteToneWave({}, 120)},
+        // The sound of going blind.
+        {"data\\wav\\_blind.wav", WriteToneWave({}, 60)},
         // The player's bare-handed blow on the jelly.
         {"data\\wav\\_hit_mace.wav", WriteToneWave({}, 80)},
+        // The jelly's blow on the player's clothes.
+        {"data\\wav\\player_clothes.wav", WriteToneWave({}, 50)},
         {"data\\wav\\effect\\Novitar_cure.wav", WriteToneWave({}, 110)},
         // The cast circle's and the hit swirl's sounds.
         {"data\\wav\\effect\\EF_BeginSpell.wav", WriteToneWave({}, 150)},

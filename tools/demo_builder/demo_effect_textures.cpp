@@ -70,6 +70,19 @@ std::string PuffPicture(uint32_t colour) {
     return WriteTga(kRingSide, kRingSide, pixels, 32, false);
 }
 
+// A blind player's view, one quarter of it: clear around the corner at the player, closing to opaque
+// towards the far sides; the effect draws it almost black.
+std::string BlindView() {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < kRingSide; ++y)
+        for (int x = 0; x < kRingSide; ++x) {
+            const float d = std::hypot(float(x) + 0.5f, float(y) + 0.5f) / kRingSide;
+            const float alpha = std::fmin(1.0f, std::fmax(0.0f, (d - 0.35f) / 0.5f));
+            pixels.push_back(uint32_t(alpha * 255.0f) << 24 | 0xFFFFFF);
+        }
+    return WriteTga(kRingSide, kRingSide, pixels, 32, false);
+}
+
 // A status icon: a disc of the colour with a pale rim on a clear ground, 16 pixels across.
 std::string StatusIconPicture(uint32_t colour) {
     constexpr int kSide = 16;
@@ -116,6 +129,8 @@ std::vector<std::pair<std::string, std::string>> DemoEffectTextureFiles() {
         {folder + "lens1.tga", GlowPicture(0xFFFFF0)},
         {folder + "lens2.tga", GlowPicture(0xC0E0FF)},
         {folder + "alpha_center.tga", GlowPicture(0xFFE8A0)},
+        // The blind player's view.
+        {folder + "fullb.tga", BlindView()},
         // The status icons' second picture.
         {folder + "white02.bmp", WriteBmp24(8, 8, std::vector<uint32_t>(64, 0xFFFFFF))},
         {folder + "demo_state_sun.tga", StatusIconPicture(0xE0A020)},

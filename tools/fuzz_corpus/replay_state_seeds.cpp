@@ -2,6 +2,7 @@
 // window events, each behind the byte that picks its reader.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "context/client_context.h"
@@ -53,7 +54,10 @@ std::string WindowEvent(uint16_t kind, const Bytes& body) {
 // The state chunks as their writers make them, from a context with a player, a shop title, two
 // quests, a party member, an item, a pet and a memorial dungeon, and an applied entry queue.
 void AddContextChunkSeeds(std::vector<std::string>& out) {
+    // Seeds are written, not the game: the context is made without the game data it would read.
+    const bool readsGameData = std::exchange(g_contextReadsGameData, false);
     CClientContext context;
+    g_contextReadsGameData = readsGameData;
     context.PlayerStatus().m_baseLevel = 42;
     context.PlayerStatus().RestoreHpSp(700, 900, 50, 80);
     context.ItemLists().m_shopTitle = "Pebble stall";

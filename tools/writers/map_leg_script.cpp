@@ -1,6 +1,7 @@
 // The map leg of the login servers: the zone entry, then a small world around the player, who
-// carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly;
-// a guild's flag stands near, and the player belongs to that guild.
+// carries three statuses, walks, chats, asks names and talks to the guide, who guards the jelly,
+// which strikes at the player when told "grr"; a guild's flag stands near, and the player belongs to
+// that guild. Chat lines ask for the player's timers, death and revival.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +142,14 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// The jelly's blow at the player, which it remarks on in its talk line.
+std::string JellyAttack(uint32_t tick) {
+    using Script = LoginServerScript;
+    constexpr int32_t kAttackDelay = 864, kHitDelay = 288, kDamage = 3;
+    return game_packets::ActorAction(Script::kJellyId, Script::kAccountId, tick, kAttackDelay, kHitDelay,
+                                     kDamage, 1, 0);
+}
+
 // The siege map (0x199 of kind 3), then the guild member standing beside the player: a character
 // of the player's looks carrying the flag's guild and emblem.
 std::string SiegeMap() {
@@ -180,6 +189,10 @@ std::string GuideBolts(uint32_t tick) {
                                      kMultiHitAction);
 }
 
+// Two friends of the demo character, both away; Tamsel, a smith, made the player's blade.
+const community_packets::Friend kDemoFriends[] = {{2000021, 150021, "Brin"}, {2000022, 150022, "Tamsel"}};
+const community_packets::Friend& kDemoSmith = kDemoFriends[1];
+
 InventoryItem DemoItem(int16_t index, int32_t id, uint32_t type, int32_t count,
                        std::initializer_list<int32_t> cards = {}) {
     InventoryItem item;
@@ -193,8 +206,8 @@ InventoryItem DemoItem(int16_t index, int32_t id, uint32_t type, int32_t count,
 }
 
 // What the player carries: a potion stack, a card pinned to the personal tab, the almanac, and
-// equipment of each kind the description window tells apart: a knife with two cards, a made and a
-// named blade, an unidentified cap beside a worn one, and a pet egg.
+// equipment of each kind the description window tells apart: a knife with two cards, a blade the smith
+// made and a named one, an unidentified cap beside a worn one, and a pet egg.
 std::string DemoInventory() {
     using Script = LoginServerScript;
     constexpr uint32_t kWeapon = 4, kArmour = 5, kCard = 6, kEgg = 7, kOther = 3, kHead = 256, kHand = 2;
@@ -207,7 +220,7 @@ std::string DemoInventory() {
     knife.m_refiningLevel = 4;
     InventoryItem made =
         DemoItem(11, 1202, kWeapon, 1,
-                 {255, 0, int32_t(Script::kAccountId & 0xFFFF), int32_t(Script::kAccountId >> 16)});
+                 {255, 0, int32_t(kDemoSmith.charId & 0xFFFF), int32_t(kDemoSmith.charId >> 16)});
     InventoryItem named = DemoItem(12, 1202, kWeapon, 1, {254, 0, 0, 0});
     InventoryItem odd = DemoItem(13, 2201, kArmour, 1);
     odd.m_isIdentified = 0;
@@ -253,9 +266,9 @@ std::string DemoShortcuts() {
                                 {kQuickSlotsAt + kSlotSize + 5, 2, 1}});
 }
 
-// Two friends of the demo character, both away: the friend page of the party button lists them.
+// The friend page of the party button lists the friends.
 std::string DemoFriends() {
-    return community_packets::FriendList({{2000021, 150021, "Brin"}, {2000022, 150022, "Tamsel"}});
+    return community_packets::FriendList({std::begin(kDemoFriends), std::end(kDemoFriends)});
 }
 
 // Two of the catalogue's quests under way, with hunts and an end date, and one resting: the quest
@@ -274,6 +287,29 @@ constexpr std::string_view kDemoPartyName = "Meadow Wanderers";
 
 std::string PartyInvitation() {
     return community_packets::Fixed(0x2c6, 30, {{2, 4, kDemoPartyId}}, {{6, kDemoPartyName}});
+}
+
+// The player's timers: the server's half-hour countdown at the top of the screen (kind 2 counts down
+// to now less the seconds) and the first status, timed anew: ten minutes left of twenty, so its
+// icon's clock stands half run.
+std::string PlayerTimers(uint32_t playerId) {
+    constexpr uint8_t kCountdownKind = 2;
+    constexpr int32_t kCountdownSeconds = -1800;
+    constexpr uint32_t kTimedStatus = 950, kTotalMs = 1200000, kLeftMs = 600000;
+    return chat_packets::Fixed(0x1b1, 7, {{2, 1, kCountdownKind}, {3, 4, uint32_t(kCountdownSeconds)}}) +
+           chat_packets::Fixed(
+               0x983, 29,
+               {{2, 2, kTimedStatus}, {4, 4, playerId}, {8, 1, 1}, {9, 4, kTotalMs}, {13, 4, kLeftMs}});
+}
+
+// What a chat line asks of the player's own state: its timers, its death ("fall") or its revival
+// ("rise"); empty for any other line.
+std::string PlayerStateAnswer(std::string_view line, uint32_t playerId) {
+    constexpr uint8_t kDied = 1;
+    if (EndsWith(line, " : timers")) return PlayerTimers(playerId);
+    if (EndsWith(line, " : fall")) return game_packets::ActorVanish(playerId, kDied);
+    if (EndsWith(line, " : rise")) return chat_packets::Fixed(0x148, 8, {{2, 4, playerId}});
+    return {};
 }
 
 }  // namespace
@@ -318,6 +354,8 @@ std::string LoginServerScript::NameOf(uint32_t actorId) const {
     if (actorId == kJellyId) return "Jelly";
     for (const CHARACTER_INFO& c : Characters())
         if (c.charId == actorId) return c.name;
+    for (const community_packets::Friend& f : kDemoFriends)
+        if (f.charId == actorId) return f.name;
     return {};
 }
 
@@ -367,6 +405,8 @@ std::string LoginServerScript::AnswerMap(uint16_t id, const uint8_t* packet, int
             if (EndsWith(line, " : effects")) return echo + DemoEffects(kAccountId);
             if (EndsWith(line, " : orbs")) return echo + DemoOrbs(kAccountId);
             if (EndsWith(line, " : party")) return echo + PartyInvitation();
+            if (std::string own = PlayerStateAnswer(line, kAccountId); !own.empty()) return echo + own;
+            if (EndsWith(line, " : grr")) return echo + JellyAttack(m_tick);
             if (std::string rule = MapRuleRoad(line); !rule.empty()) return echo + rule;
             if (skill == 0) return echo;
             // Level -2: the skill shows no use effect of its own, only the one its script names.

@@ -5,6 +5,7 @@
 #include "actor/actor_msgs.h"
 #include "actor/actor_status_steps.h"
 #include "actor/game_actor.h"
+#include "actor/player.h"
 #include "actor/qel_effect_msgs.h"
 #include "context/client_context.h"
 #include "context/item_lists.h"
@@ -182,6 +183,10 @@ void OnActorVanish(HandlerContext& ctx, Packet p) {
 void OnActorDied(HandlerContext& ctx, CGameActor* actor, uint32_t id) {
     CGameMode& mode = ctx.mode;
     if (actor) {
+        // The player no longer walks up to, strikes or casts at the dead.
+        if (CPlayer* player = mode.m_world ? mode.m_world->m_player : nullptr;
+            player && uint32_t(player->m_actionTargetId) == id)
+            player->m_actionTargetId = 0;
         actor->SendMsg(nullptr, actor_msgs::kRemoval, 0, 0, 0, 0);
         const int32_t job = actor->GetEffectiveJob();
         if ((job >= 1001 && job <= 3998) || actor->m_actorKind == 9 ||

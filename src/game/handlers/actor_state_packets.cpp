@@ -14,9 +14,11 @@
 #include "context/item_lists.h"
 #include "context/play_wave.h"
 #include "context/player_status.h"
+#include "context/small_queries.h"
 #include "context/window_ids.h"
 #include "core/text_utils.h"
 #include "data/inventory_item.h"
+#include "game/game_frame_state.h"
 #include "game/game_mode.h"
 #include "game/handlers/actor_lookup.h"
 #include "game/handlers/handler_context.h"
@@ -50,7 +52,8 @@ void OnActorRevived(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     if (CGameActor* actor = LookupActor(ctx, id)) actor->SendMsg(nullptr, actor_msgs::kRevive, 0, 0, 0, 0);
-    if (IsOwnId(ctx, id)) mode.Menus().m_talkingNpcId = 0;
+    // The death of the player raised both flags; standing again frees items, aims and shops.
+    if (IsOwnId(ctx, id)) mode.Menus().m_uiBusyA = mode.Menus().m_uiBusyB = 0;
 }
 
 void OnSkillObjectTalk(HandlerContext& ctx, Packet p) {
@@ -79,18 +82,19 @@ void OnActorJobChange(HandlerContext& ctx, Packet p) {
 
 void OnScreenTimer(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
+    GameFrameState& frame = g_gameFrameStateObject.Object();
     const uint8_t kind = U8At(p, 2);
     // In 64 bits, then wrapped onto the 32-bit millisecond clock as the clock itself wraps.
     const int64_t seconds = S32At(p, 3), now = mode.m_clock();
     switch (kind) {
-        case 0: mode.Marks().m_screenTimerValue = uint32_t(seconds * 1000); break;
-        case 1: mode.Marks().m_screenTimerValue = uint32_t(now + seconds * 1000); break;
-        case 2: mode.Marks().m_screenTimerValue = uint32_t(now - seconds * 1000); break;
-        case 3: mode.Marks().m_screenTimerValue = uint32_t(seconds * 30 + 29); break;
+        case 0: frame.timerValue = uint32_t(seconds * 1000); break;
+        case 1: frame.timerValue = uint32_t(now + seconds * 1000); break;
+        case 2: frame.timerValue = uint32_t(now - seconds * 1000); break;
+        case 3: frame.timerValue = uint32_t(seconds * 30 + 29); break;
         default: return;
     }
-    mode.Marks().m_screenTimerKind = kind;
-    mode.Marks().m_screenTimerShown = 1;
+    frame.timerKind = kind;
+    frame.timerShown = 1;
 }
 
 void OnActorCastCancel(HandlerContext& ctx, Packet p) {
@@ -136,7 +140,7 @@ void OnActorTimedState(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const uint32_t id = U32At(p, 2);
     const int32_t duration = S32At(p, 6);
-    ctx.client.PlayerStatus().SetActorTimedState(id, duration);
+    ctx.client.SmallQueries().SetActorDelay(id, duration);
     // Wraps with the clock, as every tick does.
     if (CGameActor* actor = LookupActor(ctx, id))
         actor->SetTimedStateEnd(mode.m_clock() + uint32_t(duration));

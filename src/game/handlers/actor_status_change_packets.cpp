@@ -29,7 +29,7 @@ using status_rows::StatusChange;
 
 constexpr int kPartyLineKind = 9, kOwnLineKind = 7;
 constexpr uint32_t kStatusOnColour = 0x00FFFF00, kStatusOffColour = 0x000000FF;
-constexpr uint32_t kUntilRemoved = 999999, kNoTimeLimit = 9999;
+constexpr uint32_t kNoTimeLimit = 9999;
 constexpr int32_t kStackingA = 40, kStackingB = 42;
 constexpr int32_t kTimerStatusA = 46, kTimerKeyA = 577, kTimerStatusB = 684, kTimerKeyB = 9999;
 
@@ -44,12 +44,12 @@ void KeepTimedStatus(CPlayerStatus& status, const StatusChange& c, int32_t total
         status.m_specialTimers.push_back({key, now + c.remaining, uint32_t(total)});
         return;
     }
-    ActiveStatus record{c.statusId, c.remaining == kNoTimeLimit ? kUntilRemoved : now + c.remaining, 0, total,
-                        int32_t(c.remaining)};
+    ActiveStatus record{c.statusId, c.remaining == kNoTimeLimit ? kStatusUntilRemoved : now + c.remaining, 0,
+                        total, int32_t(c.remaining)};
     if (c.statusId >= 363 && c.statusId <= 367) record.value = c.first & 3;
     if (c.statusId == 339) record.value = c.first;
     status.RemoveActiveStatus(c.statusId);
-    if (record.endTime != kUntilRemoved) {
+    if (record.endTime != kStatusUntilRemoved) {
         // A time left beyond the total would run the clock backwards: it starts full instead.
         const int64_t elapsed =
             std::clamp<int64_t>(int64_t(uint32_t(total)) - int64_t(c.remaining), 0, int64_t(uint32_t(total)));
@@ -65,7 +65,7 @@ void KeepPlainStatus(CPlayerStatus& status, const StatusChange& c) {
         return;
     }
     if (c.statusId != kStackingA && c.statusId != kStackingB) status.RemoveActiveStatus(c.statusId);
-    status.m_activeStatuses.push_back({c.statusId, kUntilRemoved, 0, 0, 0});
+    status.m_activeStatuses.push_back({c.statusId, kStatusUntilRemoved, 0, 0, 0});
 }
 
 }  // namespace

@@ -103,7 +103,8 @@ void OnGuildMembership(HandlerContext& ctx, Packet p) {
     guild.m_inviteRight = rights & 1;
     guild.m_expelRight = (rights >> 4) & 1;
     guild.m_isMaster = U8At(p, 14);
-    if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, S32At(p, 6));
+    guild.m_emblemId = S32At(p, 6);
+    if (CGameActor* player = mode.GetPlayer()) player->SetGuildEmblem(guildId, guild.m_emblemId);
 }
 
 void OnMemberOnline(HandlerContext& ctx, Packet p) {

@@ -24,7 +24,6 @@ namespace hc = handler_chat;
 
 namespace {
 
-;
 constexpr uint32_t kObtainedColour = 0xFFFF00, kNotTakenColour = 0xFF;
 constexpr int kObtainedLineKind = 5;
 
@@ -42,6 +41,11 @@ constexpr ObtainedLayout kObtainedLayouts[] = {
     {0x2d4, 2, 21, 22, 23, 27, true},
     {0x990, 4, 23, 24, 25, 29, true},
 };
+
+// Ammunition carries the arrow place as its wear state: the bars wear it from there and the
+// comparison finds the arrow worn.
+constexpr uint32_t kAmmunitionPlace = 0x8000;
+bool IsAmmunition(uint32_t type) { return type == 10 || type == 16 || type == 17 || type == 19; }
 
 bool KeepsLocation(uint32_t type) {
     return type == 4 || type == 5 || type == 8 || type == 9 || (type >= 11 && type <= 15);
@@ -92,6 +96,7 @@ void OnItemObtained(HandlerContext& ctx, Packet p) {
     for (size_t i = 0; i < 4; ++i) item.m_slot[i] = U16At(p, 11 + 2 * i);
     item.m_location = layout->locationWidth == 4 ? U32At(p, 19) : U16At(p, 19);
     item.m_type = U8At(p, layout->typeAt);
+    if (IsAmmunition(item.m_type)) item.m_wearState = kAmmunitionPlace;
     if (layout->timeAt) item.m_extraValue = U32At(p, layout->timeAt);
     if (layout->flagWordAt) item.m_category = int16_t(U16At(p, layout->flagWordAt));
     const int result = U8At(p, layout->resultAt);

@@ -159,7 +159,7 @@ void CGameMode::ProcessPackets() {
         const PacketTreatment treatment = table.Find(id);
         if (!treatment) {
             // The stream no longer says where the next packet starts.
-            connection->CloseOnProtocolError();
+            connection->CloseOnProtocolError(id, length);
             return;
         }
         ++m_packetsHandled;

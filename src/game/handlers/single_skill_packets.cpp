@@ -70,7 +70,7 @@ void OnSkillOffer(HandlerContext& ctx, Packet p) {
     CGameMode& mode = ctx.mode;
     const PlayerSkillInfo skill = SingleSkillRecord(p);
     if (!skill.m_isValid) return;
-    ctx.client.SkillLists().AddOfferedSkill(skill);
+    ctx.client.StateResets().AddGrantedSkill(skill);
     mode.SendMsg(mode_msgs::kUseListedSkill, reinterpret_cast<intptr_t>(&skill), skill.m_level, 1, 0);
 }
 

@@ -1,5 +1,6 @@
 // The map server's zone acceptance, its time answers, and the moves to another map of the same
 // server or to another map server.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -93,6 +94,14 @@ void ShowWait(HandlerContext& ctx, int message) {
     ctx.windows.m_modalResult = kWaitModalResult;
 }
 
+// Statuses 200 and 201 hold only on the map they were given on; one of them goes at each move.
+void DropFirstMapBoundStatus(CPlayerStatus& status) {
+    auto& list = status.m_activeStatuses;
+    const auto bound = std::find_if(list.begin(), list.end(),
+                                    [](const ActiveStatus& s) { return s.id == 200 || s.id == 201; });
+    if (bound != list.end()) list.erase(bound);
+}
+
 void SwitchToMap(const std::string& name) { g_modeHost.Switch(kGameMode, (name + ".rsw").c_str()); }
 
 // The new map is entered and the requests held since the new leg began go out, in their order.
@@ -145,6 +154,7 @@ void OnMapChange(HandlerContext& ctx, Packet p) {
         mode.ApplyMapSettings();
         mode.FadeOut(false);
     }
+    DropFirstMapBoundStatus(ctx.client.PlayerStatus());
 }
 
 void OnMapServerChange(HandlerContext& ctx, Packet p) {
@@ -163,6 +173,8 @@ void OnMapServerChange(HandlerContext& ctx, Packet p) {
     server.port = U16At(p, 26);
     CQelConnection* connection = GetConnection();
     connection->Disconnect();
+    // The new server tells the statuses that still hold.
+    ctx.client.PlayerStatus().m_activeStatuses.clear();
     mode.Walk().m_walkBlocked = 1;
     mode.Walk().m_walkBlockTime = mode.m_clock();
     if (CGameActor* player = mode.GetPlayer()) player->SendMsg(nullptr, actor_msgs::kStand, 0, 0, 0, 0);

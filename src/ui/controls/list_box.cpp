@@ -97,13 +97,19 @@ std::string UIListBox::RowsText() const {
     return text;
 }
 
-int UIListBox::SaveToFile(const char* path) const {
+int UIListBox::SaveToFile(const char* path, std::string* error) const {
+    if (!path) return 0;
     const std::string text = RowsText();
     platform::File file;
-    return path && file.Open(path, platform::FileMode::Replace) &&
-                   file.Write(text.data(), static_cast<uint32_t>(text.size())) && file.Commit()
-               ? 1
-               : 0;
+    if (!file.Open(path, platform::FileMode::Replace)) {
+        if (error) *error = file.OpenError();
+        return 0;
+    }
+    // A failed write is told by the commit, which then leaves no file behind.
+    file.Write(text.data(), static_cast<uint32_t>(text.size()));
+    if (file.Commit()) return 1;
+    if (error) *error = file.CommitError();
+    return 0;
 }
 
 int UIListBox::GetRowAt(int x, int y) const {

@@ -32,8 +32,9 @@ public:
     // when length is 0, and never more than the text or the destination holds; the bytes copied, or
     // -1 without a destination.
     int CopyTextTo(char* destination, size_t capacity, size_t length) const;
-    // One row a line; 1 on success, 0 when the file cannot be opened.
-    int SaveToFile(const char* path) const;
+    // One row a line; 1 on success, 0 when the file cannot be written, with the reason in error when
+    // one is given.
+    int SaveToFile(const char* path, std::string* error = nullptr) const;
     // The rows as a file holds them: each followed by a newline.
     std::string RowsText() const;
     // The row under a point in box coordinates, or -1.

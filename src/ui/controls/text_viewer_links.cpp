@@ -106,6 +106,7 @@ void UITextViewer::OnLinkClicked(const UITextButton& button) {
         const std::string address(LinkParam(button, 0));
         if (!IsWebAddress(address)) return;
         CWebBrowser* browser = g_windowMgr.GetWebBrowser(LinkNumber(button, 1), LinkNumber(button, 2));
+        if (!browser) return;
         browser->Navigate(address);
         browser->SetShow(LinkNumber(button, 3) > 0);
         return;

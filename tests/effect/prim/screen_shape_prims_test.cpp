@@ -2,6 +2,10 @@
 // icon mode with its remaining seconds and cool-down clocks.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "context/client_context.h"
+#include "context/player_status.h"
 #include "context/state_timers.h"
 #include "effect/prim/effect_prim.h"
 #include "math/trig_tables.h"
@@ -19,6 +23,9 @@ constexpr int32_t kIconState = 7;
 
 uint32_t ReplayClock() { return 90'000; }
 
+// The player's timed states, which the state icons read.
+std::vector<ActiveStatus>& States() { return g_clientContext.PlayerStatus().m_activeStatuses; }
+
 class ScreenShapes : public testing::Test {
 protected:
     ScreenShapes() {
@@ -30,6 +37,7 @@ protected:
         m_stage.effect.m_screenY = 200;
     }
     ~ScreenShapes() override {
+        States().clear();
         g_sceneRendererState.renderer = nullptr;
         platform::UseManualClock(false);
     }
@@ -149,14 +157,14 @@ TEST_F(ScreenShapes, StateIconCountsTheSecondsItsStateHasLeft) {
     } cases[] = {
         {"ten seconds on", kNow + 10'000, false, 110 - 100},
         {"no limit 0", 0, false, 999},
-        {"no limit 999999", kStateTimerEndless, false, 999},
+        {"no limit 999999", kStatusUntilRemoved, false, 999},
         {"already past", kNow - 1, false, 999},
         {"replay clock", kNow - 1, true, (kNow - 1 - 90'000) / 1000},
         {"replay, no limit", 0, true, 999},
         {"replay clock past the end", 80'000, true, 0},
     };
     for (const auto& c : cases) {
-        g_stateTimers = {{kIconState + 1, kNow + 50'000}, {kIconState, c.end}, {kIconState, kNow + 60'000}};
+        States() = {{kIconState + 1, kNow + 50'000}, {kIconState, c.end}, {kIconState, kNow + 60'000}};
         g_replayFlag = c.replay;
         g_replayClockMs = ReplayClock;
         CEffectPrim* icon = StateIcon();
@@ -164,7 +172,7 @@ TEST_F(ScreenShapes, StateIconCountsTheSecondsItsStateHasLeft) {
         EXPECT_EQ(icon->m_frame, 1) << "steps without a tick";
         EXPECT_EQ(icon->m_layers[0].counter, c.seconds) << c.name;
     }
-    g_stateTimers.clear();
+    States().clear();
     g_replayFlag = 0;
     CEffectPrim* icon = StateIcon();
     m_stage.Run(1);
@@ -178,7 +186,7 @@ TEST_F(ScreenShapes, StateIconClocksShowUnlessTheMapHidesThem) {
     CCooltimerMgr& clocks = *CCooltimerMgr::GetInstance();
     clocks.AddTimer(kIconState, 600'000, int32_t(kNow), 0);
     const auto queuedClocks = [this] { return m_renderer.Queued(kPrimScreen | kPrimBlended).size(); };
-    g_stateTimers = {{kIconState, kNow + 5'000}, {kIconState, 0}, {kIconState + 1, kNow + 5'000}};
+    States() = {{kIconState, kNow + 5'000}, {kIconState, 0}, {kIconState + 1, kNow + 5'000}};
     CEffectPrim* icon = StateIcon();
     icon->m_ownerOffset = {0.75f, 0.25f, 0};
     icon->m_curMotion = 3;
@@ -196,11 +204,11 @@ TEST_F(ScreenShapes, StateIconClocksShowUnlessTheMapHidesThem) {
     EXPECT_EQ(clocks.QueuedStatusClocks(), 0u);
 
     g_mapClockMode = 0;
-    g_stateTimers = {{kIconState, kNow - 5'000}};
+    States() = {{kIconState, kNow - 5'000}};
     Drawn(icon);
     EXPECT_EQ(queuedClocks(), 0u) << "a state past its end shows no clock";
     icon->m_layers[0].turn = kIconState + 1;
-    g_stateTimers = {{kIconState + 1, kNow + 5'000}};
+    States() = {{kIconState + 1, kNow + 5'000}};
     EXPECT_EQ(Drawn(icon).size(), 2u) << "a state without a clock still shows its icon";
     EXPECT_EQ(queuedClocks(), 0u);
 }

@@ -141,7 +141,7 @@ TEST_F(AuctionWnds, PagingRepeatsACategoryOrNumberSearch) {
     EXPECT_EQ(m_sentModeMsgs.back(), (SentModeMsg{mode_msgs::kAuctionSearch, 5, 1500, 1, 0}));
 }
 
-TEST_F(AuctionWnds, RegistrationReadsPricesWithCommasAndNeverWraps) {
+TEST_F(AuctionWnds, RegistrationReadsPricesWithCommasNeverNegativeNorWrapped) {
     struct Case {
         const char *start, *buyNow, *hours;
         SentModeMsg sent;
@@ -149,6 +149,7 @@ TEST_F(AuctionWnds, RegistrationReadsPricesWithCommasAndNeverWraps) {
     const Case cases[] = {
         {"1,500", "2,000", "5", {202, 1500, 2000, 5, 0}},
         {"99999999999", "99999999999", "1", {202, 999999999, 999999999, 1, 0}},
+        {"-5,000", "-6,000", "5", {202, 5000, 6000, 5, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.start);
@@ -200,7 +201,7 @@ TEST_F(AuctionWnds, EditCorrections) {
     };
     const Case cases[] = {
         {"999,999,999", "5", "", false, false, "999,999,999", "999,999,999", ""},
-        {"2000000000", "5", "", false, false, "999,999,999", "999,999,999", ""},
+        {"2000000000", "5", "", false, false, "200,000,000", "200,000,001", ""},
         {"1,500", "1000", "", false, false, "1,500", "1,501", ""},
         {"1,500", "1000", "", true, false, "1,500", "1000", ""},
         {"1500", "3000", "60", false, true, "1,500", "3,000", "48"},

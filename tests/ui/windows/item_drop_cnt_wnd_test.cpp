@@ -100,6 +100,7 @@ TEST_F(AmountWnd, EveryModeLimitsNotifiesAndEndsThePendingItem) {
         {"vending mirror list", 10, 10, 12, 505, 50, "5", 5, "w42:msg38 0,0", end},
         {"another player's shop: its value limits", 11, 13, 13, 601, 50, "8", 5, "w43:msg38 0,0", end},
         {"vending purchase cart: no limit", 12, 1, 5, 501, 5, "777", 777, "w44:msg38 0,0", end},
+        {"a minus before grouped digits is dropped", 12, 1, 5, 501, 5, "-1,234", 1234, "w44:msg38 0,0", end},
         {"mail: inventory count limits", 13, 1, 5, 501, 9, "11", 10, "w117:msg38 0,0", end},
         {"mode 14 does nothing", 14, 1, 5, 501, 9, "3", 9, "", end},
         {"shop list from the sell side (15)", 15, 1, 5, 501, 9, "1", 1, "w160:msg38 1,0", end},

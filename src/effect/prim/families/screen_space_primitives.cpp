@@ -1,7 +1,10 @@
 // Screen-space primitives: the rows of their ids and their step and draw routines.
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
+#include "context/client_context.h"
+#include "context/player_status.h"
 #include "context/state_timers.h"
 #include "effect/prim/families/prim_family_helpers.h"
 #include "effect/prim/prim_rows.h"
@@ -26,18 +29,21 @@ uint32_t StateClockNow() {
     return platform::NowMs();
 }
 
-bool StateTimeLimited(const StateTimerRecord& r) { return r.endMs != 0 && r.endMs != kStateTimerEndless; }
+bool StateTimeLimited(const ActiveStatus& s) { return s.endTime != 0 && s.endTime != kStatusUntilRemoved; }
+
+const std::vector<ActiveStatus>& PlayerStates() { return g_clientContext.PlayerStatus().m_activeStatuses; }
 
 // The whole seconds left of the state shown; 999 without a time limit or a record.
 int32_t StateSecondsLeft(int32_t stateId) {
-    const auto it = std::find_if(g_stateTimers.begin(), g_stateTimers.end(),
-                                 [&](const StateTimerRecord& r) { return r.stateId == stateId; });
-    if (it == g_stateTimers.end()) return kStateNoSeconds;
+    const std::vector<ActiveStatus>& states = PlayerStates();
+    const auto it =
+        std::find_if(states.begin(), states.end(), [&](const ActiveStatus& s) { return s.id == stateId; });
+    if (it == states.end()) return kStateNoSeconds;
     const uint32_t now = platform::NowMs();
-    if (!(it->endMs > now || g_replayFlag) || !StateTimeLimited(*it)) return kStateNoSeconds;
+    if (!(it->endTime > now || g_replayFlag) || !StateTimeLimited(*it)) return kStateNoSeconds;
     // A replay clock already past the end shows no time rather than a wrapped count.
-    if (g_replayFlag) return int32_t(std::max<int64_t>(0, (int64_t{it->endMs} - StateClockNow()) / 1000));
-    return int32_t(it->endMs / 1000 - now / 1000);
+    if (g_replayFlag) return int32_t(std::max<int64_t>(0, (int64_t{it->endTime} - StateClockNow()) / 1000));
+    return int32_t(it->endTime / 1000 - now / 1000);
 }
 
 Vector3d OwnerScreenPoint(const CEffectPrim& p) {
@@ -59,8 +65,8 @@ void DrawStateClocks(const CEffectPrim& p) {
     if (!clocks) return;
     const int32_t stateId = p.m_layers[0].turn;
     const uint32_t now = StateClockNow();
-    for (const StateTimerRecord& r : g_stateTimers) {
-        if (r.stateId != stateId || !StateTimeLimited(r) || r.endMs <= now) continue;
+    for (const ActiveStatus& s : PlayerStates()) {
+        if (s.id != stateId || !StateTimeLimited(s) || s.endTime <= now) continue;
         CoolTimeSlot* slot = clocks->FindClock(stateId);
         if (!slot) continue;
         slot->m_x = int32_t(p.m_pos.x);

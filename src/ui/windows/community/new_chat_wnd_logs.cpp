@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint32_t kSavedColour = 0x00FF00;
+constexpr uint32_t kSavedColour = 0x00FF00, kFailedColour = 0x0000FF;
 
 // "Chat_<name>.txt", or the first "Chat_<name>_<nnn>.txt" not there yet. The name cannot leave the
 // folder: separators and the other characters a file name cannot hold become '_'.
@@ -31,28 +31,46 @@ std::string FreeLogName(const std::string& folder, std::string name) {
     return path;
 }
 
-void SaveLog(const std::string& gameFolder, const std::string& folder, const std::string& name,
+void ChatLine(const std::string& line, uint32_t colour) {
+    g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
+    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), colour, 0, 0);
+}
+
+// Whatever failed, the player learns that the logs were not saved and why.
+void TellNotSaved(const std::string& gameFolder, const std::string& folder, const std::string& reason) {
+    ChatLine("The chat logs could not be saved in " + ShownPath(folder, gameFolder) + ": " + reason,
+             kFailedColour);
+}
+
+// False when the file could not be written, which is then told.
+bool SaveLog(const std::string& gameFolder, const std::string& folder, const std::string& name,
              const UIChatHisBox& box) {
     const std::string path = FreeLogName(folder, name);
-    if (!box.SaveToFile(path.c_str())) return;
-    const std::string line = ShownPath(path, gameFolder) + " is Saved.";
-    g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    g_windowMgr.SendText(window_mgr_msgs::kMgrChatLine, line.c_str(), kSavedColour, 0, 0);
+    std::string reason;
+    if (!box.SaveToFile(path.c_str(), &reason)) {
+        TellNotSaved(gameFolder, folder, reason);
+        return false;
+    }
+    ChatLine(ShownPath(path, gameFolder) + " is Saved.", kSavedColour);
+    return true;
 }
 
 }  // namespace
 
-// A tab without an entry takes the name before it; a docked tab without a name is not saved.
+// A tab without an entry takes the name before it; a docked tab without a name is not saved. The
+// first log that cannot be written ends the save: the others would fail for the same reason.
 void UINewChatWnd::SaveChatLogs() {
     const std::string folder = m_logFolder + "\\Chat";
-    if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder)) return;
+    std::string reason;
+    if (!platform::fs::IsDirectory(folder) && !platform::fs::MakeDirectory(folder, &reason))
+        return TellNotSaved(m_logFolder, folder, reason);
     CChatLayout& layout = g_clientContext.ChatLayout();
     std::string name;
     for (size_t i = 0; i < m_boxes.size(); ++i) {
         if (const ChatTabInfo* tab = layout.Find(true, int(i))) name = tab->name;
-        if (!name.empty()) SaveLog(m_logFolder, folder, name, *m_boxes[i]);
+        if (!name.empty() && !SaveLog(m_logFolder, folder, name, *m_boxes[i])) return;
     }
     for (const auto& [index, window] : g_windowMgr.m_subChatWnds)
         if (const auto* sub = dynamic_cast<const UISubChatHisWnd*>(window); sub && sub->m_box)
-            SaveLog(m_logFolder, folder, sub->m_name, *sub->m_box);
+            if (!SaveLog(m_logFolder, folder, sub->m_name, *sub->m_box)) return;
 }

@@ -13,6 +13,8 @@ struct WndInfo;
 class UICompanionInfoWnd : public UIFrameWnd {
 public:
     static constexpr int kNameMaxBytes = 23, kEditMaxLength = 50;
+    // A yes/no box with the message text; true on yes.
+    static bool AskYes(int msg);
 
     void StoreInfo() override;
     // 6: the command recorded for replay, then run; 34: the layout; Enter is ignored.
@@ -40,8 +42,6 @@ protected:
     // Asked with askMsg; on yes the server is told (modeMsg with 2) and both windows close before it
     // answers. True when given up.
     static bool GiveUp(int askMsg, int modeMsg, int infoWnd, int skillWnd);
-    // A yes/no box with the message text; true on yes.
-    static bool AskYes(int msg);
     // The edit's name, when it fits the 24-byte request and the player confirms it, is sent and kept
     // in name; the edit and the rename button then leave the window. True when renamed.
     bool RenameFromEdit(std::string& name, const RenameTexts& texts);

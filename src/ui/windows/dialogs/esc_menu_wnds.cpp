@@ -2,13 +2,12 @@
 #include "ui/windows/dialogs/esc_menu_wnds.h"
 #include "core/mode_msgs.h"
 
-#include <algorithm>
 #include <string>
 
 #include "context/client_context.h"
 #include "context/item_lists.h"
 #include "context/map_properties.h"
-#include "context/state_timers.h"
+#include "context/player_status.h"
 #include "context/window_ids.h"
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
@@ -52,11 +51,6 @@ UIBitmapButton* EmAddLookButton(UIWindow* parent, const std::string& stem, const
     return AddButtonWithLooks(parent, names, id, x, y);
 }
 
-bool EmHasState(int state) {
-    return std::any_of(g_stateTimers.begin(), g_stateTimers.end(),
-                       [state](const StateTimerRecord& record) { return record.stateId == state; });
-}
-
 }  // namespace
 
 int EscMenuMode() {
@@ -66,7 +60,7 @@ int EscMenuMode() {
     const bool freeMap = rules[0] == 0 && rules[1] == 0 && rules[2] == 0;
     const bool hasItem =
         context.ItemLists().FindInventoryItemById(kEmReturnItem, false).GetItemId() == kEmReturnItem;
-    return (hasItem && freeMap) || EmHasState(kEmReturnState) ? 2 : 1;
+    return (hasItem && freeMap) || context.PlayerStatus().HasActiveStatus(kEmReturnState) ? 2 : 1;
 }
 
 UIEscOptionWnd::UIEscOptionWnd() : m_mode(EscMenuMode()) {}

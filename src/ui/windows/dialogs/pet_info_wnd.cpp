@@ -167,9 +167,11 @@ void UIPetInfoWnd::RunCommand(int row) {
     if (row < 0 || row >= int(std::size(kPiCommandValues))) return;
     if (row == 0 && !AskYes(kPiFeedAskMsg)) return;
     g_uiMode.SendModeMsg(mode_msgs::kPetCommand, kPiCommandValues[row], 0, 0, 0);
-    if (kPiCommandValues[row] != 3) return;
-    // Back into its egg: the egg stops showing its pet as out. Without an egg entry there is nothing
-    // to clear, and no empty entry may be added in its place.
+    if (kPiCommandValues[row] == 3) PutPetBackInEgg();
+}
+
+void UIPetInfoWnd::PutPetBackInEgg() {
+    // Without an egg entry there is nothing to clear, and no empty entry may be added in its place.
     CCompanions& pet = Pet();
     CItemLists& items = g_clientContext.ItemLists();
     if (items.HasInventoryIndex(pet.m_petEggIndex)) {

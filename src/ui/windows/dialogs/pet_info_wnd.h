@@ -20,6 +20,9 @@ public:
     // The message texts of a fullness (0-100) and of an intimacy (0-1000) for the pet's job.
     static int FullnessMsg(int fullness);
     static int IntimacyMsg(int intimacy, int job);
+    // The pet gone back into its egg: the egg no longer shows it out, the pet is forgotten, the
+    // inventory redrawn and this window closed.
+    static void PutPetBackInEgg();
 
 private:
     void Rename();

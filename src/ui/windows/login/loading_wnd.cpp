@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "context/client_context.h"
+#include "context/game_option_flags.h"
 #include "core/msg_string_table.h"
 #include "res/resource_cache.h"
 #include "ui/controls/bar_graph.h"
@@ -22,7 +24,8 @@ std::string PickLoadingPicture() {
     const std::vector<std::string>* pictures =
         g_uiShell.loadingPictures ? g_uiShell.loadingPictures() : nullptr;
     const size_t count = pictures ? pictures->size() : 0;
-    if (g_uiShell.IsLoadingPictureRandom())
+    // "/loading" sets the switch that keeps the pick in order; a load picks at random without it.
+    if (g_clientContext.GameOptionFlags().m_switches.loading == 0)
         return count == 0 ? kLoadingFirstPicture : (*pictures)[size_t(std::rand()) % count];
     int32_t& next = g_windowMgr.m_nextLoadingPicture;
     if (next < 0 || size_t(next) >= count) {
