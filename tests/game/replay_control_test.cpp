@@ -97,9 +97,9 @@ TEST_F(ReplayControl, ARecordingHoldsItsChunksInOrderItsStartDateAndTheStartPack
     EXPECT_FALSE(replay.RecordPacket(sizeof later, later, CReplayMgr::kStampNow, 0))
         << "nothing once stopped";
     const std::string saved = AllChatText();
-    // Named under the game folder, never by the machine's own path.
+    // Named under the game folder with '/', never by the machine's own path.
     EXPECT_EQ(saved.find(platform::fs::CurrentDirectory()), std::string::npos) << saved;
-    EXPECT_NE(saved.find("Replay\\QuarnellReplay_0001.qrp" + std::string(GetMsgStr(1991))), std::string::npos)
+    EXPECT_NE(saved.find("Replay/QuarnellReplay_0001.qrp" + std::string(GetMsgStr(1991))), std::string::npos)
         << saved;
 
     const testing_support::ReplayBytes file = FileBytes(kFirstFile);

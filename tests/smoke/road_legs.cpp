@@ -13,6 +13,7 @@
 #include "core/archive.h"
 #include "core/file.h"
 #include "platform/jpeg.h"
+#include "replay/replay_mgr.h"
 #include "support/fresh_state.h"
 #include "support/test_env.h"
 
@@ -74,9 +75,9 @@ LoginScriptSettings DemoRoadSettings(uint16_t mapPort = 0, uint16_t charPort = 0
 
 }  // namespace
 
-DemoRoad::DemoRoad(int accountClients)
+DemoRoad::DemoRoad(int accountClients, int characterClients)
     : map(LoginServerScript::Leg::Map, DemoRoadSettings()),
-      character(LoginServerScript::Leg::Character, DemoRoadSettings(map.Port())),
+      character(LoginServerScript::Leg::Character, DemoRoadSettings(map.Port()), characterClients),
       account(LoginServerScript::Leg::Account, DemoRoadSettings(map.Port(), character.Port()),
               accountClients) {}
 
@@ -128,6 +129,20 @@ void RunCleanly(const fs::path& game, const fs::path& home, const fs::path& work
                      line.find("runtime error") != std::string::npos ||
                      line.find("Sanitizer") != std::string::npos)
             << line;
+}
+
+std::vector<std::string> RecordedPackets(const fs::path& recording) {
+    CReplayMgr replay;
+    if (!replay.Open(recording.string(), CReplayMgr::kOpenForReading)) return {};
+    replay.SeekToPackets();
+    replay.SetMode(CReplayMgr::kPlaybackRunning);
+    replay.m_playClock = replay.m_totalTime;  // every packet due
+    std::vector<std::string> packets;
+    std::vector<uint8_t> buffer(20480);
+    uint16_t id = 0, length = 0;
+    while (replay.ReadNextPacket(buffer, &id, &length))
+        packets.emplace_back(reinterpret_cast<const char*>(buffer.data()), length);
+    return packets;
 }
 
 uint32_t U32At(const std::string& p, size_t at) {

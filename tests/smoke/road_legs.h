@@ -31,9 +31,10 @@ struct RoadLeg {
 };
 
 // The demo account's three scripted servers, one character in three slots with the demo looks, each
-// leg told the next one's port; accountClients clients log in to the account server.
+// leg told the next one's port; accountClients clients log in to the account server and
+// characterClients to the character server (a second one after character select).
 struct DemoRoad {
-    explicit DemoRoad(int accountClients = 1);
+    explicit DemoRoad(int accountClients = 1, int characterClients = 1);
     // Stops the servers before their records are read.
     void Stop();
     // The texts of the chat lines the map server took, in order.
@@ -62,6 +63,21 @@ inline constexpr char kDemoAccountToMapKeys[] =
     "key Return\n"
     "wait mode 1\n";
 
+// From the open chat line to one Rose Tonic bought of the guide: "shop" said, his Buy, the tonic's row
+// of his goods (22) dragged into the buy cart (23), one taken in the amount box (15), the cart's Buy.
+inline constexpr char kBuyOneRoseTonicKeys[] =
+    "key End\n"
+    "text shop\n"
+    "key Return\n"
+    "wait window 25\n"
+    "click control 25 183\n"
+    "wait window 23\n"
+    "drag window 22 54 31 to window 23 54 30\n"
+    "wait window 15\n"
+    "key Return\n"
+    "wait frames 5\n"
+    "click control 23 143\n";
+
 // The demo's client information, pointed at port; the client is told to read it by its name.
 void WriteClientInfo(const std::string& path, uint16_t port);
 
@@ -73,6 +89,10 @@ void RunCleanly(const std::filesystem::path& game, const std::filesystem::path& 
                 const std::filesystem::path& work, const char* keys,
                 const std::string& startArgument = "/account:road_clientinfo.xml",
                 const std::vector<std::string>& expected = {});
+
+// The server packets a recording holds, in order, as its playback reads them; empty when it cannot be
+// opened.
+std::vector<std::string> RecordedPackets(const std::filesystem::path& recording);
 
 uint32_t U32At(const std::string& packet, size_t at);
 uint16_t IdOf(const std::string& packet);

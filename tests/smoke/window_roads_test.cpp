@@ -90,18 +90,8 @@ const std::string kShopKeys =
     "key Return  # the chat line, left open but unfocused, closes\n"
     "wait frames 5\n"
     "key Return\n"
-    "wait frames 5\n"
-    "key End\n"
-    "text shop\n"
-    "key Return\n"
-    "wait window 25\n"
-    "click control 25 183\n"
-    "wait window 23\n"
-    "drag window 22 54 31 to window 23 54 30\n"
-    "wait window 15\n"
-    "key Return\n"
-    "wait frames 5\n"
-    "click control 23 143\n"
+    "wait frames 5\n" +
+    std::string(kBuyOneRoseTonicKeys) +
     "wait frames 10\n"
     "# shop, selling the stackable good: a line between, as the chat refuses a third\n"
     "# \"shop\" in a row; the potions dragged into the sell cart, how many asked\n"
@@ -125,22 +115,23 @@ const std::string kShopKeys =
     "wait frames 5\n"
     "click control 24 143\n"
     "wait frames 10\n"
-    "# inventory: the first item described by a right click, the Knife equipped by a\n"
-    "# drag from the equipment tab onto the equipment window, opened first as the\n"
-    "# inventory covers the strip\n"
+    "# inventory: the Knife (the potions are sold) described by a right click on the\n"
+    "# equipment tab and equipped by a drag onto the equipment window, opened first as\n"
+    "# the inventory covers the strip\n"
     "click control 182 151\n"
     "wait window 10\n"
     "click control 182 153\n"
     "wait window 8\n"
+    "click window 8 10 63  # the equipment tab\n"
     "click window 8 56 33 right\n"
     "wait window 12\n"
     "click window 12 271 8  # the description's close button\n"
-    "click window 8 10 63  # the equipment tab\n"
     "drag window 8 56 33 to window 10 140 80\n"
     "wait frames 10\n"
     "click window 8 271 8\n"
     "click control 182 151\n"
     "# quit: the Esc menu's Quit game, which the map server grants\n"
+    "wait time 5500  # the notice of the last item bought goes by itself, Esc would close it\n"
     "key Return  # the chat line closes first\n"
     "wait frames 5\n"
     "key Escape\n"
@@ -209,9 +200,11 @@ TEST(WindowRoads, TheGuideTheInventoryAndTheRecordingWindowAnswerThePointer) {
     // The chat line typed while recording went out and came back into the recording.
     const std::vector<std::string> said = road.SaidLines();
     EXPECT_NE(std::find(said.begin(), said.end(), "Demo : said while recording"), said.end());
-    EXPECT_NE(
-        testing_support::ReadFile(game / ("Replay/" + recordings[0])).find("Demo : said while recording"),
-        std::string::npos);
+    int recordedLines = 0;
+    for (const std::string& packet : RecordedPackets(game / ("Replay/" + recordings[0])))
+        if (IdOf(packet) == 0x8e && packet.find("Demo : said while recording") != std::string::npos)
+            ++recordedLines;
+    EXPECT_EQ(recordedLines, 1);
 }
 
 TEST(WindowRoads, TheShopSellsASingleAndAStackableGoodAndTheEscMenuQuits) {
@@ -235,7 +228,8 @@ TEST(WindowRoads, TheShopSellsASingleAndAStackableGoodAndTheEscMenuQuits) {
         if (IdOf(packet) == 0x18a) ++quits;
     }
     EXPECT_EQ(bought, (std::vector<uint16_t>{1201, 501})) << "the Knife, then the Rose Tonic";
-    EXPECT_EQ(sold, (std::vector<uint32_t>{2 | 12u << 16})) << "the twelve potions at index 2";
+    EXPECT_EQ(sold, (std::vector<uint32_t>{2 | 13u << 16}))
+        << "the twelve potions and the bought one at index 2";
     EXPECT_EQ(equipped, (std::vector<uint32_t>{10})) << "the Knife at index 10";
     EXPECT_EQ(quits, 1);
 }

@@ -379,7 +379,9 @@ TEST_F(ChatRoomTest, LogsTakeTheFirstFreeNumberedNameAndSafeCharacters) {
         room->SendMsg(nullptr, 48, 0, 0, 0, 0);
         const std::string path = folder.string() + "\\Chat\\" + c.file;
         EXPECT_TRUE(platform::fs::Exists(path));
-        EXPECT_EQ(m_chatLines, (std::vector<testing_support::ChatLine>{{path + " is Saved.", 0x00FF00}}));
+        // Named under the game folder with '/', as the player finds the file.
+        EXPECT_EQ(m_chatLines,
+                  (std::vector<testing_support::ChatLine>{{"Chat/" + c.file + " is Saved.", 0x00FF00}}));
         Reset();
     }
     std::filesystem::remove_all(folder);

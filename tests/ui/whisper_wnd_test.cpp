@@ -201,7 +201,7 @@ TEST_F(WhisperWndTest, LogsKeepToTheFolderAndNeverOverwrite) {
     EXPECT_EQ(ReadFile(folder / "Whisper/a_b.txt"), "a/b : first\n");
     EXPECT_EQ(ReadFile(folder / "Whisper/a_b001.txt"), "a/b : first\n");
     ASSERT_FALSE(m_chatLines.empty());
-    EXPECT_EQ(m_chatLines.back().text, folder.path() + "\\Whisper\\a_b001.txt is Saved.");
+    EXPECT_EQ(m_chatLines.back().text, "Whisper/a_b001.txt is Saved.") << "under the game folder, with '/'";
     EXPECT_EQ(m_chatLines.back().colour, 0x00FF00u);
 
     ASSERT_EQ(symlink((folder / "elsewhere.txt").c_str(), (folder / "Whisper/a_b002.txt").c_str()), 0);

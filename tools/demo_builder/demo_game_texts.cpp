@@ -32,7 +32,8 @@ void AddDemoGameTexts(std::vector<std::string>& texts) {
         {1626, "Actions locked: click to unlock"},
         {1627, "Click to lock actions"},
         {2055, "Leave party"},
-        // Chat notices.
+        // Chat notices; 148 follows the name of a whisper's target that is no character.
+        {148, " is no character of this world."},
         {25, "Sound effects volume"},
         {26, "Music volume"},
         {62, "Nobody is on the whisper refusal list."},

@@ -6,6 +6,7 @@
 
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
+#include "core/shown_path.h"
 #include "core/tagged_records.h"
 #include "platform/fs.h"
 #include "platform/le_bytes.h"
@@ -72,7 +73,7 @@ void UIChatRoomWnd::SaveChatLog() {
         path = folder + "\\" + name + number + ".txt";
     }
     if (!m_history->SaveToFile(path.c_str())) return;
-    RoomStateChatLine((path + " is Saved.").c_str(), kRoomStateSavedColour);
+    RoomStateChatLine((ShownPath(path, m_logFolder) + " is Saved.").c_str(), kRoomStateSavedColour);
 }
 
 std::vector<uint8_t> UIChatRoomWnd::GetReplayState() {

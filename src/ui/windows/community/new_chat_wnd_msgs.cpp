@@ -193,11 +193,7 @@ void UINewChatWnd::SendTypedLine() {
         g_uiMode.SendModeText(mode_msgs::kWhisper, name.c_str(), 0, 0, 0);
         return;
     }
-    // A performed emotion leaves the line as a sent line does: the next Enter does not repeat it.
-    if (g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) {
-        m_chatEdit->SetText("");
-        return;
-    }
+    if (g_clientContext.ChatMacros().ReqEmotionByMsgStr(line.c_str())) return;
     int talkType = 0;
     TalkArgs args;
     const int index = g_clientContext.SlashCommands().ParseSlashCommand(line.c_str(), talkType, args.text);

@@ -10,6 +10,7 @@
 #include "core/msg_string_table.h"
 #include "core/msg_text_ids.h"
 #include "core/service_settings.h"
+#include "core/shown_path.h"
 #include "platform/fs.h"
 #include "ui/check_file_name.h"
 #include "ui/controls/chat_edit_ctrl.h"
@@ -91,5 +92,5 @@ void UIWhisperWnd::SaveLog() {
     const std::string path = WriteNumberedLogFile(folder + "\\" + name, m_history->RowsText());
     if (path.empty()) return;
     g_windowMgr.SendMsg(window_mgr_msgs::kMgrShowChat, 0, 0, 0, 0);
-    WhisperChatLine((path + " is Saved.").c_str(), kWhisperActSavedColour);
+    WhisperChatLine((ShownPath(path, m_logFolder) + " is Saved.").c_str(), kWhisperActSavedColour);
 }
