@@ -141,9 +141,6 @@ std::string GetDragItemName(const CGameMode& mode) {
     return mode.Items().m_drag.m_name;
 }
 
-// A least stand-in until the world keeps the three map flags it tests: item 7621 is never offered.
-bool CanUseItem7621() { return false; }
-
 bool HasItem(int itemId) {
     return g_clientContext.ItemLists().FindInventoryItemById(itemId, false).m_num > 0;
 }

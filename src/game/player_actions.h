@@ -20,7 +20,6 @@ bool IsActorListed(const CGameMode& mode, int32_t id);
 // Empty for none.
 std::string GetDragItemName(const CGameMode& mode);
 bool HasItem(int itemId);
-bool CanUseItem7621();
 void RefreshAfterHpSp(CGameMode& mode);
 // Arrows put on or taken off: the state icons gain or lose the arrow's icon, once, and the player's
 // marker effect redraws them.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "actor/darkness_flag.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/state_timers.h"
@@ -179,7 +180,7 @@ TEST_F(ScreenShapes, StateIconCountsTheSecondsItsStateHasLeft) {
     EXPECT_EQ(icon->m_layers[0].counter, 999) << "no record";
 }
 
-TEST_F(ScreenShapes, StateIconClocksShowUnlessTheMapHidesThem) {
+TEST_F(ScreenShapes, StateIconClocksShowUnlessThePlayerIsBlind) {
     if (!CCooltimerMgr::GetInstance()) {
         ASSERT_TRUE(CCooltimerMgr::CreateInstance());
     }
@@ -198,12 +199,12 @@ TEST_F(ScreenShapes, StateIconClocksShowUnlessTheMapHidesThem) {
     EXPECT_EQ(clocks.FindClock(kIconState)->m_y, 200);
     EXPECT_EQ(clocks.QueuedStatusClocks(), 0u) << "flushed";
 
-    g_mapClockMode = 1;
+    SetDarknessFromHealth(0x10);  // the blind bit of the player's health word
     Drawn(icon);
     EXPECT_EQ(queuedClocks(), 0u) << "discarded";
     EXPECT_EQ(clocks.QueuedStatusClocks(), 0u);
 
-    g_mapClockMode = 0;
+    SetDarknessFromHealth(0);
     States() = {{kIconState, kNow - 5'000}};
     Drawn(icon);
     EXPECT_EQ(queuedClocks(), 0u) << "a state past its end shows no clock";

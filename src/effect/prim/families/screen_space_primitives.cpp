@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "actor/darkness_flag.h"
 #include "context/client_context.h"
 #include "context/player_status.h"
 #include "context/state_timers.h"
@@ -73,7 +74,7 @@ void DrawStateClocks(const CEffectPrim& p) {
         slot->m_y = int32_t(p.m_pos.y);
         clocks->LayoutClock(0, 0, kClockHalfSize, kClockHalfSize, *slot, 0, 0, 0);
     }
-    if (g_mapClockMode == 1)
+    if (DarknessFlag)
         clocks->DiscardStatusClocks();
     else
         clocks->FlushStatusClocks();
