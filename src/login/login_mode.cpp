@@ -19,6 +19,7 @@
 #include "context/window_ids.h"
 #include "core/error_box.h"
 #include "core/msg_string_table.h"
+#include "core/service_settings.h"
 #include "data/guild_info.h"
 #include "net/connection.h"
 #include "platform/clock.h"

@@ -11,7 +11,7 @@
 // The demo archive holds "clientinfo.xml"; the command line names a file that it does not hold.
 TEST(MissingClientInfo, ThePlayerIsToldOnceWhichFileAndWhyAndTheStartGoesOn) {
     const std::string whole =
-        "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>america</servicetype>\n"
+        "<?xml version=\"1.0\" ?>\n<clientinfo>\n<servicetype>korea</servicetype>\n"
         "<servertype>primary</servertype>\n<connection>\n<display>Fernholm</display>\n"
         "<address>127.0.0.1</address>\n<port>6900</port>\n</connection>\n</clientinfo>\n";
     const struct {
