@@ -57,6 +57,7 @@ public:
                pathFinder->FindPath(startTime, srcX, srcY, subX, subY, dstX, dstY, msPerCell, path);
     }
     float GetReplayTimeScale() const override { return 1; }
+    float GetReplayMotionFactor() const override { return 1; }
     bool IsReplayPlaybackHeld() const override { return false; }
     void ClearRepeatRequests() override {}
     void SetFollowTimes(uint32_t, uint32_t) override {}

@@ -11,4 +11,3 @@ bool CPlayerStatus::HasActiveStatus(int32_t statusId) const {
     return std::any_of(m_activeStatuses.begin(), m_activeStatuses.end(),
                        [statusId](const ActiveStatus& s) { return s.id == statusId; });
 }
-
