@@ -110,9 +110,9 @@ TEST_F(SingleSkillPackets, LevelRisesAreKeptByTheGivenSkillAndTakenByTheUpdate) 
     EXPECT_EQ(Status().m_skillLevelRises[28], std::make_pair(4, 6));
 }
 
-// An item's skill is no learned skill: it is granted, used at once each time it comes, and its own
-// range holds when it is aimed again.
-TEST_F(SingleSkillPackets, AGrantedSkillIsListedOnceUsedEachTimeAndAimedAtItsRange) {
+// A skill that comes with an item is not learned: it is kept once, used each time it arrives, and its
+// own reach counts when it is targeted again.
+TEST_F(SingleSkillPackets, AnItemsSkillIsKeptOnceUsedOnEachArrivalAndReachesAsItsRecordSays) {
     PlayerSkillInfo first = Sent(142, 1, 4);
     PlayerSkillInfo second = Sent(142, 3, 4);
     second.m_spCost = 8;
